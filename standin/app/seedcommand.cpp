@@ -31,6 +31,7 @@
 #include "standin/market/marketservice.h"
 #include "standin/portfolio/demojournals.h"
 #include "standin/portfolio/demoportfolios.h"
+#include "standin/portfolio/demostrategies.h"
 #endif
 
 namespace tessaron::standin {
@@ -118,6 +119,8 @@ bool seedDocuments(
     for (const DemoAccount &account : accounts) {
         if (!account.admin
             && !seedDemoJournals(store, root, account.uid, demoJournals(MarketOptions().seed, clock.now())))
+            return false;
+        if (!account.admin && !seedDemoStrategies(store, root, account.uid, demoStrategies(clock.now())))
             return false;
     }
 #endif

@@ -61,8 +61,8 @@ QJsonObject macdValues(const MacdRead &read)
 QJsonObject macdScan(MarketService &market, const Request &request)
 {
     MarketData &data = market.data();
-    const QString signal
-        = scanparams::choice(request, QStringLiteral("signal"), macdSignalKeys(), QStringLiteral("bullish_crossover"));
+    const QString signal = scanparams::choice(
+        request, QStringLiteral("signal"), macdScanSignalKeys(), QStringLiteral("bullish_crossover"));
     const auto [timeframe, period] = macdTimeframe(request);
     const QString divergence = scanparams::choice(request, QStringLiteral("divergence"), macdDivergenceKeys(), {});
     const int sector = scanparams::sectorByValue(data, request);

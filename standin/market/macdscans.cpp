@@ -21,6 +21,13 @@ const QStringList &macdSignalKeys()
     return keys;
 }
 
+const QStringList &macdScanSignalKeys()
+{
+    static const QStringList keys
+        = macdSignalKeys() + QStringList {QStringLiteral("bullish"), QStringLiteral("bearish")};
+    return keys;
+}
+
 const QStringList &macdDivergenceKeys()
 {
     static const QStringList keys {QStringLiteral("bullish_divergence"), QStringLiteral("bearish_divergence"),
@@ -45,6 +52,10 @@ bool MacdRead::holds(const QString &key) const
         return expanding;
     if (key == QLatin1String("histogram_contracting"))
         return contracting;
+    if (key == QLatin1String("bullish"))
+        return histogram > 0;
+    if (key == QLatin1String("bearish"))
+        return histogram < 0;
     return false;
 }
 

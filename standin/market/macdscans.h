@@ -14,6 +14,9 @@ namespace tessaron::standin {
 
 // The signal keys in the order the discovery lists them.
 const QStringList &macdSignalKeys();
+// What the scan takes: those, and "bullish" / "bearish" (MACD above or below
+// its signal line, whenever it crossed), which strategy rules ask for.
+const QStringList &macdScanSignalKeys();
 // The divergence keys, "none" last (a filter for no divergence).
 const QStringList &macdDivergenceKeys();
 

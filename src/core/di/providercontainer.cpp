@@ -78,7 +78,26 @@ void Ref::keepAlive()
     m_container.m_entries[m_self].keepAlive = true;
 }
 
+std::function<void()> Ref::keepAliveUntilReleased()
+{
+    keepAlive();
+    return [container = QPointer<ProviderContainer>(&m_container), key = m_self] {
+        if (container)
+            container->releaseKeepAlive(key);
+    };
+}
+
 ProviderContainer::ProviderContainer(QObject *parent) : QObject(parent) { }
+
+void ProviderContainer::releaseKeepAlive(const ProviderKey &key)
+{
+    auto it = m_entries.find(key);
+    if (it == m_entries.end() || !it->second.keepAlive)
+        return;
+    it->second.keepAlive = false;
+    if (it->second.users == 0)
+        scheduleDisposal(key);
+}
 
 ProviderContainer::~ProviderContainer()
 {

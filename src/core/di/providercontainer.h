@@ -281,6 +281,11 @@ public:
     void onDispose(std::function<void()> callback);
     // Keeps an auto-dispose entry alive from now on.
     void keepAlive();
+    // Keeps an auto-dispose entry alive until the returned function runs
+    // (a timed cache); after that it goes once nobody uses it. The function
+    // must not run after the entry was disposed: cancel what would run it
+    // in onDispose.
+    std::function<void()> keepAliveUntilReleased();
     // The container itself, for work that later runs against it as a whole.
     ProviderContainer &container() const { return m_container; }
 
@@ -374,6 +379,7 @@ private:
     void removeUser(const ProviderKey &key);
     void scheduleDisposal(const ProviderKey &key);
     void disposeValue(const ProviderKey &key, bool erase);
+    void releaseKeepAlive(const ProviderKey &key);
     void forgetFailedCreation(const ProviderKey &key);
     // Drops the edges of one entry to what it was built from.
     void releaseDependencies(const ProviderKey &key, const std::vector<ProviderKey> &dependencies,

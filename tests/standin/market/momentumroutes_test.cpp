@@ -126,6 +126,11 @@ TEST_F(MomentumRoutes, MacdRows_AreTheStocksWhoseLinesOfTheClosesShowTheSignal)
             }},
         {"signal=above_zero&timeframe=monthly", ChartPeriod::Month, "monthly",
             [](const HandMacd &m) { return round4(m.macd.back()) > 0; }},
+        // Strategy rules: MACD on one side of its signal line, however long ago it crossed.
+        {"signal=bullish", ChartPeriod::Day, "daily",
+            [](const HandMacd &m) { return m.macd.back() - m.signal.back() > 0; }},
+        {"signal=bearish", ChartPeriod::Day, "daily",
+            [](const HandMacd &m) { return m.macd.back() - m.signal.back() < 0; }},
         {"signal=histogram_expanding", ChartPeriod::Day, "daily",
             [](const HandMacd &m) {
                 const std::size_t last = m.macd.size() - 1;
