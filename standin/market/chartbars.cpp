@@ -132,7 +132,7 @@ std::vector<std::pair<qint64, ChartBar>> sessionBars(
     return bars;
 }
 
-// An index's daily bars; while the session runs, the market day's bar is the session so far.
+// An index's daily bars; the market day's bar is its session path (so far).
 std::vector<ChartBar> indexBars(MarketService &market, const IndexSeries &series, ChartPeriod period)
 {
     MarketData &data = market.data();
@@ -140,18 +140,9 @@ std::vector<ChartBar> indexBars(MarketService &market, const IndexSeries &series
     std::vector<ChartBar> bars;
     for (int d = 0; d <= lastDay; ++d) {
         const auto at = std::size_t(d);
-        ChartBar day {
+        const ChartBar day {
             data.days()[at], series.open[at], series.high[at], series.low[at], series.close[at], series.volume[at]};
-        if (d == lastDay && market.isOpen()) {
-            const std::vector<double> minutes = indexMinutes(market, series, shownMinute(market));
-            const auto [low, high] = std::minmax_element(minutes.begin(), minutes.end());
-            const double now = currentIndexValue(market, series);
-            day.open = minutes.front();
-            day.high = std::max(*high, now);
-            day.low = std::min(*low, now);
-            day.close = now;
-        }
-        addDay(bars, day, period);
+        addDay(bars, d == lastDay ? indexSessionBar(market, series) : day, period);
     }
     return bars;
 }
@@ -189,6 +180,15 @@ double currentIndexValue(MarketService &market, const IndexSeries &series)
     for (const auto &[member, weight] : series.members)
         weighted += weight * market.quote(member).ltp;
     return round2(weighted * series.scale);
+}
+
+ChartBar indexSessionBar(MarketService &market, const IndexSeries &series)
+{
+    const auto last = std::size_t(market.data().lastDayIndex());
+    const std::vector<double> minutes = indexMinutes(market, series, shownMinute(market));
+    const auto [low, high] = std::minmax_element(minutes.begin(), minutes.end());
+    const double now = currentIndexValue(market, series);
+    return {market.marketDay(), minutes.front(), std::max(*high, now), std::min(*low, now), now, series.volume[last]};
 }
 
 std::vector<ChartBar> chartBars(const SignalSeries &series, ChartPeriod period)

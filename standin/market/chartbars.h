@@ -38,6 +38,12 @@ std::vector<double> indexMinutes(MarketService &market, const IndexSeries &serie
 // The index's value at the current quotes.
 double currentIndexValue(MarketService &market, const IndexSeries &series);
 
+// The market day's bar of an index from the session path its charts draw (so
+// far while the session runs, ending at the current value): the one source of
+// the index's day open, high and low. The sum of its members' daily highs
+// would overstate a day whose members peaked at different minutes.
+ChartBar indexSessionBar(MarketService &market, const IndexSeries &series);
+
 // "/udf/history" for a security or an index key: daily ("D"), weekly ("W") or
 // intraday ("1" to "240" minutes, the market day's session up to now) bars as
 // parallel arrays: the last "countback" of them, or those from "from" without

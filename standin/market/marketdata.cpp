@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace tessaron::standin {
@@ -134,33 +135,49 @@ std::vector<std::int32_t> MarketData::minutePath(int security, int day)
     const DailyBar &bar = bars(security)[std::size_t(day)];
     MarketRandom random(MarketRandom::derive(m_seed,
         QStringLiteral("minutes:") + m_universe.securities()[std::size_t(security)].symbol, std::uint64_t(day)));
-    // A Brownian bridge from open to close, stretched to touch the day's high and low.
+    // A Brownian bridge from open to close, stretched to touch the day's high
+    // and low: the day's range is the range of the path the intraday chart draws.
     std::vector<double> bridge(SessionMinutes, 0.0);
     double walk = 0;
     for (int m = 1; m < SessionMinutes; ++m) {
         walk += random.normal();
         bridge[std::size_t(m)] = walk;
     }
-    double maxUp = 0, maxDown = 0;
-    for (int m = 0; m < SessionMinutes; ++m) {
+    const auto linear = [&](int m) { return bar.open + double(bar.close - bar.open) * m / (SessionMinutes - 1); };
+    // Each side's stretch is the largest that keeps every minute inside the
+    // range, so the minute that limits it lands on the high (or low) itself.
+    double upScale = std::numeric_limits<double>::max(), downScale = upScale;
+    int peak = SessionMinutes / 2, trough = SessionMinutes / 2;
+    double least = std::numeric_limits<double>::max(), most = -least;
+    for (int m = 1; m < SessionMinutes - 1; ++m) {
         double &value = bridge[std::size_t(m)];
         value -= walk * m / (SessionMinutes - 1);
-        maxUp = std::max(maxUp, value);
-        maxDown = std::min(maxDown, value);
+        if (value > 0)
+            upScale = std::min(upScale, (bar.high - linear(m)) / value);
+        else if (value < 0)
+            downScale = std::min(downScale, (linear(m) - bar.low) / -value);
+        if (value > most)
+            most = value, peak = m;
+        if (value < least)
+            least = value, trough = m;
     }
-    const double upRoom = std::max(bar.open, bar.close);
-    const double downRoom = std::min(bar.open, bar.close);
     std::vector<std::int32_t> path(SessionMinutes);
     for (int m = 0; m < SessionMinutes; ++m) {
-        const double linear = bar.open + double(bar.close - bar.open) * m / (SessionMinutes - 1);
         const double value = bridge[std::size_t(m)];
-        double price = linear;
-        if (value > 0 && maxUp > 0)
-            price += value / maxUp * (bar.high - upRoom);
-        else if (value < 0 && maxDown < 0)
-            price -= value / maxDown * (downRoom - bar.low);
+        double price = linear(m);
+        if (value > 0)
+            price += value * upScale;
+        else if (value < 0)
+            price += value * downScale;
         path[std::size_t(m)] = std::clamp(std::int32_t(std::lround(price)), bar.low, bar.high);
     }
+    // A bridge that never rose (or never fell) still reaches the day's
+    // extreme: at its highest (lowest) minute.
+    const auto [lowest, highest] = std::minmax_element(path.begin() + 1, path.end() - 1);
+    if (std::max({*highest, bar.open, bar.close}) < bar.high)
+        path[std::size_t(peak)] = bar.high;
+    if (std::min({*lowest, bar.open, bar.close}) > bar.low)
+        path[std::size_t(trough)] = bar.low;
     path.front() = bar.open;
     path.back() = bar.close;
     return path;

@@ -1,5 +1,6 @@
 #include "standin/market/marketjson.h"
 
+#include "standin/market/chartbars.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/marketunits.h"
 
@@ -62,27 +63,21 @@ QJsonObject indexRow(MarketService &market, const IndexSeries &series, const Tot
 {
     MarketData &data = market.data();
     const int last = data.lastDayIndex();
-    double weighted = 0;
-    for (const auto &[member, weight] : series.members)
-        weighted += weight * market.quote(member).ltp;
-    const double current = round2(weighted * series.scale);
+    const ChartBar day = indexSessionBar(market, series);
+    const double current = day.close;
     const double previous = last > 0 ? series.close[std::size_t(last - 1)] : series.open.front();
-    double high = current, low = current;
+    double high = day.high, low = day.low;
     for (int d = std::max(0, last - 249); d < last; ++d) {
         high = std::max(high, series.high[std::size_t(d)]);
         low = std::min(low, series.low[std::size_t(d)]);
     }
-    const double dayHigh
-        = market.isOpen() ? std::max(series.open[std::size_t(last)], current) : series.high[std::size_t(last)];
-    const double dayLow
-        = market.isOpen() ? std::min(series.open[std::size_t(last)], current) : series.low[std::size_t(last)];
     QJsonObject row {
         {QStringLiteral("id"), series.id},
         {QStringLiteral("index"), series.name},
         {QStringLiteral("change"), round2(current - previous)},
         {QStringLiteral("perChange"), previous > 0 ? round2((current - previous) / previous * 100) : 0.0},
-        {QStringLiteral("high"), std::max(dayHigh, current)},
-        {QStringLiteral("low"), std::min(dayLow, current)},
+        {QStringLiteral("high"), day.high},
+        {QStringLiteral("low"), day.low},
         {QStringLiteral("previousClose"), previous},
         {QStringLiteral("turnover"), round2(traded.turnover)},
         {QStringLiteral("volume"), double(traded.volume)},
@@ -90,7 +85,7 @@ QJsonObject indexRow(MarketService &market, const IndexSeries &series, const Tot
         {QStringLiteral("generatedTime"), market.quotedAt()},
     };
     if (series.headline) {
-        row.insert(QStringLiteral("open"), series.open[std::size_t(last)]);
+        row.insert(QStringLiteral("open"), day.open);
         row.insert(QStringLiteral("close"), current);
         row.insert(QStringLiteral("fiftyTwoWeekHigh"), high);
         row.insert(QStringLiteral("fiftyTwoWeekLow"), low);

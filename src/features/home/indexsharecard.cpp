@@ -1,5 +1,6 @@
 #include "features/home/indexsharecard.h"
 
+#include "kits/desk/deskformat.h"
 #include "market/models/turnovervolumeutils.h"
 #include "market/utils/marketindexutils.h"
 
@@ -33,6 +34,11 @@ QString humanAmount(double rupees)
 bool isSector(const std::optional<MarketIndexModel> &index)
 {
     return index && index->type.toLower() == QLatin1String("sector");
+}
+
+QString valueText(const std::optional<MarketIndexModel> &index)
+{
+    return DeskFormat::price(index ? index->currentValue : 0.0);
 }
 
 QList<QPair<QString, QString>> stats(const std::optional<MarketIndexModel> &index)

@@ -21,6 +21,10 @@ QString humanAmount(double rupees);
 // A sector sub-index rather than a headline index.
 bool isSector(const std::optional<MarketIndexModel> &index);
 
+// The card's value, grouped as the header's value pill: "2,650.46"; "0.00"
+// without an index, "-" for a value that is not a number.
+QString valueText(const std::optional<MarketIndexModel> &index);
+
 // ("OPEN", "2650.00"), … for each figure above 0, in the card's order; none
 // without an index.
 QList<QPair<QString, QString>> stats(const std::optional<MarketIndexModel> &index);

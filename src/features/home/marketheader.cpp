@@ -253,7 +253,7 @@ bool HomeMarketModel::shareSector() const
 
 QString HomeMarketModel::shareValueText() const
 {
-    return QString::number(m_chartIndex ? m_chartIndex->currentValue : 0.0, 'f', 2);
+    return indexshare::valueText(m_chartIndex);
 }
 
 QString HomeMarketModel::shareChangeText() const

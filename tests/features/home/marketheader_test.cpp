@@ -111,7 +111,8 @@ TEST(HomeMarketHeader, Pills_TextsAndTones)
     }
 }
 
-TEST(HomeMarketHeader, ValuePill_GroupedLikeEveryOtherFigure)
+// The share card's value reads as the pill does.
+TEST(HomeMarketHeader, ValuePillAndShareCard_GroupedLikeEveryOtherFigure)
 {
     const struct {
         double value;
@@ -130,7 +131,9 @@ TEST(HomeMarketHeader, ValuePill_GroupedLikeEveryOtherFigure)
         EXPECT_EQ(homemarket::headerView(QStringLiteral("NEPSE"), {nepse}, {}, std::nullopt, tradingHours).valueText,
             QString::fromLatin1(c.text))
             << c.value;
+        EXPECT_EQ(indexshare::valueText(nepse), QString::fromLatin1(c.text)) << c.value;
     }
+    EXPECT_EQ(indexshare::valueText(std::nullopt), QStringLiteral("0.00")) << "no index selected reads 0";
 }
 
 TEST(HomeMarketHeader, LiveTicks_OnlyInCandleStyleWhileOpenWithAValue)

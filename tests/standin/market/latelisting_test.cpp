@@ -66,7 +66,7 @@ TEST(LateListing, TheSeededSecuritiesAndTheirTradesAreAsBefore)
 {
     MarketData data(20190101, kLastDay);
     const SeededDigests digests = seededDigests(data);
-    EXPECT_EQ(digests.market.toStdString(), "1494396c52fc44a6572d4bf4e8d607244dc6126c176252d4118ced1b3a237c33");
+    EXPECT_EQ(digests.market.toStdString(), "9c9a5acfbdd7cf0a5a8e7367272b31f892f632e636a8104932cb7751caccda1e");
     EXPECT_EQ(digests.brokers.toStdString(), "8b1fa94f9b13426ba2a43d06043e1b12345398ffd1466feef5cdfd8e68236813");
 }
 
