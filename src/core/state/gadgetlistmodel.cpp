@@ -37,6 +37,44 @@ QList<QString> uniqueKeys(QList<QString> keys, QHash<QString, qsizetype> &indexO
     return keys;
 }
 
+// A live refresh compares every unchanged property of each changed row, so
+// the common plain types skip QVariant (a metatype's construction, a copy
+// into it and its comparison) for a typed read through the row type's own
+// property reader, the one QMetaProperty calls.
+template <typename V> bool typedDiffers(const GadgetListModel::Comparer &c, const void *a, const void *b)
+{
+    V left {};
+    V right {};
+    void *leftArgs[] = {&left};
+    void *rightArgs[] = {&right};
+    c.read(reinterpret_cast<QObject *>(const_cast<void *>(a)), QMetaObject::ReadProperty, c.index, leftArgs);
+    c.read(reinterpret_cast<QObject *>(const_cast<void *>(b)), QMetaObject::ReadProperty, c.index, rightArgs);
+    return !(left == right);
+}
+
+bool variantDiffers(const GadgetListModel::Comparer &c, const void *a, const void *b)
+{
+    return c.property.readOnGadget(a) != c.property.readOnGadget(b);
+}
+
+GadgetListModel::Comparer comparerFor(const QMetaProperty &property)
+{
+    GadgetListModel::Comparer c {
+        &variantDiffers, property, property.enclosingMetaObject()->d.static_metacall, property.relativePropertyIndex()};
+    if (!c.read || !property.isReadable())
+        return c;
+    switch (property.metaType().id()) {
+    case QMetaType::Double: c.differs = &typedDiffers<double>; break;
+    case QMetaType::Float: c.differs = &typedDiffers<float>; break;
+    case QMetaType::Int: c.differs = &typedDiffers<int>; break;
+    case QMetaType::LongLong: c.differs = &typedDiffers<qint64>; break;
+    case QMetaType::Bool: c.differs = &typedDiffers<bool>; break;
+    case QMetaType::QString: c.differs = &typedDiffers<QString>; break;
+    default: break;
+    }
+    return c;
+}
+
 } // namespace
 
 // What turns the stored rows into the incoming ones, in incoming order where
@@ -57,6 +95,9 @@ GadgetListModel::GadgetListModel(const QMetaObject &rowType, QMetaType rowMetaTy
       m_rowMetaType(rowMetaType),
       m_derived(rowType.propertyCount(), false)
 {
+    m_comparers.reserve(rowType.propertyCount());
+    for (int i = 0; i < rowType.propertyCount(); ++i)
+        m_comparers.append(comparerFor(rowType.property(i)));
     // A row type names the properties it derives from the others, which a
     // diff need not read (they may be costly to make), in its class info:
     //   Q_CLASSINFO("GadgetListDerived", "map")
@@ -288,8 +329,8 @@ void GadgetListModel::markChangedProperties(int row, int index, QList<bool> &cha
             changed[i] = true;
             continue;
         }
-        const QMetaProperty property = m_rowType.property(i);
-        changed[i] = property.readOnGadget(stored) != property.readOnGadget(incoming);
+        const Comparer &comparer = m_comparers[i];
+        changed[i] = comparer.differs(comparer, stored, incoming);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QMetaProperty>
 #include <QMetaType>
 #include <QtQml/qqmlregistration.h>
 
@@ -31,6 +32,15 @@ public:
     // rows a little, and a view keeps the delegates of every row. A list with
     // no row in common is still one reset.
     void setLiveOrder(bool live) { m_liveOrder = live; }
+
+    // How the diff compares one property of two rows: plain types are read
+    // straight into locals (see the .cpp), others through QVariant.
+    struct Comparer {
+        bool (*differs)(const Comparer &, const void *, const void *);
+        QMetaProperty property;
+        void (*read)(QObject *, QMetaObject::Call, int, void **);
+        int index; // in the meta-object that declares it
+    };
 
 Q_SIGNALS:
     void countChanged();
@@ -69,6 +79,7 @@ private:
     QMetaType m_rowMetaType;
     // By property: derived from the others, so changed whenever its row is.
     QList<bool> m_derived;
+    QList<Comparer> m_comparers; // by property
     QList<QString> m_keys; // one per stored row, unique
     bool m_liveOrder = false;
 };

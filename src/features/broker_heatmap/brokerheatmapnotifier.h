@@ -109,7 +109,9 @@ private:
     QVariantList m_chips;
     QVariantList m_slices;
     QVariantList m_bars;
-    GadgetList<HeatmapSlice> m_sliceRows {&HeatmapSlice::label};
+    // The legend's lines are its places (a slice's colour is its rank), so
+    // another period relabels the lines instead of making new ones.
+    GadgetList<HeatmapSlice> m_sliceRows {[](const HeatmapSlice &slice) { return slice.colour.rgba(); }};
     GadgetList<HeatmapNetFlowBar> m_barRows {&HeatmapNetFlowBar::sectorId};
     std::map<AccDistTimeframe, LatestCall> m_calls; // one per period
 };

@@ -1,6 +1,7 @@
 #include "core/state/gadgetlist.h"
 
 #include <QAbstractItemModelTester>
+#include <QDate>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,37 @@ public:
     int volume = 0;
 
     bool operator==(const Quote &) const = default;
+};
+
+// A row with a property of each type the diff reads directly, one it reads
+// through QVariant (a list of texts, a date) and one read by a function.
+struct Mixed {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(double price MEMBER price)
+    Q_PROPERTY(float weight MEMBER weight)
+    Q_PROPERTY(int rank MEMBER rank)
+    Q_PROPERTY(qint64 volume MEMBER volume)
+    Q_PROPERTY(bool halted MEMBER halted)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QStringList tags MEMBER tags)
+    Q_PROPERTY(QDate listed MEMBER listed)
+    Q_PROPERTY(QString label READ label)
+
+public:
+    QString key;
+    double price = 0;
+    float weight = 0;
+    int rank = 0;
+    qint64 volume = 0;
+    bool halted = false;
+    QString name;
+    QStringList tags;
+    QDate listed;
+    QString caption;
+
+    QString label() const { return caption; }
+    bool operator==(const Mixed &) const = default;
 };
 
 void PrintTo(const Quote &quote, std::ostream *out)
@@ -347,6 +379,57 @@ TEST(GadgetList, ADerivedProperty_IsNeverReadByTheDiff_AndChangesWithItsRow)
     EXPECT_EQ(changes.first().first, 1);
     EXPECT_EQ(changes.first().second, (QList<QByteArray> {"ltp", "summary"}));
     EXPECT_EQ(list.data(list.index(1), GadgetListModel::ModelDataRole + 3).toString(), u"B 5");
+}
+
+// Each property, alone or beside another in a run of neighbouring rows, is
+// named exactly when it changed, whichever way the diff reads it.
+TEST(GadgetList, ChangedRoles_NameEachChangedPropertyOfEveryType)
+{
+    using statetest::Mixed;
+    using Edit = void (*)(Mixed &);
+    const QList<QPair<QByteArray, Edit>> edits {
+        {"price", [](Mixed &m) { m.price = -0.5; }},
+        {"weight", [](Mixed &m) { m.weight = 2.5f; }},
+        {"rank", [](Mixed &m) { m.rank = 7; }},
+        {"volume", [](Mixed &m) { m.volume = qint64(1) << 40; }},
+        {"halted", [](Mixed &m) { m.halted = true; }},
+        {"name", [](Mixed &m) { m.name = QStringLiteral("Renamed"); }},
+        {"tags", [](Mixed &m) { m.tags.append(QStringLiteral("new")); }},
+        {"listed", [](Mixed &m) { m.listed = m.listed.addDays(1); }},
+        {"label", [](Mixed &m) { m.caption = QStringLiteral("other"); }},
+    };
+    QList<Mixed> base;
+    for (int i = 0; i < 3; ++i) {
+        base.append({QStringLiteral("K%1").arg(i), 10.0 + i, 1.5f, i, qint64(i) * 1000, false, QStringLiteral("Name"),
+            {QStringLiteral("a")}, QDate(2024, 1, 1 + i), QStringLiteral("cap")});
+    }
+    for (const auto &[first, editFirst] : edits) {
+        for (const auto &[second, editSecond] : edits) {
+            GadgetList<Mixed> list(&Mixed::key);
+            list.setRows(base);
+            QList<QPair<int, QList<QByteArray>>> changes;
+            QObject::connect(&list, &QAbstractItemModel::dataChanged,
+                [&](const QModelIndex &top, const QModelIndex &bottom, const QList<int> &roles) {
+                    QList<QByteArray> names;
+                    for (int role : roles) {
+                        if (role != GadgetListModel::ModelDataRole)
+                            names.append(list.roleNames().value(role));
+                    }
+                    std::sort(names.begin(), names.end());
+                    changes.append({top.row() * 10 + bottom.row(), names});
+                });
+            QList<Mixed> rows = base;
+            editFirst(rows[1]);
+            editSecond(rows[2]);
+            list.setRows(rows);
+            QList<QByteArray> expected {first, second};
+            std::sort(expected.begin(), expected.end());
+            expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+            ASSERT_EQ(changes.size(), 1) << first.constData() << ' ' << second.constData();
+            EXPECT_EQ(changes.first().first, 12);
+            EXPECT_EQ(changes.first().second, expected) << first.constData() << ' ' << second.constData();
+        }
+    }
 }
 
 TEST(GadgetList, KeyFromAFunction_IntegerKeysMatchRows)

@@ -183,6 +183,38 @@ TEST_F(BrokerHeatmapTest, AKeptPeriodShowsAtOnceAndARefreshAsksAgain)
     EXPECT_EQ(lists->calls.count(), 6) << "a refresh reloads a kept period";
 }
 
+// The turnover legend's lines are its places: a period that ranks the
+// sectors otherwise relabels them, with no line made or moved.
+TEST_F(BrokerHeatmapTest, AnotherRankingRelabelsTheLegendLinesInPlace)
+{
+    giveIds(knownIds);
+    page->refresh();
+    answerBoth(dayBuying, daySelling);
+    waitOrFail([&] { return !page->loading(); });
+    page->setTimeframe(int(AccDistTimeframe::oneWeek));
+    answerBoth({side("NABIL", "58", 5, 0), side("UPPER", "12", 900, 0)}, {});
+    waitOrFail([&] { return !page->loading(); });
+    page->setTimeframe(int(AccDistTimeframe::oneDay));
+
+    GadgetListModel &legend = *page->sliceRows();
+    const auto labels = [&] {
+        QStringList shown;
+        for (const HeatmapSlice &slice : page->sliceRows()->rows())
+            shown.append(slice.label);
+        return shown;
+    };
+    ASSERT_EQ(labels(), (QStringList {"Banking", "Hydropower Index"}));
+    QSignalSpy structure(&legend, &QAbstractItemModel::rowsAboutToBeMoved);
+    QSignalSpy inserts(&legend, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removes(&legend, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy resets(&legend, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&legend, &QAbstractItemModel::dataChanged);
+    page->setTimeframe(int(AccDistTimeframe::oneWeek));
+    EXPECT_EQ(labels(), (QStringList {"Hydropower Index", "Banking"}));
+    EXPECT_EQ(structure.count() + inserts.count() + removes.count() + resets.count(), 0);
+    EXPECT_EQ(changes.count(), 1);
+}
+
 TEST_F(BrokerHeatmapTest, AnOlderPeriodsAnswerIsKeptButNeverShown)
 {
     giveIds(knownIds);

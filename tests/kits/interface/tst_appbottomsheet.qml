@@ -260,4 +260,22 @@ TestCase {
         compare(sheet.size, 0.6)
         sheet.destroy()
     }
+    // The body the sheet scrolls is there from the start: opening resets it
+    // (a null one threw and left it scrolled), and drags and the wheel reach it.
+    function test_theScrolledBodyIsTheSheetsOwnFromItsMaking() {
+        const sheet = sheetComponent.createObject(testCase, { destroyOnClose: false, rowCount: 20 })
+        const body = findChild(sheet.contentItem, "bottomSheetBody")
+        verify(body)
+        compare(sheet.scrolled, body, "as soon as made")
+        sheet.open()
+        tryVerify(() => sheet.opened, 2000)
+        body.contentY = 300
+        sheet.close()
+        tryVerify(() => !sheet.visible, 2000)
+        sheet.open()
+        tryVerify(() => sheet.opened, 2000)
+        compare(sheet.scrolled, body)
+        compare(body.contentY, 0, "opening again starts at the top")
+        sheet.destroy()
+    }
 }

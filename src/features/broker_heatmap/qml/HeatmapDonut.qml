@@ -44,11 +44,12 @@ Item {
             }
         }
     }
+    // By count, so that other slices of as many relabel the labels in place.
     Repeater {
-        model: donut.slices
+        model: donut.slices.length
         AppText {
-            required property var modelData
             required property int index
+            readonly property var modelData: donut.slices[index]
             readonly property real before: donut.slices.slice(0, index).reduce((sum, s) => sum + s.value, 0)
             readonly property real middle: -Math.PI / 2 + (before + modelData.value / 2) / Math.max(1, donut.total) * 2 * Math.PI
             readonly property real ring: Math.min(donut.outer, Math.min(donut.width, donut.height) / 2)

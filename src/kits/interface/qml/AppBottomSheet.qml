@@ -44,7 +44,10 @@ Popup {
     // over here, so drags and the wheel scroll it once the sheet is at its
     // largest; the room under the handle is what such content should fill.
     property Flickable scroller: null
-    readonly property Flickable scrolled: scroller ?? flick
+    // Read through contentItem, which tells when it is made: a control makes
+    // it late (a deferred property), and a binding to the id inside it could
+    // keep the null it first saw (a host made by Pv3Sheets on the phone did).
+    readonly property Flickable scrolled: scroller ?? (contentItem ? contentItem.ownBody : null)
     readonly property real roomHeight: height - column.topPadding - column.bottomPadding
                                        - (showsHandle ? DesignMetrics.w(14) : 0)
     onScrollerChanged: if (scroller && sized)
@@ -218,6 +221,7 @@ Popup {
     }
 
     contentItem: Item {
+        readonly property Flickable ownBody: flick
         clip: true
         transform: Translate { y: sheet.pulled + sheet.sunk }
 
