@@ -16,6 +16,9 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || ((seconds == 0)); then
   exit 2
 fi
 work=${TESSARON_FUZZ_DIR:-${TMPDIR:-/tmp}/tessaron-fuzz}
+# The undefined-behaviour checks go on after a report unless told to stop: a
+# report ends the run like a crash, so that none passes unseen.
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
 bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null

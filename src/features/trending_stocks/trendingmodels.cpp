@@ -104,8 +104,11 @@ TrendingQuery TrendingQuery::withRange(const QString &key, std::optional<double>
 
 QList<QPair<QString, QString>> TrendingQuery::toQueryParameters() const
 {
+    // A turnover no whole number holds (a NaN, 1e300) goes as it is, for the
+    // server to refuse with its own sentence.
+    const std::optional<qint64> turnover = roundedWhole(minTurnover);
     QList<QPair<QString, QString>> parameters {{QStringLiteral("windowDays"), QString::number(windowDays)},
-        {QStringLiteral("minTurnover"), QString::number(qint64(std::round(minTurnover)))},
+        {QStringLiteral("minTurnover"), turnover ? QString::number(*turnover) : trimNum(minTurnover)},
         {QStringLiteral("minTxns"), QString::number(minTxns)}, {QStringLiteral("limit"), QString::number(limit)}};
     for (auto it = filters.cbegin(); it != filters.cend(); ++it)
         parameters.append({it.key(), trimNum(it.value())});
@@ -186,7 +189,9 @@ TrendingDefaults TrendingDefaults::fromJson(const QJsonObject &json)
 {
     TrendingDefaults defaults;
     defaults.windowDays = intOr(json, QLatin1StringView("windowDays"), 10);
-    defaults.minTurnover = doubleOr(json, QLatin1StringView("minTurnover"), 1000000);
+    // A default no whole number holds would make every query a refused one.
+    const double turnover = doubleOr(json, QLatin1StringView("minTurnover"), 1000000);
+    defaults.minTurnover = roundedWhole(turnover) ? turnover : 1000000;
     defaults.minTxns = intOr(json, QLatin1StringView("minTxns"), 50);
     defaults.limit = intOr(json, QLatin1StringView("limit"), 30);
     return defaults;

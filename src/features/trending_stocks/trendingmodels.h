@@ -30,7 +30,8 @@ struct TrendingQuery {
 
     // A copy whose key + "Min" / "Max" hold the bounds given and lose those not given.
     TrendingQuery withRange(const QString &key, std::optional<double> min, std::optional<double> max) const;
-    // windowDays, minTurnover (rounded, halves away from zero), minTxns, limit,
+    // windowDays, minTurnover (rounded, halves away from zero; as it is when
+    // no whole number holds it), minTxns, limit,
     // then every filter: whole values without decimals (25), others as they are (0.01).
     QList<QPair<QString, QString>> toQueryParameters() const;
 };

@@ -90,6 +90,27 @@ TEST(TrendingQuery, WithRangeSetsAndRemovesOnlyItsKey_AndParametersKeepTheirOrde
     EXPECT_EQ(sent.toQueryParameters(), expected);
 }
 
+// A turnover beyond every whole number was converted to one regardless (the
+// discovery's defaults become the page's query).
+TEST(TrendingQuery, ATurnoverNoWholeNumberHolds_IsSentAsItIs_AndIsNoDefault)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, const char *> cases[] = {{1e300, "1e+300"}, {-1e19, "-1e+19"}, {nan, "nan"}, {inf, "inf"},
+        {-2.5, "-3"}, {9.1e18, "9100000000000000000"}};
+    for (const auto &[turnover, text] : cases) {
+        TrendingQuery query;
+        query.minTurnover = turnover;
+        EXPECT_EQ(query.toQueryParameters().at(1).second, QLatin1String(text)) << turnover;
+    }
+    EXPECT_EQ(
+        TrendingDiscovery::fromJson(json(R"({"defaults": {"minTurnover": 1e300}})")).defaults.minTurnover, 1000000);
+    EXPECT_EQ(
+        TrendingDiscovery::fromJson(json(R"({"defaults": {"minTurnover": "-1e19"}})")).defaults.minTurnover, 1000000);
+    EXPECT_EQ(TrendingDiscovery::fromJson(json(R"({"defaults": {"minTurnover": "2500000.5"}})")).defaults.minTurnover,
+        2500000.5);
+}
+
 TEST(TrendingPeriod, PhrasesForListedAndOtherWindows)
 {
     EXPECT_EQ(trendingPeriodPhraseFor(10), u"the last 2 weeks");
