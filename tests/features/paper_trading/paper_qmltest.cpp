@@ -284,7 +284,10 @@ public:
 const test::QmlTestOverride paperMarket("features/paper_trading", [](ProviderContainer &container) {
     container.overrideWithValue<MarketDepthService>(marketDepthServiceProvider, std::make_shared<CannedDepth>());
     PaperFixture &fixture = PaperFixture::instance();
-    fixture.setMarketOpen(false);
+    // Closed until a test opens it; said once, before any container follows
+    // the stream, so that no torn-down container of an earlier file hears it.
+    static const bool closed = (fixture.setMarketOpen(false), true);
+    Q_UNUSED(closed);
     container.overrideProvider(marketSummaryStreamProvider, [](Ref &) { return PaperFixture::instance().summaries; });
     static const int registered = qmlRegisterSingletonInstance("Tessaron.PaperTesting", 1, 0, "PaperFixture", &fixture);
     Q_UNUSED(registered);
