@@ -28,6 +28,12 @@
 # session". The platform keyring is the one thing replaced: the runner's own
 # store, kept in this run's throw-away folder and sealed with a key that only
 # this script's environment holds. STARTS=0 skips it.
+#
+# FRAMES=1 adds, market open and offscreen, the frames drawn at rest: every
+# page with a live dot (FRAME_ROUTES) is opened in each layout (FRAME_LAYOUTS,
+# default "desktop mobile") and, settled, its window's frames are counted over
+# FRAME_SECONDS (default 60); the script fails when a page draws more than 5
+# a second. MARKETS= STARTS=0 FRAMES=1 runs that alone.
 set -euo pipefail
 
 build=${1:-build/bench}
@@ -259,6 +265,46 @@ run_restored() {
   unset TESSARON_SCREENS_STORE_KEY
 }
 
+# The frames each page draws at rest, market open; fails above 5 a second.
+run_frames() {
+  local case=$work/frames seconds=${FRAME_SECONDS:-60} limit=5
+  local routes=${FRAME_ROUTES:-/home /volume-scanner /stock-detail /portfolio /portfolio-v3 /workspace}
+  mkdir -p "$case/profile" "$case/out"
+  {
+    printf 'output %s\naccount demo@tessaron.app\nframes %s %s\n' "$case/out" "$seconds" "${FRAME_LAYOUTS:-desktop mobile}"
+    printf 'route %s\n' $routes
+  } >"$case/plan"
+  start_standin open "$case/standin"
+  local start_us
+  start_app "$case" "$case/plan" offscreen "$case/app.log"
+  app_pid=$app
+  for _ in $(seq 1 100000); do
+    grep -q '^done: ' "$case/out/report.txt" 2>/dev/null && break
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.5
+  done
+  wait "$app" 2>/dev/null || true
+  app=
+  app_pid=
+  stop
+  [[ -n ${LOGS:-} ]] && mkdir -p "$LOGS" && cp "$case/app.log" "$LOGS/frames.log"
+  if grep -q '^fault ' "$case/out/report.txt" 2>/dev/null; then
+    echo "frames: the application reported faults:" >&2
+    grep '^fault ' "$case/out/report.txt" >&2
+  fi
+  grep -q '^frames ' "$case/out/report.txt" 2>/dev/null || {
+    echo "frames: nothing was counted; the report and the log:" >&2
+    cat "$case/out/report.txt" "$case/app.log" >&2 2>/dev/null || true
+    exit 1
+  }
+  echo "frames drawn at rest, market open, offscreen, over ${seconds} s (limit ${limit} a second):"
+  awk -v limit="$limit" '/^frames / {
+      sub(/:$/, "", $3); rate = $4 / $6
+      printf "  %-8s %-24s %6d frames  %5.2f a second%s\n", $2, $3, $4, rate, (rate > limit ? "  OVER" : "")
+      if (rate > limit) over = 1
+    } END { exit over }' "$case/out/report.txt" || frames_over=1
+}
+
 echo "RSS at ${samples[*]} s; CPU over ${quiet_from}-${quiet_to} s, % of one core; pinned to $cpus"
 for market in $markets; do
   for display in $displays; do
@@ -268,3 +314,9 @@ done
 [[ ${TOUR:-0} == 1 ]] && run_case open offscreen tour
 starts=${STARTS:-7}
 ((starts > 0)) && run_restored "$starts"
+frames_over=0
+[[ ${FRAMES:-0} == 1 ]] && run_frames
+if ((frames_over)); then
+  echo "a page draws more than 5 frames a second at rest" >&2
+  exit 1
+fi

@@ -61,6 +61,9 @@ constexpr auto Poll = 20ms;
 // How long nothing may load before a page counts as settled: a load may
 // start a moment after the page is built.
 constexpr auto QuietFor = 100ms;
+// Before frames are counted on a settled page: what starts a moment later
+// (a live stream's first answer, a fade-in) has passed.
+constexpr auto FramesWarmUp = 3s;
 
 bool isRoutingWarning(QtMsgType type, const QMessageLogContext &context)
 {
@@ -158,7 +161,10 @@ private:
             co_return; // stays open until it is told to end
         }
         try {
-            co_await picture();
+            if (m_plan.frameSeconds > 0)
+                co_await countFrames();
+            else
+                co_await picture();
         } catch (...) {
             fault(QStringLiteral("screens"), errorText(std::current_exception()));
         }
@@ -227,6 +233,47 @@ private:
                     if (target.problem.isEmpty())
                         co_await pictureOne(*router, folder, target);
                 }
+            }
+        }
+    }
+
+    // Each route in each of the plan's layouts, settled, then the frames its
+    // window draws over the plan's seconds: a page at rest draws few.
+    QCoro::Task<> countFrames()
+    {
+        QQuickWindow &window = m_host.window();
+        const bool started = co_await startSignedIn();
+        if (!started)
+            co_return;
+        takeWarnings();
+        auto router = m_container.read(appRouterProvider);
+        const QList<ScreenTarget> targets = co_await resolveTargets(*router);
+        for (const ScreenLayout &layout : screenLayouts()) {
+            if (!m_plan.frameLayouts.isEmpty() && !m_plan.frameLayouts.contains(layout.name))
+                continue;
+            setLabel(layout.name);
+            window.resize(layout.size);
+            const bool sized
+                = co_await waitUntil([&] { return window.contentItem()->size() == QSizeF(layout.size); }, ResizeLimit);
+            if (!sized)
+                fault(layout.name,
+                    QStringLiteral("the window did not take the size %1x%2")
+                        .arg(layout.size.width())
+                        .arg(layout.size.height()));
+            for (const ScreenTarget &target : targets) {
+                if (!target.problem.isEmpty())
+                    continue;
+                co_await pictureOne(*router, layout.name, target, false);
+                co_await QCoro::sleepFor(FramesWarmUp);
+                int frames = 0;
+                QObject counting;
+                QObject::connect(&window, &QQuickWindow::frameSwapped, &counting, [&frames] { ++frames; });
+                co_await QCoro::sleepFor(std::chrono::seconds(m_plan.frameSeconds));
+                note(QStringLiteral("frames %1 %2: %3 in %4 s")
+                         .arg(layout.name, target.route)
+                         .arg(frames)
+                         .arg(m_plan.frameSeconds));
+                takeWarnings();
             }
         }
     }

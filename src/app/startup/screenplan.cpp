@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace tessaron {
 
 namespace {
@@ -270,12 +272,30 @@ std::optional<ScreenPlan> ScreenPlan::parse(const QString &text, QString &error)
             plan.holdHome = true;
             plan.visitFirst = visitFirst;
             plan.restored = restored;
+        } else if (key == QLatin1String("frames")) {
+            QStringList words = value.split(QRegularExpression(QStringLiteral("\\s+")));
+            bool number = false;
+            const int seconds = words.takeFirst().toInt(&number);
+            if (!number || seconds <= 0)
+                return fault(QStringLiteral("\"frames\" takes a number of seconds first, not \"%1\"").arg(value));
+            for (const QString &name : std::as_const(words)) {
+                const QList<ScreenLayout> layouts = screenLayouts();
+                if (std::none_of(layouts.cbegin(), layouts.cend(),
+                        [&name](const ScreenLayout &layout) { return layout.name == name; }))
+                    return fault(QStringLiteral("a layout is \"desktop\" or \"mobile\", not \"%1\"").arg(name));
+            }
+            plan.frameSeconds = seconds;
+            plan.frameLayouts = words;
         } else if (key == QLatin1String("store")) {
             plan.systemStore = value == QLatin1String("system");
             plan.storeFile = plan.systemStore ? QString() : value;
         } else {
             return fault(QStringLiteral("unknown setting \"%1\"").arg(key));
         }
+    }
+    if (plan.frameSeconds > 0 && plan.holdHome) {
+        error = QStringLiteral("a plan either holds home or counts frames");
+        return std::nullopt;
     }
     if (plan.outputDir.isEmpty() || plan.account.isEmpty()) {
         error = QStringLiteral("the plan names no %1")

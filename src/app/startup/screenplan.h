@@ -46,6 +46,12 @@ class RouteTable;
 //   hold home restored  the same without signing in: the start must restore
 //                       the session that an earlier run in the profile left
 //                       and reach home by itself (a returning user's start)
+//   frames SECONDS [LAYOUT...]
+//                       no pictures: signs in, then in each layout named
+//                       ("desktop", "mobile"; both by default) opens each of
+//                       the plan's routes as the pictures would, lets it
+//                       settle and counts the frames the window draws over
+//                       SECONDS ("frames desktop /home: 42 in 60 s"); then ends
 //   store FILE          the runner's secure store lasts across runs in FILE,
 //                       sealed with the key in TESSARON_SCREENS_STORE_KEY
 //                       (by default it lives for the run)
@@ -63,6 +69,8 @@ struct ScreenPlan {
     bool holdHome = false;
     bool visitFirst = false; // the routes are opened before home is held
     bool restored = false; // home is reached by the start itself, without a sign-in
+    int frameSeconds = 0; // above 0: frames are counted instead of pictures taken
+    QStringList frameLayouts; // the layouts they are counted in, by name
     QString storeFile;
     bool systemStore = false; // the application's own keyring, or none
 

@@ -19,7 +19,8 @@ namespace tessaron {
 // ones inserted, reordered ones moved and rows whose value changed (operator==)
 // updated, so a view keeps its delegates, current item and scroll position.
 // Only a new order for most of a list (over 16 steps, touching more than half
-// of its rows) and a list with no row in common are one reset instead.
+// of its rows; not for a live list, see setLiveOrder) and a list with no row
+// in common are one reset instead.
 // A key that repeats in one list names its first row; its n-th occurrence is
 // a key of its own ("the second A"), so every row is still shown.
 template <typename T> class GadgetList final : public GadgetListModel {

@@ -159,7 +159,7 @@ void GadgetListModel::applyIncoming(QList<QString> keys)
         resetTo(std::move(keys));
         return;
     }
-    if (plan.steps() > ResetAboveSteps && plan.steps() * 2 > std::max(m_keys.size(), keys.size())) {
+    if (!m_liveOrder && plan.steps() > ResetAboveSteps && plan.steps() * 2 > std::max(m_keys.size(), keys.size())) {
         resetTo(std::move(keys));
         return;
     }

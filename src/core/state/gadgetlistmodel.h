@@ -26,6 +26,12 @@ public:
     // The whole row, or an invalid value outside the list.
     Q_INVOKABLE QVariant get(int row) const;
 
+    // A live list (a stream's snapshots in a live order) tells any new order
+    // as moves, however many rows it takes: the next snapshot shifts many
+    // rows a little, and a view keeps the delegates of every row. A list with
+    // no row in common is still one reset.
+    void setLiveOrder(bool live) { m_liveOrder = live; }
+
 Q_SIGNALS:
     void countChanged();
 
@@ -64,6 +70,7 @@ private:
     // By property: derived from the others, so changed whenever its row is.
     QList<bool> m_derived;
     QList<QString> m_keys; // one per stored row, unique
+    bool m_liveOrder = false;
 };
 
 } // namespace tessaron

@@ -11,6 +11,8 @@
 
 #include <qcoroqmltask.h>
 
+#include <tuple>
+
 namespace tessaron {
 
 namespace desklive {
@@ -114,7 +116,11 @@ QString title(bool loading, int count)
 
 } // namespace desklive
 
-DeskLiveMarketModel::DeskLiveMarketModel(QObject *parent) : MarketPageSource(parent) { }
+DeskLiveMarketModel::DeskLiveMarketModel(QObject *parent) : MarketPageSource(parent)
+{
+    // Each snapshot re-sorts the rows a little: its rows move, never reset.
+    m_rows.setLiveOrder(true);
+}
 
 DeskLiveMarketModel::~DeskLiveMarketModel() = default;
 
@@ -185,6 +191,13 @@ void DeskLiveMarketModel::recompute()
 {
     if (!m_stocks)
         return;
+    // What the page shows besides the rows, to tell whether a snapshot changed it.
+    const auto shown = [this] {
+        return std::make_tuple(m_status, m_fields, m_layout.widths, m_layout.wide, m_sortIndex, m_sortAscending,
+            m_title, m_caption, m_stockCount, m_sectors, m_shownSector);
+    };
+    const auto before = shown();
+    const QList<int> breadthBefore = m_breadth;
     const StockNotifier::State &state = m_stocks->state();
     m_status = livemarket::statusOf(state);
     relayout();
@@ -223,18 +236,24 @@ void DeskLiveMarketModel::recompute()
             {QStringLiteral("count"), count > 0 ? QVariant(count) : QVariant()}});
     }
     m_shownSector = names.contains(chosen) ? chosen : QString::fromLatin1(SectorFilter::All);
-    Q_EMIT changed();
+    // A snapshot that moves prices only reaches the rows: the header, the
+    // columns and the side pane are not bound again.
+    if (shown() != before)
+        Q_EMIT changed();
+    if (m_breadth != breadthBefore)
+        Q_EMIT breadthChanged();
 }
 
 void DeskLiveMarketModel::tapColumn(int index)
 {
     if (!m_sortNotifier || index < 0 || index >= m_fields.size())
         return;
-    const desklive::Tap tap = desklive::headerTap(m_own, m_sortNotifier->state(), m_fields.at(index));
-    m_own = tap.own;
-    if (tap.sharedTap)
-        m_sortNotifier->tapColumn(*tap.sharedTap); // recomputes through its signal
-    recompute();
+    const auto [own, sharedTap] = desklive::headerTap(m_own, m_sortNotifier->state(), m_fields.at(index));
+    m_own = own;
+    if (sharedTap)
+        m_sortNotifier->tapColumn(*sharedTap); // recomputes through its signal
+    else
+        recompute();
 }
 
 void DeskLiveMarketModel::chooseSector(const QString &sector)

@@ -84,7 +84,7 @@ class DeskLiveMarketModel : public MarketPageSource {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
     // Advanced, declined, unchanged, upper and lower circuit, of all stocks.
-    Q_PROPERTY(QList<int> breadth READ breadth NOTIFY changed)
+    Q_PROPERTY(QList<int> breadth READ breadth NOTIFY breadthChanged)
     Q_PROPERTY(int stockCount READ stockCount NOTIFY changed)
     // [{value, label, count}] with "All" first; count 0 shows none.
     Q_PROPERTY(QVariantList sectors READ sectors NOTIFY changed)
@@ -115,6 +115,10 @@ public:
     Q_INVOKABLE void tapColumn(int index);
     Q_INVOKABLE void chooseSector(const QString &sector);
     Q_INVOKABLE QCoro::QmlTask refresh();
+
+Q_SIGNALS:
+    // Apart from the rest: most snapshots move it, and only the side pane shows it.
+    void breadthChanged();
 
 protected:
     void subscribe(ProviderContainer &container) override;

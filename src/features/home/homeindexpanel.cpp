@@ -10,6 +10,8 @@
 #include <QPointF>
 #include <QVariantMap>
 
+#include <cmath>
+
 namespace tessaron {
 
 namespace homeindexpanel {
@@ -71,6 +73,17 @@ QString lineTone(const std::optional<MarketIndexModel> &index, const QVariantLis
     if (spots.size() < 2)
         return QStringLiteral("flat");
     return tone(spots.last().toPointF().y() - spots.first().toPointF().y());
+}
+
+QVariantList liveSpots(const QVariantList &spots, const QString &range, bool loading,
+    const std::optional<MarketIndexModel> &index, const std::optional<MarketSummary> &summary)
+{
+    if (spots.isEmpty() || range != u"1D" || loading || !summary || !summary->isOpen() || !index
+        || !std::isfinite(index->currentValue) || !(index->currentValue > 0))
+        return spots;
+    QVariantList live = spots;
+    live.last() = QPointF(live.last().toPointF().x(), index->currentValue);
+    return live;
 }
 
 } // namespace homeindexpanel
@@ -136,7 +149,11 @@ void HomeIndexPanelModel::recompute()
     for (const homeindexpanel::Stat &stat : homeindexpanel::stats(m_index, summary))
         m_stats.append(QVariantMap {{QStringLiteral("label"), stat.label}, {QStringLiteral("value"), stat.value},
             {QStringLiteral("range"), stat.range}});
-    m_tone = homeindexpanel::lineTone(m_index, m_chart ? m_chart->spotList() : QVariantList());
+    const QVariantList spots = m_chart ? m_chart->spotList() : QVariantList();
+    m_tone = homeindexpanel::lineTone(m_index, spots);
+    m_spots = m_chart
+        ? homeindexpanel::liveSpots(spots, m_chart->selectedTimeframeCode(), m_chart->loading(), m_index, summary)
+        : QVariantList();
     Q_EMIT changed();
 }
 

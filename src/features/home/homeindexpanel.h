@@ -43,6 +43,14 @@ QList<Stat> stats(const std::optional<MarketIndexModel> &index, const std::optio
 // against its last.
 QString lineTone(const std::optional<MarketIndexModel> &index, const QVariantList &spots);
 
+// The points the line chart draws: the series, whose last point on 1D while
+// the market is open takes the selected index's live value, the one its
+// header shows (the series is refetched at most every few seconds and would
+// end on an older figure). A series still loading for a new choice is left
+// as it is.
+QVariantList liveSpots(const QVariantList &spots, const QString &range, bool loading,
+    const std::optional<MarketIndexModel> &index, const std::optional<MarketSummary> &summary);
+
 } // namespace homeindexpanel
 
 // The dashboard index chart panel's view of the chart, the two index lists
@@ -61,6 +69,7 @@ class HomeIndexPanelModel : public QObject {
     // [{label, value, range}]
     Q_PROPERTY(QVariantList stats READ stats NOTIFY changed)
     Q_PROPERTY(QString lineTone READ lineTone NOTIFY changed)
+    Q_PROPERTY(QVariantList spots READ spots NOTIFY changed)
 public:
     explicit HomeIndexPanelModel(QObject *parent = nullptr);
 
@@ -79,6 +88,7 @@ public:
     QString selectedKey() const;
     const QVariantList &stats() const { return m_stats; }
     const QString &lineTone() const { return m_tone; }
+    const QVariantList &spots() const { return m_spots; }
 
 Q_SIGNALS:
     void inputsChanged();
@@ -97,6 +107,7 @@ private:
     std::optional<MarketIndexModel> m_index;
     QVariantList m_stats;
     QString m_tone = QStringLiteral("flat");
+    QVariantList m_spots;
 };
 
 } // namespace tessaron

@@ -88,6 +88,12 @@ std::optional<int> indexAt(double x, const QRectF &plot, int count)
     return int(std::lround(t * (count - 1)));
 }
 
+bool gridLabelClear(double y, double labelHeight, const QList<double> &tagYs, double tagHeight)
+{
+    return std::none_of(
+        tagYs.begin(), tagYs.end(), [&](double tagY) { return std::abs(tagY - y) < (labelHeight + tagHeight) / 2; });
+}
+
 QList<int> labelIndices(const QList<qint64> &timestamps, int count, const QString &range, double plotWidth)
 {
     const int n = std::min(count, int(timestamps.size()));
@@ -252,10 +258,20 @@ void HomeIndexLineChart::setHovered(std::optional<int> index)
     update();
 }
 
+QFont HomeIndexLineChart::tagFont() const
+{
+    return sized(m_numberFont, 11, 700);
+}
+
+double HomeIndexLineChart::tagHeight() const
+{
+    return QFontMetricsF(tagFont()).height() + 6;
+}
+
 void HomeIndexLineChart::paintTag(
     QPainter &painter, const QRectF &plot, double y, const QString &text, const QColor &fill, const QColor &ink) const
 {
-    const QFont font = sized(m_numberFont, 11, 700);
+    const QFont font = tagFont();
     const QFontMetricsF metrics(font);
     const double textHeight = metrics.height();
     const QRectF box(
@@ -278,6 +294,15 @@ void HomeIndexLineChart::paint(QPainter *painter)
     const QRectF plot = plotRect(width(), height());
     const Scale scale = scaleOf(m_values, m_range, m_reference);
 
+    // The tags drawn over the value labels: the last value's, and the
+    // previous close's when it is far enough from the last.
+    const double lastY = yOf(m_values.last(), scale, plot);
+    const double referenceY = scale.reference ? std::round(yOf(m_reference, scale, plot)) + 0.5 : 0;
+    const bool referenceTag = scale.reference && std::abs(lastY - referenceY) > 18;
+    QList<double> tagYs {lastY};
+    if (referenceTag)
+        tagYs.append(referenceY);
+
     // Value grid.
     const QFont gridFont = sized(m_numberFont, 11);
     const QFontMetricsF gridMetrics(gridFont);
@@ -286,6 +311,8 @@ void HomeIndexLineChart::paint(QPainter *painter)
         const double y = std::round(yOf(tick.value, scale, plot)) + 0.5;
         p.setPen(QPen(withAlpha(m_border, m_dark ? 0.7 : 0.9), 1));
         dashedLine(p, QPointF(plot.left(), y), QPointF(plot.right(), y), 2, 4);
+        if (!gridLabelClear(y, gridMetrics.height(), tagYs, tagHeight()))
+            continue;
         p.setPen(m_muted);
         p.drawText(QPointF(plot.right() + 10, y - gridMetrics.height() / 2 + gridMetrics.ascent()), tick.label);
     }
@@ -334,9 +361,8 @@ void HomeIndexLineChart::paint(QPainter *painter)
     p.fillPath(area, fill);
 
     // The previous close, under the line.
-    const double lastY = yOf(m_values.last(), scale, plot);
     if (scale.reference) {
-        const double y = std::round(yOf(m_reference, scale, plot)) + 0.5;
+        const double y = referenceY;
         p.setPen(QPen(withAlpha(m_muted, 0.7), 1));
         dashedLine(p, QPointF(plot.left(), y), QPointF(plot.right(), y), 5, 4);
         const QFont font = sized(m_captionFont, 10.5);
@@ -358,7 +384,7 @@ void HomeIndexLineChart::paint(QPainter *painter)
         p.setPen(m_muted);
         const double baseline = below ? y + 4 + metrics.ascent() : y - 3 - metrics.descent();
         p.drawText(QPointF(labelLeft, baseline), label);
-        if (std::abs(lastY - y) > 18)
+        if (referenceTag)
             paintTag(p, plot, y, DeskFormat::price(m_reference), withAlpha(m_muted, 0.25), m_secondary);
     }
 

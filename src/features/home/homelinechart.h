@@ -34,6 +34,11 @@ double xOf(int index, int count, const QRectF &plot);
 // The point under a pointer at `x`: the nearest by position, none without points.
 std::optional<int> indexAt(double x, const QRectF &plot, int count);
 
+// Whether a value label centred on its grid line at `y`, `labelHeight` tall,
+// stays clear of every tag (centred at `tagYs`, `tagHeight` tall) drawn over
+// the label column; a label a tag would cover is left out, not half shown.
+bool gridLabelClear(double y, double labelHeight, const QList<double> &tagYs, double tagHeight);
+
 // The points that get a time label: on 1D the first point of each Nepal hour
 // (the very first only within 5 minutes of its hour) when there are two or
 // more; else, and on other ranges, evenly spaced points, one per 110 px.
@@ -99,6 +104,8 @@ protected:
 
 private:
     void setHovered(std::optional<int> index);
+    QFont tagFont() const;
+    double tagHeight() const;
     void paintTag(QPainter &painter, const QRectF &plot, double y, const QString &text, const QColor &fill,
         const QColor &ink) const;
     void paintReadout(QPainter &painter, const QRectF &plot, const homelinechart::Scale &scale) const;

@@ -8,7 +8,9 @@
 #include "features/home/chartdatanotifier.h"
 #include "features/home/chartutils.h"
 #include "features/home/homechart.h"
+#include "features/home/homeindexpanel.h"
 #include "features/home/indexsharecard.h"
+#include "kits/desk/deskformat.h"
 #include "kits/interface/brandedshare.h"
 #include "market/models/marketasof.h"
 #include "market/models/turnovervolumeutils.h"
@@ -35,7 +37,7 @@ HomeMarketHeaderView headerView(const QString &selectedKey, const QList<MarketIn
     const double change = view.index ? view.index->change : 0;
     const double percent = view.index ? view.index->perChange : 0;
     view.name = view.index ? view.index->index : QStringLiteral("NEPSE Index");
-    view.valueText = view.index ? QString::number(view.index->currentValue, 'f', 2) : QStringLiteral("--");
+    view.valueText = view.index ? DeskFormat::price(view.index->currentValue) : QStringLiteral("--");
     view.changeText = MarketIndexUtils::formatChange(change);
     view.percentText = TurnoverVolumeUtils::formatChangePercent(percent);
     view.changeTone = homechart::toneOf(change);
@@ -209,6 +211,9 @@ void HomeMarketModel::recompute()
         = homechart::trendTone(spots, m_chartIndex ? std::optional<double>(m_chartIndex->change) : std::nullopt);
     const QList<qint64> times = m_chart ? m_chart->series().timestamps : QList<qint64>();
     const QString code = m_chart ? m_chart->selectedTimeframeCode() : QStringLiteral("1D");
+    m_spots = m_chart
+        ? homeindexpanel::liveSpots(m_chart->spotList(), code, m_chart->loading(), m_header.index, summary)
+        : QVariantList();
     m_timeLabels = homechart::timeLabels(times, code);
     m_bottomLabels = homechart::bottomLabels(times, code);
     m_asOf = marketAsOf(m_chartIndex ? &*m_chartIndex : nullptr, summary).value_or(QString());

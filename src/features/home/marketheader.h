@@ -87,6 +87,8 @@ class HomeMarketModel : public QObject {
 
     // The chart: its index, colour and labels.
     Q_PROPERTY(QString chartTone READ chartTone NOTIFY changed)
+    // The series the line draws, ending on the value pill's figure while live.
+    Q_PROPERTY(QVariantList spots READ spots NOTIFY changed)
     Q_PROPERTY(bool chartRising READ chartRising NOTIFY changed)
     Q_PROPERTY(QStringList timeLabels READ timeLabels NOTIFY changed)
     Q_PROPERTY(QStringList bottomLabels READ bottomLabels NOTIFY changed)
@@ -135,6 +137,7 @@ public:
     QStringList menuNames() const { return m_header.menuNames; }
 
     QString chartTone() const { return m_chartTone; }
+    const QVariantList &spots() const { return m_spots; }
     bool chartRising() const { return m_chartTone == QLatin1String("rising"); }
     QStringList timeLabels() const { return m_timeLabels; }
     QStringList bottomLabels() const { return m_bottomLabels; }
@@ -184,6 +187,7 @@ private:
     HomeMarketHeaderView m_header;
     std::optional<MarketIndexModel> m_chartIndex; // the chart's pick, unsorted order
     QString m_chartTone = QStringLiteral("flat");
+    QVariantList m_spots;
     QStringList m_timeLabels;
     QStringList m_bottomLabels;
     QString m_asOf;

@@ -55,12 +55,13 @@ QVariantMap edgeLive(const LiveRead &live)
     m[QStringLiteral("changeTone")] = change && *change < 0 ? QStringLiteral("loss") : QStringLiteral("gain");
 
     const auto rsi = live.rsi();
-    const auto value = rsi ? rsi->value() : std::nullopt;
+    const std::optional<double> value = rsi ? rsi->value() : std::nullopt;
     m[QStringLiteral("hasRsi")] = value.has_value();
     if (value) {
-        m[QStringLiteral("rsi")] = *value;
-        m[QStringLiteral("rsiText")] = fixedDecimals(*value, 1);
-        m[QStringLiteral("rsiZone")] = edgeRsiZone(*value);
+        const double shown = *value;
+        m[QStringLiteral("rsi")] = shown;
+        m[QStringLiteral("rsiText")] = fixedDecimals(shown, 1);
+        m[QStringLiteral("rsiZone")] = edgeRsiZone(shown);
         m[QStringLiteral("zoneLabel")] = rsi->zoneLabel();
         m[QStringLiteral("divergenceText")] = rsi->hasDivergence() ? rsi->divergenceLabel() : QString();
     }

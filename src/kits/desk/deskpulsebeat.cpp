@@ -11,12 +11,12 @@ public:
     {
         m_timer.setInterval(DeskPulseBeat::StepInterval);
         // Connected first, so beats see the new step.
-        QObject::connect(
-            &m_timer, &QTimer::timeout, &m_timer, [this] { m_step = (m_step + 1) % DeskPulseBeat::Steps; });
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { ++m_count; });
         m_timer.start();
     }
 
-    int step() const { return m_step; }
+    int step() const { return m_count % DeskPulseBeat::Steps; }
+    int count() const { return m_count; }
     const QTimer &timer() const { return m_timer; }
 
     static std::shared_ptr<DeskPulseClock> join()
@@ -40,7 +40,7 @@ private:
     }
 
     QTimer m_timer;
-    int m_step = 0;
+    int m_count = 0;
 };
 
 DeskPulseBeat::DeskPulseBeat(QObject *parent) : QObject(parent) { }
@@ -68,6 +68,11 @@ void DeskPulseBeat::setActive(bool active)
 qreal DeskPulseBeat::phase() const
 {
     return m_clock ? qreal(m_clock->step()) / Steps : 0;
+}
+
+int DeskPulseBeat::count() const
+{
+    return m_clock ? m_clock->count() : 0;
 }
 
 int DeskPulseBeat::activeBeats()

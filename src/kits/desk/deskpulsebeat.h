@@ -20,6 +20,9 @@ class DeskPulseBeat : public QObject {
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     // 0 to 1 in Steps steps over one cycle; 0 while not active.
     Q_PROPERTY(qreal phase READ phase NOTIFY stepped)
+    // The steps since the shared clock started, for marks whose cycle is
+    // longer than the beat's; 0 while not active.
+    Q_PROPERTY(int count READ count NOTIFY stepped)
 public:
     // Five steps over the 1400-ms cycle: each step redraws the window, and
     // the software renderer walks the whole scene for it.
@@ -32,6 +35,7 @@ public:
     bool active() const { return m_clock != nullptr; }
     void setActive(bool active);
     qreal phase() const;
+    int count() const;
 
     // How many beats are active now (a clock runs while one is).
     static int activeBeats();

@@ -240,11 +240,11 @@ QVariant DeskTableRows::rowValue(int sourceRow) const
     return fields;
 }
 
-QList<QVariant> DeskTableRows::sortKeys(const DeskColumn &column) const
+QList<QVariant> DeskTableRows::sortKeys(const DeskColumn &column, int first, int last) const
 {
-    const int rows = m_source->rowCount();
+    const int rows = last < 0 ? m_source->rowCount() : last + 1;
     QList<QVariant> keys;
-    keys.reserve(rows);
+    keys.reserve(rows - first);
     if (column.hasSortFunction()) {
         QJSEngine *engine = qjsEngine(&column);
         if (!engine)
@@ -254,7 +254,7 @@ QList<QVariant> DeskTableRows::sortKeys(const DeskColumn &column) const
             return {};
         }
         QJSValue key = column.sortKey();
-        for (int row = 0; row < rows; ++row) {
+        for (int row = first; row < rows; ++row) {
             const QJSValue value = key.call({engine->toScriptValue(rowValue(row))});
             if (value.isError()) {
                 qmlWarning(this) << "sortKey of column \"" << column.label() << "\" failed on row " << row << ": "
@@ -272,7 +272,7 @@ QList<QVariant> DeskTableRows::sortKeys(const DeskColumn &column) const
                          << "\" is no role of the rows; unsorted";
         return {};
     }
-    for (int row = 0; row < rows; ++row)
+    for (int row = first; row < rows; ++row)
         keys.append(m_source->data(m_source->index(row, 0), role));
     return keys;
 }
@@ -345,24 +345,79 @@ const DeskColumn *DeskTableRows::sortedBy() const
         : nullptr;
 }
 
-void DeskTableRows::pickUnits(const QList<int> &order)
+void DeskTableRows::pickUnits(const QList<int> &order, const SourceChange &change)
 {
+    using Kind = SourceChange::Kind;
+    const int sourceRows = m_source ? m_source->rowCount() : 0;
+    const auto numbers = [](const QList<QVariant> &keys) {
+        QList<std::optional<double>> values;
+        values.reserve(keys.size());
+        for (const QVariant &key : keys)
+            values.append(deskNumber(key));
+        return values;
+    };
+    QHash<const DeskColumn *, QList<std::optional<double>>> kept;
     for (DeskColumn *column : std::as_const(m_columns)) {
         if (!column || !column->isOneUnit())
             continue;
-        const QList<QVariant> keys = column->isSortable() && m_source ? sortKeys(*column) : QList<QVariant>();
-        QList<std::optional<double>> values;
-        values.reserve(order.size());
-        for (int row : order) {
-            if (row >= 0 && row < keys.size())
-                values.append(deskNumber(keys.at(row)));
+        QList<std::optional<double>> keys = m_unitKeys.take(column);
+        // A live update reads only the rows it changed; a move only moves keys.
+        if (keys.size() == sourceRows && change.kind == Kind::data && change.first >= 0 && change.last < sourceRows
+            && change.first <= change.last && column->isSortable()) {
+            const QList<std::optional<double>> changed = numbers(sortKeys(*column, change.first, change.last));
+            if (changed.size() == change.last - change.first + 1)
+                std::copy(changed.cbegin(), changed.cend(), keys.begin() + change.first);
+            else
+                keys = numbers(sortKeys(*column));
+        } else if (keys.size() == sourceRows && change.kind == Kind::moved && change.first >= 0
+            && change.first <= change.last && change.last < sourceRows && change.destination >= 0
+            && change.destination <= sourceRows) {
+            const auto at = [&keys](int row) { return keys.begin() + row; };
+            if (change.destination > change.last)
+                std::rotate(at(change.first), at(change.last + 1), at(change.destination));
+            else if (change.destination < change.first)
+                std::rotate(at(change.destination), at(change.first), at(change.last + 1));
+        } else {
+            keys = column->isSortable() && m_source ? numbers(sortKeys(*column)) : QList<std::optional<double>>();
         }
-        column->setUnit(DeskFormat::compactUnit(values));
+        // All rows shown in a new order show the same values: the unit stays.
+        if (change.kind != Kind::moved || order.size() != sourceRows) {
+            QList<std::optional<double>> values;
+            values.reserve(order.size());
+            for (int row : order) {
+                if (row >= 0 && row < keys.size())
+                    values.append(keys.at(row));
+            }
+            column->setUnit(DeskFormat::compactUnit(values));
+        }
+        kept.insert(column, std::move(keys));
     }
+    m_unitKeys = std::move(kept);
+}
+
+bool DeskTableRows::passMove(const SourceChange &change)
+{
+    const int sourceRows = m_source ? m_source->rowCount() : 0;
+    if (change.kind != SourceChange::Kind::moved || sortedBy() || m_maxRows >= 0 || count() != sourceRows
+        || change.first < 0 || change.last < change.first || change.last >= sourceRows || change.destination < 0
+        || change.destination > sourceRows
+        || (change.destination >= change.first && change.destination <= change.last + 1))
+        return false;
+    // Unsorted and unlimited, the order shows every source row in place: it
+    // stays so, and the moved rows and those they passed show a new index.
+    pickUnits(m_order, change);
+    beginMoveRows({}, change.first, change.last, {}, change.destination);
+    endMoveRows();
+    const int top = std::min(change.first, change.destination);
+    const int bottom = std::max(change.last, change.destination - 1);
+    Q_EMIT dataChanged(index(top), index(bottom), {SourceRowRole});
+    return true;
 }
 
 void DeskTableRows::publish(const SourceChange &change)
 {
+    if (passMove(change))
+        return;
     const int sourceRows = m_source ? m_source->rowCount() : 0;
     const std::optional<int> limit = m_maxRows >= 0 ? std::optional<int>(m_maxRows) : std::nullopt;
     const DeskColumn *sortBy = sortedBy();
@@ -376,7 +431,7 @@ void DeskTableRows::publish(const SourceChange &change)
         for (int row = 0; row < shown; ++row)
             order.append(row);
     }
-    pickUnits(order);
+    pickUnits(order, change);
 
     const int before = count();
     if (change.kind != SourceChange::Kind::unknown && m_source) {

@@ -136,6 +136,16 @@ TEST(ScreenPlanTest, ReadsThePlanAndNamesTheLineOfAFault)
     EXPECT_FALSE(plan->systemStore);
     EXPECT_EQ(plan->storeFile, QStringLiteral("./system"));
 
+    plan = ScreenPlan::parse(QStringLiteral("output o\naccount a\nroute /home\nframes 60\n"), error);
+    ASSERT_TRUE(plan) << error.toStdString();
+    EXPECT_EQ(plan->frameSeconds, 60);
+    EXPECT_TRUE(plan->frameLayouts.isEmpty());
+    EXPECT_FALSE(plan->holdHome);
+    plan = ScreenPlan::parse(QStringLiteral("output o\naccount a\nframes 5  mobile\n"), error);
+    ASSERT_TRUE(plan) << error.toStdString();
+    EXPECT_EQ(plan->frameSeconds, 5);
+    EXPECT_EQ(plan->frameLayouts, QStringList {QStringLiteral("mobile")});
+
     const std::pair<const char *, const char *> faults[] = {
         {"output o\naccount a\nroutes some", "line 3: \"routes\" is \"registered\" or \"all\", not \"some\""},
         {"output o\naccount a\nroute /home\nroutes all",
@@ -145,6 +155,11 @@ TEST(ScreenPlanTest, ReadsThePlanAndNamesTheLineOfAFault)
         {"output o\naccount a\nhold stock-detail",
             "line 3: \"hold\" takes \"home\", \"home after routes\" or \"home restored\", not \"stock-detail\""},
         {"output o\naccount a\nstore", "line 3: \"store\" needs a value"},
+        {"output o\naccount a\nframes a minute",
+            "line 3: \"frames\" takes a number of seconds first, not \"a minute\""},
+        {"output o\naccount a\nframes 0", "line 3: \"frames\" takes a number of seconds first, not \"0\""},
+        {"output o\naccount a\nframes 60 tablet", "line 3: a layout is \"desktop\" or \"mobile\", not \"tablet\""},
+        {"output o\naccount a\nhold home\nframes 60", "a plan either holds home or counts frames"},
         {"output o\naccount a\nthemes light system", "line 3: a theme is \"light\" or \"dark\", not \"system\""},
         {"output\naccount a", "line 1: \"output\" needs a value"},
         {"account a", "the plan names no output folder"},

@@ -300,6 +300,30 @@ TEST(GadgetList, NewOrderOfMostOfALongList_ResetsOnce_AFewMovesStayMoves)
     EXPECT_EQ(view.countChanges, 0);
 }
 
+// A live list tells even a new order of every row as moves.
+TEST(GadgetList, LiveOrder_ANewOrderOfEveryRowIsMoves)
+{
+    QList<Quote> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.append({QStringLiteral("S%1").arg(i)});
+    GadgetList<Quote> list(&Quote::symbol);
+    list.setLiveOrder(true);
+    list.setRows(rows);
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ViewMirror view(list);
+
+    std::reverse(rows.begin(), rows.end());
+    rows[5].ltp = 7;
+    setAndCheck(list, view, rows);
+    EXPECT_FALSE(view.events.contains(QStringLiteral("reset")));
+    EXPECT_EQ(view.events.count(), 39 + 1) << view.events.join(u", ").toStdString();
+    EXPECT_EQ(view.events.last(), QStringLiteral("change 5 (ltp)"));
+
+    view.events.clear();
+    setAndCheck(list, view, quotes(QStringLiteral("X Y")));
+    EXPECT_EQ(view.events, QStringList({"reset"})) << "no row in common is still a new list";
+}
+
 TEST(GadgetList, ADerivedProperty_IsNeverReadByTheDiff_AndChangesWithItsRow)
 {
     using statetest::Summarised;

@@ -94,6 +94,12 @@ TEST(DeskNavigation, ActiveDestinationIsThePageShownElseTheNearestBelowIt)
         {{"/home", "/live-nepse"}, {}, "live"},
         {{"/home", "/live-nepse", "/stock-detail"}, {}, "live"},
         {{"/home", "/floor-sheet"}, {}, "live"},
+        // A sector's stocks are a Live Market page, opened directly or from
+        // the indices, the market heatmap or a broker tool.
+        {{"/home", "/sector-stocks"}, {}, "live"},
+        {{"/home", "/market-indices", "/sector-stocks"}, {}, "live"},
+        {{"/home", "/market-heatmap", "/sector-stocks"}, {}, "live"},
+        {{"/home", "/sectorwise-broker-data", "/sector-stocks"}, {}, "live"},
         {{"/home", "/portfolio-v2"}, {}, "portfolio"},
         {{"/home", "/target-alerts"}, {}, "alerts"},
         {{"/home", "/services"}, ServiceSection::unlockedPremium, "premium"},

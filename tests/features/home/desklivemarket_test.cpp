@@ -7,6 +7,7 @@
 #include "logcapture.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -211,12 +212,38 @@ TEST_F(DeskLiveMarketModelTest, LiveSnapshotsReachTheTableAsRowUpdates)
     EXPECT_EQ(model.rows()->rows().front().symbol, "S02");
     EXPECT_EQ(table.rowAt(0).value<DeskStockRow>().symbol, "S02");
 
-    // Every change turns over: the whole order reverses.
+    // One price moves a little, keeping its place: one row changes, nothing
+    // moves, and the rest of the page is not told anew.
+    QList<StockModel> oneTick = snapshot(3, 100);
+    oneTick[30].ltp += 0.5;
+    QSignalSpy pageChanged(&model, &DeskLiveMarketModel::changed);
+    QList<int> changedRows;
+    const QMetaObject::Connection rowWatch = QObject::connect(
+        model.rows(), &QAbstractItemModel::dataChanged, [&](const QModelIndex &top, const QModelIndex &bottom) {
+            for (int row = top.row(); row <= bottom.row(); ++row)
+                changedRows.append(row);
+        });
+    moves = changes = 0;
+    market.repository->stocks.publish(oneTick);
+    test::settle(20ms);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changedRows, QList<int> {int(model.rows()->rows().indexOf(DeskStockRow::of(oneTick[30])))});
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(pageResets, 0);
+    EXPECT_EQ(pageChanged.count(), 0) << "title, breadth, columns and sectors stay as they were";
+    QObject::disconnect(rowWatch);
+
+    // Every change turns over: the whole order reverses, as moves of the
+    // page's rows that the table passes on.
+    moves = 0;
     market.repository->stocks.publish(snapshot(60, -1));
     test::settle(20ms);
     EXPECT_EQ(model.rows()->rows().front().symbol, "S00");
-    EXPECT_EQ(table.rowAt(0).value<DeskStockRow>().symbol, "S00");
     EXPECT_EQ(table.count(), 60);
+    for (int i = 0; i < 60; ++i)
+        ASSERT_EQ(table.rowAt(i).value<DeskStockRow>().symbol, model.rows()->rows().at(i).symbol) << i;
+    EXPECT_EQ(pageResets, 0);
+    EXPECT_GT(moves, 30);
     EXPECT_EQ(tableResets, 0) << "the view keeps its rows, scroll and current row";
 }
 

@@ -163,3 +163,67 @@ TEST(HomeIndexPanelTest, StatsStripCells)
     sector.fiftyTwoWeekLow = 5;
     EXPECT_EQ(labels(homeindexpanel::stats(sector, summary)), "Open=10.00; High=-; Low=-; Prev close=-; 52W range=-");
 }
+
+// The picture's case: a 1D line ending at 1,444.48 under a top grid line at
+// 1,444, the previous close 1,437.25 far below. The last value's tag would
+// cover the "1,444" label, so it is left out; the labels clear of both tags stay.
+TEST(HomeLineChartTest, ATagHidesTheValueLabelItWouldCover)
+{
+    const QList<double> values {1436.40, 1438.10, 1440.02, 1441.30, 1442.76, 1444.48};
+    const Scale scale = scaleOf(values, QStringLiteral("1D"), 1437.25);
+    const QRectF plot = plotRect(728, 228);
+    const double labelHeight = 14, tagHeight = 20;
+    const QList<double> tagYs {yOf(1444.48, scale, plot), yOf(1437.25, scale, plot)};
+    struct Case {
+        double tick;
+        bool shown;
+    };
+    const QList<Case> cases {{1444, false}, {1442, true}, {1440, true}, {1438, false}, {1436, true}};
+    for (const Case &c : cases)
+        EXPECT_EQ(gridLabelClear(yOf(c.tick, scale, plot), labelHeight, tagYs, tagHeight), c.shown) << c.tick;
+    // Boundaries: touching is clear, a pixel closer is covered; no tag hides nothing.
+    EXPECT_TRUE(gridLabelClear(100, labelHeight, {117}, tagHeight));
+    EXPECT_FALSE(gridLabelClear(100, labelHeight, {116.9}, tagHeight));
+    EXPECT_FALSE(gridLabelClear(100, labelHeight, {83.1}, tagHeight));
+    EXPECT_TRUE(gridLabelClear(100, labelHeight, {}, tagHeight));
+}
+
+// The line's last point and the header read one figure: on 1D while the
+// market is open the series ends on the index's live value.
+TEST(HomeIndexPanelTest, TheLineEndsOnTheHeaderValueWhileLive)
+{
+    const QVariantList spots {QPointF(0, 1436.40), QPointF(1, 1440.02), QPointF(2, 1444.48)};
+    MarketIndexModel nepse;
+    nepse.key = QStringLiteral("NEPSE");
+    nepse.currentValue = 1444.53;
+    MarketSummary open, closed;
+    open.marketStatus = QStringLiteral("open");
+    closed.marketStatus = QStringLiteral("closed");
+    MarketIndexModel unpriced = nepse;
+    unpriced.currentValue = 0;
+    struct Case {
+        const char *what;
+        const char *range;
+        bool loading;
+        std::optional<MarketIndexModel> index;
+        std::optional<MarketSummary> summary;
+        double last;
+    };
+    const QList<Case> cases {
+        {"live", "1D", false, nepse, open, 1444.53},
+        {"closed: the series' own close", "1D", false, nepse, closed, 1444.48},
+        {"no summary", "1D", false, nepse, std::nullopt, 1444.48},
+        {"another range", "1W", false, nepse, open, 1444.48},
+        {"a new choice loading", "1D", true, nepse, open, 1444.48},
+        {"no index", "1D", false, std::nullopt, open, 1444.48},
+        {"no value", "1D", false, unpriced, open, 1444.48},
+    };
+    for (const Case &c : cases) {
+        const QVariantList live
+            = homeindexpanel::liveSpots(spots, QString::fromLatin1(c.range), c.loading, c.index, c.summary);
+        ASSERT_EQ(live.size(), spots.size()) << c.what;
+        EXPECT_EQ(live.first(), spots.first()) << c.what;
+        EXPECT_EQ(live.last().toPointF(), QPointF(2, c.last)) << c.what;
+    }
+    EXPECT_TRUE(homeindexpanel::liveSpots({}, QStringLiteral("1D"), false, nepse, open).isEmpty());
+}

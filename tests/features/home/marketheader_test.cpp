@@ -101,13 +101,35 @@ TEST(HomeMarketHeader, Pills_TextsAndTones)
         nepse.perChange = c.percent;
         const HomeMarketHeaderView view
             = homemarket::headerView(QStringLiteral("NEPSE"), {nepse}, {}, std::nullopt, tradingHours);
-        EXPECT_EQ(view.valueText, QStringLiteral("2650.46"));
+        EXPECT_EQ(view.valueText, QStringLiteral("2,650.46")) << "grouped as every other figure";
         EXPECT_EQ(view.changeText, QString::fromLatin1(c.changeText));
         if (c.percentText) {
             EXPECT_EQ(view.percentText, QString::fromLatin1(c.percentText));
         }
         EXPECT_EQ(view.changeTone, QString::fromLatin1(c.changeTone)) << c.change;
         EXPECT_EQ(view.percentTone, QString::fromLatin1(c.percentTone)) << c.percent;
+    }
+}
+
+TEST(HomeMarketHeader, ValuePill_GroupedLikeEveryOtherFigure)
+{
+    const struct {
+        double value;
+        const char *text;
+    } cases[] {
+        {1445.44, "1,445.44"},
+        {999.999, "1,000.00"},
+        {512.3, "512.30"},
+        {123456.78, "1,23,456.78"},
+        {0.0, "0.00"},
+        {NaN, "-"},
+    };
+    for (const auto &c : cases) {
+        MarketIndexModel nepse = test::indexEntry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"));
+        nepse.currentValue = c.value;
+        EXPECT_EQ(homemarket::headerView(QStringLiteral("NEPSE"), {nepse}, {}, std::nullopt, tradingHours).valueText,
+            QString::fromLatin1(c.text))
+            << c.value;
     }
 }
 

@@ -49,7 +49,7 @@ TestCase {
         const page = open()
         const header = part(page, "homeMarketHeader")
         tryCompare(part(header, "indexName"), "text", "NEPSE Index")
-        compare(part(header, "valuePill").text, "2654.32")
+        compare(part(header, "valuePill").text, "2,654.32")
         compare(part(header, "changePill").text, "+14.18")
         compare(part(header, "percentPill").text, "+0.54%")
         compare(part(header, "statusPill").text, "Market Closed")

@@ -335,4 +335,47 @@ TestCase {
         mouseClick(findChild(card, "homeCardOpen"))
         compare(opened, 1)
     }
+
+    Component {
+        id: heroComponent
+        Pv3HeroCard { width: 380; totals: ({ marketValue: 1000 }) }
+    }
+
+    // The live dot steps on the shared beat only while the market is open
+    // and the card is seen, and rests at full opacity otherwise.
+    function test_heroPulseOnlyWhileSeen_data() {
+        return [
+            { tag: "open and seen", open: true, seen: true, beats: true },
+            { tag: "open, other tab", open: true, seen: false, beats: false },
+            { tag: "closed", open: false, seen: true, beats: false },
+        ]
+    }
+    function test_heroPulseOnlyWhileSeen(data) {
+        const hero = createTemporaryObject(heroComponent, testCase, { marketOpen: data.open, seen: data.seen })
+        const pulse = findChild(hero, "livePulse")
+        const beat = findChild(hero, "livePulseBeat")
+        verify(pulse !== null && beat !== null)
+        compare(beat.active, data.beats)
+        if (data.beats) {
+            tryVerify(() => pulse.opacity < 1, 2000, "the dot fades on the beat")
+            hero.seen = false
+            compare(beat.active, false)
+        }
+        compare(pulse.opacity, 1)
+    }
+
+    // The pager keeps the portfolio tab while the analysis tab shows: its
+    // card is then not seen.
+    function test_heroUnseenOnTheOtherTab() {
+        const page = readyPage()
+        const hero = findChild(page, "pv3HeroCard")
+        tryVerify(() => hero !== null && hero.visible, 3000)
+        verify(hero.seen)
+        page.goToTab(1)
+        tryCompare(page, "tabPosition", 1, 3000)
+        verify(!hero.seen)
+        page.goToTab(0)
+        tryCompare(page, "tabPosition", 0, 3000)
+        verify(hero.seen)
+    }
 }

@@ -32,6 +32,8 @@ TEST(DeskPulseBeat, ActiveBeatsStepTogether)
         EXPECT_EQ(secondSteps.count(), step);
         EXPECT_DOUBLE_EQ(first.phase(), qreal(step % DeskPulseBeat::Steps) / DeskPulseBeat::Steps);
         EXPECT_EQ(second.phase(), first.phase());
+        EXPECT_EQ(first.count(), step) << "steps counted on past a cycle, for longer marks";
+        EXPECT_EQ(second.count(), step);
     }
 }
 
@@ -52,6 +54,7 @@ TEST(DeskPulseBeat, ClockRunsOnlyWhileABeatIsActive)
         EXPECT_EQ(DeskPulseBeat::activeBeats(), 1);
         EXPECT_EQ(idleSteps.count(), 0);
         EXPECT_EQ(idle.phase(), 0);
+        EXPECT_EQ(idle.count(), 0);
     }
     EXPECT_EQ(DeskPulseBeat::activeBeats(), 0) << "a destroyed beat lets the clock go";
 

@@ -321,6 +321,17 @@ TEST_F(DeskTableRowsTest, AOneUnitColumnTakesTheUnitOfItsRows)
     rows.setMaxRows(2);
     EXPECT_EQ(shown(), (QStringList {"API", "Barun"}));
     EXPECT_EQ(ltp.unit(), "K");
+
+    // Keys follow a moved row: a later change of it counts as its own, the
+    // unit as the rows read afresh give it.
+    // 4,55,000 goes second and turns 1,000: 1,000, 59,700, 2,50,000, 6,12,000.
+    rows.setMaxRows(-1);
+    source.move(2, 0);
+    source.setLtp(1, 1000.0);
+    EXPECT_EQ(ltp.unit(), "K");
+    rows.setColumns({});
+    rows.setColumns({&symbol, &ltp, &note});
+    EXPECT_EQ(ltp.unit(), "K");
 }
 
 // What a view hears of a change of the source: only the rows it touched, as
@@ -346,6 +357,8 @@ TEST_F(DeskTableRowsTest, SourceChangesReachViewsAsTheChangesOfTheRowsShown)
             {"adbl", "NICA", "API", "HIDCL", "Barun"}},
         {"a row moves in the source", -1, [](PriceRows &s) { s.move(0, 6); }, {"moved 0 to 6", "sourceRow 0-5"},
             {"adbl", "NICA", "API", "HIDCL", "Barun", "NABIL"}},
+        {"a row moves up in the source", -1, [](PriceRows &s) { s.move(4, 1); }, {"moved 4 to 1", "sourceRow 1-4"},
+            {"NABIL", "HIDCL", "adbl", "NICA", "API", "Barun"}},
         // Sorted by price, highest first, ties and missing prices by symbol:
         // NICA Barun NABIL API HIDCL adbl.
         {"a price change moves its row", 1, [](PriceRows &s) { s.setLtp(3, 600.0); }, {"moved 3 to 1", "row 1-1"},

@@ -28,6 +28,8 @@ FocusScope {
     property bool openOnTap: false
     property real rowHeight: 40
     property real inset: 12
+    // The colour behind the rows: see DeskTable.
+    property color rowBackground: "transparent"
     property Component empty: null
     property int initialSortColumn: -1
     property bool initialAscending: true
@@ -94,6 +96,7 @@ FocusScope {
         columns: market.columns
         rowHeight: market.rowHeight
         horizontalPadding: market.inset
+        rowBackground: market.rowBackground
         empty: market.empty
         initialSortColumn: market.initialSortColumn
         initialAscending: market.initialAscending

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.PortfolioKit
 import Tessaron.PortfolioV3
@@ -16,6 +17,8 @@ Pv3Card {
     property bool expanded: false
     property var toggle: null
     property bool marketOpen: false
+    // False while the card is kept but out of sight (the page shows its other tab).
+    property bool seen: true
 
     function tone(sign) { return sign > 0 ? AppColors.gain : (sign < 0 ? AppColors.loss : AppColors.textSecondary) }
 
@@ -39,11 +42,18 @@ Pv3Card {
                 height: width
                 radius: width / 2
                 color: hero.accent
-                SequentialAnimation on opacity {
-                    running: pulse.visible
-                    loops: Animation.Infinite
-                    NumberAnimation { from: 1; to: 0.35; duration: 1400; easing.type: Easing.InOutQuad }
-                    NumberAnimation { from: 0.35; to: 1; duration: 1400; easing.type: Easing.InOutQuad }
+                // Fades to 0.35 and back over ten steps of the beat every
+                // live dot shares, a step at a time rather than a frame at a
+                // time: the window stays idle between steps. Still while it
+                // is not seen (the other tab shows, or the window is hidden).
+                DeskPulseBeat {
+                    objectName: "livePulseBeat"
+                    active: pulse.visible && hero.seen && pulse.Window.visibility !== Window.Hidden
+                            && pulse.Window.visibility !== Window.Minimized
+                    onStepped: {
+                        const u = 1 - Math.abs(1 - 2 * (count % 10) / 10)
+                        pulse.opacity = 1 - 0.65 * (u < 0.5 ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u))
+                    }
                 }
             }
         }

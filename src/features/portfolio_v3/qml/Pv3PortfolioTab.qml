@@ -55,6 +55,8 @@ ListView {
                 expanded: tab.host ? tab.host.heroExpanded : false
                 toggle: () => tab.host.heroExpanded = !tab.host.heroExpanded
                 marketOpen: tab.host ? tab.host.marketOpen : false
+                // The page's pager keeps this tab while the other one shows.
+                seen: !tab.host || tab.host.tabPosition === undefined || tab.host.tabPosition < 1
             }
         }
         Item { width: 1; height: DesignMetrics.w(14) }

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Kit
 
 // An 8-unit dot breathing in and out over 2.2 s; it stops where it is when
@@ -7,25 +8,20 @@ import Tessaron.Kit
 Rectangle {
     id: dot
     property real phase: 0
-    readonly property bool pulsing: pulse.running
+    readonly property bool pulsing: pulse.active
 
     width: DesignMetrics.w(8)
     height: width
     radius: width / 2
-    opacity: !pulse.running && phase === 0 ? 1 : 0.35 + 0.65 * phase
+    opacity: !pulse.active && phase === 0 ? 1 : 0.35 + 0.65 * phase
 
-    // Eleven steps a cycle, not one a frame: the window stays idle between
-    // steps. Still while hidden or while the window is not shown.
-    property int beat: 0
-    Timer {
+    // Eight steps a cycle on the beat every live dot shares, not one a frame:
+    // the window stays idle between steps, and dots shown together redraw it
+    // once a step. Still while hidden or while the window is not shown.
+    DeskPulseBeat {
         id: pulse
-        interval: 200
-        repeat: true
-        running: !ReducedMotion.enabled && dot.visible && dot.Window.visibility !== Window.Hidden
-                 && dot.Window.visibility !== Window.Minimized
-        onTriggered: {
-            dot.beat = (dot.beat + 1) % 11
-            dot.phase = 1 - Math.abs(1 - 2 * dot.beat / 11)
-        }
+        active: !ReducedMotion.enabled && dot.visible && dot.Window.visibility !== Window.Hidden
+                && dot.Window.visibility !== Window.Minimized
+        onStepped: dot.phase = active ? 1 - Math.abs(1 - 2 * (count % 8) / 8) : 0
     }
 }

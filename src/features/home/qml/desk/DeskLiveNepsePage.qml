@@ -194,6 +194,8 @@ DeskToolLayout {
                 columns: kit.columns
                 rowHeight: live.wide ? 44 : 40
                 inset: 14
+                // As the frame's surface: a live row repaints as one area.
+                rowBackground: DeskPalette.surface
                 selected: desk.shownSymbol
                 sortAction: index => live.tapColumn(index)
                 shownSort: live.sortIndex >= 0 ? { column: live.sortIndex, ascending: live.sortAscending } : null

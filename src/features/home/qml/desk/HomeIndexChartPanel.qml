@@ -223,7 +223,7 @@ DeskPanel {
                 visible: parent.hasPoints
                 opacity: parent.loading ? 0.35 : 1
                 Behavior on opacity { NumberAnimation { duration: 220 } }
-                points: panel.chart ? panel.chart.spots : []
+                points: model.spots
                 timestamps: panel.chart ? panel.chart.timestamps : []
                 range: panel.chart ? panel.chart.selectedTimeframe : "1D"
                 reference: panel.hasIndex ? panel.index.previousClose : 0

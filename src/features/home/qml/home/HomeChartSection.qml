@@ -143,7 +143,7 @@ Rectangle {
         CustomLineChart {
             objectName: "lineChart"
             height: 220
-            spots: section.chart ? section.chart.spots : []
+            spots: section.market.spots
             lineColor: section.trendColor(section.market.chartTone)
             areaColor: AppColors.withOpacityFactor(lineColor, 0.4)
             bottomInterval: 4

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaron.Desk
 import Tessaron.Kit
 import Tessaron.Theme
 
@@ -17,17 +18,18 @@ Rectangle {
     opacity: 0.35 + 0.65 * phase
     scale: 0.85 + 0.15 * phase
 
-    // Eleven steps a cycle, not one a frame: the window stays idle between
-    // steps. Still while hidden or while the window is not shown.
-    property int beat: 0
-    Timer {
-        interval: 200
-        repeat: true
-        running: !dot.still && dot.visible && dot.Window.visibility !== Window.Hidden
-                 && dot.Window.visibility !== Window.Minimized
-        onTriggered: {
-            dot.beat = (dot.beat + 1) % 11
-            const u = 1 - Math.abs(1 - 2 * dot.beat / 11)
+    // Eight steps a cycle on the beat every live dot shares, not one a frame:
+    // the window stays idle between steps, and dots shown together redraw it
+    // once a step. Still while hidden or while the window is not shown.
+    DeskPulseBeat {
+        active: !dot.still && dot.visible && dot.Window.visibility !== Window.Hidden
+                && dot.Window.visibility !== Window.Minimized
+        onStepped: {
+            if (!active) {
+                dot.phase = 1
+                return
+            }
+            const u = 1 - Math.abs(1 - 2 * (count % 8) / 8)
             dot.phase = u < 0.5 ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u)
         }
     }

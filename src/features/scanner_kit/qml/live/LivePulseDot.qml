@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 
 // The mark of live data: a dot in the rise colour whose opacity pulses
@@ -14,17 +15,14 @@ Rectangle {
     radius: size / 2
     color: AppColors.gain
 
-    // Fourteen steps a cycle, not one a frame: the window stays idle between
-    // steps. Still while hidden or while the window is not shown.
-    property int beat: 0
-    Timer {
-        interval: 200
-        repeat: true
-        running: dot.visible && dot.Window.visibility !== Window.Hidden
-                 && dot.Window.visibility !== Window.Minimized
-        onTriggered: {
-            dot.beat = (dot.beat + 1) % 14
-            const u = 1 - Math.abs(1 - 2 * dot.beat / 14)
+    // Ten steps a cycle on the beat every live dot shares, not one a frame:
+    // the window stays idle between steps, and dots shown together redraw it
+    // once a step. Still while hidden or while the window is not shown.
+    DeskPulseBeat {
+        active: dot.visible && dot.Window.visibility !== Window.Hidden
+                && dot.Window.visibility !== Window.Minimized
+        onStepped: {
+            const u = 1 - Math.abs(1 - 2 * (count % 10) / 10)
             dot.opacity = 1 - 0.65 * (u < 0.5 ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u))
         }
     }

@@ -17,12 +17,14 @@ DeskShape {
     Column {
         anchors.fill: parent
 
+        // By count: new figures for the same keys (a live tick) update the
+        // rows in place rather than making them anew.
         Repeater {
-            model: block.pairs
+            model: block.pairs.length
 
             Item {
-                required property var modelData
                 required property int index
+                readonly property var modelData: block.pairs[index] || ["", ""]
                 width: block.width
                 height: 32
 
