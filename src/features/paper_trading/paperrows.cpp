@@ -1,6 +1,7 @@
 #include "features/paper_trading/paperrows.h"
 
 #include "core/time/markettime.h"
+#include "features/paper_trading/paperviewformat.h"
 #include "market/paper/workingdayutils.h"
 
 #include <limits>
@@ -50,6 +51,23 @@ PaperTransactionRow PaperTransactionRow::of(const StockTransaction &t)
     row.amount = (t.units * t.price).toDouble();
     row.reason = t.reason;
     return row;
+}
+
+QList<PaperTransactionDayRow> PaperTransactionDayRow::listOf(const QList<StockTransaction> &transactions)
+{
+    QList<PaperTransactionDayRow> days;
+    QHash<QString, qsizetype> at;
+    for (const StockTransaction &t : transactions) {
+        const QString key = WorkingDayUtils::nepalDayKey(t.date);
+        auto found = at.constFind(key);
+        if (found == at.constEnd()) {
+            // Labelled by the day's first order, as the header always was.
+            found = at.insert(key, days.size());
+            days.append(PaperTransactionDayRow {key, paperformat::nepalDayText(t.date), 0});
+        }
+        ++days[*found].count;
+    }
+    return days;
 }
 
 namespace {

@@ -109,6 +109,22 @@ public:
     friend bool operator==(const PaperTransactionRow &, const PaperTransactionRow &) = default;
 };
 
+// One Nepal day of the transaction history: its section header.
+struct PaperTransactionDayRow {
+    Q_GADGET
+    Q_PROPERTY(QString dayKey MEMBER dayKey)
+    Q_PROPERTY(QString dayLabel MEMBER dayLabel)
+    Q_PROPERTY(int count MEMBER count)
+public:
+    QString dayKey; // as PaperTransactionRow::dayKey
+    QString dayLabel; // "05 Jan 2025"
+    int count = 0; // orders placed that day
+
+    // Per Nepal day, in the order the days first appear in `transactions`.
+    static QList<PaperTransactionDayRow> listOf(const QList<StockTransaction> &transactions);
+    friend bool operator==(const PaperTransactionDayRow &, const PaperTransactionDayRow &) = default;
+};
+
 struct PendingSettlementRow {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)

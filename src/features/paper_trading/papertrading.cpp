@@ -261,23 +261,41 @@ QCoro::Task<> PaperTransactionsNotifier::load()
     const auto portfolio = m_portfolio.portfolio();
     if (!portfolio) {
         m_call.cancel();
-        m_transactions.clear();
-        m_rows.clear();
+        setTransactions({});
         finishWith(m_portfolio.error());
         co_return;
     }
     auto result = co_await m_call.run(this, m_repository.getPaperTransactions(portfolio->id));
     if (!result)
         co_return;
-    if (result->ok()) {
-        m_transactions = result->value();
-        QList<PaperTransactionRow> rows;
-        rows.reserve(m_transactions.size());
-        for (const StockTransaction &t : std::as_const(m_transactions))
-            rows.append(PaperTransactionRow::of(t));
-        m_rows.setRows(rows);
-    }
+    if (result->ok())
+        setTransactions(result->value());
     finish(*result);
+}
+
+void PaperTransactionsNotifier::setTransactions(QList<StockTransaction> transactions)
+{
+    m_transactions = std::move(transactions);
+    QList<PaperTransactionRow> rows;
+    rows.reserve(m_transactions.size());
+    for (const StockTransaction &t : std::as_const(m_transactions))
+        rows.append(PaperTransactionRow::of(t));
+    const QList<PaperTransactionDayRow> days = PaperTransactionDayRow::listOf(m_transactions);
+    const bool daysChanged = days != m_days.rows();
+    m_dayAt.clear();
+    for (qsizetype i = 0; i < days.size(); ++i)
+        m_dayAt.insert(days[i].dayKey, i);
+    // Days first: a header drawn for a new row finds its day.
+    m_days.setRows(days);
+    if (daysChanged)
+        Q_EMIT this->daysChanged();
+    m_rows.setRows(rows);
+}
+
+QVariant PaperTransactionsNotifier::day(const QString &dayKey) const
+{
+    const auto found = m_dayAt.constFind(dayKey);
+    return found == m_dayAt.constEnd() ? QVariant() : QVariant::fromValue(m_days.rows().at(*found));
 }
 
 PaperOrderBookNotifier::PaperOrderBookNotifier(

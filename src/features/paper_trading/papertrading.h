@@ -5,6 +5,7 @@
 #include "features/paper_trading/paperrows.h"
 #include "market/paper/papertradingrepository.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -137,6 +138,9 @@ class PaperTransactionsNotifier : public PaperPortfolioListBase {
     QML_UNCREATABLE("from PaperTransactionsWatch")
     // PaperTransactionRow per order; dayKey groups by Nepal day.
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
+    // PaperTransactionDayRow per Nepal day, newest first. Notifies when a
+    // day's figures change, so a binding that reads it and then day() follows.
+    Q_PROPERTY(tessaron::GadgetListModel *days READ days NOTIFY daysChanged)
     // How many orders: buys and sales.
     Q_PROPERTY(int buyCount READ buyCount NOTIFY stateChanged)
     Q_PROPERTY(int sellCount READ sellCount NOTIFY stateChanged)
@@ -146,17 +150,28 @@ public:
 
     const QList<StockTransaction> &transactions() const { return m_transactions; }
     GadgetListModel *rows() { return &m_rows; }
+    GadgetListModel *days() { return &m_days; }
+    // The PaperTransactionDayRow of a dayKey (a section header's), found
+    // without a walk over the rows; an invalid value for a day not listed.
+    Q_INVOKABLE QVariant day(const QString &dayKey) const;
     bool isEmpty() const override { return m_rows.size() == 0; }
     int buyCount() const;
     int sellCount() const;
+
+Q_SIGNALS:
+    void daysChanged();
 
 protected:
     QCoro::Task<> load() override;
 
 private:
+    void setTransactions(QList<StockTransaction> transactions);
+
     PaperTradingRepository &m_repository;
     QList<StockTransaction> m_transactions;
     GadgetList<PaperTransactionRow> m_rows {&PaperTransactionRow::id};
+    GadgetList<PaperTransactionDayRow> m_days {&PaperTransactionDayRow::dayKey};
+    QHash<QString, qsizetype> m_dayAt; // dayKey -> its row in m_days
     LatestCall m_call;
 };
 

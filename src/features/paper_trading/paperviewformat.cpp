@@ -70,6 +70,11 @@ QString nepalDate(const QDateTime &instant, const QString &pattern)
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(MarketTime::toNepal(instant), pattern);
 }
 
+QString nepalDayText(const QDateTime &instant)
+{
+    return nepalDate(instant, QStringLiteral("dd MMM yyyy"));
+}
+
 std::optional<Decimal> read(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -124,7 +129,7 @@ QString PaperViewFormat::signedRupees(const QVariant &value) const
 
 QString PaperViewFormat::dayKey(const QVariant &instant) const
 {
-    return paperformat::nepalDate(instantOf(instant), QStringLiteral("dd MMM yyyy"));
+    return paperformat::nepalDayText(instantOf(instant));
 }
 QString PaperViewFormat::clockTime(const QVariant &instant) const
 {

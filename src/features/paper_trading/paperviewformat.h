@@ -37,6 +37,8 @@ QString signedRupees(const Decimal &value);
 
 // A date in Nepal time by a Qt pattern with English names.
 QString nepalDate(const QDateTime &instant, const QString &pattern);
+// Its Nepal day as the history's day headers show it: "05 Jan 2025".
+QString nepalDayText(const QDateTime &instant);
 
 // A number from QML (number, numeric text); none for anything else.
 std::optional<Decimal> read(const QVariant &value);

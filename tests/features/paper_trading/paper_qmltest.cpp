@@ -1,22 +1,87 @@
+// The paper store of the QML tests, answering at once, and what the tests
+// steer (import Tessaron.PaperTesting):
+//   PaperFixture.setMarketOpen(true)   // the live summary reads "open"
+//   PaperFixture.orders                // the orders placed, "buy 10 NABIL @ 500"
 #include "core/base/clock.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
 #include "features/paper_trading/papertradingproviders.h"
+#include "features/stock_detail/marketdepth.h"
+#include "market/paper/workingdayutils.h"
+#include "market/repositories/marketsummarystream.h"
 #include "qmltestoverrides.h"
 
-namespace {
+#include <QCoreApplication>
+#include <QtQml/qqml.h>
 
-using namespace tessaron;
+#include <algorithm>
+
+namespace tessaron {
+
+namespace {
 
 Decimal num(const char *text)
 {
     return Decimal::fromString(QString::fromLatin1(text)).value();
 }
 
-// The paper store of the QML tests, answering at once: no portfolio until
-// one is created, then 10 NABIL held at 500 of which 7 can be sold (3 wait
-// in a pending sale). Orders are not placed here.
+// The signed-in reader of the board: tied at 64,000 with another trader.
+constexpr auto OwnUid = "paper-me";
+
+// The board's traders by profit, 25 in all: a tie at 1,42,500 (both rank 2,
+// then 4), the user's tie at 64,000 (6, 6, then 8) and two losses.
+struct Trader {
+    const char *name;
+    const char *profit;
+};
+constexpr Trader traders[] = {{"Aarav Sharma", "185000"}, {"Sita Karki", "142500"}, {"Bikash Thapa", "142500"},
+    {"Nisha Gurung", "98000"}, {"Ramesh Adhikari", "76250"}, {"Pooja Shrestha", "64000"}, {"Anil Rai", "64000"},
+    {"Kabita Magar", "51500"}, {"Suman Tamang", "43000"}, {"Kiran Bhatta", "40000"}, {"Rita Poudel", "38750"},
+    {"Dipesh KC", "29000"}, {"Manisha Basnet", "25500"}, {"Hari Bhandari", "21000"}, {"Sarita Limbu", "18250"},
+    {"Prakash Joshi", "15000"}, {"Asmita Dahal", "12000"}, {"Rajan Ghimire", "9500"}, {"Sunita Bista", "7250"},
+    {"Bibek Khadka", "5000"}, {"Laxmi Oli", "3000"}, {"Nabin Lama", "1500"}, {"Srijana Pandey", "0"},
+    {"Rohan Singh", "-4500"}, {"Gita Acharya", "-12750"}};
+constexpr int ownIndex = 6; // Anil Rai
+
+class PaperFixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList orders READ orders)
+public:
+    static PaperFixture &instance()
+    {
+        static PaperFixture fixture;
+        return fixture;
+    }
+
+    QStringList orders() const { return m_orders; }
+    void record(const QString &order) { m_orders.append(order); }
+    Q_INVOKABLE void clearOrders() { m_orders.clear(); }
+
+    // A summary closed as the other tests' (the empty one's status), or open.
+    Q_INVOKABLE void setMarketOpen(bool open)
+    {
+        MarketSummary summary = MarketSummary::empty();
+        summary.asOf = QStringLiteral("2025-01-06");
+        if (open) {
+            summary.marketStatus = QStringLiteral("open");
+            summary.marketStatusMessage = QStringLiteral("Market Open");
+        }
+        summaries->deliver(summary);
+    }
+
+    // Owned by the application, which outlives every engine and container.
+    std::shared_ptr<MarketSummaryStream> summaries {new MarketSummaryStream(qApp), [](MarketSummaryStream *) {}};
+
+private:
+    QStringList m_orders;
+};
+
+// No portfolio until one is created, then 10 NABIL held at 500 of which 7
+// can be sold: 3 wait in a pending sale, beside a pending buy of NICA. Two
+// completed orders; the board above. Orders are recorded, not stored.
 class CannedPaperStore : public PaperTradingRepository {
 public:
+    explicit CannedPaperStore(Clock &clock) : m_clock(clock) { }
+
     QCoro::Task<std::optional<Portfolio>> getPaperPortfolio() override { co_return m_portfolio; }
     QCoro::Task<Portfolio> createPaperPortfolio(Decimal capital) override
     {
@@ -42,35 +107,194 @@ public:
         nabil.investment = num("5000");
         co_return QList<PortfolioItem> {nabil};
     }
-    QCoro::Task<QList<StockTransaction>> getPaperTransactions(QString) override { co_return {}; }
+    QCoro::Task<QList<StockTransaction>> getPaperTransactions(QString) override { co_return completed(); }
     QCoro::Task<TransactionPage> getPaperTransactionsPaginated(QString, std::optional<DocumentSnapshot>) override
     {
-        co_return {};
+        co_return TransactionPage {completed(), std::nullopt, false};
     }
     QCoro::Task<QList<PaperWatchlistItem>> getPaperWatchlist() override { co_return {}; }
+    QCoro::Task<PendingSettlement> createBuySettlement(
+        QString portfolioId, QString stockName, QString symbol, Decimal price, Decimal units) override
+    {
+        co_return placed(portfolioId, stockName, symbol, TransactionType::Buy, price, units);
+    }
+    QCoro::Task<PendingSettlement> createSellSettlement(
+        QString portfolioId, QString stockName, QString symbol, Decimal price, Decimal units, Decimal) override
+    {
+        co_return placed(portfolioId, stockName, symbol, TransactionType::Sell, price, units);
+    }
     QCoro::Task<Decimal> getSellableUnits(QString, QString) override { co_return num("7"); }
-    QCoro::Task<QList<PendingSettlement>> getPendingSettlements(QString) override { co_return {}; }
+    QCoro::Task<QList<PendingSettlement>> getPendingSettlements(QString portfolioId) override
+    {
+        if (!m_portfolio)
+            co_return {};
+        const QDateTime now = m_clock.now();
+        PendingSettlement sale = placed(portfolioId, QStringLiteral("Nabil Bank Limited"), QStringLiteral("NABIL"),
+            TransactionType::Sell, num("520"), num("3"), false);
+        sale.id = QStringLiteral("pending-sale");
+        sale.tradeDate = now;
+        sale.settlementDate = WorkingDayUtils::calculateSettlementDate(now);
+        sale.netAmount = num("1531.05");
+        PendingSettlement buy = placed(portfolioId, QStringLiteral("NIC Asia Bank"), QStringLiteral("NICA"),
+            TransactionType::Buy, num("500"), num("10"), false);
+        buy.id = QStringLiteral("pending-buy");
+        buy.tradeDate = now;
+        buy.settlementDate = WorkingDayUtils::startOfNepalDay(WorkingDayUtils::nepalDay(now));
+        buy.netAmount = num("5043.75");
+        co_return QList<PendingSettlement> {buy, sale};
+    }
     QCoro::Task<int> processMaturedSettlements(QString) override { co_return 0; }
-    QCoro::Task<LeaderboardPage> getLeaderboard(std::optional<DocumentSnapshot>) override { co_return {}; }
-    QCoro::Task<std::optional<int>> getCurrentUserRank() override { co_return std::nullopt; }
+    // Pages of 10, each row ranked as the count query ranks it.
+    QCoro::Task<LeaderboardPage> getLeaderboard(std::optional<DocumentSnapshot> startAfter) override
+    {
+        const int count = int(std::size(traders));
+        int from = 0;
+        if (startAfter) {
+            while (from < count && id(from) != startAfter->id())
+                ++from;
+            ++from;
+        }
+        LeaderboardPage page;
+        const int to = std::min(count, from + LeaderboardPageSize);
+        for (int i = from; i < to; ++i) {
+            LeaderboardEntry entry;
+            entry.userId = id(i);
+            entry.displayName = QString::fromLatin1(traders[i].name);
+            entry.totalProfit = num(traders[i].profit);
+            entry.initialCapital = num("500000");
+            entry.profitPercentage = entry.totalProfit / entry.initialCapital * num("100");
+            entry.currentWorth = entry.initialCapital + entry.totalProfit;
+            entry.totalTrades = 3 + i % 7;
+            page.rows.append(entry);
+            page.ranks.append(rank(i));
+        }
+        if (to > from)
+            page.lastDoc = DocumentSnapshot(QStringLiteral("paper_leaderboard/") + id(to - 1), true, {});
+        page.hasMore = to < count;
+        co_return page;
+    }
+    QCoro::Task<std::optional<int>> getCurrentUserRank() override { co_return rank(ownIndex); }
     QCoro::Task<bool> getLeaderboardVisibility() override { co_return true; }
 
 private:
+    static QString id(int index)
+    {
+        return index == ownIndex ? QString::fromLatin1(OwnUid) : QStringLiteral("trader-%1").arg(index + 1);
+    }
+    // 1 + the traders with a higher profit.
+    static int rank(int index)
+    {
+        const Decimal profit = num(traders[index].profit);
+        return 1 + int(std::count_if(std::begin(traders), std::end(traders), [&](const Trader &other) {
+            return num(other.profit) > profit;
+        }));
+    }
+    QList<StockTransaction> completed() const
+    {
+        if (!m_portfolio)
+            return {};
+        StockTransaction bought;
+        bought.id = QStringLiteral("order-1");
+        bought.portfolioId = m_portfolio->id;
+        bought.symbol = QStringLiteral("NABIL");
+        bought.type = TransactionType::Buy;
+        bought.units = num("13");
+        bought.price = num("500");
+        bought.date = m_clock.now().addDays(-7);
+        StockTransaction sold = bought;
+        sold.id = QStringLiteral("order-2");
+        sold.symbol = QStringLiteral("NICA");
+        sold.type = TransactionType::Sell;
+        sold.units = num("5");
+        sold.price = num("480");
+        sold.date = m_clock.now().addDays(-3);
+        return {sold, bought};
+    }
+    PendingSettlement placed(const QString &portfolioId, const QString &stockName, const QString &symbol,
+        TransactionType type, Decimal price, Decimal units, bool record = true) const
+    {
+        if (record) {
+            PaperFixture::instance().record(
+                QStringLiteral("%1 %2 %3 @ %4")
+                    .arg(type == TransactionType::Buy ? "buy" : "sell", units.toString(), symbol, price.toString()));
+        }
+        PendingSettlement order;
+        order.id = QStringLiteral("placed");
+        order.portfolioId = portfolioId;
+        order.stockName = stockName;
+        order.symbol = symbol;
+        order.type = type;
+        order.units = units;
+        order.price = price;
+        order.tradeDate = m_clock.now();
+        order.settlementDate = WorkingDayUtils::calculateSettlementDate(order.tradeDate);
+        return order;
+    }
+
+    Clock &m_clock;
     std::optional<Portfolio> m_portfolio;
 };
 
 // The QML tests configure no authentication client; the board, which asks
-// it who is signed in, gets a fake one with nobody signed in.
+// it who is signed in, gets a fake one with the board's own trader signed in.
 const test::QmlTestOverride cannedPaperStore([](ProviderContainer &container) {
+    static SystemClock clock;
+    // Each test file starts with a store of its own: no portfolio yet.
     container.overrideWithValue<PaperTradingRepository>(
-        paperTradingRepositoryProvider, std::make_shared<CannedPaperStore>());
+        paperTradingRepositoryProvider, std::make_shared<CannedPaperStore>(clock));
+    container.invalidate(paperTradingRepositoryProvider);
     container.overrideProvider(paperLeaderboardProvider, [](Ref &ref) {
-        static SystemClock clock;
         auto repository = ref.watch(paperTradingRepositoryProvider);
         auto auth = std::make_shared<FakeFirebaseAuth>(clock);
+        FirebaseUser own;
+        own.uid = QString::fromLatin1(OwnUid);
+        auth->addCredentialUser({}, own);
+        auth->signInAs(own.uid);
         return std::shared_ptr<PaperLeaderboardNotifier>(new PaperLeaderboardNotifier(*repository, *auth),
             [repository, auth](PaperLeaderboardNotifier *notifier) { delete notifier; });
     });
 });
 
+// Five levels a side about 500, as the sheet and the terminal show them
+// while the market is open.
+class CannedDepth final : public MarketDepthService {
+public:
+    QCoro::Task<MarketDepthResponse> getMarketDepth(QString) override
+    {
+        MarketDepthResponse response;
+        for (int i = 0; i < 5; ++i) {
+            DepthOrder buy;
+            buy.orderBookOrderPrice = 500 - i;
+            buy.orderCount = i + 1;
+            buy.quantity = 100 * (i + 1);
+            response.marketDepth.buyMarketDepthList.append(buy);
+            DepthOrder sell = buy;
+            sell.orderBookOrderPrice = 501 + i;
+            sell.quantity = 50 * (i + 1);
+            response.marketDepth.sellMarketDepthList.append(sell);
+        }
+        response.totalBuyQty = 1500;
+        response.totalSellQty = 750;
+        co_return response;
+    }
+};
+
+// The market summary the paper pages follow, closed until a test opens it,
+// and the depth shown while it is open.
+const test::QmlTestOverride paperMarket("features/paper_trading", [](ProviderContainer &container) {
+    container.overrideWithValue<MarketDepthService>(marketDepthServiceProvider, std::make_shared<CannedDepth>());
+    PaperFixture &fixture = PaperFixture::instance();
+    // Closed until a test opens it; said once, before any container follows
+    // the stream, so that no torn-down container of an earlier file hears it.
+    static const bool closed = (fixture.setMarketOpen(false), true);
+    Q_UNUSED(closed);
+    container.overrideProvider(marketSummaryStreamProvider, [](Ref &) { return PaperFixture::instance().summaries; });
+    static const int registered = qmlRegisterSingletonInstance("Tessaron.PaperTesting", 1, 0, "PaperFixture", &fixture);
+    Q_UNUSED(registered);
+});
+
 } // namespace
+
+} // namespace tessaron
+
+#include "paper_qmltest.moc"

@@ -2,6 +2,7 @@
 #include "core/firebase/testing/fakefirebaseauth.h"
 #include "fakeclock.h"
 #include "features/paper_trading/papertrading.h"
+#include "features/paper_trading/paperviewformat.h"
 #include "heldcalls.h"
 #include "market/models/stockmodel.h"
 
@@ -33,7 +34,10 @@ public:
         co_return p;
     }
     QCoro::Task<QList<PortfolioItem>> getPaperHoldings(QString) override { co_return {}; }
-    QCoro::Task<QList<StockTransaction>> getPaperTransactions(QString) override { co_return {}; }
+    QCoro::Task<QList<StockTransaction>> getPaperTransactions(QString) override
+    {
+        co_return QList<StockTransaction>(history); // a copy: co_return would take the member
+    }
     QCoro::Task<QList<PendingSettlement>> getPendingSettlements(QString) override { co_return {}; }
     QCoro::Task<int> processMaturedSettlements(QString) override { co_return 0; }
     QCoro::Task<LeaderboardPage> getLeaderboard(std::optional<DocumentSnapshot>) override { co_return {}; }
@@ -49,6 +53,7 @@ public:
 
     test::HeldCalls<PendingSettlement> orders;
     QStringList symbols;
+    QList<StockTransaction> history;
 };
 
 QString failureOf(QCoro::Task<PendingSettlement> &task)
@@ -97,6 +102,61 @@ TEST_F(PaperState, OneOrderAtATime_TheSecondFailsAtOnce_TheFirstCompletes)
     EXPECT_FALSE(actions.busy()) << "a failure clears the guard";
     EXPECT_EQ(actions.error(), QStringLiteral("Exception: Insufficient balance"));
     EXPECT_EQ(store.symbols, (QStringList {QStringLiteral("NABIL"), QStringLiteral("NICA")}));
+}
+
+// The history's day headers: one per Nepal day, counted and labelled there,
+// whatever the device's zone (ctest runs this in New York).
+TEST_F(PaperState, TransactionDays_PerNepalDay_FoundByKey_FollowAReload)
+{
+    const auto placed = [](int day, int hour, int minute) {
+        StockTransaction t;
+        t.date = QDateTime(QDate(2025, 1, day), QTime(hour, minute), Qt::UTC);
+        t.id = t.date.toString(Qt::ISODate);
+        return t;
+    };
+    const auto days = [&] {
+        QStringList seen;
+        for (int i = 0; i < transactions.days()->count(); ++i) {
+            const auto d = transactions.days()->get(i).value<PaperTransactionDayRow>();
+            seen << QStringLiteral("%1 %2 %3").arg(d.dayKey, d.dayLabel).arg(d.count);
+        }
+        return seen;
+    };
+    // Newest first. 02:00 UTC on the 10th is 07:45 there (still the 9th in
+    // New York); 18:15 UTC on the 9th is midnight there, 18:14 a minute before.
+    store.history = {placed(10, 2, 0), placed(9, 18, 15), placed(9, 18, 14), placed(5, 6, 0)};
+    portfolio.invalidate();
+    ASSERT_TRUE(test::waitUntil([&] { return transactions.rows()->count() == 4; }));
+    EXPECT_EQ(days(),
+        (QStringList {QStringLiteral("2025-01-10 10 Jan 2025 2"), QStringLiteral("2025-01-09 09 Jan 2025 1"),
+            QStringLiteral("2025-01-05 05 Jan 2025 1")}));
+    for (int i = 0; i < transactions.rows()->count(); ++i) {
+        const auto row = transactions.rows()->get(i).value<PaperTransactionRow>();
+        const auto day = transactions.day(row.dayKey).value<PaperTransactionDayRow>();
+        EXPECT_EQ(day.dayKey, row.dayKey) << "each row's section finds its header";
+        EXPECT_EQ(day.dayLabel, PaperViewFormat().dayKey(row.date)) << "the label the header showed before";
+    }
+    EXPECT_FALSE(transactions.day(QStringLiteral("2025-01-08")).isValid());
+
+    // A reload that moves an order to another day: same row count, new days.
+    int told = 0;
+    QObject::connect(&transactions, &PaperTransactionsNotifier::daysChanged, [&] { ++told; });
+    store.history = {placed(10, 2, 0), placed(10, 3, 0), placed(9, 18, 14), placed(5, 6, 0)};
+    portfolio.invalidate();
+    const auto rowId = [&](int i) { return transactions.rows()->get(i).value<PaperTransactionRow>().id; };
+    ASSERT_TRUE(test::waitUntil([&] { return rowId(1) == store.history[1].id; }));
+    EXPECT_EQ(days(),
+        (QStringList {QStringLiteral("2025-01-10 10 Jan 2025 2"), QStringLiteral("2025-01-09 09 Jan 2025 1"),
+            QStringLiteral("2025-01-05 05 Jan 2025 1")}));
+    EXPECT_EQ(told, 0) << "the same days: nothing to redraw";
+    store.history = {placed(10, 2, 0), placed(9, 18, 15), placed(9, 18, 14), placed(9, 10, 0)};
+    portfolio.invalidate();
+    ASSERT_TRUE(test::waitUntil([&] { return rowId(3) == store.history[3].id; }));
+    EXPECT_EQ(
+        days(), (QStringList {QStringLiteral("2025-01-10 10 Jan 2025 2"), QStringLiteral("2025-01-09 09 Jan 2025 2")}));
+    EXPECT_EQ(transactions.day(QStringLiteral("2025-01-09")).value<PaperTransactionDayRow>().count, 2);
+    EXPECT_FALSE(transactions.day(QStringLiteral("2025-01-05")).isValid());
+    EXPECT_EQ(told, 1);
 }
 
 TEST(PaperSummary, FiguresOfThePortfolioHoldingsAndPendingBuys)

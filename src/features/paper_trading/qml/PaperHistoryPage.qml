@@ -27,15 +27,6 @@ Item {
     PaperTransactionsWatch { id: transactionsWatch }
     AppRouterWatch { id: appRouter }
 
-    // How many orders fall on a Nepal day, by its key.
-    function countOf(key) {
-        let n = 0
-        for (let i = 0; i < count; ++i)
-            if (transactions.rows.get(i).dayKey === key)
-                ++n
-        return n
-    }
-
     Rectangle { anchors.fill: parent; color: AppColors.background }
 
     CustomAppBar { id: bar; width: parent.width; title: "Transaction History"; toolbarHeight: 56; router: page.activeRouter }
@@ -90,13 +81,8 @@ Item {
                 section.delegate: Item {
                     id: header
                     required property string section
-                    readonly property var first: page.transactions ? page.transactions.rows.get(firstIndex()) : null
-                    function firstIndex() {
-                        for (let i = 0; i < page.count; ++i)
-                            if (page.transactions.rows.get(i).dayKey === section)
-                                return i
-                        return 0
-                    }
+                    // Looked up by key; reading `days` re-reads it when a day's figures change.
+                    readonly property var day: page.transactions && page.transactions.days ? page.transactions.day(section) : undefined
                     objectName: "historyDay_" + section
                     width: list.width
                     height: 44
@@ -109,9 +95,9 @@ Item {
                             height: 24
                             radius: 12
                             color: AppColors.withOpacityFactor(AppColors.violet, 0.15)
-                            AppText { id: dayText; objectName: "dayKeyText"; anchors.centerIn: parent; style: AppTextStyle.text12SemiBold; color: AppColors.violet; text: header.first ? PaperText.dayKey(header.first.date) : "" }
+                            AppText { id: dayText; objectName: "dayKeyText"; anchors.centerIn: parent; style: AppTextStyle.text12SemiBold; color: AppColors.violet; text: header.day ? header.day.dayLabel : "" }
                         }
-                        AppText { objectName: "dayTrades"; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text12Regular; color: AppColors.textSecondary; text: page.countOf(header.section) + " trades" }
+                        AppText { objectName: "dayTrades"; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text12Regular; color: AppColors.textSecondary; text: (header.day ? header.day.count : 0) + " trades" }
                     }
                 }
                 delegate: Rectangle {

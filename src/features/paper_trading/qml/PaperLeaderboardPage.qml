@@ -8,7 +8,9 @@ import Tessaron.PaperTrading
 
 // "/paper-leaderboard": the public board of paper traders by profit, the
 // best three on a podium and the rest as rows, further pages as the list
-// nears its end. Other users' names are their own text: drawn plain.
+// nears its end. A place drawn is the row's rank from the store, the own-rank
+// card's count, so tied profits share it and the card never disagrees.
+// Other users' names are their own text: drawn plain.
 Item {
     id: page
     objectName: "paperLeaderboardPage"
@@ -89,12 +91,17 @@ Item {
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds
                 ScrollBar.vertical: ScrollBar {}
-                spacing: 8
-                model: page.bodyState === "board" ? Math.max(0, page.count - 3) : 0
-                onContentYChanged: {
+                // The rows themselves, the podium's three drawn as nothing: a
+                // further page is appended where a count would reset the list
+                // and send it back to its top.
+                model: page.bodyState === "board" ? page.board.rows : null
+                // Asked after the scroll, not within it: a page that arrives
+                // at once would change the rows while the list lays them out.
+                function loadMoreNearEnd() {
                     if (page.board && contentHeight > 0 && contentY + height >= contentHeight + originY - 200)
                         page.board.loadMore()
                 }
+                onContentYChanged: Qt.callLater(loadMoreNearEnd)
                 header: Item {
                     width: list.width
                     height: podium.height + 24
@@ -104,16 +111,22 @@ Item {
                         Qt.callLater(list.positionViewAtBeginning)
                     Podium { id: podium; x: 16; y: 16; width: parent.width - 32 }
                 }
-                delegate: LeaderRow {
+                delegate: Item {
                     required property int index
-                    x: 16
-                    width: list.width - 32
-                    row: page.entry(index + 3)
-                    place: index + 4
+                    required property var model
+                    width: list.width
+                    height: index < 3 ? 0 : 72
+                    visible: index >= 3
+                    LeaderRow {
+                        x: 16
+                        width: parent.width - 32
+                        row: parent.index >= 3 ? parent.model : null
+                        position: parent.index + 1
+                    }
                 }
                 footer: Column {
                     width: list.width
-                    topPadding: 12
+                    topPadding: 4
                     bottomPadding: 32
                     spacing: 8
                     BusyIndicator {
@@ -161,9 +174,9 @@ Item {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 16
-                PodiumPlace { visible: page.count >= 2; row: page.entry(1); place: 2; blockHeight: 80 }
-                PodiumPlace { row: page.entry(0); place: 1; blockHeight: 100 }
-                PodiumPlace { visible: page.count >= 3; row: page.entry(2); place: 3; blockHeight: 60 }
+                PodiumPlace { visible: page.count >= 2; row: page.entry(1); position: 2; blockHeight: 80 }
+                PodiumPlace { row: page.entry(0); position: 1; blockHeight: 100 }
+                PodiumPlace { visible: page.count >= 3; row: page.entry(2); position: 3; blockHeight: 60 }
             }
         }
     }
@@ -171,24 +184,25 @@ Item {
     component PodiumPlace: Column {
         id: place
         property var row: null
-        property int place: 1
+        property int position: 1 // where it stands: 2, 1, 3 from the left
         property real blockHeight: 60
+        readonly property int rank: row ? row.rank : 0
         readonly property bool own: !!row && row.isCurrentUser
-        readonly property color tone: page.placeColor(place.place)
-        objectName: "podium" + place.place
+        readonly property color tone: page.placeColor(place.rank)
+        objectName: "podium" + place.position
         anchors.bottom: parent ? parent.bottom : undefined
         width: 90
         spacing: 6
         Accessible.role: Accessible.StaticText
-        Accessible.name: row ? "Place " + place.place + ", " + row.displayName + ", " + PaperText.signedRupees(row.totalProfit) : ""
+        Accessible.name: row ? "Place " + place.rank + ", " + row.displayName + ", " + PaperText.signedRupees(row.totalProfit) : ""
         Item {
             width: parent.width
-            height: place.place === 1 ? 70 : 52
-            AppIcon { visible: place.place === 1; anchors.horizontalCenter: parent.horizontalCenter; y: 0; z: 1; name: "crown"; size: 18; color: page.gold }
+            height: place.position === 1 ? 70 : 52
+            AppIcon { visible: place.position === 1; anchors.horizontalCenter: parent.horizontalCenter; y: 0; z: 1; name: "crown"; size: 18; color: page.gold }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                width: place.place === 1 ? 56 : 48
+                width: place.position === 1 ? 56 : 48
                 height: width
                 radius: width / 2
                 color: AppColors.withOpacityFactor(place.tone, 0.2)
@@ -229,26 +243,27 @@ Item {
                     GradientStop { position: 1; color: AppColors.withOpacityFactor(place.tone, 0.1) }
                 }
             }
-            AppText { anchors.centerIn: parent; style: AppTextStyle.text16Bold; color: place.tone; text: "#" + place.place }
+            AppText { objectName: "podiumRank"; anchors.centerIn: parent; style: AppTextStyle.text16Bold; color: place.tone; text: "#" + place.rank }
         }
     }
 
     component LeaderRow: Rectangle {
         id: leader
         property var row: null
-        property int place: 4
+        property int position: 4 // in the list, from 1
+        readonly property int rank: row ? row.rank : 0
         readonly property bool own: !!row && row.isCurrentUser
         readonly property color tone: row ? page.profitColor(row.totalProfit) : AppColors.gain
         readonly property bool gain: row ? PaperFormat.sign(row.totalProfit, 0) >= 0 : true
-        objectName: "leaderRow" + place
+        objectName: "leaderRow" + position
         height: 64
         radius: 12
         color: own ? AppColors.withOpacityFactor(page.green, 0.1) : AppColors.card
         border.width: own ? 1.5 : 1
         border.color: own ? page.green : AppColors.border
         Accessible.role: Accessible.StaticText
-        Accessible.name: row ? "#" + place + " " + row.displayName + ", " + PaperText.signedRupees(row.totalProfit) : ""
-        AppText { id: placeText; x: 12; width: 36; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text13Bold; color: AppColors.textSecondary; text: "#" + leader.place }
+        Accessible.name: row ? "#" + rank + " " + row.displayName + ", " + PaperText.signedRupees(row.totalProfit) : ""
+        AppText { id: placeText; objectName: "rowRank"; x: 12; width: 36; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text13Bold; color: AppColors.textSecondary; text: "#" + leader.rank }
         Rectangle {
             id: avatar
             anchors.left: placeText.right

@@ -86,6 +86,7 @@ Rectangle {
             Item {
                 id: row
                 required property int index
+                objectName: "pendingRow" + index
                 readonly property var item: card.settlements.get(index)
                 readonly property bool isBuy: item.type === "buy"
                 readonly property color tone: isBuy ? AppColors.brandGreen : AppColors.loss
@@ -109,10 +110,11 @@ Rectangle {
                     spacing: 2
                     Row {
                         spacing: 6
-                        AppText { style: AppTextStyle.text13Bold; textFormat: Text.PlainText; text: row.item.symbol }
-                        SideBadge { type: row.item.type }
+                        AppText { objectName: "rowSymbol"; style: AppTextStyle.text13Bold; textFormat: Text.PlainText; text: row.item.symbol }
+                        SideBadge { objectName: "rowSide"; type: row.item.type }
                     }
                     AppText {
+                        objectName: "rowUnits"
                         style: AppTextStyle.text11Regular
                         color: AppColors.textSecondary
                         text: PaperFormat.fixed(row.item.units, 0) + " units @ Rs. " + PaperFormat.fixed(row.item.price, 2)
@@ -128,9 +130,9 @@ Rectangle {
                         height: 20
                         radius: 10
                         color: AppColors.withOpacityFactor(row.today ? AppColors.gain : AppColors.info, 0.15)
-                        AppText { id: countdown; anchors.centerIn: parent; style: AppTextStyle.text10Bold; color: row.today ? AppColors.gain : AppColors.info; text: row.countdownText }
+                        AppText { id: countdown; objectName: "rowCountdown"; anchors.centerIn: parent; style: AppTextStyle.text10Bold; color: row.today ? AppColors.gain : AppColors.info; text: row.countdownText }
                     }
-                    AppText { anchors.right: parent.right; style: AppTextStyle.text12SemiBold; text: "Rs. " + PaperText.indianPaise(row.item.netAmount) }
+                    AppText { objectName: "rowNet"; anchors.right: parent.right; style: AppTextStyle.text12SemiBold; text: "Rs. " + PaperText.indianPaise(row.item.netAmount) }
                 }
             }
         }

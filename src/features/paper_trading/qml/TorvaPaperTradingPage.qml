@@ -168,7 +168,7 @@ Item {
             page.placing = true
             let order
             if (buying) {
-                order = page.actions.buy(page.stockName(stock), symbol, price, units)
+                order = flows.answer(page.actions.buy(page.stockName(stock), symbol, price, units))
             } else {
                 order = flows.settled(pricedWatch.value).then(() => {
                     if (!life.alive)
@@ -178,10 +178,10 @@ Item {
                         SnackBar.showErrorSnackBar(page, "You don't hold any " + symbol + " shares")
                         return null
                     }
-                    return page.actions.sell(page.stockName(stock), symbol, price, units, holding.wacc)
+                    return flows.answer(page.actions.sell(page.stockName(stock), symbol, price, units, holding.wacc))
                 })
             }
-            return Promise.resolve(order).then(result => {
+            return order.then(result => {
                 if (!life.alive || !result)
                     return
                 if (!result.ok) {

@@ -21,6 +21,12 @@ QtObject {
         })
     }
 
+    // A command's answer as a promise. A command's task is no promise: it
+    // takes one callback, where a promise chain handing it on would give two.
+    function answer(task) {
+        return new Promise(resolve => task.then(resolve))
+    }
+
     // The rows of a GadgetListModel as a plain list.
     function rowsOf(model) {
         const rows = []

@@ -1,0 +1,134 @@
+import QtQuick
+import QtTest
+import Tessaron.Theme
+import Tessaron.PaperTrading
+
+// The leaderboard page over the canned board (paper_qmltest.cpp): 25 traders
+// in pages of 10, tied at 1,42,500 and at 64,000, the signed-in user one of
+// the second tie.
+TestCase {
+    id: testCase
+    name: "PaperBoard"
+    when: windowShown
+    width: 420
+    height: 900
+
+    PaperPortfolioWatch { id: portfolioWatch }
+    Component {
+        id: boardComponent
+        Loader { source: pages.url("PaperLeaderboardPage") }
+    }
+    Component {
+        id: homeComponent
+        Loader { source: pages.url("PaperTradingPage") }
+    }
+
+    function child(item, name) { return findChild(item, name) }
+    function openBoard() {
+        const loader = createTemporaryObject(boardComponent, testCase.parent, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        const page = loader.item
+        // The board is kept between pages: each test starts from its first page.
+        let read = false
+        page.board.refresh().then(() => read = true)
+        tryVerify(() => read, 3000)
+        compare(page.count, 10)
+        return page
+    }
+    function ensurePortfolio() {
+        const portfolio = portfolioWatch.value
+        tryVerify(() => portfolio.loaded, 3000)
+        if (!portfolio.present) {
+            let done = false
+            portfolio.create(500000).then(() => done = true)
+            tryVerify(() => done && portfolio.present, 3000)
+        }
+    }
+
+    function test_podium_showsRanks_soATieSharesItsPlace_data() {
+        return [
+            // Names past ten characters are cut on the podium.
+            { tag: "the winner, in the middle", position: 1, name: "Aarav Shar...", rank: 1 },
+            { tag: "left", position: 2, name: "Sita Karki", rank: 2 },
+            { tag: "right, tied with the left", position: 3, name: "Bikash Tha...", rank: 2 },
+        ]
+    }
+    function test_podium_showsRanks_soATieSharesItsPlace(data) {
+        const page = openBoard()
+        const place = child(page, "podium" + data.position)
+        compare(child(place, "podiumName").text, data.name)
+        compare(child(place, "podiumRank").text, "#" + data.rank)
+        compare(place.tone, page.placeColor(data.rank), "the colour of the place drawn")
+    }
+
+    function test_rows_showRanks_data() {
+        return [
+            { tag: "after the tie above", position: 4, name: "Nisha Gurung", rank: 4, own: false },
+            { tag: "first of the second tie", position: 6, name: "Pooja Shrestha", rank: 6, own: false },
+            { tag: "the user, tied", position: 7, name: "Anil Rai", rank: 6, own: true },
+            { tag: "after the second tie", position: 8, name: "Kabita Magar", rank: 8, own: false },
+            { tag: "last of the page", position: 10, name: "Kiran Bhatta", rank: 10, own: false },
+        ]
+    }
+    function test_rows_showRanks(data) {
+        const page = openBoard()
+        const list = child(page, "leaderboardList")
+        tryVerify(() => child(list, "leaderRow" + data.position) !== null, 3000)
+        const row = child(list, "leaderRow" + data.position)
+        compare(child(row, "rowName").text, data.name)
+        compare(child(row, "rowRank").text, "#" + data.rank)
+        compare(row.own, data.own)
+    }
+
+    // The own place on the home page's card is the figure the board's row shows.
+    function test_ownRank_onTheHomeCard_isTheRowsRank() {
+        ensurePortfolio()
+        const board = openBoard()
+        const list = child(board, "leaderboardList")
+        tryVerify(() => child(list, "leaderRow7") !== null, 3000)
+        compare(child(child(list, "leaderRow7"), "rowRank").text, "#6")
+
+        const loader = createTemporaryObject(homeComponent, testCase.parent, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        tryVerify(() => child(loader.item, "leaderboardCard") !== null, 3000)
+        const card = child(loader.item, "leaderboardCard")
+        tryCompare(child(card, "subtitle"), "text", "Rank #6", 3000)
+        compare(child(card, "topBadge").children[0].text, "TOP 6")
+    }
+
+    function test_paging_loadsTenAtATime_untilTheEnd() {
+        const page = openBoard()
+        const list = child(page, "leaderboardList")
+        const endLine = () => child(list, "endLine")
+        verify(page.board.hasMore)
+        verify(!endLine() || !endLine().visible)
+
+        // A scroll event near the end, as often as a user would send them
+        // while the list settles.
+        const scrollToEnd = () => {
+            list.positionViewAtEnd()
+            list.contentY += 1
+        }
+        for (const expected of [20, 25]) {
+            tryVerify(() => { scrollToEnd(); return page.count >= expected }, 3000, "pages up to " + expected)
+            compare(page.count, expected, "one page at a time")
+        }
+        verify(!page.board.hasMore)
+        list.positionViewAtEnd()
+        tryVerify(() => endLine() && endLine().visible, 3000)
+        compare(endLine().text, "You've reached the end")
+        tryVerify(() => child(list, "leaderRow25") !== null, 3000)
+        const last = child(list, "leaderRow25")
+        compare(child(last, "rowName").text, "Gita Acharya")
+        compare(child(last, "rowRank").text, "#25")
+        compare(child(last, "rowProfit").text, "-Rs. 12,750")
+        compare(child(last, "rowProfit").color, AppColors.loss)
+
+        // At the end nothing more is asked for.
+        list.contentY -= 50
+        list.positionViewAtEnd()
+        wait(100)
+        compare(page.count, 25)
+        verify(!page.board.isLoadingMore)
+    }
+}

@@ -1,0 +1,176 @@
+import QtQuick
+import QtTest
+import Tessaron.Theme
+import Tessaron.PaperTrading
+
+// The home page's three cards from their arguments alone: the overview's
+// number forms and colours, the quick access card's place, and the pending
+// settlements' rows, count and closing line.
+TestCase {
+    id: testCase
+    name: "PaperCards"
+    when: windowShown
+    width: 420
+    height: 900
+
+    Component { id: overviewComponent; PaperOverviewCard { width: 388 } }
+    Component { id: quickComponent; PaperQuickAccessCards { width: 388 } }
+    Component { id: pendingComponent; PendingSettlementsCard { width: 388 } }
+
+    function child(item, name) { return findChild(item, name) }
+    function zeroSummary(changes) {
+        const summary = { walletBalance: 0, totalInvested: 0, currentWorth: 0, totalPnL: 0, pnLPercentage: 0,
+                          initialCapital: 0, holdingsCount: 0, todaysGain: 0, pendingBuyAmount: 0,
+                          pendingSettlementsCount: 0, totalCollateral: 0, utilizedCollateral: 0, availableCollateral: 0 }
+        for (const key in changes)
+            summary[key] = changes[key]
+        return summary
+    }
+
+    function test_overview_data() {
+        return [
+            { tag: "all zero", summary: {}, wallet: "Rs. 0", total: "0", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
+            { tag: "a loss", summary: { totalPnL: -1234.4, pnLPercentage: -2.47 }, wallet: "Rs. 0", total: "0",
+              pnl: "Rs. -1,234", percent: "-2.5%", loss: true, today: "" },
+            { tag: "the whole-rupee wallet", summary: { walletBalance: 1234567.89 }, wallet: "Rs. 12,34,568", total: "0",
+              pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
+            // Below 1,00,000 before rounding stays whole rupees.
+            { tag: "99,999.4", summary: { totalCollateral: 99999.4 }, wallet: "Rs. 0", total: "99,999", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
+            { tag: "99,999.6", summary: { totalCollateral: 99999.6 }, wallet: "Rs. 0", total: "1,00,000", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
+            { tag: "1,00,000", summary: { totalCollateral: 100000 }, wallet: "Rs. 0", total: "100K", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
+            { tag: "12,34,567", summary: { totalCollateral: 1234567 }, wallet: "Rs. 0", total: "1,235K", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
+            { tag: "a day's loss", summary: { todaysGain: -500 }, wallet: "Rs. 0", total: "0", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "Rs. -500" },
+            { tag: "a day's gain", summary: { todaysGain: 250.6 }, wallet: "Rs. 0", total: "0", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "+Rs. 251" },
+        ]
+    }
+    function test_overview(data) {
+        const card = createTemporaryObject(overviewComponent, testCase.parent, { summary: zeroSummary(data.summary), canSetCapital: true })
+        verify(!child(card, "overviewPlaceholder").visible)
+        compare(child(card, "walletBalance").text, data.wallet)
+        compare(child(card, "collateralTotal").value, data.total)
+        compare(child(card, "pnlAmount").text, data.pnl)
+        compare(child(card, "pnlPercent").text, data.percent)
+        compare(child(card, "pnlAmount").color, data.loss ? AppColors.loss : AppColors.gain)
+        const todayLine = child(card, "todaysGainLine")
+        compare(todayLine.visible, data.today !== "")
+        if (data.today !== "") {
+            compare(todayLine.children[1].text, data.today)
+            compare(todayLine.children[1].color, data.today.startsWith("+") ? AppColors.gain : AppColors.loss)
+        }
+    }
+
+    function test_overview_invested_isTheUtilizedCollateral_notTheHoldingsCost() {
+        const card = createTemporaryObject(overviewComponent, testCase.parent,
+                                           { summary: zeroSummary({ utilizedCollateral: 150000, totalInvested: 5000, currentWorth: 250000 }) })
+        compare(child(card, "collateralUtilized").value, "150K")
+        compare(child(card, "statInvested").value, "Rs. 150K")
+        compare(child(card, "statWorth").value, "Rs. 250K")
+    }
+
+    function test_overview_loadingForm_andTheChip() {
+        const loading = createTemporaryObject(overviewComponent, testCase.parent, { summary: null, isLoading: true })
+        verify(child(loading, "overviewPlaceholder").visible)
+        verify(!child(loading, "walletBalance").visible)
+        verify(!child(loading, "setCapitalChip").visible)
+
+        const plain = createTemporaryObject(overviewComponent, testCase.parent, { summary: zeroSummary({}) })
+        verify(!child(plain, "setCapitalChip").visible, "COLLATERAL alone without the callback")
+
+        const withChip = createTemporaryObject(overviewComponent, testCase.parent, { summary: zeroSummary({}), canSetCapital: true })
+        const asked = signalSpy.createObject(withChip, { target: withChip, signalName: "setCapital" })
+        mouseClick(child(withChip, "setCapitalChip"))
+        compare(asked.count, 1)
+    }
+
+    function test_quickAccess_data() {
+        return [
+            { tag: "no rank", rank: 0, subtitle: "See rankings", badge: "" },
+            { tag: "first", rank: 1, subtitle: "Rank #1", badge: "TOP 1" },
+            { tag: "tenth", rank: 10, subtitle: "Rank #10", badge: "TOP 10" },
+            { tag: "eleventh", rank: 11, subtitle: "Rank #11", badge: "" },
+        ]
+    }
+    function test_quickAccess(data) {
+        const cards = createTemporaryObject(quickComponent, testCase.parent, { userRank: data.rank })
+        const board = child(cards, "leaderboardCard")
+        compare(child(board, "subtitle").text, data.subtitle)
+        const badge = child(board, "topBadge")
+        compare(badge.visible, data.badge !== "")
+        if (data.badge !== "")
+            compare(badge.children[0].text, data.badge)
+        verify(!child(child(cards, "liveMarketCard"), "topBadge").visible)
+    }
+
+    function test_quickAccess_cardsHandTheirTapsBack() {
+        const cards = createTemporaryObject(quickComponent, testCase.parent, { userRank: 3 })
+        const live = signalSpy.createObject(cards, { target: cards, signalName: "liveMarketTapped" })
+        const board = signalSpy.createObject(cards, { target: cards, signalName: "leaderboardTapped" })
+        mouseClick(child(cards, "liveMarketCard"))
+        mouseClick(child(cards, "leaderboardCard"))
+        compare(live.count, 1)
+        compare(board.count, 1)
+    }
+
+    Component { id: signalSpy; SignalSpy {} }
+
+    // A list as the card reads it: count and get(i).
+    function settlementList(count) {
+        const today = new Date()
+        const rows = []
+        for (let i = 0; i < count; ++i) {
+            const buy = i % 2 === 0
+            rows.push({ symbol: buy ? "NABIL" : "NICA", type: buy ? "buy" : "sell", units: 100, price: 523.5,
+                        netAmount: buy ? 52537.25 : 1234567.5,
+                        settlementDate: i === 0 ? today : PaperDays.settlementDate(today) })
+        }
+        return { count: rows.length, get: index => rows[index] }
+    }
+
+    function test_pendingCard_data() {
+        return [
+            { tag: "none, not loading", count: 0, loading: false, shown: false },
+            { tag: "none, loading", count: 0, loading: true, shown: true, header: "0 orders awaiting settlement", rows: 0, more: "" },
+            { tag: "one", count: 1, loading: false, shown: true, header: "1 order awaiting settlement", rows: 1, more: "" },
+            { tag: "three", count: 3, loading: false, shown: true, header: "3 orders awaiting settlement", rows: 3, more: "" },
+            { tag: "five", count: 5, loading: false, shown: true, header: "5 orders awaiting settlement", rows: 3, more: "+2 more" },
+        ]
+    }
+    function test_pendingCard(data) {
+        const card = createTemporaryObject(pendingComponent, testCase.parent,
+                                           { settlements: settlementList(data.count), isLoading: data.loading,
+                                             canViewAll: !data.loading })
+        compare(card.visible, data.shown)
+        if (!data.shown) {
+            compare(card.implicitHeight, 0, "it takes no room")
+            return
+        }
+        compare(child(card, "pendingCount").text, data.header)
+        compare(child(card, "pendingSeeAll").visible, !data.loading)
+        for (let i = 0; i < 4; ++i)
+            compare(child(card, "pendingRow" + i) !== null, i < data.rows, "row " + i)
+        compare(child(card, "pendingMore").visible, data.more !== "")
+        if (data.more !== "")
+            compare(child(card, "pendingMore").text, data.more)
+    }
+
+    function test_pendingCard_rows_showSideAmountAndCountdown() {
+        const card = createTemporaryObject(pendingComponent, testCase.parent, { settlements: settlementList(2), canViewAll: true })
+        const due = child(card, "pendingRow0")
+        compare(child(due, "rowSymbol").text, "NABIL")
+        compare(child(due, "rowSide").isBuy, true)
+        compare(child(due, "rowUnits").text, "100 units @ Rs. 523.50")
+        compare(child(due, "rowCountdown").text, "Today")
+        compare(child(due, "rowCountdown").color, AppColors.gain)
+        compare(child(due, "rowNet").text, "Rs. 52,537.25")
+
+        const sale = child(card, "pendingRow1")
+        compare(child(sale, "rowSide").isBuy, false)
+        compare(child(sale, "rowNet").text, "Rs. 12,34,567.50")
+        compare(child(sale, "rowCountdown").text, "T+2")
+        compare(child(sale, "rowCountdown").color, AppColors.info)
+
+        const viewAll = signalSpy.createObject(card, { target: card, signalName: "viewAll" })
+        mouseClick(child(card, "pendingSeeAll"))
+        compare(viewAll.count, 1)
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import QtTest
+import Tessaron.PaperTrading
+
+// The history page over the canned orders (paper_qmltest.cpp): one sale three
+// days ago and one buy a week ago, each on its own Nepal day.
+TestCase {
+    id: testCase
+    name: "PaperHistory"
+    when: windowShown
+    width: 420
+    height: 900
+
+    PaperPortfolioWatch { id: portfolioWatch }
+    Component {
+        id: historyComponent
+        Loader { source: pages.url("PaperHistoryPage") }
+    }
+
+    function child(item, name) { return findChild(item, name) }
+    function ensurePortfolio() {
+        const portfolio = portfolioWatch.value
+        tryVerify(() => portfolio.loaded, 3000)
+        if (!portfolio.present) {
+            let done = false
+            portfolio.create(500000).then(() => done = true)
+            tryVerify(() => done && portfolio.present, 3000)
+        }
+    }
+
+    function test_dayHeaders_showTheirDayAndItsOrders() {
+        ensurePortfolio()
+        const loader = createTemporaryObject(historyComponent, testCase.parent, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        const page = loader.item
+        tryCompare(page, "bodyState", "list", 3000)
+        const list = child(page, "historyList")
+        const rows = page.transactions.rows
+        verify(rows.count >= 2)
+        for (let i = 0; i < rows.count; ++i) {
+            const row = rows.get(i)
+            let header = null
+            tryVerify(() => (header = child(list, "historyDay_" + row.dayKey)) !== null, 3000, row.dayKey)
+            compare(child(header, "dayKeyText").text, PaperText.dayKey(row.date))
+            let sameDay = 0
+            for (let j = 0; j < rows.count; ++j)
+                sameDay += rows.get(j).dayKey === row.dayKey ? 1 : 0
+            compare(child(header, "dayTrades").text, sameDay + " trades")
+        }
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import QtTest
+import Tessaron.SnackBar
+import Tessaron.PaperTrading
+import Tessaron.PaperTesting
+
+// Orders placed from the pages with the market open, over the canned store
+// (paper_qmltest.cpp), which records them: a sale from the portfolio and
+// holdings pages through the stock action dialog and the trade sheet, and a
+// buy from the terminal.
+TestCase {
+    id: testCase
+    name: "PaperOrders"
+    when: windowShown
+    width: 420
+    height: 900
+
+    PaperPortfolioWatch { id: portfolioWatch }
+    Component {
+        id: pageComponent
+        Loader {}
+    }
+
+    function child(item, name) { return findChild(item, name) }
+    function typeInto(input, text) {
+        input.forceActiveFocus()
+        input.selectAll()
+        keyClick(Qt.Key_Backspace)
+        for (const c of text)
+            keyClick(c)
+    }
+    function ensurePortfolio() {
+        const portfolio = portfolioWatch.value
+        tryVerify(() => portfolio.loaded, 3000)
+        if (!portfolio.present) {
+            let done = false
+            portfolio.create(500000).then(() => done = true)
+            tryVerify(() => done && portfolio.present, 3000)
+        }
+    }
+    function openPage(name) {
+        const loader = createTemporaryObject(pageComponent, testCase.parent,
+                                             { width: testCase.width, height: testCase.height, source: pages.url(name) })
+        tryCompare(loader, "status", Loader.Ready)
+        return loader.item
+    }
+    function snackText() { return SnackBar.bar.showing ? SnackBar.bar.message : "" }
+
+    PaperPricedHoldingsWatch { id: pricedWatch }
+    function init() {
+        ensurePortfolio()
+        // The stock list is read once while the market is closed; open, it
+        // would wait for the live stream, which the tests do not feed.
+        tryVerify(() => pricedWatch.value && pricedWatch.value.rows.count === 1
+                         && pricedWatch.value.rows.get(0).lastTradedPrice === 500, 3000, "NABIL priced")
+        PaperFixture.setMarketOpen(true)
+        PaperFixture.clearOrders()
+        SnackBar.bar.clearQueue()
+    }
+    function cleanup() {
+        PaperFixture.setMarketOpen(false)
+        SnackBar.bar.clearQueue()
+    }
+
+    function test_sale_fromAHoldingsPage_data() {
+        return [
+            { tag: "portfolio", page: "PaperPortfolioPage", card: "portfolioCard_NABIL" },
+            { tag: "holdings", page: "PaperHoldingsPage", card: "holdingCard_NABIL" },
+        ]
+    }
+    function test_sale_fromAHoldingsPage(data) {
+        const page = openPage(data.page)
+        tryVerify(() => child(page, data.card) !== null && child(page, data.card).visible, 3000)
+        const card = child(page, data.card)
+        // Below the portfolio card's header, whose left part opens the stock.
+        mouseClick(card, card.width / 2, card.height - 12)
+
+        tryVerify(() => child(page, "stockActionDialog") !== null, 2000)
+        const dialog = child(page, "stockActionDialog")
+        tryCompare(dialog, "opened", true)
+        compare(dialog.symbol, "NABIL")
+        mouseClick(child(dialog.contentItem, "sellAction"))
+
+        tryVerify(() => child(page, "paperTradeSheet") !== null, 2000)
+        const sheet = child(page, "paperTradeSheet")
+        tryCompare(sheet, "opened", true)
+        compare(sheet.tradeType, "sell")
+        compare(sheet.selectedHolding.symbol, "NABIL")
+        verify(child(sheet.contentItem, "selectedHoldingCard").visible)
+        tryCompare(child(sheet.contentItem, "sellableText"), "text", "Sellable: 7 units", 3000)
+        tryCompare(sheet, "livePrice", 500, 3000, "the live list's price")
+        typeInto(child(sheet.contentItem, "sheetQuantityField"), "5")
+        compare(sheet.errorMessage, "")
+        mouseClick(child(sheet.contentItem, "sheetConfirm"))
+
+        tryVerify(() => PaperFixture.orders.length > 0, 3000)
+        compare(PaperFixture.orders.join(" | "), "sell 5 NABIL @ 500")
+        tryVerify(() => snackText() === "Sell order placed for 5 units of NABIL. Settlement in T+2.", 3000, snackText())
+        compare(SnackBar.bar.typeName, "info")
+    }
+
+    function test_buy_fromTheTerminal_isPlacedAndConfirmed() {
+        const page = openPage("TorvaPaperTradingPage")
+        tryVerify(() => child(page, "torvaTabs").visible, 3000)
+        const trade = child(page, "tradeTab")
+        verify(!child(trade, "marketClosedBanner").visible)
+        page.onStockSelected({ symbol: "NABIL", companyName: "Nabil Bank Limited", securityName: "", ltp: 500,
+                               lowPrice: 490, highPrice: 510, change: 0, changePercent: 0 })
+        compare(page.priceText, "500.0")
+        typeInto(child(child(page, "quantityField"), "field_Quantity"), "10")
+        const execute = child(trade, "executeButton")
+        verify(execute.enabled)
+        mouseClick(execute)
+
+        tryVerify(() => PaperFixture.orders.length > 0, 3000)
+        compare(PaperFixture.orders.join(" | "), "buy 10 NABIL @ 500")
+        tryVerify(() => snackText() === "Buy order placed for 10 units of NABIL. Settlement in T+2.", 3000, snackText())
+        compare(SnackBar.bar.typeName, "success")
+        tryCompare(page, "quantityText", "", 2000)
+    }
+}
