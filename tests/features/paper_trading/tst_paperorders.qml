@@ -91,7 +91,13 @@ TestCase {
         tryCompare(sheet, "livePrice", 500, 3000, "the live list's price")
         typeInto(child(sheet.contentItem, "sheetQuantityField"), "5")
         compare(sheet.errorMessage, "")
-        mouseClick(child(sheet.contentItem, "sheetConfirm"))
+        // The button ends the sheet's scrolling body, which may still be
+        // settling or below the window's edge on a slow machine: wait until it
+        // takes the order, then press it as a keyboard user would.
+        const confirm = child(sheet.contentItem, "sheetConfirm")
+        tryVerify(() => confirm.enabled && confirm.visible, 3000)
+        confirm.forceActiveFocus()
+        keyClick(Qt.Key_Space)
 
         tryVerify(() => PaperFixture.orders.length > 0, 3000)
         compare(PaperFixture.orders.join(" | "), "sell 5 NABIL @ 500")
