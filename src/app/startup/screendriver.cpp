@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tessaron {
 
@@ -199,16 +200,37 @@ private:
         co_return shown;
     }
 
-    QCoro::Task<> picture()
+    // Signed in with the plan's routes resolved; nothing (a fault noted) when
+    // the root view never appears.
+    QCoro::Task<std::optional<QList<ScreenTarget>>> startTargets()
     {
-        QQuickWindow &window = m_host.window();
         const bool started = co_await startSignedIn();
         if (!started)
-            co_return;
+            co_return std::nullopt;
         takeWarnings();
+        co_return co_await resolveTargets(*m_container.read(appRouterProvider));
+    }
 
+    // A fault is noted when the window never takes the layout's size.
+    QCoro::Task<> resizeTo(const ScreenLayout &layout)
+    {
+        QQuickWindow &window = m_host.window();
+        window.resize(layout.size);
+        const bool sized
+            = co_await waitUntil([&] { return window.contentItem()->size() == QSizeF(layout.size); }, ResizeLimit);
+        if (!sized)
+            fault(layout.name,
+                QStringLiteral("the window did not take the size %1x%2")
+                    .arg(layout.size.width())
+                    .arg(layout.size.height()));
+    }
+
+    QCoro::Task<> picture()
+    {
+        const std::optional<QList<ScreenTarget>> targets = co_await startTargets();
+        if (!targets)
+            co_return;
         auto router = m_container.read(appRouterProvider);
-        const QList<ScreenTarget> targets = co_await resolveTargets(*router);
         auto theme = m_container.read(themeProvider);
         for (const ThemeMode mode : m_plan.themes) {
             const QString look = themeModeText(mode);
@@ -219,17 +241,10 @@ private:
                 fault(look, QStringLiteral("the application did not take the %1 look").arg(look));
             for (const ScreenLayout &layout : screenLayouts()) {
                 setLabel(layout.name + u' ' + look);
-                window.resize(layout.size);
-                const bool sized = co_await waitUntil(
-                    [&] { return window.contentItem()->size() == QSizeF(layout.size); }, ResizeLimit);
-                if (!sized)
-                    fault(layout.name,
-                        QStringLiteral("the window did not take the size %1x%2")
-                            .arg(layout.size.width())
-                            .arg(layout.size.height()));
+                co_await resizeTo(layout);
                 const QString folder = layout.name + u'/' + look;
                 QDir(m_plan.outputDir).mkpath(folder);
-                for (const ScreenTarget &target : targets) {
+                for (const ScreenTarget &target : *targets) {
                     if (target.problem.isEmpty())
                         co_await pictureOne(*router, folder, target);
                 }
@@ -241,26 +256,17 @@ private:
     // window draws over the plan's seconds: a page at rest draws few.
     QCoro::Task<> countFrames()
     {
-        QQuickWindow &window = m_host.window();
-        const bool started = co_await startSignedIn();
-        if (!started)
+        const std::optional<QList<ScreenTarget>> targets = co_await startTargets();
+        if (!targets)
             co_return;
-        takeWarnings();
+        QQuickWindow &window = m_host.window();
         auto router = m_container.read(appRouterProvider);
-        const QList<ScreenTarget> targets = co_await resolveTargets(*router);
         for (const ScreenLayout &layout : screenLayouts()) {
             if (!m_plan.frameLayouts.isEmpty() && !m_plan.frameLayouts.contains(layout.name))
                 continue;
             setLabel(layout.name);
-            window.resize(layout.size);
-            const bool sized
-                = co_await waitUntil([&] { return window.contentItem()->size() == QSizeF(layout.size); }, ResizeLimit);
-            if (!sized)
-                fault(layout.name,
-                    QStringLiteral("the window did not take the size %1x%2")
-                        .arg(layout.size.width())
-                        .arg(layout.size.height()));
-            for (const ScreenTarget &target : targets) {
+            co_await resizeTo(layout);
+            for (const ScreenTarget &target : *targets) {
                 if (!target.problem.isEmpty())
                     continue;
                 co_await pictureOne(*router, layout.name, target, false);
