@@ -2,6 +2,7 @@
 
 #include "features/candlestick_scanner/candlehitwalk.h"
 
+#include "core/network/rest/replymessage.h"
 #include "core/time/markettime.h"
 #include "market/utils/jsonreaders.h"
 
@@ -526,17 +527,7 @@ std::optional<QDateTime> readDate(const QJsonValue &reply)
 
 std::optional<QString> messageFromBody(const QJsonValue &body)
 {
-    if (body.isObject()) {
-        const QJsonObject json = body.toObject();
-        QJsonValue value = json.value(QLatin1String("message"));
-        if (!present(value))
-            value = json.value(QLatin1String("error"));
-        if (value.isString() && !value.toString().trimmed().isEmpty())
-            return value.toString();
-    }
-    if (body.isString() && !body.toString().trimmed().isEmpty())
-        return body.toString();
-    return std::nullopt;
+    return replyMessage(body, {.codes = {}, .keepBlanks = true});
 }
 
 void sortNewestFirst(QList<CandlestickPatternHit> &hits)

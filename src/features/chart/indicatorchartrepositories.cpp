@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "core/network/rest/restrequest.h"
@@ -255,15 +256,8 @@ namespace {
 // "error") or a text body, its machine code mapped.
 std::optional<QString> emaMessageFromBody(const QJsonValue &body)
 {
-    QJsonValue value = body;
-    if (body.isObject()) {
-        value = body.toObject().value(QLatin1String("message"));
-        if (value.isUndefined() || value.isNull())
-            value = body.toObject().value(QLatin1String("error"));
-    }
-    if (!value.isString() || value.toString().trimmed().isEmpty())
-        return std::nullopt;
-    return emaFriendlyMessage(value.toString());
+    const std::optional<QString> text = replyMessage(body, {.codes = {}, .keepBlanks = true});
+    return text ? std::optional(emaFriendlyMessage(*text)) : std::nullopt;
 }
 
 QString emaSymbolSegment(const QString &symbol)

@@ -1,5 +1,6 @@
 #include "features/chart/macdscanmodels.h"
 
+#include "core/network/rest/replymessage.h"
 #include "features/chart/ohlcseries.h"
 #include "market/utils/jsonreaders.h"
 
@@ -58,15 +59,16 @@ template <typename List> List macdOrBuiltIn(const List &fetched, const List &bui
     return fetched.isEmpty() ? builtIn : fetched;
 }
 
-QString macdFriendlyMessage(const QString &text)
+const ReplyMessageRule &macdReplies()
 {
-    static const QHash<QString, QString> sentences {
-        {QStringLiteral("invalid_signal"), QStringLiteral("Please choose a valid MACD signal type.")},
-        {QStringLiteral("invalid_timeframe"), QStringLiteral("Please choose daily, weekly, or monthly candles.")},
-        {QStringLiteral("invalid_divergence"), QStringLiteral("Please choose a valid divergence filter.")},
-        {QStringLiteral("missing_symbol"), QStringLiteral("Stock symbol is missing.")},
-    };
-    return sentences.value(text.trimmed(), text);
+    static const ReplyMessageRule rule {.codes = {
+            {QStringLiteral("invalid_signal"), QStringLiteral("Please choose a valid MACD signal type.")},
+            {QStringLiteral("invalid_timeframe"), QStringLiteral("Please choose daily, weekly, or monthly candles.")},
+            {QStringLiteral("invalid_divergence"), QStringLiteral("Please choose a valid divergence filter.")},
+            {QStringLiteral("missing_symbol"), QStringLiteral("Stock symbol is missing.")},
+        },
+        .keepBlanks = true};
+    return rule;
 }
 
 } // namespace
@@ -237,15 +239,7 @@ std::optional<QString> macdNullableText(const QJsonValue &value)
 
 std::optional<QString> macdMessageFromBody(const QJsonValue &body)
 {
-    QJsonValue value = body;
-    if (body.isObject()) {
-        value = body.toObject().value(QLatin1String("message"));
-        if (value.isUndefined() || value.isNull())
-            value = body.toObject().value(QLatin1String("error"));
-    }
-    if (!value.isString() || value.toString().trimmed().isEmpty())
-        return std::nullopt;
-    return macdFriendlyMessage(value.toString());
+    return replyMessage(body, macdReplies());
 }
 
 } // namespace tessaron

@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 #include "core/time/markettime.h"
 #include "features/chart/chartexceptions.h"
@@ -15,16 +16,15 @@ namespace tessaron {
 
 namespace {
 
-QString friendlyMessage(const QString &text)
+const ReplyMessageRule &priceChartReplies()
 {
-    const QString code = text.trimmed();
-    if (code == QLatin1String("invalid_timeframe"))
-        return QStringLiteral("Please choose 1D, 1W, or 1M.");
-    if (code == QLatin1String("invalid_range"))
-        return QStringLiteral("Please choose a valid range.");
-    if (code == QLatin1String("missing_symbol"))
-        return QStringLiteral("Stock symbol is missing.");
-    return text;
+    static const ReplyMessageRule rule {.codes = {
+            {QStringLiteral("invalid_timeframe"), QStringLiteral("Please choose 1D, 1W, or 1M.")},
+            {QStringLiteral("invalid_range"), QStringLiteral("Please choose a valid range.")},
+            {QStringLiteral("missing_symbol"), QStringLiteral("Stock symbol is missing.")},
+        },
+        .keepBlanks = true};
+    return rule;
 }
 
 } // namespace
@@ -58,16 +58,7 @@ PriceChartRepository::~PriceChartRepository() = default;
 
 std::optional<QString> PriceChartRepository::bodyMessage(const QJsonValue &body)
 {
-    QJsonValue value = body;
-    if (body.isObject()) {
-        const QJsonObject object = body.toObject();
-        value = object.value(QLatin1String("message"));
-        if (value.isNull() || value.isUndefined())
-            value = object.value(QLatin1String("error"));
-    }
-    if (!value.isString() || value.toString().trimmed().isEmpty())
-        return std::nullopt;
-    return friendlyMessage(value.toString());
+    return replyMessage(body, priceChartReplies());
 }
 
 AppException PriceChartRepository::failureOf(const QString &path)

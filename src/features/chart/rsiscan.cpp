@@ -1,6 +1,7 @@
 #include "features/chart/rsiscan.h"
 
 #include "core/base/fixeddecimals.h"
+#include "core/network/rest/replymessage.h"
 #include "market/utils/jsonreaders.h"
 #include "market/utils/ondemandlist.h"
 
@@ -539,41 +540,41 @@ int RsiLiveSummary::crossingCount(const QString &key) const
     return countOf(crossings, key);
 }
 
+namespace {
+
+const ReplyMessageRule &rsiReplies()
+{
+    static const ReplyMessageRule rule {.codes = {
+            {QStringLiteral("invalid_period"), QStringLiteral("Please choose one of the available RSI periods.")},
+            {QStringLiteral("invalid_timeframe"), QStringLiteral("Please choose daily, weekly, or monthly candles.")},
+            {QStringLiteral("invalid_zone"), QStringLiteral("Please choose a valid RSI zone.")},
+            {QStringLiteral("invalid_range"), QStringLiteral("Please keep the RSI range between 0 and 100.")},
+            {QStringLiteral("invalid_divergence"), QStringLiteral("Please choose a valid signal filter.")},
+            {QStringLiteral("missing_filter"),
+                QStringLiteral("Choose a zone or turn on a custom RSI range before scanning.")},
+            {QStringLiteral("invalid_crossing"), QStringLiteral("Please choose a valid crossing filter.")},
+            {QStringLiteral("invalid_sort"), QStringLiteral("Please choose a valid sort order.")},
+            {QStringLiteral("invalid_sector"), QStringLiteral("Please choose a valid sector.")},
+            {QStringLiteral("invalid_min_volume"), QStringLiteral("Minimum volume must be a positive number.")},
+            {QStringLiteral("invalid_min_turnover"), QStringLiteral("Minimum turnover must be a positive number.")},
+            {QStringLiteral("invalid_threshold"), QStringLiteral("Divergence sensitivity must be between 0 and 1.")},
+            {QStringLiteral("invalid_min_price_pct"),
+                QStringLiteral("Minimum price move must be between 0 and 50 percent.")},
+        },
+        .messageHidesError = true, .keepBlanks = true};
+    return rule;
+}
+
+} // namespace
+
 QString rsiFriendlyMessage(const QString &text)
 {
-    static const QHash<QString, QString> sentences {
-        {QStringLiteral("invalid_period"), QStringLiteral("Please choose one of the available RSI periods.")},
-        {QStringLiteral("invalid_timeframe"), QStringLiteral("Please choose daily, weekly, or monthly candles.")},
-        {QStringLiteral("invalid_zone"), QStringLiteral("Please choose a valid RSI zone.")},
-        {QStringLiteral("invalid_range"), QStringLiteral("Please keep the RSI range between 0 and 100.")},
-        {QStringLiteral("invalid_divergence"), QStringLiteral("Please choose a valid signal filter.")},
-        {QStringLiteral("missing_filter"),
-            QStringLiteral("Choose a zone or turn on a custom RSI range before scanning.")},
-        {QStringLiteral("invalid_crossing"), QStringLiteral("Please choose a valid crossing filter.")},
-        {QStringLiteral("invalid_sort"), QStringLiteral("Please choose a valid sort order.")},
-        {QStringLiteral("invalid_sector"), QStringLiteral("Please choose a valid sector.")},
-        {QStringLiteral("invalid_min_volume"), QStringLiteral("Minimum volume must be a positive number.")},
-        {QStringLiteral("invalid_min_turnover"), QStringLiteral("Minimum turnover must be a positive number.")},
-        {QStringLiteral("invalid_threshold"), QStringLiteral("Divergence sensitivity must be between 0 and 1.")},
-        {QStringLiteral("invalid_min_price_pct"),
-            QStringLiteral("Minimum price move must be between 0 and 50 percent.")},
-    };
-    return sentences.value(text.trimmed(), text);
+    return rsiReplies().sentence(text);
 }
 
 std::optional<QString> rsiMessageFromBody(const QJsonValue &body)
 {
-    if (body.isObject()) {
-        const QJsonObject object = body.toObject();
-        // A "message" that is there, even empty, hides "error".
-        const QJsonValue text = object.contains(u"message") ? object.value(u"message") : object.value(u"error");
-        if (text.isString() && !text.toString().trimmed().isEmpty())
-            return rsiFriendlyMessage(text.toString());
-        return std::nullopt;
-    }
-    if (body.isString() && !body.toString().trimmed().isEmpty())
-        return rsiFriendlyMessage(body.toString());
-    return std::nullopt;
+    return replyMessage(body, rsiReplies());
 }
 
 } // namespace tessaron

@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "core/network/rest/restrequest.h"
@@ -16,26 +17,22 @@ namespace {
 
 const QString kNoData = QStringLiteral("No comparison data for this stock yet.");
 
+const ReplyMessageRule &comparableReplies()
+{
+    static const ReplyMessageRule rule {.codes = {{QStringLiteral("symbol_not_found_or_no_data"), kNoData}}};
+    return rule;
+}
+
 } // namespace
 
 std::optional<QString> ComparableRepository::messageFromBody(const QJsonValue &body)
 {
-    QJsonValue value = body;
-    if (body.isObject()) {
-        const QJsonObject object = body.toObject();
-        value = object.value(QLatin1String("message"));
-        if (value.isUndefined() || value.isNull())
-            value = object.value(QLatin1String("error"));
-    }
-    if (!value.isString() || value.toString().trimmed().isEmpty())
-        return std::nullopt;
-    return friendlyMessage(value.toString());
+    return replyMessage(body, comparableReplies());
 }
 
 QString ComparableRepository::friendlyMessage(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    return trimmed == QLatin1String("symbol_not_found_or_no_data") ? kNoData : trimmed;
+    return comparableReplies().sentence(text);
 }
 
 QCoro::Task<QJsonValue> ComparableRepository::get(QString path, QList<QPair<QString, QString>> query)

@@ -1,5 +1,6 @@
 #include "features/fundamental_scanner/fundamentalmodels.h"
 
+#include "core/network/rest/replymessage.h"
 #include "kits/desk/deskformat.h"
 #include "market/utils/jsonreaders.h"
 
@@ -522,32 +523,31 @@ FundamentalScanResponse FundamentalScanResponse::fromJson(const QJsonObject &jso
     return r;
 }
 
+namespace {
+
+const ReplyMessageRule &fundamentalReplies()
+{
+    static const ReplyMessageRule rule {.codes = {
+            {QStringLiteral("invalid_sector"), QStringLiteral("Please choose a valid sector.")},
+            {QStringLiteral("invalid_sort"), QStringLiteral("Please choose a supported sort metric.")},
+            {QStringLiteral("invalid_direction"), QStringLiteral("Please choose highest first or lowest first.")},
+            {QStringLiteral("invalid_range"), QStringLiteral("Please check the min and max range values.")},
+            {QStringLiteral("invalid_limit"), QStringLiteral("Please choose a result limit between 1 and 500.")},
+        },
+        .keepBlanks = true};
+    return rule;
+}
+
+} // namespace
+
 QString fundamentalFriendlyMessage(const QString &code)
 {
-    static const QHash<QString, QString> sentences {
-        {QStringLiteral("invalid_sector"), QStringLiteral("Please choose a valid sector.")},
-        {QStringLiteral("invalid_sort"), QStringLiteral("Please choose a supported sort metric.")},
-        {QStringLiteral("invalid_direction"), QStringLiteral("Please choose highest first or lowest first.")},
-        {QStringLiteral("invalid_range"), QStringLiteral("Please check the min and max range values.")},
-        {QStringLiteral("invalid_limit"), QStringLiteral("Please choose a result limit between 1 and 500.")},
-    };
-    return sentences.value(code.trimmed(), code);
+    return fundamentalReplies().sentence(code);
 }
 
 std::optional<QString> fundamentalMessageFromBody(const QJsonValue &body)
 {
-    if (body.isObject()) {
-        const QJsonObject object = body.toObject();
-        QJsonValue text = object.value(u"message");
-        if (text.isUndefined() || text.isNull())
-            text = object.value(u"error");
-        if (text.isString() && !text.toString().trimmed().isEmpty())
-            return fundamentalFriendlyMessage(text.toString());
-        return std::nullopt;
-    }
-    if (body.isString() && !body.toString().trimmed().isEmpty())
-        return fundamentalFriendlyMessage(body.toString());
-    return std::nullopt;
+    return replyMessage(body, fundamentalReplies());
 }
 
 } // namespace tessaron

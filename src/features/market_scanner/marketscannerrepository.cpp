@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
 #include "core/network/rest/jsonreplydecoder.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "core/network/rest/restrequest.h"
@@ -14,34 +15,35 @@
 
 namespace tessaron {
 
+namespace {
+
+const ReplyMessageRule &marketScannerReplies()
+{
+    static const ReplyMessageRule rule {.codes = {
+            {QStringLiteral("invalid_sector"), QStringLiteral("Please choose a valid sector.")},
+            {QStringLiteral("invalid_sort"), QStringLiteral("Please choose a valid sort.")},
+            {QStringLiteral("invalid_direction"), QStringLiteral("Please choose highest or lowest first.")},
+            {QStringLiteral("invalid_limit"), QStringLiteral("Please choose a smaller result limit.")},
+            {QStringLiteral("invalid_method"), QStringLiteral("Please choose a valid pivot method.")},
+            {QStringLiteral("invalid_timeframe"), QStringLiteral("Please choose a valid timeframe.")},
+            {QStringLiteral("invalid_signal"), QStringLiteral("Please choose a valid signal.")},
+            {QStringLiteral("invalid_type"), QStringLiteral("Please choose support or resistance.")},
+            {QStringLiteral("invalid_mode"), QStringLiteral("Please choose retracement or extension.")},
+        },
+        .keepBlanks = true};
+    return rule;
+}
+
+} // namespace
+
 std::optional<QString> MarketScannerRepository::messageFromBody(const QJsonValue &body)
 {
-    QJsonValue value = body;
-    if (body.isObject()) {
-        const QJsonObject object = body.toObject();
-        value = object.value(QLatin1String("message"));
-        if (value.isUndefined() || value.isNull())
-            value = object.value(QLatin1String("error"));
-    }
-    if (!value.isString() || value.toString().trimmed().isEmpty())
-        return std::nullopt;
-    return friendlyMessage(value.toString());
+    return replyMessage(body, marketScannerReplies());
 }
 
 QString MarketScannerRepository::friendlyMessage(const QString &text)
 {
-    static const QHash<QString, QString> sentences {
-        {QStringLiteral("invalid_sector"), QStringLiteral("Please choose a valid sector.")},
-        {QStringLiteral("invalid_sort"), QStringLiteral("Please choose a valid sort.")},
-        {QStringLiteral("invalid_direction"), QStringLiteral("Please choose highest or lowest first.")},
-        {QStringLiteral("invalid_limit"), QStringLiteral("Please choose a smaller result limit.")},
-        {QStringLiteral("invalid_method"), QStringLiteral("Please choose a valid pivot method.")},
-        {QStringLiteral("invalid_timeframe"), QStringLiteral("Please choose a valid timeframe.")},
-        {QStringLiteral("invalid_signal"), QStringLiteral("Please choose a valid signal.")},
-        {QStringLiteral("invalid_type"), QStringLiteral("Please choose support or resistance.")},
-        {QStringLiteral("invalid_mode"), QStringLiteral("Please choose retracement or extension.")},
-    };
-    return sentences.value(text.trimmed(), text);
+    return marketScannerReplies().sentence(text);
 }
 
 QCoro::Task<QJsonValue> MarketScannerRepository::get(

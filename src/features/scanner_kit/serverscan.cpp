@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "core/network/rest/restrequest.h"
@@ -28,11 +29,6 @@ std::optional<QDate> scanDayOf(const QJsonValue &value)
     if (const auto moment = asDate(value))
         return moment->date();
     return std::nullopt;
-}
-
-QString scanFriendly(const QString &code, const QHash<QString, QString> &codes)
-{
-    return codes.value(code, code);
 }
 
 } // namespace
@@ -149,18 +145,7 @@ QString scanParameterReal(double value)
 
 std::optional<QString> scanMessageFromBody(const QJsonValue &body, const QHash<QString, QString> &codes)
 {
-    if (body.isObject()) {
-        const QJsonObject object = body.toObject();
-        QJsonValue said = object.value(QStringLiteral("message"));
-        if (said.isUndefined() || said.isNull())
-            said = object.value(QStringLiteral("error"));
-        if (said.isString() && !said.toString().trimmed().isEmpty())
-            return scanFriendly(said.toString().trimmed(), codes);
-        return std::nullopt;
-    }
-    if (body.isString() && !body.toString().trimmed().isEmpty())
-        return scanFriendly(body.toString().trimmed(), codes);
-    return std::nullopt;
+    return replyMessage(body, {codes});
 }
 
 QString scanErrorText(const std::exception_ptr &error)

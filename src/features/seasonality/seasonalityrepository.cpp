@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "core/network/rest/restrequest.h"
@@ -35,16 +36,8 @@ QString seasonSegment(const QString &text)
 
 std::optional<QString> SeasonalityRepository::messageFromBody(const QJsonValue &body)
 {
-    if (!body.isObject())
-        return std::nullopt;
-    const QJsonObject object = body.toObject();
-    QJsonValue value = object.value(QLatin1String("message"));
-    if (value.isUndefined() || value.isNull())
-        value = object.value(QLatin1String("error"));
-    if (!value.isString() || value.toString().trimmed().isEmpty())
-        return std::nullopt;
-    const QString trimmed = value.toString().trimmed();
-    return trimmed == QLatin1String("not_found") ? kSeasonNoData : trimmed;
+    static const ReplyMessageRule rule {.codes = {{QStringLiteral("not_found"), kSeasonNoData}}, .textBody = false};
+    return replyMessage(body, rule);
 }
 
 QCoro::Task<QJsonObject> SeasonalityRepository::get(QString path, QList<QPair<QString, QString>> query)

@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 
@@ -10,34 +11,35 @@
 
 namespace tessaron {
 
+namespace {
+
+const ReplyMessageRule &smcReplies()
+{
+    static const QString filter = QStringLiteral("Please choose a valid filter.");
+    static const ReplyMessageRule rule {.codes = {
+            {QStringLiteral("invalid_sector"), QStringLiteral("Please choose a valid sector.")},
+            {QStringLiteral("invalid_sort"), QStringLiteral("Please choose a valid sort.")},
+            {QStringLiteral("invalid_direction"), QStringLiteral("Please choose highest or lowest first.")},
+            {QStringLiteral("invalid_limit"), QStringLiteral("Please choose a smaller result limit.")},
+            {QStringLiteral("invalid_event"), filter},
+            {QStringLiteral("invalid_kind"), filter},
+            {QStringLiteral("invalid_type"), filter},
+            {QStringLiteral("invalid_side"), filter},
+        },
+        .keepBlanks = true};
+    return rule;
+}
+
+} // namespace
+
 std::optional<QString> SmcRepository::messageFromBody(const QJsonValue &body)
 {
-    QJsonValue value = body;
-    if (body.isObject()) {
-        const QJsonObject object = body.toObject();
-        value = object.value(QLatin1String("message"));
-        if (value.isUndefined() || value.isNull())
-            value = object.value(QLatin1String("error"));
-    }
-    if (!value.isString() || value.toString().trimmed().isEmpty())
-        return std::nullopt;
-    return friendlyMessage(value.toString());
+    return replyMessage(body, smcReplies());
 }
 
 QString SmcRepository::friendlyMessage(const QString &code)
 {
-    static const QString filter = QStringLiteral("Please choose a valid filter.");
-    static const QHash<QString, QString> sentences {
-        {QStringLiteral("invalid_sector"), QStringLiteral("Please choose a valid sector.")},
-        {QStringLiteral("invalid_sort"), QStringLiteral("Please choose a valid sort.")},
-        {QStringLiteral("invalid_direction"), QStringLiteral("Please choose highest or lowest first.")},
-        {QStringLiteral("invalid_limit"), QStringLiteral("Please choose a smaller result limit.")},
-        {QStringLiteral("invalid_event"), filter},
-        {QStringLiteral("invalid_kind"), filter},
-        {QStringLiteral("invalid_type"), filter},
-        {QStringLiteral("invalid_side"), filter},
-    };
-    return sentences.value(code.trimmed(), code);
+    return smcReplies().sentence(code);
 }
 
 QCoro::Task<QJsonValue> SmcRepository::get(SmcConcept kind, QString path, QList<QPair<QString, QString>> query)

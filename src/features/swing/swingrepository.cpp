@@ -1,6 +1,7 @@
 #include "features/swing/swingrepository.h"
 
 #include "core/base/applogger.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "core/network/rest/restrequest.h"
@@ -13,20 +14,6 @@
 namespace tessaron {
 
 namespace {
-
-// A server text counts when it is a non-blank text.
-std::optional<QString> serverText(const QJsonValue &body)
-{
-    QJsonValue text = body;
-    if (body.isObject()) {
-        const QJsonObject object = body.toObject();
-        const QJsonValue message = object.value(u"message");
-        text = message.isUndefined() || message.isNull() ? object.value(u"error") : message;
-    }
-    if (!text.isString() || text.toString().trimmed().isEmpty())
-        return std::nullopt;
-    return text.toString().trimmed();
-}
 
 // One word such as invalid_sector: meant for programs, not people.
 bool isMachineCode(const QString &text)
@@ -42,7 +29,7 @@ std::optional<QString> swingMessageFromBody(const QJsonValue &body, std::optiona
         return QStringLiteral("We do not have swing data for this stock yet.");
     if (status == 401)
         return QStringLiteral("Please sign in again to use Swing Trades.");
-    const auto text = serverText(body);
+    const auto text = replyMessage(body, {});
     if (status == 400)
         return QStringLiteral("One of the scan settings was out of range. Reset the settings and try again.");
     if (!text)

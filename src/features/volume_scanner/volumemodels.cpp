@@ -1,5 +1,6 @@
 #include "features/volume_scanner/volumemodels.h"
 
+#include "core/network/rest/replymessage.h"
 #include "features/volume_scanner/volumekit.h"
 #include "market/models/replyrows.h"
 #include "market/utils/jsonreaders.h"
@@ -415,38 +416,37 @@ VolumeSymbolSnapshot VolumeSymbolSnapshot::fromJson(const QJsonObject &object)
     return snapshot;
 }
 
+namespace {
+
+const ReplyMessageRule &volumeReplies()
+{
+    static const ReplyMessageRule rule {.codes = {
+            {QStringLiteral("invalid_timeframe"), QStringLiteral("Please choose 1D, 1W, or 1M.")},
+            {QStringLiteral("invalid_period"), QStringLiteral("Period must be between 5 and 100.")},
+            {QStringLiteral("invalid_threshold"),
+                QStringLiteral("Spike multiplier must be between 1.5\u00d7 and 20\u00d7.")},
+            {QStringLiteral("invalid_direction"), QStringLiteral("Direction must be All, Bullish, or Bearish.")},
+            {QStringLiteral("invalid_sector"), QStringLiteral("Please pick a valid sector.")},
+            {QStringLiteral("invalid_min_avg_volume"), QStringLiteral("Minimum average volume is not valid.")},
+            {QStringLiteral("invalid_minavgvolume"), QStringLiteral("Minimum average volume is not valid.")},
+            {QStringLiteral("invalid_minAvgVolume"), QStringLiteral("Minimum average volume is not valid.")},
+            {QStringLiteral("invalid_days"), QStringLiteral("Trend window must be between 1 and 20 days.")},
+            {QStringLiteral("missing_symbol"), QStringLiteral("Stock symbol is missing.")},
+        },
+        .keepBlanks = true};
+    return rule;
+}
+
+} // namespace
+
 QString volumeFriendlyMessage(const QString &text)
 {
-    static const QHash<QString, QString> sentences {
-        {QStringLiteral("invalid_timeframe"), QStringLiteral("Please choose 1D, 1W, or 1M.")},
-        {QStringLiteral("invalid_period"), QStringLiteral("Period must be between 5 and 100.")},
-        {QStringLiteral("invalid_threshold"),
-            QStringLiteral("Spike multiplier must be between 1.5\u00d7 and 20\u00d7.")},
-        {QStringLiteral("invalid_direction"), QStringLiteral("Direction must be All, Bullish, or Bearish.")},
-        {QStringLiteral("invalid_sector"), QStringLiteral("Please pick a valid sector.")},
-        {QStringLiteral("invalid_min_avg_volume"), QStringLiteral("Minimum average volume is not valid.")},
-        {QStringLiteral("invalid_minavgvolume"), QStringLiteral("Minimum average volume is not valid.")},
-        {QStringLiteral("invalid_minAvgVolume"), QStringLiteral("Minimum average volume is not valid.")},
-        {QStringLiteral("invalid_days"), QStringLiteral("Trend window must be between 1 and 20 days.")},
-        {QStringLiteral("missing_symbol"), QStringLiteral("Stock symbol is missing.")},
-    };
-    return sentences.value(text.trimmed(), text);
+    return volumeReplies().sentence(text);
 }
 
 std::optional<QString> volumeMessageFromBody(const QJsonValue &body)
 {
-    if (body.isObject()) {
-        const QJsonObject object = body.toObject();
-        QJsonValue text = object.value(u"message");
-        if (text.isUndefined() || text.isNull())
-            text = object.value(u"error");
-        if (text.isString() && !text.toString().trimmed().isEmpty())
-            return volumeFriendlyMessage(text.toString());
-        return std::nullopt;
-    }
-    if (body.isString() && !body.toString().trimmed().isEmpty())
-        return volumeFriendlyMessage(body.toString());
-    return std::nullopt;
+    return replyMessage(body, volumeReplies());
 }
 
 } // namespace tessaron

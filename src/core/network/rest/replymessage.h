@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+class QJsonValue;
+
+namespace tessaron {
+
+// How a tool reads what a failed reply's body says. The servers answer
+// {"message": ...} or {"error": code}, sometimes a bare text; each tool maps
+// its codes to sentences and the tools differ in a few details kept here.
+struct ReplyMessageRule {
+    // Server codes (compared trimmed) and the sentence each shows.
+    QHash<QString, QString> codes;
+    // A body that is itself a text is the message.
+    bool textBody = true;
+    // A "message" member, even a null one, hides "error".
+    bool messageHidesError = false;
+    // A text that is no code keeps the blanks around it.
+    bool keepBlanks = false;
+
+    // The sentence one text shows: its code's, else the text itself.
+    QString sentence(const QString &text) const;
+};
+
+// The sentence of a failed reply's body: its "message" (its "error" when
+// "message" is missing or null), or the body when it is a text, through the
+// rule's codes; none when there is no text that is not blank.
+std::optional<QString> replyMessage(const QJsonValue &body, const ReplyMessageRule &rule);
+
+} // namespace tessaron

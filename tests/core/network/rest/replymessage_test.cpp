@@ -1,0 +1,56 @@
+#include "core/network/rest/replymessage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+namespace {
+
+QJsonValue bodyOf(const char *json)
+{
+    // A bare JSON text ("...") is read as a document's single value.
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray("[") + json + "]");
+    return document.array().at(0);
+}
+
+struct Case {
+    const char *body;
+    ReplyMessageRule rule;
+    std::optional<QString> expected;
+};
+
+} // namespace
+
+TEST(ReplyMessage, ReadsMessageThenErrorThroughTheToolsRule)
+{
+    const QHash<QString, QString> codes {
+        {QStringLiteral("invalid_sector"), QStringLiteral("Please choose a valid sector.")}};
+    const ReplyMessageRule plain {codes};
+    const ReplyMessageRule noTextBody {codes, false};
+    const ReplyMessageRule hides {codes, true, true};
+    const ReplyMessageRule blanks {codes, true, false, true};
+    const Case cases[] = {
+        {R"({"error":"invalid_sector"})", plain, QStringLiteral("Please choose a valid sector.")},
+        {R"({"error":" invalid_sector "})", blanks, QStringLiteral("Please choose a valid sector.")},
+        {R"({"message":"Try later","error":"invalid_sector"})", plain, QStringLiteral("Try later")},
+        {R"({"message":null,"error":"invalid_sector"})", plain, QStringLiteral("Please choose a valid sector.")},
+        {R"({"message":null,"error":"invalid_sector"})", hides, std::nullopt},
+        {R"({"message":"","error":"invalid_sector"})", plain, std::nullopt},
+        {R"({"message":42})", plain, std::nullopt},
+        {R"({})", plain, std::nullopt},
+        {R"(" busy ")", plain, QStringLiteral("busy")},
+        {R"(" busy ")", blanks, QStringLiteral(" busy ")},
+        {R"("invalid_sector")", noTextBody, std::nullopt},
+        {R"("   ")", plain, std::nullopt},
+        {R"([1])", plain, std::nullopt},
+        {R"(null)", plain, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(replyMessage(bodyOf(c.body), c.rule), c.expected);
+    }
+}
