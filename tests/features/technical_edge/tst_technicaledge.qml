@@ -512,10 +512,10 @@ TestCase {
             const tab = openTab(data.symbol, false)
             tryVerify(() => findChild(tab, "edgeVolume") !== null, 2000)
             const card = child(tab, "edgeVolume")
-            compare(child(card, "volumeRatio").text, data.ratio)
+            compare(child(card, "edgeRatioText").text, data.ratio)
             verify(Qt.colorEqual(card.accent, data.tone))
             compare(child(card, "spikePill").visible, data.spike)
-            fuzzyCompare(child(card, "volumeFill").width / child(card, "volumeBar").width, data.fill, 0.001)
+            fuzzyCompare(child(card, "edgeRatioFill").width / child(card, "volumeBar").width, data.fill, 0.001)
             compare(child(card, "volumeSentence").text, data.sentence)
             waitForRendering(card)
         }

@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.TechnicalEdge
+import Tessaron.VolumeScanner
 
 // Today's volume against the usual, on a bar that is full at three times the
 // usual, with a "Spike" pill when the server flags one.
@@ -60,53 +61,12 @@ Item {
                 }
             }
             Item { width: 1; height: DesignMetrics.w(12) }
-            Row {
-                spacing: DesignMetrics.w(6)
-                AppText {
-                    id: ratioText
-                    objectName: "volumeRatio"
-                    text: volumeCard.v.ratioText || ""
-                    style: AppTextStyle.text20Bold.height(1.0).color(volumeCard.accent)
-                }
-                AppText {
-                    anchors.baseline: ratioText.baseline
-                    text: "of usual volume"
-                    style: AppTextStyle.text10Medium.textTertiary
-                }
-            }
-            Item { width: 1; height: DesignMetrics.w(8) }
-            Item {
-                id: bar
+            EdgeVolumeRatioBar {
                 objectName: "volumeBar"
                 width: parent.width
-                height: DesignMetrics.w(16)
-                Rectangle {
-                    y: DesignMetrics.w(5)
-                    width: parent.width
-                    height: DesignMetrics.w(6)
-                    radius: height / 2
-                    color: AppColors.border
-                }
-                Rectangle {
-                    objectName: "volumeFill"
-                    y: DesignMetrics.w(5)
-                    width: parent.width * (volumeCard.v.fill || 0)
-                    height: DesignMetrics.w(6)
-                    radius: height / 2
-                    color: volumeCard.accent
-                }
-                Rectangle {
-                    x: parent.width / 3 - 0.5
-                    y: DesignMetrics.w(1)
-                    width: 1.5
-                    height: DesignMetrics.w(14)
-                    color: AppColors.textTertiary
-                }
-                AppText {
-                    x: parent.width / 3 + DesignMetrics.w(3)
-                    text: "normal"
-                    style: AppTextStyle.text10Medium.textTertiary
-                }
+                ratioText: volumeCard.v.ratioText || ""
+                fillFraction: volumeCard.v.fill || 0
+                color: volumeCard.accent
             }
             Item { width: 1; height: DesignMetrics.w(10) }
             AppText {

@@ -5,14 +5,16 @@ import Tessaron.Theme
 
 // The stock page's volume reading: today's volume as a multiple of the usual
 // one over a track whose tick at one third marks "normal" and which is full
-// at three times normal. The card decides the colour.
+// at three times normal. The card decides the colour and may give the text and
+// fill its own reading computed.
 Column {
     id: bar
 
     property real ratio: 0
     property color color: AppColors.brandGreen
 
-    readonly property real fillFraction: Math.min(1.0, Math.max(0.02, ratio / 3))
+    property string ratioText: ratio.toFixed(1) + "x"
+    property real fillFraction: Math.min(1.0, Math.max(0.02, ratio / 3))
 
     spacing: DesignMetrics.w(8)
 
@@ -21,7 +23,7 @@ Column {
         AppText {
             objectName: "edgeRatioText"
             Layout.alignment: Qt.AlignBottom
-            text: bar.ratio.toFixed(1) + "x"
+            text: bar.ratioText
             style: AppTextStyle.text20Bold
             color: bar.color
         }
