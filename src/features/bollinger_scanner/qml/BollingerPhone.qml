@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
@@ -97,15 +96,9 @@ Item {
         title: "Bollinger Scanner"
         subtitle: "Squeezes, breakouts & band setups"
         actions: [
-            Item {
+            ScannerAboutButton {
                 objectName: "aboutScanner"
-                width: 44
-                height: 44
-                ToolTip.text: "About this scanner"
-                ToolTip.visible: aboutHover.hovered
-                HoverHandler { id: aboutHover }
-                AppIcon { anchors.centerIn: parent; name: "info"; size: 20; color: AppColors.textPrimary }
-                TapHandler { onTapped: phone.openLearn() }
+                onTapped: phone.openLearn()
             }
         ]
     }

@@ -102,17 +102,9 @@ Rectangle {
                 HoverHandler { id: searchHover }
                 TapHandler { onTapped: phone.pickStock() }
             },
-            Item {
+            ScannerAboutButton {
                 objectName: "aboutScanner"
-                width: 44
-                height: 48
-                Accessible.role: Accessible.Button
-                Accessible.name: "About this scanner"
-                AppIcon { anchors.centerIn: parent; name: "info"; size: DesignMetrics.sp(20); color: AppColors.textPrimary }
-                ToolTip.visible: aboutHover.hovered
-                ToolTip.text: "About this scanner"
-                HoverHandler { id: aboutHover }
-                TapHandler { onTapped: phone.openAbout() }
+                onTapped: phone.openAbout()
             }
         ]
     }

@@ -63,21 +63,12 @@ Rectangle {
         subtitle: "Quiet stocks coiled before a move"
         toolbarHeight: 56
         actions: [
-            Item {
+            ScannerAboutButton {
                 objectName: "aboutCoil"
-                width: 44
-                height: 48
-                Accessible.role: Accessible.Button
-                Accessible.name: "About this scanner"
-                AppIcon { anchors.centerIn: parent; name: "circle-help"; size: DesignMetrics.sp(20); color: AppColors.textPrimary }
-                ToolTip.visible: aboutHover.hovered
-                ToolTip.text: "About this scanner"
-                HoverHandler { id: aboutHover }
-                TapHandler {
-                    onTapped: {
-                        phone.page.selectionClick()
-                        FeatureExplainer.show(phone, phone.explainer)
-                    }
+                iconName: "circle-help"
+                onTapped: {
+                    phone.page.selectionClick()
+                    FeatureExplainer.show(phone, phone.explainer)
                 }
             }
         ]

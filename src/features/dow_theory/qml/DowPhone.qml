@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
@@ -82,21 +81,12 @@ Rectangle {
         subtitle: "Breakouts & key levels"
         toolbarHeight: 56
         actions: [
-            Item {
+            ScannerAboutButton {
                 objectName: "aboutDow"
-                width: 44
-                height: 48
-                Accessible.role: Accessible.Button
-                Accessible.name: "About Dow signals"
-                AppIcon { anchors.centerIn: parent; name: "info"; size: DesignMetrics.sp(20); color: AppColors.textPrimary }
-                ToolTip.visible: aboutHover.hovered
-                ToolTip.text: "About Dow signals"
-                HoverHandler { id: aboutHover }
-                TapHandler {
-                    onTapped: {
-                        phone.page.selectionClick()
-                        FeatureExplainer.show(phone, phone.explainer)
-                    }
+                label: "About Dow signals"
+                onTapped: {
+                    phone.page.selectionClick()
+                    FeatureExplainer.show(phone, phone.explainer)
                 }
             }
         ]

@@ -55,17 +55,9 @@ Rectangle {
         title: "EMA Scanner"
         toolbarHeight: 56
         actions: [
-            Item {
+            ScannerAboutButton {
                 objectName: "emaAbout"
-                width: 44
-                height: 48
-                Accessible.role: Accessible.Button
-                Accessible.name: "About this scanner"
-                AppIcon { anchors.centerIn: parent; name: "info"; size: DesignMetrics.sp(20); color: AppColors.textPrimary }
-                ToolTip.visible: aboutHover.hovered
-                ToolTip.text: "About this scanner"
-                HoverHandler { id: aboutHover }
-                TapHandler { onTapped: phone.page.showExplainer() }
+                onTapped: phone.page.showExplainer()
             }
         ]
     }

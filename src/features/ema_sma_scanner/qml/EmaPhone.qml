@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
@@ -110,22 +109,9 @@ Rectangle {
         title: "Crossover Scanner"
         toolbarHeight: 56
         actions: [
-            Item {
+            ScannerAboutButton {
                 objectName: "aboutScanner"
-                width: 48
-                height: 48
-                Accessible.role: Accessible.Button
-                Accessible.name: "About this scanner"
-                AppIcon {
-                    anchors.centerIn: parent
-                    name: "info"
-                    size: DesignMetrics.sp(20)
-                    color: AppColors.textPrimary
-                }
-                ToolTip.visible: aboutHover.hovered
-                ToolTip.text: "About this scanner"
-                HoverHandler { id: aboutHover }
-                TapHandler { onTapped: phone.openAbout() }
+                onTapped: phone.openAbout()
             }
         ]
     }

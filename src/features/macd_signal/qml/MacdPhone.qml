@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
@@ -98,22 +97,9 @@ Rectangle {
         subtitle: "Momentum shifts, before price"
         toolbarHeight: 56
         actions: [
-            Item {
+            ScannerAboutButton {
                 objectName: "aboutScanner"
-                width: 48
-                height: 48
-                Accessible.role: Accessible.Button
-                Accessible.name: "About this scanner"
-                AppIcon {
-                    anchors.centerIn: parent
-                    name: "info"
-                    size: DesignMetrics.sp(20)
-                    color: AppColors.textPrimary
-                }
-                ToolTip.visible: aboutHover.hovered
-                ToolTip.text: "About this scanner"
-                HoverHandler { id: aboutHover }
-                TapHandler { onTapped: phone.openLearn() }
+                onTapped: phone.openLearn()
             }
         ]
     }

@@ -100,21 +100,11 @@ Rectangle {
         subtitle: "Find stocks at the edge of their channel"
         toolbarHeight: 56
         actions: [
-            Item {
+            ScannerAboutButton {
                 objectName: "aboutChannel"
-                width: 44
-                height: 48
-                Accessible.role: Accessible.Button
-                Accessible.name: "About this scanner"
-                AppIcon { anchors.centerIn: parent; name: "info"; size: DesignMetrics.sp(20); color: AppColors.textPrimary }
-                ToolTip.visible: aboutHover.hovered
-                ToolTip.text: "About this scanner"
-                HoverHandler { id: aboutHover }
-                TapHandler {
-                    onTapped: {
-                        page.selectionClick()
-                        FeatureExplainer.show(page, page.explainer)
-                    }
+                onTapped: {
+                    page.selectionClick()
+                    FeatureExplainer.show(page, page.explainer)
                 }
             }
         ]

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
@@ -84,21 +83,12 @@ Rectangle {
         subtitle: "Is the move backed by volume?"
         toolbarHeight: 56
         actions: [
-            Item {
+            ScannerAboutButton {
                 objectName: "aboutPva"
-                width: 44
-                height: 48
-                Accessible.role: Accessible.Button
-                Accessible.name: "About Price & Volume"
-                AppIcon { anchors.centerIn: parent; name: "info"; size: DesignMetrics.sp(20); color: AppColors.textPrimary }
-                ToolTip.visible: aboutHover.hovered
-                ToolTip.text: "About Price & Volume"
-                HoverHandler { id: aboutHover }
-                TapHandler {
-                    onTapped: {
-                        phone.page.selectionClick()
-                        FeatureExplainer.show(phone, phone.explainer)
-                    }
+                label: "About Price & Volume"
+                onTapped: {
+                    phone.page.selectionClick()
+                    FeatureExplainer.show(phone, phone.explainer)
                 }
             }
         ]

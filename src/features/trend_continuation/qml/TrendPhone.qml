@@ -62,21 +62,11 @@ Rectangle {
         subtitle: "Filter stocks by their trend direction"
         toolbarHeight: 56
         actions: [
-            Item {
+            ScannerAboutButton {
                 objectName: "aboutTrend"
-                width: 44
-                height: 48
-                Accessible.role: Accessible.Button
-                Accessible.name: "About this scanner"
-                AppIcon { anchors.centerIn: parent; name: "info"; size: DesignMetrics.sp(20); color: AppColors.textPrimary }
-                ToolTip.visible: aboutHover.hovered
-                ToolTip.text: "About this scanner"
-                HoverHandler { id: aboutHover }
-                TapHandler {
-                    onTapped: {
-                        phone.page.selectionClick()
-                        FeatureExplainer.show(phone, phone.explainer)
-                    }
+                onTapped: {
+                    phone.page.selectionClick()
+                    FeatureExplainer.show(phone, phone.explainer)
                 }
             }
         ]

@@ -79,21 +79,11 @@ Rectangle {
         title: "Trendline Breakout"
         toolbarHeight: 56
         actions: [
-            Item {
+            ScannerAboutButton {
                 objectName: "aboutTrendline"
-                width: 44
-                height: 48
-                Accessible.role: Accessible.Button
-                Accessible.name: "About this scanner"
-                AppIcon { anchors.centerIn: parent; name: "info"; size: DesignMetrics.sp(20); color: AppColors.textPrimary }
-                ToolTip.visible: aboutHover.hovered
-                ToolTip.text: "About this scanner"
-                HoverHandler { id: aboutHover }
-                TapHandler {
-                    onTapped: {
-                        phone.page.selectionClick()
-                        FeatureExplainer.show(phone, phone.explainer)
-                    }
+                onTapped: {
+                    phone.page.selectionClick()
+                    FeatureExplainer.show(phone, phone.explainer)
                 }
             }
         ]
