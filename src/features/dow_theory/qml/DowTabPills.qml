@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.ScannerKit
 import Tessaron.DowTheory
 
 // The kind's four signal types; the active one in its colour, each with the
@@ -27,58 +28,22 @@ ListView {
     model: DowKit.signalTypes(kind)
     onActiveChanged: Qt.callLater(() => { const i = pills.model.indexOf(pills.active); if (i >= 0) pills.positionViewAtIndex(i, ListView.Center) })
 
-    delegate: Rectangle {
+    delegate: ScannerTabPill {
         id: pill
         required property string modelData
-        readonly property bool selected: modelData === pills.active
-        readonly property color tone: DowKit.isBullish(modelData) ? AppColors.gain : AppColors.loss
-        readonly property bool counted: pills.notifier !== null && pills.notifier.hasResponse
         objectName: "dowTab_" + modelData
         height: pills.height
-        width: content.implicitWidth + DesignMetrics.w(24)
-        radius: height / 2
-        color: selected ? AppColors.withOpacityFactor(tone, 0.16) : AppColors.surface
-        border.width: selected ? 1.3 : 1
-        border.color: selected ? AppColors.withOpacityFactor(tone, 0.85) : AppColors.border
-        Behavior on color { ColorAnimation { duration: 180 } }
-        Row {
-            id: content
-            anchors.centerIn: parent
-            spacing: DesignMetrics.w(6)
-            AppIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: DowKit.isBreak(pill.modelData)
-                name: "zap"
-                size: DesignMetrics.sp(13)
-                color: pill.selected ? pill.tone : AppColors.textTertiary
-            }
-            AppText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: DowKit.signalLabel(pill.modelData)
-                style: AppTextStyle.text13SemiBold.color(pill.selected ? pill.tone : AppColors.textPrimary)
-            }
-            Rectangle {
-                objectName: "dowTabCount"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: pill.counted
-                width: countText.implicitWidth + DesignMetrics.w(12)
-                height: countText.implicitHeight + DesignMetrics.w(4)
-                radius: height / 2
-                color: pill.selected ? AppColors.withOpacityFactor(pill.tone, 0.2)
-                                     : AppColors.withOpacityFactor(AppColors.background, 0.6)
-                AppText {
-                    id: countText
-                    anchors.centerIn: parent
-                    text: pill.counted ? String(pills.notifier.counts[pill.modelData] ?? 0) : ""
-                    style: AppTextStyle.text11SemiBold.color(pill.selected ? pill.tone : AppColors.textSecondary)
-                }
-            }
-        }
-        TapHandler {
-            onTapped: {
-                pills.selectionClick()
-                pills.notifier.setActiveSignal(pill.modelData)
-            }
+        label: DowKit.signalLabel(modelData)
+        iconName: "zap"
+        iconShown: DowKit.isBreak(modelData)
+        tone: DowKit.isBullish(modelData) ? AppColors.gain : AppColors.loss
+        selected: modelData === pills.active
+        counted: pills.notifier !== null && pills.notifier.hasResponse
+        count: counted ? (pills.notifier.counts[modelData] ?? 0) : 0
+        countName: "dowTabCount"
+        onTapped: {
+            pills.selectionClick()
+            pills.notifier.setActiveSignal(pill.modelData)
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.ScannerKit
 import Tessaron.Kit
 import Tessaron.PriceVolume
 
@@ -40,55 +41,22 @@ Flickable {
         Repeater {
             id: repeater
             model: PvaKit.buckets
-            delegate: Rectangle {
+            delegate: ScannerTabPill {
                 id: pill
                 required property string modelData
-                readonly property bool selected: modelData === pills.active
-                readonly property color tone: PvaKit.direction(modelData) > 0 ? AppColors.gain
-                                            : PvaKit.direction(modelData) < 0 ? AppColors.loss : AppColors.textTertiary
-                readonly property bool counted: pills.notifier !== null && pills.notifier.hasResponse
                 objectName: "pvaTab_" + modelData
                 height: pills.height
-                width: content.implicitWidth + DesignMetrics.w(24)
-                radius: height / 2
-                color: selected ? AppColors.withOpacityFactor(tone, 0.16) : AppColors.surface
-                border.width: selected ? 1.3 : 1
-                border.color: selected ? AppColors.withOpacityFactor(tone, 0.85) : AppColors.border
-                Behavior on color { ColorAnimation { duration: 180 } }
-                Row {
-                    id: content
-                    anchors.centerIn: parent
-                    spacing: DesignMetrics.w(6)
-                    AppIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: PvaKit.isStrong(pill.modelData)
-                        name: "flame"
-                        size: DesignMetrics.sp(13)
-                        color: pill.selected ? pill.tone : AppColors.textTertiary
-                    }
-                    AppText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: PvaKit.bucketLabel(pill.modelData)
-                        style: AppTextStyle.text13SemiBold.color(pill.selected ? pill.tone : AppColors.textPrimary)
-                    }
-                    Rectangle {
-                        objectName: "pvaTabCount"
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: pill.counted
-                        width: countText.implicitWidth + DesignMetrics.w(12)
-                        height: countText.implicitHeight + DesignMetrics.w(4)
-                        radius: height / 2
-                        color: pill.selected ? AppColors.withOpacityFactor(pill.tone, 0.2)
-                                             : AppColors.withOpacityFactor(AppColors.background, 0.6)
-                        AppText {
-                            id: countText
-                            anchors.centerIn: parent
-                            text: pill.counted ? String(pills.notifier.counts[pill.modelData] ?? 0) : ""
-                            style: AppTextStyle.text11Bold.color(pill.selected ? pill.tone : AppColors.textSecondary)
-                        }
-                    }
-                }
-                TapHandler { onTapped: if (pills.tapAction) pills.tapAction(pill.modelData) }
+                label: PvaKit.bucketLabel(modelData)
+                iconName: "flame"
+                iconShown: PvaKit.isStrong(modelData)
+                tone: PvaKit.direction(modelData) > 0 ? AppColors.gain
+                    : PvaKit.direction(modelData) < 0 ? AppColors.loss : AppColors.textTertiary
+                selected: modelData === pills.active
+                counted: pills.notifier !== null && pills.notifier.hasResponse
+                count: counted ? (pills.notifier.counts[modelData] ?? 0) : 0
+                countName: "pvaTabCount"
+                countStyle: AppTextStyle.text11Bold
+                onTapped: if (pills.tapAction) pills.tapAction(pill.modelData)
             }
         }
     }
