@@ -40,6 +40,13 @@ public:
             return s->data;
         return std::nullopt;
     }
+    // The same where it lies, for reading without a copy; null in the other
+    // cases. A loop over data() would walk a temporary that is gone.
+    const T *successData() const
+    {
+        const auto *s = std::get_if<Success>(&m_value);
+        return s ? &s->data : nullptr;
+    }
     bool isSuccess() const { return std::holds_alternative<Success>(m_value); }
     bool isLoading() const { return std::holds_alternative<Loading>(m_value); }
 

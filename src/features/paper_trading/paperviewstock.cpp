@@ -46,7 +46,7 @@ void PaperViewStock::setSymbol(const QString &symbol)
 
 bool PaperViewStock::listReady() const
 {
-    return m_stocks && m_stocks->state().data().has_value();
+    return m_stocks && m_stocks->state().successData();
 }
 
 QString PaperViewStock::lookupSymbol() const
@@ -61,7 +61,7 @@ const StockModel *PaperViewStock::listedStock() const
     const QString symbol = lookupSymbol();
     if (symbol.isEmpty())
         return nullptr;
-    for (const StockModel &stock : *m_stocks->state().data())
+    for (const StockModel &stock : *m_stocks->state().successData())
         if (stock.symbol == symbol)
             return &stock;
     return nullptr;
@@ -113,7 +113,7 @@ QVariantList PaperViewStock::search(const QString &query, int limit) const
     if (query.isEmpty() || !listReady())
         return found;
     const QString wanted = query.toUpper();
-    for (const StockModel &stock : *m_stocks->state().data()) {
+    for (const StockModel &stock : *m_stocks->state().successData()) {
         if (found.size() >= limit)
             break;
         if (stock.symbol.toUpper().contains(wanted) || stock.companyName.toUpper().contains(wanted))
