@@ -92,182 +92,167 @@ Rectangle {
         ]
     }
 
-    AppRefreshIndicator {
+    ScannerRefreshBody {
+        id: scroll
         objectName: "dowRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
         refreshAction: () => phone.n ? phone.n.refresh() : undefined
-        onMediumImpact: phone.page.mediumImpact()
-        onLightImpact: phone.page.lightImpact()
+        page: phone.page
+        bodyName: "dowBody"
 
-        Flickable {
-            id: flick
-            objectName: "dowBody"
-            anchors.fill: parent
-            contentHeight: body.implicitHeight + DesignMetrics.w(32)
-            boundsBehavior: Flickable.DragOverBounds
-            flickableDirection: Flickable.VerticalFlick
+        ScannerHero {
+            x: DesignMetrics.w(16)
+            width: parent.width - 2 * DesignMetrics.w(16)
+            icon: "git-branch"
+            title: phone.n ? phone.n.title : ""
+            subtitle: DowKit.kindBlurb(phone.kind)
+        }
+        DowKindToggle {
+            width: parent.width
+            kind: phone.kind
+            changeAction: k => phone.page.setKind(k)
+        }
+        ScannerErrorCard {
+            objectName: "dowDiscoveryError"
+            x: DesignMetrics.w(16)
+            width: parent.width - 2 * DesignMetrics.w(16)
+            visible: phone.n !== null && phone.n.discoveryFailed
+            title: "Dow signals could not load"
+            message: phone.n ? phone.n.discoveryError : ""
+            onRetry: {
+                phone.page.selectionClick()
+                phone.n.loadAndScan()
+            }
+        }
+        DowSkeleton {
+            x: DesignMetrics.w(16)
+            width: parent.width - 2 * DesignMetrics.w(16)
+            visible: phone.n !== null && phone.n.firstLoad
+        }
+        Column {
+            objectName: "dowSignals"
+            width: parent.width
+            spacing: DesignMetrics.w(12)
+            visible: phone.n !== null && !phone.n.discoveryFailed && !phone.n.firstLoad
 
-            Column {
-                id: body
-                y: DesignMetrics.w(10)
-                width: flick.width
-                spacing: DesignMetrics.w(12)
-
-                ScannerHero {
-                    x: DesignMetrics.w(16)
-                    width: parent.width - 2 * DesignMetrics.w(16)
-                    icon: "git-branch"
-                    title: phone.n ? phone.n.title : ""
-                    subtitle: DowKit.kindBlurb(phone.kind)
+            BIAnimatedPillRow {
+                objectName: "dowSectors"
+                width: parent.width
+                visible: phone.n !== null && phone.n.sectors.length > 0
+                options: [null].concat(phone.n ? phone.n.sectors.map(s => s.slug) : [])
+                selected: phone.n && phone.n.sector !== undefined ? phone.n.sector : null
+                labelOf: slug => {
+                    if (slug === null)
+                        return "All sectors"
+                    const found = phone.n.sectors.find(s => s.slug === slug)
+                    return found ? found.displayName : slug
                 }
-                DowKindToggle {
-                    width: parent.width
-                    kind: phone.kind
-                    changeAction: k => phone.page.setKind(k)
+                onValueSelected: slug => phone.n.setSector(slug)
+                onSelectionClick: phone.page.selectionClick()
+            }
+            DowTabPills {
+                width: parent.width
+                notifier: phone.n
+                kind: phone.kind
+                onSelectionClick: phone.page.selectionClick()
+            }
+            AppText {
+                objectName: "dowBlurb"
+                x: DesignMetrics.w(16)
+                width: parent.width - 2 * DesignMetrics.w(16)
+                wrapMode: Text.WordWrap
+                text: DowKit.signalBlurb(phone.activeType)
+                style: AppTextStyle.text12Regular.textSecondary
+            }
+            DowFilterRow {
+                x: DesignMetrics.w(16)
+                width: parent.width - 2 * DesignMetrics.w(16)
+                notifier: phone.n
+                kind: phone.kind
+                pickAction: (title, options, current, chosen) => phone.pick(title, options, current, chosen)
+                onSelectionClick: phone.page.selectionClick()
+            }
+            Item {
+                x: DesignMetrics.w(16)
+                width: parent.width - 2 * DesignMetrics.w(16)
+                height: dayRow.implicitHeight
+                visible: phone.trendline || (phone.n !== null && phone.n.didFallBack)
+                ScannerDateSelector {
+                    id: daySelector
+                    objectName: "dowDay"
+                    picksText: true
+                    visible: phone.trendline
+                    date: phone.n ? phone.n.shownDate : null
+                    isLatest: phone.n ? phone.n.date === undefined || phone.n.date === null : true
+                    enabled: phone.n !== null && !phone.n.isScanning
+                    onPick: pickDate(phone.n.date ?? phone.n.responseDate).then(day => {
+                        if (day)
+                            phone.n.setDate(day)
+                    })
+                    onClear: phone.n.setDate(null)
+                    onSelectionClick: phone.page.selectionClick()
+                    onLightImpact: phone.page.lightImpact()
                 }
-                ScannerErrorCard {
-                    objectName: "dowDiscoveryError"
-                    x: DesignMetrics.w(16)
-                    width: parent.width - 2 * DesignMetrics.w(16)
-                    visible: phone.n !== null && phone.n.discoveryFailed
-                    title: "Dow signals could not load"
-                    message: phone.n ? phone.n.discoveryError : ""
-                    onRetry: {
-                        phone.page.selectionClick()
-                        phone.n.loadAndScan()
-                    }
-                }
-                DowSkeleton {
-                    x: DesignMetrics.w(16)
-                    width: parent.width - 2 * DesignMetrics.w(16)
-                    visible: phone.n !== null && phone.n.firstLoad
-                }
-                Column {
-                    objectName: "dowSignals"
-                    width: parent.width
-                    spacing: DesignMetrics.w(12)
-                    visible: phone.n !== null && !phone.n.discoveryFailed && !phone.n.firstLoad
-
-                    BIAnimatedPillRow {
-                        objectName: "dowSectors"
-                        width: parent.width
-                        visible: phone.n !== null && phone.n.sectors.length > 0
-                        options: [null].concat(phone.n ? phone.n.sectors.map(s => s.slug) : [])
-                        selected: phone.n && phone.n.sector !== undefined ? phone.n.sector : null
-                        labelOf: slug => {
-                            if (slug === null)
-                                return "All sectors"
-                            const found = phone.n.sectors.find(s => s.slug === slug)
-                            return found ? found.displayName : slug
-                        }
-                        onValueSelected: slug => phone.n.setSector(slug)
-                        onSelectionClick: phone.page.selectionClick()
-                    }
-                    DowTabPills {
-                        width: parent.width
-                        notifier: phone.n
-                        kind: phone.kind
-                        onSelectionClick: phone.page.selectionClick()
-                    }
+                Row {
+                    id: dayRow
+                    visible: phone.n !== null && phone.n.didFallBack
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: phone.trendline ? daySelector.width + DesignMetrics.w(10) : 0
+                    spacing: DesignMetrics.w(6)
+                    AppIcon { name: "calendar-x"; size: DesignMetrics.sp(14); color: "#C98F0A"; anchors.verticalCenter: parent.verticalCenter }
                     AppText {
-                        objectName: "dowBlurb"
-                        x: DesignMetrics.w(16)
-                        width: parent.width - 2 * DesignMetrics.w(16)
-                        wrapMode: Text.WordWrap
-                        text: DowKit.signalBlurb(phone.activeType)
-                        style: AppTextStyle.text12Regular.textSecondary
+                        objectName: "dowFallBack"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: phone.n ? phone.n.fallBackNotice : ""
+                        style: AppTextStyle.text11Medium.textSecondary
                     }
-                    DowFilterRow {
-                        x: DesignMetrics.w(16)
-                        width: parent.width - 2 * DesignMetrics.w(16)
-                        notifier: phone.n
+                }
+            }
+            DowRescanBar {
+                x: DesignMetrics.w(16)
+                width: parent.width - 2 * DesignMetrics.w(16)
+                shown: phone.n !== null && phone.n.refreshing
+            }
+            ScannerErrorCard {
+                objectName: "dowScanError"
+                x: DesignMetrics.w(16)
+                width: parent.width - 2 * DesignMetrics.w(16)
+                visible: phone.n !== null && !phone.n.hasResponse && phone.n.scanError.length > 0
+                title: "Could not load signals"
+                message: phone.n ? phone.n.scanError : ""
+                onRetry: {
+                    phone.page.selectionClick()
+                    phone.n.refresh()
+                }
+            }
+            ScannerEmptyCard {
+                objectName: "dowEmpty"
+                x: DesignMetrics.w(16)
+                width: parent.width - 2 * DesignMetrics.w(16)
+                readonly property bool breaks: DowKit.isBreak(phone.activeType)
+                visible: phone.n !== null && phone.n.hasResponse && cards.count === 0
+                icon: breaks ? "zap-off" : "crosshair"
+                title: breaks ? "No fresh breaks here today" : "Nothing near this level right now"
+                message: breaks ? "Try widening \u201cHow recent\u201d, or check another tab." : "Try another sector or tab."
+            }
+            Column {
+                x: DesignMetrics.w(16)
+                width: parent.width - 2 * DesignMetrics.w(16)
+                spacing: DesignMetrics.w(10)
+                Repeater {
+                    id: cards
+                    objectName: "dowCards"
+                    model: phone.n && phone.n.hasResponse ? phone.n.rows : null
+                    delegate: DowSignalCard {
+                        required property int index
+                        // A role: the card reads its row again when the row's data changes.
+                        required property var map
+                        width: parent ? parent.width : 0
                         kind: phone.kind
-                        pickAction: (title, options, current, chosen) => phone.pick(title, options, current, chosen)
-                        onSelectionClick: phone.page.selectionClick()
-                    }
-                    Item {
-                        x: DesignMetrics.w(16)
-                        width: parent.width - 2 * DesignMetrics.w(16)
-                        height: dayRow.implicitHeight
-                        visible: phone.trendline || (phone.n !== null && phone.n.didFallBack)
-                        ScannerDateSelector {
-                            id: daySelector
-                            objectName: "dowDay"
-                            picksText: true
-                            visible: phone.trendline
-                            date: phone.n ? phone.n.shownDate : null
-                            isLatest: phone.n ? phone.n.date === undefined || phone.n.date === null : true
-                            enabled: phone.n !== null && !phone.n.isScanning
-                            onPick: pickDate(phone.n.date ?? phone.n.responseDate).then(day => {
-                                if (day)
-                                    phone.n.setDate(day)
-                            })
-                            onClear: phone.n.setDate(null)
-                            onSelectionClick: phone.page.selectionClick()
-                            onLightImpact: phone.page.lightImpact()
-                        }
-                        Row {
-                            id: dayRow
-                            visible: phone.n !== null && phone.n.didFallBack
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: phone.trendline ? daySelector.width + DesignMetrics.w(10) : 0
-                            spacing: DesignMetrics.w(6)
-                            AppIcon { name: "calendar-x"; size: DesignMetrics.sp(14); color: "#C98F0A"; anchors.verticalCenter: parent.verticalCenter }
-                            AppText {
-                                objectName: "dowFallBack"
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: phone.n ? phone.n.fallBackNotice : ""
-                                style: AppTextStyle.text11Medium.textSecondary
-                            }
-                        }
-                    }
-                    DowRescanBar {
-                        x: DesignMetrics.w(16)
-                        width: parent.width - 2 * DesignMetrics.w(16)
-                        shown: phone.n !== null && phone.n.refreshing
-                    }
-                    ScannerErrorCard {
-                        objectName: "dowScanError"
-                        x: DesignMetrics.w(16)
-                        width: parent.width - 2 * DesignMetrics.w(16)
-                        visible: phone.n !== null && !phone.n.hasResponse && phone.n.scanError.length > 0
-                        title: "Could not load signals"
-                        message: phone.n ? phone.n.scanError : ""
-                        onRetry: {
-                            phone.page.selectionClick()
-                            phone.n.refresh()
-                        }
-                    }
-                    ScannerEmptyCard {
-                        objectName: "dowEmpty"
-                        x: DesignMetrics.w(16)
-                        width: parent.width - 2 * DesignMetrics.w(16)
-                        readonly property bool breaks: DowKit.isBreak(phone.activeType)
-                        visible: phone.n !== null && phone.n.hasResponse && cards.count === 0
-                        icon: breaks ? "zap-off" : "crosshair"
-                        title: breaks ? "No fresh breaks here today" : "Nothing near this level right now"
-                        message: breaks ? "Try widening \u201cHow recent\u201d, or check another tab." : "Try another sector or tab."
-                    }
-                    Column {
-                        x: DesignMetrics.w(16)
-                        width: parent.width - 2 * DesignMetrics.w(16)
-                        spacing: DesignMetrics.w(10)
-                        Repeater {
-                            id: cards
-                            objectName: "dowCards"
-                            model: phone.n && phone.n.hasResponse ? phone.n.rows : null
-                            delegate: DowSignalCard {
-                                required property int index
-                                // A role: the card reads its row again when the row's data changes.
-                                required property var map
-                                width: parent ? parent.width : 0
-                                kind: phone.kind
-                                row: { map; return phone.n.rows.get(index) ?? null }
-                                tapAction: r => phone.openDetail(r)
-                            }
-                        }
+                        row: { map; return phone.n.rows.get(index) ?? null }
+                        tapAction: r => phone.openDetail(r)
                     }
                 }
             }

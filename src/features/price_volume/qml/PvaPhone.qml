@@ -94,164 +94,149 @@ Rectangle {
         ]
     }
 
-    AppRefreshIndicator {
+    ScannerRefreshBody {
+        id: scroll
         objectName: "pvaRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
         color: AppColors.brandGreen
         refreshAction: () => phone.n ? phone.n.refresh() : undefined
-        onMediumImpact: phone.page.mediumImpact()
-        onLightImpact: phone.page.lightImpact()
+        page: phone.page
+        bodyName: "pvaBody"
 
-        Flickable {
-            id: flick
-            objectName: "pvaBody"
-            anchors.fill: parent
-            contentHeight: body.implicitHeight + DesignMetrics.w(32)
-            boundsBehavior: Flickable.DragOverBounds
-            flickableDirection: Flickable.VerticalFlick
+        ScannerErrorCard {
+            objectName: "pvaDiscoveryError"
+            x: phone.side
+            width: parent.width - 2 * phone.side
+            visible: phone.n !== null && phone.n.discoveryFailed
+            title: "Price & Volume could not load"
+            message: phone.n ? phone.n.discoveryError : ""
+            onRetry: {
+                phone.page.selectionClick()
+                phone.n.loadAndScan()
+            }
+        }
+        PvaSkeleton {
+            x: phone.side
+            width: parent.width - 2 * phone.side
+            visible: phone.n !== null && phone.n.waiting
+        }
+        Column {
+            objectName: "pvaContent"
+            width: parent.width
+            spacing: DesignMetrics.w(12)
+            visible: phone.n !== null && !phone.n.discoveryFailed && !phone.n.waiting
 
+            LiveModeRail {
+                objectName: "pvaModeRail"
+                x: phone.side
+                width: parent.width - 2 * phone.side
+                isLive: phone.n ? phone.n.isLive : true
+                marketOpen: phone.page.marketOpen === true
+                settledLabel: "Last session"
+                changeAction: live => {
+                    phone.page.selectionClick()
+                    phone.page.mediumImpact()
+                    phone.page.setLive(live)
+                }
+            }
+            VolumePaceBanner {
+                x: phone.side
+                width: parent.width - 2 * phone.side
+                visible: phone.n !== null && phone.n.projected
+                pace: phone.n && phone.n.sessionPace !== undefined ? phone.n.sessionPace : 0
+            }
+            PvaTabPills {
+                width: parent.width
+                notifier: phone.n
+                tapAction: bucket => {
+                    phone.page.selectionClick()
+                    phone.n.setActiveBucket(bucket)
+                }
+            }
+            AppText {
+                objectName: "pvaBlurb"
+                x: phone.side
+                width: parent.width - 2 * phone.side
+                wrapMode: Text.WordWrap
+                text: phone.n ? PvaKit.bucketBlurb(phone.n.activeBucket) : ""
+                style: AppTextStyle.text12Regular.textSecondary
+            }
+            BIAnimatedPillRow {
+                objectName: "pvaSectors"
+                width: parent.width
+                visible: phone.n !== null && phone.n.sectors.length > 0
+                options: [null].concat(phone.n ? phone.n.sectors.map(s => s.slug) : [])
+                selected: phone.n && phone.n.sector !== undefined ? phone.n.sector : null
+                labelOf: slug => {
+                    if (slug === null)
+                        return "All sectors"
+                    const found = phone.n.sectors.find(s => s.slug === slug)
+                    return found ? found.displayName : slug
+                }
+                onSelectionClick: phone.page.selectionClick()
+                onValueSelected: slug => phone.n.setSector(slug)
+            }
+            PvaFilterRow {
+                x: phone.side
+                width: parent.width - 2 * phone.side
+                notifier: phone.n
+                pickAction: (title, options, current, chosen) => phone.pick(title, options, current, chosen)
+                flipAction: () => {
+                    phone.page.selectionClick()
+                    phone.n.flipDirection()
+                }
+            }
+            LiveResultHeader {
+                objectName: "pvaResultHeader"
+                x: phone.side
+                width: parent.width - 2 * phone.side
+                count: phone.n ? phone.n.activeCount : 0
+                noun: "stock"
+                isLive: phone.n ? phone.n.isLive : false
+                marketOpen: phone.page.marketOpen === true
+                refreshing: phone.n ? phone.n.isScanning : false
+                fetchedAt: phone.n && phone.n.hasResponse ? phone.n.fetchedAt : null
+                marketDate: phone.n && phone.n.hasResponse ? phone.n.asOfDate : null
+            }
+            ScannerErrorCard {
+                objectName: "pvaScanError"
+                x: phone.side
+                width: parent.width - 2 * phone.side
+                visible: phone.n !== null && !phone.n.hasResponse && phone.n.scanError.length > 0
+                title: "Could not load results"
+                message: phone.n ? phone.n.scanError : ""
+                onRetry: {
+                    phone.page.selectionClick()
+                    phone.page.mediumImpact()
+                    phone.n.scan()
+                }
+            }
+            ScannerEmptyCard {
+                objectName: "pvaEmpty"
+                x: phone.side
+                width: parent.width - 2 * phone.side
+                visible: phone.n !== null && phone.n.hasResponse && cards.count === 0
+                icon: "activity"
+                title: "Nothing in this group right now"
+                message: "Try another sector, group, or volume strength."
+            }
             Column {
-                id: body
-                y: DesignMetrics.w(10)
-                width: flick.width
-                spacing: DesignMetrics.w(12)
-
-                ScannerErrorCard {
-                    objectName: "pvaDiscoveryError"
-                    x: phone.side
-                    width: parent.width - 2 * phone.side
-                    visible: phone.n !== null && phone.n.discoveryFailed
-                    title: "Price & Volume could not load"
-                    message: phone.n ? phone.n.discoveryError : ""
-                    onRetry: {
-                        phone.page.selectionClick()
-                        phone.n.loadAndScan()
-                    }
-                }
-                PvaSkeleton {
-                    x: phone.side
-                    width: parent.width - 2 * phone.side
-                    visible: phone.n !== null && phone.n.waiting
-                }
-                Column {
-                    objectName: "pvaContent"
-                    width: parent.width
-                    spacing: DesignMetrics.w(12)
-                    visible: phone.n !== null && !phone.n.discoveryFailed && !phone.n.waiting
-
-                    LiveModeRail {
-                        objectName: "pvaModeRail"
-                        x: phone.side
-                        width: parent.width - 2 * phone.side
-                        isLive: phone.n ? phone.n.isLive : true
-                        marketOpen: phone.page.marketOpen === true
-                        settledLabel: "Last session"
-                        changeAction: live => {
-                            phone.page.selectionClick()
-                            phone.page.mediumImpact()
-                            phone.page.setLive(live)
-                        }
-                    }
-                    VolumePaceBanner {
-                        x: phone.side
-                        width: parent.width - 2 * phone.side
-                        visible: phone.n !== null && phone.n.projected
-                        pace: phone.n && phone.n.sessionPace !== undefined ? phone.n.sessionPace : 0
-                    }
-                    PvaTabPills {
-                        width: parent.width
-                        notifier: phone.n
-                        tapAction: bucket => {
-                            phone.page.selectionClick()
-                            phone.n.setActiveBucket(bucket)
-                        }
-                    }
-                    AppText {
-                        objectName: "pvaBlurb"
-                        x: phone.side
-                        width: parent.width - 2 * phone.side
-                        wrapMode: Text.WordWrap
-                        text: phone.n ? PvaKit.bucketBlurb(phone.n.activeBucket) : ""
-                        style: AppTextStyle.text12Regular.textSecondary
-                    }
-                    BIAnimatedPillRow {
-                        objectName: "pvaSectors"
-                        width: parent.width
-                        visible: phone.n !== null && phone.n.sectors.length > 0
-                        options: [null].concat(phone.n ? phone.n.sectors.map(s => s.slug) : [])
-                        selected: phone.n && phone.n.sector !== undefined ? phone.n.sector : null
-                        labelOf: slug => {
-                            if (slug === null)
-                                return "All sectors"
-                            const found = phone.n.sectors.find(s => s.slug === slug)
-                            return found ? found.displayName : slug
-                        }
-                        onSelectionClick: phone.page.selectionClick()
-                        onValueSelected: slug => phone.n.setSector(slug)
-                    }
-                    PvaFilterRow {
-                        x: phone.side
-                        width: parent.width - 2 * phone.side
-                        notifier: phone.n
-                        pickAction: (title, options, current, chosen) => phone.pick(title, options, current, chosen)
-                        flipAction: () => {
-                            phone.page.selectionClick()
-                            phone.n.flipDirection()
-                        }
-                    }
-                    LiveResultHeader {
-                        objectName: "pvaResultHeader"
-                        x: phone.side
-                        width: parent.width - 2 * phone.side
-                        count: phone.n ? phone.n.activeCount : 0
-                        noun: "stock"
-                        isLive: phone.n ? phone.n.isLive : false
-                        marketOpen: phone.page.marketOpen === true
-                        refreshing: phone.n ? phone.n.isScanning : false
-                        fetchedAt: phone.n && phone.n.hasResponse ? phone.n.fetchedAt : null
-                        marketDate: phone.n && phone.n.hasResponse ? phone.n.asOfDate : null
-                    }
-                    ScannerErrorCard {
-                        objectName: "pvaScanError"
-                        x: phone.side
-                        width: parent.width - 2 * phone.side
-                        visible: phone.n !== null && !phone.n.hasResponse && phone.n.scanError.length > 0
-                        title: "Could not load results"
-                        message: phone.n ? phone.n.scanError : ""
-                        onRetry: {
-                            phone.page.selectionClick()
-                            phone.page.mediumImpact()
-                            phone.n.scan()
-                        }
-                    }
-                    ScannerEmptyCard {
-                        objectName: "pvaEmpty"
-                        x: phone.side
-                        width: parent.width - 2 * phone.side
-                        visible: phone.n !== null && phone.n.hasResponse && cards.count === 0
-                        icon: "activity"
-                        title: "Nothing in this group right now"
-                        message: "Try another sector, group, or volume strength."
-                    }
-                    Column {
-                        x: phone.side
-                        width: parent.width - 2 * phone.side
-                        spacing: DesignMetrics.w(10)
-                        Repeater {
-                            id: cards
-                            objectName: "pvaCards"
-                            model: phone.n && phone.n.hasResponse ? phone.n.rows : null
-                            delegate: PvaCard {
-                                required property int index
-                                // A role: the card reads its row again when the row's data changes.
-                                required property var map
-                                width: parent ? parent.width : 0
-                                row: { map; return phone.n.rows.get(index) ?? null }
-                                tapAction: r => phone.openDetail(r)
-                            }
-                        }
+                x: phone.side
+                width: parent.width - 2 * phone.side
+                spacing: DesignMetrics.w(10)
+                Repeater {
+                    id: cards
+                    objectName: "pvaCards"
+                    model: phone.n && phone.n.hasResponse ? phone.n.rows : null
+                    delegate: PvaCard {
+                        required property int index
+                        // A role: the card reads its row again when the row's data changes.
+                        required property var map
+                        width: parent ? parent.width : 0
+                        row: { map; return phone.n.rows.get(index) ?? null }
+                        tapAction: r => phone.openDetail(r)
                     }
                 }
             }

@@ -94,7 +94,8 @@ Rectangle {
         onRetry: phone.n.loadAndScan()
     }
 
-    AppRefreshIndicator {
+    ScannerRefreshBody {
+        id: scroll
         objectName: "strongRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
@@ -102,181 +103,167 @@ Rectangle {
         visible: phone.n !== null && !(phone.n.isLoadingDiscovery && !phone.n.hasResponse)
                  && !(phone.n.discoveryError.length > 0 && !phone.n.hasResponse)
         refreshAction: () => phone.n ? phone.n.refresh() : undefined
-        onMediumImpact: phone.page.mediumImpact()
-        onLightImpact: phone.page.lightImpact()
+        page: phone.page
+        bodyName: "strongBody"
+        topInset: DesignMetrics.w(12)
+        columnSpacing: DesignMetrics.w(10)
 
-        Flickable {
-            id: flick
-            objectName: "strongBody"
-            anchors.fill: parent
-            contentHeight: body.implicitHeight + DesignMetrics.w(32)
-            boundsBehavior: Flickable.DragOverBounds
-            flickableDirection: Flickable.VerticalFlick
-
-            Column {
-                id: body
-                y: DesignMetrics.w(12)
-                width: flick.width
-                spacing: DesignMetrics.w(10)
-
-                AppText { x: phone.side; text: "SECTOR / SUB-INDEX"; style: AppTextStyle.text11SemiBold.textTertiary }
-                BIAnimatedPillRow {
-                    objectName: "strongSectors"
-                    width: parent.width
-                    options: [null].concat(phone.n ? phone.n.sectors.map(s => s.slug) : [])
-                    selected: phone.n && phone.n.sector !== undefined ? phone.n.sector : null
-                    labelOf: slug => {
-                        if (slug === null)
-                            return "All"
-                        const found = phone.n.sectors.find(s => s.slug === slug)
-                        return found ? found.displayName : slug
+        AppText { x: phone.side; text: "SECTOR / SUB-INDEX"; style: AppTextStyle.text11SemiBold.textTertiary }
+        BIAnimatedPillRow {
+            objectName: "strongSectors"
+            width: parent.width
+            options: [null].concat(phone.n ? phone.n.sectors.map(s => s.slug) : [])
+            selected: phone.n && phone.n.sector !== undefined ? phone.n.sector : null
+            labelOf: slug => {
+                if (slug === null)
+                    return "All"
+                const found = phone.n.sectors.find(s => s.slug === slug)
+                return found ? found.displayName : slug
+            }
+            onValueSelected: slug => phone.n.setSector(slug)
+            onSelectionClick: phone.page.selectionClick()
+        }
+        AppText { x: phone.side; text: "DIRECTION"; style: AppTextStyle.text11SemiBold.textTertiary }
+        Row {
+            objectName: "strongDirections"
+            x: phone.side
+            width: parent.width - 2 * phone.side
+            spacing: DesignMetrics.w(10)
+            Repeater {
+                model: ["strongUptrend", "strongDowntrend"]
+                delegate: StrongDirectionPill {
+                    required property string modelData
+                    width: (parent.width - DesignMetrics.w(10)) / 2
+                    cls: modelData
+                    count: phone.n ? (phone.n.counts[modelData] ?? 0) : 0
+                    selected: phone.activeClass === modelData
+                    onTapped: {
+                        phone.page.selectionClick()
+                        phone.n.setActiveSignal(modelData)
                     }
-                    onValueSelected: slug => phone.n.setSector(slug)
-                    onSelectionClick: phone.page.selectionClick()
                 }
-                AppText { x: phone.side; text: "DIRECTION"; style: AppTextStyle.text11SemiBold.textTertiary }
-                Row {
-                    objectName: "strongDirections"
-                    x: phone.side
-                    width: parent.width - 2 * phone.side
-                    spacing: DesignMetrics.w(10)
+            }
+        }
+        AppText {
+            x: phone.side
+            visible: proximityPills.visible
+            text: "PROXIMITY"
+            style: AppTextStyle.text11SemiBold.textTertiary
+        }
+        BIAnimatedPillRow {
+            id: proximityPills
+            objectName: "strongProximity"
+            width: parent.width
+            visible: phone.n !== null && phone.n.proximityKinds.length > 0
+            options: [null].concat(phone.n ? phone.n.proximityKinds : [])
+            selected: phone.proximity
+            labelOf: kind => kind === null ? "All" : StrongKit.proximityLabel(kind)
+            onValueSelected: kind => phone.n.setProximity(kind)
+            onSelectionClick: phone.page.selectionClick()
+        }
+        Item {
+            objectName: "strongCountHeader"
+            x: phone.side
+            width: parent.width - 2 * phone.side
+            height: Math.max(countRow.implicitHeight, sortChip.height)
+            Row {
+                id: countRow
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: DesignMetrics.w(6)
+                visible: phone.n !== null && phone.n.isScanning
+                BusyIndicator { anchors.verticalCenter: parent.verticalCenter; width: DesignMetrics.w(16); height: width; running: countRow.visible; palette.dark: AppColors.brandGreen }
+                AppText { objectName: "strongScanning"; anchors.verticalCenter: parent.verticalCenter; text: "Scanning\u2026"; style: AppTextStyle.text13Medium.textSecondary }
+            }
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: DesignMetrics.w(4)
+                visible: !countRow.visible
+                ScannerCountUp {
+                    id: countUp
+                    value: phone.shownCount
+                    duration: 500
+                    visible: false
+                }
+                AppText { objectName: "strongCount"; text: String(Math.round(countUp.shown)); style: AppTextStyle.text14Bold.textPrimary }
+                AppText { objectName: "strongCountWords"; text: StrongKit.countWords(Math.round(countUp.shown)); style: AppTextStyle.text13Medium.textSecondary }
+            }
+            StrongSortChip {
+                id: sortChip
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                current: phone.n ? phone.n.sort : "change"
+                chosen: key => {
+                    phone.page.selectionClick()
+                    phone.n.setSort(key)
+                }
+            }
+        }
+        // The error, the list skeleton, the empty prompt and the list
+        // (one for each class, sector, kind and sort) cross-fade.
+        ScannerCrossFade {
+            id: results
+            objectName: "strongResults"
+            x: phone.side
+            width: parent.width - 2 * phone.side
+            readonly property bool failed: phone.n !== null && phone.n.scanError.length > 0
+            readonly property bool waiting: !failed && phone.n !== null && phone.n.isScanning && cards.count === 0
+            readonly property bool empty: !failed && phone.n !== null && phone.n.hasResponse && !phone.n.isScanning && cards.count === 0
+            key: failed ? "error" : waiting ? "skeleton" : empty ? "empty" : "list-" + phone.listKey
+            current: failed ? scanError : waiting ? listSkeleton : empty ? emptyPrompt : list
+
+            ScannerErrorCard {
+                id: scanError
+                objectName: "strongScanError"
+                width: parent.width
+                title: "Could not load the scanner"
+                message: phone.n ? phone.n.scanError : ""
+                onRetry: phone.n.scan()
+            }
+            StrongSkeleton {
+                id: listSkeleton
+                objectName: "strongListSkeleton"
+                width: parent.width
+            }
+            StrongEmptyPrompt {
+                id: emptyPrompt
+                objectName: "strongEmpty"
+                width: parent.width
+                cls: phone.activeClass
+                proximity: phone.proximity
+                clearAction: () => {
+                    phone.page.selectionClick()
+                    phone.n.setProximity(null)
+                }
+            }
+            Item {
+                id: list
+                objectName: "strongList"
+                width: parent.width
+                height: cardColumn.height
+                Column {
+                    id: cardColumn
+                    objectName: "strongCards"
+                    width: parent.width
+                    spacing: DesignMetrics.w(12)
+                    // Veiled while a re-scan runs over shown cards: taps wait for the answer.
+                    opacity: phone.n && phone.n.isScanning && cards.count > 0 ? 0.45 : 1
+                    enabled: !(phone.n && phone.n.isScanning)
+                    Behavior on opacity { NumberAnimation { duration: 200 } }
                     Repeater {
-                        model: ["strongUptrend", "strongDowntrend"]
-                        delegate: StrongDirectionPill {
-                            required property string modelData
-                            width: (parent.width - DesignMetrics.w(10)) / 2
-                            cls: modelData
-                            count: phone.n ? (phone.n.counts[modelData] ?? 0) : 0
-                            selected: phone.activeClass === modelData
-                            onTapped: {
-                                phone.page.selectionClick()
-                                phone.n.setActiveSignal(modelData)
-                            }
-                        }
-                    }
-                }
-                AppText {
-                    x: phone.side
-                    visible: proximityPills.visible
-                    text: "PROXIMITY"
-                    style: AppTextStyle.text11SemiBold.textTertiary
-                }
-                BIAnimatedPillRow {
-                    id: proximityPills
-                    objectName: "strongProximity"
-                    width: parent.width
-                    visible: phone.n !== null && phone.n.proximityKinds.length > 0
-                    options: [null].concat(phone.n ? phone.n.proximityKinds : [])
-                    selected: phone.proximity
-                    labelOf: kind => kind === null ? "All" : StrongKit.proximityLabel(kind)
-                    onValueSelected: kind => phone.n.setProximity(kind)
-                    onSelectionClick: phone.page.selectionClick()
-                }
-                Item {
-                    objectName: "strongCountHeader"
-                    x: phone.side
-                    width: parent.width - 2 * phone.side
-                    height: Math.max(countRow.implicitHeight, sortChip.height)
-                    Row {
-                        id: countRow
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: DesignMetrics.w(6)
-                        visible: phone.n !== null && phone.n.isScanning
-                        BusyIndicator { anchors.verticalCenter: parent.verticalCenter; width: DesignMetrics.w(16); height: width; running: countRow.visible; palette.dark: AppColors.brandGreen }
-                        AppText { objectName: "strongScanning"; anchors.verticalCenter: parent.verticalCenter; text: "Scanning\u2026"; style: AppTextStyle.text13Medium.textSecondary }
-                    }
-                    Row {
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: DesignMetrics.w(4)
-                        visible: !countRow.visible
-                        ScannerCountUp {
-                            id: countUp
-                            value: phone.shownCount
-                            duration: 500
-                            visible: false
-                        }
-                        AppText { objectName: "strongCount"; text: String(Math.round(countUp.shown)); style: AppTextStyle.text14Bold.textPrimary }
-                        AppText { objectName: "strongCountWords"; text: StrongKit.countWords(Math.round(countUp.shown)); style: AppTextStyle.text13Medium.textSecondary }
-                    }
-                    StrongSortChip {
-                        id: sortChip
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        current: phone.n ? phone.n.sort : "change"
-                        chosen: key => {
-                            phone.page.selectionClick()
-                            phone.n.setSort(key)
-                        }
-                    }
-                }
-                // The error, the list skeleton, the empty prompt and the list
-                // (one for each class, sector, kind and sort) cross-fade.
-                ScannerCrossFade {
-                    id: results
-                    objectName: "strongResults"
-                    x: phone.side
-                    width: parent.width - 2 * phone.side
-                    readonly property bool failed: phone.n !== null && phone.n.scanError.length > 0
-                    readonly property bool waiting: !failed && phone.n !== null && phone.n.isScanning && cards.count === 0
-                    readonly property bool empty: !failed && phone.n !== null && phone.n.hasResponse && !phone.n.isScanning && cards.count === 0
-                    key: failed ? "error" : waiting ? "skeleton" : empty ? "empty" : "list-" + phone.listKey
-                    current: failed ? scanError : waiting ? listSkeleton : empty ? emptyPrompt : list
-
-                    ScannerErrorCard {
-                        id: scanError
-                        objectName: "strongScanError"
-                        width: parent.width
-                        title: "Could not load the scanner"
-                        message: phone.n ? phone.n.scanError : ""
-                        onRetry: phone.n.scan()
-                    }
-                    StrongSkeleton {
-                        id: listSkeleton
-                        objectName: "strongListSkeleton"
-                        width: parent.width
-                    }
-                    StrongEmptyPrompt {
-                        id: emptyPrompt
-                        objectName: "strongEmpty"
-                        width: parent.width
-                        cls: phone.activeClass
-                        proximity: phone.proximity
-                        clearAction: () => {
-                            phone.page.selectionClick()
-                            phone.n.setProximity(null)
-                        }
-                    }
-                    Item {
-                        id: list
-                        objectName: "strongList"
-                        width: parent.width
-                        height: cardColumn.height
-                        Column {
-                            id: cardColumn
-                            objectName: "strongCards"
-                            width: parent.width
-                            spacing: DesignMetrics.w(12)
-                            // Veiled while a re-scan runs over shown cards: taps wait for the answer.
-                            opacity: phone.n && phone.n.isScanning && cards.count > 0 ? 0.45 : 1
-                            enabled: !(phone.n && phone.n.isScanning)
-                            Behavior on opacity { NumberAnimation { duration: 200 } }
-                            Repeater {
-                                id: cards
-                                model: phone.n && phone.n.hasResponse ? phone.n.rows : null
-                                delegate: StrongStaggered {
-                                    required property int index
-                                    // A role: the card reads its row again when the row's data changes.
-                                    required property var map
-                                    width: parent ? parent.width : 0
-                                    position: index
-                                    entryKey: phone.listKey
-                                    StrongCard {
-                                        width: parent.width
-                                        row: { map; return phone.n.rows.get(index) ?? null }
-                                        proximity: phone.proximity
-                                        tapAction: r => phone.openDetail(r)
-                                    }
-                                }
+                        id: cards
+                        model: phone.n && phone.n.hasResponse ? phone.n.rows : null
+                        delegate: StrongStaggered {
+                            required property int index
+                            // A role: the card reads its row again when the row's data changes.
+                            required property var map
+                            width: parent ? parent.width : 0
+                            position: index
+                            entryKey: phone.listKey
+                            StrongCard {
+                                width: parent.width
+                                row: { map; return phone.n.rows.get(index) ?? null }
+                                proximity: phone.proximity
+                                tapAction: r => phone.openDetail(r)
                             }
                         }
                     }

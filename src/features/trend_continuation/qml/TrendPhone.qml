@@ -72,176 +72,161 @@ Rectangle {
         ]
     }
 
-    AppRefreshIndicator {
+    ScannerRefreshBody {
+        id: scroll
         objectName: "trendRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
         refreshAction: () => phone.n ? phone.n.refresh() : undefined
-        onMediumImpact: phone.page.mediumImpact()
-        onLightImpact: phone.page.lightImpact()
+        page: phone.page
+        bodyName: "trendBody"
+        sideInset: phone.side
 
-        Flickable {
-            id: flick
-            objectName: "trendBody"
-            anchors.fill: parent
-            contentHeight: body.implicitHeight + DesignMetrics.w(32)
-            boundsBehavior: Flickable.DragOverBounds
-            flickableDirection: Flickable.VerticalFlick
+        TrendSkeleton {
+            objectName: "trendSkeleton"
+            width: parent.width
+            visible: phone.wholeSkeleton
+        }
+        TrendErrorCard {
+            objectName: "trendDiscoveryError"
+            width: parent.width
+            visible: !phone.wholeSkeleton && phone.wholeError
+            message: phone.n ? phone.n.discoveryError : ""
+            onRetry: phone.n.loadAndScan()
+        }
+        Column {
+            objectName: "trendContent"
+            width: parent.width
+            spacing: DesignMetrics.w(12)
+            visible: phone.n !== null && !phone.wholeSkeleton && !phone.wholeError
 
+            TrendPulse { width: parent.width; notifier: phone.n; page: phone.page }
+            TrendClassSwitch { width: parent.width; notifier: phone.n; page: phone.page }
+            Row {
+                objectName: "trendFilters"
+                width: parent.width
+                spacing: DesignMetrics.w(8)
+                readonly property real chipWidth: (width - 2 * spacing) / 3
+                TrendFilterChip {
+                    objectName: "trendSwingsChip"
+                    width: parent.chipWidth
+                    icon: "activity"
+                    caption: "Swings"
+                    value: phone.n ? phone.n.minSwingPct : 8
+                    shortText: TrendKit.swingsChip(value)
+                    options: [8, 12, 20, 30].map(v => ({ label: v + "% or more", value: v }))
+                    chooseAction: v => {
+                        phone.page.selectionClick()
+                        phone.n.setMinSwingPct(v)
+                    }
+                }
+                TrendFilterChip {
+                    objectName: "trendWindowChip"
+                    width: parent.chipWidth
+                    icon: "calendar-range"
+                    caption: "Window"
+                    value: phone.n ? phone.n.lookbackDays : 365
+                    shortText: TrendKit.windowChip(value)
+                    options: [{ label: "6 months", value: 180 }, { label: "9 months", value: 270 }, { label: "1 year", value: 365 }]
+                    chooseAction: v => {
+                        phone.page.selectionClick()
+                        phone.n.setLookbackDays(v)
+                    }
+                }
+                TrendFilterChip {
+                    objectName: "trendSortChip"
+                    width: parent.chipWidth
+                    icon: "arrow-up-down"
+                    caption: "Sort"
+                    value: phone.n ? phone.n.sort : "change"
+                    shortText: TrendKit.sortChip(value)
+                    options: [{ label: "Change", value: "change" }, { label: "Price", value: "ltp" },
+                              { label: "Peak move", value: "highMove" }, { label: "Valley move", value: "lowMove" }]
+                    chooseAction: v => {
+                        phone.page.selectionClick()
+                        phone.n.setSort(v)
+                    }
+                }
+            }
+            Item {
+                objectName: "trendCountHeader"
+                width: parent.width
+                height: Math.max(countLine.implicitHeight, daySelector.implicitHeight)
+                Row {
+                    id: countLine
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: DesignMetrics.w(8)
+                    AppText {
+                        objectName: "trendCount"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: phone.n && phone.n.isScanning ? "Scanning\u2026" : cards.count + " stocks"
+                        style: AppTextStyle.text13SemiBold.textPrimary
+                    }
+                    BusyIndicator {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: running
+                        running: phone.n !== null && phone.n.isScanning
+                        implicitWidth: DesignMetrics.w(16)
+                        implicitHeight: DesignMetrics.w(16)
+                        palette.dark: AppColors.brandGreen
+                    }
+                }
+                ScannerDateSelector {
+                    id: daySelector
+                    objectName: "trendDay"
+                    picksText: true
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    date: phone.n ? phone.n.shownDate : null
+                    isLatest: phone.n ? phone.n.date === undefined || phone.n.date === null : true
+                    enabled: phone.n !== null && !phone.n.isScanning
+                    onPick: pickDate(phone.n.date ?? phone.n.responseDate).then(day => {
+                        if (day)
+                            phone.n.setDate(day)
+                    })
+                    onClear: phone.n.setDate(null)
+                    onSelectionClick: phone.page.selectionClick()
+                    onLightImpact: phone.page.lightImpact()
+                }
+            }
+            TrendErrorCard {
+                objectName: "trendScanError"
+                width: parent.width
+                visible: phone.n !== null && phone.n.scanError.length > 0
+                message: phone.n ? phone.n.scanError : ""
+                onRetry: phone.n.scan()
+            }
+            TrendSkeleton {
+                objectName: "trendListSkeleton"
+                width: parent.width
+                cardsOnly: true
+                visible: phone.n !== null && phone.n.scanError.length === 0 && phone.n.isScanning && cards.count === 0
+            }
+            ScannerEmptyCard {
+                objectName: "trendEmpty"
+                width: parent.width
+                visible: phone.n !== null && phone.n.scanError.length === 0 && !phone.n.isScanning && cards.count === 0
+                icon: phone.page.iconOf(phone.activeClass)
+                title: TrendKit.emptyTitle(phone.activeClass)
+                message: "Try a different swing size or window to read the structure differently."
+            }
             Column {
-                id: body
-                x: phone.side
-                y: DesignMetrics.w(10)
-                width: flick.width - 2 * phone.side
-                spacing: DesignMetrics.w(12)
-
-                TrendSkeleton {
-                    objectName: "trendSkeleton"
-                    width: parent.width
-                    visible: phone.wholeSkeleton
-                }
-                TrendErrorCard {
-                    objectName: "trendDiscoveryError"
-                    width: parent.width
-                    visible: !phone.wholeSkeleton && phone.wholeError
-                    message: phone.n ? phone.n.discoveryError : ""
-                    onRetry: phone.n.loadAndScan()
-                }
-                Column {
-                    objectName: "trendContent"
-                    width: parent.width
-                    spacing: DesignMetrics.w(12)
-                    visible: phone.n !== null && !phone.wholeSkeleton && !phone.wholeError
-
-                    TrendPulse { width: parent.width; notifier: phone.n; page: phone.page }
-                    TrendClassSwitch { width: parent.width; notifier: phone.n; page: phone.page }
-                    Row {
-                        objectName: "trendFilters"
-                        width: parent.width
-                        spacing: DesignMetrics.w(8)
-                        readonly property real chipWidth: (width - 2 * spacing) / 3
-                        TrendFilterChip {
-                            objectName: "trendSwingsChip"
-                            width: parent.chipWidth
-                            icon: "activity"
-                            caption: "Swings"
-                            value: phone.n ? phone.n.minSwingPct : 8
-                            shortText: TrendKit.swingsChip(value)
-                            options: [8, 12, 20, 30].map(v => ({ label: v + "% or more", value: v }))
-                            chooseAction: v => {
-                                phone.page.selectionClick()
-                                phone.n.setMinSwingPct(v)
-                            }
-                        }
-                        TrendFilterChip {
-                            objectName: "trendWindowChip"
-                            width: parent.chipWidth
-                            icon: "calendar-range"
-                            caption: "Window"
-                            value: phone.n ? phone.n.lookbackDays : 365
-                            shortText: TrendKit.windowChip(value)
-                            options: [{ label: "6 months", value: 180 }, { label: "9 months", value: 270 }, { label: "1 year", value: 365 }]
-                            chooseAction: v => {
-                                phone.page.selectionClick()
-                                phone.n.setLookbackDays(v)
-                            }
-                        }
-                        TrendFilterChip {
-                            objectName: "trendSortChip"
-                            width: parent.chipWidth
-                            icon: "arrow-up-down"
-                            caption: "Sort"
-                            value: phone.n ? phone.n.sort : "change"
-                            shortText: TrendKit.sortChip(value)
-                            options: [{ label: "Change", value: "change" }, { label: "Price", value: "ltp" },
-                                      { label: "Peak move", value: "highMove" }, { label: "Valley move", value: "lowMove" }]
-                            chooseAction: v => {
-                                phone.page.selectionClick()
-                                phone.n.setSort(v)
-                            }
-                        }
-                    }
-                    Item {
-                        objectName: "trendCountHeader"
-                        width: parent.width
-                        height: Math.max(countLine.implicitHeight, daySelector.implicitHeight)
-                        Row {
-                            id: countLine
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: DesignMetrics.w(8)
-                            AppText {
-                                objectName: "trendCount"
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: phone.n && phone.n.isScanning ? "Scanning\u2026" : cards.count + " stocks"
-                                style: AppTextStyle.text13SemiBold.textPrimary
-                            }
-                            BusyIndicator {
-                                anchors.verticalCenter: parent.verticalCenter
-                                visible: running
-                                running: phone.n !== null && phone.n.isScanning
-                                implicitWidth: DesignMetrics.w(16)
-                                implicitHeight: DesignMetrics.w(16)
-                                palette.dark: AppColors.brandGreen
-                            }
-                        }
-                        ScannerDateSelector {
-                            id: daySelector
-                            objectName: "trendDay"
-                            picksText: true
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            date: phone.n ? phone.n.shownDate : null
-                            isLatest: phone.n ? phone.n.date === undefined || phone.n.date === null : true
-                            enabled: phone.n !== null && !phone.n.isScanning
-                            onPick: pickDate(phone.n.date ?? phone.n.responseDate).then(day => {
-                                if (day)
-                                    phone.n.setDate(day)
-                            })
-                            onClear: phone.n.setDate(null)
-                            onSelectionClick: phone.page.selectionClick()
-                            onLightImpact: phone.page.lightImpact()
-                        }
-                    }
-                    TrendErrorCard {
-                        objectName: "trendScanError"
-                        width: parent.width
-                        visible: phone.n !== null && phone.n.scanError.length > 0
-                        message: phone.n ? phone.n.scanError : ""
-                        onRetry: phone.n.scan()
-                    }
-                    TrendSkeleton {
-                        objectName: "trendListSkeleton"
-                        width: parent.width
-                        cardsOnly: true
-                        visible: phone.n !== null && phone.n.scanError.length === 0 && phone.n.isScanning && cards.count === 0
-                    }
-                    ScannerEmptyCard {
-                        objectName: "trendEmpty"
-                        width: parent.width
-                        visible: phone.n !== null && phone.n.scanError.length === 0 && !phone.n.isScanning && cards.count === 0
-                        icon: phone.page.iconOf(phone.activeClass)
-                        title: TrendKit.emptyTitle(phone.activeClass)
-                        message: "Try a different swing size or window to read the structure differently."
-                    }
-                    Column {
-                        width: parent.width
-                        spacing: DesignMetrics.w(10)
-                        visible: phone.n !== null && phone.n.scanError.length === 0
-                        Repeater {
-                            id: cards
-                            objectName: "trendCards"
-                            model: phone.n && phone.n.hasResponse ? phone.n.rows : null
-                            delegate: TrendStockCard {
-                                required property int index
-                                // A role: the card reads its row again when the row's data changes.
-                                required property var map
-                                width: parent ? parent.width : 0
-                                page: phone.page
-                                row: { map; return phone.n.rows.get(index) ?? null }
-                                tapAction: r => phone.openDetail(r)
-                            }
-                        }
+                width: parent.width
+                spacing: DesignMetrics.w(10)
+                visible: phone.n !== null && phone.n.scanError.length === 0
+                Repeater {
+                    id: cards
+                    objectName: "trendCards"
+                    model: phone.n && phone.n.hasResponse ? phone.n.rows : null
+                    delegate: TrendStockCard {
+                        required property int index
+                        // A role: the card reads its row again when the row's data changes.
+                        required property var map
+                        width: parent ? parent.width : 0
+                        page: phone.page
+                        row: { map; return phone.n.rows.get(index) ?? null }
+                        tapAction: r => phone.openDetail(r)
                     }
                 }
             }
