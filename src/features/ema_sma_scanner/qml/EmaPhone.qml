@@ -32,12 +32,12 @@ Rectangle {
         Qt.callLater(() => {
             if (!resultsBlock.visible || resultsBlock.height <= 0)
                 return
-            const top = resultsBlock.mapToItem(flick, 0, 0).y
-            const shown = top < flick.height - DesignMetrics.w(80) && top + resultsBlock.height > DesignMetrics.w(56)
+            const top = resultsBlock.mapToItem(scroll.body, 0, 0).y
+            const shown = top < scroll.body.height - DesignMetrics.w(80) && top + resultsBlock.height > DesignMetrics.w(56)
             if (shown)
                 return
-            scrollTo.to = Math.max(0, Math.min(flick.contentHeight - flick.height,
-                                               flick.contentY + top - flick.height * 0.08))
+            scrollTo.to = Math.max(0, Math.min(scroll.body.contentHeight - scroll.body.height,
+                                               scroll.body.contentY + top - scroll.body.height * 0.08))
             scrollTo.restart()
         })
     }
@@ -72,7 +72,7 @@ Rectangle {
 
     NumberAnimation {
         id: scrollTo
-        target: flick
+        target: scroll.body
         property: "contentY"
         duration: 520
         easing.type: Easing.OutCubic
@@ -116,105 +116,92 @@ Rectangle {
         ]
     }
 
-    AppRefreshIndicator {
+    ScannerRefreshBody {
+        id: scroll
         objectName: "emaRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
         refreshAction: () => phone.refresh()
-        onMediumImpact: phone.mediumImpact()
-        onLightImpact: phone.lightImpact()
+        page: phone
+        bodyName: "scannerBody"
+        sideInset: DesignMetrics.w(16)
+        topInset: DesignMetrics.w(12)
+        columnSpacing: DesignMetrics.w(14)
 
-        Flickable {
-            id: flick
-            objectName: "scannerBody"
-            anchors.fill: parent
-            contentHeight: body.implicitHeight + DesignMetrics.w(32)
-            boundsBehavior: Flickable.DragOverBounds
-            flickableDirection: Flickable.VerticalFlick
-
-            Column {
-                id: body
-                x: DesignMetrics.w(16)
-                y: DesignMetrics.w(12)
-                width: flick.width - 2 * DesignMetrics.w(16)
-                spacing: DesignMetrics.w(14)
-
-                ScannerHero {
-                    width: parent.width
-                    icon: "git-merge"
-                    title: "Moving-average crossovers"
-                    subtitle: "Spot momentum shifts as a fast MA crosses a slow one."
-                }
-                ScannerLoadingCard {
-                    objectName: "discoveryLoading"
-                    width: parent.width
-                    visible: phone.n !== null && !phone.n.hasDiscovery
-                    message: "Loading scanner..."
-                }
-                BIAnimatedPillRow {
-                    objectName: "sectorPills"
-                    width: parent.width
-                    visible: phone.ready && phone.n.sectors.length > 0
-                    options: phone.ready ? [null].concat(phone.n.sectors) : []
-                    selected: phone.ready ? phone.n.sector : null
-                    labelOf: v => v === null || v === undefined ? "All sectors" : String(v)
-                    onValueSelected: v => phone.n.setSector(v)
+        ScannerHero {
+            width: parent.width
+            icon: "git-merge"
+            title: "Moving-average crossovers"
+            subtitle: "Spot momentum shifts as a fast MA crosses a slow one."
+        }
+        ScannerLoadingCard {
+            objectName: "discoveryLoading"
+            width: parent.width
+            visible: phone.n !== null && !phone.n.hasDiscovery
+            message: "Loading scanner..."
+        }
+        BIAnimatedPillRow {
+            objectName: "sectorPills"
+            width: parent.width
+            visible: phone.ready && phone.n.sectors.length > 0
+            options: phone.ready ? [null].concat(phone.n.sectors) : []
+            selected: phone.ready ? phone.n.sector : null
+            labelOf: v => v === null || v === undefined ? "All sectors" : String(v)
+            onValueSelected: v => phone.n.setSector(v)
+            onSelectionClick: phone.selectionClick()
+        }
+        Column {
+            width: parent.width
+            visible: phone.ready
+            spacing: DesignMetrics.w(8)
+            ScannerBlockLabel { text: "TIMEFRAME" }
+            ScannerSegmentBar {
+                onSelectionClick: phone.selectionClick()
+                objectName: "timeframeBar"
+                width: parent.width
+                segments: ["1D", "1W", "1M"]
+                selectedIndex: phone.ready ? EmaWords.timeframeIndex(phone.n.timeframe) : 0
+                onChanged: index => phone.n.setTimeframe(["1D", "1W", "1M"][index])
+            }
+        }
+        Column {
+            width: parent.width
+            visible: phone.ready
+            spacing: DesignMetrics.w(8)
+            ScannerBlockLabel { text: "QUICK SCANS" }
+            ScannerQuickChipRow {
+                objectName: "presetChips"
+                width: parent.width
+                height: DesignMetrics.w(44)
+                model: phone.ready ? phone.n.presets.filter(p => p.key !== "golden_cross" && p.key !== "death_cross") : []
+                delegate: ScannerQuickChip {
                     onSelectionClick: phone.selectionClick()
-                }
-                Column {
-                    width: parent.width
-                    visible: phone.ready
-                    spacing: DesignMetrics.w(8)
-                    ScannerBlockLabel { text: "TIMEFRAME" }
-                    ScannerSegmentBar {
-                        onSelectionClick: phone.selectionClick()
-                        objectName: "timeframeBar"
-                        width: parent.width
-                        segments: ["1D", "1W", "1M"]
-                        selectedIndex: phone.ready ? EmaWords.timeframeIndex(phone.n.timeframe) : 0
-                        onChanged: index => phone.n.setTimeframe(["1D", "1W", "1M"][index])
-                    }
-                }
-                Column {
-                    width: parent.width
-                    visible: phone.ready
-                    spacing: DesignMetrics.w(8)
-                    ScannerBlockLabel { text: "QUICK SCANS" }
-                    ScannerQuickChipRow {
-                        objectName: "presetChips"
-                        width: parent.width
-                        height: DesignMetrics.w(44)
-                        model: phone.ready ? phone.n.presets.filter(p => p.key !== "golden_cross" && p.key !== "death_cross") : []
-                        delegate: ScannerQuickChip {
-                            onSelectionClick: phone.selectionClick()
-                            required property var modelData
-                            objectName: "preset_" + modelData.key
-                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                            label: modelData.label
-                            icon: modelData.direction === "bullish" ? "trending-up" : "trending-down"
-                            selected: phone.n.presetKey === modelData.key
-                            onTapped: phone.n.selectPreset(modelData.key)
-                        }
-                    }
-                }
-                EmaSetupTrigger {
-                    objectName: "customSetupTrigger"
-                    width: parent.width
-                    visible: phone.ready
-                    notifier: phone.n
-                    onTapped: phone.openCustomSheet()
-                }
-                EmaResults {
-                    id: resultsBlock
-                    objectName: "resultsBlock"
-                    width: parent.width
-                    visible: phone.ready && phone.n.hasApplied
-                    notifier: phone.n
-                    retryAction: () => phone.applyAction ? phone.applyAction() : undefined
-                    openAction: symbol => phone.openPreview(symbol)
+                    required property var modelData
+                    objectName: "preset_" + modelData.key
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    label: modelData.label
+                    icon: modelData.direction === "bullish" ? "trending-up" : "trending-down"
+                    selected: phone.n.presetKey === modelData.key
+                    onTapped: phone.n.selectPreset(modelData.key)
                 }
             }
+        }
+        EmaSetupTrigger {
+            objectName: "customSetupTrigger"
+            width: parent.width
+            visible: phone.ready
+            notifier: phone.n
+            onTapped: phone.openCustomSheet()
+        }
+        EmaResults {
+            id: resultsBlock
+            objectName: "resultsBlock"
+            width: parent.width
+            visible: phone.ready && phone.n.hasApplied
+            notifier: phone.n
+            retryAction: () => phone.applyAction ? phone.applyAction() : undefined
+            openAction: symbol => phone.openPreview(symbol)
         }
     }
 }

@@ -26,12 +26,12 @@ Rectangle {
         Qt.callLater(() => {
             if (!resultsBlock.visible || resultsBlock.height <= 0)
                 return
-            const top = resultsBlock.mapToItem(flick, 0, 0).y
-            const shown = top < flick.height - DesignMetrics.w(80) && top + resultsBlock.height > 56
+            const top = resultsBlock.mapToItem(scroll.body, 0, 0).y
+            const shown = top < scroll.body.height - DesignMetrics.w(80) && top + resultsBlock.height > 56
             if (shown)
                 return
-            scrollTo.to = Math.max(0, Math.min(flick.contentHeight - flick.height,
-                                               flick.contentY + top - flick.height * 0.08))
+            scrollTo.to = Math.max(0, Math.min(scroll.body.contentHeight - scroll.body.height,
+                                               scroll.body.contentY + top - scroll.body.height * 0.08))
             scrollTo.restart()
         })
     }
@@ -65,7 +65,7 @@ Rectangle {
 
     NumberAnimation {
         id: scrollTo
-        target: flick
+        target: scroll.body
         property: "contentY"
         duration: 520
         easing.type: Easing.OutCubic
@@ -107,105 +107,93 @@ Rectangle {
         ]
     }
 
-    AppRefreshIndicator {
+    ScannerRefreshBody {
+        id: scroll
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
         refreshAction: () => phone.refresh()
+        bodyName: "scannerBody"
+        sideInset: DesignMetrics.w(16)
+        topInset: DesignMetrics.w(12)
+        columnSpacing: DesignMetrics.w(14)
 
-        Flickable {
-            id: flick
-            objectName: "scannerBody"
-            anchors.fill: parent
-            contentHeight: body.implicitHeight + DesignMetrics.w(32)
-            boundsBehavior: Flickable.DragOverBounds
-            flickableDirection: Flickable.VerticalFlick
-
-            Column {
-                id: body
-                x: DesignMetrics.w(16)
-                y: DesignMetrics.w(12)
-                width: flick.width - 2 * DesignMetrics.w(16)
-                spacing: DesignMetrics.w(14)
-
-                ScannerHero {
-                    objectName: "fundHero"
-                    width: parent.width
-                    icon: "scale"
-                    title: "Rank companies by the numbers"
-                    subtitle: "Sort NEPSE companies by earnings, value and size. Then open any one to dig in."
-                    learnAction: () => phone.page.openLearn()
-                }
-                BIInfoBanner {
-                    objectName: "offlineNotice"
-                    width: parent.width
-                    visible: phone.ready && phone.n.discoveryError.length > 0
-                    message: "Using saved scanner options. Pull to refresh when the API is reachable."
-                }
-                ScannerLoadingCard {
-                    objectName: "discoveryLoading"
-                    width: parent.width
-                    visible: phone.n !== null && !phone.n.hasDiscovery && phone.n.isLoadingDiscovery
-                    message: "Loading fundamental scanner..."
-                }
-                BIAnimatedPillRow {
-                    objectName: "sectorPills"
-                    width: parent.width
-                    visible: phone.ready && phone.n.sectors.length > 0
-                    options: phone.sectorOptions
-                    selected: phone.ready ? (phone.n.sector ?? "") : ""
-                    labelOf: v => {
-                        if (v === "")
-                            return "All sectors"
-                        const match = phone.n.sectors.find(s => s.slug === v)
-                        return match ? match.displayName : String(v)
-                    }
-                    onSelectionClick: phone.page.selectionClick()
-                    onValueSelected: v => { phone.n.setSector(v === "" ? null : v); phone.page.scan() }
-                }
-                Column {
-                    width: parent.width
-                    visible: phone.ready
-                    spacing: DesignMetrics.w(8)
-                    ScannerBlockLabel { text: "QUICK SCANS" }
-                    ScannerQuickChipRow {
-                        objectName: "presetChips"
-                        width: parent.width
-                        height: DesignMetrics.w(44)
-                        model: phone.n ? phone.n.presets : []
-                        delegate: ScannerQuickChip {
-                            required property var modelData
-                            objectName: "preset_" + modelData.key
-                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                            label: modelData.label
-                            icon: modelData.icon
-                            accent: phone.page.presetColour(modelData.tone)
-                            selected: phone.n.presetKey === modelData.key
-                            onTapped: phone.page.applyPreset(modelData.key)
-                        }
-                    }
-                }
-                FundFineTuneTrigger {
-                    objectName: "fineTuneTrigger"
-                    width: parent.width
-                    visible: phone.ready
-                    notifier: phone.n
-                    onTapped: phone.openFineTune()
-                    onSelectionClick: phone.page.selectionClick()
-                }
-                FundResults {
-                    id: resultsBlock
-                    objectName: "resultsBlock"
-                    width: parent.width
-                    visible: phone.ready && phone.n.hasApplied
-                    notifier: phone.n
-                    retryAction: () => phone.page.scan()
-                    resetAction: () => { phone.page.selectionClick(); phone.n.resetFilters(); phone.page.scan() }
-                    openAction: symbol => phone.openPreview(symbol)
-                    infoAction: () => phone.page.openLearn()
-                    onSelectionClick: phone.page.selectionClick()
+        ScannerHero {
+            objectName: "fundHero"
+            width: parent.width
+            icon: "scale"
+            title: "Rank companies by the numbers"
+            subtitle: "Sort NEPSE companies by earnings, value and size. Then open any one to dig in."
+            learnAction: () => phone.page.openLearn()
+        }
+        BIInfoBanner {
+            objectName: "offlineNotice"
+            width: parent.width
+            visible: phone.ready && phone.n.discoveryError.length > 0
+            message: "Using saved scanner options. Pull to refresh when the API is reachable."
+        }
+        ScannerLoadingCard {
+            objectName: "discoveryLoading"
+            width: parent.width
+            visible: phone.n !== null && !phone.n.hasDiscovery && phone.n.isLoadingDiscovery
+            message: "Loading fundamental scanner..."
+        }
+        BIAnimatedPillRow {
+            objectName: "sectorPills"
+            width: parent.width
+            visible: phone.ready && phone.n.sectors.length > 0
+            options: phone.sectorOptions
+            selected: phone.ready ? (phone.n.sector ?? "") : ""
+            labelOf: v => {
+                if (v === "")
+                    return "All sectors"
+                const match = phone.n.sectors.find(s => s.slug === v)
+                return match ? match.displayName : String(v)
+            }
+            onSelectionClick: phone.page.selectionClick()
+            onValueSelected: v => { phone.n.setSector(v === "" ? null : v); phone.page.scan() }
+        }
+        Column {
+            width: parent.width
+            visible: phone.ready
+            spacing: DesignMetrics.w(8)
+            ScannerBlockLabel { text: "QUICK SCANS" }
+            ScannerQuickChipRow {
+                objectName: "presetChips"
+                width: parent.width
+                height: DesignMetrics.w(44)
+                model: phone.n ? phone.n.presets : []
+                delegate: ScannerQuickChip {
+                    required property var modelData
+                    objectName: "preset_" + modelData.key
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    label: modelData.label
+                    icon: modelData.icon
+                    accent: phone.page.presetColour(modelData.tone)
+                    selected: phone.n.presetKey === modelData.key
+                    onTapped: phone.page.applyPreset(modelData.key)
                 }
             }
+        }
+        FundFineTuneTrigger {
+            objectName: "fineTuneTrigger"
+            width: parent.width
+            visible: phone.ready
+            notifier: phone.n
+            onTapped: phone.openFineTune()
+            onSelectionClick: phone.page.selectionClick()
+        }
+        FundResults {
+            id: resultsBlock
+            objectName: "resultsBlock"
+            width: parent.width
+            visible: phone.ready && phone.n.hasApplied
+            notifier: phone.n
+            retryAction: () => phone.page.scan()
+            resetAction: () => { phone.page.selectionClick(); phone.n.resetFilters(); phone.page.scan() }
+            openAction: symbol => phone.openPreview(symbol)
+            infoAction: () => phone.page.openLearn()
+            onSelectionClick: phone.page.selectionClick()
         }
     }
 }

@@ -23,12 +23,12 @@ Rectangle {
         Qt.callLater(() => {
             if (!resultsBlock.visible || resultsBlock.height <= 0)
                 return
-            const top = resultsBlock.mapToItem(flick, 0, 0).y
-            const shown = top < flick.height - DesignMetrics.w(80) && top + resultsBlock.height > DesignMetrics.w(56)
+            const top = resultsBlock.mapToItem(scroll.body, 0, 0).y
+            const shown = top < scroll.body.height - DesignMetrics.w(80) && top + resultsBlock.height > DesignMetrics.w(56)
             if (shown)
                 return
-            scrollTo.to = Math.max(0, Math.min(flick.contentHeight - flick.height,
-                                               flick.contentY + top - flick.height * 0.08))
+            scrollTo.to = Math.max(0, Math.min(scroll.body.contentHeight - scroll.body.height,
+                                               scroll.body.contentY + top - scroll.body.height * 0.08))
             scrollTo.restart()
         })
     }
@@ -67,7 +67,7 @@ Rectangle {
 
     NumberAnimation {
         id: scrollTo
-        target: flick
+        target: scroll.body
         property: "contentY"
         duration: 520
         easing.type: Easing.OutCubic
@@ -104,112 +104,100 @@ Rectangle {
         ]
     }
 
-    AppRefreshIndicator {
+    ScannerRefreshBody {
+        id: scroll
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
         refreshAction: () => phone.page.refresh()
+        bodyName: "scannerBody"
+        sideInset: DesignMetrics.w(16)
+        topInset: DesignMetrics.w(12)
+        columnSpacing: DesignMetrics.w(14)
 
-        Flickable {
-            id: flick
-            objectName: "scannerBody"
-            anchors.fill: parent
-            contentHeight: body.implicitHeight + DesignMetrics.w(32)
-            boundsBehavior: Flickable.DragOverBounds
-            flickableDirection: Flickable.VerticalFlick
-
-            Column {
-                id: body
-                x: DesignMetrics.w(16)
-                y: DesignMetrics.w(12)
-                width: flick.width - 2 * DesignMetrics.w(16)
-                spacing: DesignMetrics.w(14)
-
-                ScannerHero {
-                    width: parent.width
-                    icon: "activity"
-                    title: "Catch momentum shifts early"
-                    subtitle: "Find stocks where MACD momentum is turning right now."
-                    learnAction: () => phone.openLearn()
-                }
-                BIAnimatedPillRow {
-                    objectName: "sectorPills"
-                    width: parent.width
-                    visible: phone.ready && phone.n.sectors.length > 0
-                    options: phone.ready ? [null].concat(phone.n.sectors) : []
-                    selected: phone.ready ? phone.n.sector : null
-                    labelOf: v => v === null || v === undefined ? "All sectors" : String(v)
-                    onValueSelected: v => {
-                        phone.page.selectionClick()
-                        phone.n.setSector(v)
-                        if (phone.n.hasApplied)
-                            phone.n.scan()
-                    }
-                }
-                Column {
-                    width: parent.width
-                    visible: phone.ready
-                    spacing: DesignMetrics.w(8)
-                    ScannerBlockLabel { text: "TIMEFRAME" }
-                    ScannerSegmentBar {
-                        objectName: "timeframeBar"
-                        width: parent.width
-                        segments: ["1D", "1W", "1M"]
-                        selectedIndex: phone.ready ? MacdWords.timeframeIndex(phone.n.timeframe) : 0
-                        onChanged: index => {
-                            phone.page.selectionClick()
-                            phone.n.setTimeframe(MacdWords.timeframeOf(index))
-                            phone.page.applyFilter()
-                        }
-                    }
-                }
-                Column {
-                    width: parent.width
-                    visible: phone.ready
-                    spacing: DesignMetrics.w(8)
-                    ScannerBlockLabel { text: "QUICK SCANS" }
-                    ScannerQuickChipRow {
-                        objectName: "presetChips"
-                        width: parent.width
-                        height: DesignMetrics.w(44)
-                        model: MacdWords.presets()
-                        delegate: ScannerQuickChip {
-                            required property var modelData
-                            required property int index
-                            objectName: "preset" + index
-                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                            label: modelData.label
-                            icon: modelData.icon
-                            accent: modelData.tone === "loss" ? AppColors.loss : AppColors.brandGreen
-                            selected: phone.ready && modelData.signal === phone.n.signalKey
-                                      && MacdWords.sameDivergence(phone.n.divergenceKey, modelData.divergence)
-                            onTapped: phone.page.applyPreset(modelData)
-                        }
-                    }
-                }
-                MacdFineTuneTrigger {
-                    objectName: "fineTuneTrigger"
-                    width: parent.width
-                    visible: phone.ready
-                    notifier: phone.n
-                    onTapped: phone.openAdvancedSheet()
-                }
-                MacdResults {
-                    id: resultsBlock
-                    objectName: "resultsBlock"
-                    width: parent.width
-                    visible: phone.ready && phone.n.hasApplied
-                    notifier: phone.n
-                    retryAction: () => phone.page.applyFilter()
-                    openAction: symbol => { phone.page.mediumImpact(); phone.openPreview(symbol) }
-                }
-                ScannerLoadingCard {
-                    objectName: "discoveryLoading"
-                    width: parent.width
-                    visible: phone.n !== null && !phone.n.hasDiscovery && phone.n.isLoadingDiscovery
-                    message: "Loading MACD filter..."
+        ScannerHero {
+            width: parent.width
+            icon: "activity"
+            title: "Catch momentum shifts early"
+            subtitle: "Find stocks where MACD momentum is turning right now."
+            learnAction: () => phone.openLearn()
+        }
+        BIAnimatedPillRow {
+            objectName: "sectorPills"
+            width: parent.width
+            visible: phone.ready && phone.n.sectors.length > 0
+            options: phone.ready ? [null].concat(phone.n.sectors) : []
+            selected: phone.ready ? phone.n.sector : null
+            labelOf: v => v === null || v === undefined ? "All sectors" : String(v)
+            onValueSelected: v => {
+                phone.page.selectionClick()
+                phone.n.setSector(v)
+                if (phone.n.hasApplied)
+                    phone.n.scan()
+            }
+        }
+        Column {
+            width: parent.width
+            visible: phone.ready
+            spacing: DesignMetrics.w(8)
+            ScannerBlockLabel { text: "TIMEFRAME" }
+            ScannerSegmentBar {
+                objectName: "timeframeBar"
+                width: parent.width
+                segments: ["1D", "1W", "1M"]
+                selectedIndex: phone.ready ? MacdWords.timeframeIndex(phone.n.timeframe) : 0
+                onChanged: index => {
+                    phone.page.selectionClick()
+                    phone.n.setTimeframe(MacdWords.timeframeOf(index))
+                    phone.page.applyFilter()
                 }
             }
+        }
+        Column {
+            width: parent.width
+            visible: phone.ready
+            spacing: DesignMetrics.w(8)
+            ScannerBlockLabel { text: "QUICK SCANS" }
+            ScannerQuickChipRow {
+                objectName: "presetChips"
+                width: parent.width
+                height: DesignMetrics.w(44)
+                model: MacdWords.presets()
+                delegate: ScannerQuickChip {
+                    required property var modelData
+                    required property int index
+                    objectName: "preset" + index
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    label: modelData.label
+                    icon: modelData.icon
+                    accent: modelData.tone === "loss" ? AppColors.loss : AppColors.brandGreen
+                    selected: phone.ready && modelData.signal === phone.n.signalKey
+                              && MacdWords.sameDivergence(phone.n.divergenceKey, modelData.divergence)
+                    onTapped: phone.page.applyPreset(modelData)
+                }
+            }
+        }
+        MacdFineTuneTrigger {
+            objectName: "fineTuneTrigger"
+            width: parent.width
+            visible: phone.ready
+            notifier: phone.n
+            onTapped: phone.openAdvancedSheet()
+        }
+        MacdResults {
+            id: resultsBlock
+            objectName: "resultsBlock"
+            width: parent.width
+            visible: phone.ready && phone.n.hasApplied
+            notifier: phone.n
+            retryAction: () => phone.page.applyFilter()
+            openAction: symbol => { phone.page.mediumImpact(); phone.openPreview(symbol) }
+        }
+        ScannerLoadingCard {
+            objectName: "discoveryLoading"
+            width: parent.width
+            visible: phone.n !== null && !phone.n.hasDiscovery && phone.n.isLoadingDiscovery
+            message: "Loading MACD filter..."
         }
     }
 }

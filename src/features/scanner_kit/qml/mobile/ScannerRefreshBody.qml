@@ -3,14 +3,15 @@ import Tessaron.Core
 import Tessaron.Kit
 
 // A scanner phone page's body under its app bar: pull to refresh over one
-// scrolling column, the page's haptics around a refresh.
+// scrolling column, the page's haptics (if given) around a refresh.
 //   ScannerRefreshBody { page: phone.page; bodyName: "dowBody"
 //                        refreshAction: () => notifier.refresh()
 //                        DowFilterRow { width: parent.width } ... }
 AppRefreshIndicator {
     id: scroll
 
-    required property Item page
+    // Plays the haptics around a refresh when set.
+    property Item page: null
     property string bodyName
     // The column's inset at each side and above.
     property real sideInset: 0
@@ -21,8 +22,8 @@ AppRefreshIndicator {
     readonly property Column column: column
     default property alias columnContent: column.data
 
-    onMediumImpact: scroll.page.mediumImpact()
-    onLightImpact: scroll.page.lightImpact()
+    onMediumImpact: if (scroll.page) scroll.page.mediumImpact()
+    onLightImpact: if (scroll.page) scroll.page.lightImpact()
 
     Flickable {
         id: flick
