@@ -6,6 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <limits>
+
 namespace tessaron {
 
 namespace {
@@ -15,9 +18,15 @@ QJsonValue millis(const QDateTime &time)
     return time.isValid() ? QJsonValue(time.toMSecsSinceEpoch()) : QJsonValue();
 }
 
+// A damaged file may hold any number: one beyond the dates a clock can show
+// (±100 million days) reads as no time rather than overflowing.
 QDateTime fromMillis(const QJsonValue &value)
 {
-    return value.isDouble() ? QDateTime::fromMSecsSinceEpoch(qint64(value.toDouble()), Qt::UTC) : QDateTime();
+    constexpr double limit = 8.64e15;
+    const double ms = value.toDouble(std::numeric_limits<double>::quiet_NaN());
+    if (!value.isDouble() || !(std::abs(ms) <= limit))
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
 }
 
 } // namespace

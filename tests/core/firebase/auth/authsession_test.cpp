@@ -198,3 +198,22 @@ TEST_F(SessionTest, NothingSecretReachesTheLog)
              QString::fromLatin1(ApiKey), QStringLiteral("oob-secret-code"), QStringLiteral("new-secret-pass")})
         EXPECT_FALSE(text.contains(secret)) << secret.toStdString() << "\n" << text.toStdString();
 }
+
+TEST(AuthSessionFile, TimesBeyondAnyDate_ReadAsNoTime_AndKeepTheSession)
+{
+    const struct {
+        const char *time;
+        bool valid;
+    } cases[] = {{"1739999999999", true}, {"-8640000000000000", true}, {"8640000000000001", false}, {"1.74e132", false},
+        {"-1e300", false}, {"\"1739999999999\"", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.time);
+        const QByteArray file
+            = QByteArray(R"({"version":1,"origin":"h","refreshToken":"r","user":{"uid":"1","creationTime":)") + c.time
+            + R"(,"lastSignInTime":6241300}})";
+        const std::optional<AuthSession> session = AuthSession::fromJson(file);
+        ASSERT_TRUE(session.has_value());
+        EXPECT_EQ(session->user.creationTime.isValid(), c.valid);
+        EXPECT_EQ(session->user.lastSignInTime, QDateTime::fromMSecsSinceEpoch(6241300, Qt::UTC));
+    }
+}
