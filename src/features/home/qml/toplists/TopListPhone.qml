@@ -20,7 +20,7 @@ Rectangle {
 
     color: AppColors.background
 
-    TopListPageModel { id: model; list: phone.list }
+    TopListPageModel { id: model; objectName: "topListModel"; list: phone.list }
 
     function openStock(row) {
         if (row.length >= 2 && phone.router)
