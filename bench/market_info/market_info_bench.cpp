@@ -9,10 +9,10 @@
 
 #include <cmath>
 
-// What a live tick of 300 stocks costs the top list pages and the sector
-// heatmap: the four ranked lists of the shared sector with the texts their
-// tables draw (goal: under 1 ms), and the heatmap's cards of every index in
-// the chosen order (goal: under 1 ms).
+// What a live tick of 300 stocks costs a top list page and the sector
+// heatmap: the ranked list of the shared sector with the texts its table
+// draws (goal: under 1 ms), and the heatmap's cards of every index in the
+// chosen order (goal: under 1 ms).
 namespace {
 
 using namespace tessaron;
@@ -57,27 +57,45 @@ QList<MarketIndexModel> indices(int tick)
     return list;
 }
 
-void BM_TopListsOnATickOf300(benchmark::State &state)
+// One top list page open, as on a phone: the list derived from the new stock
+// list (turnover and volume through the leader lists, which sort all three)
+// and the texts of its table. Argument: 0 gainers, 1 losers, 2 turnover, 3 volume.
+void BM_TopListOnATickOf300(benchmark::State &state)
 {
-    int tick = 0;
+    const auto list = toplists::TopList(state.range(0));
     const QString sector = QStringLiteral("All");
+    int tick = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QList<StockModel> stocks = market(++tick);
         state.ResumeTiming();
-        const QList<StockModel> shown = StockLists::inSector(stocks, sector);
-        const TopTurnoverVolumeState leaders = TopTurnoverVolumeState::fromStocks(stocks);
-        QList<QStringList> gainers = toplists::rows(toplists::TopList::gainers, StockLists::topGainers(shown));
-        QList<QStringList> losers = toplists::rows(toplists::TopList::losers, StockLists::topLosers(shown));
-        QList<QStringList> turnover = toplists::rows(toplists::TopList::turnover, leaders.topTurnover);
-        QList<QStringList> volume = toplists::rows(toplists::TopList::volume, leaders.topVolume);
-        benchmark::DoNotOptimize(gainers);
-        benchmark::DoNotOptimize(losers);
-        benchmark::DoNotOptimize(turnover);
-        benchmark::DoNotOptimize(volume);
+        QList<StockModel> ranked;
+        switch (list) {
+        case toplists::TopList::gainers: ranked = StockLists::topGainers(StockLists::inSector(stocks, sector)); break;
+        case toplists::TopList::losers: ranked = StockLists::topLosers(StockLists::inSector(stocks, sector)); break;
+        case toplists::TopList::turnover:
+            ranked = StockLists::inSector(TopTurnoverVolumeState::fromStocks(stocks).topTurnover, sector);
+            break;
+        case toplists::TopList::volume:
+            ranked = StockLists::inSector(TopTurnoverVolumeState::fromStocks(stocks).topVolume, sector);
+            break;
+        }
+        QList<QStringList> rows = toplists::rows(list, ranked);
+        benchmark::DoNotOptimize(rows);
     }
 }
-BENCHMARK(BM_TopListsOnATickOf300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TopListOnATickOf300)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The texts alone of a list of 300, the part of the page's own.
+void BM_TopListRowsOf300(benchmark::State &state)
+{
+    const QList<StockModel> stocks = TopTurnoverVolumeState::fromStocks(market(1)).topTurnover;
+    for (auto _ : state) {
+        QList<QStringList> rows = toplists::rows(toplists::TopList::turnover, stocks);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_TopListRowsOf300)->Unit(benchmark::kMicrosecond);
 
 void BM_SectorHeatmapOnATick(benchmark::State &state)
 {

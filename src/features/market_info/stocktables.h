@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/providercontainer.h"
 #include "features/home/livemarketsource.h"
 #include "market/models/stockmodel.h"
 
