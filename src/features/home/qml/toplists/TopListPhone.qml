@@ -49,7 +49,9 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(parent.width - 2 * x, DesignMetrics.w(260))
             label: model.shownSector
-            onTapped: CustomDropdown.show(sectorBox, model.sectors, name => name, model.shownSector).then(chosen => {
+            // The menu is at most 300 tall; its sectors scroll.
+            onTapped: CustomDropdown.show(sectorBox, model.sectors, name => name, model.shownSector, undefined,
+                                          undefined, undefined, 300).then(chosen => {
                 if (chosen !== undefined)
                     model.chooseSector(chosen)
             })
