@@ -18,6 +18,12 @@ QString FiscalYear::ad() const
     return QStringLiteral("%1/%2").arg(start).arg((start + 1) % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString FiscalYear::adInFull() const
+{
+    const int start = startBs - 57;
+    return QStringLiteral("%1/%2").arg(start).arg(start + 1);
+}
+
 FiscalYear declaredYear(MarketService &market, int back)
 {
     const BsDate today = bscalendar::fromGregorian(market.marketDay());

@@ -19,6 +19,8 @@ struct FiscalYear {
     int startBs = 0;
     QString bs() const;
     QString ad() const;
+    // "2024/2025": both Gregorian years in full, as the app's year choices write it.
+    QString adInFull() const;
 };
 
 FiscalYear declaredYear(MarketService &market, int back);

@@ -1,6 +1,7 @@
 #include "standin/market/marketjson.h"
 
 #include "standin/market/chartbars.h"
+#include "standin/market/dividendhistory.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/marketunits.h"
 
@@ -132,6 +133,11 @@ QJsonObject stockRow(MarketService &market, int index, bool details)
         {QStringLiteral("businessDate"), market.marketDay().toString(Qt::ISODate)},
         {QStringLiteral("lastUpdatedDateTime"), market.quotedAt()},
     };
+    // The last declared year's total, as the dividend lists give it.
+    const FiscalYear declared = declaredYear(market, 0);
+    if (const std::optional<Dividend> dividend = dividendOf(market, index, declared))
+        row.insert(QStringLiteral("dividendPercent"),
+            dividendFields(*dividend, declared).value(QStringLiteral("totalDividendPct")));
     if (details) {
         const double marketCap = double(security.listedShares) * quote.ltp;
         row.insert(QStringLiteral("eps"), round2(security.eps));

@@ -73,7 +73,7 @@ QJsonObject leaderboard(MarketService &market, const Request &request)
     const QString asked = request.queryValue(QStringLiteral("fiscal_year")).trimmed();
     for (int back = 0; back < DividendYears; ++back) {
         const FiscalYear candidate = declaredYear(market, back);
-        if (asked.isEmpty() || asked == candidate.bs() || asked == candidate.ad()) {
+        if (asked.isEmpty() || asked == candidate.bs() || asked == candidate.ad() || asked == candidate.adInFull()) {
             year = candidate;
             break;
         }

@@ -24,6 +24,8 @@ struct Desk52WeekRow {
     Q_PROPERTY(QVariant fromHigh MEMBER fromHigh)
     Q_PROPERTY(QVariant fromLow MEMBER fromLow)
     Q_PROPERTY(QVariant rangePosition MEMBER rangePosition)
+    Q_PROPERTY(bool nearHigh MEMBER nearHigh)
+    Q_PROPERTY(bool nearLow MEMBER nearLow)
 public:
     QString symbol;
     QString companyName;
@@ -33,6 +35,9 @@ public:
     QVariant fromHigh;
     QVariant fromLow;
     QVariant rangePosition;
+    // In the list's near-high and near-low views: the distances' colours.
+    bool nearHigh = false;
+    bool nearLow = false;
 
     static Desk52WeekRow of(const Nepse52WeekEntry &entry);
     bool operator==(const Desk52WeekRow &) const = default;

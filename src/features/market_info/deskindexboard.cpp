@@ -111,7 +111,8 @@ QList<MarketIndexModel> heatmapSorted(const QList<MarketIndexModel> &list, Secto
     const auto key = [option](const MarketIndexModel &index) {
         switch (option) {
         case SectorSortOption::changeHighest:
-        case SectorSortOption::changeLowest: return sane(index.perChange);
+        // The percent the cards show, so that the order never disagrees with them.
+        case SectorSortOption::changeLowest: return percentOf(index);
         case SectorSortOption::turnoverHighest:
         case SectorSortOption::turnoverLowest: return sane(index.turnover);
         case SectorSortOption::volumeHighest:

@@ -75,7 +75,7 @@ struct Move {
 QList<Move> movesOf(const QList<MarketIndexModel> &sectors);
 
 // The heatmap's cards: the float and sensitive indices dropped, the rest in
-// the option's order of the stored figures.
+// the option's order (by percentOf for a change option), equals as they came.
 QList<MarketIndexModel> heatmapSorted(const QList<MarketIndexModel> &list, SectorSortOption option);
 QString heatmapSortLabel(SectorSortOption option);
 // Columns of 250 wide cards with 12 between, at least 1.

@@ -48,7 +48,8 @@ double CustomDropdown::menuWidth(double widestEntry)
 }
 
 QJSValue CustomDropdown::show(QQuickItem *anchor, const QJSValue &items, const QJSValue &labelOf,
-    const QJSValue &initial, const QJSValue &textStyle, const QJSValue &color, const QJSValue &radius)
+    const QJSValue &initial, const QJSValue &textStyle, const QJSValue &color, const QJSValue &radius,
+    const QJSValue &maxHeight)
 {
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
@@ -80,6 +81,8 @@ QJSValue CustomDropdown::show(QQuickItem *anchor, const QJSValue &items, const Q
         properties.insert(QStringLiteral("fill"), color.toVariant());
     if (radius.isNumber())
         properties.insert(QStringLiteral("cornerRadius"), radius.toNumber());
+    if (maxHeight.isNumber())
+        properties.insert(QStringLiteral("maxHeight"), maxHeight.toNumber());
     QObject *menu = component.createWithInitialProperties(properties, qmlContext(anchor));
     if (!menu) {
         engine->throwError(QStringLiteral("CustomDropdown could not open its menu: ") + component.errorString());

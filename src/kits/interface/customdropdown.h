@@ -39,12 +39,13 @@ public:
     // The menu's width for its widest entry: whole steps of WidthStep, within MinWidth and MaxWidth.
     static double menuWidth(double widestEntry);
 
-    // show(anchor, items, labelOf, initial, textStyle, color, radius): all after
-    // labelOf may be left out (entries in 14-point Poppins on the card colour,
-    // corner radius 8).
+    // show(anchor, items, labelOf, initial, textStyle, color, radius, maxHeight):
+    // all after labelOf may be left out (entries in 14-point Poppins on the
+    // card colour, corner radius 8, as tall as the window allows).
     Q_INVOKABLE QJSValue show(QQuickItem *anchor, const QJSValue &items, const QJSValue &labelOf,
         const QJSValue &initial = QJSValue(), const QJSValue &textStyle = QJSValue(),
-        const QJSValue &color = QJSValue(), const QJSValue &radius = QJSValue());
+        const QJSValue &color = QJSValue(), const QJSValue &radius = QJSValue(),
+        const QJSValue &maxHeight = QJSValue());
 
     // For the menu's own layout.
     Q_INVOKABLE QPointF place(const QRectF &anchor, const QSizeF &overlay, const QSizeF &menu, int selectedIndex) const

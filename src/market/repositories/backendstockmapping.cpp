@@ -53,6 +53,7 @@ constexpr std::pair<std::string_view, Key> KeyNames[] = {
     {"transactions", Transactions},
     {"fiftyTwoWeekHigh", FiftyTwoWeekHigh},
     {"fiftyTwoWeekLow", FiftyTwoWeekLow},
+    {"dividendPercent", DividendPercent},
 };
 
 static_assert(

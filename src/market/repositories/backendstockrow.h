@@ -51,6 +51,7 @@ enum Key {
     Transactions,
     FiftyTwoWeekHigh,
     FiftyTwoWeekLow,
+    DividendPercent,
     KeyCount
 };
 
@@ -96,6 +97,7 @@ template <typename Row> void buildInto(StockModel &s, const Row &v)
     s.totalTrades = v.optionalWhole({TotalTrades, Transactions});
     s.fiftyTwoWeekHigh = v.optionalNumber({FiftyTwoWeekHigh});
     s.fiftyTwoWeekLow = v.optionalNumber({FiftyTwoWeekLow});
+    s.dividendPercent = v.optionalNumber({DividendPercent});
 }
 
 template <typename Row> StockModel build(const Row &v)

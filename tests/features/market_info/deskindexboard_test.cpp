@@ -122,11 +122,11 @@ TEST(DeskIndexBoard, SectorMovesRunHighestFirstAgainstTheLargestMoveOfAtLeastHal
     EXPECT_TRUE(deskindices::movesOf({}).isEmpty());
 }
 
-TEST(DeskIndexBoard, HeatmapDropsTheFloatAndSensitiveIndicesAndSortsTheStoredFigures)
+TEST(DeskIndexBoard, HeatmapDropsTheFloatAndSensitiveIndicesAndSortsTheFiguresShown)
 {
     QList<MarketIndexModel> list {indexOf(1, "SENSITIVE INDEX", "index", 9), indexOf(2, "Float Index", "index", 8),
         indexOf(3, "sensitive float index", "index", 7), indexOf(4, "Low", "sector", -2),
-        indexOf(5, "Derived", "sector", 0, 30, 1030), indexOf(6, "High", "sector", 3),
+        indexOf(5, "Derived", "sector", 0, 20, 1020), indexOf(6, "High", "sector", 3),
         indexOf(7, "Odd", "sector", NaN)};
     list[3].turnover = 5;
     list[4].turnover = 50;
@@ -142,7 +142,8 @@ TEST(DeskIndexBoard, HeatmapDropsTheFloatAndSensitiveIndicesAndSortsTheStoredFig
     };
     const QList<Case> cases {
         {O::changeHighest, "Biggest rise", {"High", "Derived", "Odd", "Low"}},
-        {O::changeLowest, "Biggest fall", {"Low", "Derived", "Odd", "High"}},
+        // Derived: no stored percent, its card shows +2.00% from the points.
+        {O::changeLowest, "Biggest fall", {"Low", "Odd", "Derived", "High"}},
         {O::turnoverHighest, "Most turnover", {"Derived", "Low", "High", "Odd"}},
         {O::turnoverLowest, "Least turnover", {"Odd", "High", "Low", "Derived"}},
         {O::volumeHighest, "Most volume", {"Low", "High", "Derived", "Odd"}},

@@ -99,4 +99,11 @@ TEST(Nepse52Week, NarrowTablesDropTheRangeThenFromLowThenFromHigh)
     const Desk52WeekRow none = Desk52WeekRow::of(entry("Z", 0, std::nullopt, 0, std::nullopt, std::nullopt));
     EXPECT_FALSE(none.ltp.isValid()) << "a price of 0 shows as none";
     EXPECT_FALSE(none.rangePosition.isValid());
+    EXPECT_FALSE(none.nearHigh || none.nearLow) << "no distance, no colour";
+
+    // The desk table colours its distances by the views' own rule.
+    const Desk52WeekRow edge = Desk52WeekRow::of(entry("E", 95, 100, 90.5, -5.0, 5.01));
+    EXPECT_TRUE(edge.nearHigh);
+    EXPECT_FALSE(edge.nearLow);
+    EXPECT_TRUE(Desk52WeekRow::of(entry("L", 91, 100, 90, -9, 1.1)).nearLow);
 }

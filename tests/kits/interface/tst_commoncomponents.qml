@@ -238,6 +238,25 @@ TestCase {
         tryVerify(() => findChild(testCase.Overlay.overlay, "dropdownEntry2") === null, 1000)
     }
 
+    // A long list under a height cap scrolls inside a menu that tall.
+    function test_dropdownKeepsWithinItsMaximumHeight() {
+        const field = createTemporaryObject(fieldComponent, stage)
+        const items = []
+        for (let i = 0; i < 30; ++i)
+            items.push("SECTOR " + i)
+        let closedWith = "open"
+        CustomDropdown.show(field, items, item => item, "SECTOR 0", undefined, undefined, undefined, 300)
+            .then(value => closedWith = value)
+        tryVerify(() => findChild(testCase.Overlay.overlay, "dropdownEntry0") !== null, 1000)
+        // The menu's item is the overlay's child that holds the entries.
+        let menu = findChild(testCase.Overlay.overlay, "dropdownEntry0")
+        while (menu.parent !== testCase.Overlay.overlay)
+            menu = menu.parent
+        tryCompare(menu, "height", 300)
+        mouseClick(testCase, testCase.width - 10, testCase.height - 10)
+        tryVerify(() => closedWith === undefined, 1000)
+    }
+
     function test_dropdownWithoutAFieldIsAnError() {
         let thrown = ""
         try { CustomDropdown.show(null, ["A"], item => item) } catch (e) { thrown = e.message }

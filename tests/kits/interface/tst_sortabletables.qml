@@ -310,6 +310,19 @@ TestCase {
         }
     }
 
+    // A wider name column: the shares split the row, header and cells alike,
+    // and a row's extra cell keeps an even share.
+    function test_marketColumnsTakeTheirFlex() {
+        const table = createTemporaryObject(marketComponent, testCase.parent, { columnFlex: { 0: 2 } })
+        verify(frames.drawn(table))
+        const row = findChild(table, "marketRow0")
+        const cellWidth = column => findChild(row, "cell" + column).width
+        const inner = table.width - 24
+        fuzzyCompare(cellWidth(0), inner * 2 / 5, 0.01)
+        fuzzyCompare(cellWidth(1), inner / 5, 0.01)
+        fuzzyCompare(cellWidth(3), inner / 5, 0.01)
+    }
+
     Component {
         id: marketRender
         MarketDataTable {

@@ -57,6 +57,8 @@ TEST(MapBackendStock, FieldsFromAlternativeKeysAndTexts)
             }},
         {"explicit sub-index id is kept", R"({"symbol":"A","subIndexId":99,"sectorName":"Finance"})",
             [](const StockModel &s) { EXPECT_EQ(s.subIndexId, 99); }},
+        {"declared dividend percent, also as text", R"({"symbol":"A","dividendPercent":"12.5"})",
+            [](const StockModel &s) { EXPECT_EQ(s.dividendPercent, 12.5); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,6 +73,7 @@ TEST(MapBackendStock, FieldsWithoutBackendKeysTakeEmptyDefaults)
     EXPECT_EQ(s.companyEmail, "");
     EXPECT_FALSE(s.businessDate.has_value());
     EXPECT_FALSE(s.eps.has_value());
+    EXPECT_FALSE(s.dividendPercent.has_value()) << "no dividend declared";
 }
 
 TEST(SubIndexIdFromSector, MatchesExactlyThenIgnoringCaseThenByContainment)

@@ -146,6 +146,30 @@ TEST_F(MarketRoutes, FloorSheet_PagesFiltersAndRefusesBadParameters)
     getJson(QStringLiteral("/api/floor-sheet?symbol=NOSUCH"), 404);
 }
 
+// A stock row's dividend percent is the last declared year's total of the
+// dividend leaderboard; a company on no leaderboard row has none.
+TEST_F(MarketRoutes, StockRowsCarryTheLeaderboardsDeclaredTotal)
+{
+    QHash<QString, double> totals;
+    for (const QJsonValue &entry :
+        getJson(QStringLiteral("/api/dividends/leaderboard")).value(QStringLiteral("entries")).toArray())
+        totals.insert(entry[QLatin1String("symbol")].toString(), entry[QLatin1String("totalDividendPct")].toDouble());
+    ASSERT_FALSE(totals.isEmpty());
+    bool someWithout = false;
+    for (const QJsonValue &value : getJson(QStringLiteral("/api/stocks")).value(QStringLiteral("stocks")).toArray()) {
+        const QJsonObject row = value.toObject();
+        const QString symbol = row.value(QStringLiteral("symbol")).toString();
+        if (totals.contains(symbol)) {
+            EXPECT_EQ(row.value(QStringLiteral("dividendPercent")).toDouble(), totals.value(symbol))
+                << symbol.toStdString();
+        } else {
+            EXPECT_FALSE(row.contains(QStringLiteral("dividendPercent"))) << symbol.toStdString();
+            someWithout = true;
+        }
+    }
+    EXPECT_TRUE(someWithout) << "debentures and funds declare none";
+}
+
 TEST_F(MarketRoutes, FiftyTwoWeek_EveryStockAgainstItsRange)
 {
     const QJsonObject reply = getJson(QStringLiteral("/api/market/52-week"));

@@ -35,6 +35,7 @@ protected:
         EXPECT_EQ(reply.status, expectedStatus) << path.toStdString() << " " << reply.body.left(300).toStdString();
         return reply.json();
     }
+    QJsonArray entriesOf(const QString &path) { return getJson(path).value(QStringLiteral("entries")).toArray(); }
     QJsonObject nepseRow()
     {
         for (const QJsonValue &row : getJson(QStringLiteral("/api/indices")).value(QStringLiteral("top")).toArray()) {
@@ -155,6 +156,16 @@ TEST_F(OverviewRoutes, Dividends_LeaderboardAndCorporateActionsAgree)
                   .toString()
                   .left(4),
         older);
+    // The app's year chips write both years in full.
+    const QString olderAd = entriesOf(QStringLiteral("/api/dividends/leaderboard?fiscal_year=%1/%2")
+                                          .arg(older)
+                                          .arg((older.toInt() + 1) % 100, 2, 10, QLatin1Char('0')))
+                                .first()[u"fiscalYearAd"]
+                                .toString();
+    const QString inFull = olderAd.left(5) + QString::number(olderAd.left(4).toInt() + 1);
+    EXPECT_EQ(
+        entriesOf(QStringLiteral("/api/dividends/leaderboard?fiscal_year=") + inFull).first()[u"fiscalYearAd"], olderAd)
+        << inFull.toStdString();
     getJson(QStringLiteral("/api/dividends/leaderboard?fiscal_year=1990/91"), 404);
     getJson(QStringLiteral("/api/stocks/NOSUCH/corporate-actions"), 404);
 }

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Routing
+import Tessaron.DeskFrame
 import Tessaron.Home
 
-// A ranked list of today's stocks; the desktop body on every layout until
-// the phone page comes.
+// A ranked list of today's stocks: the desk body in the desktop layout, else
+// the phone body.
 Page {
     id: page
     objectName: "topTurnoverPage"
@@ -15,9 +16,20 @@ Page {
 
     AppRouterWatch { id: appRouter }
 
-    DeskTopListPage {
+    Loader {
+        objectName: "topListLayout"
         anchors.fill: parent
-        list: 2
-        openLocation: location => { if (page.navigator) page.navigator.pushLocation(location) }
+        sourceComponent: page.DesktopLayout.isActive ? desk : phone
+    }
+    Component {
+        id: desk
+        DeskTopListPage {
+            list: 2
+            openLocation: location => { if (page.navigator) page.navigator.pushLocation(location) }
+        }
+    }
+    Component {
+        id: phone
+        TopListPhone { list: 2; title: "Turnover Leaders"; router: page.navigator }
     }
 }

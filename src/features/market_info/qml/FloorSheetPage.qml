@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Routing
+import Tessaron.DeskFrame
 import Tessaron.MarketInfo
 
-// The market-wide floor sheet; the desktop body on every layout until the
-// phone page comes.
+// The market-wide floor sheet: the desk body in the desktop layout, else the phone body.
 Page {
     id: page
     objectName: "floorSheetPage"
@@ -15,8 +15,19 @@ Page {
 
     AppRouterWatch { id: appRouter }
 
-    DeskFloorSheetPage {
+    Loader {
+        objectName: "floorSheetPageLayout"
         anchors.fill: parent
-        openLocation: location => { if (page.navigator) page.navigator.pushLocation(location) }
+        sourceComponent: page.DesktopLayout.isActive ? desk : phone
+    }
+    Component {
+        id: desk
+        DeskFloorSheetPage {
+            openLocation: location => { if (page.navigator) page.navigator.pushLocation(location) }
+        }
+    }
+    Component {
+        id: phone
+        FloorSheetPhone { router: page.navigator }
     }
 }

@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Routing
+import Tessaron.DeskFrame
 import Tessaron.MarketInfo
 
-// The sector heatmap; the desktop body on every layout until the phone
-// page comes.
+// The sector heatmap: the desk body in the desktop layout, else the phone body.
 Page {
     id: page
     objectName: "sectorHeatmapPage"
@@ -15,8 +15,19 @@ Page {
 
     AppRouterWatch { id: appRouter }
 
-    DeskSectorHeatmapPage {
+    Loader {
+        objectName: "sectorHeatmapPageLayout"
         anchors.fill: parent
-        openLocation: location => { if (page.navigator) page.navigator.pushLocation(location) }
+        sourceComponent: page.DesktopLayout.isActive ? desk : phone
+    }
+    Component {
+        id: desk
+        DeskSectorHeatmapPage {
+            openLocation: location => { if (page.navigator) page.navigator.pushLocation(location) }
+        }
+    }
+    Component {
+        id: phone
+        SectorHeatmapPhone { router: page.navigator }
     }
 }

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Routing
+import Tessaron.DeskFrame
 import Tessaron.MarketInfo
 
-// One sector's stocks; the desktop body on every layout until the phone
-// page comes.
+// One sector's stocks: the desk body in the desktop layout, else the phone
+// body.
 Page {
     id: page
     objectName: "sectorStocksPage"
@@ -17,10 +18,21 @@ Page {
 
     AppRouterWatch { id: appRouter }
 
-    DeskSectorStocksPage {
+    Loader {
+        objectName: "sectorStocksPageLayout"
         anchors.fill: parent
-        indexName: page.indexName
-        subIndexId: page.subIndexId
-        openLocation: location => { if (page.navigator) page.navigator.pushLocation(location) }
+        sourceComponent: page.DesktopLayout.isActive ? desk : phone
+    }
+    Component {
+        id: desk
+        DeskSectorStocksPage {
+            indexName: page.indexName
+            subIndexId: page.subIndexId
+            openLocation: location => { if (page.navigator) page.navigator.pushLocation(location) }
+        }
+    }
+    Component {
+        id: phone
+        SectorStocksPhone { indexName: page.indexName; subIndexId: page.subIndexId; router: page.navigator }
     }
 }

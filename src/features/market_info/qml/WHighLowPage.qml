@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Routing
+import Tessaron.DeskFrame
 import Tessaron.MarketInfo
 
-// The 52-week high and low list; the desktop body on every layout until the
-// phone page comes.
+// The 52-week high and low list: the desk body in the desktop layout, else
+// the phone body.
 Page {
     id: page
     objectName: "wHighLowPage"
@@ -15,8 +16,19 @@ Page {
 
     AppRouterWatch { id: appRouter }
 
-    Desk52WeekPage {
+    Loader {
+        objectName: "wHighLowLayout"
         anchors.fill: parent
-        openLocation: location => { if (page.navigator) page.navigator.pushLocation(location) }
+        sourceComponent: page.DesktopLayout.isActive ? desk : phone
+    }
+    Component {
+        id: desk
+        Desk52WeekPage {
+            openLocation: location => { if (page.navigator) page.navigator.pushLocation(location) }
+        }
+    }
+    Component {
+        id: phone
+        WHighLowPhone { router: page.navigator }
     }
 }

@@ -20,7 +20,14 @@ Column {
     property list<int> signColumns
 
     readonly property var alignments: cellModel.alignments
+    // Column index to its width share (1 when missing).
+    property var columnFlex: ({})
     readonly property real columnShare: headers.length > 0 ? 1 / headers.length : 0
+    readonly property var columnShares: {
+        const flex = tableRoot.headers.map((header, c) => tableRoot.columnFlex[c] ?? 1)
+        const total = flex.reduce((sum, f) => sum + f, 0)
+        return flex.map(f => total > 0 ? f / total : 0)
+    }
     // Figures at one width so a column's digits line up.
     readonly property font signedFont: AppTextStyle.text12Medium.poppins.size(DesignMetrics.sp(12)).tabular.font
     readonly property font plainFont: AppTextStyle.text12Regular.tabular.font
@@ -69,7 +76,7 @@ Column {
 
                 AppText {
                     required property int index
-                    width: tableRoot.columnShare * headerCells.width
+                    width: tableRoot.columnShares[index] * headerCells.width
                     text: tableRoot.headers[index]
                     style: AppTextStyle.text12Bold.textSecondary
                     horizontalAlignment: tableRoot.alignments[index]
@@ -131,7 +138,7 @@ Column {
                         readonly property var signColour: cell.index < row.cells.length
                             ? tableRoot.colourOf(cell.index, cell.modelData) : undefined
                         objectName: "cell" + index
-                        width: tableRoot.columnShare * rowCells.width
+                        width: (tableRoot.columnShares[cell.index] ?? tableRoot.columnShare) * rowCells.width
                         height: parent.height
                         text: modelData
                         font: signColour !== undefined ? tableRoot.signedFont : tableRoot.plainFont

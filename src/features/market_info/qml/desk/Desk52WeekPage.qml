@@ -171,7 +171,7 @@ DeskToolLayout {
             DeskNum {
                 required property var row
                 text: DeskFormat.percent(row.fromHigh ?? null)
-                color: row.fromHigh !== undefined && row.fromHigh >= -5 ? DeskPalette.gain : null
+                color: row.nearHigh ? DeskPalette.gain : null
             }
         }
     }
@@ -182,7 +182,7 @@ DeskToolLayout {
             DeskNum {
                 required property var row
                 text: DeskFormat.percent(row.fromLow ?? null)
-                color: row.fromLow !== undefined && row.fromLow <= 5 ? DeskPalette.loss : null
+                color: row.nearLow ? DeskPalette.loss : null
             }
         }
     }

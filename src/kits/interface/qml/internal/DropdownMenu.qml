@@ -17,6 +17,8 @@ Popup {
     property var entryStyle: AppTextStyle.text14Regular.poppins.textPrimary
     property color fill: AppColors.card
     property real cornerRadius: DesignMetrics.w(8)
+    // Taller lists scroll.
+    property real maxHeight: Infinity
 
     property var settle: null
     property var chosen: undefined
@@ -39,7 +41,7 @@ Popup {
     x: place.x
     y: place.y
     width: CustomDropdown.widthFor(widest.implicitWidth + 24)
-    height: Math.min(implicitHeight, parent.height - 16)
+    height: Math.min(implicitHeight, parent.height - 16, maxHeight)
     padding: 0
     topPadding: 8
     bottomPadding: 8
