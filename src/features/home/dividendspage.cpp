@@ -3,6 +3,7 @@
 #include "core/base/clock.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
+#include "core/time/markettime.h"
 
 #include <QtQml/qqml.h>
 
@@ -51,7 +52,9 @@ void DividendLeaderboardPageState::toggle(const QString &symbol)
 
 QStringList DividendLeaderboardPageState::fiscalYears() const
 {
-    return FiscalYearOptions::recentYears(m_clock ? m_clock->nowLocal().date() : QDate::currentDate());
+    // The fiscal year turns on Nepal's date, whatever the device's zone.
+    const QDateTime now = m_clock ? m_clock->now() : QDateTime::currentDateTimeUtc();
+    return FiscalYearOptions::recentYears(MarketTime::toNepal(now).date());
 }
 
 QString DividendText::percentText(double value)

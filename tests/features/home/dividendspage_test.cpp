@@ -18,10 +18,12 @@ TEST(FiscalYearOptions, FourYearsNewestFirst_TurningOnTheFirstOfJuly)
 
 TEST(DividendLeaderboardPageState, OneCardOpenAtATime_KeyedBySymbol)
 {
-    // 2026-06-30 20:00 UTC: still June on a clock west of Nepal, as the tests run.
-    auto clock = std::make_shared<test::FakeClock>(QDateTime(QDate(2026, 6, 30), QTime(20, 0), Qt::UTC));
+    // 2026-06-30 18:15 UTC is 00:00 on 1 July in Nepal, whatever the device's zone; a minute before is June.
+    auto clock = std::make_shared<test::FakeClock>(QDateTime(QDate(2026, 6, 30), QTime(18, 14), Qt::UTC));
     DividendLeaderboardPageState state(clock);
-    EXPECT_EQ(state.fiscalYears().first(), QStringLiteral("2024/2025")) << "the device's own date";
+    EXPECT_EQ(state.fiscalYears().first(), QStringLiteral("2024/2025"));
+    clock->advance(std::chrono::minutes(1));
+    EXPECT_EQ(state.fiscalYears().first(), QStringLiteral("2025/2026")) << "Nepal's new fiscal year";
 
     state.toggle(QStringLiteral("NABIL"));
     EXPECT_EQ(state.expandedSymbol(), QStringLiteral("NABIL"));
