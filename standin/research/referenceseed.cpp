@@ -118,13 +118,13 @@ QList<ReferenceDocument> referenceDocuments(const MarketData &market, const QDat
         {"How the trading day works", "Basics", 2, true, false,
             "The exchange trades from 11:00 to 15:00, Sunday to Thursday.\nOrders placed through your broker "
             "meet in the order book; trades settle two days later (T+2)."},
-        {"Reading support & resistance", "Technical Analysis", 1, true, false,
+        {"Reading support & resistance", "Technical Analysis", 3, true, false,
             "Support is a price where buying has held a fall before; resistance one where selling has capped a "
             "rise. A close through either often starts a new move.\nUse them to place stops <not promises>."},
-        {"Position sizing", "Risk Management", 1, true, false,
+        {"Position sizing", "Risk Management", 4, true, false,
             "Risk a small, fixed part of your capital on each trade, say 1-2 %.\nDecide the stop first, then the "
             "number of shares: risk amount / (entry - stop)."},
-        {"Draft: dividend season", "Basics", 3, false, false, "Not ready for readers yet."},
+        {"Draft: dividend season", "Basics", 5, false, false, "Not ready for readers yet."},
     };
     n = 0;
     for (const Article &a : articles) {

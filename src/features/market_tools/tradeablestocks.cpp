@@ -107,6 +107,18 @@ TradeableStocksRepository::TradeableStocksRepository(std::shared_ptr<Firestore> 
 
 TradeableStocksRepository::~TradeableStocksRepository() = default;
 
+QString TradeableStocksRepository::signedInUid() const
+{
+    try {
+        FirebaseAuth *auth = m_auth ? m_auth->get() : nullptr;
+        if (auth && auth->currentUser())
+            return auth->currentUser()->uid;
+    } catch (...) {
+        // No authentication client: the entry names nobody.
+    }
+    return QString();
+}
+
 QCoro::Task<QList<TradeableStock>> TradeableStocksRepository::fetchStocks()
 {
     QList<TradeableStock> stocks;
@@ -126,11 +138,7 @@ QCoro::Task<QList<TradeableStock>> TradeableStocksRepository::fetchStocks()
 
 QCoro::Task<> TradeableStocksRepository::addStock(TradeableStock stock)
 {
-    QString uid;
-    FirebaseAuth *auth = m_auth ? m_auth->get() : nullptr;
-    if (auth && auth->currentUser())
-        uid = auth->currentUser()->uid;
-    const QVariantMap fields = addedFields(stock, uid);
+    const QVariantMap fields = addedFields(stock, signedInUid());
     co_await m_firestore->collection(TradeableCollection).add(fields);
 }
 

@@ -79,6 +79,8 @@ protected:
     TradeableStocksRepository() = default; // a test's fake
 
 private:
+    QString signedInUid() const;
+
     std::shared_ptr<Firestore> m_firestore;
     std::optional<Lazy<FirebaseAuth>> m_auth;
 };

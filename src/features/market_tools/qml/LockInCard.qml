@@ -53,6 +53,7 @@ Rectangle {
                     elide: Text.ElideRight
                     style: AppTextStyle.text16Bold
                     font.family: "SpaceGrotesk"
+                    font.weight: Font.Bold
                 }
                 AppText {
                     width: parent.width

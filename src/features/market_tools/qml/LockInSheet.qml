@@ -33,6 +33,7 @@ Column {
                 text: sheet.row ? sheet.row.symbol : ""
                 style: AppTextStyle.text20Bold
                 font.family: "SpaceGrotesk"
+                font.weight: Font.Bold
             }
             AppText {
                 width: parent.width
