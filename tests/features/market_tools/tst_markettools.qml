@@ -209,4 +209,18 @@ TestCase {
         tryVerify(() => shown(page, "stockCard").length === 2, 3000)
         MarketToolsFixture.signIn("")
     }
+
+    function test_stockAlerts_aFailedLoadOffersRetry() {
+        // The tests' API answers 503 wherever nothing is faked.
+        for (const desktop of [false, true]) {
+            const page = openPage("StockAlertsPage", desktop)
+            tryVerify(() => findChild(page, "alertsError").visible, 5000)
+            verify(texts(page).indexOf("Failed to load alerts") >= 0)
+            verify(findChild(page, "retry").visible)
+            verify(!findChild(page, "alertRows").visible)
+            compare(findChild(page, "addStockAlert").label, "+ ADD STOCK ALERT")
+            mouseClick(findChild(page, "retry"))
+            tryVerify(() => findChild(page, "alertsError").visible, 5000, "the retry fails again")
+        }
+    }
 }
