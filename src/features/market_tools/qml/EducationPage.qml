@@ -25,7 +25,7 @@ Page {
     }
     Component {
         id: readerHost
-        AppBottomSheet { destroyOnClose: true; initialSize: 0.9; minSize: 0.5; maxSize: 0.95 }
+        AppBottomSheet { destroyOnClose: true; body.padding: 20; initialSize: 0.9; minSize: 0.5; maxSize: 0.95 }
     }
     Component { id: readerBody; ArticleReader { article: root.readerArticle } }
 

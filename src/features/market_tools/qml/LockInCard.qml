@@ -53,7 +53,8 @@ Rectangle {
                     elide: Text.ElideRight
                     style: AppTextStyle.text16Bold
                     font.family: "SpaceGrotesk"
-                    font.weight: Font.Bold
+                    font.pixelSize: 16
+                    font.bold: true
                 }
                 AppText {
                     width: parent.width

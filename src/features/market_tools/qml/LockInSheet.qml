@@ -33,7 +33,8 @@ Column {
                 text: sheet.row ? sheet.row.symbol : ""
                 style: AppTextStyle.text20Bold
                 font.family: "SpaceGrotesk"
-                font.weight: Font.Bold
+                font.pixelSize: 20
+                font.bold: true
             }
             AppText {
                 width: parent.width

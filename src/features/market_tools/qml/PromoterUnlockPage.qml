@@ -44,7 +44,7 @@ Page {
     property var sheetRow: null
     Component {
         id: sheetHost
-        AppBottomSheet { destroyOnClose: true; initialSize: 0.68; minSize: 0.45; maxSize: 0.9; barrierColor: "#cc000000" }
+        AppBottomSheet { destroyOnClose: true; body.padding: 20; initialSize: 0.68; minSize: 0.45; maxSize: 0.9; barrierColor: "#cc000000" }
     }
     Component { id: sheetBody; LockInSheet { row: root.sheetRow } }
 

@@ -55,7 +55,7 @@ Page {
     }
     Component {
         id: formHost
-        AppBottomSheet { destroyOnClose: true; initialSize: 0.6; minSize: 0.6; maxSize: 0.6 }
+        AppBottomSheet { destroyOnClose: true; body.padding: 20; initialSize: 0.6; minSize: 0.6; maxSize: 0.6 }
     }
     Component { id: formBody; TradeableStockForm { entry: root.formEntry; saveAction: (s, n) => root.save(s, n) } }
 
