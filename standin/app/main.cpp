@@ -27,6 +27,7 @@
 #include "standin/firestore/devicesessionfunctions.h"
 #include "standin/firestore/firestoreroutes.h"
 #ifdef TESSARON_STANDIN_WITH_RESEARCH
+#include "standin/research/referenceseed.h"
 #include "standin/research/researchseed.h"
 #endif
 #endif
@@ -133,6 +134,11 @@ int main(int argc, char **argv)
         && !seedResearchContent(
             *documents, QStringLiteral("projects/%1/databases/(default)/documents").arg(backend.projectId()), market))
         qCWarning(lcStandin) << "Cannot write the research items";
+    if (documents
+        && !seedReferenceData(*documents,
+            QStringLiteral("projects/%1/databases/(default)/documents").arg(backend.projectId()), market.data(),
+            clock.now()))
+        qCWarning(lcStandin) << "Cannot write the reference documents";
 #endif
 #ifdef TESSARON_STANDIN_WITH_ALERTS
     TargetAlertService targetAlerts(

@@ -11,6 +11,7 @@
 #include "features/desk_account/deskaccountflows.h"
 #include "features/desk_account/deskaccountstate.h"
 #include "features/desk_notifications/desknotificationsproviders.h"
+#include "features/market_tools/tradeablestocks.h"
 #include "features/portfolio_switch/portfolioswitchproviders.h"
 #include "kits/snackbar/snackbarproviders.h"
 
@@ -30,7 +31,7 @@ inline const Provider<DeskAccountFlows> deskAccountFlowsProvider {"deskAccountFl
 // The state of the open account window; it goes with the window.
 inline const auto deskAccountStateProvider
     = construct<DeskAccountState>("deskAccountStateProvider", ProviderLifetime::AutoDispose, userProvider,
-        lazy(authRepositoryProvider), lazy(firebaseAuthProvider), clockProvider, appSnackBarProvider, boxStoreProvider,
+        lazy(authRepositoryProvider), isAdminProvider, clockProvider, appSnackBarProvider, boxStoreProvider,
         portfolioStyleProvider, deskNotificationSettingsProvider, deskSystemToastsProvider, urlLauncherProvider,
         lazy(appConfigProvider), lazy(remoteConfigServiceProvider), deskAccountFlowsProvider);
 

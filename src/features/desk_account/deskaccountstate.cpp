@@ -5,7 +5,6 @@
 #include "core/base/timelimit.h"
 #include "core/config/appconfignotifier.h"
 #include "core/config/remoteconfigservice.h"
-#include "core/firebase/firebaseauth.h"
 #include "core/services/safelaunchurl.h"
 #include "core/storage/boxstore.h"
 #include "features/auth/authrepository.h"
@@ -13,6 +12,7 @@
 #include "features/desk_account/deskaccountflows.h"
 #include "features/desk_notifications/desknotificationsettings.h"
 #include "features/desk_notifications/systemtoasts.h"
+#include "features/market_tools/tradeablestocks.h"
 #include "features/portfolio_switch/portfoliostylenotifier.h"
 #include "features/portfolio_switch/portfoliostylestore.h"
 #include "kits/desk/deskpalette.h"
@@ -38,14 +38,14 @@ QString trimmedName(const std::optional<UserModel> &user)
 
 } // namespace
 
-DeskAccountState::DeskAccountState(UserNotifier &user, Lazy<AuthRepository> auth, Lazy<FirebaseAuth> firebaseAuth,
-    Clock &clock, AppSnackBar &snackBar, BoxStore &store, PortfolioStyleNotifier &portfolioStyle,
+DeskAccountState::DeskAccountState(UserNotifier &user, Lazy<AuthRepository> auth, IsAdminNotifier &admin, Clock &clock,
+    AppSnackBar &snackBar, BoxStore &store, PortfolioStyleNotifier &portfolioStyle,
     DeskNotificationSettingsStore &notificationSettings, SystemToasts &toasts, UrlLauncher &launcher,
     Lazy<AppConfigNotifier> appConfig, Lazy<RemoteConfigService> remoteConfig, DeskAccountFlows &flows, QObject *parent)
     : QObject(parent),
       m_user(user),
       m_auth(std::move(auth)),
-      m_firebaseAuth(std::move(firebaseAuth)),
+      m_admin(admin),
       m_clock(clock),
       m_snackBar(snackBar),
       m_store(store),
@@ -59,13 +59,10 @@ DeskAccountState::DeskAccountState(UserNotifier &user, Lazy<AuthRepository> auth
 {
     // The one style of the running application: a switch made elsewhere shows here too.
     connect(&m_portfolioStyle, &PortfolioStyleNotifier::styleChanged, this, &DeskAccountState::portfolioStyleChanged);
-    connect(&m_user, &UserNotifier::stateChanged, this, [this] {
-        Q_EMIT userChanged();
-        startDetached(readAdminClaim());
-    });
+    connect(&m_user, &UserNotifier::stateChanged, this, &DeskAccountState::userChanged);
+    connect(&m_admin, &IsAdminNotifier::changed, this, &DeskAccountState::adminChanged);
     connect(&m_notificationSettings, &DeskNotificationSettingsStore::changed, this,
         &DeskAccountState::notificationSettingsChanged);
-    startDetached(readAdminClaim());
 }
 
 DeskAccountState::~DeskAccountState() = default;
@@ -507,23 +504,9 @@ void DeskAccountState::openPrivacy()
         openExternal(config->privacyUrl());
 }
 
-QCoro::Task<> DeskAccountState::readAdminClaim()
+bool DeskAccountState::isAdmin() const
 {
-    QPointer<DeskAccountState> self(this);
-    bool admin = false;
-    try {
-        FirebaseAuth *auth = m_user.hasUser() ? m_firebaseAuth.get() : nullptr;
-        if (auth && auth->currentUser()) {
-            const IdTokenResult token = co_await auth->idTokenResult(false);
-            admin = token.claims.value(QStringLiteral("admin")).toBool();
-        }
-    } catch (const std::exception &error) {
-        AppLogger::w(QStringLiteral("Admin claim unavailable"), QString::fromUtf8(error.what()));
-    }
-    if (!self || admin == m_isAdmin)
-        co_return;
-    m_isAdmin = admin;
-    Q_EMIT adminChanged();
+    return m_admin.isAdmin();
 }
 
 } // namespace tessaron

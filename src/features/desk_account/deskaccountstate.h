@@ -25,7 +25,7 @@ class BoxStore;
 class Clock;
 class DeskAccountFlows;
 class DeskNotificationSettingsStore;
-class FirebaseAuth;
+class IsAdminNotifier;
 class PortfolioStyleNotifier;
 class RemoteConfigService;
 class SystemToasts;
@@ -78,7 +78,7 @@ public:
     // How long a switch to the classic style waits for the holdings rebuild.
     static constexpr std::chrono::seconds ClassicSyncWait {6};
 
-    DeskAccountState(UserNotifier &user, Lazy<AuthRepository> auth, Lazy<FirebaseAuth> firebaseAuth, Clock &clock,
+    DeskAccountState(UserNotifier &user, Lazy<AuthRepository> auth, IsAdminNotifier &admin, Clock &clock,
         AppSnackBar &snackBar, BoxStore &store, PortfolioStyleNotifier &portfolioStyle,
         DeskNotificationSettingsStore &notificationSettings, SystemToasts &toasts, UrlLauncher &launcher,
         Lazy<AppConfigNotifier> appConfig, Lazy<RemoteConfigService> remoteConfig, DeskAccountFlows &flows,
@@ -108,7 +108,8 @@ public:
     QString levelText() const;
     bool levelMissing() const;
     QString memberSince() const;
-    bool isAdmin() const { return m_isAdmin; }
+    // The token's claim "admin" is the boolean true (a text "true" is not).
+    bool isAdmin() const;
     QString signInMethods() const;
     bool showsPasswordRow() const;
 
@@ -172,13 +173,12 @@ private:
     QCoro::Task<> sendPasswordResetTask(QString email);
     QCoro::Task<> switchStyleTask(QString style);
     static QCoro::Task<> syncClassicHoldings(QPointer<DeskAccountState> self, std::function<QCoro::Task<>()> sync);
-    QCoro::Task<> readAdminClaim();
     void setBusy(bool &flag, bool on);
     void showError(const QString &message);
 
     UserNotifier &m_user;
     Lazy<AuthRepository> m_auth;
-    Lazy<FirebaseAuth> m_firebaseAuth;
+    IsAdminNotifier &m_admin;
     Clock &m_clock;
     AppSnackBar &m_snackBar;
     BoxStore &m_store;
@@ -190,7 +190,6 @@ private:
     DeskAccountFlows &m_flows;
 
     int m_section = DeskAccountSection::Profile;
-    bool m_isAdmin = false;
     bool m_sending = false;
     bool m_checking = false;
     bool m_refreshing = false;

@@ -19,6 +19,10 @@ TEST(FormatNepaliNumber, GroupsBelowALakhAndScalesAbove)
         {9999999, "100.00 L"},
         {10000000, "1.00 Cr"},
         {12345678, "1.23 Cr"},
+        // Halves by the quotient's exact double: 1.005 is just below, 11.25 exact.
+        {100500, "1.00 L"},
+        {1125000, "11.25 L"},
+        {1125000000, "112.50 Cr"},
         {-54321, "-54,321"},
     };
     for (const auto &c : cases)

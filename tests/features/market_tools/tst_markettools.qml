@@ -1,0 +1,226 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.MarketTools
+import Tessaron.MarketToolsTesting
+
+// The lock-in tracker and its sheet, education and the tradable stocks with
+// the administrator's editing, as their routes open them, over the documents
+// of markettools_qmltest.cpp.
+TestCase {
+    id: testCase
+    name: "MarketTools"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function openPage(name, desktop) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1200 : 412 })
+        scope.loader.setSource(pages.url(name))
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope.loader.item
+    }
+
+    function shown(root, name) {
+        const found = []
+        const seen = new Set()
+        const walk = item => {
+            // A list's content item is among its children too.
+            if (!item || item.visible === false || seen.has(item))
+                return
+            seen.add(item)
+            if (item.objectName === name)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+            if (item.contentItem && item.contentItem !== item)
+                walk(item.contentItem)
+        }
+        walk(root)
+        return found
+    }
+
+    function texts(root) {
+        const found = []
+        const seen = new Set()
+        const walk = item => {
+            // A list's content item is among its children too.
+            if (!item || item.visible === false || seen.has(item))
+                return
+            seen.add(item)
+            if (typeof item.text === "string" && item.text !== "")
+                found.push(item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+            if (item.contentItem && item.contentItem !== item)
+                walk(item.contentItem)
+        }
+        walk(root)
+        return found
+    }
+
+    function overlay() {
+        return Overlay.overlay
+    }
+
+    // Top to bottom: a list's delegates are its content's children in the order made.
+    function inOrder(items) {
+        return items.slice().sort((a, b) => a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y)
+    }
+    function cardSymbols(page) {
+        return inOrder(shown(page, "cardSymbol")).map(t => t.text)
+    }
+
+    function test_lockInTracker_splitsAndOpensTheSheet() {
+        const page = openPage("PromoterUnlockPage", false)
+        tryVerify(() => cardSymbols(page).length === 2, 3000, "the upcoming promoter locks")
+        compare(cardSymbols(page), ["SOON", "LATER"], "the nearest end first")
+
+        page.upcoming = false
+        tryVerify(() => cardSymbols(page).length === 2)
+        compare(cardSymbols(page), ["TODAY", "ENDED"], "a lock ending today heads the unlocked list")
+        const today = inOrder(shown(page, "lockInCard"))[0]
+        compare(findChild(today, "cardPillText").text, "Today")
+        verify(findChild(today, "cardWhen").text.startsWith("Unlocked on "))
+        compare(findChild(today, "cardShareHint").text, "25% of the company")
+        compare(findChild(today, "cardSharesHint").text, "25L shares free to sell")
+        verify(texts(today).indexOf("TODAY <i>Limited</i>") >= 0, "the name is drawn as it is stored")
+
+        mouseClick(findChild(today, "lockInCardTap"))
+        let sheet = null
+        tryVerify(() => (sheet = findChild(overlay(), "lockInSheet")) !== null && sheet.visible, 3000)
+        tryVerify(() => sheet.height > 0)
+        compare(findChild(sheet, "sheetSymbol").text, "TODAY")
+        compare(findChild(sheet, "sheetSummary").text,
+                "The lock ended today. 25L shares held by the promoters, 25% of the company, can now be sold.")
+        compare(findChild(findChild(sheet, "lockedTile"), "tileValue").text, "2,500,000")
+        compare(findChild(findChild(sheet, "endTile"), "tileValue").text, findChild(today, "cardWhen").text.slice(12))
+        verify(texts(sheet).indexOf("Unlocked on") >= 0)
+        verify(texts(sheet).indexOf("3 years") >= 0)
+        compare(findChild(sheet, "openStock").label, "Open TODAY details")
+        // The button may lie below the sheet's first height: pressed as a keyboard user would.
+        findChild(sheet, "openStock").tapped()
+        tryVerify(() => { const open = findChild(overlay(), "lockInSheet"); return open === null || !open.visible }, 3000,
+                  "the button closes the sheet")
+
+        page.holderType = 1
+        tryVerify(() => cardSymbols(page).length === 0)
+        compare(findChild(page, "emptyText").text, "No unlocked Mutual Fund shares")
+        page.upcoming = true
+        tryVerify(() => cardSymbols(page).length === 1)
+        compare(cardSymbols(page), ["FUND"])
+        compare(shown(page, "cardShareHint")[0].text, "Under 1% of the company")
+    }
+
+    function test_lockInTracker_bothLayouts() {
+        for (const desktop of [false, true]) {
+            const page = openPage("PromoterUnlockPage", desktop)
+            tryVerify(() => cardSymbols(page).length === 2, 3000)
+            verify(findChild(page, "holderToggle").visible)
+        }
+    }
+
+    function test_education_groupsAndReadsAsPlainText() {
+        const page = openPage("EducationPage", false)
+        tryVerify(() => shown(page, "articleCard").length === 2, 3000)
+        compare(inOrder(shown(page, "categoryHeading")).map(h => h.text), ["Basics", "Technical Analysis"])
+        compare(inOrder(shown(page, "articleTitle"))[0].text, "What is a <b>share</b>?")
+        compare(inOrder(shown(page, "articleTitle"))[0].textFormat, Text.PlainText)
+        mouseClick(findChild(inOrder(shown(page, "articleCard"))[0], "articleTap"))
+        let reader = null
+        tryVerify(() => (reader = findChild(overlay(), "articleReader")) !== null && reader.visible, 3000)
+        compare(findChild(reader, "readerContent").text, "Line one.\nLine <b>two</b>.")
+        compare(findChild(reader, "readerContent").textFormat, Text.PlainText)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => findChild(overlay(), "articleReader") === null, 3000)
+    }
+
+    function test_tradeableStocks_aTextClaimIsNoAdministrator() {
+        MarketToolsFixture.signIn("textClaim")
+        const page = openPage("TradeableStocksPage", false)
+        tryVerify(() => shown(page, "stockCard").length === 2, 3000)
+        wait(50)
+        verify(!page.isAdmin)
+        verify(!findChild(page, "addStock").visible, "no add button")
+        compare(shown(page, "editStock").length, 0, "no edit buttons")
+        compare(shown(page, "deleteStock").length, 0, "no delete buttons")
+        compare(inOrder(shown(page, "stockNote"))[0].text, "Breakout <b>on volume</b>")
+        compare(inOrder(shown(page, "stockNote"))[0].textFormat, Text.PlainText)
+        MarketToolsFixture.signIn("")
+    }
+
+    function test_tradeableStocks_theAdministratorAddsEditsAndRemoves() {
+        MarketToolsFixture.signIn("admin")
+        const page = openPage("TradeableStocksPage", false)
+        tryVerify(() => shown(page, "stockCard").length === 2, 3000)
+        tryVerify(() => page.isAdmin, 3000)
+        verify(findChild(page, "addStock").visible)
+        compare(shown(page, "editStock").length, 2)
+
+        // Edit the first: the sheet opens filled in.
+        mouseClick(inOrder(shown(page, "editStock"))[0])
+        let form = null
+        tryVerify(() => (form = findChild(overlay(), "tradeableStockForm")) !== null && form.visible, 3000)
+        compare(findChild(form, "formTitle").text, "Edit Stock")
+        compare(findChild(form, "saveStock").label, "Update Stock")
+        const symbolField = findChild(form, "symbolField")
+        const noteField = findChild(form, "noteField")
+        compare(symbolField.controller.text, "NABIL")
+        noteField.controller.text = "Retest held"
+        mouseClick(findChild(form, "saveStock"))
+        tryVerify(() => findChild(overlay(), "tradeableStockForm") === null, 3000)
+        tryVerify(() => shown(page, "stockNote").map(n => n.text).indexOf("Retest held") >= 0, 3000)
+
+        // Add: the empty form refuses, then the typed symbol is saved upper-cased.
+        mouseClick(findChild(page, "addStock"))
+        tryVerify(() => (form = findChild(overlay(), "tradeableStockForm")) !== null && form.visible, 3000)
+        compare(findChild(form, "formTitle").text, "Add Tradable Stock")
+        mouseClick(findChild(form, "saveStock"))
+        wait(100)
+        verify(texts(form).indexOf("Please enter a stock symbol") >= 0)
+        verify(texts(form).indexOf("Please enter a note") >= 0)
+        findChild(form, "symbolField").controller.text = "hidco"
+        findChild(form, "noteField").controller.text = "Fresh listing"
+        mouseClick(findChild(form, "saveStock"))
+        tryVerify(() => findChild(overlay(), "tradeableStockForm") === null, 3000)
+        tryVerify(() => shown(page, "stockCard").length === 3, 3000)
+        compare(inOrder(shown(page, "stockSymbol"))[0].text, "HIDCO", "the newest first, upper-cased")
+
+        // Remove it again through the confirmation.
+        mouseClick(inOrder(shown(page, "deleteStock"))[0])
+        tryVerify(() => texts(overlay()).indexOf("Are you sure you want to remove HIDCO from tradable stocks?") >= 0, 3000)
+        const deleteButton = shown(overlay(), "appDialogPrimary")[0] || null
+        verify(deleteButton !== null, "the dialog's Delete")
+        mouseClick(deleteButton)
+        tryVerify(() => shown(page, "stockCard").length === 2, 3000)
+        MarketToolsFixture.signIn("")
+    }
+
+    function test_stockAlerts_aFailedLoadOffersRetry() {
+        // The tests' API answers 503 wherever nothing is faked.
+        for (const desktop of [false, true]) {
+            const page = openPage("StockAlertsPage", desktop)
+            tryVerify(() => findChild(page, "alertsError").visible, 5000)
+            verify(texts(page).indexOf("Failed to load alerts") >= 0)
+            verify(findChild(page, "retry").visible)
+            verify(!findChild(page, "alertRows").visible)
+            compare(findChild(page, "addStockAlert").label, "+ ADD STOCK ALERT")
+            mouseClick(findChild(page, "retry"))
+            tryVerify(() => findChild(page, "alertsError").visible, 5000, "the retry fails again")
+        }
+    }
+}
