@@ -443,7 +443,7 @@ TestCase {
                 const detail = openDetail("book-closure", desktop)
                 waitChild(detail, "rowCard_CHCL")
                 if (desktop)
-                    verify(child(detail, "detailBody").width <= 760, "a readable column on the desktop")
+                    verify(child(detail, "detailBody").width <= 900, "a readable column on the desktop")
                 waitForRendering(detail)
             }
         }

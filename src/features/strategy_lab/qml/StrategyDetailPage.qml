@@ -40,7 +40,7 @@ Item {
     Item {
         id: column
         anchors.horizontalCenter: parent.horizontalCenter
-        width: page.DesktopLayout.isActive ? Math.min(parent.width, 760) : parent.width
+        width: page.DesktopLayout.isActive ? Math.min(parent.width, 900) : parent.width
         height: parent.height
 
         CustomAppBar {
@@ -54,7 +54,9 @@ Item {
                 StrategyHelpButton {
                     objectName: "helpButton"
                     onClicked: page.showExplainer()
-                }
+                },
+                // Keeps the glyph clear of the window's edge.
+                Item { width: DesignMetrics.w(4); height: 1 }
             ]
         }
 
