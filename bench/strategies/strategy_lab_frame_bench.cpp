@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -92,11 +93,13 @@ public:
         QCoreApplication::sendPostedEvents();
         m_frame.draw();
     }
+    // Loads answered and a tab switch's slide ended.
     void settle()
     {
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 10 || (i < 400 && root()->property("settling").toBool()); ++i) {
             QCoreApplication::processEvents();
             frame();
+            QThread::msleep(2);
         }
     }
     QQuickItem *root() const { return m_frame.root(); }
@@ -128,6 +131,9 @@ void foldOnce(Hub &hub, bench::FrameTimes *frames)
     const qreal far = extent * 1.5;
     for (qreal y = 0; y <= far; y += 6)
         to(y);
+    if (qEnvironmentVariableIsSet("BENCH_SLOW_FRAMES"))
+        qInfo("folded %.2f of a %.0f px banner, tab %d", hub.root()->property("collapse").toReal(), extent,
+            hub.root()->property("currentIndex").toInt());
     for (qreal y = far; y >= 0; y -= 6)
         to(y);
 }
@@ -140,16 +146,15 @@ void swipeOnce(Hub &hub, bench::FrameTimes *frames)
     const auto swipe = [&](int from, int to) {
         for (int i = 1; i <= 12; ++i) {
             const auto step = [&] {
-                if (i < 12)
-                    list->setProperty("contentX", (from + (to - from) * i / 12.0) * width);
-                else
+                list->setProperty("contentX", (from + (to - from) * i / 12.0) * width);
+                if (i == 12) // released on the tab
                     hub.root()->setProperty("currentIndex", to);
                 hub.frame();
             };
-            if (frames)
-                frames->time(step);
-            else
+            if (!frames)
                 step();
+            else if (const double ms = frames->time(step); ms > 16 && qEnvironmentVariableIsSet("BENCH_SLOW_FRAMES"))
+                qInfo("swipe %d to %d, frame %d: %.1f ms", from, to, i, ms);
         }
     };
     for (int tab = 0; tab < 5; ++tab)

@@ -93,7 +93,7 @@ TestCase {
         const page = openPage("StrategyLabHubPage")
         compare(page.currentIndex, 0)
         const banner = child(page, "planBanner")
-        compare(child(banner, "bannerTitle").text, "The all-in-one plan")
+        compare(child(child(banner, "bannerContent"), "bannerTitle").text, "The all-in-one plan")
         compare(banner.height, banner.fullHeight)
         compare(banner.opacity, 1)
         const labels = ["alpha", "low-vol", "conservative", "book-closure", "trend-pullback", "support-bounce"]
@@ -112,7 +112,7 @@ TestCase {
         child(page, "strategyTabs").reveal(5)
         mouseClick(bounce)
         tryCompare(page, "currentIndex", 5)
-        tryCompare(child(banner, "bannerTitle"), "text", "Bounce off a floor")
+        tryCompare(child(child(banner, "bannerContent"), "bannerTitle"), "text", "Bounce off a floor")
         verify(child(bounce, "tabUnderline").visible)
         verify(!child(child(page, "tab_alpha"), "tabUnderline").visible)
         compare(banner.height, openHeight, "the longest description's room is kept for every kind")

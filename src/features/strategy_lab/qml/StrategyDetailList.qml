@@ -38,6 +38,11 @@ Column {
                                         : rows.length === 0 && result.isCash ? "cash"
                                         : rows.length === 0 ? "empty" : "picks"
     readonly property real gap: DesignMetrics.w(14)
+    // The part of the list in view (its own coordinates): cards well outside
+    // it are left out of the drawing, so a long list scrolls as a short one.
+    property real viewTop: 0
+    property real viewBottom: 1e9
+    readonly property real drawnMargin: DesignMetrics.w(400)
 
     signal openRow(var row)
     signal selectionClick()
@@ -125,6 +130,8 @@ Column {
                 width: parent ? parent.width : 0
                 kindKey: list.kind.key || ""
                 row: modelData
+                drawn: parent !== null && parent.y + y + height >= list.viewTop - list.drawnMargin
+                       && parent.y + y <= list.viewBottom + list.drawnMargin
                 onOpened: {
                     list.lightImpact()
                     list.openRow(modelData)

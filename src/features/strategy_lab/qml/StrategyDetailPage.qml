@@ -82,7 +82,9 @@ Item {
                     id: list
                     width: flick.width
                     notifier: page.notifier
-                    showHeader: true
+                    viewTop: flick.contentY - flick.originY
+                viewBottom: viewTop + flick.height
+                showHeader: true
                     room: flick.height
                     onOpenRow: row => sheets.showStockSheet(page.kind.key, row)
                     onSelectionClick: page.selectionClick()

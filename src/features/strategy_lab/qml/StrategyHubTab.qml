@@ -61,6 +61,8 @@ Item {
                 width: flick.width
                 visible: !tab.isAlpha
                 notifier: tab.isAlpha ? null : strategy.value
+                viewTop: flick.contentY - flick.originY
+                viewBottom: viewTop + flick.height
                 showHeader: false
                 room: flick.height - tab.reserve
                 onOpenRow: row => tab.openRow(row)

@@ -56,11 +56,13 @@ Item {
         collapse = tab && tab.item ? collapseFor(tab.item.offset) : 0
     }
     function onTabScrolled(index, offset) {
-        if (index === currentIndex && !settling)
-            collapse = collapseFor(offset)
+        if (index !== currentIndex || (settling && Math.abs(swipePosition - currentIndex) > 0.01))
+            return
+        settling = false
+        collapse = collapseFor(offset)
     }
 
-    onSwipePositionChanged: if (settling && Math.abs(swipePosition - currentIndex) < 0.001) syncCollapseToActiveTab()
+    onSwipePositionChanged: if (settling && Math.abs(swipePosition - currentIndex) < 0.01) syncCollapseToActiveTab()
 
     Rectangle { anchors.fill: parent; color: AppColors.background }
 
@@ -121,7 +123,7 @@ Item {
             onCurrentIndexChanged: {
                 page.selectionClick()
                 page.settling = true
-                if (Math.abs(page.swipePosition - currentIndex) < 0.001)
+                if (Math.abs(page.swipePosition - currentIndex) < 0.01)
                     page.syncCollapseToActiveTab()
             }
 
@@ -138,6 +140,8 @@ Item {
                     onNearChanged: if (near) wanted = true
                     Component.onCompleted: wanted = near
                     active: wanted
+                    // Drawn only while some of it is in view: the tabs beside stay made, out of the scene.
+                    visible: Math.abs(index - page.swipePosition) < 1
                     sourceComponent: StrategyHubTab {
                         kind: holder.modelData
                         reserve: page.bannerExtent

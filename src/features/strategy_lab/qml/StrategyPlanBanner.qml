@@ -16,7 +16,7 @@ Item {
     property real collapse: 0
     readonly property real folded: Math.max(0, Math.min(1, collapse))
     // The unfolded height.
-    readonly property real fullHeight: current.implicitHeight > 0 ? card.height + 2 * margin : 0
+    readonly property real fullHeight: layers.count > 0 && layers.itemAt(0).implicitHeight > 0 ? card.height + 2 * margin : 0
     readonly property real margin: DesignMetrics.w(12)
 
     implicitHeight: fullHeight * (1 - folded)
@@ -25,27 +25,37 @@ Item {
     opacity: Math.max(0, Math.min(1, 1 - 1.5 * folded))
     visible: height > 0
 
-    // The kind shown and the one fading out.
-    property var shown: kind
-    property var leaving: null
-    property real arriving: 1
-    property real departing: 0
+    // Every kind's words are laid out once, one layer each; a switch fades
+    // the new kind's layer in and the old one's out, laying out no text.
+    property string frontKey
+    property string backKey
+    property bool ready: false
+    Component.onCompleted: {
+        frontKey = kind.key
+        ready = true
+    }
+    property real fadeIn: 1
+    readonly property real easedIn: 1 - (1 - fadeIn) * (1 - fadeIn)
+    readonly property real easedOut: 1 - fadeIn * fadeIn
     onKindChanged: {
-        if (kind.key === shown.key)
+        if (!ready || kind.key === frontKey)
             return
-        leaving = shown
-        shown = kind
+        backKey = frontKey
+        frontKey = kind.key
         if (ReducedMotion.enabled) {
-            arriving = 1
-            departing = 0
+            fade.stop()
+            fadeIn = 1
             return
         }
         fade.restart()
     }
-    ParallelAnimation {
+    NumberAnimation {
         id: fade
-        NumberAnimation { target: banner; property: "arriving"; from: 0; to: 1; duration: 220; easing.type: Easing.OutQuad }
-        NumberAnimation { target: banner; property: "departing"; from: 1; to: 0; duration: 220; easing.type: Easing.InQuad }
+        target: banner
+        property: "fadeIn"
+        from: 0
+        to: 1
+        duration: 220
     }
 
     Rectangle {
@@ -55,7 +65,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: banner.margin
         width: banner.width - 2 * DesignMetrics.w(16)
-        height: current.implicitHeight + 2 * DesignMetrics.w(14)
+        height: (layers.count > 0 ? layers.itemAt(0).implicitHeight : 0) + 2 * DesignMetrics.w(14)
         radius: DesignMetrics.w(18)
         border.width: 1
         border.color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.35)
@@ -65,23 +75,20 @@ Item {
             GradientStop { position: 1; color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.03) }
         }
 
-        StrategyBannerContent {
-            id: current
-            objectName: "bannerContent"
-            x: DesignMetrics.w(14)
-            y: DesignMetrics.w(14)
-            width: card.width - 2 * DesignMetrics.w(14)
-            kind: banner.shown
-            opacity: banner.arriving
-        }
-        StrategyBannerContent {
-            objectName: "bannerLeaving"
-            x: current.x
-            y: current.y
-            width: current.width
-            visible: banner.leaving !== null && banner.departing > 0
-            kind: banner.leaving ?? banner.shown
-            opacity: banner.departing
+        Repeater {
+            id: layers
+            model: StrategyLabKit.kinds
+            delegate: StrategyBannerContent {
+                required property var modelData
+                objectName: modelData.key === banner.frontKey ? "bannerContent" : "bannerLayer_" + modelData.key
+                x: DesignMetrics.w(14)
+                y: DesignMetrics.w(14)
+                width: card.width - 2 * DesignMetrics.w(14)
+                kind: modelData
+                // The arriving layer eases out, the leaving one eases in; the others are out of the drawing.
+                opacity: modelData.key === banner.frontKey ? banner.easedIn
+                         : modelData.key === banner.backKey ? banner.easedOut : 0
+            }
         }
     }
 }

@@ -21,6 +21,9 @@ AbstractButton {
     readonly property color changeTone: rising ? AppColors.gain : AppColors.loss
     readonly property real pad: DesignMetrics.w(14)
 
+    // Off screen its drawing is left out; its size stays for the list's layout.
+    property bool drawn: true
+
     signal opened()
     signal selectionClick()
 
@@ -31,6 +34,7 @@ AbstractButton {
     onClicked: card.opened()
 
     background: Rectangle {
+        opacity: card.drawn ? 1 : 0
         radius: DesignMetrics.w(16)
         color: AppColors.card
         border.width: card.visualFocus ? 2 : 1
@@ -38,6 +42,8 @@ AbstractButton {
     }
 
     contentItem: Item {
+        // Hidden by opacity, not visibility: an invisible column would lose its height.
+        opacity: card.drawn ? 1 : 0
         Column {
             id: body
             x: card.pad
