@@ -112,7 +112,7 @@ TestCase {
         child(page, "strategyTabs").reveal(5)
         mouseClick(bounce)
         tryCompare(page, "currentIndex", 5)
-        tryCompare(child(child(banner, "bannerContent"), "bannerTitle"), "text", "Bounce off a floor")
+        tryVerify(() => findChild(findChild(banner, "bannerContent"), "bannerTitle").text === "Bounce off a floor")
         verify(child(bounce, "tabUnderline").visible)
         verify(!child(child(page, "tab_alpha"), "tabUnderline").visible)
         compare(banner.height, openHeight, "the longest description's room is kept for every kind")
