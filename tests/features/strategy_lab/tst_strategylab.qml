@@ -209,6 +209,7 @@ TestCase {
         for (const k of cases) {
             const page = openDetail(k.key)
             compare(child(page, "detailAppBar").title, k.title, k.key)
+            compare(page.pageTitle, k.title, "the desktop top bar's title too")
             compare(page.kind.title, k.heading, k.key)
         }
     }
