@@ -358,8 +358,30 @@ TestCase {
             const visual = child(card, "rowVisual")
             compare(visual.kind, k.visual, k.symbol)
             compare(visual.active, k.visual !== "", k.symbol)
+            const painters = { ladder: "priceLadder", proximity: "trendlineProximity", factors: "factorBars", calmness: "calmnessMeter" }
+            if (k.visual !== "")
+                compare(visual.item.objectName, painters[k.visual], k.symbol)
             verify(!child(card, "deadlineLine").visible, "only book closures have a deadline")
         }
+    }
+
+    function test_detail_rowDrawings_takeTheRowsFigures() {
+        const bounce = waitChild(openDetail("support-bounce"), "rowCard_GBIME")
+        const ladder = child(bounce, "priceLadder")
+        compare([ladder.stop, ladder.price, ladder.target], [90, 100, 120])
+        const dip = waitChild(openDetail("trend-pullback"), "rowCard_NTC")
+        const proximity = child(dip, "trendlineProximity")
+        compare([proximity.distance, proximity.rising, proximity.maximum], [-2.34, true, 5])
+        const steady = waitChild(openDetail("conservative"), "rowCard_SHIVM")
+        const bars = child(steady, "factorBars")
+        compare(bars.factors.map(f => f.label), ["Calm", "Rising", "Pays well"])
+        compare(bars.factors.map(f => f.strength), [0.9, 0.5, 0])
+        compare(bars.factors.map(f => String(f.color)), [String(AppColors.info), String(AppColors.gain), String(AppColors.brandGreen)])
+        const calm = child(waitChild(openDetail("low-vol"), "rowCard_NABIL"), "calmnessMeter")
+        compare(calm.swingPct, 12)
+        const closing = waitChild(openDetail("book-closure"), "rowCard_CHCL")
+        compare(child(closing, "deadlineCountdown").daysLeft, 5)
+        compare(child(closing, "deadlineCountdown").tone, "gain")
     }
 
     function test_detail_tradeNote_foldsWithoutOpeningTheSheet() {
