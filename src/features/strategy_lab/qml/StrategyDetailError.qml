@@ -9,6 +9,7 @@ Item {
     id: failed
     objectName: "detailError"
 
+    property string title: "Could not load this plan"
     property string message
     property real room: DesignMetrics.w(400)
 
@@ -27,7 +28,7 @@ Item {
             objectName: "errorTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "Could not load this plan"
+            text: failed.title
             style: AppTextStyle.text16SemiBold.textPrimary
         }
         AppText {

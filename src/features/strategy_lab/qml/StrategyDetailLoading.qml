@@ -11,6 +11,7 @@ Item {
     objectName: "detailLoading"
 
     property real room: DesignMetrics.w(400)
+    property string text: "Finding the picks…"
 
     implicitHeight: room
 
@@ -25,7 +26,7 @@ Item {
         }
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Finding the picks…"
+            text: loading.text
             style: AppTextStyle.text13Regular.textSecondary
         }
     }

@@ -21,6 +21,11 @@ Item {
         shownRow = row
         stockHost.createObject(sheets).presentWith(stockBody)
     }
+    // The alpha plan's own explainer.
+    function showAlphaExplainer() {
+        selectionClick()
+        explainerHost.createObject(sheets).presentWith(alphaExplainerBody)
+    }
     function showExplainer(kindKey) {
         selectionClick()
         shownKind = kindKey
@@ -53,5 +58,9 @@ Item {
     Component {
         id: explainerBody
         StrategyExplainerSheet { kind: StrategyLabKit.kind(sheets.shownKind) }
+    }
+    Component {
+        id: alphaExplainerBody
+        StrategyAlphaExplainerSheet { }
     }
 }
