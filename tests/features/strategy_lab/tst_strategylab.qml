@@ -100,6 +100,9 @@ TestCase {
                        .map(key => child(child(page, "tab_" + key), "tabLabel").text)
         compare(labels, ["TessaronAlpha", "Steady Stocks", "Safe & Steady", "Dividend Hunter", "Buy the Dip", "Bounce Play"])
         verify(child(child(page, "tab_alpha"), "tabUnderline").visible)
+        const alpha = waitChild(page, "hubTab_alpha")
+        tryVerify(() => findChild(alpha, "alphaList") !== null && findChild(alpha, "alphaList").hasPlan,
+                  2000, "the first tab is the alpha plan's list")
     }
 
     function test_hub_tappingBouncePlay_selectsTheLastTab_andTheBannerKeepsItsHeight() {
@@ -120,6 +123,11 @@ TestCase {
 
     function test_hub_help_opensTheExplainerOfTheTabInView() {
         const page = openPage("StrategyLabHubPage")
+        mouseClick(child(page, "helpButton"))
+        sheetNamed("alphaExplainer")
+        verify(findChild(Overlay.overlay, "strategyExplainer") === null, "the alpha plan has its own")
+        findChild(Overlay.overlay, "alphaExplainer").dialog.closeWith(undefined)
+        tryVerify(() => findChild(Overlay.overlay, "alphaExplainer") === null)
         page.currentIndex = 3
         tryCompare(page, "displayedIndex", 3)
         mouseClick(child(page, "helpButton"))
