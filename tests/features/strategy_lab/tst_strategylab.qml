@@ -121,6 +121,20 @@ TestCase {
         compare(banner.height, openHeight, "the longest description's room is kept for every kind")
     }
 
+    function test_hub_keyboard_reachesTheTabsAndPicksOne() {
+        const page = openPage("StrategyLabHubPage", {}, true)
+        const help = child(page, "helpButton")
+        help.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        const first = child(page, "tab_alpha")
+        tryVerify(() => first.activeFocus, 1000, "the first tab follows the help button")
+        keyClick(Qt.Key_Tab)
+        verify(child(page, "tab_low-vol").activeFocus)
+        keyClick(Qt.Key_Space)
+        tryCompare(page, "currentIndex", 1)
+        compare(child(page, "tab_low-vol").Accessible.name, "Steady Stocks")
+    }
+
     function test_hub_help_opensTheExplainerOfTheTabInView() {
         const page = openPage("StrategyLabHubPage")
         mouseClick(child(page, "helpButton"))
@@ -390,6 +404,28 @@ TestCase {
         const closing = waitChild(openDetail("book-closure"), "rowCard_CHCL")
         compare(child(closing, "deadlineCountdown").daysLeft, 5)
         compare(child(closing, "deadlineCountdown").tone, "gain")
+    }
+
+    function test_detail_anAlphaRow_holdsWithoutANote_andItsSheetKeepsTheEmptyNoteBox() {
+        StrategyLabFixture.reply("alpha", '{"holdings": [{"symbol": "NABIL", "companyName": "", "sector": "", "ltp": 500}]}')
+        const page = openDetail("no-such-kind")
+        const card = waitChild(page, "rowCard_NABIL")
+        compare(child(card, "actionPill").label, "Hold")
+        compare(child(card, "actionPill").tone, AppColors.info)
+        compare(child(card, "rowSubtitle").text, "—")
+        const note = child(card, "tradeNoteToggle")
+        verify(!note.visible)
+        compare(note.height, 0, "an empty note takes no room")
+        verify(!child(card, "inlineStats").visible)
+        verify(!child(card, "rowVisual").active)
+        waitForRendering(page)
+        mouseClick(card, card.width / 2, 12)
+        const sheet = sheetNamed("strategyStockSheet")
+        verify(child(sheet, "noteBox").visible)
+        compare(child(sheet, "noteText").text, "")
+        verify(!child(sheet, "chartSection").visible)
+        compare(child(sheet, "sheetSubtitle").text, "", "no dash in the sheet")
+        verify(child(sheet, "noDetails").visible)
     }
 
     function test_detail_tradeNote_foldsWithoutOpeningTheSheet() {
