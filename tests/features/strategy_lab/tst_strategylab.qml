@@ -100,6 +100,9 @@ TestCase {
                        .map(key => child(child(page, "tab_" + key), "tabLabel").text)
         compare(labels, ["TessaronAlpha", "Steady Stocks", "Safe & Steady", "Dividend Hunter", "Buy the Dip", "Bounce Play"])
         verify(child(child(page, "tab_alpha"), "tabUnderline").visible)
+        const alpha = waitChild(page, "hubTab_alpha")
+        tryVerify(() => findChild(alpha, "alphaList") !== null && findChild(alpha, "alphaList").hasPlan,
+                  2000, "the first tab is the alpha plan's list")
     }
 
     function test_hub_tappingBouncePlay_selectsTheLastTab_andTheBannerKeepsItsHeight() {
@@ -118,8 +121,27 @@ TestCase {
         compare(banner.height, openHeight, "the longest description's room is kept for every kind")
     }
 
+    function test_hub_keyboard_reachesTheTabsAndPicksOne() {
+        const page = openPage("StrategyLabHubPage", {}, true)
+        const help = child(page, "helpButton")
+        help.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        const first = child(page, "tab_alpha")
+        tryVerify(() => first.activeFocus, 1000, "the first tab follows the help button")
+        keyClick(Qt.Key_Tab)
+        verify(child(page, "tab_low-vol").activeFocus)
+        keyClick(Qt.Key_Space)
+        tryCompare(page, "currentIndex", 1)
+        compare(child(page, "tab_low-vol").Accessible.name, "Steady Stocks")
+    }
+
     function test_hub_help_opensTheExplainerOfTheTabInView() {
         const page = openPage("StrategyLabHubPage")
+        mouseClick(child(page, "helpButton"))
+        sheetNamed("alphaExplainer")
+        verify(findChild(Overlay.overlay, "strategyExplainer") === null, "the alpha plan has its own")
+        findChild(Overlay.overlay, "alphaExplainer").dialog.closeWith(undefined)
+        tryVerify(() => findChild(Overlay.overlay, "alphaExplainer") === null)
         page.currentIndex = 3
         tryCompare(page, "displayedIndex", 3)
         mouseClick(child(page, "helpButton"))
@@ -209,6 +231,7 @@ TestCase {
         for (const k of cases) {
             const page = openDetail(k.key)
             compare(child(page, "detailAppBar").title, k.title, k.key)
+            compare(page.pageTitle, k.title, "the desktop top bar's title too")
             compare(page.kind.title, k.heading, k.key)
         }
     }
@@ -357,8 +380,52 @@ TestCase {
             const visual = child(card, "rowVisual")
             compare(visual.kind, k.visual, k.symbol)
             compare(visual.active, k.visual !== "", k.symbol)
+            const painters = { ladder: "priceLadder", proximity: "trendlineProximity", factors: "factorBars", calmness: "calmnessMeter" }
+            if (k.visual !== "")
+                compare(visual.item.objectName, painters[k.visual], k.symbol)
             verify(!child(card, "deadlineLine").visible, "only book closures have a deadline")
         }
+    }
+
+    function test_detail_rowDrawings_takeTheRowsFigures() {
+        const bounce = waitChild(openDetail("support-bounce"), "rowCard_GBIME")
+        const ladder = child(bounce, "priceLadder")
+        compare([ladder.stop, ladder.price, ladder.target], [90, 100, 120])
+        const dip = waitChild(openDetail("trend-pullback"), "rowCard_NTC")
+        const proximity = child(dip, "trendlineProximity")
+        compare([proximity.distance, proximity.rising, proximity.maximum], [-2.34, true, 5])
+        const steady = waitChild(openDetail("conservative"), "rowCard_SHIVM")
+        const bars = child(steady, "factorBars")
+        compare(bars.factors.map(f => f.label), ["Calm", "Rising", "Pays well"])
+        compare(bars.factors.map(f => f.strength), [0.9, 0.5, 0])
+        compare(bars.factors.map(f => String(f.color)), [String(AppColors.info), String(AppColors.gain), String(AppColors.brandGreen)])
+        const calm = child(waitChild(openDetail("low-vol"), "rowCard_NABIL"), "calmnessMeter")
+        compare(calm.swingPct, 12)
+        const closing = waitChild(openDetail("book-closure"), "rowCard_CHCL")
+        compare(child(closing, "deadlineCountdown").daysLeft, 5)
+        compare(child(closing, "deadlineCountdown").tone, "gain")
+    }
+
+    function test_detail_anAlphaRow_holdsWithoutANote_andItsSheetKeepsTheEmptyNoteBox() {
+        StrategyLabFixture.reply("alpha", '{"holdings": [{"symbol": "NABIL", "companyName": "", "sector": "", "ltp": 500}]}')
+        const page = openDetail("no-such-kind")
+        const card = waitChild(page, "rowCard_NABIL")
+        compare(child(card, "actionPill").label, "Hold")
+        compare(child(card, "actionPill").tone, AppColors.info)
+        compare(child(card, "rowSubtitle").text, "—")
+        const note = child(card, "tradeNoteToggle")
+        verify(!note.visible)
+        compare(note.height, 0, "an empty note takes no room")
+        verify(!child(card, "inlineStats").visible)
+        verify(!child(card, "rowVisual").active)
+        waitForRendering(page)
+        mouseClick(card, card.width / 2, 12)
+        const sheet = sheetNamed("strategyStockSheet")
+        verify(child(sheet, "noteBox").visible)
+        compare(child(sheet, "noteText").text, "")
+        verify(!child(sheet, "chartSection").visible)
+        compare(child(sheet, "sheetSubtitle").text, "", "no dash in the sheet")
+        verify(child(sheet, "noDetails").visible)
     }
 
     function test_detail_tradeNote_foldsWithoutOpeningTheSheet() {

@@ -14,10 +14,13 @@ Column {
     property var days: null
     property var date: null
     readonly property int daysLeft: days === null || days === undefined ? 0 : days
-    readonly property color tone: daysLeft <= 2 ? AppColors.loss : daysLeft > 4 ? AppColors.gain : "#C98F0A"
+    // One decision for the words and the bar: the countdown's.
+    readonly property color tone: toneOf.color
     readonly property string text: daysLeft > 0 ? daysLeft + " " + (daysLeft === 1 ? "day" : "days") + " left to act" : "Deadline today"
 
     spacing: DesignMetrics.w(6)
+
+    StrategyTone { id: toneOf; role: StrategyCharts.deadlineTone(line.daysLeft) }
 
     Item {
         width: line.width
@@ -44,10 +47,10 @@ Column {
             style: AppTextStyle.text11Regular.textTertiary
         }
     }
-    StrategyPainterSlot {
+    CountdownBar {
         objectName: "deadlineCountdown"
         width: line.width
-        kind: "countdown"
-        inputs: ({ daysLeft: line.daysLeft, totalDays: 7 })
+        daysLeft: line.daysLeft
+        totalDays: 7
     }
 }

@@ -19,6 +19,8 @@ Item {
     property string kindKey: ""
 
     readonly property var kind: StrategyLabKit.kind(kindKey)
+    // The desktop top bar's title: the strategy's name, as the app bar's.
+    readonly property string pageTitle: kind.shortName
     readonly property var notifier: strategy.value
     readonly property var activeRouter: router ? router : appRouter.value
 

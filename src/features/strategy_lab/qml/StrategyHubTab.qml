@@ -20,9 +20,10 @@ Item {
     // folding never resizes it; while the banner shows, this much of its
     // bottom lies below the page. The content gets room to scroll that far.
     property real reserve: 0
-    readonly property real contentLength: isAlpha ? alphaSlot.implicitHeight : list.implicitHeight
+    readonly property real contentLength: isAlpha ? alphaList.implicitHeight : list.implicitHeight
 
     signal openRow(var row)
+    signal openStock(string symbol)
     signal selectionClick()
     signal lightImpact()
     signal mediumImpact()
@@ -69,12 +70,15 @@ Item {
                 onSelectionClick: tab.selectionClick()
                 onLightImpact: tab.lightImpact()
             }
-            StrategyHubAlphaSlot {
-                id: alphaSlot
+            StrategyAlphaList {
+                id: alphaList
                 width: flick.width
                 visible: tab.isAlpha
                 notifier: tab.isAlpha ? plan.value : null
                 room: flick.height - tab.reserve
+                onOpenStock: symbol => tab.openStock(symbol)
+                onSelectionClick: tab.selectionClick()
+                onLightImpact: tab.lightImpact()
             }
         }
     }

@@ -38,8 +38,15 @@ Item {
     StrategySheets { id: sheets; onSelectionClick: page.selectionClick() }
 
     function showLearn() {
-        // The alpha plan's own explainer takes over once merged; until then the kind's.
-        sheets.showExplainer(current.key)
+        if (current.key === "alpha")
+            sheets.showAlphaExplainer()
+        else
+            sheets.showExplainer(current.key)
+    }
+    function openStock(symbol) {
+        const router = page.router ? page.router : appRouter.value
+        if (router)
+            router.pushLocation(RouteLocations.stockDetail(symbol))
     }
     function collapseFor(offset) {
         if (!(bannerExtent > 0))
@@ -147,6 +154,7 @@ Item {
                         reserve: page.bannerExtent
                         onOffsetChanged: page.onTabScrolled(holder.index, offset)
                         onOpenRow: row => sheets.showStockSheet(holder.modelData.key, row)
+                        onOpenStock: symbol => page.openStock(symbol)
                         onSelectionClick: page.selectionClick()
                         onLightImpact: page.lightImpact()
                         onMediumImpact: page.mediumImpact()

@@ -7,8 +7,9 @@ import Tessaron.StrategyLab
 //   StrategyTone { id: tone; role: spec.action.color }   tone.color
 QtObject {
     property string role
-    readonly property color color: {
-        switch (role) {
+    readonly property color color: colorFor(role)
+    function colorFor(name) {
+        switch (name) {
         case "brand": return AppColors.brandGreen
         case "amber": return "#C98F0A"
         case "gain": return AppColors.gain
