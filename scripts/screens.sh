@@ -31,7 +31,8 @@
 # does not settle within 10 s, or shows "NaN", "undefined", "null", "[object"
 # or a raw page name in its text. SCREENS_PRESET picks the build preset
 # (release), SCREENS_THEMES the looks ("light dark" by default),
-# SCREENS_MARKET the stand-in's session ("open" at 13:30 by default, "closed"); the demo
+# SCREENS_MARKET the stand-in's session ("open" at 13:30 by default, "closed"),
+# SCREENS_BREADTH the stand-in's market breadth ("risk-on", "risk-off"; its own reading by default); the demo
 # password is TESSARON_STANDIN_DEMO_PASSWORD when set, else
 # a fresh one for this run.
 set -euo pipefail
@@ -102,6 +103,10 @@ for service in AUTH FIRESTORE STORAGE REMOTE_CONFIG FUNCTIONS; do
   export "TESSARON_${service}_EMULATOR_HOST=$host"
 done
 export TESSARON_API_BASE_URL=http://$host
+if [[ -n ${SCREENS_BREADTH:-} ]]; then
+  curl -fsS -X POST -H 'Content-Type: application/json' -d "{\"state\": \"$SCREENS_BREADTH\"}" \
+    "http://$host/__standin/strategies/breadth" >/dev/null
+fi
 export TESSARON_GOOGLE_OAUTH_BASE=http://$host/__standin/google
 export TESSARON_DEPOSITORY_BASE_URL=http://$host/depository/api
 export TESSARON_DEPOSITORY_ORIGIN=http://$host

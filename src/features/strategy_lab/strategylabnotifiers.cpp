@@ -1,5 +1,6 @@
 #include "features/strategy_lab/strategylabnotifiers.h"
 
+#include "features/strategy_lab/strategyrowdetail.h"
 #include "features/strategy_lab/strategyrowspec.h"
 
 namespace tessaron {
@@ -20,6 +21,7 @@ QVariantList rowMaps(StrategyKind kind, const QList<StrategyRow> &rows)
     for (const StrategyRow &row : rows) {
         QVariantMap map = row.toVariantMap();
         map.insert(QStringLiteral("spec"), StrategyRowSpec::of(kind, row).toVariantMap());
+        map.insert(QStringLiteral("sheet"), strategyRowSheetMap(kind, row));
         maps.append(map);
     }
     return maps;
