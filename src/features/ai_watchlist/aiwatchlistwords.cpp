@@ -1,0 +1,57 @@
+#include "features/ai_watchlist/aiwatchlistwords.h"
+
+#include "features/ai_watchlist/aiwatchlistmodels.h"
+
+namespace tessaron {
+
+QVariantList AiWatchlistWords::presets()
+{
+    QVariantList list;
+    for (const WatchlistPreset preset :
+        {WatchlistPreset::swing, WatchlistPreset::invest, WatchlistPreset::hold, WatchlistPreset::momentum})
+        list.append(QVariantMap {{QStringLiteral("key"), watchlistPresetKey(preset)},
+            {QStringLiteral("label"), watchlistPresetLabel(preset)},
+            {QStringLiteral("tagline"), watchlistPresetTagline(preset)}});
+    return list;
+}
+
+QVariantList AiWatchlistWords::factors()
+{
+    QVariantList list;
+    for (const WatchlistFactor factor : watchlistFactors())
+        list.append(QVariantMap {{QStringLiteral("key"), watchlistFactorKey(factor)},
+            {QStringLiteral("label"), watchlistFactorLabel(factor)},
+            {QStringLiteral("shortLabel"), watchlistFactorShortLabel(factor)},
+            {QStringLiteral("plainLabel"), watchlistFactorPlainLabel(factor)},
+            {QStringLiteral("description"), watchlistFactorDescription(factor)}});
+    return list;
+}
+
+QString AiWatchlistWords::price(double value)
+{
+    return WatchlistFormat::price(value);
+}
+
+QString AiWatchlistWords::signedPct(double value)
+{
+    return WatchlistFormat::signedPct(value);
+}
+
+QString AiWatchlistWords::turnover(double value)
+{
+    return WatchlistFormat::turnover(value);
+}
+
+QString AiWatchlistWords::scoreLabel(int score)
+{
+    return wlScoreLabel(score);
+}
+
+QString AiWatchlistWords::scoreColorKey(double score)
+{
+    return wlScoreColorKey(score);
+}
+
+} // namespace tessaron
+
+#include "moc_aiwatchlistwords.cpp"
