@@ -74,12 +74,14 @@ QCoro::Task<> AiWatchlistNotifier::scan()
         m_response = std::move(result->value());
         ++m_responseSerial;
         notify();
+        Q_EMIT rowsChanged();
         if (replacing)
             Q_EMIT rescanned();
     } else {
         m_response.reset();
         m_scanError = tessaron::scanErrorText(result->failure());
         notify();
+        Q_EMIT rowsChanged();
     }
 }
 

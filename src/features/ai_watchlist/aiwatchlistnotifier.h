@@ -40,7 +40,7 @@ class AiWatchlistNotifier : public StateNotifier {
     Q_PROPERTY(bool filtersChanged READ filtersChanged NOTIFY stateChanged)
     Q_PROPERTY(QVariantList sectors READ sectorList NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap weights READ weightsMap NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList rows READ rowMaps NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList rows READ rowMaps NOTIFY rowsChanged)
     Q_PROPERTY(int responseSerial READ responseSerial NOTIFY stateChanged)
 public:
     static constexpr std::chrono::milliseconds kDebounce {280};
@@ -105,6 +105,8 @@ public:
 Q_SIGNALS:
     // A re-scan replaced a reply that was on screen.
     void rescanned();
+    // The reply's rows changed: a new reply, or none.
+    void rowsChanged();
 
 protected:
     QCoro::Task<> load() override { return loadDiscovery(); }

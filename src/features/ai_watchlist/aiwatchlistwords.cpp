@@ -2,6 +2,8 @@
 
 #include "features/ai_watchlist/aiwatchlistmodels.h"
 
+#include <QHash>
+
 namespace tessaron {
 
 QVariantList AiWatchlistWords::presets()
@@ -50,6 +52,25 @@ QString AiWatchlistWords::scoreLabel(int score)
 QString AiWatchlistWords::scoreColorKey(double score)
 {
     return wlScoreColorKey(score);
+}
+
+QString AiWatchlistWords::icon(const QString &key)
+{
+    static const QHash<QString, QString> icons {{QStringLiteral("preset:swing"), QStringLiteral("repeat")},
+        {QStringLiteral("preset:invest"), QStringLiteral("coins")},
+        {QStringLiteral("preset:hold"), QStringLiteral("shield-check")},
+        {QStringLiteral("preset:momentum"), QStringLiteral("rocket")},
+        {QStringLiteral("momentum"), QStringLiteral("trending-up")},
+        {QStringLiteral("value"), QStringLiteral("badge-percent")},
+        {QStringLiteral("quality"), QStringLiteral("wallet")}, {QStringLiteral("rsi"), QStringLiteral("gauge")},
+        {QStringLiteral("trend"), QStringLiteral("chart-line")},
+        {QStringLiteral("volume"), QStringLiteral("bar-chart-3")},
+        {QStringLiteral("squeeze"), QStringLiteral("target")},
+        {QStringLiteral("warning"), QStringLiteral("alert-triangle")},
+        {QStringLiteral("brokers"), QStringLiteral("users")},
+        {QStringLiteral("shift"), QStringLiteral("git-compare-arrows")},
+        {QStringLiteral("guardOff"), QStringLiteral("shield-off")}, {QStringLiteral("tag"), QStringLiteral("tag")}};
+    return icons.value(key, QStringLiteral("tag"));
 }
 
 } // namespace tessaron

@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE static QString scoreLabel(int score);
     // "gain", "loss" or "#AARRGGBB".
     Q_INVOKABLE static QString scoreColorKey(double score);
+    // The one icon of "preset:" + a preset key, a factor key, or "warning", "brokers", "shift", "tag", "guardOff".
+    Q_INVOKABLE static QString icon(const QString &key);
 };
 
 } // namespace tessaron
