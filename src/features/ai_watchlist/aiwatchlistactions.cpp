@@ -82,9 +82,15 @@ QCoro::Task<WatchlistActionOutcome> AiWatchlistActions::removeFromWatchlist(QStr
 {
     if (!m_selection.selectedId())
         co_return {};
+    // The item as the list holds it: the server matches the stored case, so
+    // "nica" would leave a saved "NICA" in place while reporting it gone.
+    QString stored = symbol;
+    for (const WatchlistItem &item : m_items.items())
+        if (item.symbol.compare(symbol, Qt::CaseInsensitive) == 0)
+            stored = item.symbol;
     bool failed = false;
     try {
-        QCoro::Task<> remove = m_items.deleteWatchlistItem(*m_selection.selectedId(), symbol);
+        QCoro::Task<> remove = m_items.deleteWatchlistItem(*m_selection.selectedId(), stored);
         co_await std::move(remove);
     } catch (...) {
         failed = true;

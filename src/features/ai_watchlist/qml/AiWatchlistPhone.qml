@@ -142,7 +142,13 @@ Rectangle {
         width: phone.width
         refreshAction: () => {
             phone.page.mediumImpact()
-            return phone.n ? phone.n.reloadDiscovery().then(() => PremiumHaptics.success()) : Promise.resolve()
+            if (!phone.n)
+                return Promise.resolve()
+            // The success pattern plays even when the reload failed.
+            return new Promise(resolve => phone.n.reloadDiscovery().then(() => {
+                PremiumHaptics.success()
+                resolve()
+            }))
         }
 
         Flickable {

@@ -47,10 +47,11 @@ Item {
     function toggleWatchlist(displayName, symbol) {
         if (!core)
             return Promise.resolve(null)
-        return core.toggleWatchlist(displayName ?? "", symbol).then(outcome => {
+        // The task's then() returns nothing: a promise lets callers chain.
+        return new Promise(resolve => core.toggleWatchlist(displayName ?? "", symbol).then(outcome => {
             actions.report(outcome)
-            return outcome
-        })
+            resolve(outcome)
+        }))
     }
 
     property var sheetStock: null
@@ -81,12 +82,15 @@ Item {
         return permission.requireFor("targetAlerts", actions.surface).then(allowed => {
             if (!allowed || !alerts.value)
                 return undefined
-            return alerts.value.add(symbol, name, type, prices).then(error => {
-                if (error !== "")
-                    throw new Error(error)
+            return new Promise((resolve, reject) => alerts.value.add(symbol, name, type, prices).then(error => {
+                if (error !== "") {
+                    reject(new Error(error))
+                    return
+                }
                 if (actions.page && actions.page.visible)
                     SnackBar.showSuccessSnackBar(actions.page, "Alert set for " + symbol)
-            })
+                resolve()
+            }))
         })
     }
 }

@@ -22,12 +22,13 @@ Rectangle {
         id: row
         x: chip.pad
         anchors.verticalCenter: parent.verticalCenter
-        width: chip.width - 2 * chip.pad
         spacing: DesignMetrics.w(4)
         AppIcon { id: glyph; anchors.verticalCenter: parent.verticalCenter; name: chip.icon; size: DesignMetrics.sp(12); color: chip.tint; visible: chip.icon !== "" }
         AppText {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, row.width - (glyph.visible ? glyph.width + row.spacing : 0))
+            // Only a width limit cuts the label; the chip grows with it otherwise.
+            width: chip.maxWidth > 0 ? Math.min(implicitWidth, chip.maxWidth - 2 * chip.pad - (glyph.visible ? glyph.width + row.spacing : 0))
+                                     : implicitWidth
             text: chip.label
             textFormat: Text.PlainText
             elide: Text.ElideRight

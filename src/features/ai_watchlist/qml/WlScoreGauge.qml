@@ -27,7 +27,7 @@ Item {
             id: grow
             objectName: "gaugeGrow"
             width: gauge.size
-            height: painter.height + number.height * 0.6
+            height: painter.height + number.height
             value: Math.max(0, Math.min(100, gauge.score))
             duration: 1100
             delay: gauge.delay
@@ -44,7 +44,7 @@ Item {
             AppText {
                 id: number
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: painter.height - height * 0.4
+                y: painter.height
                 text: Math.round(grow.current)
                 style: AppTextStyle.base.size(gauge.size * 0.26).weight(800).color(gauge.tint)
             }
