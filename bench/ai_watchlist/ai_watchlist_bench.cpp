@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 
 // The factor watchlist's costs. Goals: the detail sheet's pictures (score
 // meter, radar, factor bars and the 140-candle chart) at most 4 ms a frame
@@ -101,10 +102,11 @@ void BM_DetailSheetPictures_GrowIn(benchmark::State &state)
                 width: parent.width - 32
                 x: 16
                 spacing: 12
-                WlScoreMeter { width: parent.width; score: row.score; progress: parent.parent.progress }
-                WatchlistRadar { anchors.horizontalCenter: parent.horizontalCenter; row: parent.parent.row; size: 190; progress: parent.parent.progress }
-                WatchlistFactorBars { width: parent.width; row: parent.parent.row; weights: ({ rsi: 0.25, squeeze: 0.2 }); progress: parent.parent.progress }
+                WlScoreMeter { objectName: "meter"; width: parent.width; score: row.score; progress: parent.parent.progress }
+                WatchlistRadar { objectName: "radar"; anchors.horizontalCenter: parent.horizontalCenter; row: parent.parent.row; size: 190; progress: parent.parent.progress }
+                WatchlistFactorBars { objectName: "bars"; width: parent.width; row: parent.parent.row; weights: ({ rsi: 0.25, squeeze: 0.2 }); progress: parent.parent.progress }
                 WatchlistPriceChartPainter {
+                    objectName: "chart"
                     width: parent.width; height: 200
                     candles: parent.parent.candles; average: parent.parent.average
                     progress: parent.parent.progress
@@ -129,6 +131,20 @@ void BM_DetailSheetPictures_GrowIn(benchmark::State &state)
         }
     }
     times.report(state, 4);
+    bench::FrameTimes still;
+    for (int i = 0; i < 30; ++i)
+        still.time([&] { frame.draw(); });
+    state.counters["still_mean_ms"] = still.mean();
+    for (const char *part : {"meter", "radar", "bars", "chart"}) {
+        bench::FrameTimes only;
+        for (int step = 0; step <= 30; ++step) {
+            for (const char *other : {"meter", "radar", "bars", "chart"})
+                if (QQuickItem *item = frame.find(QLatin1String(other)))
+                    item->setProperty("progress", std::strcmp(other, part) == 0 ? step / 30.0 : 1.0);
+            only.time([&] { frame.draw(); });
+        }
+        state.counters[std::string(part) + "_mean_ms"] = only.mean();
+    }
 }
 BENCHMARK(BM_DetailSheetPictures_GrowIn)->Iterations(3)->Unit(benchmark::kMillisecond);
 

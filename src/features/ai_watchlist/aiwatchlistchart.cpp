@@ -117,27 +117,44 @@ void paintPriceChart(QPainter &painter, QSizeF size, const PriceChartSpec &spec)
     const double c = W - 4;
     const auto x = [&](qsizetype j) { return 2 + double(j) / double(std::max<qsizetype>(n - 1, 1)) * c; };
     const double body = std::max(1.6, c / double(n) * 0.6);
+    // One batch per colour and kind: a frame of the growing chart stays a few calls.
+    struct Batch {
+        QList<QLineF> wicks;
+        QPainterPath filled, hollow;
+    };
+    Batch rise, fall;
+    Batch riseLive, fallLive;
     for (qsizetype j = 0; j < n; ++j) {
         const OhlcPoint &k = spec.candles[j];
-        const QColor colour = *k.close >= *k.open ? spec.rise : spec.fall;
+        const bool up = *k.close >= *k.open;
+        Batch &batch = k.live ? (up ? riseLive : fallLive) : (up ? rise : fall);
         const double mid = (*k.open + *k.close) / 2;
         const auto at = [&](double v) { return y(mid + (v - mid) * p); };
-        QColor wick = colour;
-        wick.setAlphaF(k.live ? 0.6f : 0.9f);
-        painter.setPen(QPen(wick, 1.1));
-        painter.drawLine(QPointF(x(j), at(*k.high)), QPointF(x(j), at(*k.low)));
+        batch.wicks.append(QLineF(x(j), at(*k.high), x(j), at(*k.low)));
         const double top = at(std::max(*k.open, *k.close));
         const double bottom = std::max(at(std::min(*k.open, *k.close)), top + 0.8);
-        const QRectF rect(x(j) - body / 2, top, body, bottom - top);
-        if (k.live) {
+        (k.live ? batch.hollow : batch.filled)
+            .addRoundedRect(QRectF(x(j) - body / 2, top, body, bottom - top), 1.4, 1.4);
+    }
+    const auto drawBatch = [&](const Batch &batch, const QColor &colour, bool live) {
+        if (batch.wicks.isEmpty())
+            return;
+        QColor wick = colour;
+        wick.setAlphaF(live ? 0.6f : 0.9f);
+        painter.setPen(QPen(wick, 1.1));
+        painter.drawLines(batch.wicks);
+        if (!batch.filled.isEmpty())
+            painter.fillPath(batch.filled, colour);
+        if (!batch.hollow.isEmpty()) {
             painter.setPen(QPen(colour, 1.1));
             painter.setBrush(Qt::NoBrush);
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
+            painter.drawPath(batch.hollow);
         }
-        painter.drawRoundedRect(rect, 1.4, 1.4);
-    }
+    };
+    drawBatch(rise, spec.rise, false);
+    drawBatch(fall, spec.fall, false);
+    drawBatch(riseLive, spec.rise, true);
+    drawBatch(fallLive, spec.fall, true);
 
     QPainterPath line;
     bool pen = false;
@@ -165,9 +182,11 @@ void paintPriceChart(QPainter &painter, QSizeF size, const PriceChartSpec &spec)
     const double last = *spec.candles.last().close;
     QColor guide = spec.guide;
     guide.setAlphaF(float(0.5 * p));
-    painter.setPen(QPen(guide, 1));
-    for (double from = 0; from < W; from += 9)
-        painter.drawLine(QPointF(from, y(last)), QPointF(std::min(from + 5, W), y(last)));
+    QPen dashes(guide, 1);
+    dashes.setDashPattern({5, 4}); // in pen widths: 5 on, 4 off
+    dashes.setCapStyle(Qt::FlatCap);
+    painter.setPen(dashes);
+    painter.drawLine(QPointF(0, y(last)), QPointF(W, y(last)));
     QColor dot = spec.dot;
     dot.setAlphaF(float(p));
     painter.setPen(Qt::NoPen);

@@ -16,6 +16,9 @@
 #include <optional>
 #include <vector>
 
+#include <qcoroqmltask.h>
+#include <qcorotask.h>
+
 class QPainter;
 
 namespace tessaron {

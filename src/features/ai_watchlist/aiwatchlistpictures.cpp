@@ -73,55 +73,82 @@ void paintScoreGauge(QPainter &painter, double w, const GaugeSpec &spec)
     painter.drawEllipse(centre, 0.55 * stroke, 0.55 * stroke);
 }
 
-void paintRadar(QPainter &painter, QSizeF size, const RadarSpec &spec)
+namespace {
+
+struct RadarGeometry {
+    QPointF centre;
+    double R = 0;
+    qsizetype n = 0;
+    QPointF point(qsizetype i, double radius) const
+    {
+        const double a = double(i) * 2 * M_PI / double(n) - M_PI / 2;
+        return centre + QPointF(std::cos(a) * radius, std::sin(a) * radius);
+    }
+};
+
+RadarGeometry radarGeometry(QSizeF size, qsizetype n)
+{
+    return {QPointF(size.width() / 2, size.height() / 2), std::min(size.width(), size.height()) / 2 - 18, n};
+}
+
+} // namespace
+
+void paintRadarFrame(QPainter &painter, QSizeF size, const RadarSpec &spec)
 {
     const qsizetype n = spec.values.size();
     if (n < 3)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(size.width() / 2, size.height() / 2);
-    const double R = std::min(size.width(), size.height()) / 2 - 18;
-    const double p = std::clamp(spec.progress, 0.0, 1.0);
-    const auto point = [&](qsizetype i, double radius) {
-        const double a = double(i) * 2 * M_PI / double(n) - M_PI / 2;
-        return centre + QPointF(std::cos(a) * radius, std::sin(a) * radius);
-    };
+    const RadarGeometry g = radarGeometry(size, n);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(faded(spec.ring, 0.6), 1));
     for (const double f : {0.25, 0.5, 0.75, 1.0}) {
         QPolygonF ring;
         for (qsizetype i = 0; i < n; ++i)
-            ring << point(i, R * f);
+            ring << g.point(i, g.R * f);
         painter.drawPolygon(ring);
     }
     painter.setPen(QPen(faded(spec.spoke, 0.25), 1));
     for (qsizetype i = 0; i < n; ++i)
-        painter.drawLine(centre, point(i, R));
+        painter.drawLine(g.centre, g.point(i, g.R));
+    // The labels keep their size whatever the system text size.
+    QFont font = painter.font();
+    font.setPointSizeF(9.5);
+    font.setWeight(QFont::DemiBold);
+    painter.setFont(font);
+    painter.setPen(spec.label);
+    for (qsizetype i = 0; i < n && i < spec.labels.size(); ++i) {
+        const QPointF at = g.point(i, g.R + 13);
+        painter.drawText(QRectF(at.x() - 20, at.y() - 8, 40, 16), Qt::AlignCenter, spec.labels[i]);
+    }
+}
+
+void paintRadarShape(QPainter &painter, QSizeF size, const RadarSpec &spec)
+{
+    const qsizetype n = spec.values.size();
+    if (n < 3)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const RadarGeometry g = radarGeometry(size, n);
+    const double p = std::clamp(spec.progress, 0.0, 1.0);
     QPolygonF shape;
     for (qsizetype i = 0; i < n; ++i)
-        shape << point(i, std::clamp(spec.values[i], 0.0, 1.0) * R * p);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(faded(spec.shape, 0.2));
-    painter.drawPolygon(shape);
+        shape << g.point(i, std::clamp(spec.values[i], 0.0, 1.0) * g.R * p);
     QPen outline(spec.shape, 2);
     outline.setJoinStyle(Qt::RoundJoin);
     painter.setPen(outline);
-    painter.setBrush(Qt::NoBrush);
+    painter.setBrush(faded(spec.shape, 0.2));
     painter.drawPolygon(shape);
     painter.setPen(Qt::NoPen);
     painter.setBrush(spec.shape);
     for (const QPointF &vertex : shape)
         painter.drawEllipse(vertex, 2.6, 2.6);
-    // The labels keep their size whatever the system text size.
-    QFont font = painter.font();
-    font.setPixelSize(10);
-    font.setWeight(QFont::DemiBold);
-    painter.setFont(font);
-    painter.setPen(spec.label);
-    for (qsizetype i = 0; i < n && i < spec.labels.size(); ++i) {
-        const QPointF at = point(i, R + 13);
-        painter.drawText(QRectF(at.x() - 20, at.y() - 8, 40, 16), Qt::AlignCenter, spec.labels[i]);
-    }
+}
+
+void paintRadar(QPainter &painter, QSizeF size, const RadarSpec &spec)
+{
+    paintRadarFrame(painter, size, spec);
+    paintRadarShape(painter, size, spec);
 }
 
 WlGaugePainter::WlGaugePainter(QQuickItem *parent) : QQuickPaintedItem(parent)
@@ -160,7 +187,26 @@ void WatchlistRadarPainter::setValues(const QVariantList &values)
 
 void WatchlistRadarPainter::paint(QPainter *painter)
 {
-    paintRadar(*painter, size(), {m_values, m_labels, m_shape, m_ring, m_spoke, m_label, m_progress});
+    const RadarSpec spec {m_values, m_labels, m_shape, m_ring, m_spoke, m_label, m_progress};
+    // Rings, spokes and labels stay put while the shape grows: drawn once per look.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+    const QString key = QStringLiteral("%1x%2@%3 %4 %5 %6 %7 %8")
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio)
+                            .arg(m_ring.name(QColor::HexArgb), m_spoke.name(QColor::HexArgb),
+                                m_label.name(QColor::HexArgb), m_labels.join(u','))
+                            .arg(m_values.size());
+    if (key != m_frameKey) {
+        m_frame = QImage((size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_frame.setDevicePixelRatio(ratio);
+        m_frame.fill(Qt::transparent);
+        QPainter framePainter(&m_frame);
+        paintRadarFrame(framePainter, size(), spec);
+        m_frameKey = key;
+    }
+    painter->drawImage(QPointF(0, 0), m_frame);
+    paintRadarShape(*painter, size(), spec);
 }
 
 } // namespace tessaron

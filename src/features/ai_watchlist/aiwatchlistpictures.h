@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QQuickPaintedItem>
 #include <QStringList>
@@ -26,6 +27,9 @@ struct RadarSpec {
     double progress = 1;
 };
 void paintRadar(QPainter &painter, QSizeF size, const RadarSpec &spec);
+// Its two layers: what stays put (rings, spokes, labels) and the shape.
+void paintRadarFrame(QPainter &painter, QSizeF size, const RadarSpec &spec);
+void paintRadarShape(QPainter &painter, QSizeF size, const RadarSpec &spec);
 
 class WlGaugePainter : public QQuickPaintedItem {
     Q_OBJECT
@@ -73,6 +77,8 @@ private:
     QStringList m_labels;
     double m_progress = 1;
     QColor m_shape, m_ring, m_spoke, m_label;
+    QImage m_frame;
+    QString m_frameKey;
 };
 
 } // namespace tessaron

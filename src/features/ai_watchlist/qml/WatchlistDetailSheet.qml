@@ -371,7 +371,8 @@ Item {
                     }
                 }
                 Stagger {
-                    index: 5
+                    // Counted among the sections placed: fourth when there is no bonus section.
+                    index: (sheet.row.structureBonus ?? 0) + (sheet.row.accumulationBonus ?? 0) !== 0 ? 5 : 4
                     visible: (sheet.row.tags ?? []).length > 0
                     Column {
                         width: parent.width
