@@ -49,6 +49,7 @@ Item {
             id: slider
             objectName: "slider"
             width: parent.width
+            height: DesignMetrics.w(32)
             from: 0
             to: rowItem.maximum
             stepSize: rowItem.maximum / rowItem.divisions
