@@ -38,6 +38,7 @@ TestCase {
     }
     Component { id: gaugeComponent; WlScoreGauge {} }
     Component { id: meterComponent; WlScoreMeter { width: 300 } }
+    Component { id: selectorComponent; WatchlistPresetSelector { width: 300; height: 58 } }
 
     function openPage(desktop) {
         const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop === true, width: desktop ? 1440 : 412 })
@@ -184,6 +185,26 @@ TestCase {
             child(sheet, "factorRow_" + key)
         waitForRendering(sheet)
         closeSheets()
+    }
+
+    function test_presetSelector_anOfferedPresetOrNone() {
+        const cases = [
+            { selected: "swing", place: 0, swing: true, momentum: false },
+            { selected: "momentum", place: 1, swing: false, momentum: true },
+            { selected: "invest", place: 0, swing: false, momentum: false },
+        ]
+        for (const c of cases) {
+            const selector = createTemporaryObject(selectorComponent, testCase, { selected: c.selected })
+            const picked = []
+            selector.changed.connect(key => picked.push(key))
+            compare(selector.place, c.place, c.selected)
+            compare(child(selector, "segment_swing").isSelected, c.swing, c.selected)
+            compare(child(selector, "segment_momentum").isSelected, c.momentum, c.selected)
+            child(selector, "segment_swing").pick()
+            child(selector, "segment_momentum").pick()
+            compare(picked, [c.swing ? null : "swing", c.momentum ? null : "momentum"].filter(k => k !== null),
+                    "tapping the selected segment does nothing: " + c.selected)
+        }
     }
 
     function test_gaugeAndMeter_drawTheirScores() {
