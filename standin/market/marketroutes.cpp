@@ -31,6 +31,7 @@
 #include "standin/market/trendingroutes.h"
 #include "standin/market/trendroutes.h"
 #include "standin/market/volumeroutes.h"
+#include "standin/market/watchlistscoring.h"
 
 #include <QJsonArray>
 
@@ -316,6 +317,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerSmcScanRoutes(server, market);
     registerTrendingRoutes(server, market);
     registerStrategyRoutes(server, market);
+    registerWatchlistScoringRoutes(server, market);
 }
 
 } // namespace tessaron::standin

@@ -6,6 +6,7 @@ import Tessaron.DeskFrame
 import Tessaron.StockDetail
 import Tessaron.TargetAlerts
 import Tessaron.Watchlist
+import Tessaron.AiWatchlist
 import Tessaron.SnackBar
 
 // "/stock-detail?symbol=": one listed security. The page loads only its
@@ -84,16 +85,10 @@ Item {
     WatchlistItemsWatch { id: watchlistItems }
     readonly property bool inWatchlist: watchlistItems.value !== null
         && watchlistItems.value.symbols.indexOf(stockPage.symbol.toUpperCase()) >= 0
+    // The shared watchlist actions add or remove it and say how it went.
+    WatchlistActions { id: watchlistActions; page: stockPage; surface: "/stock-detail" }
     function toggleWatchlist(name, symbol) {
-        const items = watchlistItems.value
-        if (!items)
-            return
-        const item = items.item(symbol.toUpperCase())
-        const done = item ? items.removeItem(item.watchlistId, item.symbol) : items.add(symbol.toUpperCase(), name ?? "")
-        done.then(error => {
-            if (error !== "" && stockPage.visible)
-                SnackBar.showErrorSnackBar(stockPage, error)
-        })
+        watchlistActions.toggleWatchlist(name ?? "", symbol)
     }
 
     Component {

@@ -7,6 +7,7 @@ import Tessaron.Market
 import Tessaron.Routing
 import Tessaron.ScannerKit
 import Tessaron.Watchlist
+import Tessaron.AiWatchlist
 
 // The inspector pane of a selected stock beside a list: live quote, the
 // three actions, a candle chart with its timeframe switch, an optional
@@ -41,13 +42,11 @@ Flickable {
     readonly property alias quickFacts: facts
 
     WatchlistItemsWatch { id: watchlistItems }
+    // The star goes through the shared watchlist actions, which say how it went.
+    WatchlistActions { id: watchlistActions; page: view; surface: "/stock-detail" }
     function toggleWatchlist(name) {
-        const items = watchlistItems.value
-        if (!items)
-            return
-        const item = items.item(view.symbol.toUpperCase())
-        const done = item ? items.removeItem(item.watchlistId, item.symbol) : items.add(view.symbol.toUpperCase(), name ?? "")
-        done.then(error => view.watchlistError = error)
+        watchlistActions.toggleWatchlist(name ?? "", view.symbol)
+            .then(outcome => view.watchlistError = outcome && outcome.tone === "error" ? outcome.message : "")
     }
 
     // After the first frame and after each new symbol, for linked panes.

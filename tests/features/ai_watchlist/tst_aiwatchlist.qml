@@ -1,0 +1,223 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.Routing
+import Tessaron.DeskFrame
+import Tessaron.AiWatchlist
+
+// "/ai-watchlist" as its route opens it, over canned replies
+// (aiwatchlist_qmltest.cpp): the tiles and their chips, the filters, detail
+// and info sheets and the score pictures, in both themes.
+TestCase {
+    id: testCase
+    name: "AiWatchlistPage"
+    when: windowShown
+    visible: true
+    width: 412
+    height: 915
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    AppRouterWatch { id: routerWatch }
+    AiWatchlistWatch { id: ai }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+    Component { id: gaugeComponent; WlScoreGauge {} }
+    Component { id: meterComponent; WlScoreMeter { width: 300 } }
+    Component { id: selectorComponent; WatchlistPresetSelector { width: 300; height: 58 } }
+
+    function openPage(desktop) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop === true, width: desktop ? 1440 : 412 })
+        scope.loader.setSource(pages.url("AiWatchlistPage"), { router: routerWatch.value })
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        tryVerify(() => findChild(scope.loader.item, "rowTile_CHCL") !== null, 3000)
+        return scope.loader.item
+    }
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+    function phoneOf(page) {
+        return child(page, "aiWatchlistBody").parent.parent.parent
+    }
+    function sheetNamed(name) {
+        tryVerify(() => findChild(Overlay.overlay, name) !== null, 2000, name)
+        return findChild(Overlay.overlay, name)
+    }
+    function closeSheets() {
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => findChild(Overlay.overlay, "watchlistDetailSheet") === null
+                  && findChild(Overlay.overlay, "watchlistFiltersSheet") === null
+                  && findChild(Overlay.overlay, "watchlistInfoSheet") === null, 2000)
+    }
+
+    function init() {
+        tryVerify(() => ai.value !== null && ai.value.hasDiscovery && ai.value.hasResponse && !ai.value.isScanning, 3000)
+        ReducedMotion.enabled = true
+    }
+    function cleanup() {
+        if (ai.value && !ai.value.guard)
+            ai.value.resetLiquidityDefaults()
+        theme.value.setThemeMode(lightMode)
+        ReducedMotion.enabled = false
+    }
+
+    function test_tiles_rankChipsAndStrip_inBothLayoutsAndThemes() {
+        for (const desktop of [false, true]) {
+            for (const mode of [darkMode, lightMode]) {
+                theme.value.setThemeMode(mode)
+                const page = openPage(desktop)
+                compare(child(page, "topCount").text, "TOP 5")
+                verify(child(page, "asOfDate").visible)
+                verify(child(page, "sectorPills").visible)
+                compare(child(page, "controlsHeader").height, DesignMetrics.w(130), "the pills add 54 to the 76")
+                const nabil = child(page, "rowTile_NABIL")
+                compare(child(nabil, "rowSymbol").text, "NABIL")
+                compare(child(nabil, "rowChange").text, "+1.3%")
+                compare(Qt.colorEqual(child(child(page, "rowTile_HBL"), "rankText").color, "#009E72"), true, "rank 3 is brand green")
+                compare(Qt.colorEqual(child(child(page, "rowTile_NLIC"), "rankText").color, AppColors.textTertiary), true)
+                const upper = child(page, "rowTile_UPPER")
+                verify(child(upper, "warningChip").visible)
+                compare(child(upper, "warningChip").label, "Overbought, be careful")
+                verify(child(upper, "brokersChip").visible, "2.4 is brokers buying")
+                verify(findChild(upper, "strengthChip") === null, "a warning hides the strengths")
+                const hbl = child(page, "rowTile_HBL")
+                verify(child(hbl, "mixedChip").visible, "2.39 is not")
+                verify(!child(hbl, "brokersChip").visible)
+                compare(child(page, "filterDot").scale, 0)
+                waitForRendering(page)
+            }
+        }
+    }
+
+    function test_filtersSheet_guardAndSliders_followTheQuery() {
+        const page = openPage(false)
+        phoneOf(page).openFilters()
+        const sheet = sheetNamed("watchlistFiltersSheet")
+        compare(child(child(sheet, "minPriceRow"), "sliderValue").text, "Rs 20")
+        compare(child(child(sheet, "minTurnoverRow"), "sliderValue").text, "Rs 5.0L")
+        verify(child(sheet, "guardSwitch").checked)
+        waitForRendering(sheet)
+        ai.value.setGuardOn(false)
+        tryCompare(child(sheet, "guardState"), "text", "Off: shows everything")
+        verify(!child(sheet, "sliders").enabled)
+        tryCompare(child(sheet, "sliders"), "opacity", 0.4)
+        tryCompare(child(page, "filterDot"), "scale", 1)
+        ai.value.setMinTurnover(250000)
+        compare(child(child(sheet, "minTurnoverRow"), "sliderValue").text, "Rs 2.5L")
+        ai.value.setMinPrice(600)
+        compare(child(child(sheet, "minPriceRow"), "sliderValue").text, "Rs 500", "the row shows the slider's end")
+        compare(ai.value.minPrice, 600, "the query keeps its value")
+        mouseClick(child(sheet, "resetFilters"))
+        verify(ai.value.guard)
+        compare(ai.value.minPrice, 20)
+        tryCompare(child(page, "filterDot"), "scale", 0)
+        closeSheets()
+    }
+
+    function test_detailSheet_sectionsPicturesAndTheFreshRow() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(false)
+            phoneOf(page).openDetail(ai.value.rows[3])
+            const sheet = sheetNamed("watchlistDetailSheet")
+            tryCompare(child(sheet, "bandLabel"), "text", "Elite rating", 2000, "the fresh row replaced the tapped one")
+            compare(child(sheet, "scoreSentence").text, "One of the best names right now for momentum.")
+            compare(child(sheet, "boostStat").text, "-3.0")
+            verify(Qt.colorEqual(child(sheet, "boostStat").color, AppColors.loss))
+            const bonus = child(sheet, "bonusSection")
+            compare(child(bonus, "bonusValue").text, "-3.0")
+            verify(!child(sheet, "signalsSection").parent.parent.parent.visible, "no tags, no signals section")
+            const value = child(sheet, "factorBar_value")
+            compare(child(value, "rawText").text, "\u2014")
+            compare(child(value, "scoreText").text, "0")
+            verify(!child(value, "weightDot").visible, "0.19 gets no dot")
+            verify(child(child(sheet, "factorBar_rsi"), "weightDot").visible)
+            verify(child(child(sheet, "factorBar_squeeze"), "weightDot").visible, "0.2 gets one")
+            tryVerify(() => child(sheet, "priceChart").visible, 2000)
+            compare(child(sheet, "priceChart").candles.length, 140)
+            compare(child(sheet, "watchlistAction").label, "Add to watchlist")
+            waitForRendering(sheet)
+            closeSheets()
+        }
+    }
+
+    function test_detailSheet_tagsAndBonusesOfTheTappedRow() {
+        const page = openPage(false)
+        phoneOf(page).openDetail(ai.value.rows[1])
+        const sheet = sheetNamed("watchlistDetailSheet")
+        const chips = findChild(child(sheet, "signalsSection"), "tagChip")
+        verify(chips !== null)
+        compare(child(sheet, "bandLabel").text, "Strong rating", "no fresh copy keeps the tapped row")
+        compare(child(sheet, "boostStat").text, "+2.4")
+        compare(child(sheet, "headerName").text, "Upper Tamakoshi")
+        waitForRendering(sheet)
+        closeSheets()
+        phoneOf(page).openDetail(ai.value.rows[2])
+        const hbl = sheetNamed("watchlistDetailSheet")
+        compare(child(hbl, "headerName").text, "Commercial Banks", "the sector stands in for a missing name")
+        closeSheets()
+    }
+
+    function test_infoSheet_listsTwoPresetsAndSevenFactors() {
+        const page = openPage(false)
+        phoneOf(page).openInfo()
+        const sheet = sheetNamed("watchlistInfoSheet")
+        for (const key of ["swing", "momentum"])
+            child(sheet, "presetRow_" + key)
+        verify(findChild(sheet, "presetRow_invest") === null)
+        for (const key of ["value", "quality", "momentum", "rsi", "trend", "volume", "squeeze"])
+            child(sheet, "factorRow_" + key)
+        waitForRendering(sheet)
+        closeSheets()
+    }
+
+    function test_presetSelector_anOfferedPresetOrNone() {
+        const cases = [
+            { selected: "swing", place: 0, swing: true, momentum: false },
+            { selected: "momentum", place: 1, swing: false, momentum: true },
+            { selected: "invest", place: 0, swing: false, momentum: false },
+        ]
+        for (const c of cases) {
+            const selector = createTemporaryObject(selectorComponent, testCase, { selected: c.selected })
+            const picked = []
+            selector.changed.connect(key => picked.push(key))
+            compare(selector.place, c.place, c.selected)
+            compare(child(selector, "segment_swing").isSelected, c.swing, c.selected)
+            compare(child(selector, "segment_momentum").isSelected, c.momentum, c.selected)
+            child(selector, "segment_swing").pick()
+            child(selector, "segment_momentum").pick()
+            compare(picked, [c.swing ? null : "swing", c.momentum ? null : "momentum"].filter(k => k !== null),
+                    "tapping the selected segment does nothing: " + c.selected)
+        }
+    }
+
+    function test_gaugeAndMeter_drawTheirScores() {
+        const gauge = createTemporaryObject(gaugeComponent, testCase, { score: 40, size: 56 })
+        compare(child(gauge, "gaugePainter").value, 40, "reduced motion shows the final picture at once")
+        compare(gauge.Accessible.name, "Score 40 out of 100, Neutral")
+        waitForRendering(gauge)
+        const empty = createTemporaryObject(meterComponent, testCase, { score: 0, progress: 1 })
+        compare(child(empty, "meterFill").width, 0)
+        compare(child(empty, "meterKnob").x, 0)
+        const full = createTemporaryObject(meterComponent, testCase, { score: 100, progress: 1 })
+        compare(child(full, "meterFill").width, 300)
+        compare(child(full, "meterKnob").x, 276, "flush with the right edge")
+        waitForRendering(full)
+    }
+}
