@@ -23,6 +23,10 @@ AppBottomSheet {
     body.spacing: DesignMetrics.w(10)
 
     RulePickerModel { id: pick }
+    // The conditions change with the scanner only, not with each keystroke.
+    readonly property string shownKind: pick.kind
+    property var optionRows: []
+    onShownKindChanged: optionRows = pick.options
     StrategyLook { id: look }
 
     ScannerBlockLabel { width: sheet.innerWidth; text: "PICK A SCANNER" }
@@ -52,7 +56,7 @@ AppBottomSheet {
         visible: pick.kind.length > 0
         spacing: DesignMetrics.w(8)
         Repeater {
-            model: pick.options
+            model: sheet.optionRows
             delegate: StrategyOptionTile {
                 required property var modelData
                 width: parent.width

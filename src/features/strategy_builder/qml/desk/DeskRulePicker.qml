@@ -24,6 +24,15 @@ Column {
     spacing: 0
 
     RulePickerModel { id: pick; desk: true }
+    // The conditions change with the scanner only: rows made anew on every
+    // keystroke would drop a click that lands meanwhile.
+    readonly property string shownKind: pick.kind
+    property var optionRows: []
+    function showOptions() {
+        optionRows = pick.options.map(o => ({ value: o.key, label: o.label }))
+    }
+    onShownKindChanged: showOptions()
+    Component.onCompleted: showOptions()
     StrategyLook { id: look }
 
     Item {
@@ -72,7 +81,7 @@ Column {
             DeskOptionList {
                 objectName: "pickerOptions"
                 width: parent.width
-                options: pick.options.map(o => ({ value: o.key, label: o.label }))
+                options: picker.optionRows
                 selected: pick.option
                 changeAction: key => pick.selectOption(key)
             }
