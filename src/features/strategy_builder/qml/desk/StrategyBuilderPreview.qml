@@ -55,6 +55,14 @@ Item {
 
     objectName: "builderPreview"
 
+    // Beside the count while a new evaluation runs behind earlier results.
+    readonly property Item spinner: BusyIndicator {
+        objectName: "previewBusy"
+        implicitWidth: 16
+        implicitHeight: 16
+        running: true
+    }
+
     Timer {
         id: pending
         property var match: null
@@ -77,13 +85,7 @@ Item {
         width: parent.width - 32
         title: preview.state === "table" ? preview.matches.count + " "
                                            + (preview.matches.count === 1 ? "stock matches" : "stocks match") : ""
-        leading: BusyIndicator {
-            objectName: "previewBusy"
-            width: 16
-            height: 16
-            visible: running
-            running: preview.hasRows && preview.matches.loading
-        }
+        leading: preview.hasRows && preview.matches.loading ? preview.spinner : null
     }
 
     Rectangle {
