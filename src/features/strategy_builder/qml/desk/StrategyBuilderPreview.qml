@@ -22,6 +22,7 @@ Item {
     readonly property var matches: hasRules ? matchesWatch.value : null
     readonly property bool failed: matches !== null && matches.failed && !matches.loading
     readonly property bool hasRows: matches !== null && matches.hasValue && !matches.failed
+    readonly property bool reevaluating: hasRows && matches.loading
     readonly property string state: !hasRules ? "none"
                                    : failed ? "error"
                                    : hasRows ? (matches.count > 0 ? "table" : "empty")
@@ -60,7 +61,8 @@ Item {
         objectName: "previewBusy"
         implicitWidth: 16
         implicitHeight: 16
-        running: true
+        running: preview.reevaluating
+        visible: running
     }
 
     Timer {
@@ -85,7 +87,7 @@ Item {
         width: parent.width - 32
         title: preview.state === "table" ? preview.matches.count + " "
                                            + (preview.matches.count === 1 ? "stock matches" : "stocks match") : ""
-        leading: preview.hasRows && preview.matches.loading ? preview.spinner : null
+        leading: preview.reevaluating ? preview.spinner : null
     }
 
     Rectangle {
