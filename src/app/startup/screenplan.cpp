@@ -321,6 +321,8 @@ ScreenSamples defaultScreenSamples()
         // banking sub-index, by its name and id, which its banks carry.
         {QStringLiteral("index-name"), QStringLiteral("Banking SubIndex")},
         {QStringLiteral("sub-index-id"), QStringLiteral("51")},
+        // One of the demo user's two seeded strategies.
+        {QStringLiteral("strategy-id"), QStringLiteral("demo-strategy-momentum")},
     };
 }
 
