@@ -20,7 +20,8 @@
 // a finger drags. Swiping: from the first tab to the last and back, each
 // swipe in twelve frames, the tab settling at its end. The counters give the
 // slowest and the mean frame of a pass after a warming one, and the frames
-// over 16 ms.
+// over 16 ms; BENCH_SLOW_FRAMES=1 prints each slow swipe frame and how far
+// the fold went.
 namespace {
 
 using namespace tessaron;
