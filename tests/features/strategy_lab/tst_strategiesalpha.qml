@@ -63,11 +63,22 @@ TestCase {
         tryCompare(list, "phase", "plan", 3000)
         return list
     }
-    // Scrolls the page until the item is near the top, so a click lands on it.
+    // Scrolls the page until the item sits in view under the app bar, so a
+    // click lands on it; the list may still be laying its cards out.
     function bringIntoView(page, item) {
         const flick = child(page, "alphaBody")
-        flick.contentY = Math.max(0, Math.min(item.mapToItem(flick.contentItem, 0, 0).y - 40, flick.contentHeight - flick.height))
+        // Laid out first: before that every card sits at the top.
+        tryVerify(() => flick.contentHeight > flick.height, 3000, "the plan is laid out")
         waitForRendering(flick)
+        tryVerify(() => {
+            flick.contentY = Math.max(0, Math.min(item.mapToItem(flick.contentItem, 0, 0).y - 40,
+                                                  flick.contentHeight - flick.height))
+            const top = item.mapToItem(flick, 0, 0).y
+            return top >= 0 && top + Math.min(item.height, 60) <= flick.height
+        }, 3000, "in view: " + item.objectName)
+        waitForRendering(flick)
+        const top = item.mapToItem(flick, 0, 0).y
+        verify(top >= 0 && top + Math.min(item.height, 60) <= flick.height, "still in view: " + item.objectName + " at " + top)
     }
     function texts(root) {
         const all = []
@@ -299,7 +310,7 @@ TestCase {
         const list = plan(page)
         const card = child(list, "stockCard_NICA")
         const toggle = child(card, "slotDetails")
-        bringIntoView(page, card)
+        bringIntoView(page, child(toggle, "detailsToggleLine"))
         compare(child(toggle, "detailsToggleLabel").text, "Show the details")
         verify(!child(toggle, "detailsFold").visible)
         mouseClick(child(toggle, "detailsToggleLine"))
@@ -326,6 +337,7 @@ TestCase {
             if (desktop)
                 compare(list.width, 900, "a readable column on the desktop")
             bringIntoView(page, child(list, "stockCard_NABIL"))
+            verify(child(page, "alphaBody").clip, "scrolled cards stay under the app bar")
             mouseClick(child(list, "stockCard_NABIL"), 30, 20)
             tryCompare(routerWatch.value, "currentLocation", "/stock-detail?symbol=NABIL")
             routerWatch.value.go("/strategies")

@@ -69,6 +69,8 @@ Item {
                 id: flick
                 objectName: "alphaBody"
                 anchors.fill: parent
+                // Scrolled content stays under the app bar, not over it.
+                clip: true
                 contentHeight: list.implicitHeight
                 boundsBehavior: Flickable.DragOverBounds
                 flickableDirection: Flickable.VerticalFlick
