@@ -20,7 +20,8 @@
 // a finger drags. Swiping: from the first tab to the last and back, each
 // swipe in twelve frames, the tab settling at its end. The counters give the
 // slowest and the mean frame of a pass after a warming one, and the frames
-// over 16 ms.
+// over 16 ms; BENCH_SLOW_FRAMES=1 prints where each of those was and how
+// far the fold went.
 namespace {
 
 using namespace tessaron;
@@ -123,10 +124,10 @@ void foldOnce(Hub &hub, bench::FrameTimes *frames)
             flick->setProperty("contentY", top + y);
             hub.frame();
         };
-        if (frames)
-            frames->time(step);
-        else
+        if (!frames)
             step();
+        else if (const double ms = frames->time(step); ms > 16 && qEnvironmentVariableIsSet("BENCH_SLOW_FRAMES"))
+            qInfo("fold at %.0f of %.0f px: %.1f ms", y, extent, ms);
     };
     const qreal far = extent * 1.5;
     for (qreal y = 0; y <= far; y += 6)

@@ -428,6 +428,31 @@ TestCase {
         verify(child(sheet, "noDetails").visible)
     }
 
+    function test_detail_aLongList_drawsOnlyNearItsView_andKeepsItsLayout() {
+        const rows = []
+        for (let i = 0; i < 30; ++i)
+            rows.push({ symbol: "S" + (100 + i), companyName: "Company " + i, ltp: 100 + i, annVolPct: 10 + i % 9 })
+        StrategyLabFixture.reply("low-vol", JSON.stringify({ holdings: rows }))
+        const page = openDetail("low-vol")
+        const last = waitChild(page, "rowCard_S129")
+        const first = child(page, "rowCard_S100")
+        const body = child(page, "detailBody")
+        waitForRendering(page)
+        tryVerify(() => !last.drawn, 2000, "far below the view")
+        verify(first.drawn)
+        const length = body.contentHeight
+        const lastY = last.y
+        verify(last.height > 0, "an undrawn card keeps its height")
+        body.contentY = length - body.height
+        tryVerify(() => last.drawn && !first.drawn, 2000)
+        waitForRendering(page)
+        compare(body.contentHeight, length, "scrolling never changes the list's length")
+        compare(last.y, lastY)
+        body.contentY = 0
+        tryVerify(() => first.drawn)
+        compare(body.contentHeight, length)
+    }
+
     function test_detail_tradeNote_foldsWithoutOpeningTheSheet() {
         const page = openDetail("support-bounce")
         const card = waitChild(page, "rowCard_GBIME")

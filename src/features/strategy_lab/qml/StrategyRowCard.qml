@@ -21,7 +21,7 @@ AbstractButton {
     readonly property color changeTone: rising ? AppColors.gain : AppColors.loss
     readonly property real pad: DesignMetrics.w(14)
 
-    // Off screen its drawing is left out; its size stays for the list's layout.
+    // Off screen its drawing is left out of the scene; its size stays for the list's layout.
     property bool drawn: true
 
     signal opened()
@@ -30,11 +30,14 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: row.symbol + ", " + (spec.action ? spec.action.label : "")
-    implicitHeight: body.implicitHeight + 2 * pad
+    // Off screen the card keeps the height it last had on screen.
+    property real lastHeight: 0
+    implicitHeight: drawn && body.implicitHeight > 0 ? body.implicitHeight + 2 * pad : lastHeight
+    onImplicitHeightChanged: if (drawn && body.implicitHeight > 0) lastHeight = implicitHeight
     onClicked: card.opened()
 
     background: Rectangle {
-        opacity: card.drawn ? 1 : 0
+        visible: card.drawn
         radius: DesignMetrics.w(16)
         color: AppColors.card
         border.width: card.visualFocus ? 2 : 1
@@ -42,8 +45,7 @@ AbstractButton {
     }
 
     contentItem: Item {
-        // Hidden by opacity, not visibility: an invisible column would lose its height.
-        opacity: card.drawn ? 1 : 0
+        visible: card.drawn
         Column {
             id: body
             x: card.pad
