@@ -1,0 +1,5 @@
+import QtQuick
+
+Item {
+    objectName: "smartPortfolioPage"
+}
