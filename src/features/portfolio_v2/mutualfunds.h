@@ -88,8 +88,8 @@ private:
 
 inline const auto mutualFundRepositoryProvider = construct<MutualFundRepository>(
     "mutualFundRepositoryProvider", ProviderLifetime::KeepAlive, firestoreProvider, firebaseAuthProvider);
-inline const auto mutualFundsProvider = construct<MutualFundsNotifier>("mutualFundsProvider",
-    ProviderLifetime::KeepAlive, mutualFundRepositoryProvider, selectedPortfolioIdProvider);
+inline const auto mutualFundsProvider = construct<MutualFundsNotifier>(
+    "mutualFundsProvider", ProviderLifetime::KeepAlive, mutualFundRepositoryProvider, selectedPortfolioIdProvider);
 
 class MutualFundsWatch : public ProviderWatchOf<MutualFundsNotifier> {
     Q_OBJECT

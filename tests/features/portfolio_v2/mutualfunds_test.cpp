@@ -82,8 +82,7 @@ TEST(MutualFundHolding, ReadsEachStoredForm)
     MutualFundHolding bare = full;
     bare.schemeCode.reset();
     bare.createdAt.reset();
-    EXPECT_EQ(bare.toJson().keys(),
-        (QStringList {"avgCost", "fundName", "id", "manualNav", "portfolioId", "units"}));
+    EXPECT_EQ(bare.toJson().keys(), (QStringList {"avgCost", "fundName", "id", "manualNav", "portfolioId", "units"}));
     EXPECT_EQ(MutualFundHolding::fromJson(full.toJson()), full);
 }
 
@@ -94,8 +93,8 @@ TEST(MutualFundRepository, ReadsThePortfolioNewestFirstUnderTheDocumentId)
 
     store.signIn();
     store.put(QStringLiteral("old"), {{"portfolioId", "p1"}, {"fundName", "Old"}, {"createdAt", stamp(2024, 1, 1)}});
-    store.put(QStringLiteral("new"), {{"portfolioId", "p1"}, {"fundName", "New"}, {"id", "stale"},
-                                         {"createdAt", stamp(2025, 1, 1)}});
+    store.put(QStringLiteral("new"),
+        {{"portfolioId", "p1"}, {"fundName", "New"}, {"id", "stale"}, {"createdAt", stamp(2025, 1, 1)}});
     store.put(QStringLiteral("undated"), {{"portfolioId", "p1"}, {"fundName", "Undated"}});
     store.put(QStringLiteral("other"), {{"portfolioId", "p2"}, {"fundName", "Other"}});
     const auto funds = test::waitFor(store.repository.getFunds(QStringLiteral("p1")));
