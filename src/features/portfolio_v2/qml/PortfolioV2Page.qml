@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.DeskFrame
 import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.ScannerKit
@@ -35,6 +36,8 @@ Item {
             return "error"
         return portfolios.isEmpty ? "no-portfolio" : "body"
     }
+    // In the desktop route frame the shell's bar already has the back control.
+    readonly property bool inDeskFrame: DesktopLayout.isActive && !router
     readonly property bool holdingsEmpty: !!holdings && holdings.hasValue && holdings.isEmpty
     // The last notice shown, for whoever checks it.
     property string lastNotice
@@ -157,6 +160,7 @@ Item {
 
     component BackButton: PortfolioIconButton {
         objectName: "pv2Back"
+        visible: !page.inDeskFrame
         tip: "Back"
         glyph: "arrow-left"
         onClicked: page.goBack()
