@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
 #include "core/time/markettime.h"
+#include "market/repositories/portfolioexception.h"
 
 #include <QLocale>
 #include <QPointF>
@@ -296,6 +297,8 @@ QCoro::QmlTask SmartPortfolio::addLot(
         try {
             co_await writer.add(std::move(lot));
             co_return QVariantMap {{QStringLiteral("ok"), true}, {QStringLiteral("message"), confirmation}};
+        } catch (const PortfolioException &error) {
+            failure = error.message();
         } catch (const std::exception &error) {
             failure = QString::fromUtf8(error.what());
         }
