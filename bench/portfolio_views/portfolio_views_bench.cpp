@@ -35,9 +35,9 @@ const QDateTime start(QDate(2021, 1, 3), QTime(15, 0), QTimeZone(20700));
 QList<StockTransaction> ledger()
 {
     std::mt19937 random(11);
-    const std::optional<TransactionSource> sources[] = {std::nullopt, TransactionSource::SecondaryBuy,
-        TransactionSource::Ipo, TransactionSource::Fpo, TransactionSource::Rights, TransactionSource::Bonus,
-        TransactionSource::Auction};
+    const std::optional<TransactionSource> sources[]
+        = {std::nullopt, TransactionSource::SecondaryBuy, TransactionSource::Ipo, TransactionSource::Fpo,
+            TransactionSource::Rights, TransactionSource::Bonus, TransactionSource::Auction};
     QList<StockTransaction> rows;
     rows.reserve(Transactions);
     for (int i = 0; i < Transactions; ++i) {

@@ -27,7 +27,8 @@ class Pv2State : public ::testing::Test, public test::ClassicStateFixture {
 protected:
     void SetUp() override
     {
-        prices->list = QList<StockModel> {test::stock(QStringLiteral("IPOX"), 120, 2, 1.7, QStringLiteral("Hydro Power"))};
+        prices->list
+            = QList<StockModel> {test::stock(QStringLiteral("IPOX"), 120, 2, 1.7, QStringLiteral("Hydro Power"))};
         portfolios = container.subscribe(portfoliosProvider);
         segments = container.subscribe(pv2SegmentsProvider);
         store->portfolios.answer(store->portfolios.last(), QList<Portfolio> {test::portfolio("p1")});
@@ -102,7 +103,8 @@ TEST_F(Pv2State, LiveTickRevaluesAndRefreshRecalculates)
     answerTransactions({ledgerRow("IPOX", TransactionType::Buy, "100", "100", TransactionSource::Ipo)});
     auto value = [this] { return segments->summaryFor(PortfolioSegment::Summary)->currentValue; };
     EXPECT_EQ(value(), test::dec("12000"));
-    prices->publish(QList<StockModel> {test::stock(QStringLiteral("IPOX"), 130, 12, 10, QStringLiteral("Hydro Power"))});
+    prices->publish(
+        QList<StockModel> {test::stock(QStringLiteral("IPOX"), 130, 12, 10, QStringLiteral("Hydro Power"))});
     EXPECT_EQ(value(), test::dec("13000"));
     EXPECT_EQ(segments->holdingsFor(PortfolioSegment::Summary)->first().todaysGain, test::dec("1200"));
 

@@ -44,7 +44,8 @@ protected:
             = engine.evaluate(QStringLiteral("(function(h) { return function(r) { h.result = r; h.done = true; }; })"))
                   .call({holder});
         task.then(keep);
-        if (!test::waitUntil([&] { return holder.property(QStringLiteral("done")).toBool(); }, std::chrono::seconds(10)))
+        if (!test::waitUntil(
+                [&] { return holder.property(QStringLiteral("done")).toBool(); }, std::chrono::seconds(10)))
             return {{QStringLiteral("timedOut"), true}};
         return holder.property(QStringLiteral("result")).toVariant().toMap();
     }
@@ -61,7 +62,8 @@ protected:
 // the sheet's message.
 TEST_F(SmartState, AddLotWritesTheBuyAndWordsTheOutcome)
 {
-    auto task = smart->addLot(QStringLiteral("p1"), QStringLiteral("NABIL"), QStringLiteral("10"), QStringLiteral("500"));
+    auto task
+        = smart->addLot(QStringLiteral("p1"), QStringLiteral("NABIL"), QStringLiteral("10"), QStringLiteral("500"));
     ASSERT_EQ(lots->written.size(), 1);
     const StockTransaction &t = lots->written.first();
     EXPECT_EQ(t.portfolioId, QStringLiteral("p1"));
@@ -72,14 +74,16 @@ TEST_F(SmartState, AddLotWritesTheBuyAndWordsTheOutcome)
     EXPECT_TRUE(ok.value("ok").toBool());
     EXPECT_EQ(ok.value("message").toString(), QStringLiteral("Added 10 units of NABIL"));
 
-    auto failing = smart->addLot(QStringLiteral("p1"), QStringLiteral("NABIL"), QStringLiteral("2.5"), QStringLiteral("500"));
+    auto failing
+        = smart->addLot(QStringLiteral("p1"), QStringLiteral("NABIL"), QStringLiteral("2.5"), QStringLiteral("500"));
     lots->calls.fail(1, PortfolioException(QStringLiteral("Failed to add transaction: offline")));
     const QVariantMap refused = settle(std::move(failing));
     EXPECT_FALSE(refused.value("ok").toBool());
-    EXPECT_EQ(refused.value("message").toString(), QStringLiteral("Failed to add lot: Failed to add transaction: offline"));
+    EXPECT_EQ(
+        refused.value("message").toString(), QStringLiteral("Failed to add lot: Failed to add transaction: offline"));
 
-    const QVariantMap invalid
-        = settle(smart->addLot(QStringLiteral("p1"), QStringLiteral("NABIL"), QStringLiteral("0"), QStringLiteral("500")));
+    const QVariantMap invalid = settle(
+        smart->addLot(QStringLiteral("p1"), QStringLiteral("NABIL"), QStringLiteral("0"), QStringLiteral("500")));
     EXPECT_FALSE(invalid.value("ok").toBool());
     EXPECT_EQ(lots->written.size(), 2) << "an invalid quantity writes nothing";
 }

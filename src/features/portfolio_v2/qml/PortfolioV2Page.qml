@@ -46,6 +46,7 @@ Item {
     signal lightImpact()
     signal mediumImpact()
 
+    AppRouterWatch { id: appRouter }
     ClassicPortfoliosWatch { id: portfoliosWatch }
     SelectedPortfolioWatch { id: selectedWatch }
     ClassicHoldingsWatch { id: holdingsWatch }
@@ -92,7 +93,7 @@ Item {
                         id: menuRow
                         required property var modelData
                         objectName: "pv2Menu_" + modelData.word
-                        width: parent.width
+                        width: menu.width - 2 * menu.sideMargin
                         Accessible.name: modelData.label
                         onClicked: menu.close(modelData.word)
                         contentItem: Row {
@@ -250,11 +251,13 @@ Item {
             readonly property var seg: page.segments
             readonly property bool mutualFunds: !!seg && seg.segmentKey === "mutualFunds"
 
-            Column {
-                visible: page.holdingsEmpty
+            Loader {
+                active: page.holdingsEmpty
                 anchors.fill: parent
-                TopBar { x: DesignMetrics.w(8); width: parent.width - 2 * x }
-                EmptyPanel { width: parent.width; height: parent.height - DesignMetrics.w(52) }
+                sourceComponent: Column {
+                    TopBar { x: DesignMetrics.w(8); width: parent.width - 2 * x }
+                    EmptyPanel { width: parent.width; height: parent.height - DesignMetrics.w(52) }
+                }
             }
 
             AppRefreshIndicator {

@@ -194,7 +194,7 @@ Pv3SheetScaffold {
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.name + (isSelected ? ", selected" : "")
                 focusPolicy: Qt.StrongFocus
-                width: parent.width
+                width: sheet.width - 2 * sheet.sideMargin
                 implicitHeight: DesignMetrics.w(56)
                 onClicked: sheet.choose(modelData.id)
                 background: Rectangle {
@@ -359,7 +359,7 @@ Pv3SheetScaffold {
                     if (name === "" || submitting || !sheet.portfolios)
                         return
                     submitting = true
-                    Promise.resolve(sheet.portfolios.create(name, sheet.argb(chosen))).then(result => {
+                    sheet.portfolios.create(name, sheet.argb(chosen)).then(result => {
                         if (!result || result.error === "")
                             sheet.creating = false
                         else
@@ -377,7 +377,7 @@ Pv3SheetScaffold {
                     inputMethodHints: Qt.ImhNoPredictiveText
                     onTextEdited: {
                         // Each word starts with a capital.
-                        const capped = text.replace(/(^|\s)(\p{Ll})/gu, (m, space, letter) => space + letter.toUpperCase())
+                        const capped = text.split(" ").map(w => w.charAt(0).toUpperCase() + w.slice(1)).join(" ")
                         if (capped !== text) {
                             const at = cursorPosition
                             text = capped

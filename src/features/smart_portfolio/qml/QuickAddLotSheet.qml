@@ -31,7 +31,7 @@ Pv3SheetScaffold {
         if (quantityError !== "" || priceError !== "")
             return
         submitting = true
-        Promise.resolve(smart.addLot(portfolioId, symbol, quantity.text, price.text)).then(result => {
+        smart.addLot(portfolioId, symbol, quantity.text, price.text).then(result => {
             if (!sheet.dialog || !sheet.dialog.opened)
                 return
             if (result.ok) {

@@ -45,6 +45,7 @@ Item {
     signal lightImpact()
     signal mediumImpact()
 
+    AppRouterWatch { id: appRouter }
     ClassicPortfoliosWatch { id: portfoliosWatch }
     SelectedPortfolioIdWatch { id: selectionWatch }
     SmartPortfolioWatch { id: smartWatch }
