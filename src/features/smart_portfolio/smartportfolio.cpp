@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QPointF>
+#include <QPointer>
 
 namespace tessaron {
 
@@ -291,11 +292,15 @@ QCoro::QmlTask SmartPortfolio::refresh()
 QCoro::QmlTask SmartPortfolio::addLot(
     const QString &portfolioId, const QString &symbol, const QString &quantity, const QString &price)
 {
-    auto run = [](SmartLotWriter &writer, StockTransaction lot) -> QCoro::Task<QVariantMap> {
+    auto run
+        = [](QPointer<SmartPortfolio> self, SmartLotWriter &writer, StockTransaction lot) -> QCoro::Task<QVariantMap> {
         const QString confirmation = QuickAddLot::confirmation(lot.units, lot.symbol);
         QString failure;
         try {
             co_await writer.add(std::move(lot));
+            // The holdings follow by themselves; the ledger's tabs read it again.
+            if (self)
+                (void)self->m_transactions.refresh();
             co_return QVariantMap {{QStringLiteral("ok"), true}, {QStringLiteral("message"), confirmation}};
         } catch (const PortfolioException &error) {
             failure = error.message();
@@ -315,7 +320,8 @@ QCoro::QmlTask SmartPortfolio::addLot(
         };
         return refused();
     }
-    return run(m_writer, QuickAddLot::buildTransaction(portfolioId, symbol, *units, *unitPrice, m_clock.now()));
+    return run(QPointer<SmartPortfolio>(this), m_writer,
+        QuickAddLot::buildTransaction(portfolioId, symbol, *units, *unitPrice, m_clock.now()));
 }
 
 } // namespace tessaron
