@@ -48,7 +48,8 @@ Flickable {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     style: AppTextStyle.text12Medium.poppins
-                    color: chip.current ? "white" : AppColors.textSecondary
+                    // White reads on the tint over a dark page; a light page takes the text colour.
+                    color: chip.current ? (AppColors.isDark ? "white" : AppColors.textPrimary) : AppColors.textSecondary
                     text: chip.modelData
                 }
             }
