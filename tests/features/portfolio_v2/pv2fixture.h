@@ -18,9 +18,12 @@ public:
     QString scenario = QStringLiteral("holdings");
     QStringList written;
     QList<StockTransaction> added;
+    int listReads = 0;
+    int ledgerReads = 0;
 
     QCoro::Task<QList<Portfolio>> getPortfolios() override
     {
+        ++listReads;
         QList<Portfolio> list;
         if (scenario == u"none")
             co_return list;
@@ -59,6 +62,7 @@ public:
     }
     QCoro::Task<QList<StockTransaction>> getAllTransactions(QString portfolioId) override
     {
+        ++ledgerReads;
         if (scenario == u"empty" || portfolioId != u"main")
             co_return QList<StockTransaction> {};
         auto row = [](const char *id, const char *symbol, TransactionType type, const char *units, const char *price,
@@ -121,6 +125,8 @@ public:
 class ViewsFixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(QStringList written READ written)
+    Q_PROPERTY(int listReads READ listReads)
+    Q_PROPERTY(int ledgerReads READ ledgerReads)
 public:
     static ViewsFixture &instance()
     {
@@ -128,6 +134,8 @@ public:
         return fixture;
     }
     QStringList written() const { return store->written; }
+    int listReads() const { return store->listReads; }
+    int ledgerReads() const { return store->ledgerReads; }
 
     // A fresh classic state over the scenario, nothing selected.
     Q_INVOKABLE void reset(const QString &scenario)

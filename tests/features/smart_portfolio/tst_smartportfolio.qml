@@ -89,6 +89,18 @@ TestCase {
         tryVerify(() => first() === "fixedRow_NABIL", 3000, "a new column sorts largest first")
     }
 
+    // A pull on a tab reads the holdings and the ledger again, not the list.
+    function test_pullReloadsTheLedgerNotTheList() {
+        const page = openPage("holdings")
+        tryVerify(() => page.smart && page.smart.transactionRows.length === 4, 5000)
+        const lists = ViewsFixture.listReads
+        const ledgers = ViewsFixture.ledgerReads
+        findChild(page, "transactionsPull").show()
+        tryVerify(() => ViewsFixture.ledgerReads === ledgers + 1, 3000)
+        tryVerify(() => !findChild(page, "transactionsPull").refreshing, 3000)
+        compare(ViewsFixture.listReads, lists)
+    }
+
     function test_noPortfolioShowsItsMessageAndNoSwitcher() {
         const page = openPage("none")
         tryVerify(() => shown(page, "smartEmpty"), 5000)

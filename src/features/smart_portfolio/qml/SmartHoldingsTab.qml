@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Kit
 import Tessaron.PortfolioKit
 
 // The holdings table: a fixed "Stock" column beside seven scrolling columns,
@@ -11,6 +12,7 @@ Item {
     objectName: "smartHoldingsTab"
 
     property var smart: null
+    property var refreshAction: null
     readonly property var rows: smart ? smart.holdingRows : []
     readonly property var headers: ["Qty", "WACC", "LTP", "Invested", "Current", "P/L", "CH%"]
     readonly property var widths: [50, 90, 90, 90, 90, 90, 90]
@@ -132,55 +134,62 @@ Item {
                 }
             }
 
-            ListView {
-                id: fixedList
-                objectName: "fixedColumn"
+            AppRefreshIndicator {
+                id: fixedPull
+                objectName: "holdingsPull"
                 anchors.top: headerFixed.bottom
                 anchors.bottom: parent.bottom
                 width: 110
-                clip: true
-                model: tab.rows
-                boundsBehavior: Flickable.StopAtBounds
-                onContentYChanged: table.link(fixedList, dataList, true)
-                delegate: Rectangle {
-                    id: fixedRow
-                    required property var modelData
-                    required property int index
-                    objectName: "fixedRow_" + modelData.symbol
-                    width: 110
-                    height: 44
-                    color: index % 2 === 0 ? AppColors.surface : AppColors.container
-                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppColors.divider }
-                    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: AppColors.divider }
-                    AbstractButton {
-                        objectName: "symbol_" + fixedRow.modelData.symbol
-                        Accessible.role: Accessible.Link
-                        Accessible.name: fixedRow.modelData.symbol
-                        focusPolicy: Qt.StrongFocus
-                        x: 8
-                        width: parent.width - 44
-                        height: parent.height
-                        onClicked: tab.openStock(fixedRow.modelData.symbol)
-                        contentItem: AppText {
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                            style: AppTextStyle.text13Bold.poppins
-                            color: AppColors.textPrimary
-                            text: fixedRow.modelData.symbol
+                color: "#009E72"
+                refreshAction: tab.refreshAction
+                ListView {
+                    id: fixedList
+                    anchors.fill: parent
+                    objectName: "fixedColumn"
+                    clip: true
+                    model: tab.rows
+                    boundsBehavior: Flickable.StopAtBounds
+                    onContentYChanged: table.link(fixedList, dataList, true)
+                    delegate: Rectangle {
+                        id: fixedRow
+                        required property var modelData
+                        required property int index
+                        objectName: "fixedRow_" + modelData.symbol
+                        width: 110
+                        height: 44
+                        color: index % 2 === 0 ? AppColors.surface : AppColors.container
+                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppColors.divider }
+                        Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: AppColors.divider }
+                        AbstractButton {
+                            objectName: "symbol_" + fixedRow.modelData.symbol
+                            Accessible.role: Accessible.Link
+                            Accessible.name: fixedRow.modelData.symbol
+                            focusPolicy: Qt.StrongFocus
+                            x: 8
+                            width: parent.width - 44
+                            height: parent.height
+                            onClicked: tab.openStock(fixedRow.modelData.symbol)
+                            contentItem: AppText {
+                                verticalAlignment: Text.AlignVCenter
+                                elide: Text.ElideRight
+                                style: AppTextStyle.text13Bold.poppins
+                                color: AppColors.textPrimary
+                                text: fixedRow.modelData.symbol
+                            }
                         }
-                    }
-                    PortfolioIconButton {
-                        objectName: "addLot_" + fixedRow.modelData.symbol
-                        tip: "Add lot of " + fixedRow.modelData.symbol
-                        anchors.right: parent.right
-                        anchors.rightMargin: 2
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 34
-                        height: 34
-                        glyph: "circle-plus"
-                        iconSize: 18
-                        iconColor: tab.brand
-                        onClicked: tab.addLot(fixedRow.modelData.symbol)
+                        PortfolioIconButton {
+                            objectName: "addLot_" + fixedRow.modelData.symbol
+                            tip: "Add lot of " + fixedRow.modelData.symbol
+                            anchors.right: parent.right
+                            anchors.rightMargin: 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 34
+                            height: 34
+                            glyph: "circle-plus"
+                            iconSize: 18
+                            iconColor: tab.brand
+                            onClicked: tab.addLot(fixedRow.modelData.symbol)
+                        }
                     }
                 }
             }
@@ -188,7 +197,7 @@ Item {
             Flickable {
                 id: dataStrip
                 objectName: "dataStrip"
-                anchors.left: fixedList.right
+                anchors.left: fixedPull.right
                 anchors.right: parent.right
                 anchors.top: headerFixed.bottom
                 anchors.bottom: parent.bottom

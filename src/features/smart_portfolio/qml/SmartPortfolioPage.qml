@@ -58,6 +58,9 @@ Item {
             return Promise.resolve().then(done)
         return new Promise(resolve => smart.refresh().then(resolve)).then(done)
     }
+    // A pull on any tab: the holdings and the transactions read again (the
+    // indicator gives the haptics).
+    readonly property var pullAction: () => page.smart ? page.smart.refresh() : undefined
     function openStock(symbol) {
         if (activeRouter)
             activeRouter.pushLocation(RouteLocations.stockDetail(symbol))
@@ -201,13 +204,14 @@ Item {
                 labels: ["Holdings", "Performance", "Transactions", "Reports"]
                 SmartHoldingsTab {
                     smart: page.smart
+                    refreshAction: page.pullAction
                     onOpenStock: symbol => page.openStock(symbol)
                     onAddLot: symbol => page.addLot(symbol)
                     onSelectionClick: page.selectionClick()
                 }
-                SmartPerformanceTab { smart: page.smart }
-                SmartTransactionsTab { smart: page.smart }
-                SmartReportsTab { smart: page.smart }
+                SmartPerformanceTab { smart: page.smart; refreshAction: page.pullAction }
+                SmartTransactionsTab { smart: page.smart; refreshAction: page.pullAction }
+                SmartReportsTab { smart: page.smart; refreshAction: page.pullAction }
             }
         }
     }
