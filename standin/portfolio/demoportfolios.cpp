@@ -359,6 +359,22 @@ bool seedDemoLedger(DocumentStore &store, const QString &databaseRoot, const QSt
         documents.append({user + QStringLiteral("/holdings/") + holding.portfolioId + QLatin1Char('_') + holding.symbol,
             documentFields(holding.toJson())});
     }
+    // Two mutual-fund holdings of the default portfolio, as the read-only
+    // fund store reads them: an open-end scheme with its code and a listed
+    // fund without one.
+    const auto stamp = [](const QDate &day) { return QVariant::fromValue(Timestamp::fromDateTime(closeTime(day))); };
+    documents.append({user + QStringLiteral("/mutualFunds/demo-mf-growth"),
+        documentFields({{QStringLiteral("portfolioId"), QStringLiteral("demo-main")},
+            {QStringLiteral("fundName"), QStringLiteral("Himal Growth Fund")},
+            {QStringLiteral("schemeCode"), QStringLiteral("HGF-OE")}, {QStringLiteral("units"), 1500.0},
+            {QStringLiteral("avgCost"), 10.25}, {QStringLiteral("manualNav"), 11.42},
+            {QStringLiteral("navAsOf"), stamp(QDate(2025, 12, 26))},
+            {QStringLiteral("createdAt"), stamp(QDate(2025, 3, 12))}})});
+    documents.append({user + QStringLiteral("/mutualFunds/demo-mf-listed"),
+        documentFields({{QStringLiteral("portfolioId"), QStringLiteral("demo-main")},
+            {QStringLiteral("fundName"), QStringLiteral("Sagarmatha Equity Scheme")}, {QStringLiteral("units"), 800.0},
+            {QStringLiteral("avgCost"), 9.8}, {QStringLiteral("manualNav"), 9.55},
+            {QStringLiteral("createdAt"), stamp(QDate(2025, 7, 8))}})});
     for (const auto &[path, fields] : documents) {
         QString error;
         const auto resource = ResourcePath::fromRelative(path, &error);

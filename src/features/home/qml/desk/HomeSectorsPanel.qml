@@ -4,6 +4,7 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.DeskMarket
 import Tessaron.Market
+import Tessaron.SmartPortfolio
 
 // The sector sub-indices with their day's change; a row opens the sector's stocks.
 DeskPanel {
@@ -39,28 +40,22 @@ DeskPanel {
             anchors.fill: parent
             clip: true
             model: panel.stream ? panel.stream.indices : null
-            delegate: DeskHover {
-                id: row
+            // Every bar is measured against the largest change of the list.
+            readonly property real largestChange: {
+                const rows = panel.stream ? panel.stream.indices : null
+                let largest = 0
+                for (let i = 0; rows && i < rows.count; ++i)
+                    largest = Math.max(largest, Math.abs(rows.get(i).perChange))
+                return largest
+            }
+            delegate: SectorChangeRow {
                 required property var modelData
                 width: ListView.view.width
-                height: 34
                 radius: 6
-                tapAction: () => panel.openLocation("/sector-stocks?index-name="
-                    + encodeURIComponent(row.modelData.index) + "&sub-index-id=" + row.modelData.id)
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 8
-                    anchors.rightMargin: 8
-                    AppText {
-                        Layout.fillWidth: true
-                        text: DeskFormat.deskSectorName(row.modelData.index)
-                        style: DeskText.body
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        textFormat: Text.PlainText
-                    }
-                    DeskChangePill { value: row.modelData.perChange; compact: true }
-                }
+                sector: modelData
+                largestChange: list.largestChange
+                openAction: (indexName, subIndexId) => panel.openLocation("/sector-stocks?index-name="
+                    + encodeURIComponent(indexName) + "&sub-index-id=" + subIndexId)
             }
         }
     }

@@ -1,0 +1,258 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.PortfolioKit
+
+// The holdings table: a fixed "Stock" column beside seven scrolling columns,
+// sortable by a tap on a header, with an add-lot button on every row.
+Item {
+    id: tab
+    objectName: "smartHoldingsTab"
+
+    property var smart: null
+    property var refreshAction: null
+    readonly property var rows: smart ? smart.holdingRows : []
+    readonly property var headers: ["Qty", "WACC", "LTP", "Invested", "Current", "P/L", "CH%"]
+    readonly property var widths: [50, 90, 90, 90, 90, 90, 90]
+    readonly property color brand: "#009E72"
+
+    signal openStock(string symbol)
+    signal addLot(string symbol)
+    signal selectionClick()
+
+    SmartChipRow {
+        id: chips
+        namePrefix: "holdingsFilter"
+        x: DesignMetrics.w(16)
+        y: DesignMetrics.w(8)
+        width: parent.width - 2 * x
+        labels: ["All", "Gainers", "Losers"]
+        selected: tab.smart ? tab.smart.holdingsFilter : 0
+        onChosen: index => tab.smart.setHoldingsFilter(index)
+    }
+
+    Item {
+        id: area
+        anchors.top: chips.bottom
+        anchors.topMargin: DesignMetrics.w(8)
+        anchors.bottom: parent.bottom
+        width: parent.width
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: !!tab.smart && tab.smart.holdingsState === "loading"
+            visible: running
+        }
+        AppText {
+            objectName: "holdingsMessage"
+            anchors.centerIn: parent
+            visible: !!tab.smart && (tab.smart.holdingsState === "error" || (tab.smart.holdingsState === "data" && tab.rows.length === 0))
+            style: AppTextStyle.text13Regular.poppins
+            color: AppColors.textSecondary
+            text: !tab.smart ? "" : tab.smart.holdingsState === "error" ? "Error loading holdings" : tab.smart.holdingsEmptyText
+        }
+
+        Item {
+            id: table
+            objectName: "holdingsTable"
+            visible: !!tab.smart && tab.smart.holdingsState === "data" && tab.rows.length > 0
+            anchors.fill: parent
+            property bool syncingV: false
+            property bool syncingH: false
+
+            function link(from, to, vertical) {
+                if (vertical ? syncingV : syncingH)
+                    return
+                if (vertical) syncingV = true; else syncingH = true
+                if (vertical)
+                    to.contentY = Math.max(0, Math.min(from.contentY, Math.max(0, to.contentHeight - to.height)))
+                else
+                    to.contentX = Math.max(0, Math.min(from.contentX, Math.max(0, to.contentWidth - to.width)))
+                if (vertical) syncingV = false; else syncingH = false
+            }
+
+            // Header row.
+            Rectangle {
+                id: headerFixed
+                width: 110
+                height: 40
+                color: AppColors.container
+                AppText { x: 10; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text12SemiBold.poppins; color: AppColors.textSecondary; text: "Stock" }
+            }
+            Flickable {
+                id: headerStrip
+                objectName: "headerStrip"
+                anchors.left: headerFixed.right
+                anchors.right: parent.right
+                height: 40
+                contentWidth: 590
+                interactive: false
+                clip: true
+                onContentXChanged: table.link(headerStrip, dataStrip, false)
+                Row {
+                    Repeater {
+                        model: tab.headers
+                        AbstractButton {
+                            id: head
+                            required property string modelData
+                            required property int index
+                            readonly property bool sorted: !!tab.smart && tab.smart.sortColumn === index
+                            objectName: "sortHeader_" + modelData
+                            Accessible.role: Accessible.ColumnHeader
+                            Accessible.name: "Sort by " + modelData
+                            focusPolicy: Qt.StrongFocus
+                            width: tab.widths[index]
+                            height: 40
+                            onClicked: { tab.selectionClick(); tab.smart.sortBy(index) }
+                            background: Rectangle {
+                                color: head.sorted ? Qt.rgba(0, 0.62, 0.447, 0.08) : AppColors.container
+                                border.width: head.visualFocus ? 2 : 0
+                                border.color: tab.brand
+                            }
+                            contentItem: Row {
+                                layoutDirection: Qt.RightToLeft
+                                rightPadding: 8
+                                spacing: 2
+                                AppIcon {
+                                    visible: head.sorted
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: tab.smart && tab.smart.ascending ? "arrow-up" : "arrow-down"
+                                    size: 12
+                                    color: tab.brand
+                                }
+                                AppText {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    style: AppTextStyle.text12SemiBold.poppins
+                                    color: head.sorted ? tab.brand : AppColors.textSecondary
+                                    text: head.modelData
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            AppRefreshIndicator {
+                id: fixedPull
+                objectName: "holdingsPull"
+                anchors.top: headerFixed.bottom
+                anchors.bottom: parent.bottom
+                width: 110
+                color: "#009E72"
+                refreshAction: tab.refreshAction
+                ListView {
+                    id: fixedList
+                    anchors.fill: parent
+                    objectName: "fixedColumn"
+                    clip: true
+                    model: tab.rows
+                    boundsBehavior: Flickable.StopAtBounds
+                    onContentYChanged: table.link(fixedList, dataList, true)
+                    delegate: Rectangle {
+                        id: fixedRow
+                        required property var modelData
+                        required property int index
+                        objectName: "fixedRow_" + modelData.symbol
+                        width: 110
+                        height: 44
+                        color: index % 2 === 0 ? AppColors.surface : AppColors.container
+                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppColors.divider }
+                        Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: AppColors.divider }
+                        AbstractButton {
+                            objectName: "symbol_" + fixedRow.modelData.symbol
+                            Accessible.role: Accessible.Link
+                            Accessible.name: fixedRow.modelData.symbol
+                            focusPolicy: Qt.StrongFocus
+                            x: 8
+                            width: parent.width - 44
+                            height: parent.height
+                            onClicked: tab.openStock(fixedRow.modelData.symbol)
+                            contentItem: AppText {
+                                verticalAlignment: Text.AlignVCenter
+                                elide: Text.ElideRight
+                                style: AppTextStyle.text13Bold.poppins
+                                color: AppColors.textPrimary
+                                text: fixedRow.modelData.symbol
+                            }
+                        }
+                        PortfolioIconButton {
+                            objectName: "addLot_" + fixedRow.modelData.symbol
+                            tip: "Add lot of " + fixedRow.modelData.symbol
+                            anchors.right: parent.right
+                            anchors.rightMargin: 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 34
+                            height: 34
+                            glyph: "circle-plus"
+                            iconSize: 18
+                            iconColor: tab.brand
+                            onClicked: tab.addLot(fixedRow.modelData.symbol)
+                        }
+                    }
+                }
+            }
+
+            Flickable {
+                id: dataStrip
+                objectName: "dataStrip"
+                anchors.left: fixedPull.right
+                anchors.right: parent.right
+                anchors.top: headerFixed.bottom
+                anchors.bottom: parent.bottom
+                contentWidth: 590
+                contentHeight: height
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                onContentXChanged: table.link(dataStrip, headerStrip, false)
+                ScrollBar.horizontal: ScrollBar { }
+                ListView {
+                    id: dataList
+                    objectName: "dataList"
+                    width: 590
+                    height: dataStrip.height
+                    model: tab.rows
+                    boundsBehavior: Flickable.StopAtBounds
+                    onContentYChanged: table.link(dataList, fixedList, true)
+                    delegate: AbstractButton {
+                        id: dataRow
+                        required property var modelData
+                        required property int index
+                        objectName: "dataRow_" + modelData.symbol
+                        Accessible.role: Accessible.Row
+                        Accessible.name: modelData.symbol
+                        width: 590
+                        height: 44
+                        onClicked: tab.openStock(modelData.symbol)
+                        background: Rectangle {
+                            color: dataRow.index % 2 === 0 ? AppColors.surface : AppColors.container
+                            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppColors.divider }
+                        }
+                        contentItem: Row {
+                            Repeater {
+                                model: dataRow.modelData.cells
+                                AppText {
+                                    required property string modelData
+                                    required property int index
+                                    width: tab.widths[index]
+                                    height: 44
+                                    rightPadding: 8
+                                    horizontalAlignment: Text.AlignRight
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
+                                    style: AppTextStyle.text12Regular.poppins
+                                    color: index === 5 ? (dataRow.modelData.plUp ? AppColors.gain : AppColors.loss)
+                                         : index === 6 ? (dataRow.modelData.changeUp ? AppColors.gain : AppColors.loss)
+                                         : AppColors.textPrimary
+                                    text: modelData
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
