@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <numeric>
 
 namespace tessaron::bench {
@@ -106,8 +107,17 @@ int FrameTimes::over(double budgetMs) const
     return int(std::count_if(m_times.begin(), m_times.end(), [budgetMs](double ms) { return ms > budgetMs; }));
 }
 
+double FrameTimes::threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void FrameTimes::report(benchmark::State &state, double budgetMs) const
 {
+    if (!m_cpuTimes.empty())
+        state.counters["slowest_frame_cpu_ms"] = *std::max_element(m_cpuTimes.begin(), m_cpuTimes.end());
     state.counters["slowest_frame_ms"] = slowest();
     state.counters["mean_frame_ms"] = mean();
     state.counters["frames_over_" + std::to_string(int(budgetMs)) + "ms"] = over(budgetMs);

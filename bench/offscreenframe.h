@@ -65,10 +65,12 @@ public:
     template <typename Step> double time(Step &&step)
     {
         QElapsedTimer timer;
+        const double cpuBefore = threadCpuMs();
         timer.start();
         std::forward<Step>(step)();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         add(ms);
+        m_cpuTimes.push_back(threadCpuMs() - cpuBefore);
         return ms;
     }
     void add(double ms) { m_times.push_back(ms); }
@@ -79,7 +81,12 @@ public:
     void report(benchmark::State &state, double budgetMs = 16) const;
 
 private:
+    // The frame's own work, apart from the time the scheduler gave others:
+    // on a shared machine the slowest frame by the clock is often a wait.
+    static double threadCpuMs();
+
     std::vector<double> m_times;
+    std::vector<double> m_cpuTimes; // by time(), beside the clock's
 };
 
 // An open market whose live stock list is what the bench publishes; the

@@ -16,8 +16,8 @@
 // 1440 x 900 with the quick view: each live snapshot, from its publication
 // to the drawn table, arrives as row updates, never a reset of the table's
 // rows (goal: within one 16 ms frame; the counters give the slowest and the
-// mean of 120 snapshots after 16 warming ones, and the resets seen, of the
-// page's rows and of the table's).
+// mean of 120 snapshots after 16 warming ones, the resets seen, of the
+// page's rows and of the table's, and the page's row moves a snapshot).
 namespace {
 
 using namespace tessaron;
@@ -51,6 +51,7 @@ public:
         m_source = m_rows ? m_rows->property("source").value<QAbstractItemModel *>() : nullptr;
         if (!m_rows || !m_source || m_rows->rowCount() != stockCount)
             qFatal("the live table does not show the %d stocks", stockCount);
+        QObject::connect(m_source, &QAbstractItemModel::rowsMoved, [this] { ++m_pageMoves; });
         for (QAbstractItemModel *model : {m_rows, m_source}) {
             int &resets = model == m_rows ? m_tableResets : m_pageResets;
             QObject::connect(model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
@@ -67,6 +68,7 @@ public:
     // What the table's view sees, and what the page's rows told the table.
     int tableResets() const { return m_tableResets; }
     int pageResets() const { return m_pageResets; }
+    int pageMoves() const { return m_pageMoves; }
     int rows() const { return m_rows->rowCount(); }
 
 private:
@@ -77,6 +79,7 @@ private:
     QAbstractItemModel *m_source = nullptr;
     int m_tableResets = 0;
     int m_pageResets = 0;
+    int m_pageMoves = 0;
 };
 
 void BM_LiveMarket_SnapshotFrame(benchmark::State &state)
@@ -91,6 +94,7 @@ void BM_LiveMarket_SnapshotFrame(benchmark::State &state)
         page.snapshot(snapshots[std::size_t(t)]);
     const int tableResets = page.tableResets();
     const int pageResets = page.pageResets();
+    const int pageMoves = page.pageMoves();
     bench::FrameTimes frames;
     for (auto _ : state) {
         for (std::size_t t = 16; t < snapshots.size(); ++t)
@@ -99,6 +103,8 @@ void BM_LiveMarket_SnapshotFrame(benchmark::State &state)
     frames.report(state);
     state.counters["table_resets"] = page.tableResets() - tableResets;
     state.counters["page_resets"] = page.pageResets() - pageResets;
+    // Move signals of the page's rows a snapshot: a row or a block of rows each.
+    state.counters["page_moves_per_tick"] = double(page.pageMoves() - pageMoves) / double(frames.count());
     state.counters["rows"] = page.rows();
 }
 // Each stock trades once in 8 snapshots (usual), or every price moves in each.

@@ -242,7 +242,9 @@ void GadgetListModel::removeVanished(const Plan &plan)
 }
 
 // Each moved row goes right after the row before it in the new order, so the
-// rows handled so far stay in the new order among themselves.
+// rows handled so far stay in the new order among themselves. Rows that move
+// together (next to each other before and after) move as one block: a view
+// and the tables over the list then take one move for them.
 void GadgetListModel::moveSurvivors(const Plan &plan, const QList<QString> &keys)
 {
     if (plan.moves == 0)
@@ -251,17 +253,34 @@ void GadgetListModel::moveSurvivors(const Plan &plan, const QList<QString> &keys
     for (qsizetype i = 0; i < keys.size(); ++i) {
         if (plan.isNew[i])
             continue;
-        if (!plan.stays[i]) {
-            const int from = int(m_keys.indexOf(keys[i]));
-            const int after = previous < 0 ? -1 : int(m_keys.indexOf(keys[previous]));
-            const int to = from > after ? after + 1 : after;
-            if (from != to) {
-                beginMoveRows({}, from, from, {}, from < to ? to + 1 : to);
-                moveStored(from, to);
-                m_keys.move(from, to);
-                endMoveRows();
-            }
+        if (plan.stays[i]) {
+            previous = i;
+            continue;
         }
+        const int from = int(m_keys.indexOf(keys[i]));
+        int count = 1;
+        while (i + count < keys.size() && !plan.isNew[i + count] && !plan.stays[i + count]
+            && from + count < m_keys.size() && m_keys[from + count] == keys[i + count])
+            ++count;
+        const int after = previous < 0 ? -1 : int(m_keys.indexOf(keys[previous]));
+        // Where the block's first row ends, once the block is out of the list.
+        const int to = from > after ? after + 1 : after - count + 1;
+        if (from != to) {
+            beginMoveRows({}, from, from + count - 1, {}, from < to ? to + count : to);
+            if (from > to) {
+                for (int k = 0; k < count; ++k) {
+                    moveStored(from + k, to + k);
+                    m_keys.move(from + k, to + k);
+                }
+            } else {
+                for (int k = count - 1; k >= 0; --k) {
+                    moveStored(from + k, to + k);
+                    m_keys.move(from + k, to + k);
+                }
+            }
+            endMoveRows();
+        }
+        i += count - 1;
         previous = i;
     }
 }

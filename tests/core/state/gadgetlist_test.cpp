@@ -250,6 +250,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, GadgetListDiff,
         DiffCase {"MoveDown", "A B C D", "B C A D", {"move 0 to 3"}},
         DiffCase {"MoveFirstToLast", "A B C D", "B C D A", {"move 0 to 4"}},
         DiffCase {"Reverse", "A B C D E", "E D C B A", {"move 3 to 5", "move 2 to 5", "move 1 to 5", "move 0 to 5"}},
+        // Rows that move together, neighbours before and after, are one move.
+        DiffCase {"BlockMovesUp", "A B C D E F", "A E F B C D", {"move 4-5 to 1"}},
+        DiffCase {"BlockMovesDown", "A B C D E F", "A D E F B C", {"move 1-2 to 6"}},
+        DiffCase {"TwoBlocksCross", "A B C D E F G H", "F G A B C D H E", {"move 5-6 to 0", "move 6 to 8"}},
+        // Neighbours whose order turns are no block.
+        DiffCase {
+            "NeighboursTurnedAround", "A B C D E F", "D F E A B C", {"move 3 to 0", "move 5 to 1", "move 5 to 2"}},
         DiffCase {"UpdateOneValue", "A B C", "A B:2 C", {"change 1 (ltp)"}},
         DiffCase {
             "UpdateNeighboursTogether", "A B C D", "A:2 B:1:5 C D:3", {"change 0-1 (ltp volume)", "change 3 (ltp)"}},

@@ -19,12 +19,29 @@ TestCase {
     ThemeWatch { id: theme }
 
     ListModel { id: emptyRows }
+    // Rows a page orders itself, as a live list re-sorts them.
+    ListModel { id: live }
     // Filled before any table reads it: a table takes the model's roles when given it.
     ListModel { id: twenty }
 
     function initTestCase() {
         for (let i = 0; i < 20; ++i)
             twenty.append({symbol: "S" + String(i).padStart(2, "0"), ltp: 100 + i})
+    }
+    function fillLive(symbols) {
+        for (const symbol of symbols)
+            live.append({symbol: symbol, ltp: 100})
+    }
+    // The order turned around as a live list's snapshot tells it: moves.
+    function reverseLive() {
+        for (let i = 0; i < live.count - 1; ++i)
+            live.move(live.count - 1, i, 1)
+    }
+    function symbols(count, reversed) {
+        const list = []
+        for (let i = 0; i < count; ++i)
+            list.push("S" + String(reversed ? count - 1 - i : i).padStart(2, "0"))
+        return list
     }
 
     Component {
@@ -42,6 +59,22 @@ TestCase {
             selectAction: row => { table.selected = row.symbol; table.log.push("select " + row.symbol) }
             previewAction: row => table.log.push("preview " + row.symbol)
             openAction: row => table.log.push("open " + row.symbol)
+        }
+    }
+
+    Component {
+        id: liveComponent
+        DeskMarketTable {
+            id: table
+            width: 600
+            height: 32 + 40 * 6
+            model: live
+            columns: [
+                DeskColumn { label: "Stock"; role: "symbol" },
+                DeskColumn { label: "LTP"; role: "ltp"; width: 90; numeric: true }
+            ]
+            sortAction: index => {}
+            selectAction: row => table.selected = row.symbol
         }
     }
 
@@ -107,6 +140,43 @@ TestCase {
         compare(table.log, ["select S02"])
         tryVerify(() => table.log.length === 2, 3000)
         compare(table.log[1], "preview S02")
+        verify(table.activeFocus)
+    }
+
+    // A tick that orders the rows anew: the table shows the new order, the
+    // selected stock is drawn selected at its new place and nowhere else,
+    // and the keys go on from its new place.
+    function test_aReorderingTick_keepsTheOrderSelectionAndKeyboardRow() {
+        live.clear()
+        fillLive(symbols(20, false))
+        const table = createTemporaryObject(liveComponent, testCase)
+        tryCompare(table.table.rows, "count", 20)
+        table.forceActiveFocus()
+        for (let i = 0; i < 3; ++i)
+            keyClick(Qt.Key_Down)
+        compare(table.selected, "S02")
+
+        reverseLive()
+        const rows = table.table.rows
+        for (let i = 0; i < 20; ++i)
+            compare(rows.rowAt(i).symbol, symbols(20, true)[i], "row " + i)
+        compare(table.selected, "S02")
+        compare(table.positionOf("S02"), 17)
+        table.reveal(17)
+        const list = table.table.list
+        list.forceLayout()
+        for (let i = 0; i < 20; ++i) {
+            const item = list.itemAtIndex(i)
+            if (item)
+                compare(item.selected, i === 17, "row " + i + " drawn selected")
+        }
+        verify(list.itemAtIndex(17), "the selected row in view")
+
+        keyClick(Qt.Key_Down)
+        compare(table.selected, "S01")
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Up)
+        compare(table.selected, "S03")
         verify(table.activeFocus)
     }
 

@@ -56,6 +56,11 @@ public:
     void record(const QString &order) { m_orders.append(order); }
     Q_INVOKABLE void clearOrders() { m_orders.clear(); }
 
+    // A long run of completed orders, read a page at a time ("order-1" the
+    // newest); 0 for the two canned ones.
+    Q_INVOKABLE void setCompletedOrders(int count) { m_completedOrders = count; }
+    int completedOrders() const { return m_completedOrders; }
+
     // A summary closed as the other tests' (the empty one's status), or open.
     Q_INVOKABLE void setMarketOpen(bool open)
     {
@@ -73,6 +78,7 @@ public:
 
 private:
     QStringList m_orders;
+    int m_completedOrders = 0;
 };
 
 // No portfolio until one is created, then 10 NABIL held at 500 of which 7
@@ -108,9 +114,22 @@ public:
         co_return QList<PortfolioItem> {nabil};
     }
     QCoro::Task<QList<StockTransaction>> getPaperTransactions(QString) override { co_return completed(); }
-    QCoro::Task<TransactionPage> getPaperTransactionsPaginated(QString, std::optional<DocumentSnapshot>) override
+    QCoro::Task<TransactionPage> getPaperTransactionsPaginated(
+        QString, std::optional<DocumentSnapshot> startAfter) override
     {
-        co_return TransactionPage {completed(), std::nullopt, false};
+        const QList<StockTransaction> all = completed();
+        if (PaperFixture::instance().completedOrders() == 0)
+            co_return TransactionPage {all, std::nullopt, false};
+        qsizetype from = 0;
+        while (startAfter && from < all.size() && all[from].id != startAfter->id())
+            ++from;
+        from += startAfter ? 1 : 0;
+        TransactionPage page;
+        page.rows = all.mid(from, TransactionPageSize);
+        if (!page.rows.isEmpty())
+            page.lastDoc = DocumentSnapshot(QStringLiteral("paper_transactions/") + page.rows.last().id, true, {});
+        page.hasMore = from + page.rows.size() < all.size();
+        co_return page;
     }
     QCoro::Task<QList<PaperWatchlistItem>> getPaperWatchlist() override { co_return {}; }
     QCoro::Task<PendingSettlement> createBuySettlement(
@@ -193,6 +212,22 @@ private:
     {
         if (!m_portfolio)
             return {};
+        if (const int count = PaperFixture::instance().completedOrders(); count > 0) {
+            // Newest first, a day apart; every third a sale.
+            QList<StockTransaction> run;
+            for (int i = 1; i <= count; ++i) {
+                StockTransaction t;
+                t.id = QStringLiteral("order-%1").arg(i);
+                t.portfolioId = m_portfolio->id;
+                t.symbol = i % 3 ? QStringLiteral("NABIL") : QStringLiteral("NICA");
+                t.type = i % 3 ? TransactionType::Buy : TransactionType::Sell;
+                t.units = Decimal::fromInt(i);
+                t.price = num("500");
+                t.date = m_clock.now().addDays(-i);
+                run.append(t);
+            }
+            return run;
+        }
         StockTransaction bought;
         bought.id = QStringLiteral("order-1");
         bought.portfolioId = m_portfolio->id;

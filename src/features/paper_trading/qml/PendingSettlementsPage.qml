@@ -71,6 +71,8 @@ Item {
             clip: true
             boundsBehavior: Flickable.DragOverBounds
             ScrollBar.vertical: ScrollBar {}
+            // A card scrolled away is given the next row rather than made anew.
+            reuseItems: true
             model: page.bodyState === "list" ? page.pending.rows : null
             section.property: "dayKey"
             section.delegate: Item {
