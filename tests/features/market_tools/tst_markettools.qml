@@ -223,4 +223,16 @@ TestCase {
             tryVerify(() => findChild(page, "alertsError").visible, 5000, "the retry fails again")
         }
     }
+
+    function test_stockAlerts_valuesReadInTheirTypesUnit() {
+        const page = openPage("StockAlertsPage", false)
+        const cases = [
+            { item: { hasAlertValue: false, alertType: "priceAbove", alertValue: 0 }, text: "-" },
+            { item: { hasAlertValue: true, alertType: "priceAbove", alertValue: 10000 }, text: "Rs 10,000.00" },
+            { item: { hasAlertValue: true, alertType: "percentageChange", alertValue: 5 }, text: "5.00%" },
+            { item: { hasAlertValue: true, alertType: "volumeChange", alertValue: 25000 }, text: "25,000" }
+        ]
+        for (const c of cases)
+            compare(page.valueText(c.item), c.text, c.item.alertType)
+    }
 }

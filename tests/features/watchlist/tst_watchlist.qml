@@ -276,7 +276,10 @@ TestCase {
         const cases = [
             { item: { hasAlertValue: false, alertValue: 0 }, text: "N/A" },
             { item: { hasAlertValue: true, alertValue: 5 }, text: "Rs 5.00" },
-            { item: { hasAlertValue: true, alertValue: 1234567.891 }, text: "Rs 12,34,567.89" }
+            { item: { hasAlertValue: true, alertValue: 1234567.891 }, text: "Rs 12,34,567.89" },
+            { item: { hasAlertValue: true, alertType: "priceBelow", alertValue: 450 }, text: "Rs 450.00" },
+            { item: { hasAlertValue: true, alertType: "percentageChange", alertValue: 5 }, text: "5.00%" },
+            { item: { hasAlertValue: true, alertType: "volumeChange", alertValue: 1234567 }, text: "12,34,567" }
         ]
         for (const c of cases)
             compare(page.threshold(c.item), c.text)

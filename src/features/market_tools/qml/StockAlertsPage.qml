@@ -30,11 +30,17 @@ Page {
     AppRouterWatch { id: appRouter }
     NotificationPermissionHost { id: permission; page: root }
 
-    // "Rs 10,000.00" for every kind alike, or "-" without a value.
+    // "Rs 10,000.00" for a price, "5.00%" for a change, "10,000" for a
+    // volume, or "-" without a value.
     function valueText(item) {
         if (!item.hasAlertValue)
             return "-"
-        return "Rs " + Number(item.alertValue).toLocaleString(Qt.locale("en_US"), "f", 2)
+        const value = Number(item.alertValue)
+        if (item.alertType === "percentageChange")
+            return value.toLocaleString(Qt.locale("en_US"), "f", 2) + "%"
+        if (item.alertType === "volumeChange")
+            return value.toLocaleString(Qt.locale("en_US"), "f", 0)
+        return "Rs " + value.toLocaleString(Qt.locale("en_US"), "f", 2)
     }
     // A write's error sentence, shown while the page is; a promise of it for
     // the sheet, which stays open on a failure (a task's then() takes one callback).

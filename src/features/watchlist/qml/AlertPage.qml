@@ -24,11 +24,17 @@ AnimatedScaffold {
     SelectedWatchlistWatch { id: selectionWatch }
     readonly property var alerts: alertsWatch.value
 
-    // "Rs 12,34,567.50" (a threshold is never negative), or "N/A" without a value.
+    // "Rs 12,34,567.50" for a price (a threshold is never negative), "5.00%"
+    // for a change, "10,000" for a volume, or "N/A" without a value.
     function threshold(item) {
         if (!item.hasAlertValue)
             return "N/A"
-        return "Rs " + DeskFormat.price(Number(item.alertValue))
+        const value = Number(item.alertValue)
+        if (item.alertType === "percentageChange")
+            return DeskFormat.price(value) + "%"
+        if (item.alertType === "volumeChange")
+            return DeskFormat.whole(value)
+        return "Rs " + DeskFormat.price(value)
     }
 
     title: "Stock Alert"
