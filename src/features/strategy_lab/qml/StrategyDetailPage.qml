@@ -76,6 +76,8 @@ Item {
                 objectName: "detailBody"
                 anchors.fill: parent
                 contentHeight: list.implicitHeight
+                // Scrolled cards stay below the app bar drawn before it.
+                clip: true
                 boundsBehavior: Flickable.DragOverBounds
                 flickableDirection: Flickable.VerticalFlick
                 ScrollBar.vertical: ScrollBar { policy: page.DesktopLayout.isActive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
@@ -85,8 +87,8 @@ Item {
                     width: flick.width
                     notifier: page.notifier
                     viewTop: flick.contentY - flick.originY
-                viewBottom: viewTop + flick.height
-                showHeader: true
+                    viewBottom: viewTop + flick.height
+                    showHeader: true
                     room: flick.height
                     onOpenRow: row => sheets.showStockSheet(page.kind.key, row)
                     onSelectionClick: page.selectionClick()
