@@ -17,7 +17,10 @@
 // The factor watchlist's costs. Goals: the detail sheet's pictures (score
 // meter, radar, factor bars and the 140-candle chart) at most 4 ms a frame
 // offscreen while they grow in; the stand-in's scoring of the universe at
-// most 50 ms.
+// most 50 ms. The frame counters include "slowest_frame_cpu_ms", the
+// slowest frame's own work: on a shared machine the slowest by the clock is
+// often a wait for a core (the raster engine hands long span runs to the
+// global thread pool and waits for them).
 namespace {
 
 using namespace tessaron;
@@ -124,11 +127,16 @@ void BM_DetailSheetPictures_GrowIn(benchmark::State &state)
         frame.draw();
     }
     bench::FrameTimes times;
+    // BENCH_SLOW_FRAMES=1 prints the pass and step of each frame over 4 ms.
+    const bool namesSlow = qEnvironmentVariableIsSet("BENCH_SLOW_FRAMES");
+    int pass = 0;
     for (auto _ : state) {
         for (int step = 0; step <= 30; ++step) {
             root->setProperty("progress", step / 30.0);
-            times.time([&] { frame.draw(); });
+            if (const double ms = times.time([&] { frame.draw(); }); namesSlow && ms > 4)
+                qInfo("pass %d, step %d: %.2f ms", pass, step, ms);
         }
+        ++pass;
     }
     times.report(state, 4);
     bench::FrameTimes still;

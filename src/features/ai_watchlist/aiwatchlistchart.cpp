@@ -84,13 +84,14 @@ PriceChartSpec PriceChartSpec::of(const OhlcSeries &series)
     return spec;
 }
 
-void paintPriceChart(QPainter &painter, QSizeF size, const PriceChartSpec &spec)
+namespace {
+
+// The lowest and highest price drawn, candles and average; none when there
+// is nothing to scale.
+std::optional<std::pair<double, double>> priceRange(const PriceChartSpec &spec)
 {
-    const qsizetype n = spec.candles.size();
-    if (n < 3)
-        return;
-    const double W = size.width(), H = size.height();
-    const double p = std::clamp(spec.progress, 0.0, 1.0);
+    if (spec.candles.size() < 3)
+        return std::nullopt;
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     for (const OhlcPoint &c : spec.candles) {
         lo = std::min(lo, *c.low);
@@ -102,17 +103,49 @@ void paintPriceChart(QPainter &painter, QSizeF size, const PriceChartSpec &spec)
             hi = std::max(hi, *a);
         }
     if (!std::isfinite(lo) || !std::isfinite(hi) || hi <= lo)
-        return;
-    const double pad = 0.06 * (hi - lo);
-    const double low = lo - pad, high = hi + pad;
-    const auto y = [&](double v) { return H * (1 - (v - low) / (high - low)); };
-    painter.setRenderHint(QPainter::Antialiasing);
+        return std::nullopt;
+    return std::pair(lo, hi);
+}
 
-    QColor grid = spec.grid;
+} // namespace
+
+bool priceChartDrawn(const PriceChartSpec &spec)
+{
+    return priceRange(spec).has_value();
+}
+
+void paintPriceChart(QPainter &painter, QSizeF size, const PriceChartSpec &spec)
+{
+    if (!priceChartDrawn(spec))
+        return;
+    paintPriceChartGrid(painter, size, spec.grid);
+    paintPriceChartSeries(painter, size, spec);
+}
+
+void paintPriceChartGrid(QPainter &painter, QSizeF size, const QColor &colour)
+{
+    const double W = size.width(), H = size.height();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor grid = colour;
     grid.setAlphaF(0.4f);
     painter.setPen(QPen(grid, 1));
     for (const double f : {0.0, 0.25, 0.5, 0.75, 1.0})
         painter.drawLine(QPointF(0, H * f), QPointF(W, H * f));
+}
+
+void paintPriceChartSeries(QPainter &painter, QSizeF size, const PriceChartSpec &spec)
+{
+    const std::optional<std::pair<double, double>> range = priceRange(spec);
+    if (!range)
+        return;
+    const qsizetype n = spec.candles.size();
+    const double W = size.width(), H = size.height();
+    const double p = std::clamp(spec.progress, 0.0, 1.0);
+    const auto [lo, hi] = *range;
+    const double pad = 0.06 * (hi - lo);
+    const double low = lo - pad, high = hi + pad;
+    const auto y = [&](double v) { return H * (1 - (v - low) / (high - low)); };
+    painter.setRenderHint(QPainter::Antialiasing);
 
     const double c = W - 4;
     const auto x = [&](qsizetype j) { return 2 + double(j) / double(std::max<qsizetype>(n - 1, 1)) * c; };
@@ -269,7 +302,24 @@ void WatchlistPriceChartItem::setProgress(double progress)
 
 void WatchlistPriceChartItem::paint(QPainter *painter)
 {
-    paintPriceChart(*painter, size(), m_spec);
+    // The grid stays put while the candles grow: stroked once per look, not
+    // each frame (the raster engine hands long lines to its thread pool, and
+    // on a busy machine the wait for it makes the slowest frames).
+    if (!priceChartDrawn(m_spec))
+        return;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+    const QString key
+        = QStringLiteral("%1x%2@%3 %4").arg(width()).arg(height()).arg(ratio).arg(m_grid.name(QColor::HexArgb));
+    if (key != m_gridKey) {
+        m_gridLayer = QImage((size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_gridLayer.setDevicePixelRatio(ratio);
+        m_gridLayer.fill(Qt::transparent);
+        QPainter gridPainter(&m_gridLayer);
+        paintPriceChartGrid(gridPainter, size(), m_grid);
+        m_gridKey = key;
+    }
+    painter->drawImage(QPointF(0, 0), m_gridLayer);
+    paintPriceChartSeries(*painter, size(), m_spec);
 }
 
 } // namespace tessaron

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QQuickPaintedItem>
 #include <QVariantList>
@@ -38,6 +39,12 @@ struct PriceChartSpec {
     static PriceChartSpec of(const OhlcSeries &series);
 };
 void paintPriceChart(QPainter &painter, QSizeF size, const PriceChartSpec &spec);
+// Whether the chart draws at all: 3 candles or more and a price range.
+bool priceChartDrawn(const PriceChartSpec &spec);
+// Its two layers, for a chart that is drawn: the grid, which stays put while
+// the chart grows, and the candles, average, guide and dot.
+void paintPriceChartGrid(QPainter &painter, QSizeF size, const QColor &grid);
+void paintPriceChartSeries(QPainter &painter, QSizeF size, const PriceChartSpec &spec);
 
 // A stock's last 140 daily candles, kept 180 s from the first request so a
 // reopened sheet draws at once.
@@ -106,6 +113,8 @@ private:
     QVariantList m_candleList, m_averageList;
     PriceChartSpec m_spec;
     QColor m_rise, m_fall, m_grid, m_guide, m_dot;
+    QImage m_gridLayer;
+    QString m_gridKey;
 };
 
 } // namespace tessaron

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace tessaron;
 using namespace std::chrono_literals;
 
@@ -86,6 +88,64 @@ TEST(WatchlistChart, Painter_DrawsNothingForFlatPricesOrTooFewCandles)
     for (OhlcPoint &p : flat.candles)
         p.open = p.high = p.low = p.close = 100;
     EXPECT_TRUE(blank(painted(flat))) << "no range: not even the grid";
+}
+
+// The item keeps its grid in a layer drawn once per look; what it shows
+// must be what the chart draws in one go, at every step of the growth and
+// after the theme's colours change.
+TEST(WatchlistChart, Item_ShowsWhatThePainterDraws_AsItGrowsAndTheColoursChange)
+{
+    QVariantList candles, average;
+    for (int i = 0; i < 140; ++i) {
+        const double close = 700 + 40 * std::sin(i / 11.0) + i * 0.3;
+        candles.append(QVariantMap {{"open", close - 4 + (i % 3) * 3}, {"high", close + 6}, {"low", close - 7},
+            {"close", close}, {"live", i == 139}});
+        average.append(i >= 49 ? QVariant(close - 5) : QVariant());
+    }
+    WatchlistPriceChartItem item;
+    item.setSize(QSizeF(380, 200));
+    item.setCandles(candles);
+    item.setAverage(average);
+    struct Look {
+        QColor rise, fall, grid, guide, dot;
+    };
+    const Look looks[] = {{QColor("#16a34a"), QColor("#dc2626"), QColor("#e5e7eb"), QColor("#6b7280"), Qt::black},
+        {QColor("#22c55e"), QColor("#ef4444"), QColor("#374151"), QColor("#9ca3af"), Qt::white}};
+    for (const Look &look : looks) {
+        item.setProperty("riseColor", look.rise);
+        item.setProperty("fallColor", look.fall);
+        item.setProperty("gridColor", look.grid);
+        item.setProperty("guideColor", look.guide);
+        item.setProperty("dotColor", look.dot);
+        for (const double progress : {0.0, 0.37, 0.8, 1.0}) {
+            item.setProgress(progress);
+            QImage shown(380, 200, QImage::Format_ARGB32_Premultiplied);
+            shown.fill(Qt::transparent);
+            {
+                QPainter painter(&shown);
+                item.paint(&painter);
+            }
+            QImage direct(380, 200, QImage::Format_ARGB32_Premultiplied);
+            direct.fill(Qt::transparent);
+            {
+                QPainter painter(&direct);
+                paintPriceChart(painter, direct.size(), item.spec());
+            }
+            EXPECT_FALSE(blank(shown)) << progress;
+            EXPECT_TRUE(shown == direct) << "grid " << look.grid.name().toStdString() << ", progress " << progress;
+        }
+    }
+    WatchlistPriceChartItem flat;
+    flat.setSize(QSizeF(380, 200));
+    flat.setCandles(QVariantList(5, QVariantMap {{"open", 100}, {"high", 100}, {"low", 100}, {"close", 100}}));
+    flat.setProperty("gridColor", QColor(Qt::gray));
+    QImage none(380, 200, QImage::Format_ARGB32_Premultiplied);
+    none.fill(Qt::transparent);
+    {
+        QPainter painter(&none);
+        flat.paint(&painter);
+    }
+    EXPECT_TRUE(blank(none)) << "no range: not even the grid";
 }
 
 class CountedCandles : public PriceChartRepository {
