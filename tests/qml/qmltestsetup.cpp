@@ -33,6 +33,8 @@
 // ---- end of QML warnings ----
 #include <QtQuickTest>
 
+#include <optional>
+
 // ---- Market records (tst_marketrecords.qml): the record lists over fakes ----
 #include "marketrecordsfakes.h"
 // ---- end of market records ----
@@ -42,6 +44,7 @@
 #include "scriptedhttpserver.h"
 
 #include <memory>
+#include <optional>
 // ---- end of nothing leaves the machine ----
 #include "qmltestoverrides.h"
 
@@ -314,22 +317,22 @@ public Q_SLOTS:
         offline::failTestsThatReachOffThisMachine(); // nothing leaves the machine
         // Made here: the setup object is made before the application.
         m_api = std::make_unique<test::ScriptedHttpServer>();
-        offline::answerTheApiOnLoopback(m_container, *m_api);
+        offline::answerTheApiOnLoopback(*m_container, *m_api);
         // ---- Market records: their repositories answer from memory ----
-        test::useCannedMarketRecords(m_container);
+        test::useCannedMarketRecords(*m_container);
         // ---- end of market records ----
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->addImageProvider(QString::fromLatin1(TintedSvgProvider::Name), new TintedSvgProvider);
         loadAppFonts();
-        m_container.overrideWithValue<BoxStore>(boxStoreProvider, std::make_shared<SqliteBoxStore>(m_boxes.path()));
-        m_container.overrideWithValue<SecureStore>(secureStoreProvider, std::make_shared<InMemorySecureStore>());
-        m_container.overrideProvider(
+        m_container->overrideWithValue<BoxStore>(boxStoreProvider, std::make_shared<SqliteBoxStore>(m_boxes.path()));
+        m_container->overrideWithValue<SecureStore>(secureStoreProvider, std::make_shared<InMemorySecureStore>());
+        m_container->overrideProvider(
             signedInCheckProvider, [](Ref &) { return std::make_shared<SignedInCheck>([] { return true; }); });
-        ProviderWatchBase::setContainer(*engine, &m_container);
-        overrideMarketLive(m_container);
+        ProviderWatchBase::setContainer(*engine, &*m_container);
+        overrideMarketLive(*m_container);
         engine->rootContext()->setContextProperty(QStringLiteral("gadgetListFixture"), &m_gadgetListFixture);
-        test::QmlTestOverride::applyAll(m_container);
-        registerFeaturePages(*m_container.read(pageRegistryProvider));
+        test::QmlTestOverride::applyAll(*m_container);
+        registerFeaturePages(*m_container->read(pageRegistryProvider));
         engine->rootContext()->setContextProperty(QStringLiteral("pages"), &m_pageUrls);
         engine->rootContext()->setContextProperty(QStringLiteral("kitRenders"), &m_kitRenders);
         engine->rootContext()->setContextProperty(QStringLiteral("frames"), &m_frames);
@@ -337,11 +340,15 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("qmlFiles"), &m_qmlFiles);
     }
 
+    // After the last test file, while the application still lives: a value
+    // that draws or measures text may not end after it.
+    void cleanupTestCase() { m_container.reset(); }
+
 private:
     QTemporaryDir m_boxes;
     std::unique_ptr<test::ScriptedHttpServer> m_api;
-    ProviderContainer m_container;
-    PageUrls m_pageUrls {m_container};
+    std::optional<ProviderContainer> m_container {std::in_place};
+    PageUrls m_pageUrls {*m_container};
     GadgetListFixture m_gadgetListFixture;
     KitRenders m_kitRenders;
     Frames m_frames;
