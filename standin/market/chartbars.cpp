@@ -27,8 +27,9 @@ QDate periodKey(QDate day, ChartPeriod period)
     return day;
 }
 
-// A day joins the last bar when it falls in the same period, else opens the next.
-void addDay(std::vector<ChartBar> &bars, const ChartBar &day, ChartPeriod period)
+} // namespace
+
+void addChartDay(std::vector<ChartBar> &bars, const ChartBar &day, ChartPeriod period)
 {
     if (!bars.empty() && periodKey(bars.back().day, period) == periodKey(day.day, period)) {
         ChartBar &bar = bars.back();
@@ -40,6 +41,8 @@ void addDay(std::vector<ChartBar> &bars, const ChartBar &day, ChartPeriod period
         bars.push_back(day);
     }
 }
+
+namespace {
 
 // Daily bars are stamped at UTC midnight of their day, as the history feed does.
 qint64 dayStamp(QDate day)
@@ -142,7 +145,7 @@ std::vector<ChartBar> indexBars(MarketService &market, const IndexSeries &series
         const auto at = std::size_t(d);
         const ChartBar day {
             data.days()[at], series.open[at], series.high[at], series.low[at], series.close[at], series.volume[at]};
-        addDay(bars, d == lastDay ? indexSessionBar(market, series) : day, period);
+        addChartDay(bars, d == lastDay ? indexSessionBar(market, series) : day, period);
     }
     return bars;
 }
@@ -195,7 +198,7 @@ std::vector<ChartBar> chartBars(const SignalSeries &series, ChartPeriod period)
 {
     std::vector<ChartBar> bars;
     for (std::size_t d = 0; d < series.size(); ++d) {
-        addDay(bars,
+        addChartDay(bars,
             {series.days[d], series.open[d], series.high[d], series.low[d], series.close[d], qint64(series.volume[d])},
             period);
     }

@@ -25,6 +25,8 @@ enum class ChartPeriod { Day, Week, Month };
 // A daily history by day, week or month. Weeks run from Sunday; months are
 // calendar months.
 std::vector<ChartBar> chartBars(const SignalSeries &series, ChartPeriod period);
+// A day joins the last bar when it falls in the same period, else opens the next.
+void addChartDay(std::vector<ChartBar> &bars, const ChartBar &day, ChartPeriod period);
 // A security's bars as of now (MarketService::barsAsOf) in rupees, by day,
 // week or month.
 std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod period);

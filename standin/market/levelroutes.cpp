@@ -4,6 +4,7 @@
 #include "standin/core/request.h"
 #include "standin/market/levelscans.h"
 #include "standin/market/marketservice.h"
+#include "standin/market/scanbars.h"
 #include "standin/market/scanroutes.h"
 #include "standin/market/signalextras.h"
 #include "standin/market/signalseries.h"
@@ -133,12 +134,11 @@ PivotQuery pivotQueryOf(const MarketData &data, const Request &request, bool liv
 
 std::optional<QJsonObject> pivotRowOf(MarketService &market, int security, const PivotQuery &query)
 {
-    const BarsAsOf asOf = market.barsAsOf(security);
-    const SignalSeries series = seriesOn(market, asOf);
-    const std::optional<PivotSource> source = pivotSource(series, query.period);
+    const ScanBars bars = scanBars(market, security, query.period, true);
+    const std::optional<PivotSource> source = pivotSource(bars.bars, market.data().days());
     if (!source)
         return std::nullopt;
-    const Quote quote = asOf.quote();
+    const Quote quote = bars.quote();
     const PivotLevelList levels = pivotLevels(query.method, *source);
     const PivotPosition position = pivotPosition(levels, quote.ltp, query.proximity);
     QJsonObject row = scanRowBase(market.data(), security, quote);

@@ -116,12 +116,16 @@ std::optional<ChartPeriod> pivotPeriodOf(const QString &timeframe)
 
 std::optional<PivotSource> pivotSource(const SignalSeries &series, ChartPeriod period)
 {
-    const std::vector<ChartBar> bars = chartBars(series, period);
+    return pivotSource(chartBars(series, period), series.days);
+}
+
+std::optional<PivotSource> pivotSource(const std::vector<ChartBar> &bars, const std::vector<QDate> &days)
+{
     if (bars.size() < 2)
         return std::nullopt;
     const ChartBar &source = bars[bars.size() - 2];
-    const std::size_t current = firstBarFrom(series, bars.back().day);
-    return PivotSource {source.open, source.high, source.low, source.close, source.day, series.days[current - 1]};
+    const auto current = std::lower_bound(days.begin(), days.end(), bars.back().day);
+    return PivotSource {source.open, source.high, source.low, source.close, source.day, *(current - 1)};
 }
 
 PivotLevelList pivotLevels(PivotMethod method, const PivotSource &source)

@@ -41,6 +41,8 @@ struct PivotSource {
 // during a week (month) come from the week (month) before, daily ones from
 // the day before. None without such a period.
 std::optional<PivotSource> pivotSource(const SignalSeries &series, ChartPeriod period);
+// The same of a history already in bars of the period, over its trading days.
+std::optional<PivotSource> pivotSource(const std::vector<ChartBar> &bars, const std::vector<QDate> &days);
 
 // (key, price) from the highest resistance down; prices to two decimals.
 using PivotLevelList = std::vector<std::pair<QString, double>>;

@@ -8,6 +8,7 @@
 #include "standin/market/marketrandom.h"
 #include "standin/market/marketroutes.h"
 #include "standin/market/marketunits.h"
+#include "standin/market/scanbars.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -126,6 +127,7 @@ MarketData &MarketService::data()
         m_paths.clear();
         m_tapes.clear();
         m_dayBeforeTenths.clear();
+        m_finishedScanBars.clear();
         m_floorSheets.clear();
         m_sheetSecond = -1;
         m_flows.clear();
@@ -271,6 +273,19 @@ BarsAsOf MarketService::barsAsOf(int security)
     asOf.live = isOpen();
     asOf.sessionShare = sessionShare();
     return asOf;
+}
+
+const FinishedScanBars &MarketService::finishedScanBars(int security, ChartPeriod period)
+{
+    data(); // a new market day drops the last day's
+    std::unique_ptr<const FinishedScanBars> &slot = m_finishedScanBars[{security, period}];
+    if (!slot) {
+        BarsAsOf asOf = barsAsOf(security);
+        asOf.bars.pop_back();
+        slot = std::make_unique<const FinishedScanBars>(
+            finishedScanBarsOf(std::move(asOf.bars), m_data->days(), period));
+    }
+    return *slot;
 }
 
 Quote MarketService::quote(int security)

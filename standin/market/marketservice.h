@@ -23,6 +23,8 @@ namespace tessaron::standin {
 
 class Server;
 class SseBroadcaster;
+struct FinishedScanBars;
+enum class ChartPeriod;
 
 enum class MarketMode { Auto, Open, Closed };
 
@@ -93,6 +95,11 @@ public:
     BarsAsOf barsAsOf(int security);
     // The last of barsAsOf() as a quote.
     Quote quote(int security);
+    // The market day's bar now: the session so far while it runs, else whole.
+    DailyBar sessionBar(int security);
+    // The days before the market day as a scan reads them by a timeframe.
+    // They do not change within a market day, so they are built once a day.
+    const FinishedScanBars &finishedScanBars(int security, ChartPeriod period);
     // The minute of the session the quotes stand at (the last one once it closed).
     int sessionMinute() const;
     // The part of the session the quotes cover: 1 once it closed.
@@ -124,8 +131,6 @@ Q_SIGNALS:
     void ticked();
 
 private:
-    // The market day's bar now: the session so far while it runs, else whole.
-    DailyBar sessionBar(int security);
     // The session so far of a running session.
     DailyBar liveBar(int security, const DailyBar &bar);
     void publishStatus();
@@ -140,6 +145,7 @@ private:
     std::map<int, SessionTape> m_tapes;
     // The value traded on the trading day before the market day, per security.
     std::map<int, qint64> m_dayBeforeTenths;
+    std::map<std::pair<int, ChartPeriod>, std::unique_ptr<const FinishedScanBars>> m_finishedScanBars;
     std::map<int, std::int32_t> m_pins;
     std::map<int, std::vector<Trade>> m_floorSheets;
     std::vector<Trade> m_sheetSoFar; // the market day's trades done at m_sheetSecond

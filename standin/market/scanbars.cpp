@@ -4,19 +4,56 @@
 
 namespace tessaron::standin {
 
+namespace {
+
+std::vector<double> closesOf(const std::vector<ChartBar> &bars)
+{
+    std::vector<double> closes;
+    closes.reserve(bars.size() + 1);
+    for (const ChartBar &bar : bars)
+        closes.push_back(bar.close);
+    return closes;
+}
+
+} // namespace
+
 ScanBars scanBars(MarketService &market, int security, ChartPeriod period, bool live)
 {
-    ScanBars result {market.barsAsOf(security), {}, {}};
-    if (!live && result.daily.live && result.daily.bars.size() > 1) {
-        result.daily.bars.pop_back();
-        result.daily.live = false;
-        result.daily.sessionShare = 1;
-    }
-    result.bars = chartBars(SignalSeries(result.daily.bars, market.data().days()), period);
-    result.closes.reserve(result.bars.size());
-    for (const ChartBar &bar : result.bars)
-        result.closes.push_back(bar.close);
+    MarketData &data = market.data();
+    const FinishedScanBars &finished = market.finishedScanBars(security, period);
+    ScanBars result;
+    result.daily.bars.reserve(finished.daily.size() + 1);
+    result.daily.bars.assign(finished.daily.begin(), finished.daily.end());
+    result.bars.reserve(finished.bars.size() + 1);
+    result.bars.assign(finished.bars.begin(), finished.bars.end());
+    result.closes.reserve(finished.closes.size() + 1);
+    result.closes.assign(finished.closes.begin(), finished.closes.end());
+    const bool open = market.isOpen();
+    // A settled answer leaves out the session while it runs.
+    if (!live && open && !finished.daily.empty())
+        return result;
+    const DailyBar today = market.sessionBar(security);
+    result.daily.bars.push_back(today);
+    result.daily.live = open;
+    result.daily.sessionShare = market.sessionShare();
+    const std::size_t last = result.daily.bars.size() - 1;
+    const SignalSeries day({today}, {data.days()[last]});
+    addChartDay(
+        result.bars, {day.days[0], day.open[0], day.high[0], day.low[0], day.close[0], qint64(day.volume[0])}, period);
+    if (result.closes.size() < result.bars.size())
+        result.closes.push_back(result.bars.back().close);
+    else
+        result.closes.back() = result.bars.back().close;
     return result;
+}
+
+FinishedScanBars finishedScanBarsOf(
+    std::vector<DailyBar> days, const std::vector<QDate> &tradingDays, ChartPeriod period)
+{
+    FinishedScanBars finished {std::move(days), {}, {}};
+    finished.bars = chartBars(SignalSeries(finished.daily, tradingDays), period);
+    finished.closes = closesOf(finished.bars);
+    return finished;
 }
 
 std::optional<ChartPeriod> timeframePeriod(const QString &timeframe)

@@ -20,7 +20,18 @@ struct ScanBars {
     // The session runs and the security has not traded in it yet.
     bool stale() const { return daily.live && daily.quote().volume == 0; }
 };
+// Built of the finished days kept for the market day, with the market day's
+// bar as of now on top.
 ScanBars scanBars(MarketService &market, int security, ChartPeriod period, bool live);
+
+// The days before the market day of one security, as ScanBars holds them.
+struct FinishedScanBars {
+    std::vector<DailyBar> daily;
+    std::vector<ChartBar> bars;
+    std::vector<double> closes;
+};
+FinishedScanBars finishedScanBarsOf(
+    std::vector<DailyBar> days, const std::vector<QDate> &tradingDays, ChartPeriod period);
 
 // "daily", "weekly", "monthly" or "1D", "1W", "1M"; none for anything else.
 std::optional<ChartPeriod> timeframePeriod(const QString &timeframe);

@@ -6,14 +6,18 @@
 #include "standin/market/marketservice.h"
 #include "standin/market/patternscans.h"
 #include "standin/market/rsiscans.h"
+#include "standin/market/scanbars.h"
 #include "standin/market/signalseries.h"
 
 #include <QJsonArray>
+#include <QNetworkRequest>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace tessaron;
 using namespace tessaron::standin;
@@ -874,4 +878,113 @@ TEST_F(IndicatorScanRoutes, CrossSides_AreTheLinesAsSent_ATieKeepsTheSideBefore)
     // The gap of the lines as sent.
     EXPECT_DOUBLE_EQ(crossGapPct(100.004, 100.001), 0);
     EXPECT_DOUBLE_EQ(crossGapPct(101.004, 100.001), 1);
+}
+
+TEST_F(IndicatorScanRoutes, Scans_AnswerAsAColdServiceDoes_WithTheFinishedDaysKept_AcrossSessionsAndDays)
+{
+    // The finished days are kept for the market day. One service answers
+    // twice at each moment of a pinned clock (the first answer of a new day
+    // builds them, the second reads them kept); a service started afresh at
+    // that moment, which has kept nothing, must answer the same.
+    market.reset();
+    market = std::make_unique<MarketService>(backend->server(), backend->market(), clock, MarketOptions {});
+    const QStringList paths {QStringLiteral("/api/rsi/scan?timeframe=daily&period=14&zone=oversold"),
+        QStringLiteral("/api/rsi/scan?timeframe=daily&period=14&zone=bullish_zone"),
+        QStringLiteral("/api/rsi/scan?timeframe=weekly&period=14&zone=bearish_zone"),
+        QStringLiteral("/api/rsi/live/scan?min=0&max=100&includeStale=1"),
+        QStringLiteral("/api/macd/scan?timeframe=daily&signal=bullish"),
+        QStringLiteral("/api/macd/scan?timeframe=daily&signal=histogram_expanding"),
+        QStringLiteral("/api/macd/scan?timeframe=weekly&signal=bearish"),
+        QStringLiteral("/api/bollinger/scan?timeframe=1D&signal=squeeze&period=20&multiplier=2"),
+        QStringLiteral("/api/bollinger/scan?timeframe=1D&signal=bullish&period=20&multiplier=2"),
+        QStringLiteral("/api/bollinger/live/scan?timeframe=1W&signal=oversold"),
+        QStringLiteral("/api/ema/scan?timeframe=1D&preset=bullish_9_20"),
+        QStringLiteral("/api/ema/scan?timeframe=1D&preset=golden_cross"),
+        QStringLiteral("/api/ema/scan?indicator=sma&fast=5&slow=15&direction=bullish&timeframe=1W"),
+        QStringLiteral("/api/pivot/scan?timeframe=1M&signal=near&limit=400"),
+        QStringLiteral("/api/pivot/scan?timeframe=1W&signal=breakout&limit=400"),
+        QStringLiteral("/api/pivot/live/scan?signal=breakdown&limit=400"),
+        QStringLiteral("/api/fundamental/scan?peMax=15&limit=400")};
+    // Nepal time is UTC+5:45.
+    const struct {
+        const char *moment;
+        QDateTime utc;
+    } moments[] = {
+        {"Sunday 12:00, in session", QDateTime(QDate(2025, 1, 5), QTime(6, 15), Qt::UTC)},
+        {"Sunday 14:30, later in the session", QDateTime(QDate(2025, 1, 5), QTime(8, 45), Qt::UTC)},
+        {"Sunday 16:00, after the close", QDateTime(QDate(2025, 1, 5), QTime(10, 15), Qt::UTC)},
+        {"Monday 10:00, before the open", QDateTime(QDate(2025, 1, 6), QTime(4, 15), Qt::UTC)},
+        {"Monday 12:00, the next trading day", QDateTime(QDate(2025, 1, 6), QTime(6, 15), Qt::UTC)},
+        {"Thursday before, 13:00: the clock set back", QDateTime(QDate(2025, 1, 2), QTime(7, 15), Qt::UTC)},
+    };
+    for (const auto &step : moments) {
+        clock.setNow(step.utc);
+        QTemporaryDir coldDir;
+        BackendOptions coldOptions = options();
+        coldOptions.dataDir = coldDir.path();
+        Backend coldBackend(coldOptions, clock);
+        QString error;
+        ASSERT_TRUE(coldBackend.open(&error) && coldBackend.listen(0, &error)) << error.toStdString();
+        MarketService cold(coldBackend.server(), coldBackend.market(), clock, MarketOptions {});
+        for (const QString &path : paths) {
+            SCOPED_TRACE(testing::Message() << step.moment << ": " << path.toStdString());
+            const QJsonObject first = getJson(path);
+            const QJsonObject kept = getJson(path);
+            const QUrl coldUrl = coldBackend.server().baseUrl().resolved(QUrl(path));
+            const HttpReply coldReply = finish(network->get(QNetworkRequest(coldUrl)));
+            ASSERT_EQ(coldReply.status, 200) << coldReply.body.left(300).toStdString();
+            const QJsonObject fresh = coldReply.json();
+            EXPECT_EQ(first, fresh);
+            EXPECT_EQ(kept, fresh);
+            if (path.contains(QLatin1String("max=100"))) {
+                EXPECT_FALSE(fresh[u"results"].toArray().isEmpty());
+            }
+        }
+    }
+}
+
+TEST_F(IndicatorScanRoutes, ScanBars_EqualTheWholeHistoryAsOfNow_ByEveryTimeframe_ColdAndKept)
+{
+    // The reference is the history drawn whole as of now, as every other
+    // route reads it; a settled answer leaves out a running session.
+    market.reset();
+    market = std::make_unique<MarketService>(backend->server(), backend->market(), clock, MarketOptions {});
+    const auto dailyRow = [](const DailyBar &b) {
+        return std::tuple(b.open, b.high, b.low, b.close, b.volume, b.trades, b.tradedTenths);
+    };
+    const auto chartRow = [](const ChartBar &b) { return std::tuple(b.day, b.open, b.high, b.low, b.close, b.volume); };
+    const QDateTime moments[] = {QDateTime(QDate(2025, 1, 5), QTime(6, 15), Qt::UTC),
+        QDateTime(QDate(2025, 1, 5), QTime(10, 15), Qt::UTC), QDateTime(QDate(2025, 1, 30), QTime(6, 15), Qt::UTC)};
+    for (const QDateTime &moment : moments) {
+        clock.setNow(moment);
+        for (int security = 0; security < int(data().universe().securities().size()); security += 7) {
+            for (const ChartPeriod period : {ChartPeriod::Day, ChartPeriod::Week, ChartPeriod::Month}) {
+                for (const bool live : {true, false}) {
+                    SCOPED_TRACE(testing::Message() << moment.toString(Qt::ISODate).toStdString() << " security "
+                                                    << security << " period " << int(period) << " live " << live);
+                    BarsAsOf whole = market->barsAsOf(security);
+                    if (!live && whole.live) {
+                        whole.bars.pop_back();
+                        whole.live = false;
+                        whole.sessionShare = 1;
+                    }
+                    const std::vector<ChartBar> bars = chartBars(SignalSeries(whole.bars, data().days()), period);
+                    for (int read = 0; read < 2; ++read) {
+                        const ScanBars got = scanBars(*market, security, period, live);
+                        ASSERT_EQ(got.daily.bars.size(), whole.bars.size());
+                        for (std::size_t i = 0; i < whole.bars.size(); ++i)
+                            ASSERT_EQ(dailyRow(got.daily.bars[i]), dailyRow(whole.bars[i])) << "day " << i;
+                        EXPECT_EQ(got.daily.live, whole.live);
+                        EXPECT_EQ(got.daily.sessionShare, whole.sessionShare);
+                        ASSERT_EQ(got.bars.size(), bars.size());
+                        for (std::size_t i = 0; i < bars.size(); ++i) {
+                            ASSERT_EQ(chartRow(got.bars[i]), chartRow(bars[i])) << "bar " << i;
+                            ASSERT_EQ(got.closes[i], bars[i].close) << "bar " << i;
+                        }
+                        EXPECT_EQ(got.closes.size(), bars.size());
+                    }
+                }
+            }
+        }
+    }
 }
