@@ -378,4 +378,53 @@ TestCase {
         tryCompare(page, "tabPosition", 0, 3000)
         verify(hero.seen)
     }
+
+    Component {
+        id: amountComponent
+        Pv3AnimatedAmount { format: v => String(Math.round(v / 100) * 100) }
+    }
+
+    // A new figure counts on the shared beat only while it is seen and worded
+    // differently; otherwise it shows at once and no beat runs for it.
+    function test_amountCountsOnlyWhenSeenAndChanged_data() {
+        return [
+            { tag: "seen, new figure", next: 2000, counts: true },
+            { tag: "other tab", seen: false, next: 2000, counts: false },
+            { tag: "hidden", visible: false, next: 2000, counts: false },
+            { tag: "same wording", next: 1020, counts: false },
+        ]
+    }
+    function test_amountCountsOnlyWhenSeenAndChanged(data) {
+        const amount = createTemporaryObject(amountComponent, testCase, {
+            value: 1000, seen: data.seen !== false, visible: data.visible !== false
+        })
+        compare(amount.shown, 1000, "the first figure shows as it is")
+        const beat = findChild(amount, "amountBeat")
+        amount.value = data.next
+        compare(beat.active, data.counts)
+        if (!data.counts) {
+            compare(amount.shown, data.next)
+            return
+        }
+        compare(amount.text, "1000", "nothing moves before the beat steps")
+        tryVerify(() => amount.shown > 1000 && amount.shown < 2000, 2000, "a step on the way")
+        tryCompare(amount, "shown", 2000, 3000)
+        verify(!beat.active, "the beat is let go once the figure is reached")
+    }
+
+    // Put out of sight mid-count, the figure jumps to the new value and the
+    // count stops; the first figure never counts up from nothing.
+    function test_amountStopsWhenHidden() {
+        const amount = createTemporaryObject(amountComponent, testCase)
+        const beat = findChild(amount, "amountBeat")
+        amount.value = 1500
+        compare(amount.shown, 1500)
+        verify(!beat.active)
+        amount.value = 4000
+        verify(beat.active)
+        amount.seen = false
+        verify(!beat.active)
+        compare(amount.shown, 4000)
+        compare(amount.text, "4000")
+    }
 }

@@ -63,6 +63,7 @@ Pv3Card {
             Pv3AnimatedAmount {
                 id: value
                 objectName: "heroValue"
+                seen: hero.seen
                 width: parent.width - todayPill.width - DesignMetrics.w(8)
                 fontSizeMode: Text.HorizontalFit
                 style: AppTextStyle.text28Bold.poppins
