@@ -154,6 +154,8 @@ Page {
                             spacing: DesignMetrics.w(2)
                             AppText {
                                 objectName: "stockSymbol"
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: noteEditor.symbol !== "" ? noteEditor.symbol : "Select Stock"
                                 textFormat: Text.PlainText
                                 style: AppTextStyle.text15Bold.textPrimary
@@ -161,6 +163,7 @@ Page {
                             AppText {
                                 Layout.fillWidth: true
                                 visible: noteEditor.symbol !== ""
+                                horizontalAlignment: Text.AlignLeft
                                 text: noteEditor.stockName
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight

@@ -110,11 +110,15 @@ FocusScope {
                 DeskFormRow {
                     label: "Done"
                     labelWidth: 84
-                    DeskSwitch {
-                        objectName: "deskDone"
-                        value: desk.editor.completed
-                        changeAction: on => desk.editor.completed = on
-                        tooltip: "Done"
+                    Item {
+                        implicitHeight: done.implicitHeight
+                        DeskSwitch {
+                            id: done
+                            objectName: "deskDone"
+                            value: desk.editor.completed
+                            changeAction: on => desk.editor.completed = on
+                            tooltip: "Done"
+                        }
                     }
                 }
             }
