@@ -30,6 +30,7 @@
 #include "standin/market/marketdata.h"
 #include "standin/market/marketservice.h"
 #include "standin/portfolio/demojournals.h"
+#include "standin/portfolio/demonotes.h"
 #include "standin/portfolio/demoportfolios.h"
 #include "standin/portfolio/demostrategies.h"
 #endif
@@ -121,6 +122,8 @@ bool seedDocuments(
             && !seedDemoJournals(store, root, account.uid, demoJournals(MarketOptions().seed, clock.now())))
             return false;
         if (!account.admin && !seedDemoStrategies(store, root, account.uid, demoStrategies(clock.now())))
+            return false;
+        if (!account.admin && !seedDemoNotes(store, root, account.uid, demoNotes(MarketOptions().seed, clock.now())))
             return false;
     }
 #endif

@@ -1,0 +1,180 @@
+#include "features/trade_notes/notesnotifier.h"
+
+#include "core/base/applogger.h"
+#include "core/time/markettime.h"
+#include "features/auth/signout.h"
+
+#include <QLocale>
+#include <QPointer>
+
+namespace tessaron {
+
+namespace {
+
+// The sign-out step that drops the notes, so the next account loads its own.
+struct NotesSignOutLink { };
+const Provider<NotesSignOutLink> notesSignOutLinkProvider {"notesSignOutLinkProvider",
+    [](Ref &ref) {
+        const auto steps = ref.watch(signOutStepsProvider);
+        QPointer<ProviderContainer> container(&ref.container());
+        steps->invalidateUserProviders = [before = steps->invalidateUserProviders, container] {
+            if (before)
+                before();
+            if (container)
+                container->invalidate(notesProvider);
+        };
+        return std::make_shared<NotesSignOutLink>();
+    },
+    ProviderLifetime::KeepAlive};
+
+// A command started from QML: its failure is only logged (the list keeps
+// the last loaded state).
+template <typename T> QCoro::Task<> loggedNoteCommand(QCoro::Task<T> task, QString what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &error) {
+        AppLogger::w(what, QString::fromUtf8(error.what()));
+    }
+}
+
+QString noteTimeText(const QDateTime &time, const QString &pattern)
+{
+    return QLocale::c().toString(MarketTime::toNepal(time), pattern);
+}
+
+} // namespace
+
+QVariantMap noteRow(const NoteModel &note)
+{
+    return {{QStringLiteral("id"), note.id}, {QStringLiteral("avatar"), noteAvatarText(note.stockSymbol)},
+        {QStringLiteral("title"), note.title},
+        {QStringLiteral("stockLine"), note.stockSymbol + QStringLiteral(" - ") + note.stockName},
+        {QStringLiteral("description"), note.description}, {QStringLiteral("isCompleted"), note.isCompleted},
+        {QStringLiteral("updated"),
+            QStringLiteral("Updated ") + noteTimeText(note.updatedAt, QStringLiteral("MMM dd, yyyy"))}};
+}
+
+QVariantMap noteDetail(const NoteModel &note)
+{
+    const QString pattern = QStringLiteral("MMM dd, yyyy \u2022 hh:mm AP");
+    return {{QStringLiteral("id"), note.id}, {QStringLiteral("avatar"), noteAvatarText(note.stockSymbol)},
+        {QStringLiteral("symbol"), note.stockSymbol}, {QStringLiteral("name"), note.stockName},
+        {QStringLiteral("title"), note.title}, {QStringLiteral("description"), note.description},
+        {QStringLiteral("isCompleted"), note.isCompleted},
+        {QStringLiteral("created"), noteTimeText(note.createdAt, pattern)},
+        {QStringLiteral("updated"), noteTimeText(note.updatedAt, pattern)}};
+}
+
+std::shared_ptr<NotesNotifier> makeNotesNotifier(Ref &ref)
+{
+    ref.read(notesSignOutLinkProvider);
+    return detail::makeKeeping<NotesNotifier>(Injected<NoteRepository>(ref.watch(noteRepositoryProvider)));
+}
+
+NotesNotifier::NotesNotifier(NoteRepository &store, QObject *parent) : StateNotifier(parent), m_store(store)
+{
+    reload();
+}
+
+QCoro::Task<> NotesNotifier::load()
+{
+    auto result = co_await m_load.run(this, m_store.getNotes());
+    if (!result)
+        co_return; // a newer load runs, or the notifier is gone
+    if (result->ok()) {
+        m_notes = result->value();
+        finishWith({});
+        co_return;
+    }
+    QString error;
+    try {
+        std::rethrow_exception(result->failure());
+    } catch (const NoteException &failure) {
+        error = failure.message();
+    } catch (...) {
+        error = result->error();
+    }
+    finishWith(error);
+}
+
+QVariantList NotesNotifier::rows() const
+{
+    QVariantList out;
+    out.reserve(m_notes.size());
+    for (const NoteModel &note : m_notes)
+        out.append(noteRow(note));
+    return out;
+}
+
+bool NotesNotifier::signedOut() const
+{
+    return error().contains(QLatin1String("User not authenticated"));
+}
+
+QCoro::Task<NoteModel> NotesNotifier::addNote(NoteModel note)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    NoteModel stored = co_await m_store.addNote(std::move(note));
+    if (*alive)
+        reload();
+    co_return stored;
+}
+
+QCoro::Task<NoteModel> NotesNotifier::updateNote(NoteModel note)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    NoteModel stored = co_await m_store.updateNote(std::move(note));
+    if (*alive)
+        reload();
+    co_return stored;
+}
+
+QCoro::Task<> NotesNotifier::deleteNote(QString id)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    co_await m_store.deleteNote(std::move(id));
+    if (*alive)
+        reload();
+}
+
+QCoro::Task<NoteModel> NotesNotifier::toggleNoteCompletion(QString id)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    NoteModel stored = co_await m_store.toggleNoteCompletion(std::move(id));
+    if (*alive)
+        reload();
+    co_return stored;
+}
+
+QVariant NotesNotifier::noteValue(const QString &id) const
+{
+    for (const NoteModel &note : m_notes) {
+        if (note.id == id)
+            return QVariant::fromValue(note);
+    }
+    return {};
+}
+
+QVariantMap NotesNotifier::detail(const QString &id) const
+{
+    for (const NoteModel &note : m_notes) {
+        if (note.id == id)
+            return noteDetail(note);
+    }
+    return {};
+}
+
+void NotesNotifier::toggle(const QString &id)
+{
+    loggedNoteCommand(toggleNoteCompletion(id), QStringLiteral("Note completion change failed"));
+}
+
+void NotesNotifier::remove(const QString &id)
+{
+    loggedNoteCommand(deleteNote(id), QStringLiteral("Note deletion failed"));
+}
+
+} // namespace tessaron
+
+#include "moc_notesnotifier.cpp"
