@@ -2,34 +2,35 @@
 
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "core/time/markettime.h"
 #include "features/bollinger_scanner/bollingermodels.h"
 
-#include <QHash>
 #include <QJsonObject>
 
 namespace tessaron {
 
 namespace {
 
-QString bollFriendly(const QString &text)
+const ReplyMessageRule &bollingerReplies()
 {
-    static const QHash<QString, QString> sentences {
-        {QStringLiteral("invalid_signal"), QStringLiteral("Please choose a valid Bollinger signal.")},
-        {QStringLiteral("invalid_timeframe"), QStringLiteral("Please choose 1D, 1W, or 1M.")},
-        {QStringLiteral("invalid_period"), QStringLiteral("Period must be between 5 and 200.")},
-        {QStringLiteral("invalid_multiplier"), QStringLiteral("Multiplier must be between 0.5 and 4.0.")},
-        {QStringLiteral("invalid_proximity"), QStringLiteral("Proximity must be 0.5, 1, 2, or 3.")},
-        {QStringLiteral("invalid_crossing"), QStringLiteral("Please choose a valid crossing filter.")},
-        {QStringLiteral("invalid_sort"), QStringLiteral("Please choose a valid sort order.")},
-        {QStringLiteral("invalid_min_volume"), QStringLiteral("Minimum volume must be a positive number.")},
-        {QStringLiteral("invalid_min_turnover"), QStringLiteral("Minimum volume must be a positive number.")},
-        {QStringLiteral("invalid_sector"), QStringLiteral("Please pick a valid sector.")},
-        {QStringLiteral("missing_symbol"), QStringLiteral("Stock symbol is missing.")},
-    };
-    return sentences.value(text.trimmed(), text);
+    static const ReplyMessageRule rule {.codes = {
+            {QStringLiteral("invalid_signal"), QStringLiteral("Please choose a valid Bollinger signal.")},
+            {QStringLiteral("invalid_timeframe"), QStringLiteral("Please choose 1D, 1W, or 1M.")},
+            {QStringLiteral("invalid_period"), QStringLiteral("Period must be between 5 and 200.")},
+            {QStringLiteral("invalid_multiplier"), QStringLiteral("Multiplier must be between 0.5 and 4.0.")},
+            {QStringLiteral("invalid_proximity"), QStringLiteral("Proximity must be 0.5, 1, 2, or 3.")},
+            {QStringLiteral("invalid_crossing"), QStringLiteral("Please choose a valid crossing filter.")},
+            {QStringLiteral("invalid_sort"), QStringLiteral("Please choose a valid sort order.")},
+            {QStringLiteral("invalid_min_volume"), QStringLiteral("Minimum volume must be a positive number.")},
+            {QStringLiteral("invalid_min_turnover"), QStringLiteral("Minimum volume must be a positive number.")},
+            {QStringLiteral("invalid_sector"), QStringLiteral("Please pick a valid sector.")},
+            {QStringLiteral("missing_symbol"), QStringLiteral("Stock symbol is missing.")},
+        },
+        .keepBlanks = true};
+    return rule;
 }
 
 QString bollSymbolPath(const QString &symbol)
@@ -81,16 +82,7 @@ QJsonObject bollObject(const QJsonValue &body, const char *notObject)
 
 std::optional<QString> bollingerBodyMessage(const QJsonValue &body)
 {
-    QJsonValue value = body;
-    if (body.isObject()) {
-        const QJsonObject object = body.toObject();
-        value = object.value(QLatin1String("message"));
-        if (value.isNull() || value.isUndefined())
-            value = object.value(QLatin1String("error"));
-    }
-    if (!value.isString() || value.toString().trimmed().isEmpty())
-        return std::nullopt;
-    return bollFriendly(value.toString());
+    return replyMessage(body, bollingerReplies());
 }
 
 QCoro::Task<BollingerScanResponse> BollingerScannerRepository::scan(BollingerScanQuery query)

@@ -1,9 +1,9 @@
 #include "features/chart/emascanmodels.h"
 
+#include "core/network/rest/replymessage.h"
 #include "core/time/markettime.h"
 #include "market/utils/jsonreaders.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -233,17 +233,18 @@ RestQuery EmaScanQuery::toQueryParameters() const
 
 QString emaFriendlyMessage(const QString &text)
 {
-    static const QHash<QString, QString> sentences {
-        {QStringLiteral("missing_params"), QStringLiteral("Please choose a preset or indicator + fast / slow.")},
-        {QStringLiteral("fast_must_be_less_than_slow"),
-            QStringLiteral("Fast period must be smaller than slow period.")},
-        {QStringLiteral("invalid_indicator"), QStringLiteral("Please choose EMA or SMA.")},
-        {QStringLiteral("invalid_direction"), QStringLiteral("Please choose bullish or bearish direction.")},
-        {QStringLiteral("invalid_timeframe"), QStringLiteral("1H timeframe is not supported. Try 1D, 1W, or 1M.")},
-        {QStringLiteral("invalid_preset"), QStringLiteral("Please pick a valid preset.")},
-        {QStringLiteral("missing_symbol"), QStringLiteral("Stock symbol is missing.")},
-    };
-    return sentences.value(text.trimmed(), text);
+    static const ReplyMessageRule rule {.codes = {
+            {QStringLiteral("missing_params"), QStringLiteral("Please choose a preset or indicator + fast / slow.")},
+            {QStringLiteral("fast_must_be_less_than_slow"),
+                QStringLiteral("Fast period must be smaller than slow period.")},
+            {QStringLiteral("invalid_indicator"), QStringLiteral("Please choose EMA or SMA.")},
+            {QStringLiteral("invalid_direction"), QStringLiteral("Please choose bullish or bearish direction.")},
+            {QStringLiteral("invalid_timeframe"), QStringLiteral("1H timeframe is not supported. Try 1D, 1W, or 1M.")},
+            {QStringLiteral("invalid_preset"), QStringLiteral("Please pick a valid preset.")},
+            {QStringLiteral("missing_symbol"), QStringLiteral("Stock symbol is missing.")},
+        },
+        .keepBlanks = true};
+    return rule.sentence(text);
 }
 
 } // namespace tessaron

@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 #include "market/models/replyrows.h"
 #include "market/repositories/stocksignalsexception.h"
@@ -38,20 +39,8 @@ StockSignalsRepository::StockSignalsRepository(std::shared_ptr<RestClient> clien
 
 std::optional<QString> StockSignalsRepository::bodyMessage(const QJsonValue &body)
 {
-    if (!body.isObject())
-        return std::nullopt;
-    const QJsonObject object = body.toObject();
-    QJsonValue value = object.value(QLatin1String("message"));
-    if (value.isUndefined() || value.isNull())
-        value = object.value(QLatin1String("error"));
-    if (!value.isString())
-        return std::nullopt;
-    const QString text = value.toString().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    if (text == QLatin1String("not_found"))
-        return NoDataMessage;
-    return text;
+    static const ReplyMessageRule rule {.codes = {{QStringLiteral("not_found"), NoDataMessage}}, .textBody = false};
+    return replyMessage(body, rule);
 }
 
 QCoro::Task<StockSignals> StockSignalsRepository::fetch(QString symbol) const
