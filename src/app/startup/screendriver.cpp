@@ -16,6 +16,7 @@
 #include "core/theme/themenotifier.h"
 #include "core/theme/themeproviders.h"
 #include "features/auth/splashflow.h"
+#include "features/desk_notifications/desknotificationsproviders.h"
 #include "features/ipo/demovault.h"
 #include "market/repositories/stockrepositoryproviders.h"
 
@@ -261,6 +262,9 @@ private:
             co_return;
         QQuickWindow &window = m_host.window();
         auto router = m_container.read(appRouterProvider);
+        // A notification arriving mid-count slides a banner in and out: an
+        // event, not a page at rest. The profile is the run's own.
+        m_container.read(deskNotificationSettingsProvider)->setBanners(false);
         for (const ScreenLayout &layout : screenLayouts()) {
             if (!m_plan.frameLayouts.isEmpty() && !m_plan.frameLayouts.contains(layout.name))
                 continue;
