@@ -85,4 +85,34 @@ QByteArrayList CollectArguments([[maybe_unused]] int argc, [[maybe_unused]] char
     return arguments;
 }
 
+CommandLineRequest ReadCommandLineRequest(const QByteArrayList &arguments)
+{
+    for (const QByteArray &argument : arguments) {
+        if (argument == "--help" || argument == "-h")
+            return CommandLineRequest::Help;
+        if (argument == "--version" || argument == "-v")
+            return CommandLineRequest::Version;
+    }
+    return CommandLineRequest::Run;
+}
+
+QByteArray UsageText()
+{
+    return "Usage: tessaron [options]\n"
+           "Market analysis for the Nepal Stock Exchange.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help       Show this help and exit.\n"
+           "  -v, --version    Show the version and exit.\n"
+           "\n"
+           "Qt's own options apply too, among them -platform NAME (offscreen, xcb,\n"
+           "wayland). The services it talks to are set by environment variables\n"
+           "(TESSARON_API_BASE_URL and the others the README lists).\n";
+}
+
+QByteArray VersionText()
+{
+    return "tessaron " TESSARON_APP_VERSION "\n";
+}
+
 } // namespace tessaron

@@ -18,4 +18,14 @@ QByteArrayList CollectArguments(int argc, char **argv);
 // UTF-8; empty for a null input and for text with an unpaired surrogate.
 QByteArray WideToUtf8(const char16_t *wide);
 
+// What the arguments ask before any window: "--help" or "-h" prints the
+// usage, "--version" or "-v" the version, the first of them that comes; any
+// other argument is left to Qt and the application.
+enum class CommandLineRequest { Run, Help, Version };
+CommandLineRequest ReadCommandLineRequest(const QByteArrayList &arguments);
+
+// The texts printed for those requests, ending with a new line.
+QByteArray UsageText();
+QByteArray VersionText();
+
 } // namespace tessaron

@@ -78,6 +78,14 @@ std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
     return application;
 }
 
+int printed(const QByteArray &text)
+{
+    PrepareConsole();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 HostProgram::HostProgram(int &argc, char **argv, QString baseDirectory)
@@ -87,6 +95,12 @@ HostProgram::HostProgram(int &argc, char **argv, QString baseDirectory)
 
 int HostProgram::run()
 {
+    // Answered before anything starts: no window, display or log needed.
+    switch (ReadCommandLineRequest(CollectArguments(m_argc, m_argv))) {
+    case CommandLineRequest::Help: return printed(UsageText());
+    case CommandLineRequest::Version: return printed(VersionText());
+    case CommandLineRequest::Run: break;
+    }
     AppendNativeLog("wWinMain entered");
     PrepareAllocator();
     PrepareConsole();

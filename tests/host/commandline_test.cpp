@@ -51,3 +51,27 @@ TEST(CommandLineTest, CollectArguments_SkipsTheProgramAndKeepsOrder)
     EXPECT_TRUE(CollectArguments(1, argv).isEmpty());
 }
 #endif
+
+TEST(CommandLineTest, ReadCommandLineRequest_TheFirstOfHelpOrVersion_ElseRun)
+{
+    const struct {
+        QByteArrayList arguments;
+        CommandLineRequest expected;
+    } cases[] = {
+        {{}, CommandLineRequest::Run},
+        {{"-platform", "offscreen"}, CommandLineRequest::Run},
+        {{"--help"}, CommandLineRequest::Help},
+        {{"-h"}, CommandLineRequest::Help},
+        {{"--version"}, CommandLineRequest::Version},
+        {{"-v"}, CommandLineRequest::Version},
+        {{"-platform", "offscreen", "--version", "--help"}, CommandLineRequest::Version},
+        {{"--help=me"}, CommandLineRequest::Run},
+        {{"help"}, CommandLineRequest::Run},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(ReadCommandLineRequest(c.arguments), c.expected);
+    }
+    EXPECT_TRUE(VersionText().startsWith("tessaron "));
+    EXPECT_TRUE(VersionText().endsWith('\n'));
+}

@@ -1,5 +1,7 @@
 #include "host/hostprogram.h"
 
+#include "host/commandline.h"
+
 #include "hosttestsupport.h"
 #include "userfolders.h"
 
@@ -54,6 +56,19 @@ TEST(HostProgramTest, Run_ApplicationModuleMissing_ExitsWithOneWithoutEnteringTh
     const QStringList failure {
         QStringLiteral("EngineViewController engine/view missing"), QStringLiteral("HostWindow.Create failed")};
     EXPECT_EQ(run.log, StartLines + failure);
+}
+
+TEST(HostProgramTest, Run_HelpAndVersion_PrintAndExitBeforeAnyWindow)
+{
+    for (const QByteArray &option : {QByteArray("--help"), QByteArray("-v")}) {
+        SCOPED_TRACE(option.constData());
+        testing::internal::CaptureStdout();
+        const HostRun run = runHost(test::fixtureDirectory(), {"-platform", "offscreen", option});
+        const QByteArray printed = QByteArray::fromStdString(testing::internal::GetCapturedStdout());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(printed, option == "--help" ? UsageText() : VersionText());
+        EXPECT_TRUE(run.log.isEmpty()) << run.log.join(u'\n').toStdString();
+    }
 }
 
 TEST(HostProgramTest, Run_EntryPointFails_ExitsWithOne)
