@@ -7,6 +7,7 @@ bash scripts/check-format.sh
 python3 scripts/check-layers.py --links
 python3 scripts/check-coawait.py
 python3 scripts/check-bench-modules.py
+python3 scripts/check-doc-links.py
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 # The clang check computes while most tests wait (on the stand-in, timers,
