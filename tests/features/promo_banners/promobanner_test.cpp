@@ -166,3 +166,21 @@ TEST(PromoBannerRepository, PicturesOfTheProductionStorage_AreServedByTheRunsOwn
     EXPECT_EQ(
         PromoBannerRepository::servedFrom("https://cdn.example.com/a.png", standIn), "https://cdn.example.com/a.png");
 }
+
+TEST_F(BannerStore, WatchAll_ListsEveryBannerNewestFirst_OnEachChange)
+{
+    put("older", 60, {{"isActive", false}});
+    put("newer", 5, {{"expiresAt", {}}});
+    QList<QStringList> seen;
+    const ListenerRegistration watching = store.watchAll([&](QList<PromoBanner> banners) {
+        QStringList ids;
+        for (const PromoBanner &banner : banners)
+            ids << banner.id.value_or("?");
+        seen << ids;
+    });
+    test::waitOrFail([&] { return !seen.isEmpty(); });
+    EXPECT_EQ(seen.last(), (QStringList {"newer", "older"})) << "no filtering";
+    put("newest", 1);
+    test::waitOrFail([&] { return seen.last().size() == 3; });
+    EXPECT_EQ(seen.last(), (QStringList {"newest", "newer", "older"}));
+}

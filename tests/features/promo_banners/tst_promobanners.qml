@@ -67,6 +67,7 @@ TestCase {
         const cases = [
             { tap: "promoBannerCta", expected: true },
             { tap: "promoBannerClose", expected: false },
+            { tap: "promoBannerBarrier", expected: false },
             { tap: "", expected: false }, // Escape
         ]
         for (const c of cases) {
@@ -75,7 +76,9 @@ TestCase {
             dialog.present().then(chosen => result = chosen)
             tryVerify(() => dialog.opened)
             tryVerify(() => !dialog.opening)
-            if (c.tap !== "")
+            if (c.tap === "promoBannerBarrier")
+                mouseClick(findChild(dialog.contentItem, "promoBannerOutside"), 8, 8)
+            else if (c.tap !== "")
                 mouseClick(findChild(dialog.contentItem, c.tap))
             else
                 keyClick(Qt.Key_Escape)

@@ -65,13 +65,40 @@ Item {
             Image {
                 id: picture
                 objectName: "promoBannerImage"
-                anchors.fill: parent
+                visible: false
                 source: card.banner.imageUrl
-                fillMode: Image.PreserveAspectCrop
                 asynchronous: true
                 cache: true
-                opacity: status === Image.Ready ? 1 : 0
+                onStatusChanged: artwork.requestPaint()
+            }
+            // The picture covering its box, its top corners rounded with the card's.
+            Canvas {
+                id: artwork
+                anchors.fill: parent
+                opacity: picture.status === Image.Ready ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 150 } }
+                onWidthChanged: requestPaint()
+                onHeightChanged: requestPaint()
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    const w = width, h = height, sw = picture.implicitWidth, sh = picture.implicitHeight
+                    if (picture.status !== Image.Ready || w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
+                        return
+                    const r = Math.min(card.corner, w / 2, h / 2)
+                    ctx.beginPath()
+                    ctx.moveTo(0, h)
+                    ctx.lineTo(0, r)
+                    ctx.arcTo(0, 0, r, 0, r)
+                    ctx.lineTo(w - r, 0)
+                    ctx.arcTo(w, 0, w, r, r)
+                    ctx.lineTo(w, h)
+                    ctx.closePath()
+                    ctx.clip()
+                    const scale = Math.max(w / sw, h / sh)
+                    const cw = w / scale, ch = h / scale
+                    ctx.drawImage(picture, (sw - cw) / 2, (sh - ch) / 2, cw, ch, 0, 0, w, h)
+                }
             }
             MouseArea {
                 anchors.fill: parent

@@ -3,10 +3,10 @@ import QtQuick.Templates as T
 import Tessaron.Core
 import Tessaron.Theme
 
-// The banner's pop-up over the window: the card centred, at most 400 px wide
-// and 86 % of the window high, on a black barrier at 60 %. It scales from
-// 0.9 as it fades in. present() promises true for the call-to-action and
-// false for a close or a tap outside.
+// The banner's pop-up over the whole window: a black barrier at 60 % (a tap
+// on it closes) and the card centred, at most 400 px wide and 86 % of the
+// window high, scaling from 0.9 as everything fades in. present() promises
+// true for the call-to-action and false for a close, a tap outside or Escape.
 T.Popup {
     id: dialog
     objectName: "promoBannerDialog"
@@ -34,43 +34,48 @@ T.Popup {
     onClosed: { settle(); destroy() }
     Component.onDestruction: settle()
 
-    readonly property real windowWidth: T.Overlay.overlay ? T.Overlay.overlay.width : 400
-    readonly property real windowHeight: T.Overlay.overlay ? T.Overlay.overlay.height : 600
-
     parent: T.Overlay.overlay
-    anchors.centerIn: parent
+    x: 0
+    y: 0
+    width: parent ? parent.width : 400
+    height: parent ? parent.height : 600
     modal: true
-    dim: true
+    dim: false
     focus: true
-    closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
+    closePolicy: T.Popup.CloseOnEscape
     padding: 0
-    background: null
-    T.Overlay.modal: Rectangle {
+
+    background: Rectangle {
+        objectName: "promoBannerBarrier"
         color: Qt.rgba(0, 0, 0, 0.6)
         Accessible.role: Accessible.Button
         Accessible.name: "Close"
     }
 
-    width: Math.min(windowWidth - DesignMetrics.w(40), 400)
-    height: Math.min(width / 0.8 + card.buttonRowHeight, windowHeight * 0.86)
-
-    contentItem: PromoBannerCard {
-        id: card
-        banner: dialog.banner
-        onPrimary: dialog.finish(true)
-        onCloseRequested: dialog.finish(false)
+    contentItem: Item {
+        // The barrier's tap: anywhere around the card.
+        MouseArea { objectName: "promoBannerOutside"; anchors.fill: parent; onClicked: dialog.finish(false) }
+        PromoBannerCard {
+            id: card
+            anchors.centerIn: parent
+            width: Math.min(dialog.width - DesignMetrics.w(40), 400)
+            height: Math.min(width / 0.8 + buttonRowHeight, dialog.height * 0.86)
+            banner: dialog.banner
+            onPrimary: dialog.finish(true)
+            onCloseRequested: dialog.finish(false)
+        }
     }
 
     enter: Transition {
         id: enterTransition
         ParallelAnimation {
-            NumberAnimation { property: "scale"; from: 0.9; to: 1.0; duration: 320; easing.type: Easing.OutBack }
+            NumberAnimation { target: card; property: "scale"; from: 0.9; to: 1.0; duration: 320; easing.type: Easing.OutBack }
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 320; easing.type: Easing.OutCubic }
         }
     }
     exit: Transition {
         ParallelAnimation {
-            NumberAnimation { property: "scale"; from: 1.0; to: 0.9; duration: 320; easing.type: Easing.InCubic }
+            NumberAnimation { target: card; property: "scale"; from: 1.0; to: 0.9; duration: 320; easing.type: Easing.InCubic }
             NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 320; easing.type: Easing.InCubic }
         }
     }
