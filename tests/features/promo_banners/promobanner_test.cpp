@@ -1,6 +1,7 @@
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/firebase/timestamp.h"
+#include "features/promo_banners/adminpromobanners.h"
 #include "features/promo_banners/promobannerrepository.h"
 
 #include "asynctesting.h"
@@ -183,4 +184,19 @@ TEST_F(BannerStore, WatchAll_ListsEveryBannerNewestFirst_OnEachChange)
     put("newest", 1);
     test::waitOrFail([&] { return seen.last().size() == 3; });
     EXPECT_EQ(seen.last(), (QStringList {"newest", "newer", "older"}));
+}
+
+TEST_F(BannerStore, AdminList_FollowsEveryChange_AndStopsWithItsOwner)
+{
+    put("b1", 10, {{"isActive", false}});
+    auto list = std::make_unique<AdminPromoBanners>(store);
+    EXPECT_TRUE(list->loading());
+    test::waitOrFail([&] { return !list->loading(); });
+    ASSERT_EQ(list->banners().size(), 1);
+    EXPECT_FALSE(list->rows().first().toMap().value("isActive").toBool());
+
+    test::waitFor(store.setActive("b1", true));
+    test::waitOrFail([&] { return list->banners().first().isActive; });
+    list.reset();
+    EXPECT_EQ(firestore.listenerCount(), 0);
 }
