@@ -10,6 +10,8 @@
 
 #ifdef TESSARON_STANDIN_WITH_FIRESTORE
 #include "core/base/clock.h"
+#include "demoappcontent.h"
+#include "standin/core/storageservice.h"
 #include "standin/firestore/documentstore.h"
 #include "standin/firestore/valuecodec.h"
 #endif
@@ -69,8 +71,8 @@ bool createDocument(DocumentStore &store, const QString &projectId, const QStrin
     return !outcome.error;
 }
 
-bool seedDocuments(
-    const BackendOptions &options, const DataDir &dataDir, Clock &clock, const QList<DemoAccount> &accounts)
+bool seedDocuments(const BackendOptions &options, const DataDir &dataDir, Clock &clock,
+    const QList<DemoAccount> &accounts, const QString &bannerImageUrl)
 {
     DocumentStore store(dataDir.firestoreDatabase(), clock);
     QString error;
@@ -107,6 +109,10 @@ bool seedDocuments(
     };
     if (!createDocument(
             store, options.projectId, QStringLiteral("app_config/settings"), settings, {QStringLiteral("updatedAt")}))
+        return false;
+    const QString databaseRoot = QStringLiteral("projects/%1/databases/(default)/documents").arg(options.projectId);
+    if (!seedDemoReviews(store, databaseRoot, clock.now())
+        || !seedDemoBanners(store, databaseRoot, bannerImageUrl, clock.now()))
         return false;
 #ifdef TESSARON_STANDIN_WITH_PORTFOLIOS
     // The demo user's portfolios, priced from the market the server serves.
@@ -150,7 +156,14 @@ int runSeed(const BackendOptions &options, Clock &clock)
         return 1;
     }
 #ifdef TESSARON_STANDIN_WITH_FIRESTORE
-    if (!seedDocuments(options, backend.dataDir(), clock, accounts)) {
+    // The announcement's picture first: its document names it.
+    const QString bannerImageUrl
+        = seedDemoBannerImage(backend.storage(), options.projectId + QStringLiteral(".appspot.com"));
+    if (bannerImageUrl.isEmpty()) {
+        qCCritical(lcStandin) << "Cannot write the demo announcement's picture";
+        return 1;
+    }
+    if (!seedDocuments(options, backend.dataDir(), clock, accounts, bannerImageUrl)) {
         qCCritical(lcStandin) << "Cannot write the demo documents";
         return 1;
     }

@@ -24,6 +24,7 @@
 #include "core/storage/storageproviders.h"
 #include "core/theme/themeproviders.h"
 #include "core/ui/applifecycle.h"
+#include "features/promo_banners/promobannercompanions.h"
 #include "features/scanner_kit/liverefreshroutes.h"
 #include "kits/frame/deskmodalobserver.h"
 #include "kits/frame/deskwindowchrome.h"
@@ -198,6 +199,8 @@ void AppRuntime::startRootView()
         ->setShow([bar = m_container.read(appSnackBarProvider)](const QString &text) {
             QTimer::singleShot(KeyringNoticeDelay, bar.get(), [bar, text] { bar->show(SnackBarType::warning, text); });
         });
+    m_container.overrideProvider(homeCompanionsProvider,
+        [](Ref &ref) -> std::shared_ptr<HomeCompanions> { return ref.watch(promoBannerCompanionsProvider); });
     if (m_registerPages)
         m_registerPages(m_container);
 

@@ -74,6 +74,14 @@ Rectangle {
         }
     }
 
+    // The announcement banner pops up over this page; its own feature draws it.
+    Loader {
+        objectName: "promoBannerHostLoader"
+        Component.onCompleted: setSource("qrc:/qt/qml/Tessaron/PromoBanners/qml/PromoBannerHost.qml", {
+            current: Qt.binding(() => page.homeState ? page.homeState.homeIsCurrent : false)
+        })
+    }
+
     Rectangle {
         id: bar
         objectName: "homeAppBar"

@@ -1,0 +1,59 @@
+#include "features/app_reviews/reviewrepository.h"
+
+#include "core/base/applogger.h"
+#include "core/base/clock.h"
+#include "core/base/errortext.h"
+#include "core/firebase/firebaseexception.h"
+#include "core/firebase/firestore.h"
+#include "market/models/jsonreaderror.h"
+
+#include <algorithm>
+
+namespace tessaron {
+
+ReviewStats ReviewStats::of(const QList<AppReviewModel> &reviews)
+{
+    ReviewStats stats;
+    if (reviews.isEmpty())
+        return stats;
+    qint64 sum = 0;
+    for (const AppReviewModel &review : reviews) {
+        sum += review.rating;
+        auto bucket = std::find_if(stats.distribution.begin(), stats.distribution.end(),
+            [&](const QPair<int, int> &entry) { return entry.first == review.rating; });
+        if (bucket == stats.distribution.end())
+            stats.distribution.append({review.rating, 1});
+        else
+            ++bucket->second;
+        if (review.isNativeReview)
+            ++stats.nativeCount;
+        if (review.feedback && !review.feedback->isEmpty())
+            ++stats.feedbackCount;
+    }
+    stats.total = int(reviews.size());
+    stats.average = double(sum) / double(stats.total);
+    return stats;
+}
+
+QCoro::Task<ReviewStats> ReviewRepository::getReviewStats()
+{
+    QString cause;
+    try {
+        const QuerySnapshot snapshot = co_await m_firestore->collection(QStringLiteral("app_reviews")).get();
+        QList<AppReviewModel> reviews;
+        const QDateTime now = m_clock->now();
+        for (const DocumentSnapshot &document : snapshot.documents())
+            reviews.append(AppReviewModel::fromFirestore(document.id(), document.data(), now));
+        co_return ReviewStats::of(reviews);
+    } catch (const FirebaseException &error) {
+        cause = error.message().isEmpty() ? error.code() : error.message();
+    } catch (const JsonReadError &error) {
+        cause = error.message();
+    } catch (const std::exception &error) {
+        cause = errorText(error);
+    }
+    AppLogger::e(QStringLiteral("Error fetching review stats"), cause);
+    throw ReviewException(QStringLiteral("Failed to fetch review stats: ") + cause);
+}
+
+} // namespace tessaron

@@ -1,0 +1,85 @@
+import QtQuick
+import Tessaron.PromoBanners
+
+// The announcement banner's place on the home page: it tells the presenter
+// while the page is there and uncovered, loads a banner's picture ahead and
+// shows the pop-up. Shows nothing by itself.
+Item {
+    id: host
+    objectName: "promoBannerHost"
+
+    // The page is the top one.
+    property bool current: true
+    // A banner may be about to show, or its pop-up is opening: the page's
+    // picture is not final yet. Bounded, for a page whose banner never comes.
+    readonly property bool settling: (presenter !== null && presenter.expectingBanner && !patience.done)
+                                     || (openDialog !== null && openDialog.opening)
+    property var openDialog: null
+    readonly property var presenter: watch.value
+    property var preloaded: null
+
+    PromoBannerPresenterWatch { id: watch }
+
+    onPresenterChanged: if (presenter) presenter.attach(host)
+    Component.onDestruction: if (presenter) presenter.detach(host)
+
+    Binding {
+        target: host.presenter
+        when: host.presenter !== null
+        property: "pageCurrent"
+        value: host.current
+    }
+
+    Component {
+        id: preloader
+        Image {
+            property int request: 0
+            property bool answered: false
+            visible: false
+            asynchronous: true
+            cache: true
+            function report() {
+                if (answered || !host.presenter)
+                    return
+                if (status === Image.Ready || status === Image.Error || (status === Image.Null && source == "")) {
+                    answered = true
+                    host.presenter.answer(request, status === Image.Ready)
+                }
+            }
+            onStatusChanged: report()
+        }
+    }
+    Component { id: dialogComponent; PromoBannerDialog {} }
+
+    Timer {
+        id: patience
+        property bool done: false
+        interval: 9000
+        running: host.presenter !== null && host.presenter.expectingBanner
+        onTriggered: done = true
+    }
+
+    // A page pushed over home covers its banner: it counts as closed.
+    onCurrentChanged: if (!current && openDialog) openDialog.finish(false)
+
+    Connections {
+        target: host.presenter
+        function onPreloadRequested(request, url) {
+            // The last picture is kept until the next one, so the dialog finds it loaded.
+            if (host.preloaded)
+                host.preloaded.destroy()
+            host.preloaded = preloader.createObject(host, { request: request, source: url })
+            host.preloaded.report()
+        }
+        function onPresentRequested(request, banner) {
+            const dialog = dialogComponent.createObject(host, { banner: banner })
+            host.openDialog = dialog
+            dialog.present().then(primary => {
+                if (host.openDialog === dialog)
+                    host.openDialog = null
+                if (host.presenter)
+                    host.presenter.answer(request, primary === true)
+            })
+        }
+    }
+}

@@ -1,0 +1,172 @@
+#include "demoappcontent.h"
+
+#include "standin/core/storageservice.h"
+#include "standin/firestore/documentstore.h"
+#include "standin/firestore/valuecodec.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTemporaryFile>
+#include <QUrl>
+
+namespace tessaron::standin {
+
+namespace {
+
+const QString BannerImageName = QStringLiteral("promo_banners/demo-live.png");
+
+// A 4:5 card without text (the seed runs without a font database).
+QByteArray bannerPicture()
+{
+    QImage image(800, 1000, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, 800, 1000);
+    ground.setColorAt(0, QColor(0x00, 0x9E, 0x72));
+    ground.setColorAt(1, QColor(0x0B, 0x3D, 0x5C));
+    painter.fillRect(image.rect(), ground);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 28));
+    painter.drawEllipse(QPointF(650, 160), 260, 260);
+    painter.drawEllipse(QPointF(120, 860), 200, 200);
+    // Bars and a rising line: a portfolio that grows.
+    const double bars[] = {240, 300, 280, 380, 440, 520};
+    for (int i = 0; i < 6; ++i) {
+        painter.setBrush(QColor(255, 255, 255, 60 + i * 25));
+        painter.drawRoundedRect(QRectF(110 + i * 100, 820 - bars[i], 64, bars[i]), 14, 14);
+    }
+    QPainterPath line;
+    line.moveTo(120, 560);
+    line.cubicTo(300, 520, 380, 420, 500, 380);
+    line.cubicTo(600, 350, 640, 260, 700, 220);
+    painter.setPen(QPen(QColor(0xFF, 0xD5, 0x4F), 16, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(line);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xFF, 0xD5, 0x4F));
+    painter.drawEllipse(QPointF(700, 220), 30, 30);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString downloadUrl(const StoredObject &object)
+{
+    const QString token = object.downloadTokens.section(QLatin1Char(','), 0, 0);
+    return QStringLiteral("https://firebasestorage.googleapis.com/v0/b/%1/o/%2?alt=media&token=%3")
+        .arg(object.bucket, QString::fromLatin1(QUrl::toPercentEncoding(object.name)), token);
+}
+
+// Writes the document unless it exists; the named fields become timestamps
+// of the given ISO-8601 texts.
+bool createWithTimes(DocumentStore &store, const QString &databaseRoot, const QString &path, QJsonObject json,
+    const QStringList &timeFields)
+{
+    QString error;
+    const auto resource = ResourcePath::fromRelative(path, &error);
+    if (!resource)
+        return false;
+    if (store.document(*resource))
+        return true;
+    QJsonObject fields = ValueCodec::fieldsFromPlain(json);
+    for (const QString &field : timeFields)
+        fields.insert(field, ValueCodec::timestamp(json.value(field).toString()));
+    WriteOp op;
+    op.path = *resource;
+    op.fields = fields;
+    return !store.commit({op}, databaseRoot).error;
+}
+
+QString iso(const QDateTime &time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+} // namespace
+
+QString seedDemoBannerImage(StorageService &storage, const QString &bucket)
+{
+    try {
+        if (const auto existing = storage.find(bucket, BannerImageName))
+            return downloadUrl(*existing);
+        QTemporaryFile file(storage.incomingFolder() + QStringLiteral("/seed-XXXXXX"));
+        if (!file.open() || file.write(bannerPicture()) <= 0 || !file.flush())
+            return {};
+        return downloadUrl(
+            storage.put(bucket, BannerImageName, file, UploadFields {QStringLiteral("image/png"), {}, {}}));
+    } catch (const StorageError &) {
+        return {};
+    }
+}
+
+bool seedDemoReviews(DocumentStore &store, const QString &databaseRoot, const QDateTime &now)
+{
+    struct Review {
+        const char *id;
+        int rating;
+        QStringList tags;
+        const char *feedback; // nullptr: none
+        bool native;
+        int daysAgo;
+    };
+    const QList<Review> reviews {
+        {"demo-review-1", 5, {QStringLiteral("Fast"), QStringLiteral("Accurate data")},
+            "The live market and the scanners are exactly what I needed.", true, 2},
+        {"demo-review-2", 5, {QStringLiteral("Easy to use")}, nullptr, true, 4},
+        {"demo-review-3", 4, {QStringLiteral("Portfolio")}, "Portfolio tracking is great; please add more charts.",
+            false, 6},
+        {"demo-review-4", 4, {}, " ", false, 9},
+        {"demo-review-5", 4, {QStringLiteral("Scanners")}, nullptr, false, 12},
+        {"demo-review-6", 3, {QStringLiteral("Slow")}, "Sometimes the floor sheet takes a while to load.", false, 15},
+        {"demo-review-7", 2, {QStringLiteral("Bugs")}, "The app logged me out twice this week.", false, 21},
+        {"demo-review-8", 1, {}, nullptr, false, 30},
+    };
+    int n = 0;
+    for (const Review &review : reviews) {
+        ++n;
+        QJsonObject json {{QStringLiteral("userId"), QStringLiteral("demo-reviewer-%1").arg(n)},
+            {QStringLiteral("userEmail"), QStringLiteral("reviewer%1@example.com").arg(n)},
+            {QStringLiteral("rating"), review.rating},
+            {QStringLiteral("tags"), QJsonArray::fromStringList(review.tags)},
+            {QStringLiteral("appVersion"), QStringLiteral("0.1.0")},
+            {QStringLiteral("platform"), review.native ? QStringLiteral("android") : QStringLiteral("windows")},
+            {QStringLiteral("isNativeReview"), review.native},
+            {QStringLiteral("createdAt"), iso(now.addDays(-review.daysAgo))}};
+        if (review.feedback)
+            json.insert(QStringLiteral("feedback"), QString::fromUtf8(review.feedback));
+        if (!createWithTimes(store, databaseRoot, QStringLiteral("app_reviews/") + QLatin1String(review.id), json,
+                {QStringLiteral("createdAt")}))
+            return false;
+    }
+    return true;
+}
+
+bool seedDemoBanners(DocumentStore &store, const QString &databaseRoot, const QString &imageUrl, const QDateTime &now)
+{
+    const QJsonObject live {{QStringLiteral("title"), QStringLiteral("Smart Portfolio is here")},
+        {QStringLiteral("ctaLabel"), QStringLiteral("Open Smart Portfolio")},
+        {QStringLiteral("audience"), QStringLiteral("everyone")}, {QStringLiteral("action"), QStringLiteral("feature")},
+        {QStringLiteral("featureKey"), QStringLiteral("smart_portfolio")}, {QStringLiteral("imageUrl"), imageUrl},
+        {QStringLiteral("frequency"), QStringLiteral("everyLaunch")}, {QStringLiteral("isActive"), true},
+        {QStringLiteral("expiresAt"), iso(now.addDays(14))}, {QStringLiteral("createdAt"), iso(now.addDays(-1))},
+        {QStringLiteral("updatedAt"), iso(now.addDays(-1))}};
+    const QJsonObject ended {{QStringLiteral("title"), QStringLiteral("Dashain offer")},
+        {QStringLiteral("ctaLabel"), QStringLiteral("")}, {QStringLiteral("audience"), QStringLiteral("everyone")},
+        {QStringLiteral("action"), QStringLiteral("none")}, {QStringLiteral("featureKey"), QJsonValue::Null},
+        {QStringLiteral("imageUrl"), imageUrl}, {QStringLiteral("frequency"), QStringLiteral("once")},
+        {QStringLiteral("isActive"), true}, {QStringLiteral("expiresAt"), iso(now.addDays(-1))},
+        {QStringLiteral("createdAt"), iso(now.addDays(-20))}, {QStringLiteral("updatedAt"), iso(now.addDays(-20))}};
+    const QStringList times {QStringLiteral("expiresAt"), QStringLiteral("createdAt"), QStringLiteral("updatedAt")};
+    const QString items = QStringLiteral("app_config/promo_banners/items/");
+    return createWithTimes(store, databaseRoot, items + QStringLiteral("demo-banner-live"), live, times)
+        && createWithTimes(store, databaseRoot, items + QStringLiteral("demo-banner-ended"), ended, times);
+}
+
+} // namespace tessaron::standin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace tessaron {
+class Clock;
+}
+
+namespace tessaron::standin {
+
+class DocumentStore;
+class StorageService;
+
+// The live announcement's picture, promo_banners/demo-live.png in the
+// bucket: drawn once (a green card with a rising line), kept when it is
+// there. Its public download address in the form the app stores, or an
+// empty text when it cannot be written.
+QString seedDemoBannerImage(StorageService &storage, const QString &bucket);
+
+// Eight app reviews in "app_reviews" (ratings 5, 5, 4, 4, 4, 3, 2, 1; two
+// store reviews; five with a comment, one of them a single space).
+bool seedDemoReviews(DocumentStore &store, const QString &databaseRoot, const QDateTime &now);
+
+// Two announcements in app_config/promo_banners/items: "demo-banner-live",
+// published, shown every launch, opening the smart portfolio, ending in two
+// weeks; and "demo-banner-ended", published but over since yesterday.
+bool seedDemoBanners(DocumentStore &store, const QString &databaseRoot, const QString &imageUrl, const QDateTime &now);
+
+} // namespace tessaron::standin
