@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the product logos: the kit's (src/kits/interface/assets/tessaron_logo.png)
-and the desktop start-up splash's (src/desktop/shell/assets/images/).
+"""Draws the product logos: the kit's (src/kits/interface/assets/tessaron_logo.png),
+the desktop start-up splash's (src/desktop/shell/assets/images/) and the
+installed application icon at the usual sizes with its scalable drawing
+(packaging/icons/).
 
 The mark is a brand-green rounded square (corner radius 9/34 of the side) with
 a white rising chart line ending in a dot. The kit's logo is the mark alone,
@@ -32,6 +34,10 @@ LOGOS = {
     "src/desktop/shell/assets/images/tessaron_native_splash_logo.png": (512, 208, GREENS),
     "src/desktop/shell/assets/images/tessaron_native_splash_logo_dark.png": (512, 208, BRIGHT_GREENS),
 }
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
+for size in ICON_SIZES:
+    LOGOS[f"packaging/icons/{size}x{size}/app.tessaron.Tessaron.png"] = (size, size, GREENS)
+SCALABLE_ICON = "packaging/icons/scalable/app.tessaron.Tessaron.svg"
 
 
 def inside_rounded_square(u, v):
@@ -91,6 +97,25 @@ def png(rows):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
+def svg():
+    side = 512
+    (lr, lg, lb), (dr, dg, db) = GREENS
+    points = " ".join(f"{u * side:g},{v * side:g}" for u, v in LINE)
+    ex, ey = LINE[-1]
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}" viewBox="0 0 {side} {side}">
+  <defs>
+    <linearGradient id="green" x1="0" y1="0" x2="1" y2="1">
+      <stop offset="0" stop-color="#{lr:02x}{lg:02x}{lb:02x}"/>
+      <stop offset="1" stop-color="#{dr:02x}{dg:02x}{db:02x}"/>
+    </linearGradient>
+  </defs>
+  <rect width="{side}" height="{side}" rx="{RADIUS * side:g}" fill="url(#green)"/>
+  <polyline points="{points}" fill="none" stroke="#ffffff" stroke-width="{STROKE * side:g}" stroke-linecap="round" stroke-linejoin="round"/>
+  <circle cx="{ex * side:g}" cy="{ey * side:g}" r="{DOT * side:g}" fill="#ffffff"/>
+</svg>
+"""
+
+
 if __name__ == "__main__":
     root = sys.argv[1] if len(sys.argv) > 1 else "."
     for name, (canvas, side, greens) in LOGOS.items():
@@ -98,3 +123,7 @@ if __name__ == "__main__":
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
             f.write(png([[pixel(x, y, canvas, side, greens) for x in range(canvas)] for y in range(canvas)]))
+    path = os.path.join(root, SCALABLE_ICON)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(svg())

@@ -73,6 +73,8 @@ std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
     auto application = std::make_unique<QGuiApplication>(argc, argv);
 #endif
     qInstallMessageHandler(s_previousHandler);
+    // The installed menu entry's name, by which a desktop matches the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.tessaron.Tessaron"));
     // Read by the app's web views: without it they show no page.
     application->setProperty("tessaronWebEngineStarted", true);
     return application;
