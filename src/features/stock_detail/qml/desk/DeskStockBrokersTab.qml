@@ -38,7 +38,11 @@ Item {
         return analysis ? DeskStockBrokers.resolve(analysis, flows, inspectorShown, selectedFlow, selectedId) : ({})
     }
     readonly property bool hasData: { void revision; return analysis !== null && !analysis.isEmpty }
-    readonly property bool loading: { void revision; return analysis === null || analysis.loading }
+    readonly property bool loading: {
+        void revision
+        return analysis === null || analysis.loading
+            || (analysis.isEmpty && analysis.error === "" && isNaN(analysis.lastUpdated.getTime()))
+    }
     readonly property var viewLabels: ({ top: "Top brokers", accumulation: "Accumulation", dominance: "Dominance" })
     readonly property var periodLabels: ["1D", "3D", "1W", "1M", "3M", "6M", "1Y"]
 
