@@ -37,6 +37,8 @@ Item {
         }
     }
 
+    DeskFigureStats { id: figures; of: deals.stats }
+
     Column {
         id: top
         width: parent.width
@@ -60,7 +62,7 @@ Item {
             objectName: "deskBulkSummary"
             width: parent.width
             loading: deals.firstLoad
-            stats: deals.stats
+            stats: figures.stats
         }
         DeskResultsHeader {
             objectName: "deskBulkResults"

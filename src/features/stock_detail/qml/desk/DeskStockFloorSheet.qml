@@ -102,6 +102,8 @@ Item {
         }
     }
 
+    DeskFigureStats { id: figures; of: model.stats }
+
     Column {
         id: top
         width: parent.width
@@ -215,7 +217,7 @@ Item {
             objectName: "deskFloorSummary"
             width: parent.width
             loading: model.firstLoad
-            stats: model.stats
+            stats: figures.stats
         }
 
         DeskResultsHeader {
