@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.DeskMarket
 import Tessaron.Market
 import Tessaron.StockDetail
 
