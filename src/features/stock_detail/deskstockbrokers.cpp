@@ -230,6 +230,16 @@ void DeskStockBrokerList::recompute()
     Q_EMIT changed();
 }
 
+QVariantList DeskStockBrokerList::entries() const
+{
+    QVariantList list;
+    if (m_analysis) {
+        for (const BrokerStockEntry &entry : deskstockbrokers::listOf(m_analysis->state(), m_flow))
+            list.append(QVariant::fromValue(entry));
+    }
+    return list;
+}
+
 QVariant DeskStockBrokerList::entryAt(int rank) const
 {
     if (!m_analysis)

@@ -129,6 +129,8 @@ class DeskStockBrokerList : public QObject {
     Q_PROPERTY(int flow READ flow WRITE setFlow NOTIFY changed)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY changed)
+    // The flow's BrokerStockEntry values in order, for the share picture.
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
 public:
     explicit DeskStockBrokerList(QObject *parent = nullptr);
     ~DeskStockBrokerList() override;
@@ -139,6 +141,7 @@ public:
     void setFlow(int flow);
     GadgetList<DeskBrokerRow> *rows() { return &m_rows; }
     int count() const { return int(m_rows.size()); }
+    QVariantList entries() const;
     // The analysis entry of a row's rank, for the dialog and inspector.
     Q_INVOKABLE QVariant entryAt(int rank) const;
 

@@ -16,6 +16,9 @@ DeskTradesFrame {
     property bool refreshing: false
     // The highlighted broker's id, or "".
     property string selectedId: ""
+    property string symbol
+    property var lastUpdated: null
+    property string periodLabel
     // function (rank): a row was clicked.
     property var rowAction: null
 
@@ -50,6 +53,17 @@ DeskTradesFrame {
                 visible: !card.firstLoad
                 count: brokers.count
             }
+        }
+        DeskBrokerShareButton {
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            flow: card.flow
+            subject: BrokerFlows.Broker
+            context: card.symbol
+            rows: brokers.entries
+            dataTime: card.lastUpdated
+            period: card.periodLabel
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: DeskPalette.hairline }
     }

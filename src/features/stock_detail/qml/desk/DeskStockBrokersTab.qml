@@ -11,7 +11,7 @@ import Tessaron.StockDetail
 // sold the stock over a period. A side pane (view, period, balance), the top
 // broker lists or one of two broker analyses, and on very wide windows an
 // inspector of the selected broker; narrower, a row opens a dialog.
-Item {
+Rectangle {
     id: tab
     objectName: "deskStockBrokersTab"
 
@@ -45,6 +45,8 @@ Item {
     }
     readonly property var viewLabels: ({ top: "Top brokers", accumulation: "Accumulation", dominance: "Dominance" })
     readonly property var periodLabels: ["1D", "3D", "1W", "1M", "3M", "6M", "1Y"]
+
+    color: DeskPalette.background
 
     StockBrokerAnalysisWatch { id: watch; symbol: tab.symbol }
     Connections {
@@ -233,6 +235,7 @@ Item {
     Component {
         id: topPane
         DeskStockTopBrokers {
+            symbol: tab.symbol
             analysis: tab.analysis
             revision: tab.revision
             flows: tab.flows

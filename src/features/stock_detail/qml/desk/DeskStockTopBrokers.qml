@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.BrokerFlow
+import Tessaron.Market
 import Tessaron.StockDetail
 
 // The brokers tab's top view: a header with the period's day and the list
@@ -10,6 +11,7 @@ Item {
     id: pane
     objectName: "deskStockTopBrokers"
 
+    property string symbol
     property var analysis: null
     property int revision: 0
     property var flows: [BrokerFlows.Buy, BrokerFlows.Sell]
@@ -99,6 +101,9 @@ Item {
                         objectName: "deskBrokerList" + slot.modelData
                         analysis: pane.analysis
                         flow: slot.modelData
+                        symbol: pane.symbol
+                        lastUpdated: pane.lastUpdated
+                        periodLabel: { void pane.revision; return pane.analysis ? AccDistTimeframes.label(pane.analysis.timeframe) : "" }
                         firstLoad: pane.loading && !pane.hasData
                         refreshing: pane.loading && pane.hasData
                         selectedId: pane.selection.entry && pane.selection.flow === slot.modelData
