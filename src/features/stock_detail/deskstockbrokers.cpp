@@ -73,7 +73,8 @@ QString detailLine(const QString &brokerId, int flow, int rank, int timeframe)
 QList<int> visibleFlows(double width, bool netMode, int flow)
 {
     if (width >= WideFrom)
-        return netMode ? QList<int> {int(BrokerFlow::Holding)} : QList<int> {int(BrokerFlow::Buy), int(BrokerFlow::Sell)};
+        return netMode ? QList<int> {int(BrokerFlow::Holding)}
+                       : QList<int> {int(BrokerFlow::Buy), int(BrokerFlow::Sell)};
     return {int(flowOf(flow))};
 }
 

@@ -103,7 +103,8 @@ QString dealTime(const BulkTransactionModel &deal, const QDateTime &now)
 
 QString title(qint64 deals)
 {
-    return DeskFormat::whole(double(deals)) + (deals == 1 ? QStringLiteral(" bulk deal") : QStringLiteral(" bulk deals"));
+    return DeskFormat::whole(double(deals))
+        + (deals == 1 ? QStringLiteral(" bulk deal") : QStringLiteral(" bulk deals"));
 }
 
 qint64 dealCount(qint64 totalItems, qint64 loaded)
@@ -124,17 +125,20 @@ QVariantList stats(const QList<BulkTransactionModel> &deals, qint64 totalItems, 
             biggest = &deal;
     }
     const QString partial = hasMore && deals.size() < count
-        ? QStringLiteral("First %1 of %2 deals").arg(DeskFormat::whole(double(deals.size())), DeskFormat::whole(double(count)))
+        ? QStringLiteral("First %1 of %2 deals")
+              .arg(DeskFormat::whole(double(deals.size())), DeskFormat::whole(double(count)))
         : QString();
     const bool any = !deals.isEmpty();
     return {
         figure(QStringLiteral("Deals"), DeskFormat::whole(double(count)), {}, {}, 1),
-        figure(QStringLiteral("Shares"), any ? DeskFormat::whole(double(shares)) : DeskFormat::placeholder, {}, partial, 1),
+        figure(QStringLiteral("Shares"), any ? DeskFormat::whole(double(shares)) : DeskFormat::placeholder, {}, partial,
+            1),
         figure(QStringLiteral("Amount"), any ? DeskFormat::rupees(amount) : DeskFormat::placeholder, {}, partial, 1),
-        figure(QStringLiteral("Avg rate"), shares >= 1 ? DeskFormat::price(amount / double(shares)) : DeskFormat::placeholder,
-            {}, partial, 1),
+        figure(QStringLiteral("Avg rate"),
+            shares >= 1 ? DeskFormat::price(amount / double(shares)) : DeskFormat::placeholder, {}, partial, 1),
         figure(QStringLiteral("Biggest deal"), biggest ? DeskFormat::rupees(biggest->amount) : DeskFormat::placeholder,
-            biggest ? DeskFormat::whole(double(biggest->quantity)) + QStringLiteral(" at ") + DeskFormat::price(biggest->rate)
+            biggest ? DeskFormat::whole(double(biggest->quantity)) + QStringLiteral(" at ")
+                    + DeskFormat::price(biggest->rate)
                     : QString(),
             {}, 2),
     };
@@ -218,7 +222,8 @@ QString DeskStockBulkDealsModel::title() const
 {
     if (firstLoad())
         return QStringLiteral("Bulk deals");
-    return deskstockbulk::title(deskstockbulk::dealCount(m_notifier->state().totalItems, m_notifier->state().transactions.size()));
+    return deskstockbulk::title(
+        deskstockbulk::dealCount(m_notifier->state().totalItems, m_notifier->state().transactions.size()));
 }
 
 bool DeskStockBulkDealsModel::canFill() const

@@ -168,8 +168,8 @@ std::pair<std::optional<Leader>, std::optional<Leader>> leaders(
             return {};
         return {fromTrades(sheet.items, Side::buy, shares), fromTrades(sheet.items, Side::sell, shares)};
     }
-    const bool filtered = !sheet.buyerFilter().isEmpty() || !sheet.sellerFilter().isEmpty()
-        || !sheet.dateFilter().isEmpty();
+    const bool filtered
+        = !sheet.buyerFilter().isEmpty() || !sheet.sellerFilter().isEmpty() || !sheet.dateFilter().isEmpty();
     if (filtered || !analysis || analysis->isLoading || analysis->timeframe != AccDistTimeframe::oneDay
         || !analysis->lastUpdated)
         return {};
@@ -204,18 +204,12 @@ QString sortLabel(const std::optional<FloorSheetSort> &sort)
     if (!sort)
         return QStringLiteral("Time");
     switch (sort->field) {
-    case FloorSheetSortField::buyer:
-        return QStringLiteral("Buyer");
-    case FloorSheetSortField::seller:
-        return QStringLiteral("Seller");
-    case FloorSheetSortField::quantity:
-        return QStringLiteral("Shares");
-    case FloorSheetSortField::rate:
-        return QStringLiteral("Rate");
-    case FloorSheetSortField::amount:
-        return QStringLiteral("Amount");
-    case FloorSheetSortField::symbol:
-        break;
+    case FloorSheetSortField::buyer: return QStringLiteral("Buyer");
+    case FloorSheetSortField::seller: return QStringLiteral("Seller");
+    case FloorSheetSortField::quantity: return QStringLiteral("Shares");
+    case FloorSheetSortField::rate: return QStringLiteral("Rate");
+    case FloorSheetSortField::amount: return QStringLiteral("Amount");
+    case FloorSheetSortField::symbol: break;
     }
     return {};
 }
@@ -277,8 +271,7 @@ void DeskStockFloorSheetModel::setAnalysis(QObject *analysis)
     disconnect(m_analysisConnection);
     m_analysis = next;
     if (next)
-        m_analysisConnection
-            = connect(next, &StateNotifier::stateChanged, this, &DeskStockFloorSheetModel::recompute);
+        m_analysisConnection = connect(next, &StateNotifier::stateChanged, this, &DeskStockFloorSheetModel::recompute);
     recompute();
 }
 
@@ -507,8 +500,7 @@ QString DeskStockFloorSheetModel::pickerDay() const
 {
     if (!m_bsDay.isEmpty())
         return m_bsDay;
-    const std::optional<BsDate> today
-        = BikramSambat::fromGregorian(MarketTime::toNepal(clock().now()).date());
+    const std::optional<BsDate> today = BikramSambat::fromGregorian(MarketTime::toNepal(clock().now()).date());
     return today ? BikramSambat::format(*today) : QString();
 }
 

@@ -87,8 +87,8 @@ TEST(DeskStockBrokers, NamesAndTheDetailLine)
 
 TEST(DeskStockBrokers, TableRowsRankAndShare)
 {
-    const QList<BrokerStockEntry> entries {entry("10", "Broker 10", 300), entry("2", "Two Capital Ltd", 100),
-        entry("X", "Odd", 0)};
+    const QList<BrokerStockEntry> entries {
+        entry("10", "Broker 10", 300), entry("2", "Two Capital Ltd", 100), entry("X", "Odd", 0)};
     const QList<DeskBrokerRow> shown = rows(entries, buy);
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown[0].rank, 1);

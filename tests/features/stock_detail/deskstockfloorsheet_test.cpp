@@ -71,7 +71,8 @@ TEST(DeskStockFloorSheet, TradeTimesOnNepalsClock)
         {"25:99:00", "2024-01-01", std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(tradeTime(timed(c.clock, c.day)).value_or("none").toStdString(), c.shown.value_or("none").toStdString())
+        EXPECT_EQ(
+            tradeTime(timed(c.clock, c.day)).value_or("none").toStdString(), c.shown.value_or("none").toStdString())
             << c.clock.value_or("none").toStdString();
 }
 
@@ -114,8 +115,8 @@ TEST(DeskStockFloorSheet, LeadersOfAPageOfTrades)
 
 TEST(DeskStockFloorSheet, LeadersOfTheBrokerAnalysis)
 {
-    const QList<BrokerStockEntry> entries {broker("21", "Broker 21", 300, 0), broker("58", "Sharp", 300, 80),
-        broker("7", "Seven Capital", 10, 90)};
+    const QList<BrokerStockEntry> entries {
+        broker("21", "Broker 21", 300, 0), broker("58", "Sharp", 300, 80), broker("7", "Seven Capital", 10, 90)};
     EXPECT_EQ(fromBrokers(entries, Side::buy, 1200), (Leader {"21", "", 25})) << "first of equals; placeholder name";
     EXPECT_EQ(fromBrokers(entries, Side::sell, 900), (Leader {"7", "Seven Capital", 10}));
     EXPECT_EQ(fromBrokers({broker("1", "A", 0, 0)}, Side::buy, 10), std::nullopt);

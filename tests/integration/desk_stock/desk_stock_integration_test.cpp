@@ -156,8 +156,7 @@ TEST_F(DeskStockIntegrationTest, BulkDealsPagedToTheEnd)
     const qint64 total = deals->state().totalItems;
     ASSERT_GT(total, 20);
     EXPECT_EQ(model.title(), deskstockbulk::title(total));
-    EXPECT_EQ(model.stats()[1].toMap()[QStringLiteral("tooltip")],
-        QStringLiteral("First 20 of %1 deals").arg(total));
+    EXPECT_EQ(model.stats()[1].toMap()[QStringLiteral("tooltip")], QStringLiteral("First 20 of %1 deals").arg(total));
     for (int pages = 1; model.canFill() && pages < 100; ++pages) {
         const qsizetype before = model.rows()->size();
         model.loadMore();
