@@ -9,8 +9,8 @@ DeskSplitBar {
     property real buy: 0
     property real sell: 0
 
-    left: buy
-    right: sell
+    leftAmount: buy
+    rightAmount: sell
     leftColor: DeskPalette.gain
     rightColor: DeskPalette.loss
     leftLabel: "Buyers " + DeskStockFormat.buyersPercent(buy, sell) + "%"

@@ -5,7 +5,8 @@ import Tessaron.Desk
 // requested columns drop one by one while they would be narrower than
 // minColumnWidth.
 // An entry (DeskKv) is a plain object: label and value texts, and optionally
-// valueColor, icon, iconColor and tooltip; one with shown false is left out.
+// valueColor (or tone: "gain", "loss", "neutral"), icon, iconColor (or
+// iconTone, also "amber") and tooltip; one with shown false is left out.
 //   DeskKeyValueGrid { width: parent.width; columns: 2; minColumnWidth: 150
 //                      entries: [{ label: "Open", value: "512.00" }, { label: "Close", value: c, shown: hasClose }] }
 Item {

@@ -13,6 +13,14 @@ Item {
     property var entry: null
     readonly property bool hasTooltip: entry !== null && !!entry.tooltip
     readonly property bool hasIcon: entry !== null && !!entry.icon
+    // A colour, or a tone a list made in C++ names.
+    readonly property var valueColor: entry === null ? null : entry.valueColor ? entry.valueColor : toneColor(entry.tone)
+    readonly property var iconColor: entry === null ? null : entry.iconColor ? entry.iconColor : toneColor(entry.iconTone)
+
+    function toneColor(tone) {
+        return tone === "gain" ? DeskPalette.gain : tone === "loss" ? DeskPalette.loss
+             : tone === "neutral" ? DeskPalette.neutral : tone === "amber" ? DeskPalette.amber : null
+    }
 
     AppText {
         id: label
@@ -35,7 +43,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         name: visible ? cell.entry.icon : "circle"
         size: 12
-        color: cell.entry && cell.entry.iconColor ? cell.entry.iconColor : DeskPalette.textMuted
+        color: cell.iconColor ? cell.iconColor : DeskPalette.textMuted
     }
     AppText {
         id: value
@@ -43,7 +51,7 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         text: cell.entry ? cell.entry.value : ""
-        style: cell.entry && cell.entry.valueColor ? DeskText.number.color(cell.entry.valueColor) : DeskText.number
+        style: cell.valueColor ? DeskText.number.color(cell.valueColor) : DeskText.number
         maximumLineCount: 1
     }
 

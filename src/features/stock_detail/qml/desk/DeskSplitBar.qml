@@ -5,19 +5,19 @@ import Tessaron.StockDetail
 
 // A two-sided proportion bar with a legend under each end. Neither side
 // shrinks below a thousandth of the width.
-//   DeskSplitBar { left: 3; right: 1; leftLabel: "Buyers 75.0%"; rightLabel: "Sellers 25.0%" }
+//   DeskSplitBar { leftAmount: 3; rightAmount: 1; leftLabel: "Buyers 75.0%"; rightLabel: "Sellers 25.0%" }
 Item {
     id: split
     objectName: "deskSplitBar"
 
-    property real left: 0
-    property real right: 0
+    property real leftAmount: 0
+    property real rightAmount: 0
     property color leftColor: DeskPalette.gain
     property color rightColor: DeskPalette.loss
     property string leftLabel
     property string rightLabel
     property real barHeight: 6
-    readonly property int leftShare: DeskStockFormat.splitShare(left, right)
+    readonly property int leftShare: DeskStockFormat.splitShare(leftAmount, rightAmount)
     readonly property real gap: 2
 
     implicitHeight: barHeight + 7 + legend.implicitHeight
