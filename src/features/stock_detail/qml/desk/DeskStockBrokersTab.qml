@@ -3,7 +3,6 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.Market
 import Tessaron.Routing
-import Tessaron.ScannerKit
 import Tessaron.BrokerFlow
 import Tessaron.StockDetail
 
@@ -184,28 +183,14 @@ Rectangle {
             readonly property var balance: { void tab.revision; return DeskStockBrokers.balance(tab.analysis) }
             spacing: 10
             opacity: tab.loading ? 0.55 : 1
-            DeskSplitBarC {
+            DeskSplitBar {
                 objectName: "deskBrokersSplit"
                 width: parent.width
-                height: 6
-                segments: [{ label: "Buy", count: parent.balance.bought, color: DeskPalette.gain },
-                           { label: "Sell", count: parent.balance.sold, color: DeskPalette.loss }]
-            }
-            Item {
-                width: parent.width
-                height: buyCaption.implicitHeight
-                AppText {
-                    id: buyCaption
-                    objectName: "deskBalanceBuy"
-                    text: "Buy " + parent.parent.balance.buyPercent + "%"
-                    style: DeskText.numberSmall.color(DeskPalette.gain)
-                }
-                AppText {
-                    objectName: "deskBalanceSell"
-                    anchors.right: parent.right
-                    text: "Sell " + parent.parent.balance.sellPercent + "%"
-                    style: DeskText.numberSmall.color(DeskPalette.loss)
-                }
+                leftAmount: parent.balance.bought
+                rightAmount: parent.balance.sold
+                barHeight: 6
+                leftLabel: "Buy " + parent.balance.buyPercent + "%"
+                rightLabel: "Sell " + parent.balance.sellPercent + "%"
             }
             DeskKeyValueList {
                 objectName: "deskBrokersBalanceList"

@@ -12,7 +12,7 @@ Loader {
     required property Item deskPage
     readonly property var pageState: page.pageState
     readonly property string symbol: page.symbol
-    readonly property var bodies: [overview, phone, depth, phone, phone, history, fundamentals, phone, dividends, news]
+    readonly property var bodies: [overview, phone, depth, floorSheet, brokers, history, fundamentals, phone, dividends, news]
 
     sourceComponent: bodies[tabIndex] ?? null
 
@@ -38,6 +38,21 @@ Loader {
             chartTimeframe: tabBody.deskPage.chartTimeframe
             timeframeChosen: (timeframe) => tabBody.deskPage.chartTimeframe = timeframe
             openTab: (index) => tabBody.deskPage.select(index)
+        }
+    }
+    Component {
+        id: floorSheet
+        DeskStockFloorSheetTab {
+            stock: tabBody.pageState.stock
+            buyerId: tabBody.deskPage.buyerFilter
+            sellerId: tabBody.deskPage.sellerFilter
+        }
+    }
+    Component {
+        id: brokers
+        DeskStockBrokersTab {
+            symbol: tabBody.symbol
+            showTrades: (buyer, seller) => tabBody.deskPage.showBrokerTrades(buyer, seller)
         }
     }
     Component {
