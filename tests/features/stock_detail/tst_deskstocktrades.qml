@@ -163,4 +163,58 @@ TestCase {
         verify(!child(pager, "deskPagerPrevious").pressAction, "no previous action: greyed out")
         verify(child(pager, "deskPagerNext").pressAction)
     }
+
+    function test_emptyAndFailedLoads_data() {
+        return [{tag: "no trades", symbol: "EMPTY", view: "floorSheet"},
+                {tag: "failed trades", symbol: "FAIL", view: "floorSheet"},
+                {tag: "no deals", symbol: "EMPTY", view: "bulk"},
+                {tag: "failed deals", symbol: "FAIL", view: "bulk"}]
+    }
+    function test_emptyAndFailedLoads(data) {
+        const tab = createTemporaryObject(floorTab, testCase, { stock: { symbol: data.symbol, ltp: 0 }, tradesView: data.view })
+        const view = loaded(tab)
+        const floor = data.view === "floorSheet"
+        tryVerify(() => floor ? !view.model.loading : !view.model.firstLoad, 3000)
+        const failed = data.symbol === "FAIL"
+        compare(view.model.failed, failed)
+        compare(findChild(view, floor ? "deskFloorTable" : "deskBulkTable") === null, failed,
+                "a failed first load shows the error view instead of the table")
+        if (floor) {
+            compare(view.model.timeShown, true, "an empty page keeps its Time column")
+            if (!failed) {
+                compare(child(view, "deskFloorResults").title, "0 trades")
+                tryVerify(() => findChild(view, "emptyTitle") !== null, 2000)
+                compare(findChild(view, "emptyTitle").text, "0 trades")
+            }
+        } else {
+            compare(view.model.stats[0].value, "0")
+            for (let i = 1; i < 5; ++i)
+                compare(view.model.stats[i].value, "-", view.model.stats[i].label)
+            if (!failed) {
+                compare(child(view, "deskBulkResults").title, "0 bulk deals")
+                tryVerify(() => findChild(view, "emptyTitle") !== null, 2000)
+                compare(findChild(view, "emptyTitle").text, "0 bulk deals")
+            }
+        }
+    }
+
+    function test_aFailedAnalysisShowsRetryInEachList() {
+        const tab = createTemporaryObject(brokersTab, testCase, { symbol: "FAIL", width: 1400 })
+        tryVerify(() => tab.analysis && !tab.analysis.loading && tab.analysis.error !== "", 3000)
+        tryVerify(() => findChild(tab, "deskBrokerTable") === null, 2000, "no list, only the error views")
+        verify(!child(tab, "deskBrokersBalance").visible, "no balance without data")
+    }
+
+    function test_anotherPeriodForgetsTheSelection() {
+        const tab = createTemporaryObject(brokersTab, testCase, { symbol: "NABIL", width: 1700 })
+        tryVerify(() => findChild(tab, "deskBrokerList2") !== null && !tab.loading, 3000)
+        tab.selectRow(BrokerFlows.Sell, 1, findChild(tab, "deskBrokerList2").list.entryAt(1))
+        compare(tab.resolved.flow, BrokerFlows.Sell)
+        tab.pickPeriod(2)
+        compare(tab.selectedFlow, -1)
+        tryVerify(() => !tab.loading && tab.analysis.timeframe === 2, 3000)
+        compare(tab.resolved.flow, BrokerFlows.Buy, "the inspector falls back to the first buyer")
+        tab.pickPeriod(0) // the stock's notifier outlives the tab
+        tryVerify(() => !tab.loading && tab.analysis.timeframe === 0, 3000)
+    }
 }

@@ -100,7 +100,7 @@ Item {
                 rowHeight: 40
                 horizontalPadding: 14
                 columns: [dateColumn, buyerColumn, sellerColumn, sharesColumn, rateColumn, amountColumn, vsColumn]
-                empty: Component { DeskEmpty { icon: "layers"; title: "0 bulk deals" } }
+                empty: Component { DeskEmpty { icon: "handshake"; title: "0 bulk deals" } }
             }
             Connections {
                 target: dealsTable.list
