@@ -257,10 +257,28 @@ std::vector<Trade> bulkTrades(MarketData &data, int day)
         trade.seller = picker.pick(random);
         trades.push_back(trade);
     }
-    std::sort(trades.begin(), trades.end(), [](const Trade &a, const Trade &b) { return a.second < b.second; });
+    const auto bySecond = [](const Trade &a, const Trade &b) { return a.second < b.second; };
+    std::sort(trades.begin(), trades.end(), bySecond);
     const qint64 base = contractBase(data.days()[std::size_t(day)]) + 900000;
     for (std::size_t i = 0; i < trades.size(); ++i)
         trades[i].contractId = base + qint64(i) + 1;
+    // The pictures' sample stock also has a block deal on most days, from a
+    // stream of its own, so that its year of deals runs over several pages;
+    // the other deals keep their draws and numbers.
+    const int sample = universe.indexOfSymbol(QStringLiteral("DEUBL"));
+    MarketRandom extra(MarketRandom::derive(data.seed(), QStringLiteral("bulk-sample"), std::uint64_t(day)));
+    if (sample >= 0 && sample < securities && extra.below(3) > 0) {
+        Trade trade;
+        trade.security = sample;
+        const DailyBar &bar = data.bars(sample)[std::size_t(day)];
+        trade.second = extra.below(MarketData::SessionMinutes * 60);
+        trade.rate = bar.low + extra.below(bar.high - bar.low + 1);
+        trade.quantity = std::int32_t(std::ceil(1e8 / std::max(1, trade.rate) * extra.uniform(1.0, 4.0)));
+        trade.buyer = picker.pick(extra);
+        trade.seller = picker.pick(extra);
+        trade.contractId = base + 500;
+        trades.insert(std::upper_bound(trades.begin(), trades.end(), trade, bySecond), trade);
+    }
     return trades;
 }
 

@@ -156,21 +156,29 @@ VerdictTone verdictTone(qint64 buyQty, qint64 sellQty)
     return VerdictTone::Neutral;
 }
 
-std::optional<QString> brokerShareHint(
-    const BrokerStockEntry &entry, BrokerFlow flow, const QList<BrokerStockEntry> &entries)
+std::optional<int> shareOfList(const BrokerStockEntry &entry, BrokerFlow flow, const QList<BrokerStockEntry> &entries)
 {
     if (entries.size() < 2)
         return std::nullopt;
     double total = 0;
     for (const auto &each : entries)
         total += measureOf(each, flow);
-    if (!(total > 0))
+    if (!(total > 0) || !std::isfinite(total))
         return std::nullopt;
     const double part = std::round(measureOf(entry, flow) / total * 100);
-    if (part <= 0)
+    if (!(part > 0) || part > 1e9)
+        return std::nullopt;
+    return int(part);
+}
+
+std::optional<QString> brokerShareHint(
+    const BrokerStockEntry &entry, BrokerFlow flow, const QList<BrokerStockEntry> &entries)
+{
+    const std::optional<int> part = shareOfList(entry, flow, entries);
+    if (!part)
         return std::nullopt;
     const char *side = flow == BrokerFlow::Buy ? "buying" : flow == BrokerFlow::Holding ? "holding" : "selling";
-    return QStringLiteral("%1% of the %2").arg(qint64(part)).arg(QLatin1String(side));
+    return QStringLiteral("%1% of the %2").arg(*part).arg(QLatin1String(side));
 }
 
 std::optional<QString> priceHint(const BrokerStockEntry &entry)

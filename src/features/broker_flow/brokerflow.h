@@ -50,8 +50,10 @@ QString price(double value);
 
 QString brokerVerdict(qint64 buyQty, qint64 sellQty);
 VerdictTone verdictTone(qint64 buyQty, qint64 sellQty);
-// "12% of the buying": the entry's part of the list's side; nothing for a
-// list of one, an empty side or a part that rounds to nothing.
+// The entry's part of the list's side in whole percent; nothing for a list
+// of one, an empty side or a part that rounds to nothing.
+std::optional<int> shareOfList(const BrokerStockEntry &entry, BrokerFlow flow, const QList<BrokerStockEntry> &entries);
+// "12% of the buying": shareOfList in words.
 std::optional<QString> brokerShareHint(
     const BrokerStockEntry &entry, BrokerFlow flow, const QList<BrokerStockEntry> &entries);
 // Whether it sold dearer or cheaper than it bought; nothing unless it did both.

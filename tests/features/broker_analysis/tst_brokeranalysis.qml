@@ -139,4 +139,22 @@ TestCase {
         compare(scope.subject, BrokerFlows.Broker)
         compare(scope.context, page.symbol)
     }
+
+    function test_phoneListsHaveABandOverTheirCardsOrOnlyTheEmptyText() {
+        const page = openPage(false)
+        tryVerify(() => !page.waiting && findChild(page, "brokerCard-0-1") !== null, 3000)
+        const band = child(page, "listBand-0")
+        compare(band.color, AppColors.appBarBackground)
+        compare(band.radius, 0)
+        const first = child(page, "brokerCard-0-0")
+        const second = child(page, "brokerCard-0-1")
+        compare(first.mapToItem(band, 0, 0).y, band.height, "the first card follows the band without a gap")
+        compare(second.y - (first.y + first.height), DesignMetrics.w(10))
+        page.setTab(2)
+        tryVerify(() => findChild(page, "emptyText-2") !== null && findChild(page, "emptyText-2").visible, 2000)
+        compare(child(page, "emptyText-2").text, "No sellers found")
+        compare(child(page, "emptyText-2").color, AppColors.textSecondary)
+        compare(child(page, "emptyIcon-2").color, AppColors.textSecondary)
+        verify(!child(page, "listBand-2").visible, "an empty list has no band")
+    }
 }

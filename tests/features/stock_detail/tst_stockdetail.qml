@@ -245,7 +245,7 @@ TestCase {
             tryCompare(child(desk, "deskHeaderPrice"), "text", DeskFormat.price(512), 3000)
             verify(child(desk, "deskHeaderRange").visible)
             compare(desk.currentTab, 0)
-            verify(findChild(desk, "deskPhoneTabFrame") !== null)
+            verify(findChild(desk, "deskStockOverview") !== null, "the overview is the first tab's desk body")
             waitForRendering(page)
             verify(kitRenders.save(page, "StockDetail-desk-" + (mode === darkMode ? "dark" : "light")))
         }
@@ -276,10 +276,10 @@ TestCase {
         compare(desk.currentTab, 3)
         compare(desk.buyerFilter, "58")
         compare(desk.sellerFilter, "")
-        compare(child(desk, "stockTab3").buyerFilter, "58")
+        compare(child(desk, "deskStockFloorSheetTab").buyerId, "58")
         desk.showBrokerTrades(undefined, "21")
         compare([desk.buyerFilter, desk.sellerFilter], ["", "21"])
-        compare(child(desk, "stockTab3").sellerFilter, "21")
+        compare(child(desk, "deskStockFloorSheetTab").sellerId, "21")
         waitForRendering(page)
         mouseClick(child(desk, "deskStockTab3"))
         compare(desk.sellerFilter, "21", "the current tab keeps its filter")
@@ -290,8 +290,8 @@ TestCase {
 
     function test_desktop_aBrokersTradesNarrowTheFloorSheet_data() {
         return [
-            { tag: "buyer", buyer: "21", seller: undefined, column: 2, rows: 1 },
-            { tag: "seller", buyer: undefined, seller: "58", column: 3, rows: 2 },
+            { tag: "buyer", buyer: "21", seller: undefined, column: "buyerId", rows: 1 },
+            { tag: "seller", buyer: undefined, seller: "58", column: "sellerId", rows: 2 },
         ]
     }
 
@@ -302,25 +302,27 @@ TestCase {
         desk.select(4)
         desk.showBrokerTrades(data.buyer, data.seller)
         const broker = data.buyer !== undefined ? data.buyer : data.seller
-        const view = child(desk, "floorsheetInner")
-        tryVerify(() => view.sheet !== null && !view.loading, 3000)
-        compare(view.sheet.buyerFilter, data.buyer !== undefined ? data.buyer : "")
-        compare(view.sheet.sellerFilter, data.seller !== undefined ? data.seller : "")
-        compare(child(view, data.buyer !== undefined ? "buyerField" : "sellerField").text, broker,
+        const view = child(desk, "deskStockFloorSheet")
+        tryVerify(() => !view.model.loading
+                  && view.model[data.buyer !== undefined ? "buyerFilter" : "sellerFilter"] === broker, 3000)
+        compare(view.model.buyerFilter, data.buyer !== undefined ? data.buyer : "")
+        compare(view.model.sellerFilter, data.seller !== undefined ? data.seller : "")
+        compare(child(view, data.buyer !== undefined ? "deskFloorFieldBuyer" : "deskFloorFieldSeller").text, broker,
                 "the filter field shows the broker")
-        const rows = child(view, "floorsheetTable").rowsModel
+        const rows = view.model.rows
         compare(rows.count, data.rows)
         for (let i = 0; i < rows.count; ++i)
-            compare(rows.rowAt(i)[data.column], broker, "row " + i)
+            compare(rows.get(i)[data.column], broker, "row " + i)
 
         desk.select(5)
         // The old view goes, then, a turn later, the sheet nobody watches.
-        tryVerify(() => findChild(desk, "floorsheetInner") === null, 2000)
+        tryVerify(() => findChild(desk, "deskStockFloorSheet") === null, 2000)
         wait(0)
         desk.select(3)
-        const whole = child(desk, "floorsheetInner")
-        tryVerify(() => whole.sheet !== null && !whole.loading, 3000)
-        compare(child(whole, "floorsheetTable").rowsModel.count, 3, "another tab and back: the whole sheet")
+        const whole = child(desk, "deskStockFloorSheet")
+        tryVerify(() => !whole.model.loading && whole.model.rows.count === 3, 3000,
+                  "another tab and back: the whole sheet")
+        compare(whole.model.buyerFilter + whole.model.sellerFilter, "")
     }
 
     SignalSpy { id: mediumSpy; signalName: "mediumImpact" }
@@ -394,12 +396,12 @@ TestCase {
         const page = openPage("NABIL", true)
         tryCompare(page.pageState, "view", "content", 3000)
         const desk = child(page, "desktopStockPage")
-        const periods = child(child(desk, "stockTab0"), "stockChartPeriods")
+        const periods = child(child(desk, "deskStockTabBody0"), "stockChartPeriods")
         periods.changed("1M")
         compare(desk.chartTimeframe, "1M")
         desk.select(5)
         desk.select(0)
-        const card = child(child(desk, "stockTab0"), "infoChartSlot")
+        const card = child(child(desk, "deskStockTabBody0"), "infoChartSlot")
         compare(card.model.timeframe, "1M", "the overview opens again at the period picked")
         tryVerify(() => card.chart !== null && card.chart.timeframe === "1M", 2000)
 
@@ -408,7 +410,15 @@ TestCase {
         compare(child(phone, "infoChartSlot").model.timeframe, "1D", "a phone page starts at 1D")
     }
 
-    // Each tab's view and an item it shows only with the fakes' data.
+    // Each tab's view and an item it shows only with the fakes' data; the
+    // desktop's own bodies where a tab has one.
+    readonly property var deskTabShows: [
+        ["deskStockOverview", "overviewTodayGrid"], ["technicalsTab", "edgeBody"], ["deskStockDepthTab", "deskBookPanel"],
+        ["deskStockFloorSheetTab", "deskFloorTable"], ["deskStockBrokersTab", "deskBrokerTable"],
+        ["deskStockHistoryTab", "historyTable"], ["deskStockFundamentalsTab", "fundamentalsGrid"],
+        ["compareStocksTabView", "compareScroll"], ["deskStockDividendsTab", "dividendHistoryTable"],
+        ["deskStockNewsTab", "deskNewsList"],
+    ]
     readonly property var tabShows: [
         ["stockInformationTab", "infoToday"], ["technicalsTab", "edgeBody"], ["marketDepthTab", "marketClosed"],
         ["floorSheetTab", "floorsheetTable"], ["brokerAnalysisTabView", "topBrokersLists"],
@@ -443,9 +453,10 @@ TestCase {
                 mouseClick(child(desk, "deskStockTab" + index))
             else
                 child(page, "stockPager").setCurrentIndex(index)
-            const [view, shows] = tabShows[index]
-            tryVerify(() => shownIn(findChild(page, "stockTab" + index), view), 3000, view)
-            tryVerify(() => shownIn(findChild(findChild(page, "stockTab" + index), view), shows), 3000,
+            const [view, shows] = (desk ? deskTabShows : tabShows)[index]
+            const bodyName = desk ? "deskStockTabBody" + index : "stockTab" + index
+            tryVerify(() => shownIn(findChild(page, bodyName), view), 3000, view)
+            tryVerify(() => shownIn(findChild(findChild(page, bodyName), view), shows), 3000,
                       view + " shows " + shows)
             if (!desk) {
                 const lane = child(page, "stockPager").contentItem

@@ -313,49 +313,68 @@ Page {
         }
     }
 
+    // One side's brokers: a title band that scrolls away with the cards, the
+    // cards 10 apart; with no broker only the side's empty text.
     component BrokerList: Column {
         id: list
         property int listIndex: 0
         readonly property var rows: root.lists[listIndex]
         readonly property int flow: root.flows[listIndex]
+        readonly property bool hasRows: list.rows !== null && list.rows.count > 0
         width: root.width
-        spacing: DesignMetrics.w(10)
-        AppText {
-            objectName: "listTitle-" + list.listIndex
-            visible: list.rows !== null && list.rows.count > 0
+        CustomContainer {
+            objectName: "listBand-" + list.listIndex
+            visible: list.hasRows
             width: parent.width
-            topPadding: DesignMetrics.w(8)
-            horizontalAlignment: Text.AlignHCenter
-            text: root.titles[list.listIndex]
-            style: AppTextStyle.base.size(14).weight(700).spaceGrotesk.textPrimary
-        }
-        Repeater {
-            model: list.rows
-            delegate: BrokerEntryCard {
-                required property int index
-                objectName: "brokerCard-" + list.listIndex + "-" + index
-                x: DesignMetrics.w(16)
-                width: list.width - 2 * DesignMetrics.w(16)
-                entry: list.rows.get(index)
-                flow: list.flow
-                rank: index + 1
-                title: BrokerFlowKit.shortName(entry.symbol)
-                tag: entry.sector !== "" ? "#" + entry.sector : ""
-                entries: root.arrayOf(list.rows)
-                onTap: root.openSheet(list.rows, index, list.flow)
+            radius: 0
+            color: AppColors.appBarBackground
+            borderColor: "transparent"
+            AppText {
+                objectName: "listTitle-" + list.listIndex
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.titles[list.listIndex]
+                style: AppTextStyle.text14Bold.spaceGrotesk.textPrimary
             }
         }
         Column {
-            visible: list.rows === null || list.rows.count === 0
+            objectName: "listCards-" + list.listIndex
+            width: parent.width
+            spacing: DesignMetrics.w(10)
+            Repeater {
+                model: list.rows
+                delegate: BrokerEntryCard {
+                    required property int index
+                    objectName: "brokerCard-" + list.listIndex + "-" + index
+                    x: DesignMetrics.w(16)
+                    width: list.width - 2 * DesignMetrics.w(16)
+                    entry: list.rows.get(index)
+                    flow: list.flow
+                    rank: index + 1
+                    title: BrokerFlowKit.shortName(entry.symbol)
+                    tag: entry.sector !== "" ? "#" + entry.sector : ""
+                    entries: root.arrayOf(list.rows)
+                    onTap: root.openSheet(list.rows, index, list.flow)
+                }
+            }
+        }
+        Column {
+            visible: !list.hasRows
             width: parent.width
             topPadding: DesignMetrics.w(40)
             spacing: DesignMetrics.w(8)
-            AppIcon { name: "bar-chart-3"; size: DesignMetrics.sp(32); color: AppColors.textTertiary; anchors.horizontalCenter: parent.horizontalCenter }
+            AppIcon {
+                objectName: "emptyIcon-" + list.listIndex
+                name: "bar-chart-3"
+                size: DesignMetrics.sp(32)
+                color: AppColors.textSecondary
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
             AppText {
                 objectName: "emptyText-" + list.listIndex
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.emptyTexts[list.listIndex]
-                style: AppTextStyle.base.size(14).textSecondary
+                style: AppTextStyle.text14Medium.textSecondary
             }
         }
     }

@@ -1,0 +1,160 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+import Tessaron.DeskMarket
+import Tessaron.BrokerFlow
+import Tessaron.StockDetail
+
+// One top-broker list of the brokers tab: a header bar with its count, then
+// the brokers in the analysis's order until a header sorts them.
+DeskTradesFrame {
+    id: card
+
+    property var analysis: null
+    property int flow: BrokerFlows.Buy
+    property bool firstLoad: false
+    property bool refreshing: false
+    // The highlighted broker's id, or "".
+    property string selectedId: ""
+    property string symbol
+    property var lastUpdated: null
+    property string periodLabel
+    // function (rank): a row was clicked.
+    property var rowAction: null
+
+    readonly property color tint: flow === BrokerFlows.Buy ? DeskPalette.gain
+                                  : flow === BrokerFlows.Sell ? DeskPalette.loss : DeskPalette.blue
+    readonly property var titles: ["Top buyers", "Top holders", "Top sellers"]
+    readonly property var nouns: ["buyer", "holder", "seller"]
+    readonly property var shareTips: ["Share of the buying on this list", "Share of the holding on this list",
+        "Share of the selling on this list"]
+    readonly property alias list: brokers
+
+    DeskStockBrokerList { id: brokers; analysis: card.analysis; flow: card.flow }
+
+    Item {
+        id: bar
+        width: parent.width
+        height: 40
+        Row {
+            x: 14
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: card.tint }
+            AppText {
+                objectName: "deskBrokerListTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.titles[card.flow]
+                style: DeskText.title
+            }
+            DeskCount {
+                objectName: "deskBrokerListCount"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !card.firstLoad
+                count: brokers.count
+            }
+        }
+        DeskBrokerShareButton {
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            flow: card.flow
+            subject: BrokerFlows.Broker
+            context: card.symbol
+            rows: brokers.entries
+            dataTime: card.lastUpdated
+            period: card.periodLabel
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: DeskPalette.hairline }
+    }
+
+    Loader {
+        y: bar.height
+        width: parent.width
+        height: parent.height - y
+        sourceComponent: card.firstLoad ? skeleton : table
+    }
+
+    Component { id: skeleton; DeskTableSkeleton { columns: 5 } }
+    Component {
+        id: table
+        DeskTable {
+            objectName: "deskBrokerTable"
+            opacity: card.refreshing ? 0.55 : 1
+            Behavior on opacity { NumberAnimation { duration: 120 } }
+            model: brokers.rows
+            rowHeight: 40
+            horizontalPadding: 14
+            columns: DeskStockBrokers.avgRateShown(width - 28)
+                     ? [rankColumn, brokerColumn, sharesColumn, amountColumn, rateColumn, shareColumn]
+                     : [rankColumn, brokerColumn, sharesColumn, amountColumn, shareColumn]
+            rowTap: typeof card.rowAction === "function" ? (row, sourceRow) => card.rowAction(row.rank) : null
+            isSelected: row => card.selectedId !== "" && row.brokerId === card.selectedId
+            empty: Component { DeskEmpty { icon: "users"; title: "0 " + card.nouns[card.flow] + "s" } }
+        }
+    }
+
+    DeskColumn {
+        id: rankColumn
+        label: "#"; width: 34; sortRole: "rank"
+        cell: Component {
+            Item {
+                required property var row
+                DeskRankDot { anchors.verticalCenter: parent.verticalCenter; rank: parent.row.rank; tint: card.tint }
+            }
+        }
+    }
+    DeskColumn {
+        id: brokerColumn
+        label: "Broker"; flex: 1; sortRole: "idKey"
+        cell: Component {
+            Item {
+                required property var row
+                DeskBrokerTag {
+                    id: brokerTag
+                    anchors.verticalCenter: parent.verticalCenter
+                    brokerId: parent.row.brokerId
+                    name: parent.row.name
+                }
+                AppText {
+                    anchors.left: brokerTag.right
+                    anchors.leftMargin: 8
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.row.shortName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    style: DeskText.body
+                }
+            }
+        }
+    }
+    DeskColumn {
+        id: sharesColumn
+        label: card.flow === BrokerFlows.Holding ? "Net shares" : "Shares"; width: 84; numeric: true; sortRole: "qty"
+        cell: Component { DeskNum { required property var row; strong: true; color: card.tint; text: DeskFormat.whole(row.qty) } }
+    }
+    DeskColumn {
+        id: amountColumn
+        label: card.flow === BrokerFlows.Holding ? "Net amount" : "Amount"; width: 88; numeric: true; sortRole: "amount"
+        cell: Component { DeskNum { required property var row; text: DeskFormat.compact(row.amount) } }
+    }
+    DeskColumn {
+        id: rateColumn
+        label: "Avg rate"; width: 80; numeric: true; sortRole: "avgRate"
+        cell: Component { DeskNum { required property var row; text: DeskFormat.price(row.avgRate) } }
+    }
+    DeskColumn {
+        id: shareColumn
+        label: "Share"; width: 58; numeric: true; sortRole: "share"
+        tooltip: card.shareTips[card.flow]
+        cell: Component {
+            DeskNum {
+                required property var row
+                text: row.shareText
+                color: row.shareText === "-" ? DeskPalette.textMuted : null
+            }
+        }
+    }
+}
