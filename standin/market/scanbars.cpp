@@ -50,9 +50,10 @@ ScanBars scanBars(MarketService &market, int security, ChartPeriod period, bool 
 FinishedScanBars finishedScanBarsOf(
     std::vector<DailyBar> days, const std::vector<QDate> &tradingDays, ChartPeriod period)
 {
-    FinishedScanBars finished {std::move(days), {}, {}};
+    FinishedScanBars finished {std::move(days), {}, {}, {}};
     finished.bars = chartBars(SignalSeries(finished.daily, tradingDays), period);
     finished.closes = closesOf(finished.bars);
+    finished.macd = macdRun(finished.closes, finished.closes.empty() ? 0 : finished.closes.size() - 1);
     return finished;
 }
 

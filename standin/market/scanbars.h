@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/market/chartbars.h"
+#include "standin/market/macdscans.h"
 #include "standin/market/marketservice.h"
 
 #include <optional>
@@ -29,6 +30,9 @@ struct FinishedScanBars {
     std::vector<DailyBar> daily;
     std::vector<ChartBar> bars;
     std::vector<double> closes;
+    // MACD run over the closes but the last, which a week or month so far
+    // may still take the market day into.
+    MacdRun macd;
 };
 FinishedScanBars finishedScanBarsOf(
     std::vector<DailyBar> days, const std::vector<QDate> &tradingDays, ChartPeriod period);
