@@ -50,11 +50,23 @@ ScanBars scanBars(MarketService &market, int security, ChartPeriod period, bool 
 FinishedScanBars finishedScanBarsOf(
     std::vector<DailyBar> days, const std::vector<QDate> &tradingDays, ChartPeriod period)
 {
-    FinishedScanBars finished {std::move(days), {}, {}, {}};
+    FinishedScanBars finished;
+    finished.daily = std::move(days);
     finished.bars = chartBars(SignalSeries(finished.daily, tradingDays), period);
     finished.closes = closesOf(finished.bars);
     finished.macd = macdRun(finished.closes, finished.closes.empty() ? 0 : finished.closes.size() - 1);
     return finished;
+}
+
+const CrossRun &FinishedScanBars::crossRun(const QString &indicator, int fast, int slow) const
+{
+    CrossRun &run = m_crossRuns
+                        .try_emplace({indicator == QLatin1String("sma"), fast, slow},
+                            standin::crossRun(indicator, fast, slow, std::size_t(slow - 1)))
+                        .first->second;
+    for (const std::size_t kept = closes.empty() ? 0 : closes.size() - 1; run.count() < kept;)
+        run.take(closes);
+    return run;
 }
 
 std::optional<ChartPeriod> timeframePeriod(const QString &timeframe)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "standin/market/chartbars.h"
+#include "standin/market/crossscans.h"
 #include "standin/market/macdscans.h"
 #include "standin/market/marketservice.h"
 
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace tessaron::standin {
@@ -33,6 +36,12 @@ struct FinishedScanBars {
     // MACD run over the closes but the last, which a week or month so far
     // may still take the market day into.
     MacdRun macd;
+    // The crossover runs over the same closes, by their lines, kept as scans
+    // ask for them.
+    const CrossRun &crossRun(const QString &indicator, int fast, int slow) const;
+
+private:
+    mutable std::map<std::tuple<bool, int, int>, CrossRun> m_crossRuns;
 };
 FinishedScanBars finishedScanBarsOf(
     std::vector<DailyBar> days, const std::vector<QDate> &tradingDays, ChartPeriod period);
