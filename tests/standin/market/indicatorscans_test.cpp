@@ -918,6 +918,11 @@ MacdRead wholeMacdRead(const std::vector<double> &closes)
     return read;
 }
 
+auto crossFields(const CrossRead &r)
+{
+    return std::tuple(r.bullish, r.apart, r.crossAt);
+}
+
 auto macdFields(const MacdRead &r)
 {
     return std::tuple(r.enough, r.macd, r.signal, r.histogram, r.crossAt, r.bullishCross, r.divergence.toStdString(),
@@ -968,6 +973,10 @@ TEST_F(IndicatorScanRoutes, Scans_AnswerAsAColdServiceDoes_WithTheFinishedDaysKe
         QStringLiteral("/api/ema/scan?timeframe=1D&preset=bullish_9_20"),
         QStringLiteral("/api/ema/scan?timeframe=1D&preset=golden_cross"),
         QStringLiteral("/api/ema/scan?indicator=sma&fast=5&slow=15&direction=bullish&timeframe=1W"),
+        QStringLiteral("/api/ema/scan?indicator=ema&fast=12&slow=40&direction=bearish&timeframe=1D&priceVsSlow=below"),
+        QStringLiteral("/api/ema/scan?timeframe=1M&preset=death_cross"),
+        QStringLiteral("/api/ema/symbol/%1?indicator=sma&fast=10&slow=30&timeframe=1W")
+            .arg(data().universe().securities()[9].symbol),
         QStringLiteral("/api/pivot/scan?timeframe=1M&signal=near&limit=400"),
         QStringLiteral("/api/pivot/scan?timeframe=1W&signal=breakout&limit=400"),
         QStringLiteral("/api/pivot/live/scan?signal=breakdown&limit=400"),
@@ -1053,8 +1062,15 @@ TEST_F(IndicatorScanRoutes, ScanBars_EqualTheWholeHistoryAsOfNow_ByEveryTimefram
                         std::vector<double> closes;
                         for (const ChartBar &bar : bars)
                             closes.push_back(bar.close);
-                        EXPECT_EQ(macdFields(macdRead(got.closes, market->finishedScanBars(security, period).macd)),
-                            macdFields(macdRead(closes)));
+                        const FinishedScanBars &finished = market->finishedScanBars(security, period);
+                        EXPECT_EQ(macdFields(macdRead(got.closes, finished.macd)), macdFields(macdRead(closes)));
+                        // So do the crossover lines.
+                        CrossRun run = finished.crossRun(QStringLiteral("ema"), 9, 30);
+                        const std::vector<double> fast = movingAverage(closes, QStringLiteral("ema"), 9),
+                                                  slow = movingAverage(closes, QStringLiteral("ema"), 30);
+                        EXPECT_EQ(crossFields(crossRead(got.closes, run)), crossFields(crossRead(fast, slow, 29)));
+                        EXPECT_EQ(run.fast.value, fast.back());
+                        EXPECT_EQ(run.slow.value, slow.back());
                     }
                 }
             }
@@ -1156,4 +1172,46 @@ TEST_F(IndicatorScanRoutes, BollingerBands_WorkedOutFromTheBarsAReadLooksAt_Read
     BollingerBands tail = bollingerBandsFrom(rise, 20, 2, readFrom);
     EXPECT_GT(bollingerHeldBars(tail, rise, rise.size() - 1, 1, QStringLiteral("bullish")), 300);
     EXPECT_LT(tail.filled + 200, readFrom);
+}
+
+TEST_F(IndicatorScanRoutes, CrossRead_TakingOnAKeptRun_IsTheReadOfTheLinesDrawnWhole)
+{
+    // A run kept over any first part of the closes, taken on by the rest,
+    // reads the sides and the last crossing of the lines drawn whole: before
+    // the slow line fills, on flat closes (the lines tie, the side before
+    // holds) and on real histories, for both kinds of average.
+    std::vector<std::pair<std::string, std::vector<double>>> cases {
+        {"too few for the slow line", stepped(100, {{20, 1}})},
+        {"flat throughout", stepped(100, {{60, 0}})},
+        {"flat, up, flat, down", stepped(100, {{30, 0}, {20, 1}, {25, 0}, {20, -1.5}})},
+        {"zig-zag", stepped(200, {{15, 2}, {15, -2}, {15, 2}, {6, -4}, {10, 3}})},
+    };
+    for (const int security : {2, 77}) {
+        for (const ChartPeriod period : {ChartPeriod::Day, ChartPeriod::Week})
+            cases.emplace_back(data().universe().securities()[std::size_t(security)].symbol.toStdString() + " period "
+                    + std::to_string(int(period)),
+                closesOf(security, period));
+    }
+    for (const auto &[name, closes] : cases) {
+        for (const auto &[indicator, fast, slow] :
+            {std::tuple("ema", 9, 20), std::tuple("sma", 5, 15), std::tuple("ema", 50, 200)}) {
+            SCOPED_TRACE(testing::Message() << name << " " << indicator << " " << fast << "/" << slow);
+            const QString kind = QLatin1String(indicator);
+            const std::size_t first = std::size_t(slow - 1);
+            const std::vector<double> fastLine = movingAverage(closes, kind, fast),
+                                      slowLine = movingAverage(closes, kind, slow);
+            const CrossRead whole = crossRead(fastLine, slowLine, first);
+            const std::size_t from = closes.size() > 120 ? closes.size() - 40 : 0;
+            for (std::size_t kept = from; kept <= closes.size(); ++kept) {
+                CrossRun run = crossRun(kind, fast, slow, first);
+                while (run.count() < kept)
+                    run.take(closes);
+                ASSERT_EQ(crossFields(crossRead(closes, run)), crossFields(whole)) << "kept " << kept;
+                ASSERT_EQ(run.fast.value, fastLine.back());
+                ASSERT_EQ(run.slow.value, slowLine.back());
+            }
+        }
+    }
+    // The simple average over the closes so far until its period fills.
+    EXPECT_EQ(movingAverage({2, 4, 6, 8, 10}, QStringLiteral("sma"), 3), (std::vector<double> {2, 3, 4, 6, 8}));
 }
