@@ -56,7 +56,7 @@ struct MacdRun {
     std::array<double, kMacdLookback + 1> recentMacd {}; // the line, by bar index modulo its size
     double histogram = 0, histogramBefore = 0; // the last two, to four decimals
     bool above = false; // MACD's side of its signal once settled; a tie keeps it
-    std::optional<std::size_t> lastCross; // the last bar where it changed
+    std::optional<std::size_t> lastCross; // the last bar where MACD went to the other side
     std::size_t count() const { return averages.count; }
     void take(double close);
 };
