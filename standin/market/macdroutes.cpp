@@ -62,7 +62,7 @@ QJsonObject macdValues(const MacdRead &read)
 // which begin them.
 MacdRead scanMacd(MarketService &market, int security, ChartPeriod period, const ScanBars &bars)
 {
-    return macdRead(bars.closes, market.finishedScanBars(security, period).macd);
+    return macdRead(bars.closes, market.finishedScanBars(security, period).macdRun());
 }
 
 QJsonObject macdScan(MarketService &market, const Request &request)

@@ -54,8 +54,14 @@ FinishedScanBars finishedScanBarsOf(
     finished.daily = std::move(days);
     finished.bars = chartBars(SignalSeries(finished.daily, tradingDays), period);
     finished.closes = closesOf(finished.bars);
-    finished.macd = macdRun(finished.closes, finished.closes.empty() ? 0 : finished.closes.size() - 1);
     return finished;
+}
+
+const MacdRun &FinishedScanBars::macdRun() const
+{
+    if (!m_macdRun)
+        m_macdRun = standin::macdRun(closes, keptCloses());
+    return *m_macdRun;
 }
 
 const CrossRun &FinishedScanBars::crossRun(const QString &indicator, int fast, int slow) const
@@ -64,7 +70,7 @@ const CrossRun &FinishedScanBars::crossRun(const QString &indicator, int fast, i
                         .try_emplace({indicator == QLatin1String("sma"), fast, slow},
                             standin::crossRun(indicator, fast, slow, std::size_t(slow - 1)))
                         .first->second;
-    for (const std::size_t kept = closes.empty() ? 0 : closes.size() - 1; run.count() < kept;)
+    while (run.count() < keptCloses())
         run.take(closes);
     return run;
 }

@@ -33,14 +33,15 @@ struct FinishedScanBars {
     std::vector<DailyBar> daily;
     std::vector<ChartBar> bars;
     std::vector<double> closes;
-    // MACD run over the closes but the last, which a week or month so far
-    // may still take the market day into.
-    MacdRun macd;
-    // The crossover runs over the same closes, by their lines, kept as scans
-    // ask for them.
+    // MACD's run and the crossover runs (by their lines) over the closes but
+    // the last, which a week or month so far may still take the market day
+    // into; kept as scans ask for them.
+    const MacdRun &macdRun() const;
     const CrossRun &crossRun(const QString &indicator, int fast, int slow) const;
 
 private:
+    std::size_t keptCloses() const { return closes.empty() ? 0 : closes.size() - 1; }
+    mutable std::optional<MacdRun> m_macdRun;
     mutable std::map<std::tuple<bool, int, int>, CrossRun> m_crossRuns;
 };
 FinishedScanBars finishedScanBarsOf(

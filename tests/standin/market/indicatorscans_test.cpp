@@ -1063,7 +1063,7 @@ TEST_F(IndicatorScanRoutes, ScanBars_EqualTheWholeHistoryAsOfNow_ByEveryTimefram
                         for (const ChartBar &bar : bars)
                             closes.push_back(bar.close);
                         const FinishedScanBars &finished = market->finishedScanBars(security, period);
-                        EXPECT_EQ(macdFields(macdRead(got.closes, finished.macd)), macdFields(macdRead(closes)));
+                        EXPECT_EQ(macdFields(macdRead(got.closes, finished.macdRun())), macdFields(macdRead(closes)));
                         // So do the crossover lines.
                         CrossRun run = finished.crossRun(QStringLiteral("ema"), 9, 30);
                         const std::vector<double> fast = movingAverage(closes, QStringLiteral("ema"), 9),
