@@ -66,7 +66,9 @@ BollStock bollStock(MarketService &market, int security, const BollSettings &set
     stock.enough = n > std::size_t(settings.period);
     if (!stock.enough)
         return stock;
-    stock.bands = bollingerBands(stock.bars.closes, settings.period, settings.multiplier);
+    // Only the bands the two reads look at; a row's held run works out more.
+    stock.bands = bollingerBandsFrom(
+        stock.bars.closes, settings.period, settings.multiplier, bollingerReadFrom(settings.period, n - 2));
     stock.read = bollingerRead(stock.bands, stock.bars.closes, n - 1, settings.proximity);
     stock.previous = bollingerRead(stock.bands, stock.bars.closes, n - 2, settings.proximity);
     return stock;
@@ -77,7 +79,7 @@ bool crossedInto(const BollStock &stock, const QString &signal)
     return stock.read.active.contains(signal) && !stock.previous.active.contains(signal);
 }
 
-QJsonObject bollRow(MarketService &market, int security, const BollStock &stock, const BollSettings &settings,
+QJsonObject bollRow(MarketService &market, int security, BollStock &stock, const BollSettings &settings,
     const QString &signal, bool live)
 {
     const Quote quote = stock.bars.quote();
@@ -158,7 +160,7 @@ QJsonObject bollScan(MarketService &market, const Request &request, bool live)
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
         if (sector >= 0 && data.universe().securities()[std::size_t(security)].sector != sector)
             continue;
-        const BollStock stock = bollStock(market, security, settings, live);
+        BollStock stock = bollStock(market, security, settings, live);
         asOf = data.days()[stock.bars.daily.bars.size() - 1];
         provisional = stock.bars.daily.live;
         if (!stock.enough || !stock.read.active.contains(signal))

@@ -63,14 +63,27 @@ QJsonArray bandTail(const std::vector<double> &values, std::size_t count)
 
 BollingerBands bollingerBands(const std::vector<double> &closes, int period, double multiplier)
 {
+    return bollingerBandsFrom(closes, period, multiplier, 0);
+}
+
+BollingerBands bollingerBandsFrom(const std::vector<double> &closes, int period, double multiplier, std::size_t from)
+{
     BollingerBands bands;
     bands.period = period;
     bands.multiplier = multiplier;
-    const std::size_t n = closes.size(), p = std::size_t(period);
+    const std::size_t n = closes.size();
     bands.basis.assign(n, 0);
     bands.upper.assign(n, 0);
     bands.lower.assign(n, 0);
-    for (std::size_t i = bands.first(); i < n; ++i) {
+    bands.filled = n;
+    fillBollingerBands(bands, closes, from);
+    return bands;
+}
+
+void fillBollingerBands(BollingerBands &bands, const std::vector<double> &closes, std::size_t from)
+{
+    const std::size_t p = std::size_t(bands.period);
+    for (std::size_t i = std::max(from, bands.first()); i < bands.filled; ++i) {
         double sum = 0;
         for (std::size_t j = i + 1 - p; j <= i; ++j)
             sum += closes[j];
@@ -80,10 +93,18 @@ BollingerBands bollingerBands(const std::vector<double> &closes, int period, dou
             variance += (closes[j] - mean) * (closes[j] - mean);
         const double sd = std::sqrt(variance / double(p));
         bands.basis[i] = mean;
-        bands.upper[i] = mean + multiplier * sd;
-        bands.lower[i] = mean - multiplier * sd;
+        bands.upper[i] = mean + bands.multiplier * sd;
+        bands.lower[i] = mean - bands.multiplier * sd;
     }
-    return bands;
+    bands.filled = std::min(bands.filled, std::max(from, bands.first()));
+}
+
+std::size_t bollingerReadFrom(int period, std::size_t i)
+{
+    const std::size_t first = std::size_t(period - 1);
+    if (i >= first + kSqueezeBars - 1)
+        return i + 1 - kSqueezeBars;
+    return std::max(first, i > 0 ? i - 1 : 0);
 }
 
 const QStringList &bollingerSignalKeys()
@@ -121,6 +142,7 @@ BollingerRead bollingerRead(
     read.close = closes[i];
     if (!bands.has(i))
         return read;
+    Q_ASSERT(bands.filled <= bollingerReadFrom(bands.period, i));
     const ShownBands shown = shownAt(bands, i);
     read.basis = shown.basis;
     read.upper = shown.upper;
@@ -156,11 +178,12 @@ BollingerRead bollingerRead(
     return read;
 }
 
-int bollingerHeldBars(const BollingerBands &bands, const std::vector<double> &closes, std::size_t i, double proximity,
-    const QString &signal)
+int bollingerHeldBars(
+    BollingerBands &bands, const std::vector<double> &closes, std::size_t i, double proximity, const QString &signal)
 {
     int held = 0;
     for (std::size_t j = i + 1; j-- > bands.first();) {
+        fillBollingerBands(bands, closes, bollingerReadFrom(bands.period, j));
         if (!showsSignal(bands, closes, j, proximity, signal))
             break;
         ++held;

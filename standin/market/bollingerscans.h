@@ -15,14 +15,24 @@ namespace tessaron::standin {
 struct BollingerBands {
     int period = 20;
     double multiplier = 2;
-    // One entry per close; filled from period - 1 on (first()).
+    // One entry per close; bands exist from period - 1 on (first()) and are
+    // worked out from filled on, which is first() when drawn whole.
     std::vector<double> basis, upper, lower;
+    std::size_t filled = 0;
     std::size_t first() const { return std::size_t(period - 1); }
     bool has(std::size_t i) const { return i >= first() && i < basis.size(); }
 };
 // The mean of the last period closes plus and minus multiplier times their
 // (population) standard deviation.
 BollingerBands bollingerBands(const std::vector<double> &closes, int period, double multiplier);
+// The same bands worked out only from bar from on: each bar's bands are of its
+// own window of closes alone, so they are the very figures of the whole.
+BollingerBands bollingerBandsFrom(const std::vector<double> &closes, int period, double multiplier, std::size_t from);
+// Works out the bands before filled back to bar from.
+void fillBollingerBands(BollingerBands &bands, const std::vector<double> &closes, std::size_t from);
+// The first bar whose bands a read of bar i looks at (the squeeze's window,
+// the bar before for a cross).
+std::size_t bollingerReadFrom(int period, std::size_t i);
 
 // "breakout", "bullish", "squeeze", "cross", "bearish", "oversold"
 const QStringList &bollingerSignalKeys();
@@ -49,9 +59,10 @@ struct BollingerRead {
 BollingerRead bollingerRead(
     const BollingerBands &bands, const std::vector<double> &closes, std::size_t i, double proximity);
 
-// The bars up to and including i in a row that show signal (0 when i does not).
-int bollingerHeldBars(const BollingerBands &bands, const std::vector<double> &closes, std::size_t i, double proximity,
-    const QString &signal);
+// The bars up to and including i in a row that show signal (0 when i does not);
+// works out the bands it reads back to where the run began.
+int bollingerHeldBars(
+    BollingerBands &bands, const std::vector<double> &closes, std::size_t i, double proximity, const QString &signal);
 
 // The signal document's "bollinger" section (20 bars, 2 deviations, 1 %
 // proximity on the last close) and its 60-bar band series.

@@ -82,20 +82,22 @@ CrossSetup crossSetupOf(const Request &request)
 // One security's lines on its timeframe: as of now, or over the finished days.
 struct CrossStock {
     ScanBars bars;
-    std::vector<double> fast, slow;
+    double fast = 0, slow = 0; // on the last bar
     CrossRead read;
     bool enough = false;
 };
 
 CrossStock crossStock(MarketService &market, int security, const CrossSetup &setup, bool live)
 {
-    CrossStock stock {scanBars(market, security, setup.chart, live), {}, {}, {}, false};
+    CrossStock stock {scanBars(market, security, setup.chart, live), 0, 0, {}, false};
     stock.enough = stock.bars.closes.size() > std::size_t(setup.slow);
     if (!stock.enough)
         return stock;
-    stock.fast = movingAverage(stock.bars.closes, setup.indicator, setup.fast);
-    stock.slow = movingAverage(stock.bars.closes, setup.indicator, setup.slow);
-    stock.read = crossRead(stock.fast, stock.slow, std::size_t(setup.slow - 1));
+    // Taken on from the run kept over the finished days, which begin the bars.
+    CrossRun run = market.finishedScanBars(security, setup.chart).crossRun(setup.indicator, setup.fast, setup.slow);
+    stock.read = crossRead(stock.bars.closes, run);
+    stock.fast = run.fast.value;
+    stock.slow = run.slow.value;
     return stock;
 }
 
@@ -148,8 +150,7 @@ QJsonObject crossScan(MarketService &market, const Request &request)
         if (last - at >= kCrossRecentBars)
             continue;
         // Compared as sent, like the lines' sides.
-        const double close = stock.bars.closes[last], fast = round2dp(stock.fast[last]),
-                     slow = round2dp(stock.slow[last]);
+        const double close = stock.bars.closes[last], fast = round2dp(stock.fast), slow = round2dp(stock.slow);
         if (!side(vsFast, close, fast) || !side(vsSlow, close, slow))
             continue;
         QJsonObject row = scanRowBase(data, security, stock.bars.quote());
@@ -191,8 +192,8 @@ QJsonObject crossSymbol(MarketService &market, const Request &request)
         reply.insert(QStringLiteral("slowValue"), QJsonValue::Null);
         return reply;
     }
-    reply.insert(QStringLiteral("fastValue"), round2dp(stock.fast.back()));
-    reply.insert(QStringLiteral("slowValue"), round2dp(stock.slow.back()));
+    reply.insert(QStringLiteral("fastValue"), round2dp(stock.fast));
+    reply.insert(QStringLiteral("slowValue"), round2dp(stock.slow));
     insertCrossState(reply, stock);
     return reply;
 }

@@ -8,42 +8,82 @@ namespace tessaron::standin {
 
 std::vector<double> movingAverage(const std::vector<double> &values, const QString &indicator, int period)
 {
-    if (indicator != QLatin1String("sma"))
-        return emaSeries(values, period);
-    std::vector<double> out(values.size());
-    double sum = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        sum += values[i];
-        if (i >= std::size_t(period))
-            sum -= values[i - std::size_t(period)];
-        out[i] = sum / double(std::min(i + 1, std::size_t(period)));
+    MovingAverageRun run = movingAverageRun(indicator, period);
+    std::vector<double> out;
+    out.reserve(values.size());
+    while (run.count < values.size()) {
+        run.take(values);
+        out.push_back(run.value);
     }
     return out;
 }
 
+void MovingAverageRun::take(const std::vector<double> &values)
+{
+    const std::size_t i = count++;
+    if (!simple) {
+        value = i == 0 ? values[0] : emaStep(value, values[i], 2.0 / (period + 1));
+        return;
+    }
+    sum += values[i];
+    if (i >= std::size_t(period))
+        sum -= values[i - std::size_t(period)];
+    value = sum / double(std::min(i + 1, std::size_t(period)));
+}
+
+MovingAverageRun movingAverageRun(const QString &indicator, int period)
+{
+    MovingAverageRun run;
+    run.simple = indicator == QLatin1String("sma");
+    run.period = period;
+    return run;
+}
+
+void CrossSides::take(std::size_t i, double fast, double slow)
+{
+    const double f = round2dp(fast), s = round2dp(slow);
+    last = f > s ? 1 : f < s ? -1 : 0;
+    if (last != 0 && side != 0 && last != side)
+        crossAt = i;
+    if (last != 0)
+        side = last;
+}
+
+CrossRead CrossSides::read() const
+{
+    return {side > 0, last != 0, crossAt};
+}
+
 CrossRead crossRead(const std::vector<double> &fast, const std::vector<double> &slow, std::size_t first)
 {
-    CrossRead read;
     if (fast.empty() || fast.size() <= first)
-        return read;
-    const auto sideAt = [&](std::size_t i) {
-        const double f = round2dp(fast[i]), s = round2dp(slow[i]);
-        return f > s ? 1 : f < s ? -1 : 0;
-    };
-    // Each bar's side, a tie taking the side before it.
-    int side = 0;
-    std::optional<std::size_t> crossAt;
-    for (std::size_t i = first; i < fast.size(); ++i) {
-        const int now = sideAt(i);
-        if (now != 0 && side != 0 && now != side)
-            crossAt = i;
-        if (now != 0)
-            side = now;
-    }
-    read.bullish = side > 0;
-    read.apart = sideAt(fast.size() - 1) != 0;
-    read.crossAt = crossAt;
-    return read;
+        return {};
+    CrossSides sides;
+    for (std::size_t i = first; i < fast.size(); ++i)
+        sides.take(i, fast[i], slow[i]);
+    return sides.read();
+}
+
+void CrossRun::take(const std::vector<double> &values)
+{
+    const std::size_t i = count();
+    fast.take(values);
+    slow.take(values);
+    if (i >= first)
+        sides.take(i, fast.value, slow.value);
+}
+
+CrossRun crossRun(const QString &indicator, int fast, int slow, std::size_t first)
+{
+    return {movingAverageRun(indicator, fast), movingAverageRun(indicator, slow), first, {}};
+}
+
+CrossRead crossRead(const std::vector<double> &values, CrossRun &run)
+{
+    Q_ASSERT(run.count() <= values.size());
+    while (run.count() < values.size())
+        run.take(values);
+    return values.size() > run.first ? run.sides.read() : CrossRead {};
 }
 
 double crossGapPct(double fast, double slow)

@@ -58,6 +58,13 @@ QJsonObject macdValues(const MacdRead &read)
         {QStringLiteral("histogram"), round4dp(read.histogram)}};
 }
 
+// MACD on a scan's bars, taking on the run kept over their finished days,
+// which begin them.
+MacdRead scanMacd(MarketService &market, int security, ChartPeriod period, const ScanBars &bars)
+{
+    return macdRead(bars.closes, market.finishedScanBars(security, period).macdRun());
+}
+
 QJsonObject macdScan(MarketService &market, const Request &request)
 {
     MarketData &data = market.data();
@@ -74,7 +81,7 @@ QJsonObject macdScan(MarketService &market, const Request &request)
         const ScanBars bars = scanBars(market, security, period, true);
         if (date.isEmpty())
             date = data.days()[bars.daily.bars.size() - 1].toString(Qt::ISODate);
-        const MacdRead read = macdRead(bars.closes);
+        const MacdRead read = scanMacd(market, security, period, bars);
         if (!read.holds(signal))
             continue;
         const QString readDivergence = read.divergence.isEmpty() ? QStringLiteral("none") : read.divergence;
@@ -104,7 +111,7 @@ QJsonObject macdSymbol(MarketService &market, const Request &request)
     const int security = scanSecurity(market, request.param(QStringLiteral("symbol")));
     const auto [timeframe, period] = macdTimeframe(request);
     const ScanBars bars = scanBars(market, security, period, true);
-    const MacdRead read = macdRead(bars.closes);
+    const MacdRead read = scanMacd(market, security, period, bars);
     QJsonObject reply = scanRowBase(data, security, bars.quote());
     reply.insert(QStringLiteral("timeframe"), timeframe);
     reply.insert(QStringLiteral("date"), data.days()[bars.daily.bars.size() - 1].toString(Qt::ISODate));

@@ -9,7 +9,24 @@ namespace tessaron::standin {
 
 namespace {
 
-constexpr std::size_t kMacdLookback = 20;
+// The divergence of the last of kMacdLookback + 1 closes against their MACD.
+QString divergenceOfLast(std::span<const double> closes, std::span<const double> macd)
+{
+    QString divergence = divergenceAt(closes, macd, kMacdLookback, 0);
+    if (!divergence.isEmpty())
+        return divergence;
+    // A new high (low) of the closes that MACD confirms with its own.
+    const auto to = long(kMacdLookback);
+    const double highClose = *std::max_element(closes.begin(), closes.begin() + to);
+    const double lowClose = *std::min_element(closes.begin(), closes.begin() + to);
+    const double highMacd = *std::max_element(macd.begin(), macd.begin() + to);
+    const double lowMacd = *std::min_element(macd.begin(), macd.begin() + to);
+    if (closes[kMacdLookback] > highClose && macd[kMacdLookback] >= highMacd)
+        return QStringLiteral("bullish_confirmation");
+    if (closes[kMacdLookback] < lowClose && macd[kMacdLookback] <= lowMacd)
+        return QStringLiteral("bearish_confirmation");
+    return {};
+}
 
 } // namespace
 
@@ -69,53 +86,70 @@ QJsonObject MacdRead::signalFlags() const
 
 QString macdDivergenceAt(const std::vector<double> &closes, const std::vector<double> &macd, std::size_t i)
 {
-    QString divergence = divergenceAt(closes, macd, i, kMacdFirstBar);
-    if (!divergence.isEmpty() || i < kMacdFirstBar + kMacdLookback)
-        return divergence;
-    // A new high (low) of the closes that MACD confirms with its own.
-    const auto from = long(i - kMacdLookback), to = long(i);
-    const double highClose = *std::max_element(closes.begin() + from, closes.begin() + to);
-    const double lowClose = *std::min_element(closes.begin() + from, closes.begin() + to);
-    const double highMacd = *std::max_element(macd.begin() + from, macd.begin() + to);
-    const double lowMacd = *std::min_element(macd.begin() + from, macd.begin() + to);
-    if (closes[i] > highClose && macd[i] >= highMacd)
-        return QStringLiteral("bullish_confirmation");
-    if (closes[i] < lowClose && macd[i] <= lowMacd)
-        return QStringLiteral("bearish_confirmation");
-    return {};
+    if (i < kMacdFirstBar + kMacdLookback)
+        return {};
+    const std::size_t from = i - kMacdLookback, count = kMacdLookback + 1;
+    return divergenceOfLast(std::span(closes).subspan(from, count), std::span(macd).subspan(from, count));
+}
+
+void MacdRun::take(double close)
+{
+    const std::size_t i = count();
+    averages.take(close);
+    recentMacd[i % recentMacd.size()] = averages.macd();
+    // Read on the figures as the rows (and the series) send them, to four
+    // decimals, so a row's signals never contradict its histogram.
+    histogramBefore = histogram;
+    histogram = round4dp(averages.histogram());
+    if (i == kMacdFirstBar) {
+        above = histogram > 0;
+    } else if (i > kMacdFirstBar && histogram != 0 && (histogram > 0) != above) {
+        above = histogram > 0;
+        lastCross = i;
+    }
+}
+
+MacdRun macdRun(const std::vector<double> &closes, std::size_t count)
+{
+    MacdRun run;
+    for (std::size_t i = 0; i < count; ++i)
+        run.take(closes[i]);
+    return run;
 }
 
 MacdRead macdRead(const std::vector<double> &closes)
 {
+    return macdRead(closes, {});
+}
+
+MacdRead macdRead(const std::vector<double> &closes, MacdRun run)
+{
+    Q_ASSERT(run.count() <= closes.size());
     MacdRead read;
     const std::size_t n = closes.size();
     if (n <= kMacdFirstBar + 1)
         return read;
-    const MacdLines lines = macdLines(closes);
+    for (std::size_t i = run.count(); i < n; ++i)
+        run.take(closes[i]);
     const std::size_t last = n - 1;
-    // Read on the figures as the rows (and the series) send them, to four
-    // decimals, so a row's signals never contradict its histogram.
-    const auto histogramAt = [&](std::size_t i) { return round4dp(lines.histogram[i]); };
     read.enough = true;
-    read.macd = round4dp(lines.macd[last]);
-    read.signal = round4dp(lines.signal[last]);
-    read.histogram = histogramAt(last);
-    // A bar where the lines read the same keeps the side before it.
-    bool above = histogramAt(kMacdFirstBar) > 0;
-    for (std::size_t i = kMacdFirstBar + 1; i <= last; ++i) {
-        const double histogram = histogramAt(i);
-        if (histogram == 0 || (histogram > 0) == above)
-            continue;
-        above = histogram > 0;
-        if (i + kMacdCrossBars > last) {
-            read.crossAt = i;
-            read.bullishCross = above;
-        }
+    read.macd = round4dp(run.averages.macd());
+    read.signal = round4dp(run.averages.signal);
+    read.histogram = run.histogram;
+    // A crossing counts while it is recent; MACD is on its side since.
+    if (run.lastCross && *run.lastCross + kMacdCrossBars > last) {
+        read.crossAt = run.lastCross;
+        read.bullishCross = run.above;
     }
-    const double now = std::abs(read.histogram), before = std::abs(histogramAt(last - 1));
+    const double now = std::abs(read.histogram), before = std::abs(run.histogramBefore);
     read.expanding = now > before;
     read.contracting = now < before;
-    read.divergence = macdDivergenceAt(closes, lines.macd, last);
+    if (last >= kMacdFirstBar + kMacdLookback) {
+        std::array<double, kMacdLookback + 1> macd;
+        for (std::size_t k = 0; k < macd.size(); ++k)
+            macd[k] = run.recentMacd[(last - kMacdLookback + k) % macd.size()];
+        read.divergence = divergenceOfLast(std::span(closes).subspan(last - kMacdLookback), macd);
+    }
     return read;
 }
 

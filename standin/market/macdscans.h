@@ -1,9 +1,12 @@
 #pragma once
 
+#include "standin/market/signalseries.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -42,8 +45,27 @@ struct MacdRead {
 // high of the 20 closes before with a new MACD high) or "bearish_confirmation"
 // (the same for lows); empty for none.
 QString macdDivergenceAt(const std::vector<double> &closes, const std::vector<double> &macd, std::size_t i);
+
+// The bars before the one a divergence is read on.
+inline constexpr std::size_t kMacdLookback = 20;
+// MACD 12/26/9 run over closes one at a time, holding what a read of the last
+// needs: a run over the days that stay put is kept and only the closes after
+// it are taken.
+struct MacdRun {
+    MacdAverages averages;
+    std::array<double, kMacdLookback + 1> recentMacd {}; // the line, by bar index modulo its size
+    double histogram = 0, histogramBefore = 0; // the last two, to four decimals
+    bool above = false; // MACD's side of its signal once settled; a tie keeps it
+    std::optional<std::size_t> lastCross; // the last bar where MACD went to the other side
+    std::size_t count() const { return averages.count; }
+    void take(double close);
+};
+// The run over the first count closes.
+MacdRun macdRun(const std::vector<double> &closes, std::size_t count);
 // MACD 12/26/9 of closes on their last bar.
 MacdRead macdRead(const std::vector<double> &closes);
+// The same read, taking on run, which has taken the first closes.
+MacdRead macdRead(const std::vector<double> &closes, MacdRun run);
 
 // The signal document's "macd" section; days holds the closes' days (ISO).
 QJsonObject macdSection(const std::vector<double> &closes, const QStringList &days);

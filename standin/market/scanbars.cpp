@@ -50,10 +50,29 @@ ScanBars scanBars(MarketService &market, int security, ChartPeriod period, bool 
 FinishedScanBars finishedScanBarsOf(
     std::vector<DailyBar> days, const std::vector<QDate> &tradingDays, ChartPeriod period)
 {
-    FinishedScanBars finished {std::move(days), {}, {}};
+    FinishedScanBars finished;
+    finished.daily = std::move(days);
     finished.bars = chartBars(SignalSeries(finished.daily, tradingDays), period);
     finished.closes = closesOf(finished.bars);
     return finished;
+}
+
+const MacdRun &FinishedScanBars::macdRun() const
+{
+    if (!m_macdRun)
+        m_macdRun = standin::macdRun(closes, keptCloses());
+    return *m_macdRun;
+}
+
+const CrossRun &FinishedScanBars::crossRun(const QString &indicator, int fast, int slow) const
+{
+    CrossRun &run = m_crossRuns
+                        .try_emplace({indicator == QLatin1String("sma"), fast, slow},
+                            standin::crossRun(indicator, fast, slow, std::size_t(slow - 1)))
+                        .first->second;
+    while (run.count() < keptCloses())
+        run.take(closes);
+    return run;
 }
 
 std::optional<ChartPeriod> timeframePeriod(const QString &timeframe)

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "standin/market/chartbars.h"
+#include "standin/market/crossscans.h"
+#include "standin/market/macdscans.h"
 #include "standin/market/marketservice.h"
 
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace tessaron::standin {
@@ -29,6 +33,16 @@ struct FinishedScanBars {
     std::vector<DailyBar> daily;
     std::vector<ChartBar> bars;
     std::vector<double> closes;
+    // MACD's run and the crossover runs (by their lines) over the closes but
+    // the last, which a week or month so far may still take the market day
+    // into; kept as scans ask for them.
+    const MacdRun &macdRun() const;
+    const CrossRun &crossRun(const QString &indicator, int fast, int slow) const;
+
+private:
+    std::size_t keptCloses() const { return closes.empty() ? 0 : closes.size() - 1; }
+    mutable std::optional<MacdRun> m_macdRun;
+    mutable std::map<std::tuple<bool, int, int>, CrossRun> m_crossRuns;
 };
 FinishedScanBars finishedScanBarsOf(
     std::vector<DailyBar> days, const std::vector<QDate> &tradingDays, ChartPeriod period);

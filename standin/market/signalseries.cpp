@@ -59,7 +59,7 @@ std::vector<double> emaSeries(const std::vector<double> &values, int period)
     std::vector<double> out(values.size());
     const double k = 2.0 / (period + 1);
     for (std::size_t i = 0; i < values.size(); ++i)
-        out[i] = i == 0 ? values[0] : values[i] * k + out[i - 1] * (1 - k);
+        out[i] = i == 0 ? values[0] : emaStep(out[i - 1], values[i], k);
     return out;
 }
 
@@ -76,22 +76,36 @@ std::vector<double> rsiSeries(const std::vector<double> &closes, int period)
     return out;
 }
 
+void MacdAverages::take(double close)
+{
+    if (count++ == 0) {
+        fast = slow = close;
+        signal = macd();
+        return;
+    }
+    fast = emaStep(fast, close, 2.0 / (12 + 1));
+    slow = emaStep(slow, close, 2.0 / (26 + 1));
+    signal = emaStep(signal, macd(), 2.0 / (9 + 1));
+}
+
 MacdLines macdLines(const std::vector<double> &closes)
 {
-    const std::vector<double> fast = emaSeries(closes, 12), slow = emaSeries(closes, 26);
     MacdLines lines;
-    lines.macd.resize(closes.size());
-    for (std::size_t i = 0; i < closes.size(); ++i)
-        lines.macd[i] = fast[i] - slow[i];
-    lines.signal = emaSeries(lines.macd, 9);
-    lines.histogram.resize(closes.size());
-    for (std::size_t i = 0; i < closes.size(); ++i)
-        lines.histogram[i] = lines.macd[i] - lines.signal[i];
+    lines.macd.reserve(closes.size());
+    lines.signal.reserve(closes.size());
+    lines.histogram.reserve(closes.size());
+    MacdAverages averages;
+    for (const double close : closes) {
+        averages.take(close);
+        lines.macd.push_back(averages.macd());
+        lines.signal.push_back(averages.signal);
+        lines.histogram.push_back(averages.histogram());
+    }
     return lines;
 }
 
 QString divergenceAt(
-    const std::vector<double> &closes, const std::vector<double> &indicator, std::size_t i, std::size_t firstValid)
+    std::span<const double> closes, std::span<const double> indicator, std::size_t i, std::size_t firstValid)
 {
     constexpr std::size_t lookback = 20;
     if (i < firstValid + lookback)

@@ -3,6 +3,7 @@
 #include "standin/market/bollingerscans.h"
 #include "standin/market/chartbars.h"
 #include "standin/market/crossscans.h"
+#include "standin/market/macdscans.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/patternscans.h"
 #include "standin/market/rsiscans.h"
@@ -880,6 +881,67 @@ TEST_F(IndicatorScanRoutes, CrossSides_AreTheLinesAsSent_ATieKeepsTheSideBefore)
     EXPECT_DOUBLE_EQ(crossGapPct(101.004, 100.001), 1);
 }
 
+namespace {
+
+// MACD 12/26/9 read on its lines drawn whole over the closes, bar after bar
+// from the first settled one: the reading the kept run must reproduce.
+MacdRead wholeMacdRead(const std::vector<double> &closes)
+{
+    MacdRead read;
+    const std::size_t n = closes.size();
+    if (n <= kMacdFirstBar + 1)
+        return read;
+    const std::vector<double> fast = emaSeries(closes, 12), slow = emaSeries(closes, 26);
+    std::vector<double> macd(n);
+    for (std::size_t i = 0; i < n; ++i)
+        macd[i] = fast[i] - slow[i];
+    const std::vector<double> signal = emaSeries(macd, 9);
+    const auto histogram = [&](std::size_t i) { return round4dp(macd[i] - signal[i]); };
+    const std::size_t last = n - 1;
+    read.enough = true;
+    read.macd = round4dp(macd[last]);
+    read.signal = round4dp(signal[last]);
+    read.histogram = histogram(last);
+    bool above = histogram(kMacdFirstBar) > 0;
+    for (std::size_t i = kMacdFirstBar + 1; i <= last; ++i) {
+        if (histogram(i) == 0 || (histogram(i) > 0) == above)
+            continue;
+        above = histogram(i) > 0;
+        if (i + kMacdCrossBars > last) {
+            read.crossAt = i;
+            read.bullishCross = above;
+        }
+    }
+    read.expanding = std::abs(read.histogram) > std::abs(histogram(last - 1));
+    read.contracting = std::abs(read.histogram) < std::abs(histogram(last - 1));
+    read.divergence = macdDivergenceAt(closes, macd, last);
+    return read;
+}
+
+auto crossFields(const CrossRead &r)
+{
+    return std::tuple(r.bullish, r.apart, r.crossAt);
+}
+
+auto macdFields(const MacdRead &r)
+{
+    return std::tuple(r.enough, r.macd, r.signal, r.histogram, r.crossAt, r.bullishCross, r.divergence.toStdString(),
+        r.expanding, r.contracting);
+}
+
+// Closes from a start by steps repeated.
+std::vector<double> stepped(double start, const std::vector<std::pair<int, double>> &runs)
+{
+    std::vector<double> closes {start};
+    for (const auto &[count, step] : runs) {
+        for (int i = 0; i < count; ++i)
+            closes.push_back(closes.back() + step);
+    }
+    return closes;
+}
+
+} // namespace
+
 TEST_F(IndicatorScanRoutes, Scans_AnswerAsAColdServiceDoes_WithTheFinishedDaysKept_AcrossSessionsAndDays)
 {
     // The finished days are kept for the market day. One service answers
@@ -895,12 +957,26 @@ TEST_F(IndicatorScanRoutes, Scans_AnswerAsAColdServiceDoes_WithTheFinishedDaysKe
         QStringLiteral("/api/macd/scan?timeframe=daily&signal=bullish"),
         QStringLiteral("/api/macd/scan?timeframe=daily&signal=histogram_expanding"),
         QStringLiteral("/api/macd/scan?timeframe=weekly&signal=bearish"),
+        QStringLiteral("/api/macd/scan?timeframe=daily&signal=bullish_crossover"),
+        QStringLiteral("/api/macd/scan?timeframe=daily&signal=bearish_crossover"),
+        QStringLiteral("/api/macd/scan?timeframe=weekly&signal=histogram_contracting"),
+        QStringLiteral("/api/macd/scan?timeframe=monthly&signal=above_zero&divergence=none"),
+        QStringLiteral("/api/macd/scan?timeframe=daily&signal=below_zero&divergence=bearish_confirmation"),
+        QStringLiteral("/api/macd/symbol/%1?timeframe=weekly").arg(data().universe().securities()[5].symbol),
         QStringLiteral("/api/bollinger/scan?timeframe=1D&signal=squeeze&period=20&multiplier=2"),
         QStringLiteral("/api/bollinger/scan?timeframe=1D&signal=bullish&period=20&multiplier=2"),
         QStringLiteral("/api/bollinger/live/scan?timeframe=1W&signal=oversold"),
+        QStringLiteral("/api/bollinger/scan?timeframe=1D&signal=breakout&minHoldDays=2"),
+        QStringLiteral("/api/bollinger/scan?timeframe=1W&signal=oversold&period=10&multiplier=1.5&sort=oldest"),
+        QStringLiteral("/api/bollinger/live/scan?timeframe=1D&signal=bearish&period=50&multiplier=1"),
+        QStringLiteral("/api/bollinger/live/summary?timeframe=1M&period=5&multiplier=2"),
         QStringLiteral("/api/ema/scan?timeframe=1D&preset=bullish_9_20"),
         QStringLiteral("/api/ema/scan?timeframe=1D&preset=golden_cross"),
         QStringLiteral("/api/ema/scan?indicator=sma&fast=5&slow=15&direction=bullish&timeframe=1W"),
+        QStringLiteral("/api/ema/scan?indicator=ema&fast=12&slow=40&direction=bearish&timeframe=1D&priceVsSlow=below"),
+        QStringLiteral("/api/ema/scan?timeframe=1M&preset=death_cross"),
+        QStringLiteral("/api/ema/symbol/%1?indicator=sma&fast=10&slow=30&timeframe=1W")
+            .arg(data().universe().securities()[9].symbol),
         QStringLiteral("/api/pivot/scan?timeframe=1M&signal=near&limit=400"),
         QStringLiteral("/api/pivot/scan?timeframe=1W&signal=breakout&limit=400"),
         QStringLiteral("/api/pivot/live/scan?signal=breakdown&limit=400"),
@@ -982,9 +1058,160 @@ TEST_F(IndicatorScanRoutes, ScanBars_EqualTheWholeHistoryAsOfNow_ByEveryTimefram
                             ASSERT_EQ(got.closes[i], bars[i].close) << "bar " << i;
                         }
                         EXPECT_EQ(got.closes.size(), bars.size());
+                        // MACD taken on from the run kept over the finished days reads as the whole closes.
+                        std::vector<double> closes;
+                        for (const ChartBar &bar : bars)
+                            closes.push_back(bar.close);
+                        const FinishedScanBars &finished = market->finishedScanBars(security, period);
+                        EXPECT_EQ(macdFields(macdRead(got.closes, finished.macdRun())), macdFields(macdRead(closes)));
+                        // So do the crossover lines.
+                        CrossRun run = finished.crossRun(QStringLiteral("ema"), 9, 30);
+                        const std::vector<double> fast = movingAverage(closes, QStringLiteral("ema"), 9),
+                                                  slow = movingAverage(closes, QStringLiteral("ema"), 30);
+                        EXPECT_EQ(crossFields(crossRead(got.closes, run)), crossFields(crossRead(fast, slow, 29)));
+                        EXPECT_EQ(run.fast.value, fast.back());
+                        EXPECT_EQ(run.slow.value, slow.back());
                     }
                 }
             }
         }
     }
+}
+
+TEST_F(IndicatorScanRoutes, MacdRead_TakingOnAKeptRun_IsTheReadOfTheLinesDrawnWhole)
+{
+    // A run kept over any first part of the closes, taken on by the rest,
+    // reads what the lines drawn whole read, figure for figure: across the
+    // bar the averages settle on, the first bar a divergence is read on,
+    // flat stretches (the lines tie, the side before holds) and crossings
+    // just inside and just outside the recent bars.
+    std::vector<std::pair<std::string, std::vector<double>>> cases {
+        {"too few to settle", stepped(100, {{34, 0.5}})},
+        {"just settled", stepped(100, {{35, 0.5}})},
+        {"first divergence bar", stepped(100, {{40, 1}, {14, -2}})},
+        {"flat, then up", stepped(100, {{60, 0}, {8, 1}})},
+        {"up, flat", stepped(100, {{40, 1}, {30, 0}})},
+        {"turn nine bars back", stepped(100, {{60, 1}, {15, -3}, {9, 0.2}})},
+        {"zig-zag", stepped(200, {{20, 2}, {20, -2}, {20, 2}, {5, -4}, {12, 3}})},
+    };
+    for (const int security : {0, 11, 57}) {
+        for (const ChartPeriod period : {ChartPeriod::Day, ChartPeriod::Week, ChartPeriod::Month})
+            cases.emplace_back(data().universe().securities()[std::size_t(security)].symbol.toStdString() + " period "
+                    + std::to_string(int(period)),
+                closesOf(security, period));
+    }
+    for (const auto &[name, closes] : cases) {
+        SCOPED_TRACE(name);
+        const MacdRead whole = wholeMacdRead(closes);
+        EXPECT_EQ(macdFields(macdRead(closes)), macdFields(whole));
+        // Every first part for the made-up closes; for a history, those of its last 70 bars.
+        const std::size_t from = closes.size() > 120 ? closes.size() - 70 : 0;
+        for (std::size_t kept = from; kept <= closes.size(); ++kept)
+            ASSERT_EQ(macdFields(macdRead(closes, macdRun(closes, kept))), macdFields(whole)) << "kept " << kept;
+        // The lines the series and the signal document draw are those averages.
+        const MacdLines lines = macdLines(closes);
+        const std::vector<double> fast = emaSeries(closes, 12), slow = emaSeries(closes, 26);
+        std::vector<double> macd(closes.size());
+        for (std::size_t i = 0; i < closes.size(); ++i)
+            macd[i] = fast[i] - slow[i];
+        EXPECT_EQ(lines.macd, macd);
+        EXPECT_EQ(lines.signal, emaSeries(macd, 9));
+    }
+}
+
+TEST_F(IndicatorScanRoutes, BollingerBands_WorkedOutFromTheBarsAReadLooksAt_ReadAsTheWholeSeries)
+{
+    // Bands worked out only for the last reads' bars read the same signals,
+    // figures and held runs as the bands drawn whole; a held run longer than
+    // the squeeze's 120 bars works out the bands it walks back over.
+    std::vector<std::pair<std::string, std::vector<double>>> cases {
+        {"a long steady rise", stepped(1000, {{400, 1}})},
+        {"a fall, then flat", stepped(500, {{150, -1.5}, {200, 0}})},
+        {"short", stepped(100, {{25, 1}, {5, -3}})},
+    };
+    for (const int security : {3, 42, 101}) {
+        for (const ChartPeriod period : {ChartPeriod::Day, ChartPeriod::Week})
+            cases.emplace_back(data().universe().securities()[std::size_t(security)].symbol.toStdString() + " period "
+                    + std::to_string(int(period)),
+                closesOf(security, period));
+    }
+    const auto readFields = [](const BollingerRead &r) {
+        return std::tuple(r.close, r.basis, r.upper, r.lower, r.percentB, r.width, r.active);
+    };
+    for (const auto &[name, closes] : cases) {
+        for (const auto &[period, multiplier, proximity] :
+            {std::tuple(20, 2.0, 1.0), std::tuple(20, 0.5, 1.0), std::tuple(5, 1.5, 3.0), std::tuple(60, 3.0, 0.5)}) {
+            SCOPED_TRACE(testing::Message() << name << " period " << period << " x" << multiplier);
+            if (closes.size() <= std::size_t(period))
+                continue;
+            const BollingerBands whole = bollingerBands(closes, period, multiplier);
+            for (const std::size_t last : {closes.size() - 1, closes.size() - 2}) {
+                BollingerBands tail
+                    = bollingerBandsFrom(closes, period, multiplier, bollingerReadFrom(period, last - 1));
+                for (std::size_t i = tail.filled; i <= last; ++i) {
+                    ASSERT_EQ(tail.basis[i], whole.basis[i]) << "bar " << i;
+                    ASSERT_EQ(tail.upper[i], whole.upper[i]) << "bar " << i;
+                    ASSERT_EQ(tail.lower[i], whole.lower[i]) << "bar " << i;
+                }
+                for (const std::size_t i : {last, last - 1}) {
+                    EXPECT_EQ(readFields(bollingerRead(tail, closes, i, proximity)),
+                        readFields(bollingerRead(whole, closes, i, proximity)));
+                }
+                for (const QString &signal : bollingerSignalKeys()) {
+                    BollingerBands wholeCopy = whole;
+                    EXPECT_EQ(bollingerHeldBars(tail, closes, last, proximity, signal),
+                        bollingerHeldBars(wholeCopy, closes, last, proximity, signal))
+                        << signal.toStdString();
+                }
+            }
+        }
+    }
+    // The steady rise is near its upper band from early on: a run of hundreds of bars.
+    const std::vector<double> rise = stepped(1000, {{400, 1}});
+    const std::size_t readFrom = bollingerReadFrom(20, rise.size() - 2);
+    BollingerBands tail = bollingerBandsFrom(rise, 20, 2, readFrom);
+    EXPECT_GT(bollingerHeldBars(tail, rise, rise.size() - 1, 1, QStringLiteral("bullish")), 300);
+    EXPECT_LT(tail.filled + 200, readFrom);
+}
+
+TEST_F(IndicatorScanRoutes, CrossRead_TakingOnAKeptRun_IsTheReadOfTheLinesDrawnWhole)
+{
+    // A run kept over any first part of the closes, taken on by the rest,
+    // reads the sides and the last crossing of the lines drawn whole: before
+    // the slow line fills, on flat closes (the lines tie, the side before
+    // holds) and on real histories, for both kinds of average.
+    std::vector<std::pair<std::string, std::vector<double>>> cases {
+        {"too few for the slow line", stepped(100, {{20, 1}})},
+        {"flat throughout", stepped(100, {{60, 0}})},
+        {"flat, up, flat, down", stepped(100, {{30, 0}, {20, 1}, {25, 0}, {20, -1.5}})},
+        {"zig-zag", stepped(200, {{15, 2}, {15, -2}, {15, 2}, {6, -4}, {10, 3}})},
+    };
+    for (const int security : {2, 77}) {
+        for (const ChartPeriod period : {ChartPeriod::Day, ChartPeriod::Week})
+            cases.emplace_back(data().universe().securities()[std::size_t(security)].symbol.toStdString() + " period "
+                    + std::to_string(int(period)),
+                closesOf(security, period));
+    }
+    for (const auto &[name, closes] : cases) {
+        for (const auto &[indicator, fast, slow] :
+            {std::tuple("ema", 9, 20), std::tuple("sma", 5, 15), std::tuple("ema", 50, 200)}) {
+            SCOPED_TRACE(testing::Message() << name << " " << indicator << " " << fast << "/" << slow);
+            const QString kind = QLatin1String(indicator);
+            const std::size_t first = std::size_t(slow - 1);
+            const std::vector<double> fastLine = movingAverage(closes, kind, fast),
+                                      slowLine = movingAverage(closes, kind, slow);
+            const CrossRead whole = crossRead(fastLine, slowLine, first);
+            const std::size_t from = closes.size() > 120 ? closes.size() - 40 : 0;
+            for (std::size_t kept = from; kept <= closes.size(); ++kept) {
+                CrossRun run = crossRun(kind, fast, slow, first);
+                while (run.count() < kept)
+                    run.take(closes);
+                ASSERT_EQ(crossFields(crossRead(closes, run)), crossFields(whole)) << "kept " << kept;
+                ASSERT_EQ(run.fast.value, fastLine.back());
+                ASSERT_EQ(run.slow.value, slowLine.back());
+            }
+        }
+    }
+    // The simple average over the closes so far until its period fills.
+    EXPECT_EQ(movingAverage({2, 4, 6, 8, 10}, QStringLiteral("sma"), 3), (std::vector<double> {2, 3, 4, 6, 8}));
 }
