@@ -24,6 +24,10 @@
 #include "core/storage/storageproviders.h"
 #include "core/theme/themeproviders.h"
 #include "core/ui/applifecycle.h"
+#include "core/ui/shakereporter.h"
+#include "features/feedback/engagementtracker.h"
+#include "features/feedback/feedbackhomecompanions.h"
+#include "features/feedback/feedbackservices.h"
 #include "features/scanner_kit/liverefreshroutes.h"
 #include "kits/frame/deskmodalobserver.h"
 #include "kits/frame/deskwindowchrome.h"
@@ -127,6 +131,10 @@ void AppRuntime::wireSignInState()
     });
     m_container.overrideProvider(idTokenSourceProvider,
         [](Ref &ref) -> std::shared_ptr<IdTokenSource> { return ref.watch(firebaseIdTokenSourceProvider); });
+
+    // The home page's feedback counters and prompt, and the shake report.
+    m_container.overrideProvider(homeCompanionsProvider, makeFeedbackHomeCompanions);
+    m_container.overrideProvider(shakeReportSinkProvider, makeFeedbackShakeReport);
 }
 
 QCoro::Task<> AppRuntime::start()
@@ -205,7 +213,8 @@ void AppRuntime::startRootView()
     router->addObserver(std::make_shared<AnalyticsRouteObserver>(m_container.read(analyticsServiceProvider)));
     // Live pages learn here that another page covers them.
     router->addObserver(m_container.read(liveRefreshRouteObserverProvider));
-    router->addObserver(std::make_shared<FeedbackMomentObserver>(m_container.read(boxStoreProvider)));
+    router->addObserver(std::make_shared<FeedbackMomentObserver>(m_container.read(boxStoreProvider),
+        [tracker = m_container.read(feedbackEngagementTrackerProvider)] { tracker->countSessionTap(); }));
     router->addObserver(std::make_shared<HeapTrimObserver>(engineAndHeapTrim(&engine)));
 
     // Read for the whole run, so one notifier lives as long as the application.
