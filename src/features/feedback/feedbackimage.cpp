@@ -144,11 +144,16 @@ QCoro::Task<FeedbackImage> feedbackJpegOf(QImage image)
     const int height = straight.height();
     QFuture<QByteArray> encoding = QtConcurrent::run(encodeFeedbackJpeg, std::move(rgba), width, height);
     QByteArray jpeg = co_await encoding;
+    co_return acceptedFeedbackJpeg(std::move(jpeg));
+}
+
+FeedbackImage acceptedFeedbackJpeg(QByteArray jpeg)
+{
     if (jpeg.isEmpty())
         throw FeedbackImageException::unreadable();
     if (jpeg.size() > FeedbackImage::MaxBytes)
         throw FeedbackImageException::tooBig();
-    co_return FeedbackImage {std::move(jpeg), QStringLiteral("jpg")};
+    return FeedbackImage {std::move(jpeg), QStringLiteral("jpg")};
 }
 
 QCoro::Task<FeedbackImage> compressFeedbackImage(QByteArray bytes)

@@ -48,6 +48,9 @@ QSize feedbackCaptureSize(const QSizeF &logical, double devicePixelRatio);
 // 55 with 4:2:0 chroma. Pure: run it on a worker.
 QByteArray encodeFeedbackJpeg(const QByteArray &rgba, int width, int height);
 
+// The encoded file as a screenshot: "That picture is too big to send." past
+// 1,572,864 bytes, "Could not open that picture." when empty.
+FeedbackImage acceptedFeedbackJpeg(QByteArray jpeg);
 // The picture's pixels encoded on a worker; "That picture is too big to
 // send." past the byte limit, "Could not open that picture." without pixels.
 QCoro::Task<FeedbackImage> feedbackJpegOf(QImage image);

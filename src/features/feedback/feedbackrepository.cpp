@@ -6,6 +6,7 @@
 #include "core/base/errortext.h"
 #include "core/base/timelimit.h"
 #include "core/firebase/firebaseauth.h"
+#include "core/firebase/firebaseexception.h"
 #include "core/firebase/firestore.h"
 #include "core/firebase/storage/firebasestorage.h"
 #include "core/firebase/storage/storageexception.h"
@@ -168,6 +169,11 @@ QCoro::Task<> FeedbackRepository::submit(FeedbackSubmission submission)
     auto watch = std::make_shared<WriteWatch>();
     const bool hadImage = shot.has_value();
     auto lateFailure = [this, id, hadImage](QString cause) { reportLateRejection(id, hadImage, cause); };
+    // A document may be created, never replaced: when an earlier attempt's
+    // write landed but its answer was lost, this one is refused.
+    const bool triedBefore = m_triedWrites.contains(id);
+    m_triedWrites.insert(id);
+    bool refused = false;
     try {
         QCoro::Task<> writing = watchedWrite(document, record.toFirestore(), watch, std::move(lateFailure));
         QCoro::Task<> limited = withTimeLimit(*m_clock, WriteLimit, std::move(writing));
@@ -175,6 +181,17 @@ QCoro::Task<> FeedbackRepository::submit(FeedbackSubmission submission)
     } catch (const TimeoutError &) {
         watch->abandoned = true;
         AppLogger::w(QStringLiteral("Feedback ") + id + QStringLiteral(" queued offline; it will sync later"));
+    } catch (const FirebaseException &error) {
+        if (!triedBefore || error.code() != QLatin1String("permission-denied"))
+            throw;
+        refused = true;
+    }
+    if (refused) {
+        QCoro::Task<DocumentSnapshot> reading = document.get();
+        const DocumentSnapshot landed = co_await std::move(reading);
+        if (!landed.exists() || landed.data().value(QStringLiteral("userId")).toString() != uid)
+            throw FeedbackException(QStringLiteral("the feedback could not be stored"));
+        AppLogger::i(QStringLiteral("Feedback ") + id + QStringLiteral(" was stored by an earlier attempt"));
     }
     m_uploads.remove(id);
     AppLogger::i(QStringLiteral("Feedback submitted: ") + id);

@@ -111,6 +111,8 @@ private:
     std::function<QString()> m_appVersion;
     QHash<QString, Upload> m_uploads;
     QSet<QString> m_startedPaths;
+    // Ids whose document write was once started.
+    QSet<QString> m_triedWrites;
 };
 
 } // namespace tessaron

@@ -253,3 +253,23 @@ TEST_F(FeedbackStore, StatusChanges_ResolveAndReopen)
         = failureOf<FeedbackException>(store.updateStatus(QStringLiteral("nope"), UserFeedbackStatus::done));
     EXPECT_TRUE(missing.startsWith(QStringLiteral("Failed to update feedback status: ")));
 }
+
+TEST_F(FeedbackStore, RetryRefusedBecauseTheFirstWriteLanded_CountsAsSent)
+{
+    // The first write lands but its answer is lost.
+    firestore.failNext(FakeFirestore::Operation::Set, QStringLiteral("unavailable"));
+    failureOf<FeedbackException>(store.submitFeedback(submission(QStringLiteral("r1"))));
+    firestore.putDocument(QStringLiteral("feedback/r1"), {{"userId", uid}, {"title", "Something is wrong"}});
+    // The document may only be created, so the retry is refused.
+    firestore.failNext(FakeFirestore::Operation::Set, QStringLiteral("permission-denied"));
+    test::waitFor(store.submitFeedback(submission(QStringLiteral("r1"))));
+
+    // A first attempt refused is a failure, and so is a refusal with nothing stored.
+    firestore.failNext(FakeFirestore::Operation::Set, QStringLiteral("permission-denied"));
+    EXPECT_TRUE(failureOf<FeedbackException>(store.submitFeedback(submission(QStringLiteral("r2"))))
+                    .contains(QStringLiteral("permission-denied")));
+    firestore.failNext(FakeFirestore::Operation::Set, QStringLiteral("permission-denied"));
+    EXPECT_TRUE(failureOf<FeedbackException>(store.submitFeedback(submission(QStringLiteral("r2"))))
+                    .startsWith(QStringLiteral("Failed to submit feedback: ")));
+    EXPECT_FALSE(stored(QStringLiteral("r2")));
+}
