@@ -192,18 +192,21 @@ TestCase {
         const sheet = openSheet("prompt", "/home", false)
         const flow = findChild(sheet.contentItem, "sheetFeedbackFlow")
         compare(findChild(flow, "feedbackTitle").text, "How would you rate Tessaron?")
+        const dialog = sheet.discardDialog
         rate(flow, 3)
         verify(flow.state.dirty)
+        wait(50)
+        verify(!dialog.visible, "a tap on the sheet is no dismissal")
 
-        sheet.tryDismiss()
-        const dialog = sheet.discardDialog
+        // A tap on the barrier, above the sheet.
+        mouseClick(testCase, 20, 20)
         tryVerify(() => dialog.opened)
         mouseClick(findChild(dialog.contentItem, "keepEditing"))
         tryVerify(() => !dialog.opened)
         verify(sheet.opened, "kept open")
         compare(flow.state.rating, 3)
 
-        sheet.tryDismiss()
+        sheet.tryDismiss() // Escape
         tryVerify(() => dialog.opened)
         mouseClick(findChild(dialog.contentItem, "discardFeedback"))
         tryCompare(FeedbackFixture, "sheetResult", "skipped")

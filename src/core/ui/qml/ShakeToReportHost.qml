@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaron.Core
 
 // Wraps the page stack in the item a shake report takes its picture of.
 Item {
