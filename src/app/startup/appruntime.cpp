@@ -24,6 +24,10 @@
 #include "core/storage/storageproviders.h"
 #include "core/theme/themeproviders.h"
 #include "core/ui/applifecycle.h"
+#include "core/ui/shakereporter.h"
+#include "features/feedback/engagementtracker.h"
+#include "features/feedback/feedbackhomecompanions.h"
+#include "features/feedback/feedbackservices.h"
 #include "features/promo_banners/promobannercompanions.h"
 #include "features/scanner_kit/liverefreshroutes.h"
 #include "kits/frame/deskmodalobserver.h"
@@ -128,6 +132,11 @@ void AppRuntime::wireSignInState()
     });
     m_container.overrideProvider(idTokenSourceProvider,
         [](Ref &ref) -> std::shared_ptr<IdTokenSource> { return ref.watch(firebaseIdTokenSourceProvider); });
+
+    // The home page's feedback counters, prompt and banners, and the shake report.
+    m_container.overrideProvider(homeCompanionsProvider,
+        [](Ref &ref) { return makeFeedbackHomeCompanions(ref, ref.watch(promoBannerCompanionsProvider)); });
+    m_container.overrideProvider(shakeReportSinkProvider, makeFeedbackShakeReport);
 }
 
 QCoro::Task<> AppRuntime::start()
@@ -199,8 +208,6 @@ void AppRuntime::startRootView()
         ->setShow([bar = m_container.read(appSnackBarProvider)](const QString &text) {
             QTimer::singleShot(KeyringNoticeDelay, bar.get(), [bar, text] { bar->show(SnackBarType::warning, text); });
         });
-    m_container.overrideProvider(homeCompanionsProvider,
-        [](Ref &ref) -> std::shared_ptr<HomeCompanions> { return ref.watch(promoBannerCompanionsProvider); });
     if (m_registerPages)
         m_registerPages(m_container);
 
@@ -208,7 +215,8 @@ void AppRuntime::startRootView()
     router->addObserver(std::make_shared<AnalyticsRouteObserver>(m_container.read(analyticsServiceProvider)));
     // Live pages learn here that another page covers them.
     router->addObserver(m_container.read(liveRefreshRouteObserverProvider));
-    router->addObserver(std::make_shared<FeedbackMomentObserver>(m_container.read(boxStoreProvider)));
+    router->addObserver(std::make_shared<FeedbackMomentObserver>(m_container.read(boxStoreProvider),
+        [tracker = m_container.read(feedbackEngagementTrackerProvider)] { tracker->countSessionTap(); }));
     router->addObserver(std::make_shared<HeapTrimObserver>(engineAndHeapTrim(&engine)));
 
     // Read for the whole run, so one notifier lives as long as the application.

@@ -48,7 +48,10 @@ void AnalyticsRouteObserver::didReplace(const RouterEntry &entry, const RouterEn
     m_analytics->appObserver().didReplace(nameOf(entry), entry.routeName());
 }
 
-FeedbackMomentObserver::FeedbackMomentObserver(std::shared_ptr<BoxStore> store) : m_store(std::move(store)) { }
+FeedbackMomentObserver::FeedbackMomentObserver(std::shared_ptr<BoxStore> store, std::function<void()> sessionTap)
+    : m_store(std::move(store)), m_sessionTap(std::move(sessionTap))
+{
+}
 
 void FeedbackMomentObserver::didPush(const RouterEntry &, const RouterEntry *previous)
 {
@@ -56,6 +59,8 @@ void FeedbackMomentObserver::didPush(const RouterEntry &, const RouterEntry *pre
         return;
     const QString box = QStringLiteral("cache_metadata");
     const QString key = QString::fromLatin1(Key);
+    if (m_sessionTap)
+        m_sessionTap();
     const auto current = m_store->get(box, key);
     const qint64 taps = current && current->isDouble() ? qint64(current->toDouble()) : 0;
     // The store's put takes its texts by reference: keep them alive in the frame.

@@ -29,15 +29,17 @@ private:
 };
 
 // Counts one engagement tap for the feedback prompt each time a page is
-// pushed over another.
+// pushed over another: the stored total, and through `sessionTap` the
+// running session's count, which lives in memory only.
 class FeedbackMomentObserver final : public RouteObserver {
 public:
     static constexpr auto Key = "feedback_engagement_total_taps";
-    explicit FeedbackMomentObserver(std::shared_ptr<BoxStore> store);
+    explicit FeedbackMomentObserver(std::shared_ptr<BoxStore> store, std::function<void()> sessionTap = {});
     void didPush(const RouterEntry &entry, const RouterEntry *previous) override;
 
 private:
     std::shared_ptr<BoxStore> m_store;
+    std::function<void()> m_sessionTap;
 };
 
 // Hands the memory of closed pages back to the system: a while after the

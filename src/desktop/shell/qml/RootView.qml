@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Kit
 import Tessaron.DeskFrame
+import Tessaron.Feedback
 import Tessaron.Routing
 import Tessaron.Shell
 import Tessaron.SnackBar
@@ -59,6 +60,9 @@ Rectangle {
             }
         }
     }
+
+    // The feedback sheet of the automatic prompt and of shake to report.
+    FeedbackSheetHost { anchors.fill: parent }
 
     // The snack bar of every page, drawn above pages and sheets. Made with
     // the first message, by address, so that start-up compiles and builds
