@@ -1,15 +1,12 @@
+#include "../benchstandin.h"
 #include "../offscreenbenchmain.h"
 #include "../offscreenframe.h"
-#include "core/base/clock.h"
 #include "core/ui/appfonts.h"
 #include "features/ai_watchlist/aiwatchlistnotifier.h"
-#include "standin/core/backend.h"
-#include "standin/market/marketservice.h"
 #include "standin/market/watchlistscoring.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstring>
@@ -27,20 +24,12 @@ using namespace tessaron;
 
 void BM_StandinWatchlistScoring(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    SystemClock clock;
-    standin::BackendOptions options;
-    options.dataDir = dir.path() + QStringLiteral("/data");
-    options.projectId = QStringLiteral("demo-project");
-    standin::Backend backend(options, clock);
-    QString error;
-    if (!backend.open(&error)) {
-        state.SkipWithError(error.toStdString().c_str());
+    BenchStandIn standIn(standin::MarketMode::Closed);
+    if (!standIn.market) {
+        state.SkipWithError(standIn.error.toStdString().c_str());
         return;
     }
-    standin::MarketOptions marketOptions;
-    marketOptions.mode = standin::MarketMode::Closed;
-    standin::MarketService market(backend.server(), backend.market(), clock, marketOptions);
+    standin::MarketService &market = *standIn.market;
     // The history, the day before's trades and the broker flows drawn once, as a running stand-in has them.
     benchmark::DoNotOptimize(standin::scoreWatchlistUniverse(market, -1));
     for (auto _ : state) {

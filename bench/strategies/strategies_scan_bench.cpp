@@ -1,19 +1,14 @@
-#include "core/base/clock.h"
+#include "../benchstandin.h"
 #include "features/strategy_builder/strategymatching.h"
-#include "standin/core/backend.h"
 #include "standin/core/server.h"
-#include "standin/market/marketservice.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 // The stand-in's side of a strategy: the one scan each rule sends, computed
 // when asked (the open market day included). Goal: each of the catalogue's
@@ -23,26 +18,13 @@ namespace {
 
 using namespace tessaron;
 
-struct StandIn {
-    QTemporaryDir dir;
-    SystemClock clock;
-    std::unique_ptr<standin::Backend> backend;
-    std::unique_ptr<standin::MarketService> market;
+struct StandIn : BenchStandIn {
     QNetworkAccessManager network;
-    QString error;
 
-    StandIn()
+    StandIn() : BenchStandIn(standin::MarketMode::Open)
     {
-        standin::BackendOptions options;
-        options.dataDir = dir.path() + QStringLiteral("/data");
-        options.projectId = QStringLiteral("demo-project");
-        backend = std::make_unique<standin::Backend>(options, clock);
-        if (!backend->open(&error))
-            return;
-        standin::MarketOptions marketOptions;
-        marketOptions.mode = standin::MarketMode::Open;
-        market = std::make_unique<standin::MarketService>(backend->server(), backend->market(), clock, marketOptions);
-        backend->listen(0, &error);
+        if (market)
+            backend->listen(0, &error);
     }
 
     // The status of one GET, its body read whole.

@@ -1,13 +1,10 @@
-#include "core/base/clock.h"
+#include "../benchstandin.h"
 #include "features/trending_stocks/trendingnotifier.h"
-#include "standin/core/backend.h"
 #include "standin/core/request.h"
-#include "standin/market/marketservice.h"
 #include "standin/market/trendingroutes.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -79,20 +76,12 @@ BENCHMARK(BM_TrendingSortChange100)->Unit(benchmark::kMicrosecond);
 
 void BM_StandinTrending60Days(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    SystemClock clock;
-    standin::BackendOptions options;
-    options.dataDir = dir.path() + QStringLiteral("/data");
-    options.projectId = QStringLiteral("demo-project");
-    standin::Backend backend(options, clock);
-    QString error;
-    if (!backend.open(&error)) {
-        state.SkipWithError(error.toStdString().c_str());
+    BenchStandIn standIn(standin::MarketMode::Closed);
+    if (!standIn.market) {
+        state.SkipWithError(standIn.error.toStdString().c_str());
         return;
     }
-    standin::MarketOptions marketOptions;
-    marketOptions.mode = standin::MarketMode::Closed;
-    standin::MarketService market(backend.server(), backend.market(), clock, marketOptions);
+    standin::MarketService &market = *standIn.market;
     standin::Request request;
     request.method = QStringLiteral("GET");
     request.query

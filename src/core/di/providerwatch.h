@@ -86,6 +86,7 @@ private:
 //   public:
 //       explicit RsiFilterWatch(QObject *parent = nullptr) : ProviderWatchOf(rsiFilterProvider, parent) { }
 //   };
+// A watch of one provider and nothing more is TESSARON_PROVIDER_WATCH below.
 template <typename T> class ProviderWatchOf : public ProviderWatchBase {
 public:
     T *value() const { return static_cast<T *>(object()); }
@@ -138,3 +139,20 @@ private:
 };
 
 } // namespace tessaron
+
+// The whole class of a watch of one provider, written once: inside namespace
+// tessaron, TESSARON_PROVIDER_WATCH(StockWatch, StockNotifier, stockProvider);
+// declares the StockWatch that QML declares as StockWatch { id: stocks } and
+// reads as stocks.value, a StockNotifier; TESSARON_SYMBOL_WATCH does the same
+// for a family keyed by a symbol (QML sets `symbol`). moc expands the macros;
+// the build's automoc looks for their names beside Q_OBJECT.
+#define TESSARON_PROVIDER_WATCH(Name, Type, provider) TESSARON_TYPED_WATCH(Name, ProviderWatchOf, Type, provider)
+#define TESSARON_SYMBOL_WATCH(Name, Type, family) TESSARON_TYPED_WATCH(Name, SymbolWatchOf, Type, family)
+#define TESSARON_TYPED_WATCH(Name, Base, Type, source)                                                                 \
+    class Name : public Base<Type> {                                                                                   \
+        Q_OBJECT                                                                                                       \
+        QML_ELEMENT                                                                                                    \
+        Q_PROPERTY(tessaron::Type *value READ value NOTIFY valueChanged)                                               \
+    public:                                                                                                            \
+        explicit Name(QObject *parent = nullptr) : Base<Type>(source, parent) { }                                      \
+    }

@@ -109,40 +109,13 @@ private:
 extern const Provider<DeskUnreadNotifications> deskUnreadNotificationsProvider;
 
 // QML: DeskNotificationFocusWatch { id: focus } gives focus.value.
-class DeskNotificationFocusWatch : public ProviderWatchOf<DeskNotificationFocus> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::DeskNotificationFocus *value READ value NOTIFY valueChanged)
-public:
-    explicit DeskNotificationFocusWatch(QObject *parent = nullptr)
-        : ProviderWatchOf(deskNotificationFocusProvider, parent)
-    {
-    }
-};
+TESSARON_PROVIDER_WATCH(DeskNotificationFocusWatch, DeskNotificationFocus, deskNotificationFocusProvider);
 
 // QML: DeskUnreadNotificationsWatch { id: unread } gives unread.value.count.
-class DeskUnreadNotificationsWatch : public ProviderWatchOf<DeskUnreadNotifications> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::DeskUnreadNotifications *value READ value NOTIFY valueChanged)
-public:
-    explicit DeskUnreadNotificationsWatch(QObject *parent = nullptr)
-        : ProviderWatchOf(deskUnreadNotificationsProvider, parent)
-    {
-    }
-};
+TESSARON_PROVIDER_WATCH(DeskUnreadNotificationsWatch, DeskUnreadNotifications, deskUnreadNotificationsProvider);
 
 // QML: DeskNotificationSettingsWatch { id: settings } gives settings.value
 // (banners and system, both writable).
-class DeskNotificationSettingsWatch : public ProviderWatchOf<DeskNotificationSettingsStore> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::DeskNotificationSettingsStore *value READ value NOTIFY valueChanged)
-public:
-    explicit DeskNotificationSettingsWatch(QObject *parent = nullptr)
-        : ProviderWatchOf(deskNotificationSettingsProvider, parent)
-    {
-    }
-};
+TESSARON_PROVIDER_WATCH(DeskNotificationSettingsWatch, DeskNotificationSettingsStore, deskNotificationSettingsProvider);
 
 } // namespace tessaron

@@ -121,15 +121,6 @@ extern const Provider<ClearNotificationConfig> clearNotificationConfigProvider;
 extern const Provider<NotificationNotifier> notificationProvider;
 
 // QML: PaginatedNotificationsWatch { id: inbox } gives inbox.value.
-class PaginatedNotificationsWatch : public ProviderWatchOf<PaginatedNotifications> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::PaginatedNotifications *value READ value NOTIFY valueChanged)
-public:
-    explicit PaginatedNotificationsWatch(QObject *parent = nullptr)
-        : ProviderWatchOf(paginatedNotificationsProvider, parent)
-    {
-    }
-};
+TESSARON_PROVIDER_WATCH(PaginatedNotificationsWatch, PaginatedNotifications, paginatedNotificationsProvider);
 
 } // namespace tessaron

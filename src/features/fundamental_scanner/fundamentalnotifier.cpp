@@ -4,7 +4,6 @@
 #include "features/fundamental_scanner/fundamentalwords.h"
 
 #include <QMetaProperty>
-#include <QPointer>
 
 #include <cmath>
 
@@ -134,11 +133,9 @@ std::optional<int> FundamentalScannerState::rankOf(const QString &symbol) const
 }
 
 FundamentalScannerNotifier::FundamentalScannerNotifier(FundamentalScannerRepository &repository, QObject *parent)
-    : StateNotifier(parent), m_repository(repository)
+    : ScanNotifier(parent), m_repository(repository)
 {
-    // Not inside construction: the watch that made this notifier hears the first state.
-    QMetaObject::invokeMethod(
-        this, [this] { startDetached(discoveryTask()); }, Qt::QueuedConnection);
+    startSoon([this] { return discoveryTask(); });
 }
 
 FundamentalScannerNotifier::~FundamentalScannerNotifier() = default;
@@ -150,12 +147,7 @@ FundamentalDiscovery FundamentalScannerNotifier::discoveryOrBuiltIn() const
 
 QCoro::Task<> FundamentalScannerNotifier::load()
 {
-    const QPointer<FundamentalScannerNotifier> self(this);
-    const bool applied = m_state.hasApplied;
-    co_await discoveryTask();
-    // Without a scan applied before, the document's load ran the first one.
-    if (self && applied && self->m_state.hasApplied)
-        co_await self->scanTask();
+    return reloadAndRescan([this] { return discoveryTask(); }, [this] { return scanTask(); });
 }
 
 QCoro::QmlTask FundamentalScannerNotifier::loadDiscovery()
@@ -170,10 +162,7 @@ QCoro::QmlTask FundamentalScannerNotifier::scan()
 
 QCoro::Task<> FundamentalScannerNotifier::discoveryTask()
 {
-    m_state.isLoadingDiscovery = true;
-    m_state.discoveryError.reset();
-    notify();
-    auto result = co_await m_discoveryCall.run(this, m_repository.fetchDiscovery());
+    auto result = co_await callDiscovery(m_repository.fetchDiscovery(), [this] { notify(); });
     if (!result)
         co_return; // a newer load runs, or the notifier is gone
     const FundamentalDiscovery discovery
@@ -183,7 +172,6 @@ QCoro::Task<> FundamentalScannerNotifier::discoveryTask()
     m_state.discovery = discovery;
     m_state.query = m_state.query.fittedTo(discovery);
     m_state.visibleMetrics = fundamentalVisibleFor(m_state.visibleMetrics, discovery);
-    m_state.isLoadingDiscovery = false;
     showRows();
     Q_EMIT discoveryChanged();
     notify();
@@ -194,14 +182,9 @@ QCoro::Task<> FundamentalScannerNotifier::discoveryTask()
 QCoro::Task<> FundamentalScannerNotifier::scanTask()
 {
     const FundamentalDiscovery discovery = discoveryOrBuiltIn();
-    m_state.isScanning = true;
-    m_state.hasApplied = true;
-    m_state.scanError.reset();
-    notify();
-    auto result = co_await m_scanCall.run(this, m_repository.scan(discovery, m_state.query));
+    auto result = co_await callScan(m_repository.scan(discovery, m_state.query), [this] { notify(); });
     if (!result)
         co_return; // a newer scan runs (its answer is the one to show), or the notifier is gone
-    m_state.isScanning = false;
     if (result->ok()) {
         m_state.response = std::move(result->value());
     } else {
@@ -255,11 +238,7 @@ void FundamentalScannerNotifier::setDirection(const QString &direction)
 
 void FundamentalScannerNotifier::setSector(const QVariant &slug)
 {
-    const QString text = slug.isNull() ? QString() : slug.toString();
-    if (text.isEmpty())
-        m_state.query.sector.reset();
-    else
-        m_state.query.sector = text;
+    m_state.query.sector = scanChoiceOf(slug);
     notify();
 }
 
@@ -306,7 +285,7 @@ void FundamentalScannerNotifier::resetFilters()
     m_state.hasApplied = false;
     m_state.scanError.reset();
     // A scan still running belongs to the query just dropped.
-    m_scanCall.cancel();
+    scanCall().cancel();
     m_state.isScanning = false;
     showRows();
     notify();
@@ -412,13 +391,7 @@ QStringList FundamentalScannerNotifier::rangeMetrics() const
 
 QVariantList FundamentalScannerNotifier::sectors() const
 {
-    QVariantList list;
-    if (m_state.discovery) {
-        for (const FundamentalSector &sector : m_state.discovery->sectors)
-            list.append(QVariantMap {
-                {QStringLiteral("slug"), sector.slug}, {QStringLiteral("displayName"), sector.displayName}});
-    }
-    return list;
+    return m_state.discovery ? scanSectorList(m_state.discovery->sectors) : QVariantList();
 }
 
 QVariantList FundamentalScannerNotifier::presets() const

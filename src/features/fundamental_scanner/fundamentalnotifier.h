@@ -3,8 +3,8 @@
 #include "core/di/providerwatch.h"
 #include "core/state/gadgetlist.h"
 #include "core/state/latestcall.h"
-#include "core/state/statenotifier.h"
 #include "features/fundamental_scanner/fundamentalrepository.h"
+#include "features/scanner_kit/scannotifier.h"
 
 #include <QHash>
 #include <QVariant>
@@ -66,7 +66,7 @@ const QList<FundamentalPreset> &fundamentalPresets();
 // The key of the first preset whose scan the query is, or none.
 std::optional<QString> fundamentalPresetKeyFor(const FundamentalScanQuery &query);
 
-struct FundamentalScannerState {
+struct FundamentalScannerState : ScanFlags {
     std::optional<FundamentalDiscovery> discovery;
     FundamentalScanQuery query;
     QStringList visibleMetrics {QStringLiteral("eps"), QStringLiteral("pe")};
@@ -74,11 +74,6 @@ struct FundamentalScannerState {
     std::optional<FundamentalScanResponse> response;
     QHash<QString, FundamentalStock> symbolSnapshots;
     std::optional<QString> loadingSymbol;
-    bool hasApplied = false;
-    bool isLoadingDiscovery = true;
-    bool isScanning = false;
-    std::optional<QString> discoveryError;
-    std::optional<QString> scanError;
     std::optional<QString> symbolError;
 
     bool hasSearch() const { return !searchQuery.trimmed().isEmpty(); }
@@ -91,18 +86,13 @@ struct FundamentalScannerState {
 // The fundamental scanner: the filter document (or its built-in copy), the
 // query, the ranked answer and a snapshot per previewed company. Only the
 // newest call of each kind lands. Kept for the container's life.
-class FundamentalScannerNotifier : public StateNotifier {
+class FundamentalScannerNotifier : public ScanNotifier {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from FundamentalScannerWatch")
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
     Q_PROPERTY(bool hasDiscovery READ hasDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingDiscovery READ isLoadingDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isScanning READ isScanning NOTIFY stateChanged)
-    Q_PROPERTY(bool hasApplied READ hasApplied NOTIFY stateChanged)
     Q_PROPERTY(bool hasResponse READ hasResponse NOTIFY stateChanged)
-    Q_PROPERTY(QString discoveryError READ discoveryError NOTIFY stateChanged)
-    Q_PROPERTY(QString scanError READ scanError NOTIFY stateChanged)
     Q_PROPERTY(QString loadingSymbol READ loadingSymbol NOTIFY stateChanged)
     Q_PROPERTY(QString sort READ sort NOTIFY stateChanged)
     Q_PROPERTY(QString direction READ direction NOTIFY stateChanged)
@@ -152,13 +142,8 @@ public:
     Q_INVOKABLE QVariant rangeOf(const QString &metric) const;
     Q_INVOKABLE QVariant rankOf(const QString &symbol) const;
 
-    bool hasDiscovery() const { return m_state.discovery.has_value(); }
-    bool isLoadingDiscovery() const { return m_state.isLoadingDiscovery; }
-    bool isScanning() const { return m_state.isScanning; }
-    bool hasApplied() const { return m_state.hasApplied; }
-    bool hasResponse() const { return m_state.response.has_value(); }
-    QString discoveryError() const { return m_state.discoveryError.value_or(QString()); }
-    QString scanError() const { return m_state.scanError.value_or(QString()); }
+    bool hasDiscovery() const override { return m_state.discovery.has_value(); }
+    bool hasResponse() const override { return m_state.response.has_value(); }
     QString loadingSymbol() const { return m_state.loadingSymbol.value_or(QString()); }
     QString sort() const { return m_state.query.sort; }
     QString direction() const { return m_state.query.direction; }
@@ -186,6 +171,7 @@ Q_SIGNALS:
 protected:
     // A refresh: the document again, then the current query once a scan was applied.
     QCoro::Task<> load() override;
+    ScanFlags &scanFlags() override { return m_state; }
 
 private:
     QCoro::Task<> discoveryTask();
@@ -197,8 +183,6 @@ private:
     FundamentalScannerRepository &m_repository;
     FundamentalScannerState m_state;
     GadgetList<FundamentalRow> m_rows {&FundamentalRow::symbol};
-    LatestCall m_discoveryCall;
-    LatestCall m_scanCall;
     LatestCall m_symbolCall;
 };
 

@@ -8,7 +8,6 @@
 
 #include <QDate>
 #include <QJSValue>
-#include <QPointer>
 #include <QSet>
 #include <QTimeZone>
 
@@ -18,20 +17,6 @@
 namespace tessaron {
 
 namespace {
-
-QVariant optionalText(const std::optional<QString> &text)
-{
-    return text ? QVariant(*text) : QVariant::fromValue(nullptr);
-}
-
-// None for null, undefined and the empty text.
-std::optional<QString> textArgument(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    const QString text = value.toString();
-    return text.isEmpty() ? std::nullopt : std::optional(text);
-}
 
 // A "yyyy-MM-dd" text, a QDate or a date-time (a JS Date), read as its Nepal day.
 std::optional<QDate> dayArgument(const QVariant &value)
@@ -50,12 +35,10 @@ std::optional<QDate> dayArgument(const QVariant &value)
 
 MarketScannerNotifier::MarketScannerNotifier(
     MarketScannerKind kind, MarketScannerRepository &repository, Clock &clock, QObject *parent)
-    : StateNotifier(parent), m_kind(kind), m_repository(repository), m_clock(clock)
+    : ScanNotifier(parent), m_kind(kind), m_repository(repository), m_clock(clock)
 {
     setLoading(true);
-    // Not inside construction: the watch that made this notifier hears the first state.
-    QMetaObject::invokeMethod(
-        this, [this] { startDetached(discoveryTask()); }, Qt::QueuedConnection);
+    startSoon([this] { return discoveryTask(); });
 }
 
 MarketScannerNotifier::~MarketScannerNotifier() = default;
@@ -72,23 +55,14 @@ QCoro::QmlTask MarketScannerNotifier::scan()
 
 QCoro::Task<> MarketScannerNotifier::load()
 {
-    const QPointer<MarketScannerNotifier> self(this);
-    const bool applied = m_state.hasApplied;
-    co_await discoveryTask();
-    // A first scan follows the document by itself.
-    if (self && applied && self->m_state.discovery)
-        co_await self->scanTask();
+    return reloadAndRescan([this] { return discoveryTask(); }, [this] { return scanTask(); });
 }
 
 QCoro::Task<> MarketScannerNotifier::discoveryTask()
 {
-    m_state.isLoadingDiscovery = true;
-    m_state.discoveryError.reset();
-    setLoading(true);
-    auto result = co_await m_discoveryCall.run(this, m_repository.fetchDiscovery(m_kind));
+    auto result = co_await callDiscovery(m_repository.fetchDiscovery(m_kind), [this] { setLoading(true); });
     if (!result)
         co_return; // a newer load runs, or the notifier is gone
-    m_state.isLoadingDiscovery = false;
     if (!result->ok()) {
         m_state.discoveryError = result->error();
         finish(*result);
@@ -106,14 +80,9 @@ QCoro::Task<> MarketScannerNotifier::discoveryTask()
 
 QCoro::Task<> MarketScannerNotifier::scanTask()
 {
-    m_state.isScanning = true;
-    m_state.hasApplied = true;
-    m_state.scanError.reset();
-    notify();
-    auto result = co_await m_scanCall.run(this, m_repository.scan(m_kind, m_state.query));
+    auto result = co_await callScan(m_repository.scan(m_kind, m_state.query), [this] { notify(); });
     if (!result)
         co_return; // superseded by a newer scan, or the notifier is gone
-    m_state.isScanning = false;
     if (result->ok()) {
         setResponse(std::move(result->value()));
     } else {
@@ -142,13 +111,12 @@ QCoro::Task<> MarketScannerNotifier::detailTask(QString key)
 
 void MarketScannerNotifier::liveScan()
 {
-    m_pause = m_clock.singleShot(scanPause, [this] { startDetached(scanTask()); });
+    scanAfterPause(m_clock, scanPause, [this] { return scanTask(); });
 }
 
 void MarketScannerNotifier::liveScanIfApplied()
 {
-    if (m_state.hasApplied)
-        liveScan();
+    scanAfterPauseIfApplied(m_clock, scanPause, [this] { return scanTask(); });
 }
 
 void MarketScannerNotifier::loadDetail(const QString &symbol)
@@ -284,7 +252,7 @@ void MarketScannerNotifier::setTolerance(double tolerance)
 void MarketScannerNotifier::setPivotLevel(const QVariant &level)
 {
     MarketScannerQuery query = m_state.query;
-    query.pivotLevel = textArgument(level);
+    query.pivotLevel = scanChoiceOf(level);
     setQuery(query);
     liveScanIfApplied();
 }
@@ -292,7 +260,7 @@ void MarketScannerNotifier::setPivotLevel(const QVariant &level)
 void MarketScannerNotifier::setSignal(const QVariant &signal)
 {
     MarketScannerQuery query = m_state.query;
-    query.signal = textArgument(signal);
+    query.signal = scanChoiceOf(signal);
     setQuery(query);
     liveScanIfApplied();
 }
@@ -300,7 +268,7 @@ void MarketScannerNotifier::setSignal(const QVariant &signal)
 void MarketScannerNotifier::setSector(const QVariant &sector)
 {
     MarketScannerQuery query = m_state.query;
-    query.sector = textArgument(sector);
+    query.sector = scanChoiceOf(sector);
     setQuery(query);
     liveScanIfApplied();
 }
@@ -308,7 +276,7 @@ void MarketScannerNotifier::setSector(const QVariant &sector)
 void MarketScannerNotifier::setType(const QVariant &type)
 {
     MarketScannerQuery query = m_state.query;
-    query.type = textArgument(type);
+    query.type = scanChoiceOf(type);
     setQuery(query);
     liveScanIfApplied();
 }
@@ -468,17 +436,17 @@ QVariantList MarketScannerNotifier::levelCounts() const
 
 QVariant MarketScannerNotifier::sector() const
 {
-    return optionalText(m_state.query.sector);
+    return scanChoiceValue(m_state.query.sector);
 }
 
 QVariant MarketScannerNotifier::signal() const
 {
-    return optionalText(m_state.query.signal);
+    return scanChoiceValue(m_state.query.signal);
 }
 
 QVariant MarketScannerNotifier::pivotLevel() const
 {
-    return optionalText(m_state.query.pivotLevel);
+    return scanChoiceValue(m_state.query.pivotLevel);
 }
 
 QVariantList MarketScannerNotifier::levels() const
@@ -491,7 +459,7 @@ QVariantList MarketScannerNotifier::levels() const
 
 QVariant MarketScannerNotifier::type() const
 {
-    return optionalText(m_state.query.type);
+    return scanChoiceValue(m_state.query.type);
 }
 
 QVariant MarketScannerNotifier::date() const
@@ -506,13 +474,7 @@ QStringList MarketScannerNotifier::discoveryList(const QString &key) const
 
 QVariantList MarketScannerNotifier::sectors() const
 {
-    QVariantList sectors;
-    if (!m_state.discovery)
-        return sectors;
-    for (const MarketSector &sector : m_state.discovery->sectors)
-        sectors.append(
-            QVariantMap {{QStringLiteral("slug"), sector.slug}, {QStringLiteral("name"), sector.displayName}});
-    return sectors;
+    return m_state.discovery ? scanSectorList(m_state.discovery->sectors, QStringLiteral("name")) : QVariantList();
 }
 
 QVariantMap MarketScannerNotifier::tierCounts() const

@@ -4,10 +4,10 @@
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
 #include "core/state/gadgetlist.h"
-#include "core/state/statenotifier.h"
 #include "features/market_scanner/marketscanitem.h"
 #include "features/market_scanner/marketscannermodels.h"
 #include "features/market_scanner/marketscannerrepository.h"
+#include "features/scanner_kit/scannotifier.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -19,23 +19,17 @@
 
 #include <chrono>
 #include <map>
-#include <memory>
 #include <optional>
 
 namespace tessaron {
 
 // Everything one level scan shows.
-struct MarketScannerState {
+struct MarketScannerState : ScanFlags {
     std::optional<MarketScannerDiscovery> discovery;
     MarketScannerQuery query;
     std::optional<MarketScannerResponse> response;
     QHash<QString, MarketSymbolDetail> details; // by upper-case symbol
     std::optional<QString> loadingDetailSymbol;
-    bool hasApplied = false; // a scan has started since the start or the last reset
-    bool isLoadingDiscovery = true;
-    bool isScanning = false;
-    std::optional<QString> discoveryError;
-    std::optional<QString> scanError;
     std::optional<QString> detailError;
 };
 
@@ -43,7 +37,7 @@ struct MarketScannerState {
 // details fetched. Filter commands re-scan 320 ms after the last change once
 // a scan has been applied; an answer a newer scan has superseded is dropped.
 // StateNotifier's loading and error are the discovery document's.
-class MarketScannerNotifier : public StateNotifier {
+class MarketScannerNotifier : public ScanNotifier {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from MarketScannerWatch")
@@ -52,13 +46,9 @@ class MarketScannerNotifier : public StateNotifier {
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
     // The state.
     Q_PROPERTY(bool hasDiscovery READ hasDiscovery NOTIFY discoveryChanged)
-    Q_PROPERTY(bool isLoadingDiscovery READ isLoadingDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(QString discoveryError READ discoveryError NOTIFY stateChanged)
     Q_PROPERTY(bool scanning READ scanning NOTIFY stateChanged)
-    Q_PROPERTY(QString scanError READ scanError NOTIFY stateChanged)
     Q_PROPERTY(QString detailError READ detailError NOTIFY stateChanged)
     Q_PROPERTY(QString loadingDetailSymbol READ loadingDetailSymbol NOTIFY stateChanged)
-    Q_PROPERTY(bool hasApplied READ hasApplied NOTIFY stateChanged)
     Q_PROPERTY(bool hasResponse READ hasResponse NOTIFY responseChanged)
     Q_PROPERTY(int total READ total NOTIFY responseChanged)
     Q_PROPERTY(int resultCount READ resultCount NOTIFY responseChanged)
@@ -169,15 +159,11 @@ public:
 
     QString kindName() const { return marketScannerKindName(m_kind); }
     QString title() const { return marketScannerTitle(m_kind); }
-    bool hasDiscovery() const { return m_state.discovery.has_value(); }
-    bool isLoadingDiscovery() const { return m_state.isLoadingDiscovery; }
-    QString discoveryError() const { return m_state.discoveryError.value_or(QString()); }
-    bool scanning() const { return m_state.isScanning; }
-    QString scanError() const { return m_state.scanError.value_or(QString()); }
+    bool hasDiscovery() const override { return m_state.discovery.has_value(); }
+    bool scanning() const { return isScanning(); }
     QString detailError() const { return m_state.detailError.value_or(QString()); }
     QString loadingDetailSymbol() const { return m_state.loadingDetailSymbol.value_or(QString()); }
-    bool hasApplied() const { return m_state.hasApplied; }
-    bool hasResponse() const { return m_state.response.has_value(); }
+    bool hasResponse() const override { return m_state.response.has_value(); }
     int total() const { return m_state.response ? m_state.response->total() : 0; }
     int resultCount() const { return m_state.response ? int(m_state.response->results.size()) : 0; }
     QVariant responseDate() const;
@@ -248,6 +234,7 @@ Q_SIGNALS:
 protected:
     // A reload of the discovery document, then a scan when one had been applied.
     QCoro::Task<> load() override;
+    ScanFlags &scanFlags() override { return m_state; }
 
 private:
     QCoro::Task<> discoveryTask();
@@ -266,9 +253,6 @@ private:
     Clock &m_clock;
     MarketScannerState m_state;
     GadgetList<MarketScanItem> m_rows {&MarketScanItem::symbol};
-    std::unique_ptr<ClockTimer> m_pause;
-    LatestCall m_discoveryCall;
-    LatestCall m_scanCall;
     std::map<QString, LatestCall> m_detailCalls;
 };
 

@@ -7,25 +7,17 @@
 
 namespace tessaron {
 
-PvaNotifier::PvaNotifier(PvaRepository &repository, QObject *parent) : StateNotifier(parent), m_repository(repository)
+PvaNotifier::PvaNotifier(PvaRepository &repository, QObject *parent) : ScanNotifier(parent), m_repository(repository)
 {
     setLoading(true);
-    // Not inside construction: the watch that made this notifier hears the first state.
-    QMetaObject::invokeMethod(
-        this, [this] { startDetached(loadAndScanTask()); }, Qt::QueuedConnection);
+    startSoon([this] { return loadAndScanTask(); });
 }
 
 PvaNotifier::~PvaNotifier() = default;
 
 QVariantList PvaNotifier::sectors() const
 {
-    QVariantList list;
-    if (!m_discovery)
-        return list;
-    for (const PvaSector &sector : m_discovery->sectors)
-        list.append(
-            QVariantMap {{QStringLiteral("slug"), sector.slug}, {QStringLiteral("displayName"), sector.displayName}});
-    return list;
+    return m_discovery ? scanSectorList(m_discovery->sectors) : QVariantList();
 }
 
 QStringList PvaNotifier::offeredSortKeys() const
@@ -36,10 +28,7 @@ QStringList PvaNotifier::offeredSortKeys() const
 
 QString PvaNotifier::shownSort() const
 {
-    const QStringList keys = sortKeys();
-    if (!m_discovery || keys.isEmpty() || keys.contains(m_query.sort))
-        return m_query.sort;
-    return keys.first();
+    return scanShownSort(m_query.sort, sortKeys());
 }
 
 QVariant PvaNotifier::sessionPace() const
@@ -109,41 +98,37 @@ PvaQuery PvaNotifier::inMode(PvaQuery query) const
 
 QCoro::Task<> PvaNotifier::loadAndScanTask()
 {
-    m_isLoadingDiscovery = true;
-    m_discoveryError.reset();
-    publish();
-    auto result = co_await m_discoveryCall.run(this, m_repository.fetchDiscovery());
+    auto result = co_await callDiscovery(m_repository.fetchDiscovery(), [this] { publishViews(); });
     if (!result)
         co_return; // a newer load runs, or the notifier is gone
-    m_isLoadingDiscovery = false;
     if (!result->ok()) {
-        m_discoveryError = scanErrorText(result->failure());
-        publish();
+        m_flags.discoveryError = scanErrorText(result->failure());
+        publishViews();
         co_return;
     }
     m_discovery = std::move(result->value());
     m_query = inMode(PvaQuery::fromDiscovery(*m_discovery));
-    publish();
+    publishViews();
     co_await scanTask(false);
 }
 
 QCoro::Task<> PvaNotifier::scanTask(bool silent)
 {
-    if (silent && m_isScanning)
+    if (silent && m_flags.isScanning)
         co_return; // the visible scan asks for the same query
     const PvaQuery asked = m_query;
     if (!silent) {
-        m_isScanning = true;
-        m_scanError.reset();
-        publish();
+        m_flags.isScanning = true;
+        m_flags.scanError.reset();
+        publishViews();
     }
-    auto result = co_await m_scanCall.run(this, m_repository.scan(asked));
+    auto result = co_await scanCall().run(this, m_repository.scan(asked));
     if (!result)
         co_return; // superseded by a newer scan (its reply is the one to show), or the notifier is gone
     if (m_query != asked) {
         if (!silent) {
-            m_isScanning = false;
-            publish();
+            m_flags.isScanning = false;
+            publishViews();
         }
         co_return;
     }
@@ -151,28 +136,19 @@ QCoro::Task<> PvaNotifier::scanTask(bool silent)
         if (silent)
             co_return; // the live refresh keeps what is shown
         m_response.reset();
-        m_scanError = scanErrorText(result->failure());
+        m_flags.scanError = scanErrorText(result->failure());
     } else {
         m_response = std::move(result->value());
-        m_scanError.reset();
+        m_flags.scanError.reset();
     }
-    m_isScanning = false;
+    m_flags.isScanning = false;
     showRows();
-    publish();
+    publishViews();
 }
 
 void PvaNotifier::showRows()
 {
     m_rows.setRows(m_response ? m_response->listFor(m_activeBucket) : QList<PvaRow>());
-}
-
-void PvaNotifier::publish()
-{
-    if (m_isLoadingDiscovery || m_isScanning)
-        setLoading(true);
-    else
-        finishWith(viewError());
-    notify();
 }
 
 void PvaNotifier::changeQuery(PvaQuery query)
@@ -214,9 +190,8 @@ void PvaNotifier::setLive(bool live)
 
 void PvaNotifier::setSector(const QVariant &slug)
 {
-    const QString text = slug.isValid() && !slug.isNull() ? slug.toString().trimmed() : QString();
     PvaQuery next = m_query;
-    next.sector = text.isEmpty() ? std::nullopt : std::optional(text);
+    next.sector = scanChoiceOf(slug);
     changeQuery(std::move(next));
 }
 

@@ -3,8 +3,8 @@
 #include "core/di/providercontainer.h"
 #include "core/di/providerwatch.h"
 #include "core/state/gadgetlist.h"
-#include "core/state/statenotifier.h"
 #include "features/price_volume/pvarepository.h"
+#include "features/scanner_kit/scannotifier.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -28,18 +28,14 @@ namespace tessaron {
 // - A silent scan (the live refresh) keeps what is shown until it succeeds:
 //   its failure changes nothing, the scan error included. It is skipped while
 //   a visible scan runs, which asks for the same query.
-class PvaNotifier : public StateNotifier {
+class PvaNotifier : public ScanNotifier {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from PvaWatch")
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rowsModel CONSTANT)
     Q_PROPERTY(QString activeBucket READ activeBucket NOTIFY stateChanged)
     Q_PROPERTY(bool hasDiscovery READ hasDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingDiscovery READ isLoadingDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isScanning READ isScanning NOTIFY stateChanged)
     Q_PROPERTY(bool hasResponse READ hasResponse NOTIFY stateChanged)
-    Q_PROPERTY(QString discoveryError READ discoveryError NOTIFY stateChanged)
-    Q_PROPERTY(QString scanError READ scanError NOTIFY stateChanged)
     Q_PROPERTY(bool discoveryFailed READ discoveryFailed NOTIFY stateChanged)
     Q_PROPERTY(bool waiting READ waiting NOTIFY stateChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY stateChanged)
@@ -72,17 +68,10 @@ public:
     bool isEmpty() const override { return m_rows.size() == 0; }
 
     const QString &activeBucket() const { return m_activeBucket; }
-    bool hasDiscovery() const { return m_discovery.has_value(); }
-    bool isLoadingDiscovery() const { return m_isLoadingDiscovery; }
-    bool isScanning() const { return m_isScanning; }
-    bool hasResponse() const { return m_response.has_value(); }
-    QString discoveryError() const { return m_discoveryError.value_or(QString()); }
-    QString scanError() const { return m_scanError.value_or(QString()); }
-    bool discoveryFailed() const { return !m_discovery && m_discoveryError; }
+    bool hasDiscovery() const override { return m_discovery.has_value(); }
+    bool hasResponse() const override { return m_response.has_value(); }
     // Nothing to show yet: no reply and no error.
-    bool waiting() const { return !discoveryFailed() && !m_response && !m_scanError; }
-    bool refreshing() const { return m_isScanning && m_response; }
-    QString viewError() const { return discoveryFailed() ? discoveryError() : scanError(); }
+    bool waiting() const { return firstLoad(); }
     bool isLive() const { return m_query.isLive; }
     QVariant sector() const { return m_query.sector ? QVariant(*m_query.sector) : QVariant(); }
     QString sort() const { return m_query.sort; }
@@ -123,6 +112,7 @@ public:
 protected:
     // refresh(): the discovery first when there is none, else a visible scan.
     QCoro::Task<> load() override;
+    ScanFlags &scanFlags() override { return m_flags; }
 
 private:
     QCoro::Task<> loadAndScanTask();
@@ -131,20 +121,14 @@ private:
     PvaQuery inMode(PvaQuery query) const;
     void changeQuery(PvaQuery query);
     void showRows();
-    void publish();
 
     PvaRepository &m_repository;
     QString m_activeBucket = QStringLiteral("bullishConfirmed");
     std::optional<PvaDiscovery> m_discovery;
     PvaQuery m_query;
     std::optional<PvaResponse> m_response;
-    bool m_isLoadingDiscovery = true;
-    bool m_isScanning = false;
-    std::optional<QString> m_discoveryError;
-    std::optional<QString> m_scanError;
+    ScanFlags m_flags;
     GadgetList<PvaRow> m_rows {&PvaRow::symbol};
-    LatestCall m_discoveryCall;
-    LatestCall m_scanCall;
 };
 
 inline const auto pvaProvider

@@ -13,28 +13,6 @@ namespace tessaron {
 
 namespace {
 
-QString cleanError(QString text)
-{
-    static const QString prefix = QStringLiteral("Exception: ");
-    if (text.startsWith(prefix))
-        text.remove(0, prefix.size());
-    return text;
-}
-
-QVariant nullable(const std::optional<QString> &text)
-{
-    return text ? QVariant(*text) : QVariant::fromValue(nullptr);
-}
-
-// A QML key: null, undefined and the empty text are none.
-std::optional<QString> keyOf(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    const QString text = value.toString();
-    return text.isEmpty() ? std::nullopt : std::optional(text);
-}
-
 bool set(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
@@ -97,7 +75,7 @@ QString zoneHeadline(const RsiZone &zone)
 } // namespace
 
 RsiFilterNotifier::RsiFilterNotifier(RsiFilterRepository &repository, Clock &clock, QObject *parent)
-    : StateNotifier(parent), m_repository(repository), m_clock(clock)
+    : ScanNotifier(parent), m_repository(repository), m_clock(clock)
 {
     // Right after creation, not inside it: a watcher sees the first state first.
     m_start = m_clock.singleShot(std::chrono::milliseconds(0), [this] { startDetached(loadDiscovery()); });
@@ -137,15 +115,11 @@ void RsiFilterNotifier::setResponse(std::optional<RsiScanResponse> response)
 
 QCoro::Task<> RsiFilterNotifier::loadDiscovery()
 {
-    m_state.isLoadingDiscovery = true;
-    m_state.discoveryError.reset();
-    publish();
-    auto result = co_await m_discoveryCall.run(this, m_repository.fetchDiscovery());
+    auto result = co_await callDiscovery(m_repository.fetchDiscovery(), [this] { publish(); });
     if (!result)
         co_return; // a newer load runs, or the notifier is gone
     if (!result->ok()) {
-        m_state.isLoadingDiscovery = false;
-        m_state.discoveryError = cleanError(result->error());
+        m_state.discoveryError = scanErrorSentence(result->error());
         publish();
         co_return;
     }
@@ -161,7 +135,6 @@ QCoro::Task<> RsiFilterNotifier::loadDiscovery()
         query.sectorSlug.reset();
     m_state.discovery = discovery;
     m_state.query = query;
-    m_state.isLoadingDiscovery = false;
     publish();
     co_await scan(m_state.hasApplied && m_state.response.has_value());
     if (m_state.query.isLive)
@@ -175,7 +148,7 @@ QCoro::Task<> RsiFilterNotifier::scan(bool silent)
     m_state.hasApplied = true;
     m_state.scanError.reset();
     publish();
-    auto result = co_await m_scanCall.run(this, m_repository.scan(asked));
+    auto result = co_await scanCall().run(this, m_repository.scan(asked));
     if (!result)
         co_return; // a newer scan runs, or the notifier is gone
     if (!result->ok()) {
@@ -183,7 +156,7 @@ QCoro::Task<> RsiFilterNotifier::scan(bool silent)
             co_return; // the live refresh keeps what is shown
         setResponse(std::nullopt);
         m_state.isScanning = false;
-        m_state.scanError = cleanError(result->error());
+        m_state.scanError = scanErrorSentence(result->error());
         publish();
         co_return;
     }
@@ -241,7 +214,7 @@ QCoro::Task<> RsiFilterNotifier::loadSeriesTask(QString symbol)
         copy.insert(key, result->value());
         m_state.seriesBySymbol = std::move(copy);
     } else {
-        m_state.seriesError = cleanError(result->error());
+        m_state.seriesError = scanErrorSentence(result->error());
     }
     m_state.seriesLoadingSymbol.reset();
     publish();
@@ -252,16 +225,9 @@ void RsiFilterNotifier::loadSeries(const QString &symbol)
     startDetached(loadSeriesTask(symbol));
 }
 
-void RsiFilterNotifier::liveScan()
-{
-    m_pause = m_clock.singleShot(scanPause, [this] { startDetached(scan(false)); });
-}
-
 void RsiFilterNotifier::liveScanIfApplied()
 {
-    // Before the first scan the choices wait in the query for it.
-    if (m_state.hasApplied)
-        liveScan();
+    scanAfterPauseIfApplied(m_clock, scanPause, [this] { return scan(false); });
 }
 
 QString RsiFilterNotifier::fallbackZoneKey() const
@@ -285,7 +251,7 @@ RsiScanQuery RsiFilterNotifier::withRsiFilter(RsiScanQuery query) const
 
 void RsiFilterNotifier::setZone(const QVariant &key)
 {
-    if (const auto zone = keyOf(key))
+    if (const auto zone = scanChoiceOf(key))
         m_state.query.zoneKey = zone;
     m_state.query.useCustomRange = false;
     m_state.query.crossingKey.reset();
@@ -295,7 +261,7 @@ void RsiFilterNotifier::setZone(const QVariant &key)
 
 void RsiFilterNotifier::setSector(const QVariant &slug)
 {
-    m_state.query.sectorSlug = keyOf(slug);
+    m_state.query.sectorSlug = scanChoiceOf(slug);
     publish();
     liveScanIfApplied();
 }
@@ -316,7 +282,7 @@ void RsiFilterNotifier::setSort(RsiSort sort)
 void RsiFilterNotifier::setCrossing(const QVariant &key)
 {
     RsiScanQuery query = m_state.query;
-    if (const auto crossing = keyOf(key)) {
+    if (const auto crossing = scanChoiceOf(key)) {
         query.crossingKey = crossing;
         query.zoneKey.reset();
         query.useCustomRange = false;
@@ -369,7 +335,7 @@ void RsiFilterNotifier::setCustomRangeEnabled(bool enabled)
 
 void RsiFilterNotifier::setDivergence(const QVariant &key)
 {
-    m_state.query.divergenceKey = keyOf(key);
+    m_state.query.divergenceKey = scanChoiceOf(key);
     publish();
 }
 
@@ -481,22 +447,22 @@ QCoro::QmlTask RsiFilterNotifier::retryDiscovery()
 
 QVariant RsiFilterNotifier::zoneKey() const
 {
-    return nullable(m_state.query.zoneKey);
+    return scanChoiceValue(m_state.query.zoneKey);
 }
 
 QVariant RsiFilterNotifier::divergenceKey() const
 {
-    return nullable(m_state.query.divergenceKey);
+    return scanChoiceValue(m_state.query.divergenceKey);
 }
 
 QVariant RsiFilterNotifier::sectorSlug() const
 {
-    return nullable(m_state.query.sectorSlug);
+    return scanChoiceValue(m_state.query.sectorSlug);
 }
 
 QVariant RsiFilterNotifier::crossingKey() const
 {
-    return nullable(m_state.query.crossingKey);
+    return scanChoiceValue(m_state.query.crossingKey);
 }
 
 QVariant RsiFilterNotifier::minVolume() const
@@ -554,14 +520,7 @@ QVariantList RsiFilterNotifier::divergences() const
 
 QVariantList RsiFilterNotifier::sectors() const
 {
-    QVariantList out;
-    if (!m_state.discovery)
-        return out;
-    for (const RsiSector &sector : m_state.discovery->sectors) {
-        out.append(
-            QVariantMap {{QStringLiteral("slug"), sector.slug}, {QStringLiteral("displayName"), sector.displayName}});
-    }
-    return out;
+    return m_state.discovery ? scanSectorList(m_state.discovery->sectors) : QVariantList();
 }
 
 QVariantList RsiFilterNotifier::crossings() const
@@ -762,7 +721,7 @@ QVariantMap RsiFilterNotifier::whyZone(double value) const
 
 QVariantMap RsiFilterNotifier::divergenceInfo(const QVariant &key) const
 {
-    const std::optional<QString> k = keyOf(key);
+    const std::optional<QString> k = scanChoiceOf(key);
     const RsiDivergence *entry = m_state.discovery ? m_state.discovery->divergenceByKey(k) : nullptr;
     return {{QStringLiteral("title"), entry ? entry->label : prettyKey(k)},
         {QStringLiteral("signal"), entry ? entry->signal : QString()}};

@@ -3,9 +3,9 @@
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
 #include "core/state/gadgetlist.h"
-#include "core/state/statenotifier.h"
 #include "features/chart/indicatorchartrepositories.h"
 #include "features/chart/rsiscan.h"
+#include "features/scanner_kit/scannotifier.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -23,18 +23,13 @@ class Clock;
 class ClockTimer;
 
 // Everything the RSI filter shows; replaced field by field by the notifier.
-struct RsiFilterState {
+struct RsiFilterState : ScanFlags {
     std::optional<RsiDiscovery> discovery;
     RsiScanQuery query;
     std::optional<RsiScanResponse> response;
     std::optional<RsiLiveSummary> summary;
     QHash<QString, RsiSeriesResponse> seriesBySymbol;
     std::optional<QString> seriesLoadingSymbol;
-    bool hasApplied = false;
-    bool isLoadingDiscovery = true;
-    bool isScanning = false;
-    std::optional<QString> discoveryError;
-    std::optional<QString> scanError;
     std::optional<QString> seriesError;
     std::optional<QDateTime> lastUpdated;
 };
@@ -44,18 +39,13 @@ struct RsiFilterState {
 // sort changes re-scan once a burst of them has settled, the advanced
 // setters only stage their change. A reply to a query that is no longer the
 // current one is dropped.
-class RsiFilterNotifier : public StateNotifier {
+class RsiFilterNotifier : public ScanNotifier {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from RsiFilterWatch")
     Q_PROPERTY(bool hasDiscovery READ hasDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingDiscovery READ isLoadingDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isScanning READ isScanning NOTIFY stateChanged)
-    Q_PROPERTY(bool hasApplied READ hasApplied NOTIFY stateChanged)
     Q_PROPERTY(bool hasResponse READ hasResponse NOTIFY stateChanged)
     Q_PROPERTY(bool hasSummary READ hasSummary NOTIFY stateChanged)
-    Q_PROPERTY(QString discoveryError READ discoveryError NOTIFY stateChanged)
-    Q_PROPERTY(QString scanError READ scanError NOTIFY stateChanged)
     Q_PROPERTY(QString seriesError READ seriesError NOTIFY stateChanged)
     Q_PROPERTY(QString seriesLoadingSymbol READ seriesLoadingSymbol NOTIFY stateChanged)
     // The query.
@@ -165,16 +155,12 @@ Q_SIGNALS:
 
 protected:
     QCoro::Task<> load() override { return refreshScan(); }
+    ScanFlags &scanFlags() override { return m_state; }
 
 private:
-    bool hasDiscovery() const { return m_state.discovery.has_value(); }
-    bool isLoadingDiscovery() const { return m_state.isLoadingDiscovery; }
-    bool isScanning() const { return m_state.isScanning; }
-    bool hasApplied() const { return m_state.hasApplied; }
-    bool hasResponse() const { return m_state.response.has_value(); }
+    bool hasDiscovery() const override { return m_state.discovery.has_value(); }
+    bool hasResponse() const override { return m_state.response.has_value(); }
     bool hasSummary() const { return m_state.summary.has_value(); }
-    QString discoveryError() const { return m_state.discoveryError.value_or(QString()); }
-    QString scanError() const { return m_state.scanError.value_or(QString()); }
     QString seriesError() const { return m_state.seriesError.value_or(QString()); }
     QString seriesLoadingSymbol() const { return m_state.seriesLoadingSymbol.value_or(QString()); }
     int period() const { return m_state.query.period; }
@@ -207,7 +193,6 @@ private:
     bool liveCounts() const { return m_state.query.isLive && m_state.summary.has_value(); }
     RsiScanQuery withRsiFilter(RsiScanQuery query) const;
     QString fallbackZoneKey() const;
-    void liveScan();
     void liveScanIfApplied();
     QCoro::Task<> loadSummary();
     QCoro::Task<> setLiveTask();
@@ -219,13 +204,10 @@ private:
     Clock &m_clock;
     RsiFilterState m_state;
     GadgetList<RsiStockResult> m_rows {&RsiStockResult::symbol};
-    LatestCall m_discoveryCall;
-    LatestCall m_scanCall;
     LatestCall m_summaryCall;
     QHash<QString, LatestCall> m_seriesCalls; // one per series key: histories load side by side
     QSet<QString> m_seriesInFlight;
     std::unique_ptr<ClockTimer> m_start;
-    std::unique_ptr<ClockTimer> m_pause;
     bool m_publishedLive = true;
 };
 

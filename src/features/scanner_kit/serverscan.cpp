@@ -6,6 +6,7 @@
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "core/network/rest/restrequest.h"
+#include "features/scanner_kit/scannotifier.h"
 #include "market/utils/jsonreaders.h"
 
 #include <QJsonArray>
@@ -150,7 +151,6 @@ std::optional<QString> scanMessageFromBody(const QJsonValue &body, const QHash<Q
 
 QString scanErrorText(const std::exception_ptr &error)
 {
-    static const QString prefix = QStringLiteral("Exception: ");
     QString text;
     try {
         std::rethrow_exception(error);
@@ -161,7 +161,7 @@ QString scanErrorText(const std::exception_ptr &error)
     } catch (...) {
         text = safeErrorMessage(error);
     }
-    return text.startsWith(prefix) ? text.mid(prefix.size()) : text;
+    return scanErrorSentence(text);
 }
 
 QCoro::Task<RestResponse> ScanRequests::send(ScanEndpoint endpoint, RestRequest request)

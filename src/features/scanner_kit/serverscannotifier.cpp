@@ -36,32 +36,18 @@ QVariant serverScanDayText(const std::optional<QDate> &day)
 
 } // namespace
 
-std::optional<QString> serverScanChoiceOf(const QVariant &choice)
-{
-    const QString text = choice.isValid() && !choice.isNull() ? choice.toString().trimmed() : QString();
-    return text.isEmpty() ? std::nullopt : std::optional(text);
-}
-
 ServerScanNotifier::ServerScanNotifier(QString firstSignal, QObject *parent)
-    : StateNotifier(parent), m_activeSignal(std::move(firstSignal))
+    : ScanNotifier(parent), m_activeSignal(std::move(firstSignal))
 {
     setLoading(true);
-    // Not inside construction: the watch that made this notifier hears the first state.
-    QMetaObject::invokeMethod(
-        this, [this] { startDetached(loadAndScanTask()); }, Qt::QueuedConnection);
+    startSoon([this] { return loadAndScanTask(); });
 }
 
 ServerScanNotifier::~ServerScanNotifier() = default;
 
 QVariantList ServerScanNotifier::sectors() const
 {
-    QVariantList list;
-    if (!m_discovery)
-        return list;
-    for (const ScanSector &sector : m_discovery->sectors)
-        list.append(
-            QVariantMap {{QStringLiteral("slug"), sector.slug}, {QStringLiteral("displayName"), sector.displayName}});
-    return list;
+    return m_discovery ? scanSectorList(m_discovery->sectors) : QVariantList();
 }
 
 QStringList ServerScanNotifier::sortKeys() const
@@ -133,11 +119,7 @@ QVariantMap ServerScanNotifier::counts() const
 
 QString ServerScanNotifier::shownSort() const
 {
-    const QString &sort = queryFilters().sort;
-    const QStringList keys = sortKeys();
-    if (!m_discovery || keys.isEmpty() || keys.contains(sort))
-        return sort;
-    return keys.first();
+    return scanShownSort(queryFilters().sort, sortKeys());
 }
 
 QCoro::QmlTask ServerScanNotifier::loadAndScan()
@@ -160,50 +142,33 @@ QCoro::Task<> ServerScanNotifier::load()
 
 QCoro::Task<> ServerScanNotifier::loadAndScanTask()
 {
-    m_isLoadingDiscovery = true;
-    m_discoveryError.reset();
-    publish();
-    auto result = co_await m_discoveryCall.run(this, fetchDiscovery());
+    auto result = co_await callDiscovery(fetchDiscovery(), [this] { publishViews(); });
     if (!result)
         co_return; // a newer load runs, or the notifier is gone
-    m_isLoadingDiscovery = false;
     if (!result->ok()) {
-        m_discoveryError = scanErrorText(result->failure());
-        publish();
+        m_flags.discoveryError = scanErrorText(result->failure());
+        publishViews();
         co_return;
     }
     m_discovery = std::move(result->value());
     adoptDefaults(&*m_discovery);
-    publish();
+    publishViews();
     co_await scanTask();
 }
 
 QCoro::Task<> ServerScanNotifier::scanTask()
 {
-    m_isScanning = true;
-    m_scanError.reset();
-    publish();
-    auto result = co_await m_scanCall.run(this, fetchScan());
+    auto result = co_await callScan(fetchScan(), [this] { publishViews(); });
     if (!result)
         co_return; // superseded by a newer scan (its answer is the one to show), or the notifier is gone
-    m_isScanning = false;
     if (result->ok()) {
         m_answer = std::move(result->value());
     } else {
         m_answer.reset();
-        m_scanError = scanErrorText(result->failure());
+        m_flags.scanError = scanErrorText(result->failure());
     }
     showRows();
-    publish();
-}
-
-void ServerScanNotifier::publish()
-{
-    if (m_isLoadingDiscovery || m_isScanning)
-        setLoading(true);
-    else
-        finishWith(viewError());
-    notify();
+    publishViews();
 }
 
 void ServerScanNotifier::rescan()
@@ -223,7 +188,7 @@ void ServerScanNotifier::setActiveSignal(const QString &signal)
 
 void ServerScanNotifier::setSector(const QVariant &slug)
 {
-    refilter(filters().sector, serverScanChoiceOf(slug));
+    refilter(filters().sector, scanChoiceOf(slug));
 }
 
 void ServerScanNotifier::setSort(const QString &sort)

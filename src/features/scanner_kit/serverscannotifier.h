@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/statenotifier.h"
+#include "features/scanner_kit/scannotifier.h"
 #include "features/scanner_kit/serverscan.h"
 
 #include <QDateTime>
@@ -17,9 +17,6 @@ namespace tessaron {
 
 class GadgetListModel;
 
-// A filter's choice as QML hands it over: null, empty or blank is none.
-std::optional<QString> serverScanChoiceOf(const QVariant &choice);
-
 // The state machine of a server scan with a discovery document, a query, an
 // answer holding every class's rows and one class on view. A subclass names
 // its requests, its query and its rows; the flow is the same for all:
@@ -32,18 +29,14 @@ std::optional<QString> serverScanChoiceOf(const QVariant &choice);
 //   dropped), and nothing lands once the notifier is gone.
 // QML's views: discoveryFailed (no discovery, an error), firstLoad (no answer
 // nor scan error yet), refreshing (a scan over an answer), viewError.
-class ServerScanNotifier : public StateNotifier {
+class ServerScanNotifier : public ScanNotifier {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from the scanner's watch")
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rowsModel CONSTANT)
     Q_PROPERTY(QString activeSignal READ activeSignal NOTIFY stateChanged)
     Q_PROPERTY(bool hasDiscovery READ hasDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingDiscovery READ isLoadingDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isScanning READ isScanning NOTIFY stateChanged)
     Q_PROPERTY(bool hasResponse READ hasResponse NOTIFY stateChanged)
-    Q_PROPERTY(QString discoveryError READ discoveryError NOTIFY stateChanged)
-    Q_PROPERTY(QString scanError READ scanError NOTIFY stateChanged)
     Q_PROPERTY(bool discoveryFailed READ discoveryFailed NOTIFY stateChanged)
     Q_PROPERTY(bool firstLoad READ firstLoad NOTIFY stateChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY stateChanged)
@@ -69,16 +62,8 @@ public:
     const std::optional<ScanDiscovery> &discovery() const { return m_discovery; }
     const std::optional<ScanAnswer> &answer() const { return m_answer; }
     const QString &activeSignal() const { return m_activeSignal; }
-    bool hasDiscovery() const { return m_discovery.has_value(); }
-    bool isLoadingDiscovery() const { return m_isLoadingDiscovery; }
-    bool isScanning() const { return m_isScanning; }
-    bool hasResponse() const { return m_answer.has_value(); }
-    QString discoveryError() const { return m_discoveryError.value_or(QString()); }
-    QString scanError() const { return m_scanError.value_or(QString()); }
-    bool discoveryFailed() const { return !m_discovery && m_discoveryError; }
-    bool firstLoad() const { return !discoveryFailed() && !m_answer && !m_scanError; }
-    bool refreshing() const { return m_isScanning && m_answer; }
-    QString viewError() const { return discoveryFailed() ? discoveryError() : scanError(); }
+    bool hasDiscovery() const override { return m_discovery.has_value(); }
+    bool hasResponse() const override { return m_answer.has_value(); }
     QVariantList sectors() const;
     QStringList sortKeys() const;
     QVariant sector() const;
@@ -142,21 +127,16 @@ protected:
         rescan();
     }
     QCoro::Task<> load() override;
+    ScanFlags &scanFlags() override { return m_flags; }
 
 private:
     QCoro::Task<> loadAndScanTask();
     QCoro::Task<> scanTask();
-    void publish();
 
     QString m_activeSignal;
     std::optional<ScanDiscovery> m_discovery;
     std::optional<ScanAnswer> m_answer;
-    bool m_isLoadingDiscovery = true;
-    bool m_isScanning = false;
-    std::optional<QString> m_discoveryError;
-    std::optional<QString> m_scanError;
-    LatestCall m_discoveryCall;
-    LatestCall m_scanCall;
+    ScanFlags m_flags;
 };
 
 } // namespace tessaron

@@ -4,37 +4,16 @@
 #include "core/base/detached.h"
 #include "features/smc/smckit.h"
 
-#include <QPointer>
 #include <QQmlEngine>
 
 namespace tessaron {
 
-namespace {
-
-// None for null, undefined and the empty text.
-std::optional<QString> smcTextArgument(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    const QString text = value.toString();
-    return text.isEmpty() ? std::nullopt : std::optional(text);
-}
-
-QVariant smcOptionalText(const std::optional<QString> &text)
-{
-    return text ? QVariant(*text) : QVariant::fromValue(nullptr);
-}
-
-} // namespace
-
 SmcNotifier::SmcNotifier(SmcConcept kind, SmcRepository &repository, Clock &clock, QObject *parent)
-    : StateNotifier(parent), m_repository(repository), m_clock(clock)
+    : ScanNotifier(parent), m_repository(repository), m_clock(clock)
 {
     m_state.kind = kind;
     setLoading(true);
-    // Not inside construction: the watch that made this notifier hears the first state.
-    QMetaObject::invokeMethod(
-        this, [this] { startDetached(loadDiscoveryTask()); }, Qt::QueuedConnection);
+    startSoon([this] { return loadDiscoveryTask(); });
 }
 
 SmcNotifier::~SmcNotifier() = default;
@@ -56,23 +35,14 @@ QCoro::QmlTask SmcNotifier::refreshScan()
 
 QCoro::Task<> SmcNotifier::load()
 {
-    const QPointer<SmcNotifier> self(this);
-    const bool applied = m_state.hasApplied;
-    co_await loadDiscoveryTask();
-    // A first scan follows the document by itself.
-    if (self && applied)
-        co_await self->scanTask();
+    return reloadAndRescan([this] { return loadDiscoveryTask(); }, [this] { return scanTask(); });
 }
 
 QCoro::Task<> SmcNotifier::loadDiscoveryTask()
 {
-    m_state.isLoadingDiscovery = true;
-    m_state.discoveryError.reset();
-    setLoading(true);
-    auto result = co_await m_discoveryCall.run(this, m_repository.fetchDiscovery(m_state.kind));
+    auto result = co_await callDiscovery(m_repository.fetchDiscovery(m_state.kind), [this] { setLoading(true); });
     if (!result)
         co_return; // a newer load runs, or the notifier is gone
-    m_state.isLoadingDiscovery = false;
     if (!result->ok()) {
         // The query and any earlier result stay.
         m_state.discoveryError = result->error();
@@ -90,14 +60,9 @@ QCoro::Task<> SmcNotifier::loadDiscoveryTask()
 QCoro::Task<> SmcNotifier::scanTask()
 {
     // The old result stays on screen while the new one loads.
-    m_state.isScanning = true;
-    m_state.hasApplied = true;
-    m_state.scanError.reset();
-    notify();
-    auto result = co_await m_scanCall.run(this, m_repository.scan(m_state.kind, m_state.query));
+    auto result = co_await callScan(m_repository.scan(m_state.kind, m_state.query), [this] { notify(); });
     if (!result)
         co_return; // a newer scan's answer decides, or the notifier is gone
-    m_state.isScanning = false;
     if (result->ok()) {
         setResponse(std::move(result->value()));
     } else {
@@ -117,11 +82,7 @@ void SmcNotifier::setQuery(SmcQuery query)
 
 void SmcNotifier::liveScan()
 {
-    // Before the first scan a changed query waits: the discovery's arrival
-    // replaces it and scans.
-    if (!m_state.hasApplied)
-        return;
-    m_pause = m_clock.singleShot(scanPause, [this] { startDetached(scanTask()); });
+    scanAfterPauseIfApplied(m_clock, scanPause, [this] { return scanTask(); });
 }
 
 void SmcNotifier::setResponse(std::optional<SmcResponse> response)
@@ -133,21 +94,21 @@ void SmcNotifier::setResponse(std::optional<SmcResponse> response)
 void SmcNotifier::setSector(const QVariant &sector)
 {
     SmcQuery query = m_state.query;
-    query.sector = smcTextArgument(sector);
+    query.sector = scanChoiceOf(sector);
     setQuery(std::move(query));
 }
 
 void SmcNotifier::setBucket(const QVariant &bucket)
 {
     SmcQuery query = m_state.query;
-    query.bucket = smcTextArgument(bucket);
+    query.bucket = scanChoiceOf(bucket);
     setQuery(std::move(query));
 }
 
 void SmcNotifier::setBias(const QVariant &bias)
 {
     SmcQuery query = m_state.query;
-    query.bias = smcTextArgument(bias);
+    query.bias = scanChoiceOf(bias);
     setQuery(std::move(query));
 }
 
@@ -207,29 +168,22 @@ QVariant SmcNotifier::total() const
 
 QVariant SmcNotifier::sector() const
 {
-    return smcOptionalText(m_state.query.sector);
+    return scanChoiceValue(m_state.query.sector);
 }
 
 QVariant SmcNotifier::bucket() const
 {
-    return smcOptionalText(m_state.query.bucket);
+    return scanChoiceValue(m_state.query.bucket);
 }
 
 QVariant SmcNotifier::bias() const
 {
-    return smcOptionalText(m_state.query.bias);
+    return scanChoiceValue(m_state.query.bias);
 }
 
 QVariantList SmcNotifier::sectors() const
 {
-    QVariantList sectors;
-    if (!m_state.discovery)
-        return sectors;
-    for (const SmcSector &sector : m_state.discovery->sectors) {
-        sectors.append(
-            QVariantMap {{QStringLiteral("slug"), sector.slug}, {QStringLiteral("displayName"), sector.displayName}});
-    }
-    return sectors;
+    return m_state.discovery ? scanSectorList(m_state.discovery->sectors) : QVariantList();
 }
 
 QStringList SmcNotifier::biases() const

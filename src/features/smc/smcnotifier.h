@@ -3,7 +3,7 @@
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
 #include "core/state/gadgetlist.h"
-#include "core/state/statenotifier.h"
+#include "features/scanner_kit/scannotifier.h"
 #include "features/smc/smcrepository.h"
 
 #include <QStringList>
@@ -13,25 +13,18 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
-#include <memory>
 #include <optional>
 
 namespace tessaron {
 
 class Clock;
-class ClockTimer;
 
 // Everything one concept shows.
-struct SmcState {
+struct SmcState : ScanFlags {
     SmcConcept kind = SmcConcept::structure;
     std::optional<SmcDiscovery> discovery;
     SmcQuery query; // the query of the next scan
     std::optional<SmcResponse> response;
-    bool hasApplied = false; // a scan has started at least once
-    bool isLoadingDiscovery = true;
-    bool isScanning = false;
-    std::optional<QString> discoveryError;
-    std::optional<QString> scanError;
 };
 
 // One concept's discovery, query and last result for the life of the
@@ -39,7 +32,7 @@ struct SmcState {
 // filter change re-scans 300 ms after the last change. Of overlapping scans
 // the newest one's answer is the one kept, whichever lands last.
 // StateNotifier's loading and error are the discovery's.
-class SmcNotifier : public StateNotifier {
+class SmcNotifier : public ScanNotifier {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from SmcWatch")
@@ -48,11 +41,6 @@ class SmcNotifier : public StateNotifier {
     Q_PROPERTY(QString icon READ icon CONSTANT)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
     Q_PROPERTY(bool hasDiscovery READ hasDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingDiscovery READ isLoadingDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(QString discoveryError READ discoveryError NOTIFY stateChanged)
-    Q_PROPERTY(bool isScanning READ isScanning NOTIFY stateChanged)
-    Q_PROPERTY(QString scanError READ scanError NOTIFY stateChanged)
-    Q_PROPERTY(bool hasApplied READ hasApplied NOTIFY stateChanged)
     Q_PROPERTY(bool hasResponse READ hasResponse NOTIFY stateChanged)
     // The response's counts by bucket key ({} before the first answer).
     Q_PROPERTY(QVariantMap counts READ counts NOTIFY stateChanged)
@@ -104,13 +92,8 @@ public:
     QString conceptName() const { return smcConceptName(m_state.kind); }
     QString title() const { return smcTitle(m_state.kind); }
     QString icon() const { return smcIcon(m_state.kind); }
-    bool hasDiscovery() const { return m_state.discovery.has_value(); }
-    bool isLoadingDiscovery() const { return m_state.isLoadingDiscovery; }
-    QString discoveryError() const { return m_state.discoveryError.value_or(QString()); }
-    bool isScanning() const { return m_state.isScanning; }
-    QString scanError() const { return m_state.scanError.value_or(QString()); }
-    bool hasApplied() const { return m_state.hasApplied; }
-    bool hasResponse() const { return m_state.response.has_value(); }
+    bool hasDiscovery() const override { return m_state.discovery.has_value(); }
+    bool hasResponse() const override { return m_state.response.has_value(); }
     QVariantMap counts() const;
     QVariant total() const;
     int rowCount() const { return m_state.response ? int(m_state.response->rows.size()) : 0; }
@@ -126,6 +109,7 @@ public:
 protected:
     // refresh(): the discovery again, then a scan when one had been applied.
     QCoro::Task<> load() override;
+    ScanFlags &scanFlags() override { return m_state; }
 
 private:
     void setQuery(SmcQuery query);
@@ -137,9 +121,6 @@ private:
     Clock &m_clock;
     SmcState m_state;
     GadgetList<SmcRow> m_rows {&SmcRow::symbol};
-    std::unique_ptr<ClockTimer> m_pause;
-    LatestCall m_discoveryCall;
-    LatestCall m_scanCall;
 };
 
 // One notifier per concept, kept for the container's life.

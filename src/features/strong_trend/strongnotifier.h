@@ -45,7 +45,7 @@ public:
     QVariantList sectorRanking() const;
 
     // Null or empty for any kind.
-    Q_INVOKABLE void setProximity(const QVariant &kind) { refilter(m_query.proximity, serverScanChoiceOf(kind)); }
+    Q_INVOKABLE void setProximity(const QVariant &kind) { refilter(m_query.proximity, scanChoiceOf(kind)); }
 
 protected:
     QCoro::Task<ScanDiscovery> fetchDiscovery() override;

@@ -12,14 +12,6 @@ namespace tessaron {
 
 namespace {
 
-QString volumeUserSentence(QString text)
-{
-    static const QString prefix = QStringLiteral("Exception: ");
-    if (text.startsWith(prefix))
-        text.remove(0, prefix.size());
-    return text;
-}
-
 QString volumeSymbolKey(const QString &symbol)
 {
     return symbol.trimmed().toUpper();
@@ -55,7 +47,7 @@ VolumeDiscovery volumeMergeWithFallback(VolumeDiscovery discovery)
 } // namespace
 
 VolumeScannerNotifier::VolumeScannerNotifier(VolumeScannerRepository &repository, Clock &clock, QObject *parent)
-    : StateNotifier(parent), m_repository(repository), m_clock(clock)
+    : ScanNotifier(parent), m_repository(repository), m_clock(clock)
 {
     // Right after creation, not inside it: a watcher sees the first state first.
     m_start = m_clock.singleShot(std::chrono::milliseconds(0), [this] { startDetached(loadDiscovery()); });
@@ -92,16 +84,12 @@ void VolumeScannerNotifier::publish()
 
 QCoro::Task<> VolumeScannerNotifier::loadDiscovery()
 {
-    m_state.isLoadingDiscovery = true;
-    m_state.discoveryError.reset();
-    publish();
-    auto result = co_await m_discoveryCall.run(this, m_repository.fetchDiscovery());
+    auto result = co_await callDiscovery(m_repository.fetchDiscovery(), [this] { publish(); });
     if (!result)
         co_return; // a newer load runs, or the notifier is gone
-    m_state.isLoadingDiscovery = false;
     if (!result->ok()) {
         m_state.discovery = VolumeDiscovery::fallback();
-        m_state.discoveryError = volumeUserSentence(result->error());
+        m_state.discoveryError = scanErrorSentence(result->error());
         publish();
         co_return;
     }
@@ -142,21 +130,16 @@ QCoro::Task<> VolumeScannerNotifier::refreshToday()
         m_state.todayFetchedAt = m_clock.now();
     } else {
         m_state.today.reset();
-        m_state.todayError = volumeUserSentence(result->error());
+        m_state.todayError = scanErrorSentence(result->error());
     }
     publish();
 }
 
 QCoro::Task<> VolumeScannerNotifier::scan()
 {
-    m_state.isScanning = true;
-    m_state.hasApplied = true;
-    m_state.scanError.reset();
-    publish();
-    auto result = co_await m_scanCall.run(this, m_repository.scan(m_state.query));
+    auto result = co_await callScan(m_repository.scan(m_state.query), [this] { publish(); });
     if (!result)
         co_return;
-    m_state.isScanning = false;
     if (result->ok()) {
         m_state.response = std::move(result->value());
         m_state.lastScanDay = m_clock.now();
@@ -164,7 +147,7 @@ QCoro::Task<> VolumeScannerNotifier::scan()
         m_state.seriesBySymbol.clear();
     } else {
         m_state.response.reset();
-        m_state.scanError = volumeUserSentence(result->error());
+        m_state.scanError = scanErrorSentence(result->error());
     }
     publish();
 }
@@ -200,7 +183,7 @@ QCoro::Task<> VolumeScannerNotifier::loadTrend(VolumeScanQuery query, QString ke
         m_state.trend = std::move(result->value());
         m_state.trendQueryKey = key;
     } else {
-        m_state.trendError = volumeUserSentence(result->error());
+        m_state.trendError = scanErrorSentence(result->error());
     }
     publish();
 }
@@ -227,7 +210,7 @@ QCoro::Task<> VolumeScannerNotifier::loadSnapshot(QString symbol)
     if (result->ok())
         m_state.snapshotBySymbol.insert(key, std::move(result->value()));
     else
-        m_state.snapshotError = volumeUserSentence(result->error());
+        m_state.snapshotError = scanErrorSentence(result->error());
     publish();
 }
 
@@ -252,7 +235,7 @@ QCoro::Task<> VolumeScannerNotifier::loadSeries(QString symbol)
     if (result->ok())
         m_state.seriesBySymbol.insert(key, std::move(result->value()));
     else
-        m_state.seriesError = volumeUserSentence(result->error());
+        m_state.seriesError = scanErrorSentence(result->error());
     publish();
 }
 
@@ -263,7 +246,7 @@ void VolumeScannerNotifier::maybeRefreshForNewDay()
     // The market's day, whatever zone the device keeps.
     if (MarketTime::toNepal(*m_state.lastScanDay).date() >= MarketTime::toNepal(m_clock.now()).date())
         return;
-    m_scanCall.cancel();
+    scanCall().cancel();
     m_todayCall.cancel();
     m_trendCall.cancel();
     m_state.isScanning = m_state.isLoadingToday = m_state.isLoadingTrend = false;
@@ -380,7 +363,7 @@ void VolumeScannerNotifier::resetFilters()
     query.period = int(discovery.bounds.periodDefault);
     query.threshold = discovery.bounds.thresholdDefault;
     m_state.activeQuickScan = volumeMatchQuickScan(query);
-    m_scanCall.cancel();
+    scanCall().cancel();
     m_state.isScanning = false;
     m_state.response.reset();
     m_state.hasApplied = false;
@@ -454,7 +437,7 @@ QCoro::Task<> VolumeScannerNotifier::load()
         co_await refreshToday();
     else
         co_await scan();
-    finishWith(viewError());
+    finishWith(shownError());
 }
 
 QString VolumeScannerNotifier::quickScanKey() const
@@ -505,7 +488,7 @@ QVariantMap VolumeScannerNotifier::bounds() const
         {QStringLiteral("thresholdMax"), b.thresholdMax}, {QStringLiteral("thresholdDefault"), b.thresholdDefault}};
 }
 
-QString VolumeScannerNotifier::viewError() const
+QString VolumeScannerNotifier::shownError() const
 {
     return (isLive() ? m_state.todayError : m_state.scanError).value_or(QString());
 }

@@ -3,7 +3,7 @@
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
 #include "core/state/gadgetlist.h"
-#include "core/state/statenotifier.h"
+#include "features/scanner_kit/scannotifier.h"
 #include "features/volume_scanner/volumerepository.h"
 
 #include <QDateTime>
@@ -41,7 +41,7 @@ public:
 
 // Everything the volume scanner shows: the live list, the settled scan and
 // the trend never share a holder; `mode` picks what the spike view shows.
-struct VolumeScannerState {
+struct VolumeScannerState : ScanFlags {
     std::optional<VolumeDiscovery> discovery;
     VolumeScanQuery query;
     VolumeViewMode mode = VolumeViewMode::live;
@@ -54,14 +54,9 @@ struct VolumeScannerState {
     std::optional<QString> snapshotLoadingSymbol;
     QHash<QString, VolumeSeriesResponse> seriesBySymbol;
     std::optional<QString> seriesLoadingSymbol;
-    bool hasApplied = false;
-    bool isLoadingDiscovery = true;
-    bool isScanning = false;
     bool isLoadingToday = false;
     bool hasLoadedToday = false;
     bool isLoadingTrend = false;
-    std::optional<QString> discoveryError;
-    std::optional<QString> scanError;
     std::optional<QString> todayError;
     std::optional<QString> trendError;
     std::optional<QString> snapshotError;
@@ -74,7 +69,7 @@ struct VolumeScannerState {
 // kind of load goes through its own LatestCall: a load overtaken by a newer
 // one of its kind is dropped, and a query change drops the trend and live
 // list still being fetched for the old query.
-class VolumeScannerNotifier : public StateNotifier {
+class VolumeScannerNotifier : public ScanNotifier {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from VolumeScannerWatch")
@@ -92,16 +87,12 @@ class VolumeScannerNotifier : public StateNotifier {
     Q_PROPERTY(QVariantList thresholdPresets READ thresholdPresets NOTIFY stateChanged)
     Q_PROPERTY(QStringList sectors READ sectors NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap bounds READ bounds NOTIFY stateChanged)
-    Q_PROPERTY(bool hasApplied READ hasApplied NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingDiscovery READ isLoadingDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isScanning READ isScanning NOTIFY stateChanged)
     Q_PROPERTY(bool isLoadingToday READ isLoadingToday NOTIFY stateChanged)
     Q_PROPERTY(bool hasLoadedToday READ hasLoadedToday NOTIFY stateChanged)
     Q_PROPERTY(bool isLoadingTrend READ isLoadingTrend NOTIFY stateChanged)
     Q_PROPERTY(bool viewLoading READ viewLoading NOTIFY stateChanged)
     Q_PROPERTY(bool hasView READ hasView NOTIFY stateChanged)
-    Q_PROPERTY(QString viewError READ viewError NOTIFY stateChanged)
-    Q_PROPERTY(QString discoveryError READ discoveryError NOTIFY stateChanged)
+    Q_PROPERTY(QString viewError READ shownError NOTIFY stateChanged)
     Q_PROPERTY(QString trendError READ trendError NOTIFY stateChanged)
     Q_PROPERTY(QString snapshotError READ snapshotError NOTIFY stateChanged)
     Q_PROPERTY(QString seriesError READ seriesError NOTIFY stateChanged)
@@ -129,6 +120,8 @@ public:
     GadgetList<VolumeStockResult> *rows() { return &m_rows; }
     GadgetList<VolumeTrendTableRow> *trendTable() { return &m_trendTable; }
     bool isEmpty() const override { return m_rows.size() == 0; }
+    bool hasDiscovery() const override { return m_state.discovery.has_value(); }
+    bool hasResponse() const override { return m_state.response.has_value(); }
 
     QCoro::Task<> loadDiscovery();
     QCoro::Task<> ensureTodayLoaded();
@@ -172,6 +165,7 @@ public:
 protected:
     // refresh(): the list the spike view shows now.
     QCoro::Task<> load() override;
+    ScanFlags &scanFlags() override { return m_state; }
 
 private:
     QString modeKey() const { return volumeViewModeKey(m_state.mode); }
@@ -189,16 +183,13 @@ private:
     QVariantList thresholdPresets() const;
     QStringList sectors() const { return shownDiscovery().sectors; }
     QVariantMap bounds() const;
-    bool hasApplied() const { return m_state.hasApplied; }
-    bool isLoadingDiscovery() const { return m_state.isLoadingDiscovery; }
-    bool isScanning() const { return m_state.isScanning; }
     bool isLoadingToday() const { return m_state.isLoadingToday; }
     bool hasLoadedToday() const { return m_state.hasLoadedToday; }
     bool isLoadingTrend() const { return m_state.isLoadingTrend; }
     bool viewLoading() const { return isLive() ? m_state.isLoadingToday : m_state.isScanning; }
     bool hasView() const { return isLive() ? m_state.today.has_value() : m_state.response.has_value(); }
-    QString viewError() const;
-    QString discoveryError() const { return m_state.discoveryError.value_or(QString()); }
+    // The error of the list on view.
+    QString shownError() const;
     QString trendError() const { return m_state.trendError.value_or(QString()); }
     QString snapshotError() const { return m_state.snapshotError.value_or(QString()); }
     QString seriesError() const { return m_state.seriesError.value_or(QString()); }
@@ -224,9 +215,7 @@ private:
     VolumeScannerState m_state;
     GadgetList<VolumeStockResult> m_rows {&VolumeStockResult::symbol};
     GadgetList<VolumeTrendTableRow> m_trendTable {&VolumeTrendTableRow::symbol};
-    LatestCall m_discoveryCall;
     LatestCall m_todayCall;
-    LatestCall m_scanCall;
     LatestCall m_trendCall;
     LatestCall m_snapshotCall;
     LatestCall m_seriesCall;

@@ -8,87 +8,28 @@
 namespace tessaron {
 
 // QML: StockWatch { id: stocks } gives stocks.value, the list of all securities.
-class StockWatch : public ProviderWatchOf<StockNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::StockNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit StockWatch(QObject *parent = nullptr) : ProviderWatchOf(stockProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(StockWatch, StockNotifier, stockProvider);
 
-class MarketSummaryStreamWatch : public ProviderWatchOf<MarketSummaryStream> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::MarketSummaryStream *value READ value NOTIFY valueChanged)
-public:
-    explicit MarketSummaryStreamWatch(QObject *parent = nullptr) : ProviderWatchOf(marketSummaryStreamProvider, parent)
-    {
-    }
-};
+TESSARON_PROVIDER_WATCH(MarketSummaryStreamWatch, MarketSummaryStream, marketSummaryStreamProvider);
 
 // The live market table's sector.
-class SectorFilterWatch : public ProviderWatchOf<SectorFilter> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::SectorFilter *value READ value NOTIFY valueChanged)
-public:
-    explicit SectorFilterWatch(QObject *parent = nullptr) : ProviderWatchOf(sectorFilterProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(SectorFilterWatch, SectorFilter, sectorFilterProvider);
 
 // The top traders screen's sector.
-class TopTradersSectorFilterWatch : public ProviderWatchOf<SectorFilter> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::SectorFilter *value READ value NOTIFY valueChanged)
-public:
-    explicit TopTradersSectorFilterWatch(QObject *parent = nullptr)
-        : ProviderWatchOf(topTradersSectorFilterProvider, parent)
-    {
-    }
-};
+TESSARON_PROVIDER_WATCH(TopTradersSectorFilterWatch, SectorFilter, topTradersSectorFilterProvider);
 
-class LiveNepseSortWatch : public ProviderWatchOf<LiveNepseSort> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::LiveNepseSort *value READ value NOTIFY valueChanged)
-public:
-    explicit LiveNepseSortWatch(QObject *parent = nullptr) : ProviderWatchOf(liveNepseSortProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(LiveNepseSortWatch, LiveNepseSort, liveNepseSortProvider);
 
 // QML: StockDetailWatch { symbol: "NABIL" } gives the detail of that security;
 // an empty symbol names none and leaves the value empty.
-class StockDetailWatch : public SymbolWatchOf<StockDetailNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::StockDetailNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit StockDetailWatch(QObject *parent = nullptr) : SymbolWatchOf(stockDetailProvider, parent) { }
-};
+TESSARON_SYMBOL_WATCH(StockDetailWatch, StockDetailNotifier, stockDetailProvider);
 
 // The headline indices.
-class MarketIndicesWatch : public ProviderWatchOf<MarketIndexListStream> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::MarketIndexListStream *value READ value NOTIFY valueChanged)
-public:
-    explicit MarketIndicesWatch(QObject *parent = nullptr) : ProviderWatchOf(marketIndicesProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(MarketIndicesWatch, MarketIndexListStream, marketIndicesProvider);
 
 // The sector sub-indices.
-class SectorsWatch : public ProviderWatchOf<MarketIndexListStream> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::MarketIndexListStream *value READ value NOTIFY valueChanged)
-public:
-    explicit SectorsWatch(QObject *parent = nullptr) : ProviderWatchOf(sectorsProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(SectorsWatch, MarketIndexListStream, sectorsProvider);
 
-class TopTurnoverVolumeWatch : public ProviderWatchOf<TopTurnoverVolumeNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::TopTurnoverVolumeNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit TopTurnoverVolumeWatch(QObject *parent = nullptr) : ProviderWatchOf(topTurnoverVolumeProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(TopTurnoverVolumeWatch, TopTurnoverVolumeNotifier, topTurnoverVolumeProvider);
 
 } // namespace tessaron

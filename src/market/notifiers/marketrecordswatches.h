@@ -21,150 +21,39 @@
 
 namespace tessaron {
 
-class TopTradersRangeWatch : public ProviderWatchOf<TopTradersRangeNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::TopTradersRangeNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit TopTradersRangeWatch(QObject *parent = nullptr) : ProviderWatchOf(topTradersRangeProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(TopTradersRangeWatch, TopTradersRangeNotifier, topTradersRangeProvider);
 
-class TopTradersSectorWatch : public ProviderWatchOf<TopTradersSectorNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::TopTradersSectorNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit TopTradersSectorWatch(QObject *parent = nullptr) : ProviderWatchOf(topTradersSectorProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(TopTradersSectorWatch, TopTradersSectorNotifier, topTradersSectorProvider);
 
-class HotTrendingSectorWatch : public ProviderWatchOf<HotTrendingSectorNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::HotTrendingSectorNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit HotTrendingSectorWatch(QObject *parent = nullptr) : ProviderWatchOf(hotTrendingSectorProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(HotTrendingSectorWatch, HotTrendingSectorNotifier, hotTrendingSectorProvider);
 
-class HotTrendingRankingsWatch : public ProviderWatchOf<HotTrendingRankingsNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::HotTrendingRankingsNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit HotTrendingRankingsWatch(QObject *parent = nullptr) : ProviderWatchOf(hotTrendingRankingsProvider, parent)
-    {
-    }
-};
+TESSARON_PROVIDER_WATCH(HotTrendingRankingsWatch, HotTrendingRankingsNotifier, hotTrendingRankingsProvider);
 
-class BrokerHousesWatch : public ProviderWatchOf<BrokerHousesNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::BrokerHousesNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit BrokerHousesWatch(QObject *parent = nullptr) : ProviderWatchOf(brokerHousesProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(BrokerHousesWatch, BrokerHousesNotifier, brokerHousesProvider);
 
-class BrokersWatch : public ProviderWatchOf<BrokersNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::BrokersNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit BrokersWatch(QObject *parent = nullptr) : ProviderWatchOf(brokersProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(BrokersWatch, BrokersNotifier, brokersProvider);
 
-class BrokerListWatch : public ProviderWatchOf<BrokerListNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::BrokerListNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit BrokerListWatch(QObject *parent = nullptr) : ProviderWatchOf(brokerListProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(BrokerListWatch, BrokerListNotifier, brokerListProvider);
 
-class BrokerSectorsWatch : public ProviderWatchOf<BrokerSectorsNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::BrokerSectorsNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit BrokerSectorsWatch(QObject *parent = nullptr) : ProviderWatchOf(brokerSectorsProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(BrokerSectorsWatch, BrokerSectorsNotifier, brokerSectorsProvider);
 
-class BrokerFavouritesWatch : public ProviderWatchOf<BrokerFavouritesNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::BrokerFavouritesNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit BrokerFavouritesWatch(QObject *parent = nullptr) : ProviderWatchOf(brokerFavouritesProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(BrokerFavouritesWatch, BrokerFavouritesNotifier, brokerFavouritesProvider);
 
-class FloorSheetWatch : public ProviderWatchOf<FloorSheetNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::FloorSheetNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit FloorSheetWatch(QObject *parent = nullptr) : ProviderWatchOf(floorSheetProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(FloorSheetWatch, FloorSheetNotifier, floorSheetProvider);
 
-class AllPriceHistoryWatch : public ProviderWatchOf<AllPriceHistoryNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::AllPriceHistoryNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit AllPriceHistoryWatch(QObject *parent = nullptr) : ProviderWatchOf(allPriceHistoryProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(AllPriceHistoryWatch, AllPriceHistoryNotifier, allPriceHistoryProvider);
 
-class AccDistWatch : public ProviderWatchOf<AccDistNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::AccDistNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit AccDistWatch(QObject *parent = nullptr) : ProviderWatchOf(accDistProvider, parent) { }
-};
+TESSARON_PROVIDER_WATCH(AccDistWatch, AccDistNotifier, accDistProvider);
 
-class AccDistSubIndexFilterWatch : public ProviderWatchOf<AccDistSubIndexFilter> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::AccDistSubIndexFilter *value READ value NOTIFY valueChanged)
-public:
-    explicit AccDistSubIndexFilterWatch(QObject *parent = nullptr)
-        : ProviderWatchOf(accDistSubIndexFilterProvider, parent)
-    {
-    }
-};
+TESSARON_PROVIDER_WATCH(AccDistSubIndexFilterWatch, AccDistSubIndexFilter, accDistSubIndexFilterProvider);
 
-class StockBrokerAnalysisWatch : public SymbolWatchOf<StockBrokerAnalysisNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::StockBrokerAnalysisNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit StockBrokerAnalysisWatch(QObject *parent = nullptr)
-        : SymbolWatchOf(stockBrokerAnalysisProvider, parent) { }
-};
+TESSARON_SYMBOL_WATCH(StockBrokerAnalysisWatch, StockBrokerAnalysisNotifier, stockBrokerAnalysisProvider);
 
-class SymbolBulkTransactionsWatch : public SymbolWatchOf<SymbolBulkTransactionsNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::SymbolBulkTransactionsNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit SymbolBulkTransactionsWatch(QObject *parent = nullptr)
-        : SymbolWatchOf(symbolBulkTransactionsProvider, parent)
-    {
-    }
-};
+TESSARON_SYMBOL_WATCH(SymbolBulkTransactionsWatch, SymbolBulkTransactionsNotifier, symbolBulkTransactionsProvider);
 
-class SymbolFloorSheetWatch : public SymbolWatchOf<SymbolFloorSheetNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::SymbolFloorSheetNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit SymbolFloorSheetWatch(QObject *parent = nullptr) : SymbolWatchOf(symbolFloorSheetProvider, parent) { }
-};
+TESSARON_SYMBOL_WATCH(SymbolFloorSheetWatch, SymbolFloorSheetNotifier, symbolFloorSheetProvider);
 
-class PriceHistoryWatch : public SymbolWatchOf<PriceHistoryNotifier> {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(tessaron::PriceHistoryNotifier *value READ value NOTIFY valueChanged)
-public:
-    explicit PriceHistoryWatch(QObject *parent = nullptr) : SymbolWatchOf(priceHistoryProvider, parent) { }
-};
+TESSARON_SYMBOL_WATCH(PriceHistoryWatch, PriceHistoryNotifier, priceHistoryProvider);
 
 // Keyed by the ranking type.
 class TopRankingsWatch : public ProviderWatchOf<TopRankingsNotifier> {
