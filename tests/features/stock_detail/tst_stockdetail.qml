@@ -245,7 +245,7 @@ TestCase {
             tryCompare(child(desk, "deskHeaderPrice"), "text", DeskFormat.price(512), 3000)
             verify(child(desk, "deskHeaderRange").visible)
             compare(desk.currentTab, 0)
-            verify(findChild(desk, "deskPhoneTabFrame") !== null)
+            verify(findChild(desk, "deskStockOverview") !== null, "the overview is the first tab's desk body")
             waitForRendering(page)
             verify(kitRenders.save(page, "StockDetail-desk-" + (mode === darkMode ? "dark" : "light")))
         }
@@ -394,12 +394,12 @@ TestCase {
         const page = openPage("NABIL", true)
         tryCompare(page.pageState, "view", "content", 3000)
         const desk = child(page, "desktopStockPage")
-        const periods = child(child(desk, "stockTab0"), "stockChartPeriods")
+        const periods = child(child(desk, "deskStockTabBody0"), "stockChartPeriods")
         periods.changed("1M")
         compare(desk.chartTimeframe, "1M")
         desk.select(5)
         desk.select(0)
-        const card = child(child(desk, "stockTab0"), "infoChartSlot")
+        const card = child(child(desk, "deskStockTabBody0"), "infoChartSlot")
         compare(card.model.timeframe, "1M", "the overview opens again at the period picked")
         tryVerify(() => card.chart !== null && card.chart.timeframe === "1M", 2000)
 
@@ -408,7 +408,15 @@ TestCase {
         compare(child(phone, "infoChartSlot").model.timeframe, "1D", "a phone page starts at 1D")
     }
 
-    // Each tab's view and an item it shows only with the fakes' data.
+    // Each tab's view and an item it shows only with the fakes' data; the
+    // desktop's own bodies where a tab has one.
+    readonly property var deskTabShows: [
+        ["deskStockOverview", "overviewTodayGrid"], ["technicalsTab", "edgeBody"], ["deskStockDepthTab", "deskBookPanel"],
+        ["floorSheetTab", "floorsheetTable"], ["brokerAnalysisTabView", "topBrokersLists"],
+        ["deskStockHistoryTab", "historyTable"], ["deskStockFundamentalsTab", "fundamentalsGrid"],
+        ["compareStocksTabView", "compareScroll"], ["deskStockDividendsTab", "dividendHistoryTable"],
+        ["deskStockNewsTab", "deskNewsList"],
+    ]
     readonly property var tabShows: [
         ["stockInformationTab", "infoToday"], ["technicalsTab", "edgeBody"], ["marketDepthTab", "marketClosed"],
         ["floorSheetTab", "floorsheetTable"], ["brokerAnalysisTabView", "topBrokersLists"],
@@ -443,9 +451,10 @@ TestCase {
                 mouseClick(child(desk, "deskStockTab" + index))
             else
                 child(page, "stockPager").setCurrentIndex(index)
-            const [view, shows] = tabShows[index]
-            tryVerify(() => shownIn(findChild(page, "stockTab" + index), view), 3000, view)
-            tryVerify(() => shownIn(findChild(findChild(page, "stockTab" + index), view), shows), 3000,
+            const [view, shows] = (desk ? deskTabShows : tabShows)[index]
+            const bodyName = desk ? "deskStockTabBody" + index : "stockTab" + index
+            tryVerify(() => shownIn(findChild(page, bodyName), view), 3000, view)
+            tryVerify(() => shownIn(findChild(findChild(page, bodyName), view), shows), 3000,
                       view + " shows " + shows)
             if (!desk) {
                 const lane = child(page, "stockPager").contentItem

@@ -4,40 +4,50 @@ import Tessaron.Desk
 
 // A desk panel whose body is a phone-layout view on the phone's background,
 // so the view keeps its own look inside the desktop page.
-Rectangle {
+Item {
     id: panel
     objectName: "deskPhonePanel"
 
     property string title
     default property alias body: holder.data
 
-    color: DeskPalette.surface
-    border.color: DeskPalette.border
-    radius: 12
-    clip: true
-
-    DeskPanelHeader {
-        id: header
-        visible: panel.title.length > 0
-        width: parent.width
-        title: panel.title
+    DeskSurface {
+        anchors.fill: parent
+        radius: 12
+        color: DeskPalette.surface
+        borderColor: DeskPalette.border
+        borderWidth: 1
+        shadowStrength: DeskPalette.isDark ? 0 : 0.6
     }
-    Rectangle {
-        id: hairline
-        visible: header.visible
-        anchors.top: header.bottom
-        width: parent.width
-        height: 1
-        color: DeskPalette.isDark ? "#14FFFFFF" : "#140F172A"
-    }
-    Rectangle {
-        id: holder
-        anchors.top: header.visible ? hairline.bottom : parent.top
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+    Item {
+        anchors.fill: parent
         anchors.margins: 1
-        radius: panel.title.length > 0 ? 0 : 11
-        color: AppColors.background
+        clip: true
+
+        DeskPanelHeader {
+            id: header
+            x: -1
+            y: -1
+            visible: panel.title.length > 0
+            width: panel.width
+            title: panel.title
+        }
+        Rectangle {
+            id: hairline
+            visible: header.visible
+            anchors.top: header.bottom
+            width: parent.width
+            height: 1
+            color: DeskPalette.isDark ? "#14FFFFFF" : "#140F172A"
+        }
+        Rectangle {
+            id: holder
+            anchors.top: header.visible ? hairline.bottom : parent.top
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            radius: panel.title.length > 0 ? 0 : 11
+            color: AppColors.background
+        }
     }
 }

@@ -6,9 +6,9 @@ import Tessaron.ScannerKit
 import Tessaron.StockDetail
 
 // The desktop stock page: the header with the live quote, a strip of ten
-// tabs and the current tab's body. Each body is the phone tab view in a
-// framed column; only the current one exists, so leaving a tab drops its
-// state. Ctrl+Left and Ctrl+Right step through the tabs.
+// tabs and the current tab's desk body (DeskStockTabBody). Only the current
+// body exists, so leaving a tab drops its state. Ctrl+Left and Ctrl+Right
+// step through the tabs.
 Rectangle {
     id: desk
     objectName: "desktopStockPage"
@@ -164,16 +164,10 @@ Rectangle {
 
     Component {
         id: tabFrame
-        DeskPhoneTabFrame {
-            StockTabBody {
-                anchors.fill: parent
-                tabIndex: desk.currentTab
-                page: desk.page
-                buyerFilter: desk.buyerFilter
-                sellerFilter: desk.sellerFilter
-                chartTimeframe: desk.chartTimeframe
-                onTimeframeChosen: (timeframe) => desk.chartTimeframe = timeframe
-            }
+        DeskStockTabBody {
+            tabIndex: desk.currentTab
+            page: desk.page
+            deskPage: desk
         }
     }
 

@@ -1,0 +1,94 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+import Tessaron.Market
+import Tessaron.StockDetail
+
+// The overview's "Market depth": the pressure and the best five levels of
+// each side while the market is open; the depth is asked for only then.
+DeskPanel {
+    id: panel
+    objectName: "overviewDepth"
+
+    property string symbol
+    property var openTab: null
+    readonly property var summary: summaryWatch.value
+    readonly property bool hasSummary: summary !== null && summary.hasSummary
+    readonly property bool marketOpen: hasSummary && summary.summary.marketStatus === "open"
+    readonly property MarketDepthNotifier depth: panel.depthLoader.item ? panel.depthLoader.item.value : null
+    readonly property string view: !hasSummary ? "waiting"
+        : !marketOpen ? "closed"
+        : depth === null || depth.loading ? "loading"
+        : depth.hasData ? "book"
+        : depth.failure !== "" || depth.error !== "" ? "error" : "empty"
+
+    function refresh() {
+        if (panel.depth)
+            panel.depth.refresh()
+    }
+
+    title: "Market depth"
+    viewAllAction: () => { if (typeof panel.openTab === "function") panel.openTab(2) }
+    actions: panel.marketOpen ? [panel.refreshButton] : []
+
+    MarketSummaryStreamWatch { id: summaryWatch }
+    // Not content: the panel's first child item is its body.
+    readonly property Loader depthLoader: Loader {
+        active: panel.marketOpen
+        sourceComponent: MarketDepthWatch { symbol: panel.symbol }
+    }
+    readonly property DeskIconButton refreshButton: DeskIconButton {
+        objectName: "overviewDepthRefresh"
+        visible: panel.marketOpen
+        icon: "refresh-cw"
+        tooltip: "Refresh"
+        boxSize: 28
+        iconSize: 14
+        pressAction: () => panel.refresh()
+    }
+
+    Item {
+        implicitHeight: panel.view === "book" ? book.implicitHeight
+                      : panel.view === "waiting" || panel.view === "loading" ? skeleton.height : 120
+        DeskPanelSkeleton { id: skeleton; width: parent.width; lines: 5; visible: panel.view === "waiting" || panel.view === "loading" }
+        DeskEmpty {
+            objectName: "overviewDepthClosed"
+            anchors.fill: parent
+            compact: true
+            visible: panel.view === "closed"
+            icon: "clock-3"
+            title: "Market closed"
+        }
+        DeskEmpty {
+            anchors.fill: parent
+            compact: true
+            visible: panel.view === "empty"
+            icon: "inbox"
+            title: "No orders"
+        }
+        DeskError {
+            anchors.fill: parent
+            visible: panel.view === "error"
+            retryAction: () => panel.refresh()
+        }
+        Column {
+            id: book
+            width: parent.width
+            visible: panel.view === "book"
+            spacing: 12
+            DeskDepthPressure {
+                width: parent.width
+                buy: panel.depth ? panel.depth.totalBuyQty : 0
+                sell: panel.depth ? panel.depth.totalSellQty : 0
+            }
+            DeskOrderBook {
+                width: parent.width
+                height: implicitHeight
+                depth: panel.depth
+                showOrders: false
+                levelLimit: 5
+                rowHeight: 30
+            }
+        }
+    }
+}

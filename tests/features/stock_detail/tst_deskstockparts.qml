@@ -1,0 +1,260 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.StockDetail
+import Tessaron.KitTesting
+
+// The pieces the desktop stock tabs share: placeholders, the stats strip,
+// the key-value grid, the proportion bar, the chip and the dividend columns.
+TestCase {
+    id: testCase
+    name: "DeskStockParts"
+    when: windowShown
+    visible: true
+    width: 1200
+    height: 800
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    function named(root, name) {
+        const found = []
+        const walk = (item) => {
+            if (item.objectName === name)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(root)
+        return found
+    }
+
+    Component {
+        id: tableSkeleton
+        DeskTableSkeleton { width: 700; height: 600 }
+    }
+
+    function test_tableSkeletonBarsFollowRowAndColumn() {
+        const skeleton = createTemporaryObject(tableSkeleton, testCase, { columns: 7 })
+        const firstRow = []
+        const secondRow = []
+        for (let c = 0; c < 7; ++c) {
+            firstRow.push(skeleton.barWidth(0, c))
+            secondRow.push(skeleton.barWidth(1, c))
+        }
+        compare(firstRow, [34, 61, 43, 70, 52, 34, 61])
+        compare(secondRow, [52, 34, 61, 43, 70, 52, 34])
+        const bars = named(skeleton, "tableSkeletonBar")
+        compare(bars.length, 12 * 7)
+        // The first column's bar at the left, the others at their cell's right.
+        compare(bars[0].mapToItem(skeleton, 0, 0).x, 12)
+        compare(bars[1].mapToItem(skeleton, 0, 0).x + bars[1].width, 200 - 12)
+        verify(skeleton.clip, "a short area cuts the lower rows off")
+    }
+
+    Component {
+        id: stripComponent
+        DeskStatsStrip {
+            width: 600
+            stats: [
+                DeskStripStat { label: "Open"; value: "512.00"; tooltip: "First trade" },
+                DeskStripStat { label: "Turnover"; value: "Rs 2.30 Cr"; sub: "today"; flex: 2 },
+                DeskStripStat { label: "Trades"; value: "1,204"; tooltip: "" }
+            ]
+        }
+    }
+    Component {
+        id: singleStrip
+        DeskStatsStrip { width: 300; stats: [DeskStripStat { label: "Open"; value: "1" }] }
+    }
+
+    function test_statsStripSharesItsWidthByFlex() {
+        const strip = createTemporaryObject(stripComponent, testCase)
+        compare(strip.height, 64)
+        const cells = [0, 1, 2].map(i => findChild(strip, "deskStripStat" + i))
+        compare(cells.map(c => c.width), [150, 300, 150])
+        compare(named(strip, "deskStripDivider").filter(d => d.visible).length, 2)
+        const single = createTemporaryObject(singleStrip, testCase)
+        compare(named(single, "deskStripDivider").filter(d => d.visible).length, 0, "one figure, no divider")
+    }
+
+    function test_statsStripWhileLoadingShowsPlaceholdersAndNoTooltips() {
+        const strip = createTemporaryObject(stripComponent, testCase)
+        const cells = [0, 1, 2].map(i => findChild(strip, "deskStripStat" + i))
+        compare(cells.map(c => c.hasTooltip), [true, false, false], "an empty tooltip never shows")
+        compare(named(strip, "deskStripValuePlaceholder").filter(p => p.visible).length, 0)
+        strip.loading = true
+        compare(cells.map(c => c.hasTooltip), [false, false, false])
+        compare(named(strip, "deskStripValuePlaceholder").filter(p => p.visible).length, 3)
+        compare(named(strip, "deskStripValue").filter(v => v.visible).length, 0)
+    }
+
+    Component {
+        id: miniBar
+        DeskMiniBar { }
+    }
+
+    function test_miniBarClampsItsFraction() {
+        const cases = [[-0.5, 0], [0, 0], [0.5, 45], [1, 90], [1.7, 90], [NaN, 0], [Infinity, 0]]
+        for (const [fraction, fill] of cases) {
+            const bar = createTemporaryObject(miniBar, testCase, { fraction: fraction })
+            compare(findChild(bar, "deskMiniBarFill").width, fill, "fraction " + fraction)
+        }
+    }
+
+    Component {
+        id: chip
+        DeskMetaChip { }
+    }
+
+    function test_metaChipCutsALongLabel() {
+        const longChip = createTemporaryObject(chip, testCase, { label: "A very long category name ".repeat(8) })
+        const text = findChild(longChip, "deskMetaChipLabel")
+        compare(text.width, 240)
+        verify(text.truncated)
+        const shortChip = createTemporaryObject(chip, testCase, { label: "Hydro" })
+        verify(findChild(shortChip, "deskMetaChipLabel").width < 240)
+    }
+
+    Component {
+        id: gridComponent
+        DeskKeyValueGrid {
+            columns: 2
+            minColumnWidth: 150
+            entries: [
+                { label: "Open", value: "1" }, { label: "Prev close", value: "2" },
+                { label: "High", value: "3" }, { label: "Low", value: "4" },
+                { label: "Close", value: "5" }, { label: "Hidden", value: "x", shown: false },
+                { label: "Vol", value: "6" }, { label: "Turnover", value: "7" },
+                { label: "Trades", value: "8" }, { label: "Avg price", value: "9", tooltip: "Turnover / shares traded" },
+                { label: "120 day avg", value: "10" }, { label: "180 day avg", value: "11", icon: "lock" }
+            ]
+        }
+    }
+
+    function test_keyValueGridReadsAcrossThenDown() {
+        const grid = createTemporaryObject(gridComponent, testCase, { width: 400 })
+        compare(grid.columnCount, 2)
+        compare(grid.rowCount, 6, "11 shown entries in 2 columns")
+        compare(grid.height, 6 * 34)
+        const cells = named(grid, "deskKvCell")
+        const shown = cells.filter(c => c.visible)
+        compare(shown.length, 11, "the last row has one empty line")
+        compare(cells[1].entry.label, "Prev close")
+        compare(cells[2].entry.label, "High")
+        compare(cells[2].mapToItem(grid, 0, 0).y, 34)
+        compare(cells[5].entry.label, "Vol", "the hidden entry is left out")
+        compare(cells[1].mapToItem(grid, 0, 0).x, (400 - 24) / 2 + 24)
+        // Hairlines under every line but the last row's.
+        compare(named(grid, "deskKvHairline").filter(h => h.visible).length, 10)
+        verify(cells[8].hasTooltip)
+        verify(named(cells[10], "deskKvIcon")[0].visible)
+        verify(!named(cells[0], "deskKvIcon")[0].visible)
+
+        grid.width = 299
+        compare(grid.columnCount, 1, "below two minimum widths, one column")
+        compare(grid.rowCount, 11)
+        grid.width = 0
+        grid.entries = []
+        compare(grid.height, 0)
+    }
+
+    ListModel {
+        id: dividendRows
+        ListElement { fiscalYearAd: "2023/24"; fiscalYearBs: "2080/81"; bonusPct: 10; cashPct: 5.26; totalDividendPct: 15.26; bookClosureDateAd: "2024-07-15" }
+        ListElement { fiscalYearAd: "2022/23"; fiscalYearBs: "2079/80"; bonusPct: 0; cashPct: 30; totalDividendPct: 30; bookClosureDateAd: "" }
+        ListElement { fiscalYearAd: "2021/22"; fiscalYearBs: "2078/79"; bonusPct: 0; cashPct: 0; totalDividendPct: 0; bookClosureDateAd: "2022/09/01" }
+    }
+
+    Component {
+        id: dividendTable
+        Item {
+            id: holder
+            property alias columnSet: columnSet
+            property alias table: table
+            property bool full: true
+            property real largest: 30
+            width: 900
+            height: 300
+            DeskDividendColumns { id: columnSet; full: holder.full; largestTotal: holder.largest }
+            DeskTable { id: table; anchors.fill: parent; model: dividendRows; columns: columnSet.columns }
+        }
+    }
+
+    function test_dividendColumnsFullAndCompact() {
+        const full = createTemporaryObject(dividendTable, testCase, { full: true, largest: 30 })
+        compare(Array.from(full.columnSet.columns).map(c => c.label),
+                ["Fiscal year", "Year (BS)", "Bonus", "Cash", "Total", "Book closure"])
+        compare(Array.from(full.columnSet.columns).map(c => c.numeric), [false, false, true, true, true, true])
+        waitForRendering(full)
+        const bars = named(full.table, "dividendTotalBar")
+        compare(bars.length, 3)
+        const fills = bars.map(b => b.shown).sort()
+        compare(fills[0], 0)
+        fuzzyCompare(fills[1], 15.26 / 30, 1e-9)
+        compare(fills[2], 1)
+        compare(named(full.table, "dividendTotal").map(t => t.text).sort(), ["0.00%", "15.26%", "30.00%"])
+
+        const compact = createTemporaryObject(dividendTable, testCase, { full: false, largest: 0 })
+        compare(Array.from(compact.columnSet.columns).map(c => c.label), ["Fiscal year", "Bonus", "Cash", "Total"])
+        waitForRendering(compact)
+        compare(named(compact.table, "dividendTotalBar").filter(b => b.visible).length, 0, "no bars when compact")
+
+        const none = createTemporaryObject(dividendTable, testCase, { full: true, largest: 0 })
+        waitForRendering(none)
+        compare(named(none.table, "dividendTotalBar").map(b => b.shown), [0, 0, 0], "no largest total, empty bars")
+    }
+
+    function test_bookClosureDates() {
+        compare(DeskStockFormat.deskIsoDate(null), "-")
+        compare(DeskStockFormat.deskIsoDate("  "), "-")
+        compare(DeskStockFormat.deskIsoDate("2022/09/01"), "2022/09/01")
+        compare(DeskStockFormat.bigRupees(12345678901), "Rs 1,235 Cr")
+    }
+
+    Component {
+        id: partsSample
+        Rectangle {
+            width: 760
+            height: 560
+            color: DeskPalette.background
+            Column {
+                x: 16; y: 16; width: parent.width - 32; spacing: 12
+                DeskStatsStrip {
+                    width: parent.width
+                    stats: [DeskStripStat { label: "Open"; value: "512.00" },
+                        DeskStripStat { label: "Turnover"; value: "Rs 2.30 Cr"; sub: "today"; flex: 2 },
+                        DeskStripStat { label: "Trades"; value: "1,204" }]
+                }
+                DeskStatsStrip { width: parent.width; loading: true; stats: [DeskStripStat { label: "Open" }, DeskStripStat { label: "Close" }] }
+                DeskKeyValueGrid {
+                    width: parent.width
+                    columns: 2
+                    entries: [{ label: "Open", value: "512.00" }, { label: "1 year yield", value: "+4.20%", valueColor: DeskPalette.gain },
+                        { label: "Promoter shares", value: "1.2 Cr (51.00%)", icon: "lock", iconColor: DeskPalette.amber }]
+                }
+                Row {
+                    spacing: 12
+                    DeskMiniBar { fraction: 0.4 }
+                    DeskMetaChip { label: "Hydro"; tone: DeskPalette.gain }
+                    DeskMetaChip { label: "Neutral" }
+                }
+                DeskLoadingMoreBar { width: parent.width }
+                DeskTableSkeleton { width: parent.width; height: 200; columns: 5 }
+            }
+        }
+    }
+
+    function test_partsRenderInBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const sample = createTemporaryObject(partsSample, testCase)
+            waitForRendering(sample)
+            verify(kitRenders.save(sample, "DeskStockParts-" + (mode === darkMode ? "dark" : "light")))
+        }
+    }
+}
