@@ -411,7 +411,7 @@ TestCase {
     // Each tab's view and an item it shows only with the fakes' data; the
     // desktop's own bodies where a tab has one.
     readonly property var deskTabShows: [
-        ["deskStockOverview", "overviewTodayGrid"], ["technicalsTab", "edgeBody"], ["deskStockDepthTab", "deskBookPanel"],
+        ["deskStockOverview", "overviewTodayGrid"], ["deskTechnicalsTab", "techDashboard"], ["deskStockDepthTab", "deskBookPanel"],
         ["floorSheetTab", "floorsheetTable"], ["brokerAnalysisTabView", "topBrokersLists"],
         ["deskStockHistoryTab", "historyTable"], ["deskStockFundamentalsTab", "fundamentalsGrid"],
         ["compareStocksTabView", "compareScroll"], ["deskStockDividendsTab", "dividendHistoryTable"],

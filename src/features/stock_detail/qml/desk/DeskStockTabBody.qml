@@ -12,7 +12,7 @@ Loader {
     required property Item deskPage
     readonly property var pageState: page.pageState
     readonly property string symbol: page.symbol
-    readonly property var bodies: [overview, phone, depth, phone, phone, history, fundamentals, phone, dividends, news]
+    readonly property var bodies: [overview, technicals, depth, phone, phone, history, fundamentals, phone, dividends, news]
 
     sourceComponent: bodies[tabIndex] ?? null
 
@@ -39,6 +39,10 @@ Loader {
             timeframeChosen: (timeframe) => tabBody.deskPage.chartTimeframe = timeframe
             openTab: (index) => tabBody.deskPage.select(index)
         }
+    }
+    Component {
+        id: technicals
+        DeskTechnicalsTab { symbol: tabBody.symbol; openSeasonality: () => tabBody.page.openSeasonality() }
     }
     Component {
         id: depth
