@@ -51,60 +51,46 @@ QJsonObject fullDocument()
         dowRows.append(QJsonObject {{"kind", i % 2 ? "breakout" : "nearResistance"}, {"level", 1180 + i * 4},
             {"brokeOn", QStringLiteral("2024-02-%1").arg(10 + i)}});
     return {{"symbol", "BENCH"}, {"ltp", 1200}, {"asOfDate", "2024-03-20"},
-               {"technicalSummary",
-                   QJsonObject {{"score", 68}, {"bias", "bullish"}, {"contributingCount", 14}, {"signals", votes},
-                       {"components",
-                           QJsonObject {{"momentum", "bullish"}, {"trend", "bullish"}, {"volume", "accumulation"},
-                               {"volatility", "high"}, {"bands", "squeeze"}}},
-                       {"weekPosition", QJsonObject {{"percentOfRange", 63}, {"low", 900}, {"high", 1400}}},
-                       {"atr", QJsonObject {{"atrPct", 2.4}}}}},
-               {"trend",
-                   QJsonObject {{"trend", "uptrend"}, {"lowOld", 1100}, {"highOld", 1180}, {"lowNew", 1150},
-                       {"highNew", 1230}, {"highSeq", "HH"}, {"lowSeq", "HL"}}},
-               {"strongTrend", QJsonObject {{"trend", "strongUp"}, {"risingHighs", 4}, {"risingLows", 3}}},
-               {"channel", QJsonObject {{"slopePerBar", 1.2}, {"positionPct", 64}}},
-               {"consolidation", QJsonObject {{"consolidating", true}, {"lowerRange", 1150}, {"upperRange", 1230}}},
-               {"rsi", QJsonObject {{"value", 61.4}, {"period", 14}, {"rsiChange", 2.1}}},
-               {"macd", QJsonObject {{"macd", 4.2}, {"histogram", 1.1}, {"aboveZero", true}, {"crossover", "bullish"}}},
-               {"ema",
-                   QJsonObject {{"fast", 9}, {"slow", 21}, {"direction", "bullish"}, {"priceAboveFast", true},
-                       {"cross", "golden"}, {"crossDate", "2024-02-20"}}},
-               {"bollinger", QJsonObject {{"percentB", 0.82}, {"upper", 1240}, {"lower", 1120}}},
-               {"series",
-                   QJsonObject {
-                       {"rsi", numbers(120, 40, 2)}, {"macd", QJsonObject {{"histogram", numbers(120, -2, 0.25)}}}}},
-               {"volume",
-                   QJsonObject {{"evaluation",
-                       QJsonObject {{"ratio", 2.1}, {"direction", "accumulation"}, {"volume", 250000},
-                           {"avgVolume", 119000}, {"isSpike", true}}}}},
-               {"pva", QJsonObject {{"bucket", "bullishConfirmed"}, {"volumeRatio", 2.1}, {"turnover", 3e8}}},
-               {"sr", QJsonObject {{"ladder", ladder}}},
-               {"pivot",
-                   QJsonObject {{"levels", QJsonObject {{"pp", 1195}, {"r1", 1225}, {"s1", 1170}, {"r2", 1250}}}}}},
-           {"fibonacci", QJsonObject {{"nearestLevelLabel", "0.618"}, {"levels", fib}}},
-           {"dow", QJsonObject {{"level", dowRows}, {"swing", dowRows}, {"range", dowRows}}}, {"candlestick", hits},
-           {"lastCandle",
-               QJsonObject {{"date", "2024-03-20"}, {"open", 1185}, {"high", 1210}, {"low", 1178}, {"close", 1200},
-                   {"changePct", 1.2}, {"patterns", QJsonArray {"bullish_engulfing", "marubozu"}}}},
-           {"candlePredict",
-               QJsonObject {{"headlineDirection", "up"}, {"headlineProbPct", 64}, {"ciHalfWidthPct", 6},
-                   {"baseRatePct", 52}, {"edgePct", 12}, {"targetClose", 1214}, {"sampleSize", 140},
-                   {"trust", "high"}}},
-    {
-        "seasonality", QJsonObject
-        {
-            {
-                "currentMonth", QJsonObject
-                {
-                    {"monthName", "Falgun"}, {"avgPct", 3.1}, {"hitRatePct", 66.7}, {"years", 9},
-                    {
-                        "reliability", "moderate"
-                    }
-                }
-            }
-        }
-    }
-};
+        {"technicalSummary",
+            QJsonObject {{"score", 68}, {"bias", "bullish"}, {"contributingCount", 14}, {"signals", votes},
+                {"components",
+                    QJsonObject {{"momentum", "bullish"}, {"trend", "bullish"}, {"volume", "accumulation"},
+                        {"volatility", "high"}, {"bands", "squeeze"}}},
+                {"weekPosition", QJsonObject {{"percentOfRange", 63}, {"low", 900}, {"high", 1400}}},
+                {"atr", QJsonObject {{"atrPct", 2.4}}}}},
+        {"trend",
+            QJsonObject {{"trend", "uptrend"}, {"lowOld", 1100}, {"highOld", 1180}, {"lowNew", 1150}, {"highNew", 1230},
+                {"highSeq", "HH"}, {"lowSeq", "HL"}}},
+        {"strongTrend", QJsonObject {{"trend", "strongUp"}, {"risingHighs", 4}, {"risingLows", 3}}},
+        {"channel", QJsonObject {{"slopePerBar", 1.2}, {"positionPct", 64}}},
+        {"consolidation", QJsonObject {{"consolidating", true}, {"lowerRange", 1150}, {"upperRange", 1230}}},
+        {"rsi", QJsonObject {{"value", 61.4}, {"period", 14}, {"rsiChange", 2.1}}},
+        {"macd", QJsonObject {{"macd", 4.2}, {"histogram", 1.1}, {"aboveZero", true}, {"crossover", "bullish"}}},
+        {"ema",
+            QJsonObject {{"fast", 9}, {"slow", 21}, {"direction", "bullish"}, {"priceAboveFast", true},
+                {"cross", "golden"}, {"crossDate", "2024-02-20"}}},
+        {"bollinger", QJsonObject {{"percentB", 0.82}, {"upper", 1240}, {"lower", 1120}}},
+        {"series",
+            QJsonObject {{"rsi", numbers(120, 40, 2)}, {"macd", QJsonObject {{"histogram", numbers(120, -2, 0.25)}}}}},
+        {"volume",
+            QJsonObject {{"evaluation",
+                QJsonObject {{"ratio", 2.1}, {"direction", "accumulation"}, {"volume", 250000}, {"avgVolume", 119000},
+                    {"isSpike", true}}}}},
+        {"pva", QJsonObject {{"bucket", "bullishConfirmed"}, {"volumeRatio", 2.1}, {"turnover", 3e8}}},
+        {"sr", QJsonObject {{"ladder", ladder}}},
+        {"pivot", QJsonObject {{"levels", QJsonObject {{"pp", 1195}, {"r1", 1225}, {"s1", 1170}, {"r2", 1250}}}}},
+        {"fibonacci", QJsonObject {{"nearestLevelLabel", "0.618"}, {"levels", fib}}},
+        {"dow", QJsonObject {{"level", dowRows}, {"swing", dowRows}, {"range", dowRows}}}, {"candlestick", hits},
+        {"lastCandle",
+            QJsonObject {{"date", "2024-03-20"}, {"open", 1185}, {"high", 1210}, {"low", 1178}, {"close", 1200},
+                {"changePct", 1.2}, {"patterns", QJsonArray {"bullish_engulfing", "marubozu"}}}},
+        {"candlePredict",
+            QJsonObject {{"headlineDirection", "up"}, {"headlineProbPct", 64}, {"ciHalfWidthPct", 6},
+                {"baseRatePct", 52}, {"edgePct", 12}, {"targetClose", 1214}, {"sampleSize", 140}, {"trust", "high"}}},
+        {"seasonality",
+            QJsonObject {{"currentMonth",
+                QJsonObject {{"monthName", "Falgun"}, {"avgPct", 3.1}, {"hitRatePct", 66.7}, {"years", 9},
+                    {"reliability", "moderate"}}}}}};
 }
 
 class CachedSignals final : public StockSignalsRepository {

@@ -15,7 +15,8 @@ TechGrid {
     DeskTechRead { id: read }
 
     columns: TechGridLayout.columns(width)
-    cells: read.cells(columns)
+    // Read again for a new document too (its panels may differ).
+    cells: { read.document; return read.cells(columns) }
     components: ({
         verdict: verdict, chart: chart, levels: levels, trend: trend, momentum: momentum, volume: volume,
         signals: signalsPanel, votes: votes, candle: candle, odds: odds, season: season

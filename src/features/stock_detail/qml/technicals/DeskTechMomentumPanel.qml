@@ -51,6 +51,7 @@ DeskPanel {
                 AppText {
                     objectName: "techRsiZone"
                     text: panel.read.zone || ""
+                    textFormat: Text.PlainText
                     style: DeskText.title.size(15).color(panel.rsiColour)
                 }
                 AppText {

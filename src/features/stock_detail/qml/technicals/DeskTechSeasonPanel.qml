@@ -14,7 +14,13 @@ DeskPanel {
     property var openAction: null
 
     title: "Season"
-    caption: read.month || ""
+    // The month's name comes from the server: drawn as plain text.
+    titleTrailing: AppText {
+        visible: text.length > 0
+        text: panel.read.month || ""
+        textFormat: Text.PlainText
+        style: DeskText.caption
+    }
     viewAllLabel: "Open"
     viewAllAction: typeof openAction === "function" ? openAction : null
 
