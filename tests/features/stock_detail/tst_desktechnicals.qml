@@ -156,7 +156,7 @@ TestCase {
         const host = open("FULL", 1600)
         dashboardOf(host)
         const signalsPanel = child(host.tab, "techSignals")
-        compare(signalsPanel.caption, "4")
+        compare(signalsPanel.titleTrailing.text, "4")
         const rows = []
         for (let i = 0; i < signalsPanel.rows.length; ++i)
             rows.push(signalsPanel.rows[i].label)

@@ -13,7 +13,7 @@ DeskPanel {
     property var read: ({})
 
     title: "Last candle"
-    caption: read.date || ""
+    titleTrailing: TechTitleNote { text: panel.read.date || "" }
 
     Column {
         spacing: 10

@@ -18,7 +18,7 @@ DeskPanel {
     readonly property bool failed: series !== null && !series.loading && series.error.length > 0 && feed.count === 0
 
     title: "Price"
-    caption: "3M"
+    titleTrailing: TechTitleNote { text: "3M" }
     expand: true
 
     TechColours { id: colours }

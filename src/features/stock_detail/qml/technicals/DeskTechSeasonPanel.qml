@@ -14,13 +14,7 @@ DeskPanel {
     property var openAction: null
 
     title: "Season"
-    // The month's name comes from the server: drawn as plain text.
-    titleTrailing: AppText {
-        visible: text.length > 0
-        text: panel.read.month || ""
-        textFormat: Text.PlainText
-        style: DeskText.caption
-    }
+    titleTrailing: TechTitleNote { text: panel.read.month || "" }
     viewAllLabel: "Open"
     viewAllAction: typeof openAction === "function" ? openAction : null
 

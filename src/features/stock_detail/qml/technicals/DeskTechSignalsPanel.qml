@@ -15,7 +15,7 @@ DeskPanel {
     readonly property var rows: read.rows || []
 
     title: "Signals"
-    caption: (read.count || 0) > 0 ? String(read.count) : ""
+    titleTrailing: TechTitleNote { text: (panel.read.count || 0) > 0 ? String(panel.read.count) : "" }
 
     TechColours { id: colours }
 
