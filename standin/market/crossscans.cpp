@@ -105,7 +105,7 @@ QJsonObject emaSection(const SignalSeries &series)
         {QStringLiteral("cross"), read.bullish ? QStringLiteral("golden") : QStringLiteral("death")},
         {QStringLiteral("crossDate"), series.day(crossAt)}, {QStringLiteral("daysSinceCross"), int(last - crossAt)},
         {QStringLiteral("direction"), read.bullish ? QStringLiteral("bullish") : QStringLiteral("bearish")},
-        {QStringLiteral("indicator"), QStringLiteral("EMA 20/50")},
+        {QStringLiteral("indicator"), QStringLiteral("ema")},
         {QStringLiteral("priceAboveFast"), close > round2dp(fast[last])},
         {QStringLiteral("priceAboveSlow"), close > round2dp(slow[last])}};
 }

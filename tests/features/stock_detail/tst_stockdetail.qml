@@ -413,7 +413,7 @@ TestCase {
     // Each tab's view and an item it shows only with the fakes' data; the
     // desktop's own bodies where a tab has one.
     readonly property var deskTabShows: [
-        ["deskStockOverview", "overviewTodayGrid"], ["technicalsTab", "edgeBody"], ["deskStockDepthTab", "deskBookPanel"],
+        ["deskStockOverview", "overviewTodayGrid"], ["deskTechnicalsTab", "techDashboard"], ["deskStockDepthTab", "deskBookPanel"],
         ["deskStockFloorSheetTab", "deskFloorTable"], ["deskStockBrokersTab", "deskBrokerTable"],
         ["deskStockHistoryTab", "historyTable"], ["deskStockFundamentalsTab", "fundamentalsGrid"],
         ["compareStocksTabView", "compareScroll"], ["deskStockDividendsTab", "dividendHistoryTable"],

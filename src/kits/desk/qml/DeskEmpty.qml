@@ -42,7 +42,9 @@ Item {
 
         AppText {
             objectName: "emptyTitle"
-            width: Math.min(implicitWidth, parent.width)
+            // The column's width, centred by alignment: a wrapping text's own
+            // width changes with the width it is given, a binding loop.
+            width: parent.width
             anchors.horizontalCenter: parent.horizontalCenter
             text: empty.title
             style: DeskText.title.size(empty.compact ? 13 : 14).color(DeskPalette.textSecondary)

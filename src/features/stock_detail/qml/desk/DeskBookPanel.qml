@@ -15,7 +15,7 @@ DeskPanel {
     readonly property var summary: summaryWatch.value
     readonly property bool hasSummary: summary !== null && summary.hasSummary
     readonly property bool marketOpen: hasSummary && summary.summary.marketStatus === "open"
-    readonly property MarketDepthNotifier depth: depthLoader.item ? depthLoader.item.value : null
+    readonly property MarketDepthNotifier depth: panel.depthLoader.item ? panel.depthLoader.item.value : null
     readonly property string view: !hasSummary ? "waiting"
         : !marketOpen ? "closed"
         : depth === null || depth.loading ? "loading"
@@ -28,16 +28,15 @@ DeskPanel {
     }
 
     title: "Order book"
-    actions: panel.marketOpen ? [refreshButton] : []
+    actions: panel.marketOpen ? [panel.refreshButton] : []
 
     MarketSummaryStreamWatch { id: summaryWatch }
-    Loader {
-        id: depthLoader
+    // Not content: the panel's first child item is its body.
+    readonly property Loader depthLoader: Loader {
         active: panel.marketOpen
         sourceComponent: MarketDepthWatch { symbol: panel.symbol }
     }
-    DeskIconButton {
-        id: refreshButton
+    readonly property DeskIconButton refreshButton: DeskIconButton {
         objectName: "bookRefresh"
         visible: panel.marketOpen
         icon: "refresh-cw"

@@ -61,7 +61,7 @@ Flickable {
                 objectName: "fundamentalsGrid"
                 visible: grid.view === "reports"
                 width: parent.width
-                height: tab.headerHeight + grid.rowLabels.length * tab.rowHeight + (sideways.ScrollBar.horizontal.visible ? 10 : 0)
+                height: tab.headerHeight + grid.rowLabels.length * tab.rowHeight + (block.width > sideways.width ? 10 : 0)
 
                 Column {
                     id: labels

@@ -20,8 +20,9 @@ Flickable {
     property var timeframeChosen: null
     property var openTab: null
 
-    readonly property bool twoColumns: width >= 940
+    // The width inside the page's 16 px margins decides the layout.
     readonly property real inner: width - 32
+    readonly property bool twoColumns: inner >= 940
     readonly property real rightWidth: Math.min(Math.max(inner * 0.3, 330), 460)
     readonly property real leftWidth: twoColumns ? inner - 16 - rightWidth : inner
     readonly property real chartHeight: Math.min(Math.max(height - 120, 300), 470)
@@ -42,11 +43,12 @@ Flickable {
     StockDocumentWatch { id: documentWatch; symbol: overview.symbol }
     DeskStockOverviewFacts {
         id: facts
-        stock: overview.stock
         document: documentWatch.value
         marketOpen: overview.marketOpen
         asOf: overview.summary && overview.summary.hasSummary ? overview.summary.summary.asOf : ""
     }
+    // Before the page has a stock the facts keep an empty one.
+    Binding { target: facts; property: "stock"; value: overview.stock; when: !!overview.stock }
     CompanyNewsWatch { id: newsWatch; symbol: overview.symbol }
     SymbolDividendsWatch { id: dividendsWatch; symbol: overview.symbol }
     DeskNewsDialog { id: newsDialog }

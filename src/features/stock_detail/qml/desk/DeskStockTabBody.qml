@@ -12,7 +12,7 @@ Loader {
     required property Item deskPage
     readonly property var pageState: page.pageState
     readonly property string symbol: page.symbol
-    readonly property var bodies: [overview, phone, depth, floorSheet, brokers, history, fundamentals, phone, dividends, news]
+    readonly property var bodies: [overview, technicals, depth, floorSheet, brokers, history, fundamentals, phone, dividends, news]
 
     sourceComponent: bodies[tabIndex] ?? null
 
@@ -54,6 +54,10 @@ Loader {
             symbol: tabBody.symbol
             showTrades: (buyer, seller) => tabBody.deskPage.showBrokerTrades(buyer, seller)
         }
+    }
+    Component {
+        id: technicals
+        DeskTechnicalsTab { symbol: tabBody.symbol; openSeasonality: () => tabBody.page.openSeasonality() }
     }
     Component {
         id: depth
