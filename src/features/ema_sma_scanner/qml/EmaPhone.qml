@@ -194,7 +194,7 @@ Rectangle {
             notifier: phone.n
             onTapped: phone.openCustomSheet()
         }
-        EmaResults {
+        CrossoverResults {
             id: resultsBlock
             objectName: "resultsBlock"
             width: parent.width
@@ -202,6 +202,25 @@ Rectangle {
             notifier: phone.n
             retryAction: () => phone.applyAction ? phone.applyAction() : undefined
             openAction: symbol => phone.openPreview(symbol)
+            dayKey: phone.n && phone.n.responseDate ? phone.n.responseDate.getTime() : ""
+            dayLabel: EmaWords.datePill(phone.n ? phone.n.responseDate : null)
+            listName: "resultTiles"
+            tile: EmaResultTile {
+                required property int index
+                objectName: "resultTile" + index
+                width: resultsBlock.width
+                onTapped: resultsBlock.open(symbol)
+            }
+            none: ScannerPanel {
+                objectName: "resultsNone"
+                AppText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: "No stocks matched. Try a different preset, period, or timeframe."
+                    style: AppTextStyle.text12Regular.textSecondary
+                }
+            }
         }
     }
 }

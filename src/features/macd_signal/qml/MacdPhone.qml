@@ -184,7 +184,7 @@ Rectangle {
             notifier: phone.n
             onTapped: phone.openAdvancedSheet()
         }
-        MacdResults {
+        CrossoverResults {
             id: resultsBlock
             objectName: "resultsBlock"
             width: parent.width
@@ -192,6 +192,21 @@ Rectangle {
             notifier: phone.n
             retryAction: () => phone.page.applyFilter()
             openAction: symbol => { phone.page.mediumImpact(); phone.openPreview(symbol) }
+            dayKey: phone.n ? phone.n.responseDay : ""
+            dayLabel: phone.n && phone.n.responseDay.length > 0 ? ScanKit.dayLabel(phone.n.responseDay) : "Latest"
+            listName: "resultCards"
+            tile: MacdResultCard {
+                required property int index
+                objectName: "resultCard" + index
+                width: resultsBlock.width
+                onTapped: resultsBlock.open(symbol)
+            }
+            none: ScannerEmptyCard {
+                objectName: "resultsNone"
+                icon: "search-x"
+                title: "Nothing here yet"
+                message: "No stocks match this signal right now. Try another signal or timeframe."
+            }
         }
         ScannerLoadingCard {
             objectName: "discoveryLoading"
