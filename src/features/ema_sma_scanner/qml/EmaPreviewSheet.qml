@@ -16,12 +16,7 @@ Column {
     property var dialog: null
 
     readonly property var n: notifier
-    readonly property var view: {
-        if (!n)
-            return ({})
-        sheet.tick // rebuilt on every state change
-        return n.preview(symbol)
-    }
+    readonly property var view: preview.view
     readonly property bool bullish: view.direction === "bullish"
     readonly property color tone: bullish ? AppColors.gain : AppColors.loss
     readonly property string ind: n ? n.indicator.toUpperCase() : "EMA"
@@ -35,11 +30,7 @@ Column {
     padding: DesignMetrics.w(16)
     spacing: DesignMetrics.w(14)
 
-    property int tick: 0
-    Connections {
-        target: sheet.n
-        function onStateChanged() { ++sheet.tick }
-    }
+    CrossoverPreview { id: preview; notifier: sheet.n; symbol: sheet.symbol }
 
     CrossoverPreviewTitle {
         width: sheet.width - 2 * sheet.padding

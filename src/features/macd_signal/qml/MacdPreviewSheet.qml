@@ -18,12 +18,7 @@ Item {
         dialog.scroller = flick
 
     readonly property var n: notifier
-    readonly property var view: {
-        if (!n)
-            return ({})
-        sheet.tick // rebuilt on every state change
-        return n.preview(symbol)
-    }
+    readonly property var view: preview.view
     readonly property real hist: view.histogram ?? 0
     readonly property color histTone: hist >= 0 ? AppColors.brandGreen : AppColors.loss
     readonly property color amber: "#C98F0A"
@@ -34,11 +29,7 @@ Item {
     width: parent ? parent.width : 360
     implicitHeight: dialog && dialog.sized ? dialog.roomHeight : (Window.height > 0 ? Window.height : 800) * 0.88
 
-    property int tick: 0
-    Connections {
-        target: sheet.n
-        function onStateChanged() { ++sheet.tick }
-    }
+    CrossoverPreview { id: preview; notifier: sheet.n; symbol: sheet.symbol }
 
     function closeWith(answer) {
         if (sheet.dialog)
@@ -106,7 +97,7 @@ Item {
                     y: DesignMetrics.w(12)
                     wrapMode: Text.WordWrap
                     lineHeight: 1.45
-                    text: sheet.n ? (sheet.tick, sheet.n.readingLine(sheet.view.symbol ?? sheet.symbol)) : ""
+                    text: sheet.n ? (preview.tick, sheet.n.readingLine(sheet.view.symbol ?? sheet.symbol)) : ""
                     style: AppTextStyle.text12Regular.textSecondary
                 }
             }
