@@ -84,50 +84,32 @@ CrossoverPhoneFrame {
         visible: phone.n !== null && !phone.n.hasDiscovery
         message: "Loading scanner..."
     }
-    BIAnimatedPillRow {
-        objectName: "sectorPills"
+    CrossoverSectorPills {
         width: parent.width
-        visible: phone.ready && phone.n.sectors.length > 0
-        options: phone.ready ? [null].concat(phone.n.sectors) : []
-        selected: phone.ready ? phone.n.sector : null
-        labelOf: v => v === null || v === undefined ? "All sectors" : String(v)
+        notifier: phone.n
         onValueSelected: v => phone.n.setSector(v)
         onSelectionClick: phone.selectionClick()
     }
-    Column {
+    CrossoverTimeframeBar {
         width: parent.width
         visible: phone.ready
-        spacing: DesignMetrics.w(8)
-        ScannerBlockLabel { text: "TIMEFRAME" }
-        ScannerSegmentBar {
-            onSelectionClick: phone.selectionClick()
-            objectName: "timeframeBar"
-            width: parent.width
-            segments: ["1D", "1W", "1M"]
-            selectedIndex: phone.ready ? EmaWords.timeframeIndex(phone.n.timeframe) : 0
-            onChanged: index => phone.n.setTimeframe(["1D", "1W", "1M"][index])
-        }
+        selectedIndex: phone.ready ? EmaWords.timeframeIndex(phone.n.timeframe) : 0
+        onSelectionClick: phone.selectionClick()
+        onChanged: index => phone.n.setTimeframe(["1D", "1W", "1M"][index])
     }
-    Column {
+    CrossoverQuickScans {
         width: parent.width
         visible: phone.ready
-        spacing: DesignMetrics.w(8)
-        ScannerBlockLabel { text: "QUICK SCANS" }
-        ScannerQuickChipRow {
-            objectName: "presetChips"
-            width: parent.width
-            height: DesignMetrics.w(44)
-            model: phone.ready ? phone.n.presets.filter(p => p.key !== "golden_cross" && p.key !== "death_cross") : []
-            delegate: ScannerQuickChip {
-                onSelectionClick: phone.selectionClick()
-                required property var modelData
-                objectName: "preset_" + modelData.key
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                label: modelData.label
-                icon: modelData.direction === "bullish" ? "trending-up" : "trending-down"
-                selected: phone.n.presetKey === modelData.key
-                onTapped: phone.n.selectPreset(modelData.key)
-            }
+        model: phone.ready ? phone.n.presets.filter(p => p.key !== "golden_cross" && p.key !== "death_cross") : []
+        delegate: ScannerQuickChip {
+            onSelectionClick: phone.selectionClick()
+            required property var modelData
+            objectName: "preset_" + modelData.key
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            label: modelData.label
+            icon: modelData.direction === "bullish" ? "trending-up" : "trending-down"
+            selected: phone.n.presetKey === modelData.key
+            onTapped: phone.n.selectPreset(modelData.key)
         }
     }
     EmaSetupTrigger {

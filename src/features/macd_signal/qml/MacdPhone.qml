@@ -66,13 +66,9 @@ CrossoverPhoneFrame {
         subtitle: "Find stocks where MACD momentum is turning right now."
         learnAction: () => phone.openLearn()
     }
-    BIAnimatedPillRow {
-        objectName: "sectorPills"
+    CrossoverSectorPills {
         width: parent.width
-        visible: phone.ready && phone.n.sectors.length > 0
-        options: phone.ready ? [null].concat(phone.n.sectors) : []
-        selected: phone.ready ? phone.n.sector : null
-        labelOf: v => v === null || v === undefined ? "All sectors" : String(v)
+        notifier: phone.n
         onValueSelected: v => {
             phone.page.selectionClick()
             phone.n.setSector(v)
@@ -80,45 +76,31 @@ CrossoverPhoneFrame {
                 phone.n.scan()
         }
     }
-    Column {
+    CrossoverTimeframeBar {
         width: parent.width
         visible: phone.ready
-        spacing: DesignMetrics.w(8)
-        ScannerBlockLabel { text: "TIMEFRAME" }
-        ScannerSegmentBar {
-            objectName: "timeframeBar"
-            width: parent.width
-            segments: ["1D", "1W", "1M"]
-            selectedIndex: phone.ready ? MacdWords.timeframeIndex(phone.n.timeframe) : 0
-            onChanged: index => {
-                phone.page.selectionClick()
-                phone.n.setTimeframe(MacdWords.timeframeOf(index))
-                phone.page.applyFilter()
-            }
+        selectedIndex: phone.ready ? MacdWords.timeframeIndex(phone.n.timeframe) : 0
+        onChanged: index => {
+            phone.page.selectionClick()
+            phone.n.setTimeframe(MacdWords.timeframeOf(index))
+            phone.page.applyFilter()
         }
     }
-    Column {
+    CrossoverQuickScans {
         width: parent.width
         visible: phone.ready
-        spacing: DesignMetrics.w(8)
-        ScannerBlockLabel { text: "QUICK SCANS" }
-        ScannerQuickChipRow {
-            objectName: "presetChips"
-            width: parent.width
-            height: DesignMetrics.w(44)
-            model: MacdWords.presets()
-            delegate: ScannerQuickChip {
-                required property var modelData
-                required property int index
-                objectName: "preset" + index
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                label: modelData.label
-                icon: modelData.icon
-                accent: modelData.tone === "loss" ? AppColors.loss : AppColors.brandGreen
-                selected: phone.ready && modelData.signal === phone.n.signalKey
-                          && MacdWords.sameDivergence(phone.n.divergenceKey, modelData.divergence)
-                onTapped: phone.page.applyPreset(modelData)
-            }
+        model: MacdWords.presets()
+        delegate: ScannerQuickChip {
+            required property var modelData
+            required property int index
+            objectName: "preset" + index
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            label: modelData.label
+            icon: modelData.icon
+            accent: modelData.tone === "loss" ? AppColors.loss : AppColors.brandGreen
+            selected: phone.ready && modelData.signal === phone.n.signalKey
+                      && MacdWords.sameDivergence(phone.n.divergenceKey, modelData.divergence)
+            onTapped: phone.page.applyPreset(modelData)
         }
     }
     MacdFineTuneTrigger {
