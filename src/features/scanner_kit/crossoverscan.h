@@ -152,24 +152,12 @@ public:
 
     void loadSnapshot(const QString &symbol) override
     {
-        const QString key = stockKey(symbol);
-        if (key.isEmpty())
-            return;
-        const auto cached = m_state.snapshotBySymbol.constFind(key);
-        if (cached != m_state.snapshotBySymbol.constEnd() && isCurrent(*cached))
-            return;
-        startDetached(snapshotTask(key));
+        loadUnlessCurrent(symbol, m_state.snapshotBySymbol, &CrossoverScanner::snapshotTask);
     }
 
     void loadSeries(const QString &symbol) override
     {
-        const QString key = stockKey(symbol);
-        if (key.isEmpty())
-            return;
-        const auto cached = m_state.seriesBySymbol.constFind(key);
-        if (cached != m_state.seriesBySymbol.constEnd() && isCurrent(*cached))
-            return;
-        startDetached(seriesTask(key));
+        loadUnlessCurrent(symbol, m_state.seriesBySymbol, &CrossoverScanner::seriesTask);
     }
 
     void resetFilters() override
@@ -346,6 +334,19 @@ private:
         else
             m_state.seriesError = storedError(result->error(), m_rules);
         notify();
+    }
+
+    template <typename Cached>
+    void loadUnlessCurrent(
+        const QString &symbol, const QHash<QString, Cached> &cache, QCoro::Task<> (CrossoverScanner::*task)(QString))
+    {
+        const QString key = stockKey(symbol);
+        if (key.isEmpty())
+            return;
+        const auto cached = cache.constFind(key);
+        if (cached != cache.constEnd() && isCurrent(*cached))
+            return;
+        startDetached((this->*task)(key));
     }
 
     LatestCall &callFor(QHash<QString, LatestCall> &calls, const QString &key)
