@@ -177,6 +177,7 @@ protected:
     CrossoverScanner(Repository &repository, Clock &clock, CrossoverScanRules rules, QObject *parent)
         : CrossoverScanNotifier(parent), m_repository(repository), m_clock(clock), m_rules(rules)
     {
+        // Not inside construction: the watch that made this notifier hears the first state.
         QMetaObject::invokeMethod(
             this, [this] { startDetached(discoveryTask()); }, Qt::QueuedConnection);
     }
