@@ -65,50 +65,16 @@ EmaResultRow EmaResultRow::of(const EmaStockResult &result, const QDateTime &now
 }
 
 EmaScannerNotifier::EmaScannerNotifier(EmaScannerRepository &repository, Clock &clock, QObject *parent)
-    : StateNotifier(parent), m_repository(repository), m_clock(clock)
+    : CrossoverScanner(repository, clock, {.historyDays = 180}, parent)
 {
-    // Not inside construction: the watch that made this notifier hears the first state.
-    QMetaObject::invokeMethod(
-        this, [this] { startDetached(discoveryTask()); }, Qt::QueuedConnection);
 }
 
 EmaScannerNotifier::~EmaScannerNotifier() = default;
 
-QCoro::Task<> EmaScannerNotifier::load()
+void EmaScannerNotifier::adoptDiscovery(EmaDiscovery fetched)
 {
-    const QPointer<EmaScannerNotifier> self(this);
-    co_await discoveryTask();
-    if (self && self->m_state.hasApplied)
-        co_await self->scanTask();
-}
-
-QCoro::QmlTask EmaScannerNotifier::loadDiscovery()
-{
-    return discoveryTask();
-}
-
-QCoro::QmlTask EmaScannerNotifier::scan()
-{
-    return scanTask();
-}
-
-QCoro::Task<> EmaScannerNotifier::discoveryTask()
-{
-    m_state.isLoadingDiscovery = true;
-    m_state.discoveryError.reset();
-    notify();
-    auto result = co_await m_discoveryCall.run(this, m_repository.fetchDiscovery());
-    if (!result)
-        co_return; // a newer load runs, or the notifier is gone
-    m_state.isLoadingDiscovery = false;
-    if (!result->ok()) {
-        m_state.discovery = EmaDiscovery::fallback();
-        m_state.discoveryError = result->error();
-        notify();
-        co_return;
-    }
     const EmaDiscovery builtIn = EmaDiscovery::fallback();
-    EmaDiscovery merged = result->value();
+    EmaDiscovery merged = std::move(fetched);
     merged.presets = orFallback(merged.presets, builtIn.presets);
     merged.indicators = orFallback(merged.indicators, builtIn.indicators);
     merged.timeframes = orFallback(merged.timeframes, builtIn.timeframes);
@@ -122,32 +88,15 @@ QCoro::Task<> EmaScannerNotifier::discoveryTask()
         query.presetKey.reset();
     m_state.discovery = std::move(merged);
     m_state.query = query;
-    notify();
-    co_await scanTask();
 }
 
-QCoro::Task<> EmaScannerNotifier::scanTask()
+std::optional<QString> EmaScannerNotifier::setupError() const
 {
-    if (!setupValid()) {
-        m_state.scanError = fastNotBelowSlow;
-        notify();
-        co_return;
-    }
-    m_state.isScanning = true;
-    m_state.hasApplied = true;
-    m_state.scanError.reset();
-    notify();
-    auto result = co_await m_scanCall.run(this, m_repository.scan(m_state.query));
-    if (!result)
-        co_return; // a newer scan runs (its answer is the one to show), or the notifier is gone
-    m_state.isScanning = false;
-    if (!result->ok()) {
-        m_state.scanError = result->error();
-        setResponse(std::nullopt);
-        notify();
-        co_return;
-    }
-    EmaScanResponse response = std::move(result->value());
+    return setupValid() ? std::nullopt : std::optional<QString>(fastNotBelowSlow);
+}
+
+void EmaScannerNotifier::adoptResponse(EmaScanResponse &response)
+{
     const QDateTime now = m_clock.now();
     std::stable_sort(
         response.results.begin(), response.results.end(), [&now](const EmaStockResult &a, const EmaStockResult &b) {
@@ -161,21 +110,6 @@ QCoro::Task<> EmaScannerNotifier::scanTask()
     m_state.lastScanDay = now;
     m_state.seriesBySymbol.clear();
     m_state.snapshotBySymbol.clear();
-    setResponse(std::move(response));
-    notify();
-}
-
-void EmaScannerNotifier::setResponse(std::optional<EmaScanResponse> response)
-{
-    m_state.response = std::move(response);
-    QList<EmaResultRow> rows;
-    if (m_state.response) {
-        const QDateTime now = m_clock.now();
-        rows.reserve(m_state.response->results.size());
-        for (const EmaStockResult &result : std::as_const(m_state.response->results))
-            rows.append(EmaResultRow::of(result, now));
-    }
-    m_rows.setRows(std::move(rows));
 }
 
 void EmaScannerNotifier::liveScan()
@@ -280,8 +214,7 @@ void EmaScannerNotifier::setTimeframe(const QString &timeframe)
 void EmaScannerNotifier::setSector(const QVariant &sector)
 {
     EmaScanQuery query = m_state.query;
-    const QString name = sector.isNull() ? QString() : sector.toString();
-    query.sector = name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+    query.sector = choiceOf(sector);
     setQuery(query);
     liveScanIfApplied();
 }
@@ -301,84 +234,45 @@ void EmaScannerNotifier::selectPreset(const QString &key)
     liveScanIfApplied();
 }
 
-void EmaScannerNotifier::resetFilters()
+EmaScanQuery EmaScannerNotifier::freshQuery() const
 {
     const QStringList timeframes = (m_state.discovery ? *m_state.discovery : EmaDiscovery::fallback()).timeframes;
     EmaScanQuery query;
     if (!timeframes.isEmpty() && !timeframes.contains(QStringLiteral("1D")))
         query.timeframe = timeframes.first();
-    // A scan or a pending re-scan of the old setup would bring its results back.
+    return query;
+}
+
+void EmaScannerNotifier::resetFilters()
+{
+    // A pending re-scan of the old setup would bring its results back.
     m_pause.reset();
-    m_scanCall.cancel();
-    m_state.isScanning = false;
-    m_state.query = query;
-    m_state.hasApplied = false;
-    m_state.scanError.reset();
-    setResponse(std::nullopt);
-    notify();
+    CrossoverScanner::resetFilters();
 }
 
-void EmaScannerNotifier::loadSnapshot(const QString &symbol)
+bool EmaScannerNotifier::isCurrent(const EmaSymbolSnapshot &snapshot) const
 {
-    const QString key = symbol.trimmed().toUpper();
-    if (key.isEmpty())
-        return;
     const EmaScanQuery &q = m_state.query;
-    const auto cached = m_state.snapshotBySymbol.constFind(key);
-    if (cached != m_state.snapshotBySymbol.constEnd() && cached->timeframe == q.timeframe
-        && cached->indicator == q.indicator && cached->fast == q.fast && cached->slow == q.slow)
-        return;
-    startDetached(snapshotTask(key));
+    return snapshot.timeframe == q.timeframe && snapshot.indicator == q.indicator && snapshot.fast == q.fast
+        && snapshot.slow == q.slow;
 }
 
-void EmaScannerNotifier::loadSeries(const QString &symbol)
+bool EmaScannerNotifier::isCurrent(const EmaSeriesResponse &series) const
 {
-    const QString key = symbol.trimmed().toUpper();
-    if (key.isEmpty())
-        return;
     const EmaScanQuery &q = m_state.query;
-    const auto cached = m_state.seriesBySymbol.constFind(key);
-    if (cached != m_state.seriesBySymbol.constEnd() && cached->timeframe == q.timeframe
-        && cached->indicator == q.indicator && cached->fast == q.fast && cached->slow == q.slow)
-        return;
-    startDetached(seriesTask(key));
+    return series.timeframe == q.timeframe && series.indicator == q.indicator && series.fast == q.fast
+        && series.slow == q.slow;
 }
 
-QCoro::Task<> EmaScannerNotifier::snapshotTask(QString key)
+QCoro::Task<EmaSymbolSnapshot> EmaScannerNotifier::fetchSnapshot(const QString &key, const EmaScanQuery &q)
 {
-    const EmaScanQuery q = m_state.query;
-    m_state.snapshotLoadingSymbol = key;
-    m_state.snapshotError.reset();
-    notify();
-    auto result
-        = co_await m_snapshotCall.run(this, m_repository.fetchSymbol(key, q.indicator, q.fast, q.slow, q.timeframe));
-    if (!result)
-        co_return;
-    m_state.snapshotLoadingSymbol.reset();
-    if (result->ok())
-        m_state.snapshotBySymbol.insert(key, result->value());
-    else
-        m_state.snapshotError = result->error();
-    notify();
+    return m_repository.fetchSymbol(key, q.indicator, q.fast, q.slow, q.timeframe);
 }
 
-QCoro::Task<> EmaScannerNotifier::seriesTask(QString key)
+QCoro::Task<EmaSeriesResponse> EmaScannerNotifier::fetchSeries(
+    const QString &key, const EmaScanQuery &q, const QDateTime &from)
 {
-    const EmaScanQuery q = m_state.query;
-    m_state.seriesLoadingSymbol = key;
-    m_state.seriesError.reset();
-    notify();
-    const QDateTime from = m_clock.now().addSecs(-180 * 24 * 3600);
-    auto result = co_await m_seriesCall.run(
-        this, m_repository.fetchSeries(key, q.indicator, q.fast, q.slow, q.timeframe, from));
-    if (!result)
-        co_return;
-    m_state.seriesLoadingSymbol.reset();
-    if (result->ok())
-        m_state.seriesBySymbol.insert(key, result->value());
-    else
-        m_state.seriesError = result->error();
-    notify();
+    return m_repository.fetchSeries(key, q.indicator, q.fast, q.slow, q.timeframe, from);
 }
 
 void EmaScannerNotifier::maybeRefreshForNewDay()
@@ -397,7 +291,7 @@ void EmaScannerNotifier::maybeRefreshForNewDay()
 
 QVariantMap EmaScannerNotifier::preview(const QString &symbol) const
 {
-    const QString key = symbol.trimmed().toUpper();
+    const QString key = stockKey(symbol);
     QVariantMap row;
     if (m_state.response) {
         const auto found = std::find_if(m_state.response->results.cbegin(), m_state.response->results.cend(),
@@ -416,7 +310,6 @@ QVariantMap EmaScannerNotifier::preview(const QString &symbol) const
     };
     const auto snapshot = m_state.snapshotBySymbol.constFind(key);
     const bool hasSnapshot = snapshot != m_state.snapshotBySymbol.constEnd();
-    view.insert(QStringLiteral("hasSnapshot"), hasSnapshot);
     if (hasSnapshot) {
         view.insert(QStringLiteral("close"), orRow(snapshot->close, "close"));
         view.insert(QStringLiteral("fast"), orRow(snapshot->fastValue, "fast"));
@@ -427,22 +320,11 @@ QVariantMap EmaScannerNotifier::preview(const QString &symbol) const
         if (snapshot->crossKind && !snapshot->crossKind->isEmpty())
             view.insert(QStringLiteral("crossKind"), *snapshot->crossKind);
     }
-    view.insert(QStringLiteral("snapshotLoading"), m_state.snapshotLoadingSymbol == key && !hasSnapshot);
-    const auto series = m_state.seriesBySymbol.constFind(key);
-    const bool hasSeries = series != m_state.seriesBySymbol.constEnd();
-    QVariantList points;
-    if (hasSeries) {
-        points.reserve(series->points.size());
-        const auto number = [](const std::optional<double> &value) { return value ? QVariant(*value) : QVariant(); };
-        for (const auto &point : series->points)
-            points.append(
-                QVariantMap {{QStringLiteral("date"), point.date}, {QStringLiteral("close"), number(point.close)},
-                    {QStringLiteral("fast"), number(point.fast)}, {QStringLiteral("slow"), number(point.slow)}});
-    }
-    view.insert(QStringLiteral("hasSeries"), hasSeries);
-    view.insert(QStringLiteral("points"), points);
-    view.insert(QStringLiteral("seriesLoading"), m_state.seriesLoadingSymbol == key);
-    view.insert(QStringLiteral("seriesError"), m_state.seriesError.value_or(QString()));
+    const auto number = [](const std::optional<double> &value) { return value ? QVariant(*value) : QVariant(); };
+    insertPreviewLoads(view, key, hasSnapshot, [&number](const EmaSeriesResponse::Point &point) {
+        return QVariantMap {{QStringLiteral("date"), point.date}, {QStringLiteral("close"), number(point.close)},
+            {QStringLiteral("fast"), number(point.fast)}, {QStringLiteral("slow"), number(point.slow)}};
+    });
     return view;
 }
 

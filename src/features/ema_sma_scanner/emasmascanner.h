@@ -3,12 +3,10 @@
 #include "core/base/clock.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
-#include "core/state/gadgetlist.h"
-#include "core/state/statenotifier.h"
 #include "features/chart/emascanmodels.h"
 #include "features/chart/indicatorchartrepositories.h"
+#include "features/scanner_kit/crossoverscan.h"
 
-#include <QHash>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -56,46 +54,37 @@ public:
     bool operator==(const EmaResultRow &) const = default;
 };
 
-struct EmaScannerState {
-    std::optional<EmaDiscovery> discovery;
-    EmaScanQuery query;
-    std::optional<EmaScanResponse> response; // rows sorted, most recent cross first
-    QHash<QString, EmaSeriesResponse> seriesBySymbol;
-    std::optional<QString> seriesLoadingSymbol;
-    QHash<QString, EmaSymbolSnapshot> snapshotBySymbol;
-    std::optional<QString> snapshotLoadingSymbol;
-    bool hasApplied = false;
-    bool isLoadingDiscovery = true;
-    bool isScanning = false;
-    std::optional<QString> discoveryError;
-    std::optional<QString> scanError;
-    std::optional<QString> seriesError;
-    std::optional<QString> snapshotError;
+struct EmaScannerState;
+
+// The crossover scanner's types over the moving-average tool's models.
+struct EmaCrossover {
+    using Discovery = EmaDiscovery;
+    using Query = EmaScanQuery;
+    using Response = EmaScanResponse; // rows sorted, most recent cross first
+    using Result = EmaStockResult;
+    using Snapshot = EmaSymbolSnapshot;
+    using Series = EmaSeriesResponse;
+    using Row = EmaResultRow;
+    using Repository = EmaScannerRepository;
+    using State = EmaScannerState;
+};
+
+struct EmaScannerState : CrossoverScanState<EmaCrossover> {
     std::optional<QDateTime> lastScanDay;
 };
 
-// The crossover scanner: the filter document merged with the built-in one,
-// the query, scans (320 ms after a timeframe, sector or preset change once a
-// scan was applied), and the preview's snapshot and history per stock. Only
-// the newest scan's answer lands; an older one that finishes later is dropped.
-// Kept for the container's life.
-class EmaScannerNotifier : public StateNotifier {
+// The moving-average configuration of the crossover scanner: the filter
+// document merged with the built-in one, a scan after every loaded document,
+// scans 320 ms after a timeframe, sector or preset change once a scan was
+// applied, a fast period below the slow one, and the preview's snapshot and
+// 180-day history per stock while the setup is unchanged. Kept for the
+// container's life.
+class EmaScannerNotifier : public CrossoverScanner<EmaCrossover> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from EmaScannerWatch")
-    Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
-    Q_PROPERTY(bool hasDiscovery READ hasDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingDiscovery READ isLoadingDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isScanning READ isScanning NOTIFY stateChanged)
-    Q_PROPERTY(bool hasApplied READ hasApplied NOTIFY stateChanged)
-    Q_PROPERTY(bool hasResponse READ hasResponse NOTIFY stateChanged)
-    Q_PROPERTY(QString discoveryError READ discoveryError NOTIFY stateChanged)
-    Q_PROPERTY(QString scanError READ scanError NOTIFY stateChanged)
-    Q_PROPERTY(QString seriesError READ seriesError NOTIFY stateChanged)
     Q_PROPERTY(QVariant responseDate READ responseDate NOTIFY stateChanged)
     Q_PROPERTY(QVariantList presets READ presets NOTIFY stateChanged)
-    Q_PROPERTY(QStringList sectors READ sectors NOTIFY stateChanged)
-    Q_PROPERTY(QStringList timeframes READ timeframes NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap bounds READ bounds NOTIFY stateChanged)
     Q_PROPERTY(QString presetKey READ presetKey NOTIFY stateChanged)
     Q_PROPERTY(QString indicator READ indicator NOTIFY stateChanged)
@@ -117,12 +106,6 @@ public:
     EmaScannerNotifier(EmaScannerRepository &repository, Clock &clock, QObject *parent = nullptr);
     ~EmaScannerNotifier() override;
 
-    const EmaScannerState &state() const { return m_state; }
-    GadgetList<EmaResultRow> *rows() { return &m_rows; }
-    bool isEmpty() const override { return m_rows.size() == 0; }
-
-    Q_INVOKABLE QCoro::QmlTask loadDiscovery();
-    Q_INVOKABLE QCoro::QmlTask scan();
     // A scan 320 ms after the last call.
     Q_INVOKABLE void liveScan();
     Q_INVOKABLE void setIndicator(const QString &indicator);
@@ -143,27 +126,16 @@ public:
     // Null or empty for every sector.
     Q_INVOKABLE void setSector(const QVariant &sector);
     Q_INVOKABLE void selectPreset(const QString &key);
-    Q_INVOKABLE void resetFilters();
-    Q_INVOKABLE void loadSnapshot(const QString &symbol);
-    Q_INVOKABLE void loadSeries(const QString &symbol);
+    // The pending re-scan goes too.
+    void resetFilters() override;
     // Yesterday's results go when the page opens on a new Nepal day.
     Q_INVOKABLE void maybeRefreshForNewDay();
     // One stock as the preview and the inspector show it: the cached snapshot's
     // values over the row's, the cached history's points and the load flags.
     Q_INVOKABLE QVariantMap preview(const QString &symbol) const;
 
-    bool hasDiscovery() const { return m_state.discovery.has_value(); }
-    bool isLoadingDiscovery() const { return m_state.isLoadingDiscovery; }
-    bool isScanning() const { return m_state.isScanning; }
-    bool hasApplied() const { return m_state.hasApplied; }
-    bool hasResponse() const { return m_state.response.has_value(); }
-    QString discoveryError() const { return m_state.discoveryError.value_or(QString()); }
-    QString scanError() const { return m_state.scanError.value_or(QString()); }
-    QString seriesError() const { return m_state.seriesError.value_or(QString()); }
     QVariant responseDate() const;
     QVariantList presets() const;
-    QStringList sectors() const { return m_state.discovery ? m_state.discovery->sectors : QStringList(); }
-    QStringList timeframes() const { return m_state.discovery ? m_state.discovery->timeframes : QStringList(); }
     QVariantMap bounds() const;
     QString presetKey() const { return m_state.query.presetKey.value_or(QString()); }
     QString indicator() const { return m_state.query.indicator; }
@@ -181,26 +153,28 @@ public:
     bool setupValid() const { return m_state.query.fast < m_state.query.slow; }
 
 protected:
-    QCoro::Task<> load() override;
+    EmaDiscovery builtInDiscovery() const override { return EmaDiscovery::fallback(); }
+    void adoptDiscovery(EmaDiscovery fetched) override;
+    bool scansAfterDiscovery(bool loaded) const override { return loaded; }
+    bool scansAfterReload(bool) const override { return m_state.hasApplied; }
+    std::optional<QString> setupError() const override;
+    void adoptResponse(EmaScanResponse &response) override;
+    EmaResultRow rowOf(const EmaStockResult &result, const QDateTime &now) const override
+    {
+        return EmaResultRow::of(result, now);
+    }
+    EmaScanQuery freshQuery() const override;
+    bool isCurrent(const EmaSymbolSnapshot &snapshot) const override;
+    bool isCurrent(const EmaSeriesResponse &series) const override;
+    QCoro::Task<EmaSymbolSnapshot> fetchSnapshot(const QString &key, const EmaScanQuery &query) override;
+    QCoro::Task<EmaSeriesResponse> fetchSeries(
+        const QString &key, const EmaScanQuery &query, const QDateTime &from) override;
 
 private:
-    QCoro::Task<> discoveryTask();
-    QCoro::Task<> scanTask();
-    QCoro::Task<> snapshotTask(QString key);
-    QCoro::Task<> seriesTask(QString key);
     void setQuery(const EmaScanQuery &query);
-    void setResponse(std::optional<EmaScanResponse> response);
     void liveScanIfApplied();
 
-    EmaScannerRepository &m_repository;
-    Clock &m_clock;
-    EmaScannerState m_state;
-    GadgetList<EmaResultRow> m_rows {&EmaResultRow::symbol};
     std::unique_ptr<ClockTimer> m_pause;
-    LatestCall m_discoveryCall;
-    LatestCall m_scanCall;
-    LatestCall m_snapshotCall;
-    LatestCall m_seriesCall;
 };
 
 inline const auto emaScannerProvider = construct<EmaScannerNotifier>(

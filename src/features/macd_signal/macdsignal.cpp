@@ -1,9 +1,7 @@
 #include "features/macd_signal/macdsignal.h"
 
-#include "core/base/detached.h"
 #include "features/macd_signal/macdwords.h"
 
-#include <QPointer>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -11,9 +9,6 @@
 namespace tessaron {
 
 namespace {
-
-// The history covers the last 120 days.
-constexpr qint64 kMacdHistorySeconds = 120LL * 24 * 3600;
 
 QVariant macdNumber(const std::optional<double> &value, double fallback)
 {
@@ -25,15 +20,6 @@ QVariant macdOptionalText(const std::optional<QString> &text)
     return text ? QVariant(*text) : QVariant::fromValue(nullptr);
 }
 
-// A failure's sentence as stored, without a leading "Exception: ".
-template <typename Result> QString macdCleaned(const Result &result)
-{
-    QString text = result.error();
-    if (text.startsWith(u"Exception: "))
-        text.remove(0, int(qstrlen("Exception: ")));
-    return text;
-}
-
 } // namespace
 
 MacdResultRow MacdResultRow::of(const MacdStockResult &result)
@@ -43,88 +29,20 @@ MacdResultRow MacdResultRow::of(const MacdStockResult &result)
 }
 
 MacdSignalNotifier::MacdSignalNotifier(MacdSignalRepository &repository, Clock &clock, QObject *parent)
-    : StateNotifier(parent), m_repository(repository), m_clock(clock)
+    : CrossoverScanner(
+        repository, clock, {.historyDays = 120, .loadsPerStock = true, .dropsExceptionPrefix = true}, parent)
 {
-    // Not inside construction: the watch that made this notifier hears the first state.
-    QMetaObject::invokeMethod(
-        this, [this] { startDetached(discoveryTask()); }, Qt::QueuedConnection);
 }
 
 MacdSignalNotifier::~MacdSignalNotifier() = default;
 
-QCoro::Task<> MacdSignalNotifier::load()
+void MacdSignalNotifier::adoptDiscovery(MacdDiscovery fetched)
 {
-    const QPointer<MacdSignalNotifier> self(this);
-    const bool applied = m_state.hasApplied;
-    co_await discoveryTask();
-    if (self && applied)
-        co_await self->scanTask();
+    m_state.discovery = fetched.mergedWithBuiltIn();
+    m_state.query = m_state.query.fittedTo(*m_state.discovery);
 }
 
-QCoro::QmlTask MacdSignalNotifier::loadDiscovery()
-{
-    return discoveryTask();
-}
-
-QCoro::QmlTask MacdSignalNotifier::scan()
-{
-    return scanTask();
-}
-
-QCoro::Task<> MacdSignalNotifier::discoveryTask()
-{
-    m_state.isLoadingDiscovery = true;
-    m_state.discoveryError.reset();
-    notify();
-    auto result = co_await m_discoveryCall.run(this, m_repository.fetchDiscovery());
-    if (!result)
-        co_return; // a newer load runs, or the notifier is gone
-    m_state.isLoadingDiscovery = false;
-    if (result->ok()) {
-        m_state.discovery = result->value().mergedWithBuiltIn();
-        m_state.query = m_state.query.fittedTo(*m_state.discovery);
-    } else {
-        // The tool goes on with its own copy; the query stays as it was.
-        m_state.discovery = MacdDiscovery::builtIn();
-        m_state.discoveryError = macdCleaned(*result);
-    }
-    notify();
-    if (!m_state.hasApplied)
-        co_await scanTask();
-}
-
-QCoro::Task<> MacdSignalNotifier::scanTask()
-{
-    m_state.isScanning = true;
-    m_state.hasApplied = true;
-    m_state.scanError.reset();
-    notify();
-    auto result = co_await m_scanCall.run(this, m_repository.scan(m_state.query));
-    if (!result)
-        co_return; // a newer scan runs (its answer is the one to show), or the notifier is gone
-    m_state.isScanning = false;
-    if (result->ok()) {
-        setResponse(std::move(result->value()));
-    } else {
-        m_state.scanError = macdCleaned(*result);
-        setResponse(std::nullopt);
-    }
-    notify();
-}
-
-void MacdSignalNotifier::setResponse(std::optional<MacdScanResponse> response)
-{
-    m_state.response = std::move(response);
-    QList<MacdResultRow> rows;
-    if (m_state.response) {
-        rows.reserve(m_state.response->results.size());
-        for (const MacdStockResult &result : std::as_const(m_state.response->results))
-            rows.append(MacdResultRow::of(result));
-    }
-    m_rows.setRows(std::move(rows));
-}
-
-void MacdSignalNotifier::resetFilters()
+MacdScanQuery MacdSignalNotifier::freshQuery() const
 {
     const MacdDiscovery discovery = m_state.discovery ? *m_state.discovery : MacdDiscovery::builtIn();
     MacdScanQuery query;
@@ -132,14 +50,7 @@ void MacdSignalNotifier::resetFilters()
         query.signalKey = discovery.options.first().key;
     if (!discovery.timeframes.contains(query.timeframe) && !discovery.timeframes.isEmpty())
         query.timeframe = discovery.timeframes.first();
-    // A scan of the old query still running would bring its rows back.
-    m_scanCall.cancel();
-    m_state.isScanning = false;
-    m_state.query = query;
-    m_state.hasApplied = false;
-    m_state.scanError.reset();
-    setResponse(std::nullopt);
-    notify();
+    return query;
 }
 
 void MacdSignalNotifier::setSignal(const QString &key)
@@ -156,70 +67,13 @@ void MacdSignalNotifier::setTimeframe(const QString &timeframe)
 
 void MacdSignalNotifier::setDivergence(const QVariant &key)
 {
-    const QString text = key.isNull() || !key.isValid() ? QString() : key.toString();
-    m_state.query.divergenceKey = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    m_state.query.divergenceKey = choiceOf(key);
     notify();
 }
 
 void MacdSignalNotifier::setSector(const QVariant &sector)
 {
-    const QString name = sector.isNull() || !sector.isValid() ? QString() : sector.toString();
-    m_state.query.sector = name.isEmpty() ? std::nullopt : std::optional<QString>(name);
-    notify();
-}
-
-void MacdSignalNotifier::loadSnapshot(const QString &symbol)
-{
-    const QString key = symbol.trimmed().toUpper();
-    if (key.isEmpty())
-        return;
-    const auto cached = m_state.snapshotBySymbol.constFind(key);
-    if (cached != m_state.snapshotBySymbol.constEnd() && cached->timeframe == m_state.query.timeframe)
-        return;
-    startDetached(snapshotTask(key));
-}
-
-void MacdSignalNotifier::loadSeries(const QString &symbol)
-{
-    const QString key = symbol.trimmed().toUpper();
-    if (key.isEmpty())
-        return;
-    const auto cached = m_state.seriesBySymbol.constFind(key);
-    if (cached != m_state.seriesBySymbol.constEnd() && cached->timeframe == m_state.query.timeframe)
-        return;
-    startDetached(seriesTask(key));
-}
-
-QCoro::Task<> MacdSignalNotifier::snapshotTask(QString key)
-{
-    m_state.snapshotLoadingSymbol = key;
-    m_state.snapshotError.reset();
-    notify();
-    auto result = co_await m_snapshotCalls[key].run(this, m_repository.fetchSymbol(key, m_state.query.timeframe));
-    if (!result)
-        co_return; // a newer fetch of this stock runs, or the notifier is gone
-    m_state.snapshotLoadingSymbol.reset();
-    if (result->ok())
-        m_state.snapshotBySymbol.insert(key, result->value());
-    else
-        m_state.snapshotError = macdCleaned(*result); // cached entries stay
-    notify();
-}
-
-QCoro::Task<> MacdSignalNotifier::seriesTask(QString key)
-{
-    m_state.seriesLoadingSymbol = key;
-    m_state.seriesError.reset();
-    notify();
-    const QDateTime from = m_clock.now().addSecs(-kMacdHistorySeconds);
-    auto result = co_await m_seriesCalls[key].run(this, m_repository.fetchSeries(key, m_state.query.timeframe, from));
-    if (!result)
-        co_return;
-    m_state.seriesLoadingSymbol.reset();
-    if (result->ok())
-        m_state.seriesBySymbol.insert(key, result->value());
-    else
-        m_state.seriesError = macdCleaned(*result);
+    m_state.query.sector = choiceOf(sector);
     notify();
 }
 
@@ -261,7 +115,7 @@ QString MacdSignalNotifier::readingLine(const QString &symbol) const
 
 QVariantMap MacdSignalNotifier::preview(const QString &symbol) const
 {
-    const QString key = symbol.trimmed().toUpper();
+    const QString key = stockKey(symbol);
     QVariantMap view {{QStringLiteral("symbol"), key}};
     MacdStockResult row;
     if (m_state.response) {
@@ -283,24 +137,13 @@ QVariantMap MacdSignalNotifier::preview(const QString &symbol) const
     view.insert(
         QStringLiteral("histogram"), hasSnapshot ? macdNumber(snapshot->histogram, row.histogram) : row.histogram);
     view.insert(QStringLiteral("divergence"), macdOptionalText(divergence));
-    view.insert(QStringLiteral("hasSnapshot"), hasSnapshot);
-    view.insert(QStringLiteral("snapshotLoading"), !hasSnapshot && m_state.snapshotLoadingSymbol == key);
     view.insert(QStringLiteral("activeSignals"), hasSnapshot ? snapshot->activeSignals() : QStringList());
     view.insert(QStringLiteral("timeframe"), hasSnapshot ? snapshot->timeframe : m_state.query.timeframe);
-    const auto series = m_state.seriesBySymbol.constFind(key);
-    const bool hasSeries = series != m_state.seriesBySymbol.constEnd();
-    QVariantList points;
-    if (hasSeries) {
-        points.reserve(series->points.size());
-        for (const auto &point : series->points)
-            points.append(QVariantMap {{QStringLiteral("macd"), point.macd.value_or(0)},
-                {QStringLiteral("signal"), point.signal.value_or(0)},
-                {QStringLiteral("histogram"), point.histogram.value_or(0)}});
-    }
-    view.insert(QStringLiteral("hasSeries"), hasSeries);
-    view.insert(QStringLiteral("points"), points);
-    view.insert(QStringLiteral("seriesLoading"), m_state.seriesLoadingSymbol == key);
-    view.insert(QStringLiteral("seriesError"), m_state.seriesError.value_or(QString()));
+    insertPreviewLoads(view, key, hasSnapshot, [](const MacdSeriesResponse::Point &point) {
+        return QVariantMap {{QStringLiteral("macd"), point.macd.value_or(0)},
+            {QStringLiteral("signal"), point.signal.value_or(0)},
+            {QStringLiteral("histogram"), point.histogram.value_or(0)}};
+    });
     return view;
 }
 

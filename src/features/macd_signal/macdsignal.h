@@ -3,12 +3,10 @@
 #include "core/base/clock.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
-#include "core/state/gadgetlist.h"
-#include "core/state/statenotifier.h"
 #include "features/chart/indicatorchartrepositories.h"
 #include "features/chart/macdscanmodels.h"
+#include "features/scanner_kit/crossoverscan.h"
 
-#include <QHash>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -41,42 +39,31 @@ public:
     bool operator==(const MacdResultRow &) const = default;
 };
 
-struct MacdSignalState {
-    std::optional<MacdDiscovery> discovery;
-    MacdScanQuery query;
-    std::optional<MacdScanResponse> response;
-    QHash<QString, MacdSeriesResponse> seriesBySymbol;
-    std::optional<QString> seriesLoadingSymbol;
-    QHash<QString, MacdSymbolSnapshot> snapshotBySymbol;
-    std::optional<QString> snapshotLoadingSymbol;
-    bool hasApplied = false;
-    bool isLoadingDiscovery = true;
-    bool isScanning = false;
-    std::optional<QString> discoveryError;
-    std::optional<QString> scanError;
-    std::optional<QString> seriesError;
-    std::optional<QString> snapshotError;
+// The crossover scanner's types over the MACD tool's models.
+struct MacdCrossover {
+    using Discovery = MacdDiscovery;
+    using Query = MacdScanQuery;
+    using Response = MacdScanResponse;
+    using Result = MacdStockResult;
+    using Snapshot = MacdSymbolSnapshot;
+    using Series = MacdSeriesResponse;
+    using Row = MacdResultRow;
+    using Repository = MacdSignalRepository;
+    using State = CrossoverScanState<MacdCrossover>;
 };
 
-// The MACD signal tool: the filter document merged over the built-in one,
-// the query fitted to it, scans, and one snapshot and history per stock for
-// the preview. The newest scan's answer is the one kept: an older scan that
-// finishes later, with rows or with a failure, is dropped. Setters change the
-// query only; the pages decide when to scan. Kept for the container's life.
-class MacdSignalNotifier : public StateNotifier {
+using MacdSignalState = MacdCrossover::State;
+
+// The MACD configuration of the crossover scanner: the filter document merged
+// over the built-in one, the query fitted to it, a scan after the document
+// until one was applied, failures stored without a leading "Exception: ", and
+// one snapshot and 120-day history per stock for the preview, loads of
+// different stocks side by side. Setters change the query only; the pages
+// decide when to scan. Kept for the container's life.
+class MacdSignalNotifier : public CrossoverScanner<MacdCrossover> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from MacdSignalWatch")
-    Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
-    Q_PROPERTY(bool hasDiscovery READ hasDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingDiscovery READ isLoadingDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isScanning READ isScanning NOTIFY stateChanged)
-    Q_PROPERTY(bool hasApplied READ hasApplied NOTIFY stateChanged)
-    Q_PROPERTY(bool hasResponse READ hasResponse NOTIFY stateChanged)
-    Q_PROPERTY(QString discoveryError READ discoveryError NOTIFY stateChanged)
-    Q_PROPERTY(QString scanError READ scanError NOTIFY stateChanged)
-    Q_PROPERTY(QString seriesError READ seriesError NOTIFY stateChanged)
-    Q_PROPERTY(QString snapshotError READ snapshotError NOTIFY stateChanged)
     // The scanned trading day, "yyyy-MM-dd" ("" when the reply named none).
     Q_PROPERTY(QString responseDay READ responseDay NOTIFY stateChanged)
     // That day's close in Nepal, for the freshness pill; invalid without a day.
@@ -86,23 +73,12 @@ class MacdSignalNotifier : public StateNotifier {
     Q_PROPERTY(QVariant divergenceKey READ divergenceKey NOTIFY stateChanged)
     Q_PROPERTY(QVariant sector READ sector NOTIFY stateChanged)
     Q_PROPERTY(QString configLabel READ configLabel NOTIFY stateChanged)
-    Q_PROPERTY(QStringList timeframes READ timeframes NOTIFY stateChanged)
-    Q_PROPERTY(QStringList sectors READ sectors NOTIFY stateChanged)
     Q_PROPERTY(QVariantList signalOptions READ signalOptions NOTIFY stateChanged)
     Q_PROPERTY(bool hasDivergenceRows READ hasDivergenceRows NOTIFY stateChanged)
 public:
     MacdSignalNotifier(MacdSignalRepository &repository, Clock &clock, QObject *parent = nullptr);
     ~MacdSignalNotifier() override;
 
-    const MacdSignalState &state() const { return m_state; }
-    GadgetList<MacdResultRow> *rows() { return &m_rows; }
-    bool isEmpty() const override { return m_rows.size() == 0; }
-
-    Q_INVOKABLE QCoro::QmlTask loadDiscovery();
-    Q_INVOKABLE QCoro::QmlTask scan();
-    Q_INVOKABLE void loadSnapshot(const QString &symbol);
-    Q_INVOKABLE void loadSeries(const QString &symbol);
-    Q_INVOKABLE void resetFilters();
     Q_INVOKABLE void setSignal(const QString &key);
     Q_INVOKABLE void setTimeframe(const QString &timeframe);
     // Null or empty for any divergence.
@@ -121,15 +97,6 @@ public:
     // values over the row's, active signals, history points and load flags.
     Q_INVOKABLE QVariantMap preview(const QString &symbol) const;
 
-    bool hasDiscovery() const { return m_state.discovery.has_value(); }
-    bool isLoadingDiscovery() const { return m_state.isLoadingDiscovery; }
-    bool isScanning() const { return m_state.isScanning; }
-    bool hasApplied() const { return m_state.hasApplied; }
-    bool hasResponse() const { return m_state.response.has_value(); }
-    QString discoveryError() const { return m_state.discoveryError.value_or(QString()); }
-    QString scanError() const { return m_state.scanError.value_or(QString()); }
-    QString seriesError() const { return m_state.seriesError.value_or(QString()); }
-    QString snapshotError() const { return m_state.snapshotError.value_or(QString()); }
     QString responseDay() const;
     QDateTime responseAsOf() const;
     QString signalKey() const { return m_state.query.signalKey; }
@@ -137,31 +104,36 @@ public:
     QVariant divergenceKey() const;
     QVariant sector() const;
     QString configLabel() const { return m_state.discovery ? m_state.discovery->config.label() : QString(); }
-    QStringList timeframes() const { return m_state.discovery ? m_state.discovery->timeframes : QStringList(); }
-    QStringList sectors() const { return m_state.discovery ? m_state.discovery->sectors : QStringList(); }
     QVariantList signalOptions() const;
     bool hasDivergenceRows() const;
 
 protected:
-    QCoro::Task<> load() override;
-
-private:
-    QCoro::Task<> discoveryTask();
-    QCoro::Task<> scanTask();
-    QCoro::Task<> snapshotTask(QString key);
-    QCoro::Task<> seriesTask(QString key);
-    void setResponse(std::optional<MacdScanResponse> response);
-
-    MacdSignalRepository &m_repository;
-    Clock &m_clock;
-    MacdSignalState m_state;
-    GadgetList<MacdResultRow> m_rows {&MacdResultRow::symbol};
-    LatestCall m_discoveryCall;
-    LatestCall m_scanCall;
-    // One per symbol: fetches of different stocks overlap, a newer one for
-    // the same stock supersedes the older.
-    QHash<QString, LatestCall> m_snapshotCalls;
-    QHash<QString, LatestCall> m_seriesCalls;
+    MacdDiscovery builtInDiscovery() const override { return MacdDiscovery::builtIn(); }
+    void adoptDiscovery(MacdDiscovery fetched) override;
+    bool scansAfterDiscovery(bool) const override { return !m_state.hasApplied; }
+    bool scansAfterReload(bool appliedBefore) const override { return appliedBefore; }
+    MacdResultRow rowOf(const MacdStockResult &result, const QDateTime &) const override
+    {
+        return MacdResultRow::of(result);
+    }
+    MacdScanQuery freshQuery() const override;
+    bool isCurrent(const MacdSymbolSnapshot &snapshot) const override
+    {
+        return snapshot.timeframe == m_state.query.timeframe;
+    }
+    bool isCurrent(const MacdSeriesResponse &series) const override
+    {
+        return series.timeframe == m_state.query.timeframe;
+    }
+    QCoro::Task<MacdSymbolSnapshot> fetchSnapshot(const QString &key, const MacdScanQuery &query) override
+    {
+        return m_repository.fetchSymbol(key, query.timeframe);
+    }
+    QCoro::Task<MacdSeriesResponse> fetchSeries(
+        const QString &key, const MacdScanQuery &query, const QDateTime &from) override
+    {
+        return m_repository.fetchSeries(key, query.timeframe, from);
+    }
 };
 
 inline const auto macdSignalProvider = construct<MacdSignalNotifier>(

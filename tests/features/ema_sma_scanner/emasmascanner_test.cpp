@@ -306,6 +306,23 @@ TEST(EmaScannerNotifier, PreviewLoads_AreCachedUntilTheSetupChanges)
     EXPECT_EQ(o.notifier.presetKey(), u"bullish_9_20");
 }
 
+TEST(EmaScannerNotifier, PreviewLoads_OfAnotherStock_SupersedeTheRunningOne)
+{
+    Opened o;
+    o.repository.discoveries.answer(0, EmaDiscovery::fallback());
+    o.repository.scans.answer(0, responseOf({"NABIL", "NICA"}));
+    o.notifier.loadSeries(QStringLiteral("NABIL"));
+    o.notifier.loadSeries(QStringLiteral("NICA"));
+    EmaSeriesResponse history;
+    history.timeframe = QStringLiteral("1D");
+    o.repository.series.answer(1, history);
+    o.repository.series.answer(0, history);
+    EXPECT_TRUE(o.notifier.state().seriesBySymbol.contains(QStringLiteral("NICA")));
+    EXPECT_FALSE(o.notifier.state().seriesBySymbol.contains(QStringLiteral("NABIL")))
+        << "the superseded stock's late history is dropped";
+    EXPECT_EQ(o.notifier.state().seriesLoadingSymbol, std::nullopt);
+}
+
 TEST(EmaScannerNotifier, Preview_TheRowUntilTheSnapshot_ThenItsValuesAndDirection)
 {
     Opened o;

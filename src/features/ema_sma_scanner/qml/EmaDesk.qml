@@ -3,21 +3,17 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
-import Tessaron.Market
 import Tessaron.ScannerKit
 import Tessaron.EmaSmaScanner
 
 // The desktop layout: the scanner frame with timeframe, quick scans, sector
 // and the custom setup, the crossings table and the selected stock's signal.
-DeskScannerFrame {
+CrossoverDeskFrame {
     id: desk
 
-    property var notifier: null
     property var applyAction: null
     property var openChartAction: null
 
-    readonly property var n: notifier
-    readonly property bool ready: n !== null && n.hasDiscovery
     readonly property string ind: n ? n.indicator.toUpperCase() : "EMA"
     readonly property string fastLabel: ind + " " + (n ? n.fast : "")
     readonly property string slowLabel: ind + " " + (n ? n.slow : "")
@@ -27,8 +23,7 @@ DeskScannerFrame {
     readonly property string currentFrame: EmaWords.frameChoice(n ? n.timeframe : "")
     readonly property bool framesSegmented: EmaWords.framesFitSegments(frames, n ? n.timeframe : "")
     // The live change in percent by symbol; a stock missing from the list has none.
-    readonly property var changes: prices.changes
-    readonly property DeskScanPrices livePrices: prices
+    readonly property var changes: livePrices.changes
 
     function apply() {
         if (n && n.setupValid && typeof applyAction === "function")
@@ -37,7 +32,7 @@ DeskScannerFrame {
     // The move since the cross to the live price, as the LTP beside it;
     // the scan's own figure when the row has no cross price.
     function fromCrossOf(row) {
-        const moved = prices.moveFrom(row.symbol, row.close, row.signalPrice)
+        const moved = livePrices.moveFrom(row.symbol, row.close, row.signalPrice)
         return moved !== null ? moved : (row.fromSignalPct ?? null)
     }
     function signColor(v) {
@@ -47,42 +42,18 @@ DeskScannerFrame {
     objectName: "emaDesk"
     title: "Crossover Scanner"
     icon: "git-merge"
-    freshness: n !== null && n.hasResponse ? freshnessPill : null
-    refreshAction: () => desk.n.loadDiscovery().then(() => desk.n && desk.n.hasApplied ? desk.n.scan() : undefined)
+    asOf: desk.n !== null && desk.n.responseDate ? desk.n.responseDate : new Date(NaN)
     resetAction: ready ? (() => { desk.n.resetFilters(); desk.n.scan() }) : null
-
-    DeskScanFreshness {
-        id: freshnessPill
-        live: false
-        asOf: desk.n !== null && desk.n.responseDate ? desk.n.responseDate : new Date(NaN)
-    }
 
     filters: [
         DeskScanFilterSkeleton { visible: desk.n !== null && desk.n.isLoadingDiscovery && !desk.n.hasDiscovery },
-        DeskPaneSection {
-            objectName: "deskTimeframeSection"
+        CrossoverDeskTimeframes {
             visible: desk.ready
-            title: "Timeframe"
-            Column {
-                DeskSegmented {
-                    objectName: "deskTimeframe"
-                    width: parent.width
-                    visible: desk.framesSegmented
-                    dense: true
-                    values: desk.frames
-                    labelOf: t => EmaWords.frameWord(t)
-                    selected: desk.currentFrame
-                    changeAction: v => desk.n.setTimeframe(v)
-                }
-                DeskOptionList {
-                    objectName: "deskTimeframeList"
-                    width: parent.width
-                    visible: !desk.framesSegmented
-                    options: desk.frames.map(t => ({ value: t, label: EmaWords.frameWord(t), icon: "calendar" }))
-                    selected: desk.currentFrame
-                    changeAction: v => desk.n.setTimeframe(v)
-                }
-            }
+            frames: desk.frames
+            selected: desk.currentFrame
+            segmented: desk.framesSegmented
+            labelOf: t => EmaWords.frameWord(t)
+            changeAction: v => desk.n.setTimeframe(v)
         },
         DeskPaneSection {
             objectName: "deskPresetSection"
@@ -98,17 +69,10 @@ DeskScannerFrame {
                 changeAction: v => desk.n.selectPreset(v)
             }
         },
-        DeskPaneSection {
-            objectName: "deskSectorSection"
-            visible: desk.ready && desk.n.sectors.length > 0
-            title: "Sector"
-            DeskChipWrap {
-                objectName: "deskSectors"
-                options: [{ value: null, label: "All" }].concat((desk.ready ? desk.n.sectors : []).map(
-                    s => ({ value: s, label: DeskFormat.deskSectorName(s, true) })))
-                selected: [desk.n ? (desk.n.sector ?? null) : null]
-                toggleAction: v => desk.n.setSector(v)
-            }
+        CrossoverDeskSectors {
+            sectors: desk.ready ? desk.n.sectors : []
+            selected: desk.n ? (desk.n.sector ?? null) : null
+            toggleAction: v => desk.n.setSector(v)
         },
         DeskPaneSection {
             objectName: "deskCustomSection"
@@ -208,21 +172,11 @@ DeskScannerFrame {
         }
     ]
 
-    results: DeskScanResults {
-        rows: desk.n !== null && desk.n.hasApplied && desk.n.hasResponse ? desk.n.rows : null
-        loading: desk.n !== null && ((desk.n.isLoadingDiscovery && !desk.n.hasDiscovery) || (desk.n.isScanning && !desk.n.hasResponse))
-        refreshing: desk.n !== null && desk.n.isScanning && desk.n.hasResponse
+    results: CrossoverDeskResults {
+        notifier: desk.n
+        scanAction: () => desk.applyAction()
         error: desk.n === null ? "" : (!desk.n.hasDiscovery && desk.n.discoveryError.length > 0 ? desk.n.discoveryError : desk.n.scanError)
         retryAction: () => !desk.n.hasDiscovery ? desk.n.loadDiscovery() : desk.applyAction()
-        idle: Component {
-            DeskEmpty {
-                objectName: "deskIdle"
-                icon: "scan-search"
-                title: "Ready to scan"
-                actionLabel: desk.ready ? "Scan" : ""
-                action: desk.ready ? (() => desk.applyAction()) : null
-            }
-        }
         empty: Component {
             DeskEmpty {
                 icon: "search-x"
@@ -293,7 +247,4 @@ DeskScannerFrame {
         chartAction: row => { if (typeof desk.openChartAction === "function") desk.openChartAction(row.symbol) }
         selectedAction: row => { desk.n.loadSnapshot(row.symbol); desk.n.loadSeries(row.symbol) }
     }
-
-    StockWatch { id: stockWatch }
-    DeskScanPrices { id: prices; stocks: stockWatch.value ? stockWatch.value.stocks : null }
 }

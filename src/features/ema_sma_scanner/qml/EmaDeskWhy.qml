@@ -17,11 +17,7 @@ DeskScanWhy {
     // above reads too; without them the scan's own close.
     property var prices: null
 
-    property int tick: 0
-    readonly property var view: {
-        tick
-        return notifier ? notifier.preview(symbol) : ({})
-    }
+    readonly property var view: preview.view
     readonly property bool bullish: view.direction === "bullish"
     readonly property string ind: notifier ? notifier.indicator.toUpperCase() : "EMA"
     readonly property string fastLabel: ind + " " + (notifier ? notifier.fast : "")
@@ -35,10 +31,7 @@ DeskScanWhy {
         return prices.ltpOf(symbol, own)
     }
 
-    Connections {
-        target: why.notifier
-        function onStateChanged() { ++why.tick }
-    }
+    CrossoverPreview { id: preview; notifier: why.notifier; symbol: why.symbol }
 
     DeskScanCallout {
         objectName: "deskCallout"

@@ -8,7 +8,7 @@ import Tessaron.EmaSmaScanner
 // The phone layout: the hero, sector pills, timeframe, quick scans, the
 // custom-setup card and the results; a pull reloads the document and, once
 // a scan was applied, scans again.
-Rectangle {
+CrossoverPhoneFrame {
     id: phone
 
     // Haptics where the platform has them.
@@ -16,31 +16,16 @@ Rectangle {
     signal lightImpact()
     signal mediumImpact()
 
-    property var notifier: null
     property var applyAction: null
     property var openStockAction: null
     property var openChartAction: null
 
-    readonly property var n: notifier
-    readonly property bool ready: n !== null && n.hasDiscovery
-    readonly property var results: resultsBlock
-
-    color: AppColors.background
-
-    // Brings the results into view when they lie off screen.
-    function scrollToResultsIfHidden() {
-        Qt.callLater(() => {
-            if (!resultsBlock.visible || resultsBlock.height <= 0)
-                return
-            const top = resultsBlock.mapToItem(scroll.body, 0, 0).y
-            const shown = top < scroll.body.height - DesignMetrics.w(80) && top + resultsBlock.height > DesignMetrics.w(56)
-            if (shown)
-                return
-            scrollTo.to = Math.max(0, Math.min(scroll.body.contentHeight - scroll.body.height,
-                                               scroll.body.contentY + top - scroll.body.height * 0.08))
-            scrollTo.restart()
-        })
-    }
+    title: "Crossover Scanner"
+    aboutAction: () => phone.openAbout()
+    refreshAction: () => phone.refresh()
+    hapticsPage: phone
+    refreshName: "emaRefresh"
+    results: resultsBlock
 
     function refresh() {
         if (!n)
@@ -54,7 +39,7 @@ Rectangle {
         n.loadSnapshot(symbol)
         n.loadSeries(symbol)
         phone.sheetSymbol = symbol
-        sheetHost.createObject(phone, { sheetColor: AppColors.card }).presentWith(previewSheet).then(answer => {
+        phone.present({ sheetColor: AppColors.card }, previewSheet).then(answer => {
             if (answer === "chart" && typeof phone.openChartAction === "function")
                 phone.openChartAction(symbol)
             else if (answer === "open" && typeof phone.openStockAction === "function")
@@ -63,29 +48,13 @@ Rectangle {
     }
     function openCustomSheet() {
         phone.selectionClick()
-        sheetHost.createObject(phone, { initialSize: 0.86, minSize: 0.5, maxSize: 0.95 }).presentWith(setupSheet)
+        phone.present({ initialSize: 0.86, minSize: 0.5, maxSize: 0.95 }, setupSheet)
     }
     function openAbout() {
         phone.selectionClick()
-        sheetHost.createObject(phone, { maxHeightRatio: 0.72 }).presentWith(aboutSheet)
+        phone.present({ maxHeightRatio: 0.72 }, aboutSheet)
     }
 
-    NumberAnimation {
-        id: scrollTo
-        target: scroll.body
-        property: "contentY"
-        duration: 520
-        easing.type: Easing.OutCubic
-    }
-
-    Component {
-        id: sheetHost
-        AppBottomSheet {
-            destroyOnClose: true
-            sheetColor: AppColors.card
-            maxHeightRatio: 0.95
-        }
-    }
     Component {
         id: previewSheet
         EmaPreviewSheet { notifier: phone.n; symbol: phone.sheetSymbol }
@@ -103,105 +72,79 @@ Rectangle {
         EmaAboutSheet { text: EmaWords.explainer() }
     }
 
-    CustomAppBar {
-        id: appBar
-        width: phone.width
-        title: "Crossover Scanner"
-        toolbarHeight: 56
-        actions: [
-            ScannerAboutButton {
-                objectName: "aboutScanner"
-                onTapped: phone.openAbout()
-            }
-        ]
+    ScannerHero {
+        width: parent.width
+        icon: "git-merge"
+        title: "Moving-average crossovers"
+        subtitle: "Spot momentum shifts as a fast MA crosses a slow one."
     }
-
-    ScannerRefreshBody {
-        id: scroll
-        objectName: "emaRefresh"
-        anchors.top: appBar.bottom
-        anchors.bottom: parent.bottom
-        width: phone.width
-        refreshAction: () => phone.refresh()
-        page: phone
-        bodyName: "scannerBody"
-        sideInset: DesignMetrics.w(16)
-        topInset: DesignMetrics.w(12)
-        columnSpacing: DesignMetrics.w(14)
-
-        ScannerHero {
-            width: parent.width
-            icon: "git-merge"
-            title: "Moving-average crossovers"
-            subtitle: "Spot momentum shifts as a fast MA crosses a slow one."
-        }
-        ScannerLoadingCard {
-            objectName: "discoveryLoading"
-            width: parent.width
-            visible: phone.n !== null && !phone.n.hasDiscovery
-            message: "Loading scanner..."
-        }
-        BIAnimatedPillRow {
-            objectName: "sectorPills"
-            width: parent.width
-            visible: phone.ready && phone.n.sectors.length > 0
-            options: phone.ready ? [null].concat(phone.n.sectors) : []
-            selected: phone.ready ? phone.n.sector : null
-            labelOf: v => v === null || v === undefined ? "All sectors" : String(v)
-            onValueSelected: v => phone.n.setSector(v)
+    ScannerLoadingCard {
+        objectName: "discoveryLoading"
+        width: parent.width
+        visible: phone.n !== null && !phone.n.hasDiscovery
+        message: "Loading scanner..."
+    }
+    CrossoverSectorPills {
+        width: parent.width
+        notifier: phone.n
+        onValueSelected: v => phone.n.setSector(v)
+        onSelectionClick: phone.selectionClick()
+    }
+    CrossoverTimeframeBar {
+        width: parent.width
+        visible: phone.ready
+        selectedIndex: phone.ready ? EmaWords.timeframeIndex(phone.n.timeframe) : 0
+        onSelectionClick: phone.selectionClick()
+        onChanged: index => phone.n.setTimeframe(["1D", "1W", "1M"][index])
+    }
+    CrossoverQuickScans {
+        width: parent.width
+        visible: phone.ready
+        model: phone.ready ? phone.n.presets.filter(p => p.key !== "golden_cross" && p.key !== "death_cross") : []
+        delegate: ScannerQuickChip {
             onSelectionClick: phone.selectionClick()
+            required property var modelData
+            objectName: "preset_" + modelData.key
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            label: modelData.label
+            icon: modelData.direction === "bullish" ? "trending-up" : "trending-down"
+            selected: phone.n.presetKey === modelData.key
+            onTapped: phone.n.selectPreset(modelData.key)
         }
-        Column {
-            width: parent.width
-            visible: phone.ready
-            spacing: DesignMetrics.w(8)
-            ScannerBlockLabel { text: "TIMEFRAME" }
-            ScannerSegmentBar {
-                onSelectionClick: phone.selectionClick()
-                objectName: "timeframeBar"
+    }
+    EmaSetupTrigger {
+        objectName: "customSetupTrigger"
+        width: parent.width
+        visible: phone.ready
+        notifier: phone.n
+        onTapped: phone.openCustomSheet()
+    }
+    CrossoverResults {
+        id: resultsBlock
+        objectName: "resultsBlock"
+        width: parent.width
+        visible: phone.ready && phone.n.hasApplied
+        notifier: phone.n
+        retryAction: () => phone.applyAction ? phone.applyAction() : undefined
+        openAction: symbol => phone.openPreview(symbol)
+        dayKey: phone.n && phone.n.responseDate ? phone.n.responseDate.getTime() : ""
+        dayLabel: EmaWords.datePill(phone.n ? phone.n.responseDate : null)
+        listName: "resultTiles"
+        tile: EmaResultTile {
+            required property int index
+            objectName: "resultTile" + index
+            width: resultsBlock.width
+            onTapped: resultsBlock.open(symbol)
+        }
+        none: ScannerPanel {
+            objectName: "resultsNone"
+            AppText {
                 width: parent.width
-                segments: ["1D", "1W", "1M"]
-                selectedIndex: phone.ready ? EmaWords.timeframeIndex(phone.n.timeframe) : 0
-                onChanged: index => phone.n.setTimeframe(["1D", "1W", "1M"][index])
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: "No stocks matched. Try a different preset, period, or timeframe."
+                style: AppTextStyle.text12Regular.textSecondary
             }
-        }
-        Column {
-            width: parent.width
-            visible: phone.ready
-            spacing: DesignMetrics.w(8)
-            ScannerBlockLabel { text: "QUICK SCANS" }
-            ScannerQuickChipRow {
-                objectName: "presetChips"
-                width: parent.width
-                height: DesignMetrics.w(44)
-                model: phone.ready ? phone.n.presets.filter(p => p.key !== "golden_cross" && p.key !== "death_cross") : []
-                delegate: ScannerQuickChip {
-                    onSelectionClick: phone.selectionClick()
-                    required property var modelData
-                    objectName: "preset_" + modelData.key
-                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                    label: modelData.label
-                    icon: modelData.direction === "bullish" ? "trending-up" : "trending-down"
-                    selected: phone.n.presetKey === modelData.key
-                    onTapped: phone.n.selectPreset(modelData.key)
-                }
-            }
-        }
-        EmaSetupTrigger {
-            objectName: "customSetupTrigger"
-            width: parent.width
-            visible: phone.ready
-            notifier: phone.n
-            onTapped: phone.openCustomSheet()
-        }
-        EmaResults {
-            id: resultsBlock
-            objectName: "resultsBlock"
-            width: parent.width
-            visible: phone.ready && phone.n.hasApplied
-            notifier: phone.n
-            retryAction: () => phone.applyAction ? phone.applyAction() : undefined
-            openAction: symbol => phone.openPreview(symbol)
         }
     }
 }

@@ -3,21 +3,17 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
-import Tessaron.Market
 import Tessaron.ScannerKit
 import Tessaron.MacdSignal
 
 // The desktop layout: the scanner frame with timeframe, signal, quick scans,
 // sector and divergence, the matching stocks' MACD table and the selected
 // stock's signal and MACD path.
-DeskScannerFrame {
+CrossoverDeskFrame {
     id: desk
 
     property var page: null
-    property var notifier: null
 
-    readonly property var n: notifier
-    readonly property bool ready: n !== null && n.hasDiscovery
     readonly property bool discoveryLoading: n !== null && n.isLoadingDiscovery && !n.hasDiscovery
     readonly property var frames: ready && n.timeframes.length > 0 ? n.timeframes : ["daily", "weekly", "monthly"]
     readonly property string currentFrame: MacdWords.timeframeOf(MacdWords.timeframeIndex(n ? n.timeframe : ""))
@@ -38,42 +34,18 @@ DeskScannerFrame {
     objectName: "macdDesk"
     title: "MACD Filter"
     icon: "activity"
-    freshness: n !== null && n.hasResponse ? freshnessPill : null
-    refreshAction: () => desk.n.loadDiscovery().then(() => desk.n && desk.n.hasApplied ? desk.n.scan() : undefined)
+    asOf: desk.n !== null && desk.n.responseDay.length > 0 ? desk.n.responseAsOf : new Date(NaN)
     resetAction: ready ? (() => { desk.n.resetFilters(); desk.apply() }) : null
-
-    DeskScanFreshness {
-        id: freshnessPill
-        live: false
-        asOf: desk.n !== null && desk.n.responseDay.length > 0 ? desk.n.responseAsOf : new Date(NaN)
-    }
 
     filters: [
         DeskScanFilterSkeleton { visible: desk.discoveryLoading },
-        DeskPaneSection {
-            objectName: "deskTimeframeSection"
+        CrossoverDeskTimeframes {
             visible: desk.ready
-            title: "Timeframe"
-            Column {
-                DeskSegmented {
-                    objectName: "deskTimeframe"
-                    width: parent.width
-                    visible: desk.framesSegmented
-                    dense: true
-                    values: desk.frames
-                    labelOf: t => MacdWords.frameWord(t)
-                    selected: desk.currentFrame
-                    changeAction: v => { desk.n.setTimeframe(v); desk.apply() }
-                }
-                DeskOptionList {
-                    objectName: "deskTimeframeList"
-                    width: parent.width
-                    visible: !desk.framesSegmented
-                    options: desk.frames.map(t => ({ value: t, label: MacdWords.frameWord(t), icon: "calendar" }))
-                    selected: desk.currentFrame
-                    changeAction: v => { desk.n.setTimeframe(v); desk.apply() }
-                }
-            }
+            frames: desk.frames
+            selected: desk.currentFrame
+            segmented: desk.framesSegmented
+            labelOf: t => MacdWords.frameWord(t)
+            changeAction: v => { desk.n.setTimeframe(v); desk.apply() }
         },
         DeskPaneSection {
             objectName: "deskSignalSection"
@@ -100,20 +72,14 @@ DeskScannerFrame {
                 toggleAction: v => { if (desk.page) desk.page.applyPreset(desk.presets[v]) }
             }
         },
-        DeskPaneSection {
-            objectName: "deskSectorSection"
-            visible: desk.ready && desk.n.sectors.length > 0
-            title: "Sector"
-            DeskChipWrap {
-                objectName: "deskSectors"
-                options: [{ value: "", label: "All" }].concat((desk.ready ? desk.n.sectors : []).map(
-                    s => ({ value: s, label: DeskFormat.deskSectorName(s, true) })))
-                selected: [desk.n ? (desk.n.sector ?? "") : ""]
-                toggleAction: v => {
-                    desk.n.setSector(v)
-                    if (desk.n.hasApplied)
-                        desk.n.scan()
-                }
+        CrossoverDeskSectors {
+            sectors: desk.ready ? desk.n.sectors : []
+            allValue: ""
+            selected: desk.n ? (desk.n.sector ?? "") : ""
+            toggleAction: v => {
+                desk.n.setSector(v)
+                if (desk.n.hasApplied)
+                    desk.n.scan()
             }
         },
         DeskPaneSection {
@@ -137,21 +103,11 @@ DeskScannerFrame {
         }
     ]
 
-    results: DeskScanResults {
-        rows: desk.n !== null && desk.n.hasApplied && desk.n.hasResponse ? desk.n.rows : null
-        loading: desk.n !== null && (desk.discoveryLoading || (desk.n.isScanning && !desk.n.hasResponse))
-        refreshing: desk.n !== null && desk.n.isScanning && desk.n.hasResponse
+    results: CrossoverDeskResults {
+        notifier: desk.n
+        scanAction: () => desk.apply()
         error: desk.n ? desk.n.scanError : ""
         retryAction: () => desk.apply()
-        idle: Component {
-            DeskEmpty {
-                objectName: "deskIdle"
-                icon: "scan-search"
-                title: "Ready to scan"
-                actionLabel: desk.ready ? "Scan" : ""
-                action: desk.ready ? (() => desk.apply()) : null
-            }
-        }
         empty: Component {
             DeskEmpty {
                 objectName: "deskEmpty"
@@ -194,12 +150,12 @@ DeskScannerFrame {
     DeskScanColumn {
         id: ltpColumn
         kind: "ltp"; priority: 2
-        value: row => prices.ltps[row.symbol] ?? null
+        value: row => desk.livePrices.ltps[row.symbol] ?? null
     }
     DeskScanColumn {
         id: changeColumn
         kind: "change"; priority: 2
-        value: row => prices.changes[row.symbol] ?? null
+        value: row => desk.livePrices.changes[row.symbol] ?? null
     }
     DeskScanColumn {
         id: macdColumn
@@ -246,7 +202,4 @@ DeskScannerFrame {
         kind: "text"; label: "Sector"; priority: 4
         value: row => row.sector.length > 0 ? DeskFormat.deskSectorName(row.sector, false) : ""
     }
-
-    StockWatch { id: stockWatch }
-    DeskScanPrices { id: prices; stocks: stockWatch.value ? stockWatch.value.stocks : null }
 }

@@ -14,11 +14,7 @@ DeskScanWhy {
     property var notifier: null
     property string symbol
 
-    property int tick: 0
-    readonly property var view: {
-        tick
-        return notifier ? notifier.preview(symbol) : ({})
-    }
+    readonly property var view: preview.view
     readonly property string signalKey: notifier ? notifier.signalKey : ""
     readonly property var divergence: view.divergence ?? null
     readonly property var active: view.activeSignals ?? []
@@ -38,10 +34,7 @@ DeskScanWhy {
         return found ? found.label : ""
     }
 
-    Connections {
-        target: why.notifier
-        function onStateChanged() { ++why.tick }
-    }
+    CrossoverPreview { id: preview; notifier: why.notifier; symbol: why.symbol }
 
     DeskScanCallout {
         objectName: "deskCallout"

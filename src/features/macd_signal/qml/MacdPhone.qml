@@ -7,31 +7,16 @@ import Tessaron.MacdSignal
 
 // The phone layout: the hero, sector pills, timeframe, quick scans, the
 // fine-tune trigger and, once a scan was applied, the results.
-Rectangle {
+CrossoverPhoneFrame {
     id: phone
 
     property var page: null
-    property var notifier: null
 
-    readonly property var n: notifier
-    readonly property bool ready: n !== null && n.hasDiscovery
-
-    color: AppColors.background
-
-    // Brings the results into view when they lie off screen.
-    function scrollToResultsIfHidden() {
-        Qt.callLater(() => {
-            if (!resultsBlock.visible || resultsBlock.height <= 0)
-                return
-            const top = resultsBlock.mapToItem(scroll.body, 0, 0).y
-            const shown = top < scroll.body.height - DesignMetrics.w(80) && top + resultsBlock.height > DesignMetrics.w(56)
-            if (shown)
-                return
-            scrollTo.to = Math.max(0, Math.min(scroll.body.contentHeight - scroll.body.height,
-                                               scroll.body.contentY + top - scroll.body.height * 0.08))
-            scrollTo.restart()
-        })
-    }
+    title: "MACD Filter"
+    subtitle: "Momentum shifts, before price"
+    aboutAction: () => phone.openLearn()
+    refreshAction: () => phone.page.refresh()
+    results: resultsBlock
 
     function openLearn() {
         phone.page.selectionClick()
@@ -44,9 +29,9 @@ Rectangle {
         n.loadSnapshot(symbol)
         n.loadSeries(symbol)
         phone.sheetSymbol = symbol
-        sheetHost.createObject(phone, { initialSize: 0.88, minSize: 0.5, maxSize: 0.95, sheetColor: AppColors.background,
-                                        barrierColor: Qt.rgba(0, 0, 0, 0.55) })
-            .presentWith(previewSheet).then(answer => {
+        phone.present({ initialSize: 0.88, minSize: 0.5, maxSize: 0.95, sheetColor: AppColors.background,
+                        barrierColor: Qt.rgba(0, 0, 0, 0.55) }, previewSheet)
+            .then(answer => {
                 if (!phone.page)
                     return
                 if (answer === "chart")
@@ -58,29 +43,13 @@ Rectangle {
     function openAdvancedSheet() {
         phone.page.selectionClick()
         const applied = n.hasApplied
-        sheetHost.createObject(phone, { initialSize: 0.86, minSize: 0.5, maxSize: 0.95 }).presentWith(advancedSheet)
+        phone.present({ initialSize: 0.86, minSize: 0.5, maxSize: 0.95 }, advancedSheet)
             .then(() => {
                 if (phone.page && phone.n && (applied || phone.n.hasApplied))
                     phone.page.applyFilter()
             })
     }
 
-    NumberAnimation {
-        id: scrollTo
-        target: scroll.body
-        property: "contentY"
-        duration: 520
-        easing.type: Easing.OutCubic
-    }
-
-    Component {
-        id: sheetHost
-        AppBottomSheet {
-            destroyOnClose: true
-            sheetColor: AppColors.card
-            maxHeightRatio: 0.95
-        }
-    }
     Component {
         id: previewSheet
         MacdPreviewSheet { notifier: phone.n; symbol: phone.sheetSymbol }
@@ -90,114 +59,85 @@ Rectangle {
         MacdAdvancedSheet { notifier: phone.n; page: phone.page }
     }
 
-    CustomAppBar {
-        id: appBar
-        width: phone.width
-        title: "MACD Filter"
-        subtitle: "Momentum shifts, before price"
-        toolbarHeight: 56
-        actions: [
-            ScannerAboutButton {
-                objectName: "aboutScanner"
-                onTapped: phone.openLearn()
-            }
-        ]
+    ScannerHero {
+        width: parent.width
+        icon: "activity"
+        title: "Catch momentum shifts early"
+        subtitle: "Find stocks where MACD momentum is turning right now."
+        learnAction: () => phone.openLearn()
     }
-
-    ScannerRefreshBody {
-        id: scroll
-        anchors.top: appBar.bottom
-        anchors.bottom: parent.bottom
-        width: phone.width
-        refreshAction: () => phone.page.refresh()
-        bodyName: "scannerBody"
-        sideInset: DesignMetrics.w(16)
-        topInset: DesignMetrics.w(12)
-        columnSpacing: DesignMetrics.w(14)
-
-        ScannerHero {
-            width: parent.width
-            icon: "activity"
-            title: "Catch momentum shifts early"
-            subtitle: "Find stocks where MACD momentum is turning right now."
-            learnAction: () => phone.openLearn()
+    CrossoverSectorPills {
+        width: parent.width
+        notifier: phone.n
+        onValueSelected: v => {
+            phone.page.selectionClick()
+            phone.n.setSector(v)
+            if (phone.n.hasApplied)
+                phone.n.scan()
         }
-        BIAnimatedPillRow {
-            objectName: "sectorPills"
-            width: parent.width
-            visible: phone.ready && phone.n.sectors.length > 0
-            options: phone.ready ? [null].concat(phone.n.sectors) : []
-            selected: phone.ready ? phone.n.sector : null
-            labelOf: v => v === null || v === undefined ? "All sectors" : String(v)
-            onValueSelected: v => {
-                phone.page.selectionClick()
-                phone.n.setSector(v)
-                if (phone.n.hasApplied)
-                    phone.n.scan()
-            }
+    }
+    CrossoverTimeframeBar {
+        width: parent.width
+        visible: phone.ready
+        selectedIndex: phone.ready ? MacdWords.timeframeIndex(phone.n.timeframe) : 0
+        onChanged: index => {
+            phone.page.selectionClick()
+            phone.n.setTimeframe(MacdWords.timeframeOf(index))
+            phone.page.applyFilter()
         }
-        Column {
-            width: parent.width
-            visible: phone.ready
-            spacing: DesignMetrics.w(8)
-            ScannerBlockLabel { text: "TIMEFRAME" }
-            ScannerSegmentBar {
-                objectName: "timeframeBar"
-                width: parent.width
-                segments: ["1D", "1W", "1M"]
-                selectedIndex: phone.ready ? MacdWords.timeframeIndex(phone.n.timeframe) : 0
-                onChanged: index => {
-                    phone.page.selectionClick()
-                    phone.n.setTimeframe(MacdWords.timeframeOf(index))
-                    phone.page.applyFilter()
-                }
-            }
+    }
+    CrossoverQuickScans {
+        width: parent.width
+        visible: phone.ready
+        model: MacdWords.presets()
+        delegate: ScannerQuickChip {
+            required property var modelData
+            required property int index
+            objectName: "preset" + index
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            label: modelData.label
+            icon: modelData.icon
+            accent: modelData.tone === "loss" ? AppColors.loss : AppColors.brandGreen
+            selected: phone.ready && modelData.signal === phone.n.signalKey
+                      && MacdWords.sameDivergence(phone.n.divergenceKey, modelData.divergence)
+            onTapped: phone.page.applyPreset(modelData)
         }
-        Column {
-            width: parent.width
-            visible: phone.ready
-            spacing: DesignMetrics.w(8)
-            ScannerBlockLabel { text: "QUICK SCANS" }
-            ScannerQuickChipRow {
-                objectName: "presetChips"
-                width: parent.width
-                height: DesignMetrics.w(44)
-                model: MacdWords.presets()
-                delegate: ScannerQuickChip {
-                    required property var modelData
-                    required property int index
-                    objectName: "preset" + index
-                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                    label: modelData.label
-                    icon: modelData.icon
-                    accent: modelData.tone === "loss" ? AppColors.loss : AppColors.brandGreen
-                    selected: phone.ready && modelData.signal === phone.n.signalKey
-                              && MacdWords.sameDivergence(phone.n.divergenceKey, modelData.divergence)
-                    onTapped: phone.page.applyPreset(modelData)
-                }
-            }
+    }
+    MacdFineTuneTrigger {
+        objectName: "fineTuneTrigger"
+        width: parent.width
+        visible: phone.ready
+        notifier: phone.n
+        onTapped: phone.openAdvancedSheet()
+    }
+    CrossoverResults {
+        id: resultsBlock
+        objectName: "resultsBlock"
+        width: parent.width
+        visible: phone.ready && phone.n.hasApplied
+        notifier: phone.n
+        retryAction: () => phone.page.applyFilter()
+        openAction: symbol => { phone.page.mediumImpact(); phone.openPreview(symbol) }
+        dayKey: phone.n ? phone.n.responseDay : ""
+        dayLabel: phone.n && phone.n.responseDay.length > 0 ? ScanKit.dayLabel(phone.n.responseDay) : "Latest"
+        listName: "resultCards"
+        tile: MacdResultCard {
+            required property int index
+            objectName: "resultCard" + index
+            width: resultsBlock.width
+            onTapped: resultsBlock.open(symbol)
         }
-        MacdFineTuneTrigger {
-            objectName: "fineTuneTrigger"
-            width: parent.width
-            visible: phone.ready
-            notifier: phone.n
-            onTapped: phone.openAdvancedSheet()
+        none: ScannerEmptyCard {
+            objectName: "resultsNone"
+            icon: "search-x"
+            title: "Nothing here yet"
+            message: "No stocks match this signal right now. Try another signal or timeframe."
         }
-        MacdResults {
-            id: resultsBlock
-            objectName: "resultsBlock"
-            width: parent.width
-            visible: phone.ready && phone.n.hasApplied
-            notifier: phone.n
-            retryAction: () => phone.page.applyFilter()
-            openAction: symbol => { phone.page.mediumImpact(); phone.openPreview(symbol) }
-        }
-        ScannerLoadingCard {
-            objectName: "discoveryLoading"
-            width: parent.width
-            visible: phone.n !== null && !phone.n.hasDiscovery && phone.n.isLoadingDiscovery
-            message: "Loading MACD filter..."
-        }
+    }
+    ScannerLoadingCard {
+        objectName: "discoveryLoading"
+        width: parent.width
+        visible: phone.n !== null && !phone.n.hasDiscovery && phone.n.isLoadingDiscovery
+        message: "Loading MACD filter..."
     }
 }

@@ -18,28 +18,18 @@ Item {
         dialog.scroller = flick
 
     readonly property var n: notifier
-    readonly property var view: {
-        if (!n)
-            return ({})
-        sheet.tick // rebuilt on every state change
-        return n.preview(symbol)
-    }
+    readonly property var view: preview.view
     readonly property real hist: view.histogram ?? 0
     readonly property color histTone: hist >= 0 ? AppColors.brandGreen : AppColors.loss
     readonly property color amber: "#C98F0A"
     readonly property var divergence: view.divergence ?? null
-    readonly property int pointCount: view.points ? view.points.length : 0
     readonly property var activeSignals: view.activeSignals ?? []
 
     objectName: "previewSheet"
     width: parent ? parent.width : 360
     implicitHeight: dialog && dialog.sized ? dialog.roomHeight : (Window.height > 0 ? Window.height : 800) * 0.88
 
-    property int tick: 0
-    Connections {
-        target: sheet.n
-        function onStateChanged() { ++sheet.tick }
-    }
+    CrossoverPreview { id: preview; notifier: sheet.n; symbol: sheet.symbol }
 
     function closeWith(answer) {
         if (sheet.dialog)
@@ -50,42 +40,16 @@ Item {
         id: head
         width: parent.width
         spacing: DesignMetrics.w(10)
-        Item {
+        CrossoverPreviewTitle {
             x: DesignMetrics.w(16)
             width: parent.width - 2 * x
-            height: Math.max(titleColumn.implicitHeight, badge.height)
-            Column {
-                id: titleColumn
-                width: parent.width - badge.width - DesignMetrics.w(8)
-                AppText { objectName: "previewSymbol"; text: sheet.view.symbol ?? sheet.symbol; style: AppTextStyle.text22Bold.textPrimary }
-                AppText {
-                    objectName: "previewCaption"
-                    width: parent.width
-                    text: (sheet.view.sector ?? "").length > 0 ? sheet.view.sector : (sheet.view.companyName ?? "")
-                    style: AppTextStyle.text12Regular.textSecondary
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
-            }
-            Rectangle {
-                id: badge
-                objectName: "histBadge"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                width: badgeRow.implicitWidth + DesignMetrics.w(20)
-                height: badgeRow.implicitHeight + DesignMetrics.w(10)
-                radius: height / 2
-                color: Qt.alpha(sheet.histTone, 0.14)
-                border.width: 1
-                border.color: Qt.alpha(sheet.histTone, 0.4)
-                Row {
-                    id: badgeRow
-                    anchors.centerIn: parent
-                    spacing: DesignMetrics.w(4)
-                    AppIcon { anchors.verticalCenter: parent.verticalCenter; name: sheet.hist >= 0 ? "trending-up" : "trending-down"; size: DesignMetrics.sp(14); color: sheet.histTone }
-                    AppText { objectName: "histBadgeText"; text: sheet.hist.toFixed(2); style: AppTextStyle.text12SemiBold.color(sheet.histTone) }
-                }
-            }
+            symbol: sheet.view.symbol ?? sheet.symbol
+            caption: (sheet.view.sector ?? "").length > 0 ? sheet.view.sector : (sheet.view.companyName ?? "")
+            tone: sheet.histTone
+            icon: sheet.hist >= 0 ? "trending-up" : "trending-down"
+            badgeText: sheet.hist.toFixed(2)
+            badgeName: "histBadge"
+            badgeTextName: "histBadgeText"
         }
         Rectangle { width: parent.width; height: 1; color: AppColors.divider }
     }
@@ -133,39 +97,16 @@ Item {
                     y: DesignMetrics.w(12)
                     wrapMode: Text.WordWrap
                     lineHeight: 1.45
-                    text: sheet.n ? (sheet.tick, sheet.n.readingLine(sheet.view.symbol ?? sheet.symbol)) : ""
+                    text: sheet.n ? (preview.tick, sheet.n.readingLine(sheet.view.symbol ?? sheet.symbol)) : ""
                     style: AppTextStyle.text12Regular.textSecondary
                 }
             }
 
-            ScannerPanel {
+            CrossoverStatTrio {
                 width: parent.width
-                Row {
-                    id: bigStats
-                    width: parent.width
-                    readonly property real cell: (width - 2) / 3
-                    Repeater {
-                        model: [{ name: "bigMacd", label: "MACD", value: sheet.view.macd ?? 0, color: AppColors.brandGreen },
-                                { name: "bigSignal", label: "Signal", value: sheet.view.signal ?? 0, color: sheet.amber },
-                                { name: "bigHist", label: "Hist", value: sheet.hist, color: sheet.histTone }]
-                        delegate: Row {
-                            required property var modelData
-                            required property int index
-                            Rectangle { visible: index > 0; width: 1; height: 32; color: AppColors.border; anchors.verticalCenter: parent.verticalCenter }
-                            Column {
-                                width: bigStats.cell
-                                spacing: 3
-                                AppText { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; style: AppTextStyle.text10Medium.letterSpacing(1.1).textTertiary }
-                                AppText {
-                                    objectName: modelData.name
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    text: Number(modelData.value).toFixed(2)
-                                    style: AppTextStyle.text16Bold.color(modelData.color)
-                                }
-                            }
-                        }
-                    }
-                }
+                stats: [{ name: "bigMacd", label: "MACD", text: Number(sheet.view.macd ?? 0).toFixed(2), color: AppColors.brandGreen },
+                        { name: "bigSignal", label: "Signal", text: Number(sheet.view.signal ?? 0).toFixed(2), color: sheet.amber },
+                        { name: "bigHist", label: "Hist", text: Number(sheet.hist).toFixed(2), color: sheet.histTone }]
             }
 
             Item {
@@ -180,36 +121,21 @@ Item {
                 }
             }
 
-            Item {
-                objectName: "seriesArea"
+            CrossoverSeriesArea {
                 width: parent.width
                 height: 96
-                readonly property string face: sheet.view.seriesLoading && !sheet.view.hasSeries ? "loading"
-                                               : (sheet.view.seriesError ?? "").length > 0 && !sheet.view.hasSeries ? "error"
-                                               : sheet.pointCount < 2 ? "short" : "chart"
-                BusyIndicator { anchors.centerIn: parent; width: 24; height: 24; visible: parent.face === "loading"; running: visible }
-                AppText {
-                    objectName: "seriesMessage"
-                    anchors.centerIn: parent
-                    visible: parent.face === "error" || parent.face === "short"
-                    text: parent.face === "error" ? "History could not load." : "Not enough history yet."
-                    style: AppTextStyle.text12Regular.textSecondary
-                }
-                ScannerPanel {
-                    anchors.fill: parent
-                    visible: parent.face === "chart"
-                    inset: 8
-                    MacdPath {
-                        objectName: "previewPath"
-                        width: parent.width
-                        height: 96 - 16
-                        points: sheet.view.points ?? []
-                        macdColor: AppColors.brandGreen
-                        signalColor: sheet.amber
-                        positiveColor: Qt.alpha(AppColors.brandGreen, 0.55)
-                        negativeColor: Qt.alpha(AppColors.loss, 0.55)
-                        zeroColor: Qt.alpha(AppColors.textTertiary, 0.35)
-                    }
+                view: sheet.view
+                inset: 8
+                MacdPath {
+                    objectName: "previewPath"
+                    width: parent.width
+                    height: 96 - 16
+                    points: sheet.view.points ?? []
+                    macdColor: AppColors.brandGreen
+                    signalColor: sheet.amber
+                    positiveColor: Qt.alpha(AppColors.brandGreen, 0.55)
+                    negativeColor: Qt.alpha(AppColors.loss, 0.55)
+                    zeroColor: Qt.alpha(AppColors.textTertiary, 0.35)
                 }
             }
 

@@ -3,16 +3,25 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.ScannerKit
-import Tessaron.EmaSmaScanner
 
-// The results block: "Scanning stocks...", the failed scan with "Try again",
-// or the count over one tile per row (dimmed while a re-scan runs).
+// A crossover scanner's results block over its notifier: "Scanning stocks...",
+// the failed scan with "Try again", or the count and the day over one tile per
+// row (dimmed while a re-scan runs), or the tool's empty block. The tool gives
+// its answer's day (`dayKey`, `dayLabel`), the `tile` delegate (which names
+// itself and calls `openAction`), the tiles' column name and the `none` block
+// (named "resultsNone").
 Item {
     id: section
 
     property var notifier: null
     property var retryAction: null
     property var openAction: null
+    // Tells one answer from the next: a new day or count makes the list anew.
+    property string dayKey
+    property string dayLabel
+    property string listName
+    property Component tile: null
+    property Component none: null
 
     readonly property var n: notifier
     readonly property int count: n ? n.rows.count : 0
@@ -20,12 +29,17 @@ Item {
         if (!n)
             return ""
         if (n.isScanning && !n.hasResponse)
-            return "ema-loading"
+            return "loading"
         if (n.scanError.length > 0 && !n.hasResponse)
-            return "ema-error"
+            return "error"
         if (!n.hasResponse)
             return ""
-        return "ema-results-" + count + "-" + (n.responseDate ? n.responseDate.getTime() : "")
+        return "results-" + count + "-" + dayKey
+    }
+
+    function open(symbol) {
+        if (typeof section.openAction === "function")
+            section.openAction(symbol)
     }
 
     implicitHeight: shell.implicitHeight
@@ -34,8 +48,8 @@ Item {
         id: shell
         width: parent.width
         contentKey: section.stateKey
-        content: section.stateKey === "ema-loading" ? loadingCard
-                 : section.stateKey === "ema-error" ? errorCard
+        content: section.stateKey === "loading" ? loadingCard
+                 : section.stateKey === "error" ? errorCard
                  : section.stateKey.length > 0 ? resultList : null
     }
 
@@ -82,36 +96,24 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     visible: section.n !== null && !section.n.isScanning
-                    date: section.n ? section.n.responseDate : null
-                    label: EmaWords.datePill(section.n ? section.n.responseDate : null)
+                    label: section.dayLabel
                 }
             }
-            ScannerPanel {
-                objectName: "resultsNone"
+            Loader {
                 width: parent.width
                 visible: section.count === 0
-                AppText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: "No stocks matched. Try a different preset, period, or timeframe."
-                    style: AppTextStyle.text12Regular.textSecondary
-                }
+                sourceComponent: section.none
             }
             Column {
-                objectName: "resultTiles"
+                objectName: section.listName
                 width: parent.width
                 spacing: DesignMetrics.w(10)
+                visible: section.count > 0
                 opacity: section.n && section.n.isScanning ? 0.45 : 1
                 Behavior on opacity { NumberAnimation { duration: 180 } }
                 Repeater {
                     model: section.n ? section.n.rows : null
-                    delegate: EmaResultTile {
-                        required property int index
-                        objectName: "resultTile" + index
-                        width: section.width
-                        onTapped: if (typeof section.openAction === "function") section.openAction(symbol)
-                    }
+                    delegate: section.tile
                 }
             }
         }

@@ -1,0 +1,16 @@
+import QtQuick
+import Tessaron.ScannerKit
+
+// A crossover phone's sector pills over its notifier, "All sectors" (null)
+// first; hidden until the document names sectors.
+BIAnimatedPillRow {
+    property var notifier: null
+
+    readonly property bool ready: notifier !== null && notifier.hasDiscovery
+
+    objectName: "sectorPills"
+    visible: ready && notifier.sectors.length > 0
+    options: ready ? [null].concat(notifier.sectors) : []
+    selected: ready ? notifier.sector : null
+    labelOf: v => v === null || v === undefined ? "All sectors" : String(v)
+}
