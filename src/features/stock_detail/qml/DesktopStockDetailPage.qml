@@ -15,7 +15,7 @@ Rectangle {
 
     required property Item page
     readonly property var pageState: page.pageState
-    property int initialTab: 0
+    property int initialTab: DeskStockTabs.openingTab
     property int currentTab: initialTab
     // The floor sheet's broker filters, set from the brokers tab.
     property string buyerFilter: ""
