@@ -4,6 +4,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.StockDetail
+import Tessaron.ScannerKit
 import Tessaron.StockDetailTesting
 import Tessaron.KitTesting
 

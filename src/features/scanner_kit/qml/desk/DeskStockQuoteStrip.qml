@@ -2,8 +2,8 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.Market
-import Tessaron.Routing
 import Tessaron.ScannerKit
+import Tessaron.Routing
 
 // A stock's symbol, name and live quote on a card that opens its page. A
 // symbol the live list lacks shows the badge, the symbol and the chevron.
