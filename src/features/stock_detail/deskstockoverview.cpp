@@ -226,7 +226,9 @@ std::optional<QString> staleTradingDay(
     if (!marketOpen || !businessDate)
         return std::nullopt;
     const QString day = DeskFormat::dataDate(*businessDate, now);
-    if (day.isEmpty() || asOf.isEmpty() || asOf.startsWith(day))
+    // The as-of text is read in the same words first: a backend time
+    // ("2024-02-29 13:15:00") never begins with a shown day.
+    if (day.isEmpty() || asOf.isEmpty() || asOf.startsWith(day) || DeskFormat::dataDate(asOf, now).startsWith(day))
         return std::nullopt;
     return day;
 }

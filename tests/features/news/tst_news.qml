@@ -280,7 +280,7 @@ TestCase {
         verify(!child(notice, "deskNewsReaderLinks").visible)
         verify(!child(notice, "deskNewsReadOn").visible)
         verify(child(notice, "deskNewsReaderMeta").text.endsWith("  ·  By Desk reporter"))
-        tryCompare(child(notice, "deskNewsQuoteLtp"), "text", "495.50", 3000)
+        tryCompare(child(notice, "quoteStripLtp"), "text", "495.50", 3000)
         compare(child(notice, "deskNewsReaderText").text, "The whole notice, as text.")
     }
 

@@ -4,6 +4,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.StockDetail
+import Tessaron.ScannerKit
 import Tessaron.StockDetailTesting
 import Tessaron.KitTesting
 
@@ -237,6 +238,41 @@ TestCase {
             compare(dividends.parent, news.parent)
             tryVerify(() => dividends.y >= news.y + news.height + 16 && dividends.x === news.x, 2000)
         }
+    }
+
+    Component {
+        id: quoteStrip
+        DeskStockQuoteStrip { width: 420 }
+    }
+    Component {
+        id: nameCell
+        DeskStockNameCell { width: 220 }
+    }
+
+    function test_quoteStripAndNameCellFollowTheLiveList() {
+        const opened = []
+        const router = { pushLocation: location => { opened.push(location); return Promise.resolve() } }
+        const known = createTemporaryObject(quoteStrip, testCase, { symbol: "NABIL", router: router })
+        tryVerify(() => known.quote.found, 3000)
+        compare(findChild(known, "quoteStripName").text, "NABIL Bank Limited")
+        compare(findChild(known, "quoteStripLtp").text, "512.00")
+        mouseClick(known)
+        compare(opened, ["/stock-detail?symbol=NABIL"])
+
+        const unknown = createTemporaryObject(quoteStrip, testCase, { symbol: "nope", router: router })
+        wait(100)
+        compare(findChild(unknown, "quoteStripSymbol").text, "nope", "the symbol as given")
+        verify(!findChild(unknown, "quoteStripName").visible)
+        verify(!findChild(unknown, "quoteStripLtp").parent.visible, "no quote without a live stock")
+        mouseClick(unknown)
+        compare(opened[1], "/stock-detail?symbol=nope", "and it still opens the page")
+
+        const cell = createTemporaryObject(nameCell, testCase, { symbol: "NABIL" })
+        tryVerify(() => findChild(cell, "nameCellName").visible, 3000)
+        compare(findChild(cell, "nameCellName").text, "NABIL Bank Limited")
+        const bare = createTemporaryObject(nameCell, testCase, { symbol: "NOPE" })
+        compare(findChild(bare, "nameCellSymbol").text, "NOPE")
+        verify(!findChild(bare, "nameCellName").visible)
     }
 
     function test_tabsRenderInBothThemes() {

@@ -501,16 +501,17 @@ TestCase {
         router.pop()
     }
 
-    // The watchlist action is the watchlist feature's; add to portfolio waits
-    // for the portfolio screens, hidden while nothing owns it.
-    function test_desktop_watchlistOwned_portfolioWaitsForItsFeature() {
+    // The watchlist action is the watchlist feature's; add to portfolio is the
+    // page's own (the portfolio style decides what it opens).
+    function test_desktop_watchlistAndPortfolioActionsAreOwned() {
         const page = openPage("NABIL", true)
         tryCompare(page.pageState, "view", "content", 3000)
         const desk = child(page, "desktopStockPage")
         verify(child(desk, "deskHeaderWatchlist").visible, "the watchlist feature owns the action")
         compare(typeof desk.watchlistAction, "function")
-        for (const name of ["deskHeaderPortfolio", "deskHeaderPortfolioIcon"])
-            verify(!child(desk, name).visible, name + " hidden while no feature owns it")
+        compare(typeof desk.portfolioAction, "function")
+        verify(child(desk, "deskHeaderPortfolio").visible, "the wide header has the labelled button")
+        compare(desk.portfolioAdder, null, "nothing watches the portfolios before the first press")
 
         const calls = []
         desk.watchlistAction = (name, symbol) => calls.push("watchlist " + name + " " + symbol)

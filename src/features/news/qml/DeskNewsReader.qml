@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.News
+import Tessaron.ScannerKit
 
 // The reading column of the current headline: publisher (or "Digest") and
 // story number with the link actions above, then the title, time and author,
@@ -128,8 +129,8 @@ Item {
                 wrapMode: Text.WordWrap
                 style: DeskText.label.color(DeskPalette.textMuted)
             }
-            DeskNewsQuoteStrip {
-                visible: reader.symbol !== "" && quote.found
+            DeskStockQuoteStrip {
+                visible: reader.symbol !== ""
                 width: parent.width
                 symbol: reader.symbol
             }

@@ -24,11 +24,23 @@ Rectangle {
     property string chartTimeframe: "1D"
     readonly property int floorSheetTab: 3
     readonly property alias keys: keys
-    // The header's watchlist and add-to-portfolio actions, hidden while unset
-    // (see DeskStockHeader).
+    // The header's watchlist and add-to-portfolio actions; the watchlist's is
+    // hidden while unset (see DeskStockHeader).
     property var watchlistAction: null
     property bool watchlistSaved: false
-    property var portfolioAction: null
+    property var portfolioAction: (symbol) => desk.addToPortfolio(symbol)
+
+    // Made on first use: it watches the portfolio style and list.
+    property var portfolioAdder: null
+    Component {
+        id: portfolioAdderComponent
+        DeskAddToPortfolio { context: desk; router: desk.page.activeRouter }
+    }
+    function addToPortfolio(symbol) {
+        if (!desk.portfolioAdder)
+            desk.portfolioAdder = portfolioAdderComponent.createObject(desk)
+        return desk.portfolioAdder.deskAddToPortfolio(symbol)
+    }
 
     // The target-alert sheet on the stock; the alerts page when the alerts
     // feature cannot open it.

@@ -95,7 +95,6 @@ Item {
         id: desk
         DesktopStockDetailPage {
             page: stockPage
-            initialTab: DeskStockStartTabs.chosen()
             watchlistAction: (name, symbol) => stockPage.toggleWatchlist(name, symbol)
             watchlistSaved: stockPage.inWatchlist
         }
