@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(mktemp -d "${TMPDIR:-/tmp}/readme-pictures.XXXXXX")
 trap 'rm -rf "$out"' EXIT
-bash scripts/screens.sh "$out" /home /volume-scanner /stock-detail
+# Home last: the announcement banner of a start shows only while home is the
+# first page, and the README shows the dashboard itself.
+bash scripts/screens.sh "$out" /volume-scanner /stock-detail /home
 mkdir -p docs/pictures
 for theme in light dark; do
   cp "$out/desktop/$theme/home.png" "docs/pictures/home-$theme.png"

@@ -78,7 +78,8 @@ Rectangle {
     Loader {
         objectName: "promoBannerHostLoader"
         Component.onCompleted: setSource("qrc:/qt/qml/Tessaron/PromoBanners/qml/PromoBannerHost.qml", {
-            current: Qt.binding(() => page.homeState ? page.homeState.homeIsCurrent : false)
+            // Shown and on top: the desktop keeps the page, hidden, under another.
+            current: Qt.binding(() => page.visible && (page.homeState ? page.homeState.homeIsCurrent : false))
         })
     }
 
