@@ -2,6 +2,7 @@
 
 #include "core/state/gadgetlist.h"
 
+#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QString>
