@@ -1,7 +1,6 @@
 #include "features/feedback/feedbackhomecompanions.h"
 
 #include "core/di/clockprovider.h"
-#include "core/firebase/firebaseproviders.h"
 #include "core/routers/routerproviders.h"
 #include "features/feedback/engagementtracker.h"
 #include "features/feedback/feedbackprompt.h"
@@ -69,13 +68,7 @@ std::shared_ptr<ShakeReportSink> makeFeedbackShakeReport(Ref &ref)
     FeedbackShakeReport::Parts parts;
     parts.gate = ref.watch(feedbackPromptGateProvider);
     parts.clock = ref.watch(clockProvider);
-    parts.signedIn = [&container] {
-        try {
-            return container.read(firebaseAuthProvider)->currentUser().has_value();
-        } catch (...) {
-            return false;
-        }
-    };
+    parts.signedIn = [check = ref.watch(signedInCheckProvider)] { return (*check)(); };
     parts.location = [&container]() -> std::optional<QString> {
         try {
             const QString location = container.read(appRouterProvider)->currentLocation();

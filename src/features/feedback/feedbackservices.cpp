@@ -86,13 +86,7 @@ const Provider<FeedbackServices> feedbackServicesProvider {"feedbackServicesProv
         parts.picker = std::make_shared<DialogFilePicker>();
         parts.analytics = ref.watch(analyticsServiceProvider);
         parts.clock = ref.watch(clockProvider);
-        parts.signedIn = [&container] {
-            try {
-                return container.read(firebaseAuthProvider)->currentUser().has_value();
-            } catch (...) {
-                return false;
-            }
-        };
+        parts.signedIn = [check = ref.watch(signedInCheckProvider)] { return (*check)(); };
         parts.profile = [&container]() -> std::optional<UserModel> {
             try {
                 return container.read(userProvider)->user();
