@@ -146,6 +146,23 @@ TestCase {
         tryCompare(dialog, "visible", false)
     }
 
+    // The desktop keeps home, hidden, under a page opened in its place: a
+    // banner that arrives then must wait for home to be shown again.
+    function test_bannerHost_isCurrentOnlyWhileHomeIsShown() {
+        const page = open()
+        const loader = part(page, "promoBannerHostLoader")
+        tryCompare(loader, "status", Loader.Ready)
+        verify(page.homeState.homeIsCurrent)
+        compare(loader.item.current, true)
+        page.visible = false
+        compare(loader.item.current, false)
+        page.visible = true
+        compare(loader.item.current, true)
+        page.homeState.homeIsCurrent = false
+        compare(loader.item.current, false)
+        page.homeState.homeIsCurrent = true
+    }
+
     function test_renders_bothThemes() {
         for (const mode of [lightMode, darkMode]) {
             theme.value.setThemeMode(mode)
