@@ -214,7 +214,7 @@ void EmaScannerNotifier::setTimeframe(const QString &timeframe)
 void EmaScannerNotifier::setSector(const QVariant &sector)
 {
     EmaScanQuery query = m_state.query;
-    query.sector = choiceOf(sector);
+    query.sector = scanChoiceOf(sector);
     setQuery(query);
     liveScanIfApplied();
 }

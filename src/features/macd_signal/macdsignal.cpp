@@ -67,13 +67,13 @@ void MacdSignalNotifier::setTimeframe(const QString &timeframe)
 
 void MacdSignalNotifier::setDivergence(const QVariant &key)
 {
-    m_state.query.divergenceKey = choiceOf(key);
+    m_state.query.divergenceKey = scanChoiceOf(key);
     notify();
 }
 
 void MacdSignalNotifier::setSector(const QVariant &sector)
 {
-    m_state.query.sector = choiceOf(sector);
+    m_state.query.sector = scanChoiceOf(sector);
     notify();
 }
 

@@ -114,27 +114,23 @@ QCoro::Task<> PvaNotifier::loadAndScanTask()
 
 QCoro::Task<> PvaNotifier::scanTask(bool silent)
 {
-    if (silent && m_flags.isScanning)
-        co_return; // the visible scan asks for the same query
-    const PvaQuery asked = m_query;
-    if (!silent) {
-        m_flags.isScanning = true;
-        m_flags.scanError.reset();
-        publishViews();
+    if (silent) {
+        co_await quietScanTask();
+        co_return;
     }
+    const PvaQuery asked = m_query;
+    m_flags.isScanning = true;
+    m_flags.scanError.reset();
+    publishViews();
     auto result = co_await scanCall().run(this, m_repository.scan(asked));
     if (!result)
         co_return; // superseded by a newer scan (its reply is the one to show), or the notifier is gone
     if (m_query != asked) {
-        if (!silent) {
-            m_flags.isScanning = false;
-            publishViews();
-        }
+        m_flags.isScanning = false;
+        publishViews();
         co_return;
     }
     if (!result->ok()) {
-        if (silent)
-            co_return; // the live refresh keeps what is shown
         m_response.reset();
         m_flags.scanError = scanErrorText(result->failure());
     } else {
@@ -142,6 +138,17 @@ QCoro::Task<> PvaNotifier::scanTask(bool silent)
         m_flags.scanError.reset();
     }
     m_flags.isScanning = false;
+    showRows();
+    publishViews();
+}
+
+QCoro::Task<> PvaNotifier::quietScanTask()
+{
+    const PvaQuery asked = m_query;
+    auto answer = co_await callQuietScan([&] { return m_repository.scan(asked); });
+    if (!answer || m_query != asked)
+        co_return;
+    m_response = std::move(*answer);
     showRows();
     publishViews();
 }

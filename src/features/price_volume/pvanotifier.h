@@ -117,6 +117,7 @@ protected:
 private:
     QCoro::Task<> loadAndScanTask();
     QCoro::Task<> scanTask(bool silent);
+    QCoro::Task<> quietScanTask();
     // Keeps the mode: the live query asks for the bucket on view.
     PvaQuery inMode(PvaQuery query) const;
     void changeQuery(PvaQuery query);

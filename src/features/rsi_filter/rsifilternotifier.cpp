@@ -143,32 +143,42 @@ QCoro::Task<> RsiFilterNotifier::loadDiscovery()
 
 QCoro::Task<> RsiFilterNotifier::scan(bool silent)
 {
+    if (silent) {
+        co_await quietScan();
+        co_return;
+    }
     const RsiScanQuery asked = m_state.query;
-    m_state.isScanning = !silent;
+    m_state.isScanning = true;
     m_state.hasApplied = true;
     m_state.scanError.reset();
     publish();
     auto result = co_await scanCall().run(this, m_repository.scan(asked));
     if (!result)
         co_return; // a newer scan runs, or the notifier is gone
+    m_state.isScanning = false;
     if (!result->ok()) {
-        if (silent)
-            co_return; // the live refresh keeps what is shown
         setResponse(std::nullopt);
-        m_state.isScanning = false;
         m_state.scanError = scanErrorSentence(result->error());
         publish();
         co_return;
     }
     // An answer to another question than the current one is dropped.
     if (!(m_state.query == asked)) {
-        if (!silent)
-            m_state.isScanning = false;
         publish();
         co_return;
     }
     setResponse(std::move(result->value()));
-    m_state.isScanning = false;
+    m_state.lastUpdated = m_clock.now();
+    publish();
+}
+
+QCoro::Task<> RsiFilterNotifier::quietScan()
+{
+    const RsiScanQuery asked = m_state.query;
+    auto answer = co_await callQuietScan([&] { return m_repository.scan(asked); });
+    if (!answer || !(m_state.query == asked))
+        co_return;
+    setResponse(std::move(*answer));
     m_state.lastUpdated = m_clock.now();
     publish();
 }

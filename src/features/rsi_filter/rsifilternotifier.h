@@ -100,6 +100,7 @@ public:
 
     QCoro::Task<> loadDiscovery();
     QCoro::Task<> scan(bool silent = false);
+    QCoro::Task<> quietScan();
     QCoro::Task<> refreshScan();
     QCoro::Task<> loadSeriesTask(QString symbol);
 

@@ -4,6 +4,7 @@
 #include "core/base/detached.h"
 #include "core/state/gadgetlist.h"
 #include "core/state/statenotifier.h"
+#include "features/scanner_kit/scannotifier.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -34,7 +35,7 @@ struct CrossoverScanRules {
 
 // The state of a crossover scanner over its tool's types (a Config names
 // Discovery, Query, Response, Snapshot and Series).
-template <typename Config> struct CrossoverScanState {
+template <typename Config> struct CrossoverScanState : ScanFlags {
     std::optional<typename Config::Discovery> discovery;
     typename Config::Query query;
     std::optional<typename Config::Response> response;
@@ -42,36 +43,26 @@ template <typename Config> struct CrossoverScanState {
     std::optional<QString> seriesLoadingSymbol;
     QHash<QString, typename Config::Snapshot> snapshotBySymbol;
     std::optional<QString> snapshotLoadingSymbol;
-    bool hasApplied = false;
-    bool isLoadingDiscovery = true;
-    bool isScanning = false;
-    std::optional<QString> discoveryError;
-    std::optional<QString> scanError;
     std::optional<QString> seriesError;
     std::optional<QString> snapshotError;
 };
 
-// What QML sees of every crossover scanner: the flags of the filter document
-// and of the scan, its rows, the discovery's sectors and timeframes, and the
+// What QML sees of every crossover scanner beside the kit's scan flags: its
+// rows, the discovery's sectors and timeframes, the preview's errors, and the
 // commands shared by all. CrossoverScanner<Config> fills it in.
-class CrossoverScanNotifier : public StateNotifier {
+class CrossoverScanNotifier : public ScanNotifier {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from the scanner's watch")
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rowsModel CONSTANT)
     Q_PROPERTY(bool hasDiscovery READ hasDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingDiscovery READ isLoadingDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isScanning READ isScanning NOTIFY stateChanged)
-    Q_PROPERTY(bool hasApplied READ hasApplied NOTIFY stateChanged)
     Q_PROPERTY(bool hasResponse READ hasResponse NOTIFY stateChanged)
-    Q_PROPERTY(QString discoveryError READ discoveryError NOTIFY stateChanged)
-    Q_PROPERTY(QString scanError READ scanError NOTIFY stateChanged)
     Q_PROPERTY(QString seriesError READ seriesError NOTIFY stateChanged)
     Q_PROPERTY(QString snapshotError READ snapshotError NOTIFY stateChanged)
     Q_PROPERTY(QStringList sectors READ sectors NOTIFY stateChanged)
     Q_PROPERTY(QStringList timeframes READ timeframes NOTIFY stateChanged)
 public:
-    using StateNotifier::StateNotifier;
+    using ScanNotifier::ScanNotifier;
 
     Q_INVOKABLE QCoro::QmlTask loadDiscovery() { return discoveryTask(); }
     Q_INVOKABLE QCoro::QmlTask scan() { return scanTask(); }
@@ -82,13 +73,6 @@ public:
     Q_INVOKABLE virtual void resetFilters() = 0;
 
     virtual GadgetListModel *rowsModel() = 0;
-    virtual bool hasDiscovery() const = 0;
-    virtual bool isLoadingDiscovery() const = 0;
-    virtual bool isScanning() const = 0;
-    virtual bool hasApplied() const = 0;
-    virtual bool hasResponse() const = 0;
-    virtual QString discoveryError() const = 0;
-    virtual QString scanError() const = 0;
     virtual QString seriesError() const = 0;
     virtual QString snapshotError() const = 0;
     virtual QStringList sectors() const = 0;
@@ -100,8 +84,6 @@ protected:
 
     // A key as the caches hold it: trimmed and upper case.
     static QString stockKey(const QString &symbol) { return symbol.trimmed().toUpper(); }
-    // A QML choice: null or empty is none.
-    static std::optional<QString> choiceOf(const QVariant &choice);
     // A failure's sentence as the rules store it.
     static QString storedError(const QString &error, const CrossoverScanRules &rules);
 };
@@ -136,12 +118,7 @@ public:
 
     GadgetListModel *rowsModel() override { return &m_rows; }
     bool hasDiscovery() const override { return m_state.discovery.has_value(); }
-    bool isLoadingDiscovery() const override { return m_state.isLoadingDiscovery; }
-    bool isScanning() const override { return m_state.isScanning; }
-    bool hasApplied() const override { return m_state.hasApplied; }
     bool hasResponse() const override { return m_state.response.has_value(); }
-    QString discoveryError() const override { return m_state.discoveryError.value_or(QString()); }
-    QString scanError() const override { return m_state.scanError.value_or(QString()); }
     QString seriesError() const override { return m_state.seriesError.value_or(QString()); }
     QString snapshotError() const override { return m_state.snapshotError.value_or(QString()); }
     QStringList sectors() const override { return m_state.discovery ? m_state.discovery->sectors : QStringList(); }
@@ -164,7 +141,7 @@ public:
     {
         const Query query = freshQuery();
         // A scan of the old query still running would bring its rows back.
-        m_scanCall.cancel();
+        scanCall().cancel();
         m_state.isScanning = false;
         m_state.query = query;
         m_state.hasApplied = false;
@@ -174,12 +151,12 @@ public:
     }
 
 protected:
+    ScanFlags &scanFlags() override { return m_state; }
+
     CrossoverScanner(Repository &repository, Clock &clock, CrossoverScanRules rules, QObject *parent)
         : CrossoverScanNotifier(parent), m_repository(repository), m_clock(clock), m_rules(rules)
     {
-        // Not inside construction: the watch that made this notifier hears the first state.
-        QMetaObject::invokeMethod(
-            this, [this] { startDetached(discoveryTask()); }, Qt::QueuedConnection);
+        startSoon([this] { return discoveryTask(); });
     }
 
     // The copy the tool goes on with when the document fails to load.
@@ -214,13 +191,9 @@ protected:
 
     QCoro::Task<> discoveryTask() override
     {
-        m_state.isLoadingDiscovery = true;
-        m_state.discoveryError.reset();
-        notify();
-        auto result = co_await m_discoveryCall.run(this, m_repository.fetchDiscovery());
+        auto result = co_await callDiscovery(m_repository.fetchDiscovery(), [this] { notify(); });
         if (!result)
             co_return; // a newer load runs, or the notifier is gone
-        m_state.isLoadingDiscovery = false;
         const bool loaded = result->ok();
         if (loaded) {
             adoptDiscovery(std::move(result->value()));
@@ -240,14 +213,9 @@ protected:
             notify();
             co_return;
         }
-        m_state.isScanning = true;
-        m_state.hasApplied = true;
-        m_state.scanError.reset();
-        notify();
-        auto result = co_await m_scanCall.run(this, m_repository.scan(m_state.query));
+        auto result = co_await callScan(m_repository.scan(m_state.query), [this] { notify(); });
         if (!result)
             co_return; // a newer scan runs (its answer is the one to show), or the notifier is gone
-        m_state.isScanning = false;
         if (!result->ok()) {
             m_state.scanError = storedError(result->error(), m_rules);
             setResponse(std::nullopt);
@@ -298,8 +266,6 @@ protected:
     Clock &m_clock;
     State m_state;
     GadgetList<Row> m_rows {&Row::symbol};
-    LatestCall m_discoveryCall;
-    LatestCall m_scanCall;
 
 private:
     QCoro::Task<> snapshotTask(QString key)

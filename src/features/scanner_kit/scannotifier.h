@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace tessaron {
@@ -125,6 +126,23 @@ protected:
         co_return result;
     }
     LatestCall &scanCall() { return m_scanCall; }
+    // A quiet scan, the live refresh's: a scan applied, but no spinner and no
+    // error; a failure keeps what is on view, an answer clears the scan's error.
+    // While a visible scan runs there is none (that scan's answer is the one
+    // to show), so `makeCall` is only called when the request goes out. Empty
+    // when skipped, dropped or failed; else the answer.
+    template <typename MakeCall>
+    QCoro::Task<std::optional<typename std::invoke_result_t<MakeCall>::value_type>> callQuietScan(MakeCall makeCall)
+    {
+        if (scanFlags().isScanning)
+            co_return std::nullopt;
+        scanFlags().hasApplied = true;
+        auto result = co_await m_scanCall.run(this, makeCall());
+        if (!result || !result->ok())
+            co_return std::nullopt;
+        scanFlags().scanError.reset();
+        co_return std::move(result->value());
+    }
 
     // refresh(): the discovery again, then a scan when one had been applied
     // before and still is (no reset meanwhile) and a discovery is held. Without

@@ -11,14 +11,6 @@ namespace tessaron {
 
 namespace {
 
-QString userSentence(QString text)
-{
-    static const QString prefix = QStringLiteral("Exception: ");
-    if (text.startsWith(prefix))
-        text.remove(0, prefix.size());
-    return text;
-}
-
 QVariantList keyedLabels(const QList<QPair<QString, QString>> &items)
 {
     QVariantList out;
@@ -38,7 +30,7 @@ QVariantList intList(const QList<int> &counts)
 } // namespace
 
 SwingNotifier::SwingNotifier(SwingRepository &repository, Clock &clock, QObject *parent)
-    : StateNotifier(parent), m_repository(repository), m_clock(clock)
+    : ScanNotifier(parent), m_repository(repository), m_clock(clock)
 {
     // Right after creation, not inside it: a watcher sees the first state first.
     m_start = m_clock.singleShot(std::chrono::milliseconds(0), [this] { startDetached(loadDiscovery()); });
@@ -49,15 +41,11 @@ SwingNotifier::~SwingNotifier() = default;
 
 QCoro::Task<> SwingNotifier::loadDiscovery()
 {
-    m_state.isLoadingDiscovery = true;
-    m_state.discoveryError.reset();
-    publish();
-    auto result = co_await m_discoveryCall.run(this, m_repository.fetchDiscovery());
+    auto result = co_await callDiscovery(m_repository.fetchDiscovery(), [this] { publish(); });
     if (!result)
         co_return; // a newer load runs, or the notifier is gone
-    m_state.isLoadingDiscovery = false;
     if (!result->ok()) {
-        m_state.discoveryError = userSentence(result->error());
+        m_state.discoveryError = scanErrorSentence(result->error());
         publish();
         co_return;
     }
@@ -68,29 +56,38 @@ QCoro::Task<> SwingNotifier::loadDiscovery()
 
 QCoro::Task<> SwingNotifier::scan(bool silent)
 {
-    if (!silent) {
-        m_state.isScanning = true;
-        m_state.scanError.reset();
+    if (silent) {
+        auto answer = co_await callQuietScan([this] {
+            publish(); // no spinner, also after refresh() raised one
+            return m_repository.scan(m_state.query);
+        });
+        if (answer) {
+            adoptResult(std::move(*answer));
+            publish();
+        }
+        co_return;
     }
-    m_state.hasApplied = true;
-    publish();
     // The latest scan wins: an older answer (or failure) changes nothing.
-    auto result = co_await m_scans.run(this, m_repository.scan(m_state.query));
+    auto result = co_await callScan(m_repository.scan(m_state.query), [this] { publish(); });
     if (!result)
         co_return;
-    m_state.isScanning = false;
     if (result->ok()) {
-        m_state.result = std::move(result->value());
-        ++m_resultVersion;
-        m_state.query = swingWithFirstUsefulChip(m_state.query, m_state.query.section, &*m_state.result);
-        m_state.scanError.reset();
-        m_state.fetchedAt = m_clock.now();
-    } else if (!silent) {
+        adoptResult(std::move(result->value()));
+    } else {
         m_state.result.reset();
         ++m_resultVersion;
-        m_state.scanError = userSentence(result->error());
+        m_state.scanError = scanErrorSentence(result->error());
     }
     publish();
+}
+
+void SwingNotifier::adoptResult(SwingScanResult result)
+{
+    m_state.result = std::move(result);
+    ++m_resultVersion;
+    m_state.query = swingWithFirstUsefulChip(m_state.query, m_state.query.section, &*m_state.result);
+    m_state.scanError.reset();
+    m_state.fetchedAt = m_clock.now();
 }
 
 QCoro::Task<> SwingNotifier::load()
@@ -177,9 +174,7 @@ void SwingNotifier::setSector(const QVariant &slug)
 void SwingNotifier::scanAfterPause()
 {
     // Before the first scan the choices wait in the query for it.
-    if (!m_state.hasApplied)
-        return;
-    m_pause = m_clock.singleShot(scanPause, [this] { startDetached(scan(false)); });
+    scanAfterPauseIfApplied(m_clock, scanPause, [this] { return scan(false); });
 }
 
 void SwingNotifier::setSection(SwingSection section)

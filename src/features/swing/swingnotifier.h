@@ -4,6 +4,7 @@
 #include "core/di/providerwatch.h"
 #include "core/state/gadgetlist.h"
 #include "core/state/statenotifier.h"
+#include "features/scanner_kit/scannotifier.h"
 #include "features/swing/swingdesk.h"
 #include "features/swing/swingrepository.h"
 #include "features/swing/swingscan.h"
@@ -23,22 +24,17 @@ class ClockTimer;
 
 // Everything the swing list shows and chooses. `rows` of the notifier are
 // the visible rows of this state.
-struct SwingState {
+struct SwingState : ScanFlags {
     std::optional<SwingDiscovery> discovery;
     SwingQuery query;
     std::optional<SwingScanResult> result;
-    bool hasApplied = false; // a scan has started
-    bool isLoadingDiscovery = true;
-    bool isScanning = false; // a visible scan runs
-    std::optional<QString> discoveryError;
-    std::optional<QString> scanError;
     std::optional<QDateTime> fetchedAt;
 };
 
 // The swing list's one controller for the life of the application: loads
 // the discovery document, then scans; settings changes scan once a burst of
 // them has settled (280 ms), local choices only re-pick rows.
-class SwingNotifier : public StateNotifier {
+class SwingNotifier : public ScanNotifier {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from SwingWatch")
@@ -53,11 +49,6 @@ class SwingNotifier : public StateNotifier {
     Q_PROPERTY(double nearZonePct READ nearZonePct NOTIFY stateChanged)
     Q_PROPERTY(double nearLinePct READ nearLinePct NOTIFY stateChanged)
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY stateChanged)
-    Q_PROPERTY(bool hasApplied READ hasApplied NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingDiscovery READ isLoadingDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(bool isScanning READ isScanning NOTIFY stateChanged)
-    Q_PROPERTY(QString discoveryError READ discoveryError NOTIFY stateChanged)
-    Q_PROPERTY(QString scanError READ scanError NOTIFY stateChanged)
     Q_PROPERTY(QString asOf READ asOf NOTIFY stateChanged)
     Q_PROPERTY(QDateTime fetchedAt READ fetchedAt NOTIFY stateChanged)
     Q_PROPERTY(QVariantList sectors READ sectors NOTIFY stateChanged)
@@ -75,6 +66,8 @@ public:
     const SwingState &state() const { return m_state; }
     GadgetList<SwingListRow> *rows() { return &m_rows; }
     bool isEmpty() const override { return m_rows.size() == 0; }
+    bool hasDiscovery() const override { return m_state.discovery.has_value(); }
+    bool hasResponse() const override { return m_state.result.has_value(); }
 
     QCoro::Task<> loadDiscovery();
     QCoro::Task<> scan(bool silent = false);
@@ -127,6 +120,7 @@ public:
 protected:
     // refresh(): quiet over a shown answer, visible without one.
     QCoro::Task<> load() override;
+    ScanFlags &scanFlags() override { return m_state; }
 
 private:
     QString sectionKey() const { return swingSectionKey(m_state.query.section); }
@@ -140,11 +134,6 @@ private:
     double nearZonePct() const { return m_state.query.nearZonePct; }
     double nearLinePct() const { return m_state.query.nearLinePct; }
     bool hasResult() const { return m_state.result.has_value(); }
-    bool hasApplied() const { return m_state.hasApplied; }
-    bool isLoadingDiscovery() const { return m_state.isLoadingDiscovery; }
-    bool isScanning() const { return m_state.isScanning; }
-    QString discoveryError() const { return m_state.discoveryError.value_or(QString()); }
-    QString scanError() const { return m_state.scanError.value_or(QString()); }
     QString asOf() const;
     QDateTime fetchedAt() const { return m_state.fetchedAt.value_or(QDateTime()); }
     QVariantList sectors() const;
@@ -154,16 +143,14 @@ private:
     double clamped(const QString &setting, double value) const;
     void applySetting(const SwingQuery &next);
     void scanAfterPause();
+    void adoptResult(SwingScanResult result);
     void publish();
 
     SwingRepository &m_repository;
     Clock &m_clock;
     SwingState m_state;
     GadgetList<SwingListRow> m_rows {&SwingListRow::symbol};
-    LatestCall m_scans;
-    LatestCall m_discoveryCall;
     std::unique_ptr<ClockTimer> m_start;
-    std::unique_ptr<ClockTimer> m_pause;
     // What the shown rows were worked out from.
     std::optional<SwingQuery> m_rowsQuery;
     quint64 m_resultVersion = 0;

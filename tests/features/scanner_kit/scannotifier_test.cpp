@@ -44,6 +44,15 @@ public:
         }
         publishViews();
     }
+    // The live refresh's scan over what is shown.
+    QCoro::Task<> quietScanTask()
+    {
+        auto answered = co_await callQuietScan([this] { return scans.call(); });
+        if (!answered)
+            co_return;
+        answer = *answered;
+        publishViews();
+    }
     // What refresh() runs, without waiting for it.
     void refreshNow() { reload(); }
     void filterChanged()
@@ -150,6 +159,34 @@ TEST(ScanNotifier, Calls_OnlyTheNewestScanLands)
     s.tool.scans.answer(0, QStringLiteral("superseded"));
     EXPECT_EQ(s.tool.answer, u"newest");
     EXPECT_FALSE(s.tool.isScanning());
+}
+
+// The live refresh: no spinner, nothing while a visible scan runs, a failure
+// keeps the rows and the error on view, an answer clears the error.
+TEST(ScanNotifier, QuietScan_KeepsWhatIsShownUnlessItsAnswerComes)
+{
+    Started s;
+    s.tool.discoveries.answer(0, 7);
+    startDetached(s.tool.quietScanTask());
+    EXPECT_EQ(s.tool.scans.count(), 1) << "the visible first scan runs: no quiet one beside it";
+    s.tool.scans.answer(0, QStringLiteral("rows"));
+
+    startDetached(s.tool.quietScanTask());
+    EXPECT_FALSE(s.tool.isScanning());
+    EXPECT_FALSE(s.tool.loading());
+    s.tool.scans.fail(1, AppException(AppExceptionKind::server, QStringLiteral("Busy")));
+    EXPECT_EQ(s.tool.answer, u"rows");
+    EXPECT_EQ(s.tool.scanError(), QString());
+
+    startDetached(s.tool.scanTask());
+    s.tool.scans.fail(2, AppException(AppExceptionKind::server, QStringLiteral("Busy")));
+    EXPECT_EQ(s.tool.scanError(), u"Busy");
+    startDetached(s.tool.quietScanTask());
+    EXPECT_EQ(s.tool.scanError(), u"Busy") << "shown until an answer replaces it";
+    s.tool.scans.answer(3, QStringLiteral("fresh"));
+    EXPECT_EQ(s.tool.answer, u"fresh");
+    EXPECT_EQ(s.tool.scanError(), QString());
+    EXPECT_EQ(s.tool.viewError(), QString());
 }
 
 TEST(ScanNotifier, Calls_NothingLandsOnceTheToolIsGone)
