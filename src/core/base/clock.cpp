@@ -50,6 +50,12 @@ QCoro::Task<> Clock::sleep(std::chrono::milliseconds delay)
     co_await std::move(awaiter);
 }
 
+std::shared_ptr<SystemClock> SystemClock::shared()
+{
+    static const auto clock = std::make_shared<SystemClock>();
+    return clock;
+}
+
 QDateTime SystemClock::now() const
 {
     return QDateTime::currentDateTimeUtc();

@@ -53,6 +53,10 @@ public:
 
 class SystemClock final : public Clock {
 public:
+    // The process's one system clock. It holds no state and outlives every
+    // client: a reply still in flight after its client has gone reads it.
+    static std::shared_ptr<SystemClock> shared();
+
     QDateTime now() const override;
     std::unique_ptr<ClockTimer> singleShot(std::chrono::milliseconds delay, std::function<void()> callback) override;
     std::unique_ptr<ClockTimer> repeating(std::chrono::milliseconds interval, std::function<void()> callback) override;

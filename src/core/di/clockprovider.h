@@ -7,6 +7,6 @@ namespace tessaron {
 
 // The one clock of the application; tests override it with a fake one.
 inline const Provider<Clock> clockProvider {
-    "clockProvider", [](Ref &) { return std::make_shared<SystemClock>(); }, ProviderLifetime::KeepAlive};
+    "clockProvider", [](Ref &) { return SystemClock::shared(); }, ProviderLifetime::KeepAlive};
 
 } // namespace tessaron

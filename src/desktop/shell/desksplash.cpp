@@ -79,7 +79,7 @@ void DeskSplashCover::componentComplete()
     if (!m_clock) {
         // A bare engine (no providers) runs on the system clock.
         ProviderContainer *container = ProviderWatchBase::container(qmlEngine(this));
-        m_heldClock = container ? container->read(clockProvider) : std::make_shared<SystemClock>();
+        m_heldClock = container ? container->read(clockProvider) : SystemClock::shared();
         m_clock = m_heldClock.get();
         m_run = container ? container->read(deskSplashRunProvider) : std::make_shared<DeskSplashRun>();
     }

@@ -21,7 +21,7 @@ Clock &DeskMarketTap::clock()
     if (!m_appClock) {
         const QQmlEngine *engine = qmlEngine(this);
         ProviderContainer *container = engine ? ProviderWatchBase::container(engine) : nullptr;
-        m_appClock = container ? container->read(clockProvider) : std::make_shared<SystemClock>();
+        m_appClock = container ? container->read(clockProvider) : SystemClock::shared();
     }
     return *m_appClock;
 }

@@ -27,7 +27,7 @@ NewsFormat *NewsFormat::create(QQmlEngine *engine, QJSEngine *)
         share = container->read(shareSheetProvider);
     }
     if (!clock)
-        clock = std::make_shared<SystemClock>();
+        clock = SystemClock::shared();
     // The pictures' provider is this engine's before any picture asks.
     if (engine)
         NewsPictures::install(*engine);

@@ -71,7 +71,7 @@ PaperDaysSingleton::~PaperDaysSingleton() = default;
 PaperDaysSingleton *PaperDaysSingleton::create(QQmlEngine *engine, QJSEngine *)
 {
     ProviderContainer *container = ProviderWatchBase::container(engine);
-    return new PaperDaysSingleton(container ? container->read(clockProvider) : std::make_shared<SystemClock>());
+    return new PaperDaysSingleton(container ? container->read(clockProvider) : SystemClock::shared());
 }
 
 QString PaperDaysSingleton::countdownText(const QDateTime &settlementDate) const

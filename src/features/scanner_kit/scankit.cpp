@@ -53,7 +53,7 @@ QString keyOf(const QDate &day)
 std::shared_ptr<Clock> scanKitClock(const QQmlEngine *engine)
 {
     ProviderContainer *container = engine ? ProviderWatchBase::container(engine) : nullptr;
-    return container ? container->read(clockProvider) : std::make_shared<SystemClock>();
+    return container ? container->read(clockProvider) : SystemClock::shared();
 }
 
 ScanKit::ScanKit(std::shared_ptr<Clock> clock) : m_clock(std::move(clock)) { }

@@ -155,7 +155,7 @@ Clock &DeskStockBulkDealsModel::clock() const
     if (!m_clock) {
         const QQmlEngine *engine = qmlEngine(this);
         ProviderContainer *container = engine ? ProviderWatchBase::container(engine) : nullptr;
-        m_clock = container ? container->read(clockProvider) : std::make_shared<SystemClock>();
+        m_clock = container ? container->read(clockProvider) : SystemClock::shared();
     }
     return *m_clock;
 }

@@ -231,7 +231,7 @@ Clock &DeskStockFloorSheetModel::clock() const
     if (!m_appClock) {
         const QQmlEngine *engine = qmlEngine(this);
         ProviderContainer *container = engine ? ProviderWatchBase::container(engine) : nullptr;
-        m_appClock = container ? container->read(clockProvider) : std::make_shared<SystemClock>();
+        m_appClock = container ? container->read(clockProvider) : SystemClock::shared();
     }
     return *m_appClock;
 }

@@ -120,7 +120,7 @@ DeskStockFormat::~DeskStockFormat() = default;
 DeskStockFormat *DeskStockFormat::create(QQmlEngine *engine, QJSEngine *)
 {
     ProviderContainer *container = ProviderWatchBase::container(engine);
-    return new DeskStockFormat(container ? container->read(clockProvider) : std::make_shared<SystemClock>());
+    return new DeskStockFormat(container ? container->read(clockProvider) : SystemClock::shared());
 }
 
 QString DeskStockFormat::deskIsoDate(const QVariant &text) const

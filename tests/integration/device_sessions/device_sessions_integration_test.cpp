@@ -26,19 +26,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Replies still in flight when a test ends (a session stream, a trust write)
-// run on after its installations are gone: the clock they read lives as long
-// as the program, as the application's does.
-std::shared_ptr<SystemClock> programClock()
-{
-    static const auto clock = std::make_shared<SystemClock>();
-    return clock;
-}
-
 // One installation of the program: its own secure store (so its own device
 // id), its own sign-in and clients, and the service over them.
 struct Installation {
-    std::shared_ptr<SystemClock> clock = programClock();
+    // The process's clock: replies still in flight when a test ends (a session
+    // stream, a trust write) run on after the installation is gone.
+    std::shared_ptr<SystemClock> clock = SystemClock::shared();
     std::shared_ptr<InMemorySecureStore> store = std::make_shared<InMemorySecureStore>();
     std::shared_ptr<RestFirebaseAuth> auth;
     std::shared_ptr<RestFirestore> firestore;

@@ -115,6 +115,14 @@ protected:
         ProviderContainer &container = runtime.container();
         if (keyring)
             keyring(container);
+        // The bar shows a message for a while only: what it showed counts,
+        // however long the start took.
+        const auto bar = container.read(appSnackBarProvider);
+        bool noticeShown = false;
+        const QMetaObject::Connection shown
+            = QObject::connect(bar.get(), &AppSnackBar::currentChanged, bar.get(), [&noticeShown, &bar] {
+                  noticeShown = noticeShown || bar->message() == QString::fromLatin1(KeyringNotice::Text);
+              });
         host.window().show();
         startDetached(runtime.start());
 
@@ -147,10 +155,10 @@ protected:
         auto notice = container.read(keyringNoticeProvider);
         start.noticeRaised = notice->raised();
         if (start.noticeRaised) {
-            auto bar = container.read(appSnackBarProvider);
-            test::waitUntil([&] { return bar->message() == QString::fromLatin1(KeyringNotice::Text); }, 10s);
-            start.snackBar = bar->message();
+            test::waitUntil([&] { return noticeShown; }, 10s);
+            start.snackBar = noticeShown ? QString::fromLatin1(KeyringNotice::Text) : bar->message();
         }
+        QObject::disconnect(shown);
         // Left by the nested event loops of the waits: deleted while the
         // providers it watches still exist.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
