@@ -45,7 +45,7 @@ TestCase {
     function openMenu(page, entries, point) {
         DeskDialogs.showDeskContextMenu(page, entries, page.mapToGlobal(point.x, point.y)).then(v => testCase.settled = v)
         let menu = null
-        tryVerify(() => (menu = findChild(overlay, "deskContextMenu")) !== null && menu.opened)
+        tryVerify(() => (menu = findChild(page, "deskContextMenu")) !== null && menu.opened)
         return menu
     }
 
@@ -98,7 +98,7 @@ TestCase {
         compare(more.tooltip, "More")
         mouseClick(more)
         let shown = null
-        tryVerify(() => (shown = findChild(overlay, "deskContextMenu")) !== null && shown.opened)
+        tryVerify(() => (shown = findChild(more, "deskContextMenu")) !== null && shown.opened)
         mouseClick(findChild(shown.contentItem, "deskMenuRow_0"))
         tryVerify(() => testCase.ran.length === 1)
         compare(testCase.ran, ["open"])
