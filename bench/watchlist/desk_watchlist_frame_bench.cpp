@@ -19,7 +19,8 @@
 // The desktop watchlist over a list of all 400 stocks while the market is
 // open: each live list, from its publication to the drawn page, updates the
 // table's rows in place (the "resets" counter must stay 0) within one 16 ms
-// frame; the counters give the slowest and the mean of 120 ticks.
+// frame; the counters give the slowest and the mean of 120 ticks, with and
+// without the quick view of the selected stock beside the table.
 namespace {
 
 using namespace tessaron;
@@ -84,7 +85,7 @@ void BM_DeskWatchlist_LiveTickFrame(benchmark::State &state)
             function saveAlert() { return Promise.resolve("") }
             DesktopWatchlistPage { anchors.fill: parent; page: host }
         })",
-        "DeskWatchlist.qml", QSize(1440, 900));
+        "DeskWatchlist.qml", QSize(int(state.range(0)), 900));
     for (int i = 0; i < 50; ++i) {
         market.publish(stocksAt(i));
         QCoreApplication::processEvents();
@@ -117,7 +118,8 @@ void BM_DeskWatchlist_LiveTickFrame(benchmark::State &state)
     frames.report(state);
     state.counters["resets"] = resets;
 }
-BENCHMARK(BM_DeskWatchlist_LiveTickFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The window's width: 1440 with the quick view beside the table, 1100 without.
+BENCHMARK(BM_DeskWatchlist_LiveTickFrame)->Arg(1440)->Arg(1100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -323,17 +323,12 @@ void DeskWatchlistView::connectSources()
         disconnect(connection);
     m_connections.clear();
     const auto again = [this] { rebuild(); };
+    // Each notifier tells once its rows are in place; their models' own
+    // signals come row by row, before the notifier's state has the list.
     if (m_items)
-        m_connections << connect(m_items, &StateNotifier::stateChanged, this, again)
-                      << connect(m_items->itemRows(), &QAbstractItemModel::dataChanged, this, again)
-                      << connect(m_items->itemRows(), &QAbstractItemModel::rowsInserted, this, again)
-                      << connect(m_items->itemRows(), &QAbstractItemModel::rowsRemoved, this, again)
-                      << connect(m_items->itemRows(), &QAbstractItemModel::modelReset, this, again);
+        m_connections << connect(m_items, &StateNotifier::stateChanged, this, again);
     if (m_stocks)
-        m_connections << connect(m_stocks, &StateNotifier::stateChanged, this, again)
-                      << connect(m_stocks->stockRows(), &QAbstractItemModel::dataChanged, this, again)
-                      << connect(m_stocks->stockRows(), &QAbstractItemModel::modelReset, this, again)
-                      << connect(m_stocks->stockRows(), &QAbstractItemModel::rowsInserted, this, again);
+        m_connections << connect(m_stocks, &StateNotifier::stateChanged, this, again);
     if (m_selection)
         m_connections << connect(m_selection, &SelectedWatchlistIdNotifier::selectionChanged, this, again);
     Q_EMIT sourcesChanged();
@@ -396,6 +391,7 @@ void DeskWatchlistView::rebuild()
     const std::optional<QString> selected = m_selection ? m_selection->selectedId() : std::nullopt;
     QList<WatchlistItem> items;
     bool available = false;
+    const bool failedBefore = m_failed;
     m_failed = false;
     if (m_items) {
         const bool failedEmpty = !m_items->error().isEmpty() && m_items->items().isEmpty();
@@ -446,28 +442,38 @@ void DeskWatchlistView::rebuild()
         visible.append(row);
     }
     deskWatchlistSort(visible, m_col, m_ascending);
-    m_available = available;
     m_rows.setRows(visible);
-    Q_EMIT rowsChanged();
+
+    QStringList visibleSymbols;
+    visibleSymbols.reserve(visible.size());
+    for (const DeskWatchlistRow &row : std::as_const(visible))
+        visibleSymbols.append(row.symbol);
+    QStringList symbols;
+    symbols.reserve(m_all.size());
+    for (const DeskWatchlistRow &row : std::as_const(m_all))
+        symbols.append(row.symbol.toUpper());
+    QVariantList statusOptions = computeStatusOptions();
+    QVariantList sectorOptions = computeSectorOptions();
+    const bool listMoved = available != m_available || m_failed != failedBefore || symbols != m_symbols
+        || statusOptions != m_statusOptions || sectorOptions != m_sectorOptions;
+    const bool rowsMoved = visibleSymbols != m_visibleSymbols;
+    m_available = available;
+    m_symbols = std::move(symbols);
+    m_statusOptions = std::move(statusOptions);
+    m_sectorOptions = std::move(sectorOptions);
+    m_visibleSymbols = std::move(visibleSymbols);
+    QVariantMap stats = computeStats();
+    const bool statsMoved = stats != m_stats;
+    m_stats = std::move(stats);
+    if (listMoved)
+        Q_EMIT listChanged();
+    if (rowsMoved)
+        Q_EMIT rowsChanged();
+    if (statsMoved)
+        Q_EMIT statsChanged();
 }
 
-QStringList DeskWatchlistView::visibleSymbols() const
-{
-    QStringList out;
-    for (const DeskWatchlistRow &row : m_rows.rows())
-        out.append(row.symbol);
-    return out;
-}
-
-QStringList DeskWatchlistView::symbols() const
-{
-    QStringList out;
-    for (const DeskWatchlistRow &row : m_all)
-        out.append(row.symbol.toUpper());
-    return out;
-}
-
-QVariantMap DeskWatchlistView::stats() const
+QVariantMap DeskWatchlistView::computeStats() const
 {
     const DeskWatchlistStats s = deskWatchlistStats(m_all);
     QVariantMap out {{QStringLiteral("total"), s.total}, {QStringLiteral("starred"), s.starred},
@@ -485,7 +491,7 @@ QVariantMap DeskWatchlistView::stats() const
     return out;
 }
 
-QVariantList DeskWatchlistView::statusOptions() const
+QVariantList DeskWatchlistView::computeStatusOptions() const
 {
     QVariantList out;
     for (const QString &status : watchlistStatusFilters()) {
@@ -497,7 +503,7 @@ QVariantList DeskWatchlistView::statusOptions() const
     return out;
 }
 
-QVariantList DeskWatchlistView::sectorOptions() const
+QVariantList DeskWatchlistView::computeSectorOptions() const
 {
     QMap<QString, int> counts; // code-unit order
     for (const DeskWatchlistRow &row : m_all) {

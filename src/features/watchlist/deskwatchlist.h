@@ -161,17 +161,17 @@ class DeskWatchlistView : public QObject {
     Q_PROPERTY(bool ascending READ ascending NOTIFY filtersChanged)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rowModel CONSTANT)
     Q_PROPERTY(QStringList visibleSymbols READ visibleSymbols NOTIFY rowsChanged)
-    Q_PROPERTY(int total READ total NOTIFY rowsChanged)
+    Q_PROPERTY(int total READ total NOTIFY listChanged)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY rowsChanged)
     // The items shown are the selected list's, loaded completely.
-    Q_PROPERTY(bool available READ available NOTIFY rowsChanged)
+    Q_PROPERTY(bool available READ available NOTIFY listChanged)
     // The items failed to load and none are at hand.
-    Q_PROPERTY(bool failed READ failed NOTIFY rowsChanged)
-    Q_PROPERTY(QStringList symbols READ symbols NOTIFY rowsChanged)
-    Q_PROPERTY(QVariantMap stats READ stats NOTIFY rowsChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY listChanged)
+    Q_PROPERTY(QStringList symbols READ symbols NOTIFY listChanged)
+    Q_PROPERTY(QVariantMap stats READ stats NOTIFY statsChanged)
     // {value, label, count} per status value, and per sector (by code order).
-    Q_PROPERTY(QVariantList statusOptions READ statusOptions NOTIFY rowsChanged)
-    Q_PROPERTY(QVariantList sectorOptions READ sectorOptions NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList statusOptions READ statusOptions NOTIFY listChanged)
+    Q_PROPERTY(QVariantList sectorOptions READ sectorOptions NOTIFY listChanged)
 public:
     explicit DeskWatchlistView(QObject *parent = nullptr);
     ~DeskWatchlistView() override;
@@ -193,15 +193,15 @@ public:
     GadgetListModel *rowModel() { return &m_rows; }
     const QList<DeskWatchlistRow> &visibleRows() const { return m_rows.rows(); }
     const QList<DeskWatchlistRow> &allRows() const { return m_all; }
-    QStringList visibleSymbols() const;
+    const QStringList &visibleSymbols() const { return m_visibleSymbols; }
     int total() const { return int(m_all.size()); }
     int visibleCount() const { return int(m_rows.size()); }
     bool available() const { return m_available; }
     bool failed() const { return m_failed; }
-    QStringList symbols() const;
-    QVariantMap stats() const;
-    QVariantList statusOptions() const;
-    QVariantList sectorOptions() const;
+    const QStringList &symbols() const { return m_symbols; }
+    const QVariantMap &stats() const { return m_stats; }
+    const QVariantList &statusOptions() const { return m_statusOptions; }
+    const QVariantList &sectorOptions() const { return m_sectorOptions; }
 
     // The same column flips the order; another starts ascending for the
     // stock and the alert, descending for the figures.
@@ -217,10 +217,17 @@ public:
 Q_SIGNALS:
     void sourcesChanged();
     void filtersChanged();
+    // The visible rows' order or count.
     void rowsChanged();
+    // The list's stocks, counts and options (not on a price tick).
+    void listChanged();
+    void statsChanged();
 
 private:
     void connectSources();
+    QVariantMap computeStats() const;
+    QVariantList computeStatusOptions() const;
+    QVariantList computeSectorOptions() const;
 
     QPointer<WatchlistNotifier> m_items;
     QPointer<StockNotifier> m_stocks;
@@ -237,6 +244,13 @@ private:
     bool m_available = false;
     bool m_failed = false;
     QList<DeskWatchlistRow> m_all;
+    // Kept per rebuild, so QML reads them without copies and hears of a
+    // change only when there is one: a live tick changes prices, rarely these.
+    QStringList m_visibleSymbols;
+    QStringList m_symbols;
+    QVariantMap m_stats;
+    QVariantList m_statusOptions;
+    QVariantList m_sectorOptions;
     GadgetList<DeskWatchlistRow> m_rows {&DeskWatchlistRow::symbol};
 };
 
