@@ -97,8 +97,10 @@ void BM_StockChart_DeskHoverFrame(benchmark::State &state)
     window.show();
     DeskStockLineChart chart(window.contentItem());
     chart.setSize(QSizeF(1100, 480));
-    // Arg 0: a day of minutes (1D, with the previous close); 1: a year of days.
-    const bool day = state.range(0) == 0;
+    // Arg 0: a day of minutes (1D, with the previous close); 1: a year of
+    // days; 2: the day with the pointer at rest, a frame that paints nothing.
+    const bool day = state.range(0) != 1;
+    const bool moving = state.range(0) != 2;
     const int count = day ? 240 : 245;
     QList<double> prices;
     QStringList labels;
@@ -118,12 +120,13 @@ void BM_StockChart_DeskHoverFrame(benchmark::State &state)
     double x = 0;
     for (auto _ : state) {
         // A step of 7 px moves to another point every frame.
-        x = x > 1000 ? 0 : x + 7;
+        if (moving)
+            x = x > 1000 ? 0 : x + 7;
         chart.hoverAt(x);
         benchmark::DoNotOptimize(window.grabWindow());
     }
 }
-BENCHMARK(BM_StockChart_DeskHoverFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_StockChart_DeskHoverFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 

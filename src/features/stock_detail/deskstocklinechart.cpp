@@ -227,15 +227,34 @@ void lineAxisTag(QPainter &painter, const QRectF &plot, const QFont &font, doubl
     lineTextAt(painter, metrics, QPointF(plot.right() + 10, y - height / 2), text);
 }
 
+// The hover layer: repainted alone while the mouse moves, so the line under
+// it is not drawn again.
+class LineHoverLayer : public QQuickPaintedItem {
+public:
+    explicit LineHoverLayer(DeskStockLineChart *chart) : QQuickPaintedItem(chart), m_chart(chart)
+    {
+        setAntialiasing(true);
+    }
+    void paint(QPainter *painter) override { m_chart->paintHover(painter); }
+
+private:
+    DeskStockLineChart *m_chart;
+};
+
 } // namespace
 
-DeskStockLineChart::DeskStockLineChart(QQuickItem *parent) : QQuickPaintedItem(parent)
+DeskStockLineChart::DeskStockLineChart(QQuickItem *parent)
+    : QQuickPaintedItem(parent), m_hoverLayer(new LineHoverLayer(this))
 {
     setAntialiasing(true);
     setAcceptHoverEvents(true);
     setCursor(QCursor(Qt::CrossCursor));
-    connect(this, &DeskStockLineChart::lookChanged, this, [this] { update(); });
-    connect(this, &DeskStockLineChart::pointsChanged, this, [this] { update(); });
+    const auto repaint = [this] {
+        update();
+        m_hoverLayer->update();
+    };
+    connect(this, &DeskStockLineChart::lookChanged, this, repaint);
+    connect(this, &DeskStockLineChart::pointsChanged, this, repaint);
 }
 
 QVariantList DeskStockLineChart::points() const
@@ -306,7 +325,13 @@ void DeskStockLineChart::setHovered(std::optional<int> index)
         return;
     m_hovered = index;
     Q_EMIT hoveredIndexChanged();
-    update();
+    m_hoverLayer->update();
+}
+
+void DeskStockLineChart::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    m_hoverLayer->setSize(newGeometry.size());
 }
 
 QDateTime DeskStockLineChart::now() const
@@ -409,9 +434,22 @@ void DeskStockLineChart::paint(QPainter *painter)
     p.setBrush(m_lineColor);
     p.drawEllipse(last, 3.2, 3.2);
     lineAxisTag(p, plot, tagFont, last.y(), DeskFormat::price(m_prices.last()), m_lineColor, Qt::white);
+}
 
-    if (!m_hovered || *m_hovered >= n)
+void DeskStockLineChart::paintHover(QPainter *painter) const
+{
+    const int n = int(m_prices.size());
+    if (n == 0 || width() <= 0 || height() <= 0 || !m_hovered || *m_hovered >= n)
         return;
+    QPainter &p = *painter;
+    p.setRenderHint(QPainter::Antialiasing);
+    const DeskPalette &palette = DeskPalette::of();
+    const QRectF plot = plotRect(width(), height());
+    const std::optional<double> ref = reference();
+    const NiceAxis axis = priceAxis(m_prices, ref);
+    const QFont caption = DeskText::caption(palette).tabular().font();
+    const QFontMetricsF captionMetrics(caption);
+    const QFont tagFont = DeskText::caption(palette).tabular().weight(700).font();
     const int index = *m_hovered;
     const double price = m_prices.at(index);
     const QPointF point(xOf(index, n, plot), yOf(price, axis, plot));

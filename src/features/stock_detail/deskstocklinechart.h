@@ -63,7 +63,8 @@ double readoutLeft(double x, double width, const QRectF &plot);
 // The desktop stock page's price line: the filled line over a round price
 // axis, time labels, on 1D the previous close dashed, a tag with the last
 // price and, under the mouse, a crosshair with a read-out. Painted in one
-// pass; the mouse repaints only when the point under it changes.
+// pass; the mouse repaints only the hover layer above it, and only when the
+// point under it changes.
 //   DeskStockLineChart { points: chart.points; labels: chart.labels; timeframe: "1D" }
 class DeskStockLineChart : public QQuickPaintedItem {
     Q_OBJECT
@@ -93,6 +94,8 @@ public:
     Q_INVOKABLE void hoverAt(double x);
 
     void paint(QPainter *painter) override;
+    // The crosshair, marker, tag and read-out, on their own layer.
+    void paintHover(QPainter *painter) const;
 
 Q_SIGNALS:
     void pointsChanged();
@@ -102,6 +105,7 @@ Q_SIGNALS:
 protected:
     void hoverMoveEvent(QHoverEvent *event) override;
     void hoverLeaveEvent(QHoverEvent *event) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     void setHovered(std::optional<int> index);
@@ -114,6 +118,7 @@ private:
     double m_previousClose = 0;
     bool m_dark = true;
     std::optional<int> m_hovered;
+    QQuickPaintedItem *m_hoverLayer = nullptr;
 };
 
 } // namespace tessaron
