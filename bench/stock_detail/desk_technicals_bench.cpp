@@ -14,7 +14,8 @@
 
 // The desktop technicals tab at 1440 x 900 over a full signal document and
 // three months of candles already loaded: from the tab's creation to its
-// first drawn frame with every panel (goal: 50 ms).
+// first drawn frame (goal: 50 ms), and the frame after it, which builds the
+// panels below the first screen.
 namespace {
 
 using namespace tessaron;
@@ -155,6 +156,21 @@ public:
         QCoreApplication::sendPostedEvents();
         m_frame.draw();
     }
+    // The next turn of the event loop and its frame.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        m_frame.draw();
+    }
+    // Every panel of the dashboard built.
+    bool complete() const
+    {
+        QQuickItem *grid = m_frame.find(QStringLiteral("techDashboard"));
+        QVariant result;
+        if (grid)
+            QMetaObject::invokeMethod(grid, "isComplete", Q_RETURN_ARG(QVariant, result));
+        return result.toBool();
+    }
     void close()
     {
         m_loader->setProperty("active", false);
@@ -177,16 +193,22 @@ void BM_DeskTechnicals_FirstFrame(benchmark::State &state)
 {
     TechnicalsTab tab;
     bench::FrameTimes frames;
+    bench::FrameTimes rest;
     int cells = 0;
+    int incomplete = 0;
     for (auto _ : state) {
         for (int i = 0; i < 20; ++i) {
             frames.time([&] { tab.open(); });
             cells = tab.cells();
+            rest.time([&] { tab.settle(); });
+            incomplete += tab.complete() ? 0 : 1;
             tab.close();
         }
     }
     frames.report(state, 50);
     state.counters["cells"] = cells;
+    state.counters["rest_frame_ms"] = rest.mean();
+    state.counters["incomplete_after_rest"] = incomplete;
 }
 BENCHMARK(BM_DeskTechnicals_FirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "../offscreenbenchmain.h"
 #include "core/ui/appfonts.h"
+#include "features/stock_detail/deskstocklinechart.h"
 #include "features/stock_detail/stockchartdata.h"
 
 #include <QJsonArray>
@@ -15,8 +16,9 @@
 #include <memory>
 
 // The stock page's price line: a whole trading day's reply (240 minutes)
-// read into chart points and labels (goal: under 1 ms), and a frame of the
-// line chart while the last minute moves (goal: under 4 ms).
+// read into chart points and labels (goal: under 1 ms), a frame of the
+// line chart while the last minute moves, and a frame of the desktop line
+// while the mouse moves over it (goals: under 4 ms).
 namespace {
 
 using namespace tessaron;
@@ -87,6 +89,44 @@ void BM_StockChart_LineFrame(benchmark::State &state)
 }
 // 1: the last minute moves every frame; 0: the same line drawn again.
 BENCHMARK(BM_StockChart_LineFrame)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_StockChart_DeskHoverFrame(benchmark::State &state)
+{
+    QQuickWindow window;
+    window.resize(1100, 480);
+    window.show();
+    DeskStockLineChart chart(window.contentItem());
+    chart.setSize(QSizeF(1100, 480));
+    // Arg 0: a day of minutes (1D, with the previous close); 1: a year of
+    // days; 2: the day with the pointer at rest, a frame that paints nothing.
+    const bool day = state.range(0) != 1;
+    const bool moving = state.range(0) != 2;
+    const int count = day ? 240 : 245;
+    QList<double> prices;
+    QStringList labels;
+    for (int i = 0; i < count; ++i) {
+        prices.append(512 + ((i * 7) % 13 - 6) * 0.4 + i * 0.05);
+        labels.append(day ? QStringLiteral("%1:%2 %3")
+                                .arg((11 + i / 60 - 1) % 12 + 1, 2, 10, QLatin1Char('0'))
+                                .arg(i % 60, 2, 10, QLatin1Char('0'))
+                                .arg(11 + i / 60 < 12 ? QStringLiteral("AM") : QStringLiteral("PM"))
+                          : QDate(2024, 1, 1).addDays(i * 365 / count).toString(Qt::ISODate));
+    }
+    chart.setPrices(prices);
+    chart.setProperty("labels", labels);
+    chart.setTimeframeText(day ? QStringLiteral("1D") : QStringLiteral("1Y"));
+    chart.setProperty("previousClose", 510.0);
+    benchmark::DoNotOptimize(window.grabWindow());
+    double x = 0;
+    for (auto _ : state) {
+        // A step of 7 px moves to another point every frame.
+        if (moving)
+            x = x > 1000 ? 0 : x + 7;
+        chart.hoverAt(x);
+        benchmark::DoNotOptimize(window.grabWindow());
+    }
+}
+BENCHMARK(BM_StockChart_DeskHoverFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 

@@ -26,32 +26,21 @@ QString deskText(const QString &phoneText)
 
 QStringList rowLabels()
 {
-    return {QStringLiteral("EPS"), QStringLiteral("P/E"), QStringLiteral("Net worth per share"),
-        QStringLiteral("Profit (Rs)"), QStringLiteral("Paid-up capital (Rs)"), QStringLiteral("Report type"),
-        QStringLiteral("Submitted")};
+    QStringList labels;
+    for (const fundamentalstab::FigureField &figure : fundamentalstab::figureFields())
+        labels.append(QLatin1String(figure.deskLabel));
+    return labels << QStringLiteral("Report type") << QStringLiteral("Submitted");
 }
 
 QList<DeskReportColumn> columns(const QList<FundamentalReport> &reports, const QDateTime &now)
 {
-    using Field = std::optional<double> FundamentalReport::*;
-    using Format = QString (*)(const std::optional<double> &);
-    struct Figure {
-        Field field;
-        Format format;
-    };
-    static const Figure figures[] = {{&FundamentalReport::eps, fundamentalstab::formatRatio},
-        {&FundamentalReport::peValue, fundamentalstab::formatRatio},
-        {&FundamentalReport::netWorthPerShare, fundamentalstab::formatRatio},
-        {&FundamentalReport::profitAmount, fundamentalstab::formatThousands},
-        {&FundamentalReport::paidUpCapital, fundamentalstab::formatThousands}};
-
     const QList<FundamentalReport> sorted = fundamentalstab::sortNewestFirst(reports);
     QList<DeskReportColumn> result;
     for (qsizetype j = 0; j < sorted.size(); ++j) {
         const FundamentalReport &report = sorted[j];
         const FundamentalReport *older = j + 1 < sorted.size() ? &sorted[j + 1] : nullptr;
         DeskReportColumn column {report.columnLabel(), {}, {}, {}};
-        for (const Figure &figure : figures) {
+        for (const fundamentalstab::FigureField &figure : fundamentalstab::figureFields()) {
             column.values.append(deskText(figure.format(report.*(figure.field))));
             const auto change
                 = older ? fundamentalstab::pctChange(report.*(figure.field), older->*(figure.field)) : std::nullopt;

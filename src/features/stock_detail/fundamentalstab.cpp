@@ -56,25 +56,31 @@ std::optional<double> pctChange(const std::optional<double> &current, const std:
     return (*current - *older) / std::fabs(*older) * 100;
 }
 
+const QList<FigureField> &figureFields()
+{
+    static const QList<FigureField> fields {
+        {"EPS", "EPS", &FundamentalReport::eps, formatRatio},
+        {"P/E Ratio", "P/E", &FundamentalReport::peValue, formatRatio},
+        {"Net Worth / Share", "Net worth per share", &FundamentalReport::netWorthPerShare, formatRatio},
+        {"Profit (Rs)", "Profit (Rs)", &FundamentalReport::profitAmount, formatThousands},
+        {"Paid-up Capital (Rs)", "Paid-up capital (Rs)", &FundamentalReport::paidUpCapital, formatThousands},
+    };
+    return fields;
+}
+
 QList<FundamentalMetricRow> metricRows(const FundamentalReport &selected, const FundamentalReport *older)
 {
-    using Field = std::optional<double> FundamentalReport::*;
     QList<FundamentalMetricRow> rows;
-    const auto figure = [&](const char *label, Field field, QString (*format)(const std::optional<double> &)) {
-        FundamentalMetricRow row {QLatin1String(label), format(selected.*field), {}, {}};
-        if (const auto change = pctChange(selected.*field, older ? older->*field : std::nullopt)) {
+    for (const FigureField &figure : figureFields()) {
+        FundamentalMetricRow row {QLatin1String(figure.label), figure.format(selected.*(figure.field)), {}, {}};
+        if (const auto change = pctChange(selected.*(figure.field), older ? older->*(figure.field) : std::nullopt)) {
             row.changeText = u'(' + QString::number(*change, 'f', 2) + QStringLiteral("%)");
             row.changeTone = *change > 0 ? QStringLiteral("gain")
                 : *change < 0            ? QStringLiteral("loss")
                                          : QStringLiteral("neutral");
         }
         rows.append(row);
-    };
-    figure("EPS", &FundamentalReport::eps, formatRatio);
-    figure("P/E Ratio", &FundamentalReport::peValue, formatRatio);
-    figure("Net Worth / Share", &FundamentalReport::netWorthPerShare, formatRatio);
-    figure("Profit (Rs)", &FundamentalReport::profitAmount, formatThousands);
-    figure("Paid-up Capital (Rs)", &FundamentalReport::paidUpCapital, formatThousands);
+    }
     rows.append({QStringLiteral("Report Type"), formatReportType(selected.reportType), {}, {}});
     rows.append({QStringLiteral("Submitted"), selected.submittedDate.value_or(QStringLiteral("—")), {}, {}});
     return rows;

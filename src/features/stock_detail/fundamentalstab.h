@@ -43,6 +43,18 @@ QString formatReportType(const std::optional<QString> &type); // "Annual", "Quar
 std::optional<double> pctChange(const std::optional<double> &current, const std::optional<double> &older);
 QList<FundamentalMetricRow> metricRows(const FundamentalReport &selected, const FundamentalReport *older);
 
+// One key figure of a report as both layouts show it: the phone tab's label,
+// the desktop grid's, the report's field and its text.
+struct FigureField {
+    const char *label;
+    const char *deskLabel;
+    std::optional<double> FundamentalReport::*field;
+    QString (*format)(const std::optional<double> &);
+};
+// The key figures, top to bottom; the report type and submission date follow
+// them in both layouts.
+const QList<FigureField> &figureFields();
+
 } // namespace fundamentalstab
 
 // The fundamentals tab's state over a symbol's reports: QML sets `document`

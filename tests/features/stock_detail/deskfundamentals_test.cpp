@@ -1,4 +1,5 @@
 #include "features/stock_detail/deskfundamentals.h"
+#include "features/stock_detail/fundamentalstab.h"
 
 #include <gtest/gtest.h>
 
@@ -70,4 +71,28 @@ TEST(DeskFundamentals, ReportTypeWords)
     for (const auto &[type, word] : cases)
         EXPECT_EQ(deskfundamentals::columns({report(QStringLiteral("2024-01-01"), 1, type)}, in2024)[0].values[5], word)
             << type;
+}
+
+TEST(DeskFundamentals, BothLayoutsShowTheSameFiguresOfAReport)
+{
+    FundamentalReport newer = report(QStringLiteral("2024-02-01"), 12.5);
+    newer.peValue = 31.456;
+    newer.profitAmount = 98'765'432;
+    newer.paidUpCapital = 5'000'000'000;
+    FundamentalReport older = report(QStringLiteral("2024-01-01"), 10);
+    older.peValue = 30;
+    const auto columns = deskfundamentals::columns({older, newer}, in2024);
+    ASSERT_EQ(columns.size(), 2);
+    const QList<FundamentalMetricRow> phone = fundamentalstab::metricRows(newer, &older);
+    const QStringList labels = deskfundamentals::rowLabels();
+    ASSERT_EQ(labels.size(), phone.size());
+    for (int row = 0; row < 5; ++row) {
+        const QString phoneValue = phone[row].value == QStringLiteral("—") ? QStringLiteral("-") : phone[row].value;
+        EXPECT_EQ(columns[0].values[row], phoneValue) << qPrintable(labels[row]);
+        EXPECT_EQ(columns[0].changes[row].isEmpty(), phone[row].changeText.isEmpty()) << qPrintable(labels[row]);
+        EXPECT_EQ(columns[0].tones[row], phone[row].changeTone) << qPrintable(labels[row]);
+    }
+    EXPECT_EQ(labels.mid(0, 5),
+        (QStringList {QStringLiteral("EPS"), QStringLiteral("P/E"), QStringLiteral("Net worth per share"),
+            QStringLiteral("Profit (Rs)"), QStringLiteral("Paid-up capital (Rs)")}));
 }

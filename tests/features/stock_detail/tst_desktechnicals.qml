@@ -63,7 +63,9 @@ TestCase {
     function dashboardOf(host) {
         tryVerify(() => host.tab.view === "content", 5000)
         const dashboard = child(host.tab, "techDashboard")
-        // The rows stand in place once the grid's column has laid them out.
+        // The panels below the first screen come in after the first frame;
+        // the rows stand in place once the grid's column has laid them out.
+        tryVerify(() => dashboard.isComplete(), 3000, "every panel built")
         waitForItemPolished(dashboard)
         return dashboard
     }

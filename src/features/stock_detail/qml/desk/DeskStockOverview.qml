@@ -68,18 +68,14 @@ Flickable {
         Binding { target: pair.second; property: "y"; value: pair.sideBySide || !pair.first ? 0 : pair.first.height + 16 }
     }
 
-    DeskPhonePanel {
+    DeskStockChartPanel {
         id: chartPanel
         objectName: "overviewChart"
-        title: "Price chart"
-        height: overview.chartHeight + 52
-        StockInfoChartCard {
-            objectName: "infoChartSlot"
-            anchors.fill: parent
-            symbol: overview.symbol
-            initialTimeframe: overview.chartTimeframe
-            onTimeframeChosen: (timeframe) => { if (typeof overview.timeframeChosen === "function") overview.timeframeChosen(timeframe) }
-        }
+        stock: overview.stock
+        symbol: overview.symbol
+        timeframe: overview.chartTimeframe
+        bodyHeight: overview.chartHeight
+        timeframeChanged: (timeframe) => { if (typeof overview.timeframeChosen === "function") overview.timeframeChosen(timeframe) }
     }
 
     DeskPanel {

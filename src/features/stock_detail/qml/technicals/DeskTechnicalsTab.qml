@@ -52,6 +52,8 @@ Item {
     Component {
         id: dashboard
         DeskTechDashboard {
+            // The panels below the first screen come in over the next frames.
+            eagerHeight: frame.height - 24
             document: edgeState.document
             refreshAction: () => tab.refresh()
             openSeasonality: tab.openSeasonality
