@@ -163,11 +163,27 @@ bool seedDemoWatchlists(const DataDir &dataDir, const QString &uid, const QStrin
             {QStringLiteral("isDefault"), isDefault}, {QStringLiteral("position"), position},
             {QStringLiteral("createdAt"), at}, {QStringLiteral("updatedAt"), at}, {kItems, items}};
     };
+    // One alert of every other kind on the ideas list, the volume one already hit.
+    const auto alertedIdea = [&](int index, int position, const char *type, double value, bool hit) {
+        QJsonObject item = demoItem(QStringLiteral("demo-ideas"), symbols[index], position, at);
+        item.insert(QStringLiteral("alertEnabled"), true);
+        item.insert(QStringLiteral("alertType"), QLatin1String(type));
+        item.insert(QStringLiteral("alertValue"), value);
+        item.insert(QStringLiteral("alertTriggered"), hit);
+        item.insert(QStringLiteral("lastTriggeredAt"), hit ? QJsonValue(at) : QJsonValue());
+        return item;
+    };
+    QJsonArray ideas {demoItem(QStringLiteral("demo-ideas"), symbols[3], 0, at)};
+    if (symbols.size() >= 7) {
+        ideas.append(alertedIdea(4, 1, "priceAbove", 5000, false));
+        ideas.append(alertedIdea(5, 2, "priceBelow", 100, false));
+        ideas.append(alertedIdea(6, 3, "volumeChange", 1, true));
+    }
     const QJsonArray lists {
         list("demo-core", "Core Holdings", true, 0,
             {alerted, demoItem(QStringLiteral("demo-core"), symbols[1], 1, at),
                 demoItem(QStringLiteral("demo-core"), symbols[2], 2, at)}),
-        list("demo-ideas", "Ideas", false, 1, {demoItem(QStringLiteral("demo-ideas"), symbols[3], 0, at)}),
+        list("demo-ideas", "Ideas", false, 1, ideas),
     };
     return writeOwnerOnly(folder, file, QJsonObject {{kLists, lists}});
 }

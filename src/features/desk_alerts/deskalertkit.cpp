@@ -1,5 +1,6 @@
 #include "features/desk_alerts/deskalertkit.h"
 
+#include "core/base/applogger.h"
 #include "core/time/markettime.h"
 #include "kits/desk/deskformat.h"
 #include "market/notifiers/stocknotifier.h"
@@ -260,6 +261,11 @@ QVariant DeskAlertKit::findStock(StockNotifier *stocks, const QString &symbol) c
 QString DeskAlertKit::stockName(const QVariant &stock) const
 {
     return stock.canConvert<StockModel>() ? deskStockName(stock.value<StockModel>()) : QString();
+}
+
+void DeskAlertKit::logError(const QString &message, const QString &error) const
+{
+    AppLogger::e(message, error);
 }
 
 QVariant DeskAlertKit::number(const QString &text) const

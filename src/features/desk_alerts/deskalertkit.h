@@ -99,6 +99,8 @@ public:
     // The stock (a StockModel) of the symbol in the live list, or null.
     Q_INVOKABLE QVariant findStock(tessaron::StockNotifier *stocks, const QString &symbol) const;
     Q_INVOKABLE QString stockName(const QVariant &stock) const;
+    // A page's failed load, in the application log at error level.
+    Q_INVOKABLE void logError(const QString &message, const QString &error) const;
     // The trimmed text as a number, or null when it is none.
     Q_INVOKABLE QVariant number(const QString &text) const;
 };

@@ -25,6 +25,7 @@ DeskToolLayout {
     readonly property real tableWidth: Math.max(0, width - 264 - 40)
     readonly property int wide: tableWidth >= 1100 ? 24 : 0
     property point lastPointer: Qt.point(0, 0)
+    readonly property alias rows: rows
 
     StockAlertsWatch { id: alertsWatch }
     StockWatch { id: stocksWatch }
@@ -37,7 +38,7 @@ DeskToolLayout {
     DeskPriceAlertDialog { id: priceDialog; host: page }
     DeskAlertRowMenu { id: rowMenu }
 
-    onFailedChanged: if (failed) console.error("Error loading stock alerts:", alerts.error)
+    onFailedChanged: if (failed) DeskAlertKit.logError("Error loading stock alerts", alerts.error)
 
     function refresh() {
         if (alerts)

@@ -33,6 +33,7 @@ Item {
     readonly property string symbol: existing ? existing.symbol : stock ? stock.symbol : ""
     readonly property var live: symbol !== "" ? DeskAlertKit.findStock(stocks.value, symbol) : null
     readonly property var livePrice: live && live.ltp > 0 ? live.ltp : null
+    readonly property alias levelRows: levelRepeater
     readonly property color typeColor: isTarget ? DeskPalette.gain : DeskPalette.loss
     readonly property string title: isNew ? "New target alert" : "Edit " + existing.typeWord.toLowerCase()
 

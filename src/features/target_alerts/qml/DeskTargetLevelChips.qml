@@ -17,8 +17,7 @@ Item {
         let placed = 0
         let used = 0
         for (let i = 0; i < chips.length; ++i) {
-            metrics.text = chips[i].text
-            const chipWidth = metrics.advanceWidth + 16 + (chips[i].triggered ? 15 : 0)
+            const chipWidth = metrics.advanceWidth(chips[i].text) + 16 + (chips[i].triggered ? 15 : 0)
             const needed = used + chipWidth + (i < chips.length - 1 ? 35 : 0)
             if (needed > width && placed > 0)
                 break
@@ -28,7 +27,7 @@ Item {
         return placed
     }
 
-    TextMetrics { id: metrics; font: chipsBox.chipStyle.font }
+    FontMetrics { id: metrics; font: chipsBox.chipStyle.font }
 
     Row {
         anchors.verticalCenter: parent.verticalCenter

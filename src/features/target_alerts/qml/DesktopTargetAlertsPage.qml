@@ -23,6 +23,7 @@ DeskToolLayout {
     readonly property bool failed: alerts !== null && !rows.hasList && alerts.error !== "" && !alerts.loading
     readonly property bool reloading: alerts !== null && rows.hasList && alerts.loading
     property point lastPointer: Qt.point(0, 0)
+    readonly property alias rows: rows
 
     TargetAlertWatch { id: watch }
     StockWatch { id: stocksWatch }
@@ -36,7 +37,7 @@ DeskToolLayout {
     DeskTargetAlertDialog { id: targetDialog; host: page }
     DeskAlertRowMenu { id: rowMenu }
 
-    onFailedChanged: if (failed) console.error("Error loading target alerts:", alerts.error)
+    onFailedChanged: if (failed) DeskAlertKit.logError("Error loading target alerts", alerts.error)
 
     function canNotify() {
         return Promise.resolve(permissionGuard("/target-alerts"))
