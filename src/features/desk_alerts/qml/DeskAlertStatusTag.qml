@@ -3,9 +3,9 @@ import Tessaron.Core
 import Tessaron.Desk
 
 // A status dot and its word: "Watching" (gain), "Hit" (amber), "Off" (muted),
-// with an optional note after a space ("Hit 2:15 PM").
+// with an optional note after a space ("Hit 2:15 PM"); one line, elided.
 //   DeskAlertStatusTag { status: row.status; note: row.when }
-Row {
+Item {
     id: tag
     objectName: "deskAlertStatusTag"
 
@@ -17,7 +17,8 @@ Row {
     readonly property color dot: status === "active" ? DeskPalette.gain
                                  : status === "triggered" ? DeskPalette.amber : DeskPalette.textMuted
 
-    spacing: 6
+    implicitWidth: 12 + label.implicitWidth
+    implicitHeight: Math.max(label.implicitHeight, 6)
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
@@ -29,9 +30,11 @@ Row {
         color: tag.dot
     }
     AppText {
+        id: label
         objectName: "deskAlertStatusWord"
+        x: 12
+        width: Math.max(0, tag.width - 12)
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, Math.max(0, tag.width - 12))
         text: tag.text
         elide: Text.ElideRight
         maximumLineCount: 1

@@ -155,6 +155,7 @@ Item {
                 DeskAlertStatusTag {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, parent.width)
                     visible: row.status !== "active"
                     status: row.status
                     note: row.status === "triggered" ? row.when : ""

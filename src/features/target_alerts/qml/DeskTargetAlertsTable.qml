@@ -167,6 +167,7 @@ Item {
                 DeskAlertStatusTag {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, parent.width)
                     visible: row.status !== "active"
                     status: row.status
                 }
