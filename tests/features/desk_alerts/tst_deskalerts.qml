@@ -32,6 +32,11 @@ TestCase {
         DeskAlertStatusTag { width: 104 }
     }
 
+    Component {
+        id: tableComponent
+        DeskStockAlertsTable { height: 300 }
+    }
+
     function child(root, name) {
         const item = findChild(root, name)
         verify(item !== null, name)
@@ -177,5 +182,23 @@ TestCase {
             const tag = createTemporaryObject(tagComponent, testCase, { status: status, note: status === "triggered" ? "2:15 PM" : "" })
             compare(tag.text, words[status], status)
         }
+    }
+
+    function test_tableColumnsFollowTheWidth_data() {
+        return [
+            { tag: "639", width: 639, labels: ["Stock", "Alert when", "LTP", "Distance", "On"], extra: 0 },
+            { tag: "640", width: 640, labels: ["Stock", "Alert when", "LTP", "Change", "Distance", "On"], extra: 0 },
+            { tag: "819", width: 819, labels: ["Stock", "Alert when", "LTP", "Change", "Distance", "On"], extra: 0 },
+            { tag: "820", width: 820, labels: ["Stock", "Alert when", "LTP", "Change", "Distance", "On", ""], extra: 0 },
+            { tag: "1100", width: 1100, labels: ["Stock", "Alert when", "LTP", "Change", "Distance", "On", ""], extra: 24 },
+        ]
+    }
+    function test_tableColumnsFollowTheWidth(data) {
+        const table = createTemporaryObject(tableComponent, testCase, { width: data.width })
+        const columns = table.columnList()
+        compare(columns.map(c => c.label), data.labels)
+        compare(table.columnCount, data.labels.length)
+        compare(columns[1].width, 160 + data.extra)
+        compare(columns.find(c => c.label === "Distance").tooltip, "From LTP to the alert price")
     }
 }
