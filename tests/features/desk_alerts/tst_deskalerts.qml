@@ -33,6 +33,10 @@ TestCase {
     }
 
     Component {
+        id: pageComponent
+        DesktopStockAlertsPage { width: 1200; height: 600 }
+    }
+    Component {
         id: tableComponent
         DeskStockAlertsTable { height: 300 }
     }
@@ -200,5 +204,32 @@ TestCase {
         compare(table.columnCount, data.labels.length)
         compare(columns[1].width, 160 + data.extra)
         compare(columns.find(c => c.label === "Distance").tooltip, "From LTP to the alert price")
+    }
+
+    function test_stockAlertsPage_listsEveryKind_andAnAlertSwitchedOffStaysListed() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = createTemporaryObject(pageComponent, testCase)
+            tryVerify(() => page.rows.hasList && page.rows.total === 4, 3000)
+            compare(page.rows.counts, { all: 4, active: 3, triggered: 1, off: 0 })
+            compare(child(page, "deskStockAlertsHeader").title, "4 alerts")
+            waitForRendering(page)
+        }
+        const page = createTemporaryObject(pageComponent, testCase)
+        tryVerify(() => page.rows.hasList && page.rows.total === 4, 3000)
+        const row = page.rows.rows.get(0)
+        compare(row.symbol, "NABIL")
+        page.toggle(row, false)
+        tryVerify(() => page.alerts.alerts.count === 3, 3000, "the server lists only alerts that are on")
+        tryCompare(page.rows, "total", 4)
+        compare(page.rows.counts.off, 1)
+        page.rows.status = "off"
+        compare(page.rows.shown, 1)
+        compare(child(page, "deskStockAlertsHeader").title, "1 of 4 alerts")
+        page.clearFilters()
+        page.toggle(page.rows.rows.get(3), true)
+        tryVerify(() => page.alerts.alerts.count === 4, 3000)
+        tryCompare(page.rows, "total", 4)
+        compare(page.rows.counts.off, 0, "switched on again, listed once")
     }
 }
