@@ -158,32 +158,40 @@ bool seedDemoWatchlists(const DataDir &dataDir, const QString &uid, const QStrin
     alerted.insert(QStringLiteral("alertEnabled"), true);
     alerted.insert(QStringLiteral("alertType"), QStringLiteral("percentageChange"));
     alerted.insert(QStringLiteral("alertValue"), 5);
+    QJsonArray coreItems {alerted, demoItem(QStringLiteral("demo-core"), symbols[1], 1, at),
+        demoItem(QStringLiteral("demo-core"), symbols[2], 2, at)};
+    // A fuller list where the market has the stocks: starred stocks and an
+    // alert of each kind, the price-above one already hit.
+    const auto extra = [&](int index, bool starred, const char *type, double value, bool hit) {
+        QJsonObject item = demoItem(QStringLiteral("demo-core"), symbols[index], int(coreItems.size()), at);
+        item.insert(QStringLiteral("isFavorite"), starred);
+        if (qstrcmp(type, "none") != 0) {
+            item.insert(QStringLiteral("alertEnabled"), true);
+            item.insert(QStringLiteral("alertType"), QLatin1String(type));
+            item.insert(QStringLiteral("alertValue"), value);
+            item.insert(QStringLiteral("alertTriggered"), hit);
+            item.insert(QStringLiteral("lastTriggeredAt"), hit ? QJsonValue(at) : QJsonValue());
+        }
+        coreItems.append(item);
+    };
+    if (symbols.size() >= 12) {
+        extra(4, true, "priceAbove", 1, true);
+        extra(5, false, "priceBelow", 1, false);
+        extra(6, false, "volumeChange", 50000000, false);
+        extra(7, true, "none", 0, false);
+        extra(8, false, "none", 0, false);
+        extra(9, false, "none", 0, false);
+        extra(10, false, "none", 0, false);
+        extra(11, false, "none", 0, false);
+    }
     const auto list = [&](const char *id, const char *name, bool isDefault, int position, QJsonArray items) {
         return QJsonObject {{QStringLiteral("id"), QLatin1String(id)}, {QStringLiteral("name"), QLatin1String(name)},
             {QStringLiteral("isDefault"), isDefault}, {QStringLiteral("position"), position},
             {QStringLiteral("createdAt"), at}, {QStringLiteral("updatedAt"), at}, {kItems, items}};
     };
-    // One alert of every other kind on the ideas list, the volume one already hit.
-    const auto alertedIdea = [&](int index, int position, const char *type, double value, bool hit) {
-        QJsonObject item = demoItem(QStringLiteral("demo-ideas"), symbols[index], position, at);
-        item.insert(QStringLiteral("alertEnabled"), true);
-        item.insert(QStringLiteral("alertType"), QLatin1String(type));
-        item.insert(QStringLiteral("alertValue"), value);
-        item.insert(QStringLiteral("alertTriggered"), hit);
-        item.insert(QStringLiteral("lastTriggeredAt"), hit ? QJsonValue(at) : QJsonValue());
-        return item;
-    };
-    QJsonArray ideas {demoItem(QStringLiteral("demo-ideas"), symbols[3], 0, at)};
-    if (symbols.size() >= 7) {
-        ideas.append(alertedIdea(4, 1, "priceAbove", 5000, false));
-        ideas.append(alertedIdea(5, 2, "priceBelow", 100, false));
-        ideas.append(alertedIdea(6, 3, "volumeChange", 1, true));
-    }
     const QJsonArray lists {
-        list("demo-core", "Core Holdings", true, 0,
-            {alerted, demoItem(QStringLiteral("demo-core"), symbols[1], 1, at),
-                demoItem(QStringLiteral("demo-core"), symbols[2], 2, at)}),
-        list("demo-ideas", "Ideas", false, 1, ideas),
+        list("demo-core", "Core Holdings", true, 0, coreItems),
+        list("demo-ideas", "Ideas", false, 1, {demoItem(QStringLiteral("demo-ideas"), symbols[3], 0, at)}),
     };
     return writeOwnerOnly(folder, file, QJsonObject {{kLists, lists}});
 }

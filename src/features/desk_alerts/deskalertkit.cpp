@@ -73,22 +73,6 @@ QString deskConditionValue(const QString &type, std::optional<Decimal> value)
     return DeskFormat::placeholder;
 }
 
-QString deskAlertShortLabel(const QString &type, std::optional<Decimal> value)
-{
-    if (!value)
-        return QStringLiteral("Set alert");
-    const QString text = isWhole(*value) ? DeskFormat::whole(value->toDouble()) : DeskFormat::price(value->toDouble());
-    if (type == u"priceAbove")
-        return QStringLiteral("Above ") + text;
-    if (type == u"priceBelow")
-        return QStringLiteral("Below ") + text;
-    if (type == u"percentageChange")
-        return QStringLiteral("Moves ") + movePercent(*value);
-    if (type == u"volumeChange")
-        return QStringLiteral("Vol ") + DeskFormat::compact(value->toDouble(), 1);
-    return QStringLiteral("Set alert");
-}
-
 std::optional<Decimal> deskStockAlertToGo(
     const QString &type, std::optional<Decimal> value, const StockAlertFigures &figures)
 {
@@ -145,18 +129,6 @@ std::optional<QString> deskFreshnessPart(const QString &asOf, bool live)
     if (comma < 0)
         return std::nullopt;
     return text.left(comma);
-}
-
-std::optional<QString> deskAsOfLabel(const QString &asOf, bool live)
-{
-    static const QRegularExpression dated(QStringLiteral("^(.*),\\s*(\\d{1,2}:\\d{2}\\s*[AP]M)$"));
-    const QString text = asOf.trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    const QRegularExpressionMatch match = dated.match(text);
-    if (!match.hasMatch())
-        return text;
-    return match.captured(live ? 2 : 1);
 }
 
 QString deskAlertWhen(const std::optional<QDateTime> &at, const QDateTime &now)
@@ -227,21 +199,10 @@ QString DeskAlertKit::conditionValue(const QString &type, const QVariant &value)
     return deskConditionValue(type, deskDecimalOf(value));
 }
 
-QString DeskAlertKit::shortLabel(const QString &type, const QVariant &value) const
-{
-    return deskAlertShortLabel(type, deskDecimalOf(value));
-}
-
 QVariant DeskAlertKit::freshnessPart(const QString &asOf, bool live) const
 {
     const std::optional<QString> part = deskFreshnessPart(asOf, live);
     return part ? QVariant(*part) : QVariant();
-}
-
-QVariant DeskAlertKit::asOfLabel(const QString &asOf, bool live) const
-{
-    const std::optional<QString> label = deskAsOfLabel(asOf, live);
-    return label ? QVariant(*label) : QVariant();
 }
 
 QString DeskAlertKit::valueFieldText(const QVariant &value) const

@@ -32,9 +32,6 @@ QString deskConditionWords(const QString &type);
 // The condition's value: a price, a move in percent (no decimals when whole)
 // or a compact volume; "-" without a value or for no alert.
 QString deskConditionValue(const QString &type, std::optional<Decimal> value);
-// The short label of watchlist rows: "Above 1,500", "Moves 2.50%",
-// "Vol 1.5 L"; "Set alert" without a value.
-QString deskAlertShortLabel(const QString &type, std::optional<Decimal> value);
 
 // How far a stock alert is from firing, in percent; none when it cannot be
 // told. Price kinds: the distance's sort key (-1 once reached). A move:
@@ -54,9 +51,6 @@ QString deskCloseness(std::optional<Decimal> toGo);
 // the clock time while the market is live, the day while it is not, the
 // whole text when it ends in no time and the market is shut; none otherwise.
 std::optional<QString> deskFreshnessPart(const QString &asOf, bool live);
-// The watchlist and portfolio headers' label: the time while open, the date
-// part otherwise, the trimmed text when it ends in no time; none when blank.
-std::optional<QString> deskAsOfLabel(const QString &asOf, bool live);
 
 // When an alert fired, in Nepal time: "2:15 PM" on the day of `now`, else
 // "Jan 5"; empty without a time.
@@ -86,9 +80,7 @@ public:
     Q_INVOKABLE tessaron::DeskDistance reachedAbove() const { return DeskDistance::reachedAbove(); }
     Q_INVOKABLE QString conditionWords(const QString &type) const { return deskConditionWords(type); }
     Q_INVOKABLE QString conditionValue(const QString &type, const QVariant &value) const;
-    Q_INVOKABLE QString shortLabel(const QString &type, const QVariant &value) const;
     Q_INVOKABLE QVariant freshnessPart(const QString &asOf, bool live) const;
-    Q_INVOKABLE QVariant asOfLabel(const QString &asOf, bool live) const;
     Q_INVOKABLE QString filteredValue(const QString &typed) const { return deskFilteredValue(typed); }
     Q_INVOKABLE QString filteredLevel(const QString &typed) const { return deskFilteredLevel(typed); }
     Q_INVOKABLE QString valueFieldText(const QVariant &value) const;

@@ -13,15 +13,11 @@ namespace {
 const QUrl PickerUrl(QStringLiteral("qrc:/qt/qml/Tessaron/ScannerKit/qml/desk/DeskStockPickerDialog.qml"));
 }
 
-QList<StockModel> deskStockPickerMatches(const QList<StockModel> &stocks, const QString &query)
+QList<StockModel> deskMatchStocks(const QList<StockModel> &stocks, const QString &query, int limit)
 {
     const QString q = query.trimmed().toLower();
-    if (q.isEmpty()) {
-        QList<StockModel> all = stocks;
-        std::stable_sort(
-            all.begin(), all.end(), [](const StockModel &a, const StockModel &b) { return a.symbol < b.symbol; });
-        return all;
-    }
+    if (q.isEmpty())
+        return {};
     QList<StockModel> prefixed;
     QList<StockModel> containing;
     for (const StockModel &stock : stocks) {
@@ -35,7 +31,20 @@ QList<StockModel> deskStockPickerMatches(const QList<StockModel> &stocks, const 
     std::stable_sort(prefixed.begin(), prefixed.end(), [](const StockModel &a, const StockModel &b) {
         return a.symbol.size() != b.symbol.size() ? a.symbol.size() < b.symbol.size() : a.symbol < b.symbol;
     });
-    return prefixed + containing;
+    QList<StockModel> matches = prefixed + containing;
+    if (limit >= 0 && matches.size() > limit)
+        matches.resize(limit);
+    return matches;
+}
+
+QList<StockModel> deskStockPickerMatches(const QList<StockModel> &stocks, const QString &query)
+{
+    if (!query.trimmed().isEmpty())
+        return deskMatchStocks(stocks, query, -1);
+    QList<StockModel> all = stocks;
+    std::stable_sort(
+        all.begin(), all.end(), [](const StockModel &a, const StockModel &b) { return a.symbol < b.symbol; });
+    return all;
 }
 
 QString deskStockDisplayName(const StockModel &stock)
@@ -121,12 +130,23 @@ void DeskStockPickerModel::setQuery(const QString &query)
     setHighlight(0);
 }
 
+void DeskStockPickerModel::setLimit(int limit)
+{
+    if (limit == m_limit)
+        return;
+    m_limit = limit;
+    Q_EMIT queryChanged();
+    refilter();
+}
+
 void DeskStockPickerModel::refilter()
 {
-    m_results.setRows(deskStockPickerMatches(m_stocks, m_query));
-    // A narrower list keeps the highlight on its last row.
+    m_results.setRows(
+        m_limit > 0 ? deskMatchStocks(m_stocks, m_query, m_limit) : deskStockPickerMatches(m_stocks, m_query));
+    // A narrower list keeps the picker's highlight on its last row; the
+    // autocomplete's goes back to the first.
     if (m_highlight >= m_results.size())
-        setHighlight(std::max(0, int(m_results.size()) - 1));
+        setHighlight(m_limit > 0 ? 0 : std::max(0, int(m_results.size()) - 1));
     Q_EMIT resultsChanged();
 }
 
@@ -142,7 +162,17 @@ void DeskStockPickerModel::move(int step)
 {
     if (m_results.size() == 0)
         return;
-    setHighlight(std::clamp(m_highlight + step, 0, int(m_results.size()) - 1));
+    const int count = int(m_results.size());
+    if (m_limit > 0)
+        setHighlight(((m_highlight + step) % count + count) % count);
+    else
+        setHighlight(std::clamp(m_highlight + step, 0, count - 1));
+}
+
+void DeskStockPickerModel::highlightAt(int index)
+{
+    if (index >= 0 && index < m_results.size())
+        setHighlight(index);
 }
 
 QVariant DeskStockPickerModel::highlighted() const

@@ -21,9 +21,13 @@ namespace tessaron {
 
 class StockNotifier;
 
-// The stocks a picker query finds: with no query (blanks count as none)
-// every stock by symbol; else those whose symbol starts with it, shortest
-// symbol first, then those whose symbol or names contain it, in list order.
+// The stocks a query finds, at most `limit` (none below 0): those whose
+// symbol starts with it, shortest symbol first, then by symbol, followed by
+// those whose symbol or names contain it, in list order. A blank query finds
+// nothing.
+QList<StockModel> deskMatchStocks(const QList<StockModel> &stocks, const QString &query, int limit = 8);
+// The picker's list: every stock by symbol without a query (blanks count as
+// none), else all the matches above.
 QList<StockModel> deskStockPickerMatches(const QList<StockModel> &stocks, const QString &query);
 // The name shown for a stock: its security name, else its company name,
 // else its symbol.
@@ -38,6 +42,9 @@ class DeskStockPickerModel : public QObject {
     // A list of its own in place of the source's (rows of StockModel).
     Q_PROPERTY(tessaron::GadgetListModel *stockRows READ stockRows WRITE setStockRows NOTIFY sourceChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    // Above 0, the autocomplete's list: at most this many matches, none
+    // without a query, and a highlight that wraps around.
+    Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY queryChanged)
     Q_PROPERTY(tessaron::GadgetListModel *results READ results CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY resultsChanged)
     Q_PROPERTY(int highlight READ highlight NOTIFY highlightChanged)
@@ -61,8 +68,14 @@ public:
     int highlight() const { return m_highlight; }
     bool noStocks() const { return m_stocks.isEmpty(); }
 
-    // By a step, kept within the rows; nothing without rows.
+    int limit() const { return m_limit; }
+    void setLimit(int limit);
+
+    // By a step, kept within the rows (wrapping around with a limit);
+    // nothing without rows.
     Q_INVOKABLE void move(int step);
+    // A row under the pointer; out of range is ignored.
+    Q_INVOKABLE void highlightAt(int index);
     // The highlighted stock (a StockModel), or null without rows.
     Q_INVOKABLE QVariant highlighted() const;
     // Of a row's stock (empty for anything else).
@@ -87,6 +100,7 @@ private:
     QString m_query;
     GadgetList<StockModel> m_results {&StockModel::symbol};
     int m_highlight = 0;
+    int m_limit = 0;
 };
 
 // Opens the desktop stock picker over the window of the given item:

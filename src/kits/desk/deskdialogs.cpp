@@ -8,7 +8,8 @@ namespace tessaron {
 
 namespace {
 const QUrl DialogUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Desk/qml/internal/DeskDialog.qml"));
-}
+const QUrl MenuUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Desk/qml/internal/DeskContextMenu.qml"));
+} // namespace
 
 DeskDialogs::DeskDialogs(QQmlEngine &engine, QObject *parent) : QObject(parent), m_engine(&engine) { }
 
@@ -32,6 +33,14 @@ QJSValue DeskDialogs::showDeskConfirm(QQuickItem *context, const QString &confir
 QJSValue DeskDialogs::showDeskSheetDialog(QQuickItem *context, const QJSValue &builder, const QJSValue &options)
 {
     return present(context, "presentSheet", {QVariant::fromValue(builder), QVariant::fromValue(options)});
+}
+
+QJSValue DeskDialogs::showDeskContextMenu(QQuickItem *context, const QJSValue &entries, QPointF globalPosition)
+{
+    if (!m_engine)
+        return {};
+    return presentPopup(*m_engine, context, MenuUrl, "presentMenu",
+        {QVariant::fromValue(entries), QVariant::fromValue(globalPosition)}, u"DeskDialogs");
 }
 
 QJSValue DeskDialogs::present(QQuickItem *context, const char *function, const QVariantList &arguments)

@@ -2,6 +2,7 @@
 
 #include <QJSValue>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
@@ -27,6 +28,14 @@ namespace tessaron {
 //                               { destructive: true })            -> true or false, never undefined
 //   DeskDialogs.showDeskSheetDialog(page, bodyComponent,
 //                                   { fixedHeight: false, heightFactor: 0.86, maxWidth: 560 })
+//
+// The context menu opens at a global point (a pointer press) with entries
+// {label, icon, action, destructive} (DeskMenuEntry objects or plain
+// objects), null for a divider; it settles with the chosen index, or -1,
+// after the chosen entry's action has been started.
+//   DeskDialogs.showDeskContextMenu(page, [{ label: "Rename", icon: "pencil", action: rename }, null,
+//                                          { label: "Delete", icon: "trash-2", action: drop, destructive: true }],
+//                                   item.mapToGlobal(x, y))
 class DeskDialogs : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -41,6 +50,7 @@ public:
         const QString &title, const QJSValue &options = {});
     Q_INVOKABLE QJSValue showDeskSheetDialog(
         QQuickItem *context, const QJSValue &builder, const QJSValue &options = {});
+    Q_INVOKABLE QJSValue showDeskContextMenu(QQuickItem *context, const QJSValue &entries, QPointF globalPosition);
 
 private:
     // Creates the dialog over the context's window and calls one of its

@@ -105,29 +105,27 @@ TEST(DeskAlertKit, ValueFields_KeepTheLeadingNumber_LevelsTwoDecimals)
     EXPECT_EQ(deskValueFieldText(std::nullopt), "");
 }
 
-TEST(DeskAlertKit, LabelsOfAStockAlert)
+TEST(DeskAlertKit, ConditionOfAStockAlert)
 {
     const struct {
         const char *type;
         std::optional<Decimal> value;
-        const char *shortLabel;
         const char *words;
         const char *valueText;
     } cases[] = {
-        {"priceAbove", d("500"), "Above 500", "Price above", "500.00"},
-        {"priceAbove", d("1500"), "Above 1,500", "Price above", "1,500.00"},
-        {"priceBelow", d("450.5"), "Below 450.50", "Price below", "450.50"},
-        {"percentageChange", d("5"), "Moves 5%", "Moves by", "5%"},
-        {"percentageChange", d("2.5"), "Moves 2.50%", "Moves by", "2.50%"},
-        {"volumeChange", d("150000"), "Vol 1.5 L", "Volume above", "1.5 L"},
-        {"priceAbove", std::nullopt, "Set alert", "Price above", "-"},
-        {"none", d("5"), "Set alert", "No alert", "-"},
+        {"priceAbove", d("500"), "Price above", "500.00"},
+        {"priceAbove", d("1500"), "Price above", "1,500.00"},
+        {"priceBelow", d("450.5"), "Price below", "450.50"},
+        {"percentageChange", d("5"), "Moves by", "5%"},
+        {"percentageChange", d("2.5"), "Moves by", "2.50%"},
+        {"volumeChange", d("150000"), "Volume above", "1.5 L"},
+        {"priceAbove", std::nullopt, "Price above", "-"},
+        {"none", d("5"), "No alert", "-"},
     };
     for (const auto &c : cases) {
         const QString type = QString::fromLatin1(c.type);
-        EXPECT_EQ(deskAlertShortLabel(type, c.value), QString::fromLatin1(c.shortLabel)) << c.shortLabel;
-        EXPECT_EQ(deskConditionWords(type), QString::fromLatin1(c.words)) << c.shortLabel;
-        EXPECT_EQ(deskConditionValue(type, c.value), QString::fromLatin1(c.valueText)) << c.shortLabel;
+        EXPECT_EQ(deskConditionWords(type), QString::fromLatin1(c.words)) << c.valueText;
+        EXPECT_EQ(deskConditionValue(type, c.value), QString::fromLatin1(c.valueText)) << c.valueText;
     }
 }
 
@@ -164,20 +162,17 @@ TEST(DeskAlertKit, Freshness_TimeWhileLive_DayWhenShut)
         const char *asOf;
         bool live;
         std::optional<QString> part;
-        std::optional<QString> label;
     } cases[] = {
-        {"Mon, Jan 5, 2:55 PM", true, QStringLiteral("2:55 PM"), QStringLiteral("2:55 PM")},
-        {"Mon, Jan 5, 2:55 PM", false, QStringLiteral("Mon, Jan 5"), QStringLiteral("Mon, Jan 5")},
-        {"  Jan 5  ", false, QStringLiteral("Jan 5"), QStringLiteral("Jan 5")},
-        {"Jan 5", true, std::nullopt, QStringLiteral("Jan 5")},
-        {"2:55 PM", true, QStringLiteral("2:55 PM"), QStringLiteral("2:55 PM")},
-        {"2:55 PM", false, std::nullopt, QStringLiteral("2:55 PM")},
-        {"   ", true, std::nullopt, std::nullopt},
+        {"Mon, Jan 5, 2:55 PM", true, QStringLiteral("2:55 PM")},
+        {"Mon, Jan 5, 2:55 PM", false, QStringLiteral("Mon, Jan 5")},
+        {"  Jan 5  ", false, QStringLiteral("Jan 5")},
+        {"Jan 5", true, std::nullopt},
+        {"2:55 PM", true, QStringLiteral("2:55 PM")},
+        {"2:55 PM", false, std::nullopt},
+        {"   ", true, std::nullopt},
     };
-    for (const auto &c : cases) {
+    for (const auto &c : cases)
         EXPECT_EQ(deskFreshnessPart(QString::fromLatin1(c.asOf), c.live), c.part) << c.asOf << " live " << c.live;
-        EXPECT_EQ(deskAsOfLabel(QString::fromLatin1(c.asOf), c.live), c.label) << c.asOf << " live " << c.live;
-    }
 }
 
 TEST(DeskAlertKit, WhenAnAlertFired_InNepalTime)

@@ -89,3 +89,58 @@ TEST(DeskStockPicker, Highlight_MovesWithinTheRows_AndFollowsTheQuery)
     EXPECT_EQ(model.highlight(), 0) << "typing starts at the first row";
     EXPECT_EQ(model.highlighted().value<StockModel>().symbol, "NABIL");
 }
+
+TEST(DeskMatchStocks, RanksPrefixesByLengthThenSymbol_ThenContains_CutToTheLimit)
+{
+    const QList<StockModel> stocks {
+        pickerStock(QStringLiteral("NABIL"), QStringLiteral("Nabil Bank Limited")),
+        pickerStock(QStringLiteral("NABILD2084"), {}, QStringLiteral("Nabil Debenture 2084")),
+        pickerStock(QStringLiteral("NABBC"), QStringLiteral("Narayani Development Bank")),
+        pickerStock(QStringLiteral("BANKX")),
+        pickerStock(QStringLiteral("SANIMA"), QStringLiteral("Sanima Bank")),
+        pickerStock(QStringLiteral("NB")),
+    };
+    struct Case {
+        QString query;
+        QStringList symbols;
+    };
+    const QList<Case> cases {
+        {QStringLiteral("  "), {}}, // blanks find nothing here, unlike the picker
+        {QString(), {}},
+        {QStringLiteral("nab"), {"NABBC", "NABIL", "NABILD2084"}},
+        // A symbol that merely holds the query comes after every prefix, whatever its length.
+        {QStringLiteral("bil"), {"NABIL", "NABILD2084"}},
+        {QStringLiteral("bank"), {"BANKX", "NABIL", "NABBC", "SANIMA"}},
+        {QStringLiteral("n"), {"NB", "NABBC", "NABIL", "NABILD2084", "BANKX", "SANIMA"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(pickerSymbols(deskMatchStocks(stocks, c.query)), c.symbols) << c.query.toStdString();
+
+    // Twelve prefixes: the eight shortest, and no contains match at all.
+    QList<StockModel> many {pickerStock(QStringLiteral("XAQ"))};
+    for (int i = 12; i >= 1; --i)
+        many.append(pickerStock(QStringLiteral("Q") + QString(i, QLatin1Char('A'))));
+    EXPECT_EQ(pickerSymbols(deskMatchStocks(many, QStringLiteral("q"))),
+        QStringList({"QA", "QAA", "QAAA", "QAAAA", "QAAAAA", "QAAAAAA", "QAAAAAAA", "QAAAAAAAA"}));
+    EXPECT_EQ(deskMatchStocks(many, QStringLiteral("q"), 40).size(), 13);
+    EXPECT_EQ(deskStockPickerMatches(many, QStringLiteral("q")).size(), 13) << "the picker has no limit";
+}
+
+TEST(DeskStockPicker, AutocompleteLimit_EmptyQueryFindsNothing_HighlightWrapsAndResets)
+{
+    DeskStockPickerModel model;
+    model.setLimit(8);
+    model.setStocks(pickerList);
+    EXPECT_EQ(model.count(), 0) << "no query, no suggestions";
+    model.setQuery(QStringLiteral("a"));
+    ASSERT_EQ(model.count(), 5);
+    model.move(-1);
+    EXPECT_EQ(model.highlight(), 4) << "up on the first goes to the last";
+    model.move(1);
+    EXPECT_EQ(model.highlight(), 0) << "down on the last goes to the first";
+    model.move(1);
+    model.move(1);
+    model.move(1);
+    model.setStocks(pickerList.mid(0, 2));
+    EXPECT_EQ(model.highlight(), 0) << "a highlight past the rows goes back to the first";
+}

@@ -40,6 +40,11 @@ TestCase {
     }
 
     Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    Component {
         id: quickViewComponent
         DeskStockQuickView { width: 320; height: 700 }
     }
@@ -211,31 +216,41 @@ TestCase {
         tryVerify(() => items.value.item("HBL").hasAlertValue && items.value.item("HBL").alertValue === 25000, 3000)
     }
 
-    // On the desktop a stock is added through the desk's stock picker.
-    function test_desktop_addStockPicksFromTheDeskPicker() {
+    // On the desktop a stock is added through the side pane's stock field; a
+    // symbol already listed, in any letter case, is named and not sent.
+    function test_desktop_addStockPicksFromTheAutocomplete() {
         const page = openPage("WatchlistPage", true)
         tryVerify(() => findChild(page, "desktopWatchlistPage") !== null, 3000)
         const desk = child(page, "desktopWatchlistPage")
         tryVerify(() => desk.selection && desk.selection.hasSelection, 3000)
         desk.selection.select("w2")
-        tryVerify(() => items.value.symbols.indexOf("UNLISTED") >= 0, 3000)
-        child(page, "deskAddStock").pressAction()
-        let picker = null
-        tryVerify(() => (picker = findChild(page.Window.window.contentItem, "deskStockPicker")) !== null && picker.opened, 3000)
-        tryVerify(() => findChild(picker.contentItem, "pickerRow_NICA") !== null, 3000)
+        tryVerify(() => desk.view.available && desk.view.symbols.indexOf("UNLISTED") >= 0, 3000)
+        const field = child(child(page, "deskWatchlistAddStock"), "deskSearchInput")
+        field.forceActiveFocus()
         for (const key of [Qt.Key_N, Qt.Key_I, Qt.Key_C, Qt.Key_A])
             keyClick(key)
+        tryVerify(() => child(page, "deskWatchlistAddStock").suggestions.opened, 3000)
         keyClick(Qt.Key_Return)
         tryVerify(() => items.value.symbols.indexOf("NICA") >= 0, 3000, "added to the selected list")
+        compare(field.text, "", "the field is emptied after a pick")
+        verify(field.activeFocus, "and keeps the focus")
+        SnackBar.bar.clearQueue()
+        tryVerify(() => desk.view.symbols.indexOf("NICA") >= 0, 3000)
+        const before = items.value.symbols.length
+        desk.add({ symbol: "nica", sectorName: "" })
+        tryVerify(() => SnackBar.bar.showing, 3000)
+        compare(SnackBar.bar.message, "nica is already in this list")
+        compare(items.value.symbols.length, before, "nothing was sent")
+        SnackBar.bar.clearQueue()
         items.value.removeItem("w2", "NICA")
         tryVerify(() => items.value.symbols.indexOf("NICA") < 0, 3000)
     }
 
-    // The desktop row's bell opens the same sheet on the row's alert and saves it.
-    function test_desktop_bellOpensTheAlertSettings() {
+    // The row's alert cell opens the same sheet on the row's alert and saves it.
+    function test_desktop_alertCellOpensTheAlertSettings() {
         const page = openPage("WatchlistPage", true)
-        tryVerify(() => findChild(page, "deskBell_NABIL") !== null, 3000)
-        child(page, "deskBell_NABIL").pressAction()
+        tryVerify(() => findChild(page, "deskWatchlistAlert_NABIL") !== null, 3000)
+        child(page, "deskWatchlistAlert_NABIL").pressAction()
         tryVerify(() => findChild(testCase.parent, "alertSettingsSheet") !== null, 2000)
         const sheet = findChild(testCase.parent, "alertSettingsSheet")
         compare(sheet.alertType, "priceAbove")
@@ -292,27 +307,47 @@ TestCase {
             tryVerify(() => findChild(page, "desktopWatchlistPage") !== null, 3000)
             const desk = child(page, "desktopWatchlistPage")
             verify(findChild(page, "watchlistPhone") === null, "the desktop page only")
-            tryVerify(() => desk.table && desk.table.rows.count === 3, 3000)
+            tryVerify(() => desk.ready && desk.view.total === 3, 3000)
             tryVerify(() => child(page, "deskWatchlistTable").visible)
+            compare(desk.title, "Banks")
+            compare(child(page, "deskWatchlistResultsHeader").title, "3 stocks")
+            tryCompare(child(page, "deskWatchlistCount_w1"), "count", 3)
+            compare(desk.selectedSymbol, "NABIL", "a wide page selects the first row: Ch % high to low")
             waitForRendering(page)
         }
+        // A stock the stock list lacks still shows, with dashes for its prices.
         const desk = child(openPage("WatchlistPage", true), "desktopWatchlistPage")
         tryVerify(() => desk.lists && desk.lists.count === 2, 3000)
         desk.selection.select("w2")
+        tryVerify(() => desk.ready && desk.view.total === 1, 3000)
+        const row = desk.view.rows.get(0)
+        compare(row.symbol, "UNLISTED")
+        verify(!row.hasPrice)
+        compare(child(desk, "deskWatchlistResultsHeader").title, "1 stock")
+        // An empty list shows the empty view and hands the focus to the stock field once.
+        let made = null
+        desk.lists.create("Empty").then(answer => made = answer)
+        tryVerify(() => made !== null && made.id !== undefined, 3000)
+        desk.selection.select(made.id)
         tryVerify(() => child(desk, "deskWatchlistEmpty").visible, 3000)
+        tryVerify(() => child(child(desk, "deskWatchlistAddStock"), "deskSearchInput").activeFocus, 2000)
+        verify(desk.emptyFocusDone)
+        desk.lists.remove(made.id)
+        tryVerify(() => desk.lists.count === 2, 3000)
     }
 
-    // In a narrow pane the symbol keeps its width: the day's range, then the
-    // change in rupees, then the row buttons give way, and the rows stay
-    // sorted by the change in percent.
-    function test_desktop_aNarrowTableDropsTheMinorColumns_data() {
+    // The optional columns follow the table's width: "Vol" from 620, the full
+    // "Alert" column from 724, High and Low from 880 (the rule itself is the
+    // C++ test's); the compact alert column has no header to sort by.
+    function test_desktop_theTableShowsTheColumnsThatFit_data() {
         return [
-            { tag: "window", width: 1280, labels: ["Symbol", "LTP", "High", "Low", "Ch", "Ch%", ""] },
-            { tag: "pane", width: 420, labels: ["Symbol", "LTP", "Ch%", ""] },
-            { tag: "narrow pane", width: 320, labels: ["Symbol", "LTP", "Ch%"] },
+            { tag: "1600", width: 1600 },
+            { tag: "1280", width: 1280 },
+            { tag: "1100", width: 1100 },
+            { tag: "960", width: 960 },
         ]
     }
-    function test_desktop_aNarrowTableDropsTheMinorColumns(data) {
+    function test_desktop_theTableShowsTheColumnsThatFit(data) {
         const page = openPage("WatchlistPage", true, data.width)
         tryVerify(() => findChild(page, "deskWatchlistTable") !== null, 3000)
         const table = child(page, "deskWatchlistTable")
@@ -323,11 +358,135 @@ TestCase {
                 out.push(table.rows.columns[i].label)
             return out
         }
-        tryVerify(() => labels().join() === data.labels.join(), 2000, "shown: " + labels())
-        verify(table.rowColumnBoxes[0].width >= 100, "the symbol's width: " + table.rowColumnBoxes[0].width)
-        compare(table.sortColumn, data.labels.indexOf("Ch%"))
-        compare(table.ascending, false)
+        const w = child(page, "deskWatchlistHeader").width
+        tryVerify(() => labels().indexOf("Stock") === 1, 2000)
+        compare(labels().indexOf("Vol") >= 0, w >= 620, "Vol at " + w + ": " + labels())
+        compare(labels().indexOf("Alert") >= 0, w >= 724, "Alert at " + w)
+        compare(labels().indexOf("High") >= 0, w >= 880, "High at " + w)
+        compare(labels().indexOf("52W range") >= 0, w >= 1172, "range at " + w)
+        compare(labels()[labels().length - 1], "", "the More column last")
+        verify(table.rowColumnBoxes[1].width >= 180, "Stock keeps 180: " + table.rowColumnBoxes[1].width)
         waitForRendering(table)
+    }
+
+    // Header clicks: LTP high to low, again low to high, Stock A to Z.
+    function test_desktop_headerClicksSortAndFlip() {
+        const desk = child(openPage("WatchlistPage", true, 1600), "desktopWatchlistPage")
+        tryVerify(() => desk.ready && desk.view.total === 3, 3000)
+        compare(desk.view.visibleSymbols, ["NABIL", "NICA", "HBL"], "Ch % high to low at first")
+        const header = child(desk, "deskWatchlistHeader")
+        const column = label => {
+            for (let i = 0; i < header.columns.length; ++i) {
+                if (header.columns[i].label === label)
+                    return i
+            }
+            return -1
+        }
+        const ltp = () => column("LTP")
+        header.headerClicked(ltp())
+        compare(desk.view.visibleSymbols, ["NICA", "NABIL", "HBL"])
+        header.headerClicked(ltp())
+        compare(desk.view.visibleSymbols, ["HBL", "NABIL", "NICA"])
+        header.headerClicked(column("Stock"))
+        compare(desk.view.visibleSymbols, ["HBL", "NABIL", "NICA"])
+        compare(desk.view.ascending, true)
+    }
+
+    // Keys on the table: Down from nothing takes the first row, Up at the
+    // first stays, End takes the last; Enter opens the selected stock.
+    function test_desktop_keysMoveTheSelection() {
+        const desk = child(openPage("WatchlistPage", true, 1000), "desktopWatchlistPage")
+        tryVerify(() => desk.ready && desk.view.total === 3, 3000)
+        compare(desk.selectedSymbol, "", "a narrow page selects nothing")
+        child(desk, "watchlist-table").forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(desk.selectedSymbol, "NABIL")
+        keyClick(Qt.Key_Up)
+        compare(desk.selectedSymbol, "NABIL")
+        keyClick(Qt.Key_End)
+        compare(desk.selectedSymbol, "HBL")
+        keyClick(Qt.Key_Home)
+        compare(desk.selectedSymbol, "NABIL")
+    }
+
+    // A single click in a narrow page opens the quick view 350 ms later; two
+    // clicks within 350 ms open the stock and no dialog.
+    function test_desktop_aSingleClickPreviews_aDoubleClickOpens() {
+        const desk = child(openPage("WatchlistPage", true, 1000), "desktopWatchlistPage")
+        tryVerify(() => desk.ready && desk.view.total === 3, 3000)
+        const row = desk.view.rows.get(1)
+        desk.rowTap(row)
+        compare(desk.selectedSymbol, row.symbol)
+        tryVerify(() => findChild(testCase.parent, "quickViewWatchlist") !== null, 2000, "the quick view dialog")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => findChild(testCase.parent, "quickViewWatchlist") === null, 2000)
+        const opened = createTemporaryObject(spyComponent, testCase, { target: desk, signalName: "stockOpened" })
+        desk.rowTap(row)
+        desk.rowTap(row)
+        compare(opened.count, 1)
+        compare(opened.signalArguments[0][0], row.symbol)
+        wait(450)
+        verify(findChild(testCase.parent, "quickViewWatchlist") === null, "no dialog after a double click")
+    }
+
+    // Ten lists: the new-list button is disabled and says why; nine create.
+    function test_desktop_theListLimitOfTen() {
+        const desk = child(openPage("WatchlistPage", true), "desktopWatchlistPage")
+        tryVerify(() => desk.lists && desk.lists.count === 2, 3000)
+        const button = child(desk, "deskNewWatchlist")
+        compare(button.tooltip, "New watchlist")
+        const made = []
+        for (let i = 0; i < 8; ++i) {
+            desk.lists.create("Extra " + i).then(answer => made.push(answer.id))
+            tryVerify(() => made.length === i + 1, 3000)
+            if (i === 6) {
+                tryCompare(desk.lists, "count", 9, 3000)
+                compare(button.tooltip, "New watchlist")
+                verify(typeof button.pressAction === "function")
+            }
+        }
+        tryCompare(desk.lists, "count", 10, 3000)
+        compare(button.tooltip, "Up to 10 lists")
+        compare(button.pressAction, null)
+        for (const id of made)
+            desk.lists.remove(id)
+        tryCompare(desk.lists, "count", 2, 3000)
+    }
+
+    // The list menu: no "Make default" on the default list; "Delete
+    // watchlist" only with another list, after a divider.
+    function test_desktop_listMenuEntries() {
+        const desk = child(openPage("WatchlistPage", true), "desktopWatchlistPage")
+        tryVerify(() => desk.lists && desk.lists.count === 2, 3000)
+        const labels = list => desk.listEntries(list).map(e => e === null ? "|" : e.label)
+        compare(labels({ id: "w1", name: "Banks", isDefault: true }), ["Rename", "|", "Delete watchlist"])
+        compare(labels({ id: "w2", name: "Hydro", isDefault: false }), ["Rename", "Make default", "|", "Delete watchlist"])
+        const row = desk.view.rows.get(0)
+        compare(desk.rowEntries(row).map(e => e === null ? "|" : e.label),
+                ["Open " + row.symbol, "Edit price alert", row.starred ? "Remove star" : "Star", "|", "Remove from watchlist"])
+    }
+
+    // The name dialog: at most 30 characters, the confirm button off while
+    // the name is blank; the new list is created trimmed and selected.
+    function test_desktop_nameDialogCreatesAndSelects() {
+        const desk = child(openPage("WatchlistPage", true), "desktopWatchlistPage")
+        tryVerify(() => desk.lists && desk.lists.count === 2, 3000)
+        desk.createList()
+        let dialog = null
+        tryVerify(() => (dialog = findChild(testCase.parent, "deskWatchlistNameDialog")) !== null, 2000)
+        const field = child(dialog, "deskWatchlistNameField")
+        tryVerify(() => field.activeFocus)
+        compare(child(dialog, "deskWatchlistNameConfirm").pressAction, null, "blank: nothing to confirm")
+        for (let i = 0; i < 31; ++i)
+            keyClick(Qt.Key_A)
+        compare(field.text.length, 30, "a 31st character is refused")
+        compare(child(dialog, "deskWatchlistNameCounter").text, "30/30")
+        field.text = "  Growth  "
+        keyClick(Qt.Key_Return)
+        tryCompare(desk.lists, "count", 3, 3000)
+        tryVerify(() => desk.selectedName === "Growth", 3000, "the new list is selected")
+        desk.lists.remove(desk.selection.selectedId)
+        tryCompare(desk.lists, "count", 2, 3000)
     }
 
     // The quick view's star takes a listed stock out of the selected list and puts it back.

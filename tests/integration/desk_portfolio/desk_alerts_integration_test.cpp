@@ -77,7 +77,7 @@ TEST_F(DeskAlertsIntegrationTest, StockAlerts_SeededKinds_SwitchOffStaysListed_A
     QStringList kinds = statusesOf(rows.rowsModel()->rows());
     kinds.sort();
     EXPECT_EQ(kinds,
-        (QStringList {"percentageChange:active", "priceAbove:active", "priceBelow:active", "volumeChange:triggered"}))
+        (QStringList {"percentageChange:active", "priceAbove:triggered", "priceBelow:active", "volumeChange:active"}))
         << "an alert of each kind, one hit";
 
     // Off on the page: the server stops listing it, the page keeps it as "Off".

@@ -79,6 +79,7 @@ TEST_F(WatchlistsIntegrationTest, ListsAndItems_RoundTrip_AndAPinnedPriceTrigger
     EXPECT_TRUE(seeded[0].isDefault);
     const QList<WatchlistItem> alerts = test::waitFor(demo.repository->getStockAlerts());
     ASSERT_EQ(alerts.size(), 4) << "the seeded item alerts, one of each kind";
+    EXPECT_EQ(alerts[0].alertType, AlertType::percentageChange);
 
     const Watchlist created = test::waitFor(demo.repository->createWatchlist(QStringLiteral("Round trip")));
     const QString symbol = seeded.isEmpty() ? QString() : alerts[0].symbol;

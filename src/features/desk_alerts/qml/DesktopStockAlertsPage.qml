@@ -36,7 +36,6 @@ DeskToolLayout {
         stocks: stocksWatch.value
     }
     DeskPriceAlertDialog { id: priceDialog; host: page }
-    DeskAlertRowMenu { id: rowMenu }
 
     onFailedChanged: if (failed) DeskAlertKit.logError("Error loading stock alerts", alerts.error)
 
@@ -130,7 +129,7 @@ DeskToolLayout {
     }
     function menu(row) {
         const r = row
-        rowMenu.showAt(page, [
+        DeskDialogs.showDeskContextMenu(page, [
             { label: "Edit alert", icon: "pencil", action: () => page.edit(r) },
             { label: "Open " + r.symbol, icon: "external-link", action: () => { if (router.value) router.value.pushLocation("/stock-detail?symbol=" + encodeURIComponent(r.symbol)) } },
             { label: r.enabled ? "Turn off" : "Turn on", icon: r.enabled ? "bell-off" : "bell", action: () => page.toggle(r, !r.enabled) },

@@ -35,7 +35,7 @@ Item {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         gesturePolicy: TapHandler.DragThreshold
         grabPermissions: PointerHandler.ApprovesTakeOverByAnything
-        onPressedChanged: if (pressed) box.page.lastPointer = box.mapToItem(null, point.position.x, point.position.y)
+        onPressedChanged: if (pressed) box.page.lastPointer = box.mapToGlobal(point.position.x, point.position.y)
     }
 
     Component {

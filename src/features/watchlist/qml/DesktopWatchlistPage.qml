@@ -2,11 +2,16 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.Market
+import Tessaron.Routing
 import Tessaron.ScannerKit
+import Tessaron.SnackBar
 import Tessaron.Watchlist
 
-// The desktop watchlist: the lists in the side pane (select, create, rename,
-// make default, delete), the selected list's live rows in the table.
+// The desktop watchlist: the lists, the add-stock field and the filters in
+// the side pane; the shown list's live rows under a strip of figures; the
+// selected stock's quick view in the inspector from 1180 wide, else in a
+// dialog 350 ms after a single click (a second click opens the stock).
 DeskToolLayout {
     id: desk
     objectName: "desktopWatchlistPage"
@@ -16,37 +21,171 @@ DeskToolLayout {
     WatchlistsWatch { id: listsWatch }
     SelectedWatchlistWatch { id: selectionWatch }
     WatchlistItemsWatch { id: itemsWatch }
-    WatchlistTableWatch { id: tableWatch }
+    StockWatch { id: stockWatch }
+    MarketSummaryStreamWatch { id: summaryWatch }
     readonly property var lists: listsWatch.value
     readonly property var selection: selectionWatch.value
     readonly property var items: itemsWatch.value
-    readonly property var table: tableWatch.value
-    property string draftName: ""
-    property string message: ""
+    readonly property var stocks: stockWatch.value
 
-    function say(error) {
-        desk.message = error
-        return error
+    DeskWatchlistView {
+        id: view
+        items: desk.items
+        stocks: desk.stocks
+        selection: desk.selection
     }
-    function create() {
-        lists.create(draftName).then(answer => {
-            if (answer.id) {
-                selection.select(answer.id)
-                desk.draftName = ""
-                desk.message = ""
-            } else {
-                say(answer.error)
-            }
+    readonly property alias view: view
+
+    // Interaction state; all of it ends with the page.
+    property string selectedSymbol: ""
+    property string lastTapSymbol: ""
+    property real lastTapTime: 0
+    property bool emptyFocusDone: false
+    readonly property bool wide: width >= 1180
+    readonly property int maxLists: 10
+    readonly property int rowHeight: 44
+
+    readonly property bool stocksFirstLoad: stocks !== null && stocks.loading && stocks.isEmpty
+    readonly property bool listsFirstLoad: lists !== null && lists.loading && lists.count === 0
+    readonly property bool ready: !view.failed && view.available && !stocksFirstLoad && !listsFirstLoad
+    readonly property bool reloading: items !== null && items.loading && view.available
+    readonly property bool marketOpen: summaryWatch.value !== null && summaryWatch.value.hasSummary
+                                       && summaryWatch.value.summary.marketStatus === "open"
+    readonly property string selectedName: selection && selection.selectedName !== "" ? selection.selectedName : ""
+
+    // In a wide page a visible row is always selected; narrower, a
+    // selection the filters hide is dropped.
+    function settleSelection() {
+        if (!ready || view.visibleCount === 0)
+            return
+        if (view.visibleSymbols.indexOf(selectedSymbol) >= 0)
+            return
+        selectedSymbol = wide ? view.visibleSymbols[0] : ""
+    }
+    onWideChanged: settleSelection()
+    Connections {
+        target: view
+        function onRowsChanged() { desk.settleSelection() }
+    }
+    onReadyChanged: settleSelection()
+
+    function say(text) {
+        SnackBar.showSnackBar(desk, text)
+    }
+    function fail(error) {
+        if (error)
+            SnackBar.showErrorSnackBar(desk, error)
+    }
+
+    // --- Lists
+
+    property string nameInitial: ""
+    property string nameConfirm: ""
+    Component {
+        id: nameBody
+        DeskWatchlistNameDialog {
+            initial: desk.nameInitial
+            confirmLabel: desk.nameConfirm
+        }
+    }
+    // The trimmed name, or undefined when closed without one.
+    function askName(confirmLabel, title, initial) {
+        nameInitial = initial ?? ""
+        nameConfirm = confirmLabel
+        return DeskDialogs.showDeskDialog(desk, nameBody, title, { maxWidth: 380 })
+    }
+    function createList() {
+        askName("Create", "New watchlist").then(name => {
+            if (!name || !desk.lists)
+                return
+            desk.lists.create(name).then(answer => {
+                if (answer.id)
+                    desk.selection.select(answer.id)
+                else
+                    desk.fail(answer.error)
+            })
         })
     }
-    // The row's alert in the alert settings sheet; the permission guard is
-    // asked before an alert is switched on.
+    function renameList(list) {
+        askName("Save", "Rename watchlist", list.name).then(name => {
+            if (!name || name === list.name || !desk.lists)
+                return
+            desk.lists.rename(list.id, name).then(desk.fail)
+        })
+    }
+    function makeDefault(list) {
+        desk.lists.setDefault(list.id).then(error => {
+            if (error)
+                desk.fail(error)
+            else
+                desk.say(list.name + " is now your default list")
+        })
+    }
+    function deleteList(list) {
+        DeskDialogs.showDeskConfirm(desk, "Delete",
+                                    "Delete \"" + list.name + "\"? The stocks in it are removed too. This cannot be undone.",
+                                    "Delete watchlist", { destructive: true }).then(confirmed => {
+            if (!confirmed || !desk.lists)
+                return
+            if (desk.selection.selectedId === list.id)
+                desk.selection.select(desk.selection.successorOf(list.id))
+            desk.lists.remove(list.id).then(desk.fail)
+        })
+    }
+    function listEntries(list) {
+        const entries = [{ label: "Rename", icon: "pencil", action: () => desk.renameList(list) }]
+        if (!list.isDefault)
+            entries.push({ label: "Make default", icon: "star", action: () => desk.makeDefault(list) })
+        if (lists && lists.count > 1) {
+            entries.push(null)
+            entries.push({ label: "Delete watchlist", icon: "trash-2", destructive: true, action: () => desk.deleteList(list) })
+        }
+        return entries
+    }
+    function listMenu(list, point) {
+        DeskDialogs.showDeskContextMenu(desk, listEntries(list), point)
+    }
+
+    // --- Stocks
+
+    function add(stock) {
+        const symbol = stock.symbol
+        if (view.symbols.indexOf(symbol.toUpperCase()) >= 0) {
+            say(symbol + " is already in this list")
+            return
+        }
+        // The item's name field carries the sector text, as the list shows it.
+        items.add(symbol, stock.sectorName ?? "").then(error => {
+            if (error)
+                desk.fail(error)
+            else
+                desk.say(symbol + " added to watchlist")
+        })
+    }
+    function remove(row) {
+        const message = "Remove " + row.symbol + " from this list?" + (row.alertEnabled ? " Its price alert goes too." : "")
+        DeskDialogs.showDeskConfirm(desk, "Remove", message, "Remove from watchlist", { destructive: true }).then(confirmed => {
+            if (!confirmed || !desk.items)
+                return
+            desk.items.removeItem(row.watchlistId, row.symbol).then(error => {
+                if (error)
+                    desk.fail(error)
+                else
+                    desk.say(row.symbol + " removed from watchlist")
+            })
+        })
+    }
+    function toggleStar(row) {
+        view.toggleStar(row.symbol).then(desk.fail)
+    }
+    // The row's alert in the alert settings dialog; the notification gate is
+    // asked before an alert is switched on, and a refusal saves nothing.
     property var sheetItem: null
-    function showAlertSettings(symbol) {
+    function alertSettings(symbol) {
         const item = items ? items.item(symbol) : undefined
         if (!item)
             return
-        desk.sheetItem = item
+        sheetItem = item
         DeskDialogs.showDeskSheetDialog(desk, alertSheet, { maxWidth: 480, heightFactor: 0.8 })
     }
     Component {
@@ -54,156 +193,293 @@ DeskToolLayout {
         AlertSettingsSheet {
             item: desk.sheetItem
             saveAction: (enabled, type, value) => desk.page.saveAlert(desk.items, desk.sheetItem, enabled, type, value,
-                                                                      desk.say)
+                                                                      error => error)
         }
     }
-    function removeSelected() {
-        const id = selection.selectedId
-        selection.select(selection.successorOf(id))
-        lists.remove(id).then(say)
+    function rowEntries(row) {
+        return [
+            { label: "Open " + row.symbol, icon: "arrow-up-right", action: () => desk.open(row.symbol) },
+            { label: row.alertEnabled ? "Edit price alert" : "Set price alert", icon: "bell", action: () => desk.alertSettings(row.symbol) },
+            { label: row.starred ? "Remove star" : "Star", icon: "star", action: () => desk.toggleStar(row) },
+            null,
+            { label: "Remove from watchlist", icon: "trash-2", destructive: true, action: () => desk.remove(row) }
+        ]
+    }
+    function refresh() {
+        if (stocks)
+            stocks.refresh()
+        return items ? items.refresh() : Promise.resolve()
+    }
+    signal stockOpened(string symbol)
+    function open(symbol) {
+        previewTimer.stop()
+        stockOpened(symbol)
+        page.openStock(symbol)
+    }
+    function clearFilters() {
+        view.clearFilters()
     }
 
-    title: "Watchlist"
+    // --- Rows and keys
+
+    Timer {
+        id: previewTimer
+        property string symbol
+        interval: 350
+        onTriggered: desk.showPreviewDialog(symbol)
+    }
+    property string previewSymbol: ""
+    function showPreviewDialog(symbol) {
+        previewSymbol = symbol
+        DeskDialogs.showDeskSheetDialog(desk, previewDialog, { maxWidth: 400, fixedHeight: true })
+    }
+    Component {
+        id: previewDialog
+        Item {
+            property var dialog
+            implicitHeight: 640
+            DeskStockQuickView {
+                anchors.fill: parent
+                symbol: desk.previewSymbol
+                extraSectionTitle: "Alert"
+                extraSection: previewAlert
+                closeAction: () => parent.dialog.closeWith(undefined)
+                onPriceAlertRequested: desk.alertSettings(symbol)
+            }
+            Component {
+                id: previewAlert
+                DeskWatchlistPreviewAlert { symbol: desk.previewSymbol; alertAction: item => desk.alertSettings(item.symbol) }
+            }
+        }
+    }
+    function rowTap(row) {
+        tableFocus.forceActiveFocus()
+        const now = Date.now()
+        if (row.symbol === lastTapSymbol && now - lastTapTime < 350) {
+            lastTapTime = 0
+            open(row.symbol)
+            return
+        }
+        lastTapSymbol = row.symbol
+        lastTapTime = now
+        selectedSymbol = row.symbol
+        if (wide)
+            return
+        previewTimer.stop()
+        previewTimer.symbol = row.symbol
+        previewTimer.start()
+    }
+    function reveal(index) {
+        const list = results.table ? results.table.list : null
+        if (!list)
+            return
+        const top = index * rowHeight
+        let target = list.contentY
+        if (top < list.contentY)
+            target = top
+        else if (top + rowHeight > list.contentY + list.height)
+            target = top + rowHeight - list.height
+        list.contentY = Math.max(0, Math.min(target, Math.max(0, list.contentHeight - list.height)))
+    }
+    function onKey(event) {
+        const symbols = view.visibleSymbols
+        if (symbols.length === 0)
+            return
+        const i = symbols.indexOf(selectedSymbol)
+        let target
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            if (i >= 0) {
+                open(symbols[i])
+                event.accepted = true
+            }
+            return
+        } else if (event.key === Qt.Key_Down) {
+            target = i < 0 ? 0 : i + 1
+        } else if (event.key === Qt.Key_Up) {
+            target = i < 0 ? 0 : i - 1
+        } else if (event.key === Qt.Key_Home) {
+            target = 0
+        } else if (event.key === Qt.Key_End) {
+            target = symbols.length - 1
+        } else {
+            return
+        }
+        target = Math.max(0, Math.min(target, symbols.length - 1))
+        if (target !== i) {
+            selectedSymbol = symbols[target]
+            reveal(target)
+        }
+        event.accepted = true
+    }
+
+    // Where the pointer is on the page: a right-click menu opens there.
+    HoverHandler { id: pointer }
+    readonly property point lastPointer: desk.mapToGlobal(pointer.point.position.x, pointer.point.position.y)
+
+    Component.onDestruction: previewTimer.stop()
+
+    // --- Frame
+
+    title: selectedName !== "" ? selectedName : "Watchlist"
     icon: DeskToolIcon { icon: "eye" }
+    actions: [
+        DeskIconButton {
+            objectName: "deskWatchlistRefresh"
+            icon: "refresh-cw"
+            tooltip: "Refresh"
+            pressAction: () => desk.refresh()
+        }
+    ]
+    trailing: DeskFreshness {
+        visible: summaryWatch.value !== null && summaryWatch.value.hasSummary
+        live: desk.marketOpen
+        asOf: summaryWatch.value && summaryWatch.value.hasSummary
+              ? DeskWatchlistKit.asOfLabel(summaryWatch.value.summary.asOf, desk.marketOpen) : ""
+    }
+    initialSideWidth: 236
     side: [
         DeskPaneSection {
             objectName: "deskWatchlists"
             title: "Watchlists"
-            DeskOptionList {
-                width: parent.width
-                options: desk.lists ? desk.lists.entries : []
-                selected: desk.selection ? desk.selection.selectedId : null
-                changeAction: id => desk.selection.select(id)
+            trailing: DeskIconButton {
+                objectName: "deskNewWatchlist"
+                icon: "plus"
+                boxSize: 24
+                iconSize: 14
+                readonly property bool full: desk.lists !== null && desk.lists.count >= desk.maxLists
+                tooltip: full ? "Up to 10 lists" : "New watchlist"
+                color: full ? DeskPalette.textMuted : null
+                pressAction: full || desk.lists === null ? null : () => desk.createList()
+            }
+            DeskWatchlistLists {
+                lists: desk.lists
+                selectedId: desk.selection ? desk.selection.selectedId : ""
+                count: view.available ? view.total : -1
+                selectAction: id => desk.selection.select(id)
+                renameAction: list => desk.renameList(list)
+                menuAction: (list, point) => desk.listMenu(list, point)
             }
         },
         DeskPaneSection {
-            objectName: "deskWatchlistForm"
-            title: desk.selection && desk.selection.hasSelection ? "This list" : "New list"
-            Column {
-                width: parent.width
-                spacing: 8
-                DeskFormField {
-                    objectName: "deskWatchlistName"
-                    width: parent.width
-                    hint: "Watchlist name"
-                    text: desk.draftName
-                    errorText: desk.message
-                    changeAction: t => { desk.draftName = t; desk.message = "" }
-                }
-                DeskButton {
-                    objectName: "deskCreateWatchlist"
-                    label: "Create"
-                    icon: "plus"
-                    primary: true
-                    pressAction: desk.lists && desk.lists.canCreate && desk.draftName.trim() !== "" ? () => desk.create() : null
-                }
-                DeskButton {
-                    objectName: "deskRenameWatchlist"
-                    label: "Rename"
-                    pressAction: desk.selection && desk.selection.hasSelection && desk.draftName.trim() !== ""
-                                 ? () => desk.lists.rename(desk.selection.selectedId, desk.draftName).then(desk.say) : null
-                }
-                DeskButton {
-                    objectName: "deskDefaultWatchlist"
-                    label: "Make default"
-                    icon: "star"
-                    pressAction: desk.selection && desk.selection.hasSelection
-                                 ? () => desk.lists.setDefault(desk.selection.selectedId).then(desk.say) : null
-                }
-                DeskButton {
-                    objectName: "deskDeleteWatchlist"
-                    label: "Delete"
-                    icon: "trash-2"
-                    pressAction: desk.lists && desk.lists.count > 1 && desk.selection.hasSelection ? () => desk.removeSelected() : null
-                }
-                DeskButton {
-                    objectName: "deskAddStock"
-                    label: "Add stock"
-                    icon: "plus"
-                    pressAction: desk.selection && desk.selection.hasSelection ? () => DeskStockPickers.showDeskStockPicker(desk, "Add a stock").then(stock => {
-                        if (stock)
-                            desk.items.add(stock.symbol, stock.securityName ?? "").then(desk.say)
-                    }) : null
-                }
+            objectName: "deskWatchlistAdd"
+            title: "Add stock"
+            DeskStockAutocomplete {
+                id: addStock
+                objectName: "deskWatchlistAddStock"
+                hint: "Symbol or company"
+                icon: "plus"
+                added: view.symbols
+                addedLabel: "In list"
+                suggestionsWidth: 380
+                fieldHeight: 36
+                clearAfterPick: true
+                pickAction: stock => desk.add(stock)
+            }
+        },
+        DeskPaneSection {
+            objectName: "deskWatchlistShow"
+            title: "Show"
+            visible: view.available && view.total > 0
+            DeskOptionList {
+                objectName: "deskWatchlistStatus"
+                dense: true
+                options: view.statusOptions
+                selected: view.status
+                changeAction: value => view.status = value
+            }
+        },
+        DeskPaneSection {
+            objectName: "deskWatchlistSector"
+            title: "Sector"
+            visible: view.available && view.sectorOptions.length >= 2
+            DeskDropdown {
+                objectName: "deskWatchlistSectorChoice"
+                icon: "filter"
+                expand: true
+                options: [{ value: "", label: "All sectors" }].concat(view.sectorOptions)
+                selected: view.sector
+                changeAction: value => view.sector = value
             }
         }
     ]
     body: Item {
-        DeskEmpty {
-            objectName: "deskWatchlistEmpty"
-            anchors.centerIn: parent
-            visible: desk.table !== null && desk.items !== null && !desk.items.loading && desk.table.rows.count === 0
-            icon: "eye"
-            title: "Your watchlist is empty"
-            message: "Add stocks to keep track of their performance"
+        id: area
+        objectName: "deskWatchlistArea"
+
+        DeskPanel {
+            objectName: "deskWatchlistError"
+            visible: view.failed
+            x: 16; y: 16
+            width: parent.width - 32
+            DeskError { retryAction: () => desk.items.refresh() }
         }
-        DeskTable {
-            objectName: "deskWatchlistTable"
-            anchors.fill: parent
-            visible: desk.table !== null && desk.table.rows.count > 0
-            model: desk.table ? desk.table.rows : null
-            rowHeight: 40
-            // Too narrow for all (a workspace pane), the figures that matter
-            // less drop out, the day's range first, so the symbol keeps its width.
-            readonly property var shownColumns: ScanKit.fitColumns(width, desk.tableColumns, 100)
-            columns: shownColumns
-            // Read as the table completes: the change's place among the columns shown then.
-            initialSortColumn: shownColumns.indexOf(changePercentColumn)
-            initialAscending: false
-            rowTap: row => desk.page.openStock(row.symbol)
-        }
-    }
-    // The table's columns; the rule above picks those that fit.
-    readonly property list<DeskColumn> tableColumns: [
-        DeskColumn {
-            label: "Symbol"; flex: 2; role: "symbol"; sortRole: "symbol"
-            cell: Component { DeskCellText { required property var row; text: row.symbol; style: DeskText.label } }
-        },
-        DeskColumn {
-            label: "LTP"; width: 90; numeric: true; sortRole: "ltp"
-            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.price(row.ltp); style: DeskText.number } }
-        },
-        DeskColumn {
-            label: "High"; width: 90; numeric: true; sortRole: "high"
-            property int priority: 3
-            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.price(row.high); style: DeskText.number } }
-        },
-        DeskColumn {
-            label: "Low"; width: 90; numeric: true; sortRole: "low"
-            property int priority: 3
-            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.price(row.low); style: DeskText.number } }
-        },
-        DeskColumn {
-            label: "Ch"; width: 80; numeric: true; sortRole: "change"
-            property int priority: 2
-            cell: Component { DeskChangeText { required property var row; horizontalAlignment: Text.AlignRight; value: row.change; percent: false } }
-        },
-        DeskColumn {
-            id: changePercentColumn
-            label: "Ch%"; width: 80; numeric: true; sortRole: "changePercent"
-            cell: Component { DeskChangeText { required property var row; horizontalAlignment: Text.AlignRight; value: row.changePercent; percent: true } }
-        },
-        DeskColumn {
-            label: ""; width: 76
-            property int priority: 1
-            cell: Component {
-                Row {
-                    required property var row
-                    DeskIconButton {
-                        objectName: "deskBell_" + parent.row.symbol
-                        icon: parent.row.alertEnabled ? "bell" : "bell-off"
-                        active: parent.row.alertEnabled
-                        tooltip: parent.row.alertEnabled ? "Alert on" : "No alert"
-                        pressAction: () => desk.showAlertSettings(parent.row.symbol)
-                    }
-                    DeskIconButton {
-                        objectName: "deskRemove_" + parent.row.symbol
-                        icon: "x"
-                        tooltip: "Remove from watchlist"
-                        pressAction: () => desk.items.removeItem(parent.row.watchlistId, parent.row.symbol)
+        Column {
+            objectName: "deskWatchlistLoading"
+            visible: !view.failed && !desk.ready
+            x: 16; y: 16
+            width: parent.width - 32
+            spacing: 0
+            DeskSkeleton { width: parent.width; height: 72; radius: 12 }
+            Item { width: 1; height: 16 }
+            DeskSkeleton { width: 120; height: 14; radius: 6 }
+            Item { width: 1; height: 18 }
+            DeskPanel {
+                width: parent.width
+                padding: 12
+                Column {
+                    spacing: 0
+                    Repeater {
+                        model: 12
+                        Item {
+                            width: parent.width
+                            height: 44
+                            DeskSkeleton { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 20; radius: 6 }
+                        }
                     }
                 }
             }
         }
-    ]
+        DeskEmpty {
+            objectName: "deskWatchlistEmpty"
+            anchors.centerIn: parent
+            visible: desk.ready && view.total === 0
+            icon: "eye"
+            title: "No stocks"
+            actionLabel: "Add stock"
+            action: () => addStock.input.forceActiveFocus()
+            onVisibleChanged: {
+                if (visible && !desk.emptyFocusDone) {
+                    desk.emptyFocusDone = true
+                    Qt.callLater(() => addStock.input.forceActiveFocus())
+                }
+            }
+        }
+        DeskWatchlistResults {
+            id: results
+            visible: desk.ready && view.total > 0
+            anchors.fill: parent
+            anchors.margins: 16
+            desk: desk
+            view: view
+            focusTarget: tableFocus
+        }
+        FocusScope {
+            id: tableFocus
+            objectName: "watchlist-table"
+            Keys.onPressed: event => desk.onKey(event)
+        }
+    }
+    inspector: selectedSymbol !== "" && ready && view.visibleSymbols.indexOf(selectedSymbol) >= 0 ? inspectorView : null
+    Component {
+        id: inspectorView
+        DeskStockQuickView {
+            objectName: "wl-preview-" + desk.selectedSymbol
+            symbol: desk.selectedSymbol
+            extraSectionTitle: "Alert"
+            extraSection: Component {
+                DeskWatchlistPreviewAlert { symbol: desk.selectedSymbol; alertAction: item => desk.alertSettings(item.symbol) }
+            }
+            onPriceAlertRequested: desk.alertSettings(symbol)
+        }
+    }
 }

@@ -18,6 +18,11 @@ Item {
     property Component trailing: null
     property bool autofocus: false
     property real fieldHeight: 34
+    property string icon: "search"
+    // The icon in brand green while the field has the focus.
+    property bool focusTint: false
+    // Sees each key press of the input before the input does.
+    property var keyAction: null
 
     implicitWidth: 240
     implicitHeight: fieldHeight
@@ -35,9 +40,9 @@ Item {
         spacing: 0
 
         AppIcon {
-            name: "search"
+            name: root.icon
             size: 14
-            color: DeskPalette.textMuted
+            color: root.focusTint && input.activeFocus ? DeskPalette.brandGreen : DeskPalette.textMuted
         }
 
         Item {
@@ -73,6 +78,9 @@ Item {
                     color: DeskPalette.brandGreen
                     visible: input.cursorVisible
                 }
+                Accessible.role: Accessible.EditableText
+                Accessible.name: root.hint
+                Keys.onPressed: event => { if (typeof root.keyAction === "function") root.keyAction(event) }
                 onTextEdited: if (typeof root.changeAction === "function") root.changeAction(text)
                 onAccepted: if (typeof root.submitAction === "function") root.submitAction(text)
             }
