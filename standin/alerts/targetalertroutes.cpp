@@ -175,7 +175,7 @@ bool seedDemoTargetAlerts(const DataDir &dataDir, const QString &uid, MarketData
             {QStringLiteral("enabled"), true}, {QStringLiteral("createdAt"), isoTime(now)},
             {QStringLiteral("updatedAt"), isoTime(now)}};
     };
-    const QJsonArray alerts {
+    QJsonArray alerts {
         alert(0, "target",
             {level(levelAt(0, 0.98), true, now), level(levelAt(0, 1.05), false, now),
                 level(levelAt(0, 1.10), false, now)},
@@ -183,6 +183,14 @@ bool seedDemoTargetAlerts(const DataDir &dataDir, const QString &uid, MarketData
         alert(
             1, "stoploss", {level(levelAt(1, 0.95), false, now), level(levelAt(1, 0.90), false, now)}, "demo-stoploss"),
     };
+    if (securities.size() >= 4) {
+        // A target whose every level was reached, and one switched off.
+        alerts.append(alert(
+            2, "target", {level(levelAt(2, 0.90), true, now), level(levelAt(2, 0.95), true, now)}, "demo-target-hit"));
+        QJsonObject off = alert(3, "stoploss", {level(levelAt(3, 0.85), false, now)}, "demo-stoploss-off");
+        off.insert(QStringLiteral("enabled"), false);
+        alerts.append(off);
+    }
     return store.write(uid, alerts);
 }
 

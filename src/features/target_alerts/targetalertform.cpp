@@ -38,8 +38,10 @@ TargetLevelCheck checkTargetLevels(const QStringList &fields, bool hasStock)
             return check;
         }
     }
-    if (!hasStock)
+    if (!hasStock) {
         check.error = QStringLiteral("Please select a stock");
+        check.missingStock = true;
+    }
     return check;
 }
 
@@ -54,6 +56,22 @@ QVariantMap TargetAlertForm::check(const QStringList &fields, bool hasStock) con
         prices.append(price.toString());
     return {{QStringLiteral("invalid"), invalid}, {QStringLiteral("error"), result.error},
         {QStringLiteral("prices"), prices}};
+}
+
+QVariantMap TargetAlertForm::deskCheck(const QStringList &fields, bool isNew, bool hasStock) const
+{
+    const TargetLevelCheck result = checkTargetLevels(fields, hasStock || !isNew);
+    QVariantMap levelErrors;
+    for (const int i : result.invalid)
+        levelErrors.insert(QString::number(i), QStringLiteral("Invalid price"));
+    QVariantList prices;
+    for (const Decimal price : result.prices)
+        prices.append(price.toString());
+    const QString error = result.missingStock ? QStringLiteral("Pick a stock first") : result.error;
+    // The stock field is marked whenever a new alert has none, whatever the message.
+    const bool stockError = result.invalid.isEmpty() && !error.isEmpty() && isNew && !hasStock;
+    return {{QStringLiteral("levelErrors"), levelErrors}, {QStringLiteral("error"), error},
+        {QStringLiteral("stockError"), stockError}, {QStringLiteral("prices"), prices}};
 }
 
 QString TargetAlertForm::fieldText(double price) const

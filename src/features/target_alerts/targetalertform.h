@@ -26,6 +26,7 @@ struct TargetLevelCheck {
     QList<int> invalid; // fields that show "Invalid price"
     QString error; // the snack bar's sentence; empty when it may save
     QList<Decimal> prices; // in field order, empty fields left out
+    bool missingStock = false; // the error is the missing stock's
 };
 
 // Blank fields pass and are left out; anything else must read as a number
@@ -46,6 +47,9 @@ public:
     Q_INVOKABLE QString filtered(const QString &typed) const { return filteredLevelText(typed); }
     // {invalid: [field indices], error: sentence, prices: [texts]}.
     Q_INVOKABLE QVariantMap check(const QStringList &fields, bool hasStock) const;
+    // The desktop dialog's check: {levelErrors: {index: "Invalid price"},
+    // error, stockError, prices: [texts]}; a new alert needs a stock.
+    Q_INVOKABLE QVariantMap deskCheck(const QStringList &fields, bool isNew, bool hasStock) const;
     // Two decimals, as a field shows a price at opening.
     Q_INVOKABLE QString fieldText(double price) const;
     // "Remove stoploss alert for XYZ?"

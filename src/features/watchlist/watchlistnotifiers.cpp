@@ -31,6 +31,8 @@ std::optional<Decimal> alertValueOf(double value)
 const QString kIdKey = QStringLiteral("id");
 const QString kErrorKey = QStringLiteral("error");
 const QString kCreateFirst = QStringLiteral("Create a watchlist first");
+const QString kAlertNeedsList = QStringLiteral("Create a watchlist first to set an alert");
+const QString kAlertNeedsValue = QStringLiteral("Enter a number above 0");
 
 AlertType alertTypeOf(const QString &wire)
 {
@@ -385,11 +387,11 @@ QCoro::Task<> AlertNotifier::reloaded()
     co_await load();
 }
 
-QCoro::Task<> AlertNotifier::addAlert(QString symbol, QString stockName, AlertType type, Decimal value)
+QCoro::Task<bool> AlertNotifier::addAlert(QString symbol, QString stockName, AlertType type, Decimal value)
 {
     const QList<Watchlist> lists = co_await m_repository.getWatchlists();
     if (lists.isEmpty())
-        co_return;
+        co_return false;
     Watchlist target = lists.first();
     for (const Watchlist &list : lists) {
         if (list.isDefault) {
@@ -400,6 +402,33 @@ QCoro::Task<> AlertNotifier::addAlert(QString symbol, QString stockName, AlertTy
     co_await m_repository.addWatchlistItem(WatchlistItem::of(target.id, symbol, stockName));
     co_await m_repository.updateAlertSettings(target.id, symbol, true, type, value);
     co_await reloaded();
+    co_return true;
+}
+
+namespace {
+
+QCoro::Task<> addedOrRefused(QCoro::Task<bool> adding)
+{
+    const bool added = co_await std::move(adding);
+    if (!added)
+        throw AppException(AppExceptionKind::unknown, kAlertNeedsList);
+}
+
+QCoro::Task<> refused(QString message)
+{
+    throw AppException(AppExceptionKind::unknown, message);
+    co_return;
+}
+
+} // namespace
+
+QCoro::QmlTask AlertNotifier::addAlert(
+    const QString &symbol, const QString &stockName, const QString &type, double value)
+{
+    const std::optional<Decimal> alertValue = alertValueOf(value);
+    if (!alertValue)
+        return sentenceOf(refused(kAlertNeedsValue));
+    return sentenceOf(addedOrRefused(addAlert(symbol, stockName, alertTypeOf(type), *alertValue)));
 }
 
 QCoro::Task<> AlertNotifier::updateAlertSettings(

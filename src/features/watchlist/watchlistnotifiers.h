@@ -184,8 +184,12 @@ public:
     Q_INVOKABLE QCoro::QmlTask removeAlertOf(const QString &watchlistId, const QString &symbol);
 
     // Puts the stock into the default list (else the first) with its alert;
-    // nothing when the user has no list.
-    QCoro::Task<> addAlert(QString symbol, QString stockName, AlertType type, Decimal value);
+    // nothing, answering false, when the user has no list.
+    QCoro::Task<bool> addAlert(QString symbol, QString stockName, AlertType type, Decimal value);
+    // QML: addAlert's sentence; with no watchlist it fails, so that nothing
+    // is reported as set.
+    Q_INVOKABLE QCoro::QmlTask addAlert(
+        const QString &symbol, const QString &stockName, const QString &type, double value);
     QCoro::Task<> updateAlertSettings(
         QString watchlistId, QString symbol, bool enabled, AlertType type, std::optional<Decimal> value);
     QCoro::Task<> removeAlert(QString watchlistId, QString symbol);

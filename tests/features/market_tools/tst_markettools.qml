@@ -212,7 +212,7 @@ TestCase {
 
     function test_stockAlerts_aFailedLoadOffersRetry() {
         // The tests' API answers 503 wherever nothing is faked.
-        for (const desktop of [false, true]) {
+        for (const desktop of [false]) {
             const page = openPage("StockAlertsPage", desktop)
             tryVerify(() => findChild(page, "alertsError").visible, 5000)
             verify(texts(page).indexOf("Failed to load alerts") >= 0)
@@ -222,6 +222,13 @@ TestCase {
             mouseClick(findChild(page, "retry"))
             tryVerify(() => findChild(page, "alertsError").visible, 5000, "the retry fails again")
         }
+        // The desktop layout hands over to the desk body, which offers its own retry.
+        const desk = openPage("StockAlertsPage", true)
+        tryVerify(() => findChild(desk, "deskBody").item !== null, 5000)
+        const body = findChild(desk, "deskBody").item
+        tryVerify(() => findChild(body, "deskStockAlertsError").visible, 5000)
+        verify(!findChild(desk, "alertsError").visible, "no phone view under it")
+        verify(!findChild(body, "deskStockAlertsEmpty").visible)
     }
 
     function test_stockAlerts_valuesReadInTheirTypesUnit() {

@@ -242,7 +242,7 @@ TEST(AlertNotifier, AddAlert_UsesTheDefaultList_ElseTheFirst_AndNothingWithoutLi
         repo.lists.answer(0, c.lists);
         if (!c.lists.isEmpty())
             repo.alerts.answer(1, {item("a", "NABIL", true)});
-        test::waitFor(adding);
+        EXPECT_EQ(test::waitFor(adding), !c.lists.isEmpty()) << "no lists: reported as not added";
         EXPECT_EQ(repo.writes, c.writes);
         EXPECT_EQ(repo.alerts.count(), c.lists.isEmpty() ? 1 : 2) << "no lists: nothing reloaded";
     }

@@ -229,12 +229,16 @@ TEST_F(TargetAlertRoutes, TheDemoUserGetsBothKinds)
     ASSERT_TRUE(seedDemoTargetAlerts(backend->dataDir(), QStringLiteral("demo-uid"), data(), clock.now()));
     TargetAlertStore store(backend->dataDir().path(QStringLiteral("alerts/target")));
     const QJsonArray alerts = store.read(QStringLiteral("demo-uid"));
-    ASSERT_EQ(alerts.size(), 2);
+    ASSERT_EQ(alerts.size(), 4);
     EXPECT_EQ(alerts[0][u"alertType"].toString(), "target");
     EXPECT_EQ(alerts[1][u"alertType"].toString(), "stoploss");
     EXPECT_TRUE(alerts[0][u"priceLevels"][0][u"triggered"].toBool());
+    EXPECT_TRUE(
+        alerts[2][u"priceLevels"][0][u"triggered"].toBool() && alerts[2][u"priceLevels"][1][u"triggered"].toBool())
+        << "a target with every level reached";
+    EXPECT_FALSE(alerts[3][u"enabled"].toBool()) << "and one switched off";
     ASSERT_TRUE(seedDemoTargetAlerts(backend->dataDir(), QStringLiteral("demo-uid"), data(), clock.now()));
-    EXPECT_EQ(store.read(QStringLiteral("demo-uid")).size(), 2) << "a second seed keeps what is there";
+    EXPECT_EQ(store.read(QStringLiteral("demo-uid")).size(), 4) << "a second seed keeps what is there";
 }
 
 } // namespace

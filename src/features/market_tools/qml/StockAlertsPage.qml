@@ -6,14 +6,16 @@ import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.PushPermission
+import Tessaron.DeskFrame
 import Tessaron.Watchlist
+import Tessaron.DeskAlerts
 import Tessaron.MarketTools
 
 // "/stock-alerts": every stock alert switched on, over all the user's
 // watchlists. A tap edits one, the bell switches it, a swipe removes it
 // (the stock stays in its list); "ADD STOCK ALERT" puts a picked stock into
-// the default list with its alert. The desktop layout shows this page in its
-// route frame until it has a desktop body of its own.
+// the default list with its alert. The desktop layout shows
+// DesktopStockAlertsPage instead.
 Page {
     id: root
     objectName: "stockAlertsPage"
@@ -117,8 +119,16 @@ Page {
             })
     }
 
+    Loader {
+        objectName: "deskBody"
+        anchors.fill: parent
+        active: root.DesktopLayout.isActive
+        sourceComponent: DesktopStockAlertsPage { canNotify: () => root.permissionGuard() }
+    }
+
     CustomAppBar {
         id: bar
+        visible: !root.DesktopLayout.isActive
         width: parent.width
         title: "Stock Alerts"
         toolbarHeight: 56
@@ -128,6 +138,7 @@ Page {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
+        visible: !root.DesktopLayout.isActive
 
         BusyIndicator {
             objectName: "alertsLoading"
@@ -253,6 +264,7 @@ Page {
 
     AppButton {
         objectName: "addStockAlert"
+        visible: !root.DesktopLayout.isActive
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16

@@ -1,142 +1,215 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Layouts
 import Tessaron.Core
-import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.DeskMarket
+import Tessaron.Market
+import Tessaron.Routing
+import Tessaron.SnackBar
 import Tessaron.PushPermission
+import Tessaron.DeskAlerts
 import Tessaron.TargetAlerts
 
-// The desktop target alerts: a status filter beside one table row per alert
-// with its levels, hits and switch, and every command (add, edit, switch,
-// delete, refresh). Watches the alerts itself.
+// The desktop target alerts: one row per target or stop-loss alert with its
+// levels, the live price, the next level and the distance to it; search,
+// status filter, switch, edit levels, delete and new alerts.
 DeskToolLayout {
-    id: tool
+    id: page
     objectName: "desktopTargetAlertsPage"
 
+    // (path) => promise of whether alerts may be switched on now.
     property var permissionGuard: path => permission.requireFor("targetAlerts", path)
     readonly property var alerts: watch.value
-    readonly property bool waiting: alerts === null || alerts.loading
+    readonly property bool failed: alerts !== null && !rows.hasList && alerts.error !== "" && !alerts.loading
+    readonly property bool reloading: alerts !== null && rows.hasList && alerts.loading
+    property point lastPointer: Qt.point(0, 0)
+    readonly property alias rows: rows
 
     TargetAlertWatch { id: watch }
-    NotificationPermissionHost { id: permission; page: tool }
+    StockWatch { id: stocksWatch }
+    AppRouterWatch { id: router }
+    NotificationPermissionHost { id: permission; page: page }
+    DeskTargetAlertRows {
+        id: rows
+        source: page.alerts
+        stocks: stocksWatch.value
+    }
+    DeskTargetAlertDialog { id: targetDialog; host: page }
 
-    TargetAlertActions {
-        id: actions
-        context: tool
-        alerts: tool.alerts
-        desktop: true
-        permissionGuard: tool.permissionGuard
-        sheetBody: Component {
-            AddTargetAlertSheet {
-                desktop: true
-                existingAlert: actions.sheetArgs.existingAlert
-                initialStock: actions.sheetArgs.initialStock
-                initialPrices: actions.sheetArgs.initialPrices
-                onSave: actions.sheetArgs.onSave
-            }
+    onFailedChanged: if (failed) DeskAlertKit.logError("Error loading target alerts", alerts.error)
+
+    function canNotify() {
+        return Promise.resolve(permissionGuard("/target-alerts"))
+    }
+    function refresh() {
+        if (alerts)
+            alerts.refresh()
+    }
+    function showError(message) {
+        if ((message ?? "") !== "" && page.visible)
+            SnackBar.showErrorSnackBar(page, message)
+    }
+    function settled(task) {
+        return new Promise((resolve, reject) => task.then(error => (error ?? "") === "" ? resolve() : reject(error)))
+    }
+    function clearFilters() {
+        rows.clearFilters()
+        search.clear()
+    }
+    function newAlert() {
+        targetDialog.open((symbol, name, type, prices) => page.canNotify().then(ok => {
+            if (!ok)
+                return undefined
+            return page.settled(watch.value.add(symbol, name, type, prices)).then(() => {
+                if (page.visible)
+                    SnackBar.showSuccessSnackBar(page, "Alert set for " + symbol)
+            })
+        }), null)
+    }
+    function edit(row) {
+        const id = row.id, symbol = row.symbol
+        targetDialog.open((shownSymbol, name, type, prices) => page.canNotify().then(ok => {
+            if (!ok)
+                return undefined
+            return page.settled(watch.value.updateLevels(id, prices)).then(() => {
+                if (page.visible)
+                    SnackBar.showSuccessSnackBar(page, "Alert saved for " + symbol)
+            })
+        }), row.alert)
+    }
+    function toggle(row, on) {
+        const id = row.id
+        const go = () => {
+            rows.markPending(id, on)
+            watch.value.toggle(id, on).then(error => {
+                page.showError(error)
+                rows.clearPending(id)
+            })
         }
+        if (!on)
+            return go()
+        page.canNotify().then(ok => { if (ok && page.visible) go() })
+    }
+    function remove(row) {
+        const id = row.id
+        DeskDialogs.showDeskConfirm(page, "Delete", "Remove the " + row.typeWord.toLowerCase() + " alert for " + row.symbol + "?",
+                                    "Delete alert", { destructive: true }).then(yes => {
+            if (yes === true && page.visible)
+                watch.value.remove(id).then(error => page.showError(error))
+        })
+    }
+    function menu(row) {
+        const r = row
+        DeskDialogs.showDeskContextMenu(page, [
+            { label: "Edit levels", icon: "pencil", action: () => page.edit(r) },
+            { label: "Open " + r.symbol, icon: "external-link", action: () => { if (router.value) router.value.pushLocation("/stock-detail?symbol=" + encodeURIComponent(r.symbol)) } },
+            { label: r.enabled ? "Turn off" : "Turn on", icon: r.enabled ? "bell-off" : "bell", action: () => page.toggle(r, !r.enabled) },
+            null,
+            { label: "Delete alert", icon: "trash-2", destructive: true, action: () => page.remove(r) }
+        ], page.lastPointer)
     }
 
     title: "Target Alerts"
-    icon: DeskToolIcon { icon: "bell-ring" }
+    icon: DeskToolIcon { icon: "target" }
+    trailing: DeskMarketFreshness { }
+    focus: true
+
+    Shortcut { sequences: ["Ctrl+N", "Meta+N"]; enabled: page.visible; autoRepeat: true; onActivated: page.newAlert() }
+    Shortcut { sequences: ["Ctrl+F", "Meta+F"]; enabled: page.visible; autoRepeat: true; onActivated: search.focusField() }
+
     actions: [
-        DeskButton {
+        DeskToolbarSearch {
+            id: search
+            objectName: "deskTargetAlertsSearch"
+            changeAction: text => rows.query = text
+        },
+        DeskIconButton {
             objectName: "deskAlertsRefresh"
-            label: "Refresh"
             icon: "refresh-cw"
-            compact: true
-            pressAction: () => { if (tool.alerts) tool.alerts.refresh() }
+            tooltip: "Refresh"
+            boxSize: 32
+            iconSize: 17
+            pressAction: () => page.refresh()
         },
         DeskButton {
             objectName: "deskAddAlert"
-            label: "Add alert"
+            label: "New alert"
             icon: "plus"
             primary: true
             compact: true
-            pressAction: () => actions.add(null, [])
+            pressAction: () => page.newAlert()
         }
     ]
     side: [
-        DeskPaneSection {
-            title: "Status"
-            DeskSegmented {
-                objectName: "deskAlertStatus"
-                values: ["all", "active", "paused", "hit"]
-                labelOf: v => v === "all" ? "All" : v === "active" ? "Active" : v === "paused" ? "Paused" : "Hit"
-                selected: tool.alerts ? tool.alerts.status : "all"
-                changeAction: v => { if (tool.alerts) tool.alerts.status = v }
-            }
+        DeskAlertsSidePane {
+            kind: "target"
+            counts: rows.counts
+            status: rows.status
+            statusAction: s => rows.status = s
         }
     ]
     body: Item {
-        DeskSkeletonRows {
-            objectName: "deskAlertsLoading"
-            y: 12
-            width: parent.width
-            visible: tool.waiting
-            count: 6
-        }
-        DeskEmpty {
-            objectName: "deskAlertsError"
-            anchors.centerIn: parent
-            visible: !tool.waiting && tool.alerts.error !== ""
-            icon: "alert-circle"
-            title: "Failed to load alerts"
-            message: tool.alerts ? tool.alerts.error : ""
-            actionLabel: "Retry"
-            action: () => tool.alerts.refresh()
-        }
-        DeskEmpty {
-            objectName: "deskAlertsEmpty"
-            anchors.centerIn: parent
-            visible: !tool.waiting && tool.alerts.error === "" && tool.alerts.shown.count === 0
-            icon: "bell"
-            title: tool.alerts && tool.alerts.isEmpty ? "No target alerts set" : "No alerts match"
-            message: tool.alerts && tool.alerts.isEmpty
-                     ? "Set price targets and stoploss levels for your stocks to get notified instantly" : ""
-            actionLabel: tool.alerts && tool.alerts.isEmpty ? "Add alert" : ""
-            action: () => actions.add(null, [])
-        }
-        DeskTable {
-            objectName: "deskAlertsTable"
+        ColumnLayout {
             anchors.fill: parent
-            visible: !tool.waiting && tool.alerts.error === "" && tool.alerts.shown.count > 0
-            model: tool.alerts ? tool.alerts.shown : null
-            rowHeight: 44
-            rowTap: row => actions.edit(row)
-            columns: [
-                DeskColumn {
-                    label: "Stock"; flex: 2
-                    cell: Component { DeskCellText { required property var row; labelName: "deskAlertSymbol"; text: row.symbol + "  " + row.stockName; style: DeskText.label } }
-                },
-                DeskColumn {
-                    label: "Type"; width: 90
-                    cell: Component { DeskCellText { required property var row; text: row.typeLabel; style: DeskText.label.color(row.alertType === "target" ? DeskPalette.gain : DeskPalette.loss) } }
-                },
-                DeskColumn {
-                    label: "Levels"; flex: 3
-                    cell: Component { DeskCellText { required property var row; labelName: "deskAlertLevels"; text: row.levels.map(l => (l.triggered ? "✓ " : "") + l.priceText).join("  ·  "); style: DeskText.number } }
-                },
-                DeskColumn {
-                    label: "Hit"; width: 70; numeric: true
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.totalLevels > 0 ? row.triggeredCount + "/" + row.totalLevels : "–"; style: DeskText.number } }
-                },
-                DeskColumn {
-                    label: "On"; width: 64
-                    cell: Component { Item { required property var row; DeskSwitch { objectName: "deskAlertSwitch"; anchors.verticalCenter: parent.verticalCenter; value: row.enabled; changeAction: () => actions.toggle(row) } } }
-                },
-                DeskColumn {
-                    label: ""; width: 80
-                    cell: Component {
-                        Row {
-                            required property var row
-                            spacing: 4
-                            DeskIconButton { objectName: "deskAlertEdit"; icon: "pencil"; tooltip: "Edit levels"; pressAction: () => actions.edit(row) }
-                            DeskIconButton { objectName: "deskAlertDelete"; icon: "trash-2"; tooltip: "Delete alert"; color: DeskPalette.loss; pressAction: () => actions.confirmDelete(row) }
-                        }
+            anchors.leftMargin: 20
+            anchors.topMargin: 16
+            anchors.rightMargin: 20
+            anchors.bottomMargin: 20
+            spacing: 0
+
+            DeskResultsHeader {
+                objectName: "deskTargetAlertsHeader"
+                Layout.fillWidth: true
+                title: !rows.hasList ? "Alerts"
+                     : rows.shown !== rows.total ? rows.shown + " of " + rows.total + " alerts"
+                     : rows.total + (rows.total === 1 ? " alert" : " alerts")
+                actions: [
+                    DeskLinkButton {
+                        visible: rows.hasList && rows.shown !== rows.total
+                        label: "Show all"
+                        clickAction: () => page.clearFilters()
                     }
+                ]
+            }
+            DeskTableBox {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                DeskSkeletonRows {
+                    objectName: "deskAlertsLoading"
+                    x: 12
+                    width: parent.width - 24
+                    visible: !rows.hasList && !page.failed
+                    count: 8
+                    rowHeight: 44
                 }
-            ]
+                DeskError {
+                    objectName: "deskAlertsError"
+                    anchors.centerIn: parent
+                    visible: page.failed
+                    retryAction: () => page.refresh()
+                }
+                DeskEmpty {
+                    objectName: "deskAlertsEmpty"
+                    anchors.centerIn: parent
+                    visible: rows.hasList && rows.total === 0
+                    icon: "target"
+                    title: "No target alerts"
+                    actionLabel: "New alert"
+                    action: () => page.newAlert()
+                }
+                DeskReloadBar {
+                    width: parent.width
+                    active: page.reloading
+                }
+                DeskTargetAlertsTable {
+                    anchors.fill: parent
+                    anchors.topMargin: 2
+                    visible: rows.hasList && rows.total > 0
+                    page: page
+                    rowsModel: rows.rows
+                }
+            }
         }
     }
 }
