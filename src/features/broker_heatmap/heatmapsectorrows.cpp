@@ -3,8 +3,6 @@
 #include "features/broker_heatmap/heatmapfigures.h"
 #include "kits/desk/deskpalette.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -55,31 +53,6 @@ QVariantMap entryFlow(const AccDistEntry &e)
 } // namespace
 
 HeatmapSectorRows::HeatmapSectorRows(QObject *parent) : QObject(parent) { }
-
-HeatmapPickClicks::HeatmapPickClicks(QObject *parent)
-    : HeatmapPickClicks(
-        [timer = std::make_shared<QElapsedTimer>()]() {
-            if (!timer->isValid())
-                timer->start();
-            return std::chrono::nanoseconds(timer->nsecsElapsed());
-        },
-        parent)
-{
-    m_elapsed(); // starts the clock
-}
-
-HeatmapPickClicks::HeatmapPickClicks(Elapsed elapsed, QObject *parent) : QObject(parent), m_elapsed(std::move(elapsed))
-{
-}
-
-bool HeatmapPickClicks::click(const QString &pick)
-{
-    const std::chrono::nanoseconds now = m_elapsed();
-    const bool isDouble = pick == m_last && m_lastAt && now - *m_lastAt < window;
-    m_last = pick;
-    m_lastAt = isDouble ? std::nullopt : std::optional(now);
-    return isDouble;
-}
 
 void HeatmapSectorRows::setSector(const QVariant &sector)
 {

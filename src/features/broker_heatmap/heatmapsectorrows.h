@@ -9,10 +9,6 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include <chrono>
-#include <functional>
-#include <optional>
-
 class QQmlEngine;
 class QJSEngine;
 
@@ -88,31 +84,6 @@ private:
     GadgetList<HeatmapStockRow> m_stocks {&HeatmapStockRow::symbol};
     GadgetList<HeatmapBrokerRow> m_buyers {&HeatmapBrokerRow::brokerId};
     GadgetList<HeatmapBrokerRow> m_sellers {&HeatmapBrokerRow::brokerId};
-};
-
-// Tells a double click on a picked row from a single one: the same pick
-// again within 350 ms on the monotonic clock, so that setting the wall clock
-// neither makes nor breaks one. A double click clears the last click, so a
-// third click is a single one again.
-class HeatmapPickClicks : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-public:
-    using Elapsed = std::function<std::chrono::nanoseconds()>;
-    static constexpr std::chrono::milliseconds window {350};
-
-    explicit HeatmapPickClicks(QObject *parent = nullptr);
-    // For tests: the time since any fixed start.
-    explicit HeatmapPickClicks(Elapsed elapsed, QObject *parent = nullptr);
-
-    // Records a click on the pick (its kind and key as one text) and tells
-    // whether it completes a double click.
-    Q_INVOKABLE bool click(const QString &pick);
-
-private:
-    Elapsed m_elapsed;
-    QString m_last;
-    std::optional<std::chrono::nanoseconds> m_lastAt;
 };
 
 // QML face of the heatmap's figures (heatmapfigures.h). A sector is the

@@ -1,3 +1,4 @@
+#include "features/broker_flow/brokerflow.h"
 #include "features/broker_heatmap/heatmapfigures.h"
 #include "features/broker_heatmap/heatmapsectorrows.h"
 #include "kits/desk/deskpalette.h"
@@ -154,6 +155,11 @@ TEST(HeatmapFigures, SignedTexts)
     EXPECT_EQ(HeatmapFigures::netText(12500000), "+1.25 Cr");
     EXPECT_EQ(HeatmapFigures::netText(0), "0");
 
+    EXPECT_EQ(brokerflow::deskBrokerLabel("58", "   "), "Broker 58");
+    EXPECT_EQ(brokerflow::deskBrokerLabel("", ""), "Unknown broker");
+    EXPECT_EQ(brokerflow::deskBrokerLabel("58", "Naasa Securities Co. Ltd."),
+        brokerflow::shortBrokerName("Naasa Securities Co. Ltd."));
+
     const struct {
         qint64 units;
         const char *text;
@@ -285,32 +291,3 @@ TEST(HeatmapFigures, StockInSectorListsTheFirstFiveOfEachSide)
 
 } // namespace
 
-namespace {
-
-using namespace std::chrono_literals;
-
-TEST(HeatmapPickClicks, SamePickWithin350MsOnTheMonotonicClock)
-{
-    std::chrono::nanoseconds now {0};
-    HeatmapPickClicks clicks([&now] { return now; });
-    const struct {
-        std::chrono::nanoseconds at;
-        const char *pick;
-        bool isDouble;
-    } steps[] = {
-        {0ms, "stock:AAA", false},
-        {200ms, "stock:AAA", true},
-        {400ms, "stock:AAA", false}, // a third click only selects again
-        {749'999'999ns, "stock:AAA", true}, // 349.999… ms counts
-        {1000ms, "stock:AAA", false},
-        {1350ms, "stock:AAA", false}, // 350 ms does not
-        {1400ms, "broker:AAA", false}, // another kind with the same key
-        {1500ms, "stock:AAA", false},
-    };
-    for (const auto &s : steps) {
-        now = s.at;
-        EXPECT_EQ(clicks.click(QString::fromLatin1(s.pick)), s.isDouble) << s.at.count() << " " << s.pick;
-    }
-}
-
-} // namespace

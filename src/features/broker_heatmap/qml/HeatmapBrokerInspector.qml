@@ -54,7 +54,7 @@ Flickable {
                 AppText {
                     objectName: "heatmapBrokerTitle"
                     width: parent.width
-                    text: SmBrokerKit.label(inspector.broker.brokerId, inspector.broker.brokerName)
+                    text: BrokerFlowKit.deskLabel(inspector.broker.brokerId, inspector.broker.brokerName)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1

@@ -16,7 +16,7 @@ DeskPanel {
 
     readonly property color tone: buying ? DeskPalette.gain : DeskPalette.loss
 
-    titleTrailing: Rectangle { width: 8; height: 8; radius: 4; color: panel.tone }
+    titleTrailing: Rectangle { implicitWidth: 8; implicitHeight: 8; radius: 4; color: panel.tone }
 
     DeskTable {
         width: parent.width

@@ -7,7 +7,7 @@ import Tessaron.BrokerHeatmap
 // The inspector of a pick within a sector: a stock's quick view with the
 // brokers that traded it there, or a broker's position in the sector. A new
 // pick builds a new inspector, so none keeps the previous one's state.
-Loader {
+Item {
     id: inspector
 
     property var sector: null
@@ -19,17 +19,19 @@ Loader {
     readonly property string key: picked ? (picked.kind === "broker" ? "hm-broker-" : "hm-stock-") + picked.key : ""
     objectName: key
     implicitWidth: 360
-    implicitHeight: item ? item.implicitHeight : 0
+    implicitHeight: content.item ? content.item.implicitHeight : 0
 
     function navigate(kind, id) { if (inspector.navigateAction) inspector.navigateAction({ kind: kind, key: id }) }
 
-    // Changing the key reloads the component: a fresh inspector.
-    sourceComponent: null
-    onKeyChanged: {
-        sourceComponent = null
-        sourceComponent = !picked ? null : picked.kind === "broker" ? brokerView : stockView
+    function reload() {
+        content.sourceComponent = null
+        content.sourceComponent = !picked ? null : picked.kind === "broker" ? brokerView : stockView
     }
-    Component.onCompleted: sourceComponent = !picked ? null : picked.kind === "broker" ? brokerView : stockView
+    // A new key builds the inspector anew.
+    onKeyChanged: reload()
+    Component.onCompleted: reload()
+
+    Loader { id: content; anchors.fill: parent }
 
     Component {
         id: stockView

@@ -86,6 +86,7 @@ Item {
                     actions: [ HeatmapMapLegend {} ]
                     HeatmapSectorMap {
                         width: parent.width
+                        implicitHeight: 300
                         height: 300
                         sectors: overview.sectors
                         shortName: overview.shortName
@@ -98,6 +99,7 @@ Item {
                     title: "Net flow by sector"
                     HeatmapNetFlowBars {
                         width: parent.width
+                        implicitHeight: 300
                         height: 300
                         sectors: overview.figures.byNet
                         shortName: overview.shortName

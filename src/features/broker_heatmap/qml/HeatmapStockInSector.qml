@@ -16,7 +16,7 @@ Column {
     function signColor(x) { return x > 0 ? DeskPalette.gain : x < 0 ? DeskPalette.loss : DeskPalette.neutral }
     function rowsOf(list, buying) {
         return list.map(r => ({
-            title: SmBrokerKit.label(r.brokerId, r.brokerName),
+            title: BrokerFlowKit.deskLabel(r.brokerId, r.brokerName),
             tag: r.brokerId,
             caption: (buying ? "+" : "-") + DeskFormat.whole(Math.abs(r.netUnits)) + " units",
             value: DeskFormat.rupees(Math.abs(r.netAmount)),

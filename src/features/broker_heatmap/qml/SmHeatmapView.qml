@@ -40,7 +40,7 @@ DeskToolLayout {
     function samePick(a, b) { return !!a && !!b && a.kind === b.kind && a.key === b.key }
 
     function onPick(picked, isWide) {
-        if (clicks.click(picked.kind + ":" + picked.key) && picked.kind === "stock") {
+        if (clicks.tap(picked.kind + ":" + picked.key) && picked.kind === "stock") {
             if (router.value)
                 router.value.pushLocation(RouteLocations.stockDetail(picked.key))
             return
@@ -61,7 +61,7 @@ DeskToolLayout {
     onSelectedSectorIdChanged: pick = null
 
     HeatmapSectorRows { id: sectorRows; sector: view.hasSector ? view.selectedSector : null }
-    HeatmapPickClicks { id: clicks }
+    DeskRowClicks { id: clicks }
     AppRouterWatch { id: router }
 
     title: "Broker Heatmap"

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.BrokerFlow
@@ -13,21 +14,21 @@ Item {
     property string brokerName
     property var color: null
 
-    readonly property string label: SmBrokerKit.label(brokerId, brokerName)
+    readonly property string label: BrokerFlowKit.deskLabel(brokerId, brokerName)
 
     implicitHeight: 26
     Accessible.role: Accessible.StaticText
     Accessible.name: label
 
-    SmBrokerTag {
+    DeskBrokerNumberChip {
         id: tag
         anchors.verticalCenter: parent.verticalCenter
-        brokerId: cell.brokerId
-        color: cell.color
+        number: cell.brokerId
+        tint: cell.color
     }
     AppText {
-        anchors.left: tag.right
-        anchors.leftMargin: 8
+        anchors.left: tag.visible ? tag.right : parent.left
+        anchors.leftMargin: tag.visible ? 8 : 0
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
@@ -38,9 +39,7 @@ Item {
         style: DeskText.label.color(DeskPalette.text)
     }
     HoverHandler { id: hover }
-    DeskToolTip {
-        visible: hover.hovered
-        delay: 500
-        text: cell.brokerName.trim().length > 0 ? cell.brokerName.trim() : cell.label
-    }
+    ToolTip.text: cell.brokerName.trim().length > 0 ? cell.brokerName.trim() : cell.label
+    ToolTip.delay: 500
+    ToolTip.visible: hover.hovered
 }

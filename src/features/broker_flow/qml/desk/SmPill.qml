@@ -10,7 +10,7 @@ Item {
     property string label
     property color color: DeskPalette.neutral
 
-    implicitWidth: row.implicitWidth + 16
+    implicitWidth: 6 + 6 + caption.implicitWidth + 16
     implicitHeight: 22
     Accessible.role: Accessible.StaticText
     Accessible.name: label
@@ -21,26 +21,26 @@ Item {
         color: Qt.rgba(pill.color.r, pill.color.g, pill.color.b, DeskPalette.isDark ? 0.15 : 0.10)
     }
 
-    Row {
-        id: row
-        anchors.centerIn: parent
-        width: Math.min(implicitWidth, pill.width - 16)
-        spacing: 6
-        Rectangle {
+    Rectangle {
+        id: dot
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 6
+        height: 6
+        radius: 3
+        color: pill.color
+    }
+    AppText {
+            id: caption
+            anchors.left: dot.right
+            anchors.leftMargin: 6
+            anchors.right: parent.right
+            anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            width: 6
-            height: 6
-            radius: 3
-            color: pill.color
-        }
-        AppText {
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, row.width - 12)
             text: pill.label
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
             style: DeskText.caption.weight(600).color(pill.color)
-        }
     }
 }
