@@ -98,8 +98,8 @@ void BM_BrokerHeatmap_DrawMapAndBars(benchmark::State &state)
 {
     const auto map = subIndices();
     const auto sectors = sectorList();
-    const QList<SectorBrokerAggregation> periods[2] = {
-        heatmap::aggregate(periodOf(0), map, sectors), heatmap::aggregate(periodOf(37), map, sectors)};
+    const QList<SectorBrokerAggregation> periods[2]
+        = {heatmap::aggregate(periodOf(0), map, sectors), heatmap::aggregate(periodOf(37), map, sectors)};
     GadgetList<SectorBrokerAggregation> list {&SectorBrokerAggregation::sectorId};
     list.setRows(periods[0]);
     bench::OffscreenFrame frame;

@@ -290,4 +290,3 @@ TEST(HeatmapFigures, StockInSectorListsTheFirstFiveOfEachSide)
 }
 
 } // namespace
-

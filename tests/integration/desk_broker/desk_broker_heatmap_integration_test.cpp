@@ -25,7 +25,7 @@ class DeskBrokerHeatmapIntegrationTest : public test::StandinTest {
 public:
     static void SetUpTestSuite()
     {
-        if (startStandin())
+        if (startStandin(seededOptions()))
             standin().applyToEnvironment();
     }
 
@@ -90,9 +90,10 @@ TEST_F(DeskBrokerHeatmapIntegrationTest, ASectorsDetailAndInspectorsAddUpToItsRo
         for (qsizetype i = 0; i < brokers.size(); ++i) {
             EXPECT_EQ(brokers[i].rank, i + 1);
             EXPECT_EQ(brokers[i].netAmount > 0 || brokers[i].netAmount < 0, true);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_TRUE(buying ? brokers[i - 1].netAmount >= brokers[i].netAmount
                                    : brokers[i - 1].netAmount <= brokers[i].netAmount);
+            }
         }
     }
 

@@ -30,7 +30,6 @@ ListView {
         tapAction: () => { if (bars.selectAction) bars.selectAction(modelData.sectorId) }
 
         AppText {
-            id: name
             x: 4
             width: 112
             anchors.verticalCenter: parent.verticalCenter
@@ -42,17 +41,15 @@ ListView {
         }
         Item {
             id: area
-            anchors.left: name.right
-            anchors.leftMargin: 8
-            anchors.right: amount.left
-            anchors.rightMargin: 8
-            height: parent.height
+            x: 124
+            width: Math.max(0, row.width - 124 - 98)
+            height: row.height
             readonly property real half: width / 2
             Rectangle {
                 x: area.half
                 y: 2
                 width: 1
-                height: parent.height - 4
+                height: row.height - 4
                 color: DeskPalette.borderStrong
             }
             Rectangle {
@@ -61,15 +58,13 @@ ListView {
                 x: row.net >= 0 ? area.half : area.half - length
                 y: 7
                 width: length
-                height: parent.height - 14
+                height: row.height - 14
                 radius: 2
                 color: row.tone
             }
         }
         AppText {
-            id: amount
-            anchors.right: parent.right
-            anchors.rightMargin: 4
+            x: row.width - 90
             anchors.verticalCenter: parent.verticalCenter
             width: 86
             horizontalAlignment: Text.AlignRight
