@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.BrokerFlow
@@ -29,6 +30,27 @@ TestCase {
     Component { id: pickedComponent; DeskPickedStockCard { width: 260 } }
     Component { id: fieldComponent; DeskPickerField { width: 240; icon: "calendar" } }
     Component { id: surfaceComponent; DeskTableSurface { width: 400; height: 300 } }
+    Component {
+        id: flowRows
+        ListModel {
+            ListElement { symbol: "<b>Ex</b> Capital Pvt. Ltd."; sector: "58"; qty: 120; amount: 36000; avgRate: 300; totalPercent: 0
+                          buyQty: 150; sellQty: 30; buyAmt: 45000; sellAmt: 9600 }
+            ListElement { symbol: "No Number Securities"; sector: ""; qty: 10; amount: 3000; avgRate: 0; totalPercent: 0
+                          buyQty: 10; sellQty: 30; buyAmt: 3000; sellAmt: 9300 }
+        }
+    }
+    Component {
+        id: flowTool
+        DeskBrokerFlowTool {
+            height: 700
+            title: "Broker Activity"
+            subject: BrokerFlows.Broker
+            subjectName: "NABIL"
+            countLabel: "2 buyers"
+            emptyText: "0 buyers"
+            actionLabelOf: row => row.sector !== "" ? "Open broker " + row.sector : ""
+        }
+    }
 
     function cleanup() {
         theme.value.setThemeMode(testCase.darkMode)
@@ -204,5 +226,122 @@ TestCase {
         compare(DeskBrokerKit.sharesOfList(rows, BrokerFlows.Sell), [100, -1, -1])
         compare(DeskBrokerKit.sharesOfList(rows, BrokerFlows.Holding), [28, 83, -1])
         compare(DeskBrokerKit.sharesOfList([rows[0]], BrokerFlows.Buy), [-1], "a list of one")
+    }
+
+    function columnLabels(tool) {
+        const table = findChild(tool, "flowToolTable")
+        const labels = []
+        for (let i = 0; i < table.columns.length; ++i)
+            labels.push(table.columns[i].label)
+        return labels
+    }
+
+    function test_flowToolColumnsByWidthAndFlow_data() {
+        // Without side sections the table takes the tool's width, less the inspector from 1180.
+        return [
+            {tag: "holding, narrow", flow: BrokerFlows.Holding, width: 880,
+             labels: ["#", "Broker", "Kept", "Kept worth", "Of holding", "Avg price"]},
+            {tag: "holding, wide", flow: BrokerFlows.Holding, width: 900,
+             labels: ["#", "Broker", "Kept", "Kept worth", "Of holding", "Avg price", "Bought", "Sold"]},
+            {tag: "buy, wide", flow: BrokerFlows.Buy, width: 1400,
+             labels: ["#", "Broker", "Shares", "Amount", "Kept", "Of buying", "Avg price", "Sold"]},
+            {tag: "sell, wide", flow: BrokerFlows.Sell, width: 1400,
+             labels: ["#", "Broker", "Shares", "Amount", "Kept", "Of selling", "Avg price", "Bought"]},
+        ]
+    }
+    function test_flowToolColumnsByWidthAndFlow(data) {
+        const rows = createTemporaryObject(flowRows, testCase)
+        const tool = createTemporaryObject(flowTool, page, {width: data.width, flow: data.flow, rows: rows})
+        tryVerify(() => tool.rowsShown)
+        const table = findChild(tool, "flowToolTable")
+        tryVerify(() => table.width > 0)
+        const x = table.width - 24
+        if (data.flow === BrokerFlows.Holding)
+            compare(x >= 858, data.labels.indexOf("Bought") >= 0, "x = " + x)
+        compare(columnLabels(tool), data.labels)
+    }
+
+    function test_flowToolCellsAndInspector() {
+        const rows = createTemporaryObject(flowRows, testCase)
+        const tool = createTemporaryObject(flowTool, page, {width: 1400, flow: BrokerFlows.Buy, rows: rows})
+        tryVerify(() => tool.rowsShown)
+        tryVerify(() => findChild(tool, "flowKept") !== null)
+        const kept = []
+        const shares = []
+        const table = findChild(tool, "flowToolTable")
+        // The kept shares and the slice of the buying, by row.
+        compare(tool.shares, [94, 6])
+        compare(tool.shareOf(tool.entries[0]), 94)
+        compare(findChild(tool, "flowToolResults").title, "2 buyers")
+        // The inspector shows the first row: its heading and its action.
+        tryVerify(() => findChild(tool, "flowEntryAction") !== null)
+        compare(findChild(tool, "flowEntryAction").label, "Open broker 58")
+        compare(findChild(findChild(tool, "flowEntryHeading"), "deskEntrySubtitle").text, "Broker 58 · NABIL")
+        compare(findChild(findChild(tool, "flowEntryHeading"), "deskEntryTitle").text, "<b>Ex</b> Capital")
+        // One row: no slice of the list.
+        rows.remove(1)
+        tryVerify(() => tool.entries.length === 1)
+        compare(tool.shares, [-1])
+    }
+
+    function test_flowToolClicks() {
+        const rows = createTemporaryObject(flowRows, testCase)
+        const acted = []
+        const tool = createTemporaryObject(flowTool, page, {width: 1400, flow: BrokerFlows.Buy, rows: rows,
+                                                            action: row => acted.push(row.sector)})
+        tryVerify(() => tool.rowsShown)
+        const first = tool.entries[0]
+        const second = tool.entries[1]
+        tool.rowTapped(second)
+        compare(tool.selectedKey, "|No Number Securities")
+        tool.rowTapped(second)
+        compare(acted, [], "no broker number: a double click does nothing")
+        tool.rowTapped(first)
+        tool.rowTapped(second)
+        compare(acted, [], "two rows are no double click")
+        compare(tool.selectedIndex, 1)
+        tool.rowTapped(first)
+        tool.rowTapped(first)
+        compare(acted, ["58"], "a double click opens the broker")
+        compare(tool.selectedIndex, 0)
+        // A reload with the same rows keeps the selection.
+        tool.rowTapped(second)
+        wait(400)
+        const copy = [rows.get(0), rows.get(1)].map(r => tool.plain(r))
+        rows.clear()
+        rows.append(copy)
+        tryVerify(() => tool.entries.length === 2)
+        compare(tool.selectedIndex, 1)
+    }
+
+    function test_flowToolNarrowOpensADialog() {
+        const rows = createTemporaryObject(flowRows, testCase)
+        const acted = []
+        const tool = createTemporaryObject(flowTool, page, {width: 900, flow: BrokerFlows.Buy, rows: rows,
+                                                            action: row => acted.push(row.sector)})
+        tryVerify(() => tool.rowsShown)
+        verify(!tool.wide)
+        tool.rowTapped(tool.entries[0])
+        tryVerify(() => findChild(testCase.Overlay.overlay, "flowDialogAction") !== null, 2000)
+        mouseClick(findChild(testCase.Overlay.overlay, "flowDialogAction"))
+        tryVerify(() => acted.length === 1, 2000)
+        compare(acted, ["58"])
+        tryVerify(() => findChild(testCase.Overlay.overlay, "flowDialogAction") === null, 2000)
+    }
+
+    function test_flowToolStates() {
+        const rows = createTemporaryObject(flowRows, testCase)
+        const tool = createTemporaryObject(flowTool, page, {width: 1400, rows: rows, error: "boom"})
+        verify(findChild(tool, "flowToolError").visible)
+        compare(findChild(tool, "flowToolResults").title, "")
+        verify(!findChild(tool, "flowToolShare").visible)
+        tool.error = ""
+        tool.loading = true
+        compare(findChild(tool, "flowToolResults").title, "Loading")
+        verify(findChild(tool, "flowToolLoading").visible)
+        tool.loading = false
+        rows.clear()
+        tryVerify(() => findChild(tool, "flowToolEmpty").visible)
+        compare(findChild(tool, "flowToolEmpty").title, "0 buyers")
     }
 }
