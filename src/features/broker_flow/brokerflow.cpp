@@ -65,15 +65,6 @@ QString shortBrokerName(const QString &name)
     return result.isEmpty() ? name : result;
 }
 
-QString deskBrokerLabel(const QString &brokerId, const QString &brokerName)
-{
-    if (!brokerName.trimmed().isEmpty())
-        return shortBrokerName(brokerName.trimmed());
-    if (!brokerId.trimmed().isEmpty())
-        return QStringLiteral("Broker ") + brokerId.trimmed();
-    return QStringLiteral("Unknown broker");
-}
-
 QString brokerShares(qint64 count)
 {
     const double value = double(count);

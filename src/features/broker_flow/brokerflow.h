@@ -41,9 +41,6 @@ namespace brokerflow {
 // "Example Capital Pvt. Ltd." -> "Example Capital"; at most three company-form
 // suffixes go, and a name that would be left empty comes back unchanged.
 QString shortBrokerName(const QString &name);
-// A broker's display label on the desktop: its short name, else "Broker "
-// and its number, else "Unknown broker".
-QString deskBrokerLabel(const QString &brokerId, const QString &brokerName);
 // 1234567 -> "12.3L", 25000000 -> "2.5Cr", 999 -> "999"; the sign is kept.
 QString brokerShares(qint64 count);
 // 1234567 -> "Rs 12.35L", 2500000000 -> "Rs 2.5Ar", 950 -> "Rs 950".
@@ -92,10 +89,6 @@ public:
     static BrokerFlowKit *create(QQmlEngine *engine, QJSEngine *) { return new BrokerFlowKit(engine); }
 
     Q_INVOKABLE static QString shortName(const QString &name) { return brokerflow::shortBrokerName(name); }
-    Q_INVOKABLE static QString deskLabel(const QString &brokerId, const QString &brokerName)
-    {
-        return brokerflow::deskBrokerLabel(brokerId, brokerName);
-    }
     Q_INVOKABLE static QString shares(double count);
     Q_INVOKABLE static QString rupees(double amount) { return brokerflow::brokerRupees(amount); }
     Q_INVOKABLE static QString price(double value) { return brokerflow::price(value); }

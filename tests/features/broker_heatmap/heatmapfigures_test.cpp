@@ -1,4 +1,3 @@
-#include "features/broker_flow/brokerflow.h"
 #include "features/broker_heatmap/heatmapfigures.h"
 #include "features/broker_heatmap/heatmapsectorrows.h"
 #include "kits/desk/deskpalette.h"
@@ -154,11 +153,6 @@ TEST(HeatmapFigures, SignedTexts)
         EXPECT_EQ(signedRupees(c.amount), c.text) << c.amount;
     EXPECT_EQ(HeatmapFigures::netText(12500000), "+1.25 Cr");
     EXPECT_EQ(HeatmapFigures::netText(0), "0");
-
-    EXPECT_EQ(brokerflow::deskBrokerLabel("58", "   "), "Broker 58");
-    EXPECT_EQ(brokerflow::deskBrokerLabel("", ""), "Unknown broker");
-    EXPECT_EQ(brokerflow::deskBrokerLabel("58", "Naasa Securities Co. Ltd."),
-        brokerflow::shortBrokerName("Naasa Securities Co. Ltd."));
 
     const struct {
         qint64 units;

@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.BrokerFlow
+import Tessaron.SmartMoney
 import Tessaron.BrokerHeatmap
 
 // One broker's position in a sector and its stocks there.
@@ -54,7 +55,7 @@ Flickable {
                 AppText {
                     objectName: "heatmapBrokerTitle"
                     width: parent.width
-                    text: BrokerFlowKit.deskLabel(inspector.broker.brokerId, inspector.broker.brokerName)
+                    text: SmKit.brokerLabel(inspector.broker.brokerId, inspector.broker.brokerName)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1

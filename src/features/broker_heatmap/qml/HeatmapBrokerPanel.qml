@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.BrokerFlow
+import Tessaron.SmartMoney
 import Tessaron.BrokerHeatmap
 
 // The first eight brokers of one side of a sector, in the order given.

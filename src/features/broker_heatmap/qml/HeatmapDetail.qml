@@ -3,6 +3,7 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.Market
 import Tessaron.BrokerFlow
+import Tessaron.SmartMoney
 import Tessaron.BrokerHeatmap
 
 // One sector's flow: its totals, buy and sell pressure, the brokers that
@@ -17,8 +18,6 @@ Flickable {
     property var shortName: name => name
     property var allSectorsAction: null
     property var pickAction: null
-    // Upper-cased symbol => StockModel, for names and the day's change.
-    property var stocksBySymbol: ({})
 
     readonly property real net: sector ? sector.netAmount : 0
     readonly property color netColor: signColor(net)
@@ -26,7 +25,8 @@ Flickable {
     readonly property real w: width - 40
     function signColor(x) { return x > 0 ? DeskPalette.gain : x < 0 ? DeskPalette.loss : DeskPalette.neutral }
     function picked(kind, key) { if (detail.pickAction) detail.pickAction({ kind: kind, key: key }) }
-    function stockOf(symbol) { return detail.stocksBySymbol[String(symbol).toUpperCase()] }
+    // The live stock list, for company names and the day's change.
+    SmStocksWatch { id: live }
 
     contentHeight: column.implicitHeight + 38
     boundsBehavior: Flickable.StopAtBounds
@@ -214,7 +214,7 @@ Flickable {
         cell: Component {
             SmStockCell {
                 required property var row
-                readonly property var stock: detail.stockOf(row.symbol)
+                readonly property var stock: { void (live.value ? live.value.revision : 0); return live.value ? live.value.stock(row.symbol) : null }
                 symbol: row.symbol
                 caption: stock ? stock.companyName : ""
             }
@@ -250,18 +250,5 @@ Flickable {
         label: "Buy share"; width: 110; numeric: true; sortRole: "buyShare"
         cell: Component { Item { required property var row; HeatmapPressureCell { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; buyPct: parent.row.buyShare } } }
     }
-    DeskColumn {
-        id: changeColumn
-        label: "Change"; width: 86; numeric: true
-        sortKey: row => { const s = detail.stockOf(row.symbol); return s ? s.changePercent : undefined }
-        cell: Component {
-            Item {
-                id: changeCell
-                required property var row
-                readonly property var stock: detail.stockOf(row.symbol)
-                DeskChangePill { visible: !!changeCell.stock; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; value: changeCell.stock ? changeCell.stock.changePercent : null }
-                SmMissing { visible: !changeCell.stock; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter }
-            }
-        }
-    }
+    SmChangeColumn { id: changeColumn; live: live.value }
 }

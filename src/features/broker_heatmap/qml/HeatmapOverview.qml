@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.BrokerFlow
+import Tessaron.SmartMoney
 import Tessaron.BrokerHeatmap
 
 // Every sector's money flow in the period: five headline figures, the sector

@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.BrokerFlow
+import Tessaron.SmartMoney
 import Tessaron.BrokerHeatmap
 
 // The brokers that bought and sold one stock within a sector.
@@ -16,7 +17,7 @@ Column {
     function signColor(x) { return x > 0 ? DeskPalette.gain : x < 0 ? DeskPalette.loss : DeskPalette.neutral }
     function rowsOf(list, buying) {
         return list.map(r => ({
-            title: BrokerFlowKit.deskLabel(r.brokerId, r.brokerName),
+            title: SmKit.brokerLabel(r.brokerId, r.brokerName),
             tag: r.brokerId,
             caption: (buying ? "+" : "-") + DeskFormat.whole(Math.abs(r.netUnits)) + " units",
             value: DeskFormat.rupees(Math.abs(r.netAmount)),

@@ -6,6 +6,7 @@ import Tessaron.Market
 import Tessaron.Routing
 import Tessaron.ScannerKit
 import Tessaron.BrokerFlow
+import Tessaron.SmartMoney
 import Tessaron.BrokerHeatmap
 
 // The desktop body of the broker heatmap: the period and the sectors in the
@@ -66,7 +67,7 @@ DeskToolLayout {
 
     title: "Broker Heatmap"
     icon: DeskToolIcon { icon: "layout-grid" }
-    trailing: DeskFreshness { objectName: "heatmapDeskRange"; asOf: DeskFormat.dataDate(view.dateRange); visible: shown }
+    trailing: SmFreshness { objectName: "heatmapDeskRange"; dataDate: view.dateRange; visible: shown }
     actions: [
         DeskIconButton { objectName: "heatmapDeskRefresh"; icon: "refresh-cw"; tooltip: "Refresh"; pressAction: view.refreshAction }
     ]

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
-import Tessaron.BrokerFlow
+import Tessaron.SmartMoney
 
 // A table cell of a broker: its number tag and display label; the tooltip
 // gives the full name.
@@ -14,21 +14,21 @@ Item {
     property string brokerName
     property var color: null
 
-    readonly property string label: BrokerFlowKit.deskLabel(brokerId, brokerName)
+    readonly property string label: SmKit.brokerLabel(brokerId, brokerName)
 
     implicitHeight: 26
     Accessible.role: Accessible.StaticText
     Accessible.name: label
 
-    DeskBrokerNumberChip {
+    SmBrokerTag {
         id: tag
         anchors.verticalCenter: parent.verticalCenter
-        number: cell.brokerId
-        tint: cell.color
+        brokerId: cell.brokerId
+        tint: cell.color === null ? undefined : cell.color
     }
     AppText {
-        anchors.left: tag.visible ? tag.right : parent.left
-        anchors.leftMargin: tag.visible ? 8 : 0
+        anchors.left: tag.right
+        anchors.leftMargin: 8
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
