@@ -114,7 +114,7 @@ Item {
                 width: parent.width
                 title: "Sector ranking"
                 DeskTable {
-                    objectName: "heatmapRanking"
+                    objectName: "heatmapDeskTable"
                     width: parent.width
                     shrinkWrap: true
                     rowHeight: 40

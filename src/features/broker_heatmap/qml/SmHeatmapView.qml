@@ -130,7 +130,7 @@ DeskToolLayout {
     body: Item {
         HeatmapLoading { anchors.fill: parent; visible: view.loading }
         HeatmapOverview {
-            objectName: "heatmapOverview"
+            objectName: "heatmapDeskOverview"
             anchors.fill: parent
             visible: !view.loading && !view.hasSector
             sectors: view.sectors
