@@ -5,6 +5,7 @@
 #include "features/broker_heatmap/heatmapaggregation.h"
 #include "features/broker_heatmap/heatmapfigures.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -94,8 +95,11 @@ void BM_BrokerHeatmap_PeriodFigures(benchmark::State &state)
 }
 BENCHMARK(BM_BrokerHeatmap_PeriodFigures)->Unit(benchmark::kMicrosecond);
 
+// state.range(0): 1 puts a new period in each frame, 0 draws the shown one
+// again (the cost of the frame itself).
 void BM_BrokerHeatmap_DrawMapAndBars(benchmark::State &state)
 {
+    const bool changing = state.range(0) != 0;
     const auto map = subIndices();
     const auto sectors = sectorList();
     const QList<SectorBrokerAggregation> periods[2]
@@ -110,13 +114,12 @@ void BM_BrokerHeatmap_DrawMapAndBars(benchmark::State &state)
         Rectangle {
             id: root
             property var model: null
-            readonly property var figures: { void revision.value; return HeatmapFigures.overview(model) }
-            HeatmapModelRevision { id: revision; target: root.model }
+            HeatmapOverviewRows { id: rows; sectors: root.model; mapSize: Qt.size(620, 300); dark: DeskPalette.isDark }
             color: DeskPalette.background
             Row {
                 spacing: 16
-                HeatmapSectorMap { width: 620; height: 300; sectors: root.model }
-                HeatmapNetFlowBars { width: 520; height: 300; sectors: root.figures.byNet }
+                HeatmapSectorMap { width: 620; height: 300; tiles: rows.tiles }
+                HeatmapNetFlowBars { width: 520; height: 300; sectors: rows.byNet; scale: rows.barScale }
             }
         })",
         "HeatmapMapAndBars.qml", QSize(1180, 320),
@@ -128,7 +131,10 @@ void BM_BrokerHeatmap_DrawMapAndBars(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        list.setRows(periods[(frames + 1) % 2]);
+        if (changing) {
+            list.setRows(periods[(frames + 1) % 2]);
+            QCoreApplication::processEvents(); // the event loop's turn before the frame
+        }
         benchmark::DoNotOptimize(frame.window().grabWindow());
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         slowest = std::max(slowest, ms);
@@ -138,7 +144,7 @@ void BM_BrokerHeatmap_DrawMapAndBars(benchmark::State &state)
     state.counters["slowest_frame_ms"] = slowest;
     state.counters["mean_frame_ms"] = frames > 0 ? total / frames : 0;
 }
-BENCHMARK(BM_BrokerHeatmap_DrawMapAndBars)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrokerHeatmap_DrawMapAndBars)->Arg(1)->Arg(0)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -69,6 +69,79 @@ void HeatmapSectorRows::setSector(const QVariant &sector)
     Q_EMIT sectorChanged();
 }
 
+HeatmapOverviewRows::HeatmapOverviewRows(QObject *parent) : QObject(parent) { }
+
+void HeatmapOverviewRows::setSectors(QObject *sectors)
+{
+    if (m_sectors == sectors)
+        return;
+    if (m_sectors)
+        disconnect(m_sectors, nullptr, this, nullptr);
+    m_sectors = sectors;
+    if (auto *model = qobject_cast<QAbstractItemModel *>(sectors)) {
+        for (const char *signal : {SIGNAL(dataChanged(QModelIndex, QModelIndex, QList<int>)),
+                 SIGNAL(rowsInserted(QModelIndex, int, int)), SIGNAL(rowsRemoved(QModelIndex, int, int)),
+                 SIGNAL(rowsMoved(QModelIndex, int, int, QModelIndex, int)), SIGNAL(modelReset())})
+            connect(model, signal, this, SLOT(deferRebuild()));
+    }
+    rebuild();
+}
+
+void HeatmapOverviewRows::setMapSize(const QSizeF &size)
+{
+    if (m_size == size)
+        return;
+    m_size = size;
+    rebuild();
+}
+
+void HeatmapOverviewRows::setDark(bool dark)
+{
+    if (m_dark == dark)
+        return;
+    m_dark = dark;
+    rebuild();
+}
+
+void HeatmapOverviewRows::deferRebuild()
+{
+    // A new list comes as many row changes: the rows are built once after them.
+    if (m_pending)
+        return;
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pending = false;
+            rebuild();
+        },
+        Qt::QueuedConnection);
+}
+
+void HeatmapOverviewRows::rebuild()
+{
+    QList<SectorBrokerAggregation> list = sectorsOf(m_sectors);
+    const DeskPalette &palette = m_dark ? DeskPalette::dark() : DeskPalette::light();
+    QList<HeatmapMapTile> tiles;
+    if (m_size.width() > 0 && m_size.height() > 0) {
+        for (const heatmap::MapTile &tile : heatmap::sectorMap(list, m_size)) {
+            const SectorBrokerAggregation &s = list[tile.index];
+            const QColor colour = heatmap::tileColor(palette, tile.colourX);
+            const heatmap::TileText text = heatmap::tileTextFor(tile.rect.width(), tile.rect.height());
+            tiles.append(HeatmapMapTile {s.sectorId, s.sectorName, s.turnover(), s.netAmount(), tile.rect.x(),
+                tile.rect.y(), tile.rect.width(), tile.rect.height(), tile.sharePct, colour,
+                heatmap::isDarkTile(colour), text.label, text.net, text.share, text.large});
+        }
+    }
+    m_tiles.setRows(tiles);
+    std::stable_sort(list.begin(), list.end(), [](const SectorBrokerAggregation &a, const SectorBrokerAggregation &b) {
+        return a.netAmount() > b.netAmount();
+    });
+    m_barScale = heatmap::barScale(list);
+    m_byNet.setRows(list);
+    Q_EMIT changed();
+}
+
 QString HeatmapSectorRows::firstSymbol() const
 {
     return m_stocks.size() > 0 ? m_stocks.rows().first().symbol : QString();
@@ -145,35 +218,9 @@ QString HeatmapFigures::shareText(double turnover, double total)
     return share ? QString::number(*share, 'f', 1) + QLatin1Char('%') : QStringLiteral("-");
 }
 
-QVariantList HeatmapFigures::sectorMap(QObject *sectors, double width, double height)
-{
-    const QList<SectorBrokerAggregation> list = sectorsOf(sectors);
-    QVariantList out;
-    for (const heatmap::MapTile &tile : heatmap::sectorMap(list, QSizeF(width, height))) {
-        const QColor colour = heatmap::tileColor(DeskPalette::of(), tile.colourX);
-        const heatmap::TileText text = heatmap::tileTextFor(tile.rect.width(), tile.rect.height());
-        out.append(QVariantMap {{QStringLiteral("sector"), QVariant::fromValue(list[tile.index])},
-            {QStringLiteral("x"), tile.rect.x()}, {QStringLiteral("y"), tile.rect.y()},
-            {QStringLiteral("width"), tile.rect.width()}, {QStringLiteral("height"), tile.rect.height()},
-            {QStringLiteral("sharePct"), tile.sharePct}, {QStringLiteral("colour"), colour},
-            {QStringLiteral("dark"), heatmap::isDarkTile(colour)}, {QStringLiteral("label"), text.label},
-            {QStringLiteral("net"), text.net}, {QStringLiteral("share"), text.share},
-            {QStringLiteral("large"), text.large}});
-    }
-    return out;
-}
-
 QColor HeatmapFigures::tileColor(double x)
 {
     return heatmap::tileColor(DeskPalette::of(), x);
-}
-
-double HeatmapFigures::barScale(const QVariantList &sectors)
-{
-    QList<SectorBrokerAggregation> list;
-    for (const QVariant &s : sectors)
-        list.append(sectorOf(s));
-    return heatmap::barScale(list);
 }
 
 double HeatmapFigures::barLength(double net, double scale, double halfWidth)

@@ -4,6 +4,8 @@
 #include "features/broker_heatmap/heatmapaggregation.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QSizeF>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -86,6 +88,88 @@ private:
     GadgetList<HeatmapBrokerRow> m_sellers {&HeatmapBrokerRow::brokerId};
 };
 
+// One tile of the sector map as drawn.
+struct HeatmapMapTile {
+    Q_GADGET
+    Q_PROPERTY(qint64 sectorId MEMBER sectorId)
+    Q_PROPERTY(QString sectorName MEMBER sectorName)
+    Q_PROPERTY(double turnover MEMBER turnover)
+    Q_PROPERTY(double netAmount MEMBER netAmount)
+    Q_PROPERTY(double x MEMBER x)
+    Q_PROPERTY(double y MEMBER y)
+    Q_PROPERTY(double width MEMBER width)
+    Q_PROPERTY(double height MEMBER height)
+    Q_PROPERTY(double sharePct MEMBER sharePct)
+    Q_PROPERTY(QColor colour MEMBER colour)
+    Q_PROPERTY(bool dark MEMBER dark)
+    Q_PROPERTY(bool label MEMBER label)
+    Q_PROPERTY(bool net MEMBER net)
+    Q_PROPERTY(bool share MEMBER share)
+    Q_PROPERTY(bool large MEMBER large)
+
+public:
+    qint64 sectorId = 0;
+    QString sectorName;
+    double turnover = 0;
+    double netAmount = 0;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    double sharePct = 0;
+    QColor colour;
+    bool dark = false;
+    bool label = false;
+    bool net = false;
+    bool share = false;
+    bool large = false;
+    bool operator==(const HeatmapMapTile &) const = default;
+};
+
+// The overview's sector map tiles and the sectors by net flow, kept by
+// sector so that a new period updates the drawn tiles and bars in place.
+class HeatmapOverviewRows : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject *sectors READ sectors WRITE setSectors NOTIFY changed)
+    Q_PROPERTY(QSizeF mapSize READ mapSize WRITE setMapSize NOTIFY changed)
+    // The palette the colours are for; a new one recolours the tiles.
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
+    Q_PROPERTY(tessaron::GadgetListModel *tiles READ tiles CONSTANT)
+    Q_PROPERTY(tessaron::GadgetListModel *byNet READ byNet CONSTANT)
+    Q_PROPERTY(double barScale READ barScale NOTIFY changed)
+
+public:
+    explicit HeatmapOverviewRows(QObject *parent = nullptr);
+
+    QObject *sectors() const { return m_sectors; }
+    void setSectors(QObject *sectors);
+    QSizeF mapSize() const { return m_size; }
+    void setMapSize(const QSizeF &size);
+    bool dark() const { return m_dark; }
+    void setDark(bool dark);
+    GadgetListModel *tiles() { return &m_tiles; }
+    GadgetListModel *byNet() { return &m_byNet; }
+    double barScale() const { return m_barScale; }
+
+Q_SIGNALS:
+    void changed();
+
+private Q_SLOTS:
+    void deferRebuild();
+
+private:
+    void rebuild();
+
+    bool m_pending = false;
+    QPointer<QObject> m_sectors;
+    QSizeF m_size;
+    bool m_dark = true;
+    double m_barScale = 1;
+    GadgetList<HeatmapMapTile> m_tiles {&HeatmapMapTile::sectorId};
+    GadgetList<SectorBrokerAggregation> m_byNet {&SectorBrokerAggregation::sectorId};
+};
+
 // QML face of the heatmap's figures (heatmapfigures.h). A sector is the
 // SectorBrokerAggregation value the page hands over; a sector list is the
 // page's model of them.
@@ -111,10 +195,7 @@ public:
     Q_INVOKABLE static QVariantMap overview(QObject *sectors);
     // The share of turnover with one decimal and "%", or "-".
     Q_INVOKABLE static QString shareText(double turnover, double total);
-    // [{sector, x, y, width, height, sharePct, colour, dark, label, net, share, large}]
-    Q_INVOKABLE static QVariantList sectorMap(QObject *sectors, double width, double height);
     Q_INVOKABLE static QColor tileColor(double x);
-    Q_INVOKABLE static double barScale(const QVariantList &sectors);
     Q_INVOKABLE static double barLength(double net, double scale, double halfWidth);
     // {brokers, boughtQty, boughtAmount, soldQty, soldAmount, netAmount,
     // buyers, sellers: the first five of each, [{brokerId, brokerName, netUnits, netAmount}]}

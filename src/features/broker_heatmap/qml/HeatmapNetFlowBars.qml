@@ -8,11 +8,10 @@ import Tessaron.BrokerHeatmap
 ListView {
     id: bars
 
-    property var sectors: [] // SectorBrokerAggregation values, largest net flow first
+    property var sectors: null // a model of the sectors, largest net flow first
+    property real scale: 1 // the largest magnitude, at least 1 rupee
     property var shortName: name => name
     property var selectAction: null
-
-    readonly property real scale: HeatmapFigures.barScale(sectors)
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds

@@ -25,6 +25,12 @@ Item {
         return ranks
     }
     HeatmapModelRevision { id: revision; target: overview.sectors }
+    HeatmapOverviewRows {
+        id: rows
+        sectors: overview.sectors
+        mapSize: Qt.size(map.width, map.height)
+        dark: DeskPalette.isDark
+    }
     function signColor(x) { return x > 0 ? DeskPalette.gain : x < 0 ? DeskPalette.loss : DeskPalette.neutral }
     function select(id) { if (overview.selectAction) overview.selectAction(id) }
 
@@ -86,10 +92,11 @@ Item {
                     title: "Sector map"
                     actions: [ HeatmapMapLegend {} ]
                     HeatmapSectorMap {
+                        id: map
                         width: parent.width
                         implicitHeight: 300
                         height: 300
-                        sectors: overview.sectors
+                        tiles: rows.tiles
                         shortName: overview.shortName
                         selectAction: id => overview.select(id)
                     }
@@ -102,7 +109,8 @@ Item {
                         width: parent.width
                         implicitHeight: 300
                         height: 300
-                        sectors: overview.figures.byNet
+                        sectors: rows.byNet
+                        scale: rows.barScale
                         shortName: overview.shortName
                         selectAction: id => overview.select(id)
                     }

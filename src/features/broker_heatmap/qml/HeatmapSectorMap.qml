@@ -4,28 +4,20 @@ import Tessaron.Desk
 import Tessaron.BrokerHeatmap
 
 // Every sector as a tile, its area its share of the period's turnover, its
-// colour how one-sided its flow was (see HeatmapFigures.sectorMap).
+// colour how one-sided its flow was (see HeatmapOverviewRows).
 Item {
     id: map
 
-    property var sectors: null
+    property var tiles: null // HeatmapOverviewRows.tiles, laid out for this size
     property var shortName: name => name
     property var selectAction: null
-
-    readonly property var tiles: {
-        void DeskPalette.isDark
-        void revision.value
-        return width > 0 && height > 0 ? HeatmapFigures.sectorMap(sectors, width, height) : []
-    }
-
-    HeatmapModelRevision { id: revision; target: map.sectors }
 
     Repeater {
         model: map.tiles
         DeskHover {
             id: tile
             required property var modelData
-            readonly property var sector: modelData.sector
+            readonly property var sector: modelData
             readonly property color fg: modelData.dark ? "white" : DeskPalette.text
             readonly property color fg2: Qt.rgba(fg.r, fg.g, fg.b, 0.82)
             objectName: "heatmapTile" + sector.sectorId
