@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QLocale>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,8 @@ qint64 readInteger(const QJsonValue &value)
 
 QString ratioText(double ratio)
 {
+    if (std::isnan(ratio))
+        return QStringLiteral("-");
     if (std::isinf(ratio))
         return QStringLiteral("∞");
     return QLocale::c().toString(ratio, 'f', 2) + QStringLiteral("×");
@@ -141,6 +144,9 @@ BrokerDominanceContributor BrokerDominanceContributor::fromJson(const QJsonObjec
 double BrokerDominanceRow::ratio() const
 {
     const qint64 other = otherQty();
+    // Nothing traded on either side is no lead at all, not an endless one.
+    if (other <= 0 && dominantQty() <= 0)
+        return std::numeric_limits<double>::quiet_NaN();
     if (other <= 0)
         return std::numeric_limits<double>::infinity();
     // To the two decimals the row shows, so its strength and balance agree with its text.
@@ -154,12 +160,51 @@ DominanceSide BrokerDominanceRow::side() const
 
 bool BrokerDominanceRow::isBalanced() const
 {
-    return ratio() < kMinDominanceRatio;
+    const double lead = ratio();
+    return std::isnan(lead) || lead < kMinDominanceRatio;
 }
 
 DominanceStrength BrokerDominanceRow::strength() const
 {
     return ratio() >= 3.0 ? DominanceStrength::dominant : DominanceStrength::strong;
+}
+
+std::optional<double> BrokerDominanceRow::topShare() const
+{
+    if (totalVol <= 0)
+        return std::nullopt;
+    return std::clamp(double(topBuyersBuyQty + topSellersSellQty) / double(totalVol) * 100, 0.0, 100.0);
+}
+
+QVariant BrokerDominanceRow::topShareValue() const
+{
+    const auto share = topShare();
+    return share ? QVariant(*share) : QVariant::fromValue(nullptr);
+}
+
+namespace {
+
+QVariantList contributorMaps(const QList<BrokerDominanceContributor> &list)
+{
+    QVariantList maps;
+    maps.reserve(list.size());
+    for (const auto &c : list) {
+        maps.append(QVariantMap {{QStringLiteral("brokerId"), c.brokerId}, {QStringLiteral("brokerName"), c.brokerName},
+            {QStringLiteral("buyQty"), c.buyQty}, {QStringLiteral("sellQty"), c.sellQty}});
+    }
+    return maps;
+}
+
+} // namespace
+
+QVariantList BrokerDominanceRow::buyersList() const
+{
+    return contributorMaps(topBuyers);
+}
+
+QVariantList BrokerDominanceRow::sellersList() const
+{
+    return contributorMaps(topSellers);
 }
 
 QString BrokerDominanceRow::ratioText() const

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 #include <algorithm>
@@ -72,6 +73,12 @@ struct BrokerDominanceRow {
     Q_PROPERTY(bool balanced READ isBalanced)
     Q_PROPERTY(bool sellersLead READ sellersLead)
     Q_PROPERTY(QString sideLabel READ sideLabel)
+    Q_PROPERTY(QString strengthLabel READ strengthLabel)
+    // The top brokers' share of all trading, 0 to 100; null without traded units.
+    Q_PROPERTY(QVariant topShare READ topShareValue)
+    // The contributors as {brokerId, brokerName, buyQty, sellQty} maps.
+    Q_PROPERTY(QVariantList buyers READ buyersList)
+    Q_PROPERTY(QVariantList sellers READ sellersList)
 public:
     QString symbol;
     QString sector;
@@ -83,7 +90,8 @@ public:
 
     qint64 dominantQty() const { return std::max(topBuyersBuyQty, topSellersSellQty); }
     qint64 otherQty() const { return std::min(topBuyersBuyQty, topSellersSellQty); }
-    // To the two decimals shown; infinite when the smaller side has nothing (both sides empty included).
+    // To the two decimals shown; infinite when the smaller side has nothing,
+    // NaN (no lead, "-") when neither side has anything.
     double ratio() const;
     DominanceSide side() const;
     bool sellersLead() const { return side() == DominanceSide::sellers; }
@@ -92,6 +100,11 @@ public:
     // "∞" or "2.35×"
     QString ratioText() const;
     QString sideLabel() const { return brokerdominance::label(side()); }
+    QString strengthLabel() const { return brokerdominance::label(strength()); }
+    std::optional<double> topShare() const;
+    QVariant topShareValue() const;
+    QVariantList buyersList() const;
+    QVariantList sellersList() const;
 
     static BrokerDominanceRow fromJson(const QJsonObject &json);
     // One stock's row from its broker flow: the N biggest positive buyers

@@ -209,12 +209,35 @@ QCoro::Task<> SectorwiseBrokerDataNotifier::load()
     auto result = co_await m_call.run(this, fetchBothSides(m_repository, m_houses, m_timeframe, m_sectorSlug));
     if (!result)
         co_return; // a newer load runs, or the page is gone
-    m_cache.insert(key, result->ok() ? result->value() : QList<AccDistEntry>());
+    // A failed load is no answer: nothing is cached, so a retry asks again,
+    // and the page shows the failure instead of an empty or an old list.
+    if (!result->ok()) {
+        if (key != cacheKey())
+            co_return;
+        m_entries.clear();
+        m_filtered.clear();
+        m_visible = 0;
+        m_allRows.setRows({});
+        m_rows.setRows({});
+        finish(*result);
+        notify();
+        co_return;
+    }
+    m_cache.insert(key, result->value());
     // A cached choice made meanwhile made no call: its rows stay.
     if (key != cacheKey())
         co_return;
     m_entries = m_cache.value(key);
     applyFilters();
+}
+
+QVariantList SectorwiseBrokerDataNotifier::deskEntries() const
+{
+    QVariantList entries;
+    entries.reserve(m_filtered.size());
+    for (const AccDistEntry &entry : m_filtered)
+        entries.append(QVariant::fromValue(entry));
+    return entries;
 }
 
 void SectorwiseBrokerDataNotifier::applyFilters()

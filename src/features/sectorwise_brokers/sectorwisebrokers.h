@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QVariantList>
 
 #include <memory>
 
@@ -83,6 +84,8 @@ class SectorwiseBrokerDataNotifier : public StateNotifier {
     // The phone's revealed rows and the desktop's whole side.
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
     Q_PROPERTY(tessaron::GadgetListModel *allRows READ allRows CONSTANT)
+    // The chosen side's entries as AccDistEntry values, for the desktop's flow tool.
+    Q_PROPERTY(QVariantList deskEntries READ deskEntries NOTIFY stateChanged)
 
 public:
     SectorwiseBrokerDataNotifier(std::shared_ptr<AccumulationDistributionRepository> repository,
@@ -101,6 +104,7 @@ public:
     GadgetList<SectorwiseRow> *rows() { return &m_rows; }
     GadgetList<SectorwiseRow> *allRows() { return &m_allRows; }
     const QList<AccDistEntry> &entries() const { return m_entries; }
+    QVariantList deskEntries() const;
     bool isEmpty() const override { return m_filtered.isEmpty(); }
 
     // A period other than the current one loads.

@@ -51,10 +51,14 @@ public:
     {
         co_return day(timeframe);
     }
+    // A Saturday has no trading: a successful empty list.
     QCoro::Task<AccDistResponse> fetchByDate(
-        QDate, AccDistTimeframe timeframe, int, QString, AccDistFilter, QList<AccDistEntry>) override
+        QDate date, AccDistTimeframe timeframe, int, QString, AccDistFilter, QList<AccDistEntry>) override
     {
-        co_return day(timeframe);
+        AccDistResponse response = day(timeframe);
+        if (date.dayOfWeek() == Qt::Saturday)
+            response.entries.clear();
+        co_return response;
     }
 
 private:

@@ -70,7 +70,10 @@ TestCase {
     function test_bothLayoutsAndThemesShowTheRows(data) {
         theme.value.setThemeMode(data.mode)
         const screen = openScreen(data.desktop)
-        tryVerify(() => { const s = findChild(screen, "symbol-0"); return s !== null && s.visible }, 3000)
+        if (data.desktop)
+            tryVerify(() => { const t = findChild(screen, "accDistTable"); return t !== null && t.visible && t.rows.count === 3 }, 3000)
+        else
+            tryVerify(() => { const s = findChild(screen, "symbol-0"); return s !== null && s.visible }, 3000)
         waitForRendering(screen)
         verify(kitRenders.save(screen, "AccumulationDistribution-" + data.tag))
     }
@@ -123,21 +126,23 @@ TestCase {
         const pushed = []
         screen.router = {pushLocation: (location, extra) => pushed.push([location, extra])}
         const tool = child(screen, "deskAccDistTool")
-        const table = () => child(tool, "deskAccDistTable").item
-        tryVerify(() => table() && table().tabState.ready, 3000)
+        const state = tool.deskState
+        tryVerify(() => state.success, 3000)
         compare(tool.distribution, false)
-        compare(table().tabState.rows.count, 3)
+        compare(state.count, 3)
+        compare(child(tool, "accDistResults").title, "3 brokers accumulating")
         compare(tool.dateRange, "2025-12-04 to 2025-12-04")
 
         screen.activeTab = 1
         compare(tool.distribution, true)
-        tryVerify(() => table().tabState.ready && table().tabState.rows.count === 1, 3000, "the distributing side")
+        tryVerify(() => state.success && state.count === 1, 3000, "the distributing side")
+        compare(child(tool, "accDistResults").title, "1 brokers distributing")
         screen.stockSymbol = "NABIL"
         screen.timeframe = 2
         screen.sector = {slug: "banks", displayName: "Banks"}
-        compare(table().tabState.symbol, "NABIL")
-        compare(table().tabState.timeframe, 2)
-        compare(table().tabState.sector, "banks")
+        compare(state.symbol, "NABIL")
+        compare(state.timeframe, 2)
+        compare(state.sector, "banks")
 
         tool.brokerAction("58")
         compare(pushed.length, 1)
@@ -168,8 +173,7 @@ TestCase {
         const symbol = child(card, "deskPickedStockSymbol")
         compare(symbol.text, "<b>NABIL</b>")
         compare(symbol.textFormat, Text.PlainText)
-        tryVerify(() => { const t = findChild(child(screen, "deskAccDistTool"), "deskAccDistTable"); return t && t.item
-                          && t.item.tabState.symbol === "<b>NABIL</b>" }, 2000, "the table follows the stock")
+        tryVerify(() => child(screen, "deskAccDistTool").deskState.symbol === "<b>NABIL</b>", 2000, "the table follows the stock")
         tryVerify(() => !search.suggestions.visible, 2000)
         waitForRendering(card)
         verify(kitRenders.save(screen, "AccumulationDistribution-pickedStock-" + data.tag))
@@ -177,5 +181,63 @@ TestCase {
         compare(screen.stockSymbol, "")
         verify(!card.visible)
         compare(search.hint, "All stocks")
+    }
+
+    Component {
+        id: toolComponent
+        DeskAccDistTool { width: 1440; height: 800 }
+    }
+
+    // Clicks on the desktop rows: one selects (the inspector follows), two on
+    // the same row within 350 ms open the stock, a third starts over.
+    function test_desktopRowClicksSelectAndOpen() {
+        const tool = createTemporaryObject(toolComponent, testCase)
+        const opened = []
+        tool.symbolTapped.connect(symbol => opened.push(symbol))
+        tryVerify(() => tool.deskState.success && tool.deskState.count === 3, 3000)
+        compare(tool.selectedEntry.symbol, "NABIL", "the first row until another is picked")
+        const rows = tool.deskState.rows
+        tool.rowTapped(rows.get(1))
+        compare(tool.selectedEntry.symbol, "NHPC")
+        compare(opened, [])
+        tool.rowTapped(rows.get(1))
+        compare(opened, ["NHPC"], "a double click opens the stock")
+        tool.rowTapped(rows.get(1))
+        compare(opened, ["NHPC"], "the third click starts a new pair")
+        tool.rowTapped(rows.get(2))
+        compare(opened, ["NHPC"], "another row is no double click")
+        compare(tool.selectedEntry.symbol, "UPPER")
+        // A broker without a name reads by its number.
+        compare(tool.displayName(rows.get(2)), "Broker 7")
+        tryVerify(() => findChild(tool, "accDistBreakdownName") !== null, 2000)
+        compare(findChild(tool, "accDistBreakdownName").text, "Broker 7")
+    }
+
+    function test_desktopColumnsByWidth_data() {
+        return [{tag: "590", width: 590, headers: ["Stock", "Broker", "Acc. qty", "Acc. amount", "Acc. %"]},
+                {tag: "610", width: 610, headers: ["Stock", "Broker", "Acc. qty", "Acc. amount", "Acc. %", "Avg buy"]},
+                {tag: "970", width: 970, headers: ["Stock", "Broker", "Acc. qty", "Acc. amount", "Acc. %", "Avg buy",
+                                                   "Buy qty", "Buy amt", "Sell qty", "Sell amt"]}]
+    }
+    function test_desktopColumnsByWidth(data) {
+        const tool = createTemporaryObject(toolComponent, testCase, {showSide: false, width: data.width})
+        tryVerify(() => tool.deskState.success, 3000)
+        const table = findChild(tool, "accDistTable")
+        tryVerify(() => table.width === data.width, 2000)
+        tryCompare(table, "columns", table.columns)
+        const labels = []
+        for (let i = 0; i < table.columns.length; ++i)
+            labels.push(table.columns[i].label)
+        compare(labels, data.headers)
+    }
+
+    function test_aDayWithoutTradingSaysSo() {
+        const tool = createTemporaryObject(toolComponent, testCase, {date: "2025-12-06"})
+        tryVerify(() => tool.deskState.success, 3000)
+        const empty = findChild(tool, "accDistEmpty")
+        tryCompare(empty, "visible", true)
+        compare(empty.title, "No trading on this date")
+        compare(findChild(tool, "accDistResults").title, "0 brokers accumulating")
+        verify(findChild(tool, "accDistNothingSelected") !== null, "the inspector has nothing to show")
     }
 }

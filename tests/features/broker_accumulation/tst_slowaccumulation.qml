@@ -66,9 +66,16 @@ TestCase {
         const page = openPage(data.desktop)
         tryVerify(() => page.notifier && page.notifier.ready, 3000, "the first frame fetches")
         compare(page.notifier.rows.count, 3, "the distributing row is left out")
-        const symbol = child(page, "symbol-0")
-        tryVerify(() => symbol.visible)
-        compare(symbol.text, "NABIL")
+        if (data.desktop) {
+            const view = child(page, "smSlowAccumulationView")
+            tryVerify(() => findChild(page, "smToolTable") !== null && findChild(page, "smToolTable").visible, 3000)
+            compare(view.shownRows.count, 3)
+            tryVerify(() => findChild(page, "smFlowBroker") !== null, 2000)
+        } else {
+            const symbol = child(page, "symbol-0")
+            tryVerify(() => symbol.visible)
+            compare(symbol.text, "NABIL")
+        }
         waitForRendering(page)
         verify(kitRenders.save(page, "SlowAccumulation-" + data.tag))
     }
@@ -108,19 +115,16 @@ TestCase {
         const page = openPage(true)
         tryVerify(() => page.notifier && page.notifier.ready, 3000)
         const view = child(page, "smSlowAccumulationView")
-        compare(view.rows.length, 3, "the accumulating entries, unsorted")
+        compare(view.entries.length, 3, "the accumulating entries, unsorted")
         compare(view.timeframe, 0)
         compare(view.dateRange, page.notifier.dateRange)
         verify(!view.loading)
         compare(view.bandOptions.length, 4)
         compare(view.bandOptions[0].band, null)
 
-        const first = () => findChild(page, "symbol-0")
-        tryVerify(() => first() !== null && first().visible, 2000)
-        compare(first().text, "NABIL", "the server's order")
-        mouseClick(child(page, "header-2")) // ACC. QNT: largest first
-        tryVerify(() => first() !== null && first().text === "UPPER", 2000, "the most kept shares first")
-        compare(page.notifier.sortColumn, -1, "the view's sort is its own")
+        tryVerify(() => view.shownRows.count === 3, 2000)
+        compare(view.shownRows.rowAt(0).symbol, "UPPER", "the most kept shares first")
+        compare(page.notifier.sortColumn, -1, "the view's order is its own")
 
         view.timeframeAction(3)
         compare(page.notifier.periodIndex, 2, "one month")

@@ -66,13 +66,18 @@ TestCase {
         compare(page.symbol, "BBC")
         tryVerify(() => !page.waiting && page.analysis.topBuyStocks.count === 2, 3000)
         if (data.desktop) {
-            tryVerify(() => findChild(page, "brokerFlowName-0") !== null, 2000)
-            const name = child(page, "brokerFlowName-0")
+            tryVerify(() => findChild(page, "flowBrokerName") !== null, 2000)
+            const name = child(page, "flowBrokerName")
             verify(name.text.indexOf("<b>") >= 0, "a server name is plain text: " + name.text)
             compare(name.textFormat, Text.PlainText)
-            compare(child(page, "brokerFlowCaption").text, "2 buyers")
-            verify(child(page, "brokerFlowOpen-0").visible)
-            verify(!child(page, "brokerFlowOpen-1").visible, "no broker number, no open action")
+            compare(child(page, "flowToolResults").title, "2 buyers")
+            // The wide window's inspector: the first row, then the one without a number.
+            const tool = child(page, "deskBrokerFlowTool")
+            tryVerify(() => findChild(page, "flowEntryAction") !== null, 2000)
+            verify(child(page, "flowEntryAction").visible)
+            compare(child(page, "flowEntryAction").label, "Open broker 58")
+            tool.selectedKey = tool.keyOf(tool.entries[1])
+            tryVerify(() => !child(page, "flowEntryAction").visible, 2000, "no broker number, no open action")
         } else {
             compare(child(page, "timeframeTile").label, "1 Day")
             tryVerify(() => findChild(page, "listTitle-0") !== null && findChild(page, "listTitle-0").visible, 2000)
@@ -88,8 +93,8 @@ TestCase {
         const page = openPage(true)
         tryVerify(() => !page.waiting, 3000)
         page.setTab(2)
-        tryCompare(child(page, "brokerFlowEmpty"), "visible", true)
-        compare(child(page, "brokerFlowEmpty").title, "0 sellers")
+        tryCompare(child(page, "flowToolEmpty"), "visible", true)
+        compare(child(page, "flowToolEmpty").title, "0 sellers")
     }
 
     function test_aStockPickedOnAnotherPeriodLoadsThatPeriod() {
@@ -119,7 +124,7 @@ TestCase {
         for (const [index, caption] of counts) {
             page.setTab(index)
             verify(!page.analysis.loading, "a list switch loads nothing")
-            compare(child(page, "brokerFlowCaption").text, caption)
+            compare(child(page, "flowToolResults").title, caption)
         }
     }
 

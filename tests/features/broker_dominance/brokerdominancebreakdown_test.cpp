@@ -31,8 +31,8 @@ TEST(DominanceBreakdown, VerdictTexts_ForEachKindOfRow)
     const Case cases[] = {
         {800, 0, "∞", "Buyers in control", "The top buyers bought 800 units and no broker sold on the day.",
             DominanceTone::gain},
-        {0, 0, "∞", "Buyers in control", "The top buyers bought 0 units and no broker sold on the day.",
-            DominanceTone::gain},
+        // Nothing traded: no lead, no side in control.
+        {0, 0, "None", "Neither side in control", "No broker bought or sold on the day.", DominanceTone::neutral},
         {0, 2500, "∞", "Sellers in control", "The top sellers sold 2.5 K units and no broker bought on the day.",
             DominanceTone::loss},
         {300, 200, "1.50×", "Buyers in control",

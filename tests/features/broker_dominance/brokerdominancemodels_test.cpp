@@ -51,7 +51,10 @@ TEST(BrokerDominanceRow, DerivedValues_AtTheBalanceAndDominanceEdges)
         {1000, 1499, "1.50×", false, DominanceStrength::strong, DominanceSide::sellers},
         {1494, 1000, "1.49×", true, DominanceStrength::strong, DominanceSide::buyers},
         {500, 500, "1.00×", true, DominanceStrength::strong, DominanceSide::buyers},
-        {0, 0, "∞", false, DominanceStrength::dominant, DominanceSide::buyers},
+        // Nothing on either side: no lead, and no side in control.
+        {0, 0, "-", true, DominanceStrength::strong, DominanceSide::buyers},
+        {1400, 1000, "1.40×", true, DominanceStrength::strong, DominanceSide::buyers},
+        {500, 0, "∞", false, DominanceStrength::dominant, DominanceSide::buyers},
         {0, 40, "∞", false, DominanceStrength::dominant, DominanceSide::sellers},
     };
     for (const auto &c : cases) {
@@ -62,7 +65,7 @@ TEST(BrokerDominanceRow, DerivedValues_AtTheBalanceAndDominanceEdges)
         EXPECT_EQ(row.strength(), c.strength);
         EXPECT_EQ(row.side(), c.side);
     }
-    EXPECT_TRUE(std::isinf(sums(0, 0).ratio())) << "both sums empty still read as infinite";
+    EXPECT_TRUE(std::isnan(sums(0, 0).ratio())) << "both sums empty have no lead; a table sorts them last";
     EXPECT_EQ(kMinDominanceRatio, brokerdominance::number(DominanceRatioThreshold::x1_5));
 }
 

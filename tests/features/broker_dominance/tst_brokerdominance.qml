@@ -80,7 +80,7 @@ TestCase {
 
     function test_page_rendersInBothLayoutsAndThemes_data() {
         return [{ tag: "phone", desktop: false, table: "dominanceTable" },
-                { tag: "desk", desktop: true, table: "smDominanceTable" }]
+                { tag: "desk", desktop: true, table: "smToolTable" }]
     }
     function test_page_rendersInBothLayoutsAndThemes(data) {
         for (const mode of [darkMode, lightMode]) {
@@ -167,18 +167,19 @@ TestCase {
         verify(child(bar, "tugSellPart").width > 0)
     }
 
-    function test_desk_filtersAreTheNotifiers_andTheWhyPanelShowsTheSelectedRow() {
+    function test_desk_filtersAreTheNotifiers_andTheInspectorBreaksDownTheSelectedRow() {
         const page = openPage(true)
         const view = child(page, "smDominanceView")
-        const table = child(page, "smDominanceTable")
-        tryVerify(() => table.visible, 3000)
+        tryVerify(() => findChild(page, "smToolTable") !== null && findChild(page, "smToolTable").visible, 3000)
+        tryVerify(() => view.selectedRow !== null && view.selectedRow.symbol === "NABIL", 3000,
+                  "from 1180 px the first row by lead shows without a click")
         view.sideAction(1)
         compare(dominance.value.side, 1, "the desktop setter assigns the shared filter")
-        tryVerify(() => table.visible, 3000)
-        view.selected = "NICA"
-        const why = child(page, "smDominanceWhy")
-        tryVerify(() => why.visible, 2000)
-        tryVerify(() => visibleTexts(why).some(t => t.text === "3.00×"), 2000)
+        tryVerify(() => findChild(page, "smToolTable") !== null && findChild(page, "smToolTable").visible, 3000)
+        view.selectedKey = "NICA"
+        tryVerify(() => view.selectedRow !== null && view.selectedRow.symbol === "NICA", 2000)
+        const headline = child(page, "smDominanceHeadline")
+        tryCompare(headline, "text", "3.00×", 2000)
         waitForRendering(page)
     }
 }

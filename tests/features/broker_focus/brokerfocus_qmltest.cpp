@@ -50,13 +50,24 @@ public:
     }
 };
 
+// Four named brokers, then 21 more whose numbers hold no 3 and whose names
+// no "secur", so that the desktop chooser scrolls.
+QList<BrokerHouse> houses()
+{
+    QList<BrokerHouse> list {test::brokerHouse(1, QStringLiteral("<b>Bold</b> Securities")),
+        test::brokerHouse(7, QStringLiteral("Seven Capital")),
+        test::brokerHouse(13, QStringLiteral("Thirteen Markets")),
+        test::brokerHouse(58, QStringLiteral("Naasa Securities"))};
+    for (int number = 100; number <= 122; ++number) {
+        if (!QString::number(number).contains(u'3'))
+            list.append(test::brokerHouse(number, QStringLiteral("Filler House %1 Pvt. Ltd.").arg(number)));
+    }
+    return list;
+}
+
 const test::QmlTestOverride cannedFocus("features/broker_focus", [](ProviderContainer &container) {
-    container.overrideWithValue<BrokerHousesRepository>(brokerHousesRepositoryProvider,
-        std::make_shared<test::CannedBrokerHouses>(
-            QList {test::brokerHouse(1, QStringLiteral("<b>Bold</b> Securities")),
-                test::brokerHouse(7, QStringLiteral("Seven Capital")),
-                test::brokerHouse(13, QStringLiteral("Thirteen Markets")),
-                test::brokerHouse(58, QStringLiteral("Naasa Securities"))}));
+    container.overrideWithValue<BrokerHousesRepository>(
+        brokerHousesRepositoryProvider, std::make_shared<test::CannedBrokerHouses>(houses()));
     container.overrideProvider<BrokerAnalysisRepository>(brokerAnalysisRepositoryProvider, [](Ref &ref) {
         return std::make_shared<CannedFocus>(ref.lazy(brokerHousesByIdProvider), *ref.watch(clockProvider));
     });

@@ -107,7 +107,7 @@ TestCase {
         page.showBrokerSelector()
         tryVerify(() => sheetBody() !== null && sheetBody().sheet.opened, 2000)
         const rows = findChild(testCase.Overlay.overlay, "brokerRows")
-        compare(rows.count, 4)
+        compare(rows.count, 25)
         const search = findChild(testCase.Overlay.overlay, "brokerSearch")
         search.text = "3"
         compare(rows.count, 1, "member 13 only")
@@ -158,5 +158,42 @@ TestCase {
         tryVerify(() => page.notifier.timeframe === 2 && !page.notifier.loading, 3000)
         const lists = child(page, "deskFocusLists")
         compare(lists.options[2].count, 3)
+    }
+
+    // The desktop chooser: a search by name or any part of the number, kept
+    // in list order; the chosen broker scrolled a third down the box once.
+    function test_theDesktopChooserSearchesAndReveals() {
+        const page = openPage(true, "118")
+        waitForLists(page)
+        compare(page.chosen.memberCode, 118)
+        const list = child(page, "deskBrokerList")
+        tryVerify(() => Math.abs(list.contentY - (20 * 38 - 280 / 3)) < 0.01, 2000, "index 20 at 666.67")
+        compare(list.count, 25)
+        const search = child(page, "deskBrokerSearch")
+        const picker = child(page, "deskBrokerPicker")
+        const fillers = [100, 101, 102, 104, 105, 106, 107, 108, 109, 110, 111, 112, 114, 115, 116, 117, 118, 119, 120, 121, 122]
+        const cases = [["1", [1, 13].concat(fillers)], ["12", [112, 120, 121, 122]],
+                       ["   ", null], ["naasa", [58]], ["SECUR", [1, 58]]]
+        for (const [typed, codes] of cases) {
+            search.text = typed
+            picker.query = typed
+            const shown = []
+            for (let i = 0; i < list.count; ++i)
+                shown.push(list.model.get(i).memberCode)
+            if (codes === null)
+                compare(shown.length, 25, "spaces keep every broker")
+            else
+                compare(shown, codes, typed)
+        }
+        picker.query = "  zz  "
+        tryCompare(child(page, "deskBrokersNone"), "visible", true)
+        compare(child(page, "deskBrokersNone").text, "No match for \"  zz  \"")
+        verify(findChild(page, "deskBrokerSearchClear") !== null)
+        picker.query = ""
+        list.contentY = 0
+        page.deskPickBroker({memberCode: 7, name: "Seven Capital"})
+        tryVerify(() => page.chosen.memberCode === 7, 2000)
+        wait(50)
+        compare(list.contentY, 0, "index 1 stays at the top")
     }
 }

@@ -125,4 +125,40 @@ TestCase {
         tryVerify(() => !page.notifier.loading, 3000)
         compare(view.selectedSector.sectorId, 9)
     }
+
+    // NABIL nets the most in Banking; broker 58 bought NABIL and NICA there.
+    function test_theDeskSectorInspectsItsFirstStockAndPicksLeadOn() {
+        const page = openPage(true)
+        const view = child(page, "smHeatmapView")
+        verify(view.wide)
+        compare(view.effectivePick, null)
+        view.selectAction(5)
+        tryVerify(() => findChild(view, "heatmapDetail") !== null, 2000)
+        compare(view.effectivePick.kind, "stock")
+        compare(view.effectivePick.key, "NABIL")
+        compare(view.pick, null, "nothing picked yet")
+        tryVerify(() => findChild(view, "hm-stock-NABIL") !== null, 2000)
+        compare(child(view, "heatmapNetPill").label, "Net buying")
+
+        view.onPick({ kind: "broker", key: "58" }, true)
+        tryVerify(() => findChild(view, "hm-broker-58") !== null, 2000)
+        const broker = child(view, "hm-broker-58")
+        compare(child(broker, "heatmapBrokerNetCaption").text, "Net bought")
+        compare(child(broker, "heatmapBrokerTitle").text, "<b>Bold</b> Securities")
+        compare(child(broker, "heatmapBrokerTitle").textFormat, Text.PlainText)
+        verify(!child(broker, "heatmapBrokerClose").visible, "the side inspector has no close button")
+        // A second click on a broker only selects it again.
+        view.onPick({ kind: "broker", key: "58" }, true)
+        compare(view.pick.key, "58")
+
+        // Another sector clears the pick: its own first stock shows.
+        view.selectAction(9)
+        tryCompare(view, "pick", null)
+        compare(view.effectivePick.key, "UPPER")
+        tryVerify(() => findChild(view, "hm-stock-UPPER") !== null, 2000)
+
+        view.selectAction(0)
+        tryVerify(() => child(page, "heatmapDeskTable").visible, 2000)
+        compare(view.effectivePick, null)
+    }
 }

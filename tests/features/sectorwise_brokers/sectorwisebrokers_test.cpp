@@ -181,6 +181,28 @@ TEST_F(SectorwiseTest, EachPeriodAndSectorLoadsOnce_TheDesktopRefreshLoadsAgain)
     EXPECT_EQ(server->asked.size(), 8);
 }
 
+TEST_F(SectorwiseTest, AFailedLoadIsAnError_NotAnEmptyList_AndARetryAsksAgain)
+{
+    page.refresh();
+    answerBoth({entryOf("A", 2, 1)});
+    page.setTimeframe(int(AccDistTimeframe::oneWeek));
+    const int last = server->calls.last();
+    server->calls.fail(last - 1, AppException::ofKind(AppExceptionKind::server));
+    server->calls.answer(last, replyOf({}));
+    settle();
+    EXPECT_FALSE(page.error().isEmpty()) << "the failure shows, not 0 brokers";
+    EXPECT_TRUE(symbols().isEmpty()) << "the other period's rows do not stay";
+    EXPECT_TRUE(page.deskEntries().isEmpty());
+
+    page.refresh();
+    EXPECT_EQ(server->asked.size(), 6) << "nothing was cached: the retry asks the server";
+    answerBoth({entryOf("W", 2, 1)});
+    EXPECT_TRUE(page.error().isEmpty());
+    EXPECT_EQ(symbols(), QStringList {"W"});
+    ASSERT_EQ(page.deskEntries().size(), 1);
+    EXPECT_EQ(page.deskEntries().first().value<AccDistEntry>().symbol, QStringLiteral("W"));
+}
+
 TEST_F(SectorwiseTest, ALateLoadNeverReplacesTheRowsOfANewerCachedChoice)
 {
     page.refresh();

@@ -50,6 +50,22 @@ TestCase {
         wait(0)
     }
 
+    function visibleTexts(root) {
+        const found = []
+        const walk = item => {
+            if (!item || !item.visible)
+                return
+            if (item.text !== undefined && typeof item.text === "string" && item.textFormat !== undefined)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+            if (item.contentItem && item.contentItem !== item && item.contentItem.children)
+                walk(item.contentItem)
+        }
+        walk(root)
+        return found
+    }
+
     function cleanup() {
         theme.value.setThemeMode(lightMode)
     }
@@ -65,10 +81,15 @@ TestCase {
         tryVerify(() => page.data && !page.data.loading, 3000)
         compare(page.data.filteredCount, 2)
         if (data.desktop) {
-            const broker = child(page, "deskSectorwiseBroker-0")
-            tryVerify(() => broker.visible)
-            compare(broker.text, "<b>Bold</b> Securities  #58")
-            compare(broker.textFormat, Text.PlainText)
+            const view = child(page, "smSectorwiseView")
+            tryVerify(() => view.shownRows.count === 2, 3000, "the flow tool shows the side's rows")
+            const bold = () => {
+                const table = findChild(page, "smToolTable")
+                return table ? visibleTexts(table).find(t => t.objectName === "smFlowBroker" && t.text.indexOf("<b>") >= 0) : undefined
+            }
+            tryVerify(() => bold() !== undefined, 3000)
+            compare(bold().text, "<b>Bold</b> Securities")
+            compare(bold().textFormat, Text.PlainText)
         } else {
             compare(child(page, "stockTile").label, "All Stocks")
             compare(child(page, "timeframeTile").label, "1 Day")

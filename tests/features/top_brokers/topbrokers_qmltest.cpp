@@ -6,13 +6,18 @@ namespace {
 
 using namespace tessaron;
 
-// Seven buyers (one name holds markup) and three sellers for every period.
+// Seven buyers (one name holds markup) and three sellers for every period
+// but a year, which the server fails.
 class CannedTopBrokers final : public AccumulationDistributionRepository {
 public:
     explicit CannedTopBrokers(Lazy<Firestore> store) : AccumulationDistributionRepository(nullptr, std::move(store)) { }
-    QCoro::Task<TopBrokersResponse> fetchTopBrokers(int, AccDistTimeframe) override
+    QCoro::Task<TopBrokersResponse> fetchTopBrokers(int, AccDistTimeframe timeframe) override
     {
         TopBrokersResponse response;
+        if (timeframe == AccDistTimeframe::oneYear) {
+            response.error = QStringLiteral("Failed to fetch top brokers: status=500");
+            co_return response;
+        }
         response.success = true;
         response.dateRange = QStringLiteral("2025-12-04 to 2025-12-04");
         response.buyers = {{QStringLiteral("58"), QStringLiteral("<b>Bold</b> Capital"), 123'400'000},

@@ -64,10 +64,12 @@ TestCase {
         const page = openPage(data.desktop)
         tryVerify(() => page.tops && page.tops.success, 3000)
         if (data.desktop) {
-            const first = child(page, "deskBroker-buy-0")
-            tryVerify(() => first.visible)
-            compare(first.text, "#58  <b>Bold</b> Capital", "a server name is plain text")
+            const buyers = child(page, "topBrokersTable-buy")
+            tryVerify(() => findChild(buyers, "topBrokerName") !== null, 2000)
+            const first = child(buyers, "topBrokerName")
+            compare(first.text, "<b>Bold</b> Capital", "a server name is plain text")
             compare(first.textFormat, Text.PlainText)
+            compare(child(page, "topBrokersResults").title, "Top 7 each side")
         } else {
             const amount = child(page, "amount-buy-0")
             tryVerify(() => amount.visible)
@@ -88,5 +90,35 @@ TestCase {
         tryVerify(() => !more.visible, 2000, "7 rows are below the limit of 20")
         verify(findChild(page, "broker-buy-6") !== null)
         verify(findChild(page, "broker-sell-3") === null, "the sellers hold 3")
+    }
+
+    function test_desktopShowsAFailedAnswerAsAnErrorWithRetry() {
+        const page = openPage(true)
+        tryVerify(() => page.tops && page.tops.success, 3000)
+        const tool = child(page, "deskTopBrokersTool")
+        verify(!child(page, "topBrokersErrorCard").visible)
+        tool.timeframeAction(6)
+        tryVerify(() => page.tops.answered && !page.tops.success, 3000)
+        tryCompare(child(page, "topBrokersErrorCard"), "visible", true)
+        compare(child(page, "topBrokersError").title, "Couldn't load")
+        compare(child(page, "topBrokersResults").title, "")
+        verify(!child(page, "topBrokersShowMore").visible)
+        tool.timeframeAction(0)
+        tryVerify(() => !child(page, "topBrokersErrorCard").visible, 3000)
+        compare(child(page, "topBrokersResults").title, "Top 7 each side")
+    }
+
+    function test_desktopNamesAndSorts() {
+        const page = openPage(true)
+        tryVerify(() => page.tops && page.tops.success, 3000)
+        const table = child(page, "topBrokersTable-buy")
+        tryVerify(() => table.rows.count === 7, 2000)
+        // A blank name reads by its number.
+        compare(child(page, "deskTopBrokersTool").displayName({brokerId: "30", brokerName: "  "}), "Broker 30")
+        table.rows.tapHeader(2) // "Amount" starts descending
+        compare(table.ascending, false)
+        table.rows.tapHeader(0) // "#" brings back the server's order
+        compare(table.rows.rowAt(0).brokerId, "58")
+        compare(table.rows.rowAt(6).brokerId, "34")
     }
 }

@@ -8,6 +8,7 @@ import Tessaron.Routing
 import Tessaron.Market
 import Tessaron.Home
 import Tessaron.ScannerKit
+import Tessaron.BrokerFlow
 import Tessaron.BrokerAccumulation
 
 // "/accumulation-distribution": which brokers bought more than they sold, or
@@ -92,7 +93,6 @@ Item {
             date: screen.gregorianDate
             sector: screen.sectorSlug
             onSymbolTapped: symbol => screen.openStock(symbol)
-            onSelectionClick: screen.selectionClick()
         }
     }
 
@@ -227,7 +227,6 @@ Item {
             dateRange: screen.dateRange
             brokerAction: brokerId => screen.openBroker(brokerId)
             onSymbolTapped: symbol => screen.openStock(symbol)
-            onSelectionClick: screen.selectionClick()
             filterPane: [
                 DeskPaneSection {
                     title: "Show"
@@ -261,31 +260,22 @@ Item {
                 },
                 DeskPaneSection {
                     title: "Timeframe"
-                    DeskOptionList {
+                    DeskTimeframeList {
                         width: parent.width
-                        options: AccDistTimeframes.options().map(o => ({value: o.value, label: o.label.toLowerCase()}))
-                        selected: screen.timeframe
-                        changeAction: v => screen.timeframe = v
+                        value: screen.timeframe
+                        pickAction: v => screen.timeframe = v
                     }
                 },
                 DeskPaneSection {
                     title: "Date"
-                    Column {
+                    DeskPickerField {
+                        objectName: "deskDate"
                         width: parent.width
-                        spacing: DesignMetrics.w(6)
-                        DeskButton {
-                            objectName: "deskDate"
-                            label: screen.gregorianDate === "" ? "Latest"
-                                   : Qt.formatDate(AppPickers.nepaliToGregorian(screen.nepaliDate), "ddd, MMM d, yyyy")
-                            icon: "calendar"
-                            pressAction: () => screen.pickNepaliDate()
-                        }
-                        DeskButton {
-                            visible: screen.nepaliDate !== ""
-                            label: "Clear"
-                            compact: true
-                            pressAction: () => screen.nepaliDate = ""
-                        }
+                        icon: "calendar"
+                        text: screen.gregorianDate === "" ? "Latest" : DeskFormat.day(AppPickers.nepaliToGregorian(screen.nepaliDate))
+                        isPlaceholder: screen.gregorianDate === ""
+                        tapAction: () => screen.pickNepaliDate()
+                        clearAction: screen.nepaliDate !== "" ? () => screen.nepaliDate = "" : null
                     }
                 },
                 DeskPaneSection {

@@ -130,7 +130,7 @@ Item {
             loading: !slowPage.notifier.ready && slowPage.notifier.error === ""
             error: slowPage.notifier.error
             refreshAction: () => slowPage.notifier.refresh()
-            rows: slowPage.notifier.deskEntries
+            entries: slowPage.notifier.deskEntries
             timeframe: slowPage.notifier.timeframe
             timeframeAction: value => slowPage.notifier.selectTimeframe(value)
             bandOptions: slowPage.notifier.bandLabels.map((label, i) => ({band: i === 0 ? null : label, label: label}))

@@ -1,23 +1,16 @@
 import QtQuick
 import Tessaron.Core
-import Tessaron.Theme
 import Tessaron.Desk
-import Tessaron.DeskFrame
-import Tessaron.ScannerKit
-import Tessaron.BrokerAccumulation
+import Tessaron.SmartMoney
 
-// The desktop body of "/slow-accumulation": period, kept-shares band and
-// sector in the side pane over the given rows. It shows its inputs and every
-// change goes back through their actions; only the sort is its own.
-DeskToolLayout {
+// The desktop body of "/slow-accumulation" on the flow tool: period,
+// kept-shares band and sector in the side pane over the page's accumulating
+// rows, loaded page by page. Every change goes back through the inputs.
+SmFlowTool {
     id: view
     objectName: "smSlowAccumulationView"
 
-    property bool loading: false
-    property string error: ""
     property var refreshAction: null
-    // AccDistEntry values, unsorted.
-    property var rows: []
     // AccDistTimeframe value (0 one day, 2 one week, 3 one month).
     property int timeframe: 0
     property var timeframeAction: null
@@ -29,38 +22,28 @@ DeskToolLayout {
     property var sectors: []
     property int sectorId: 0
     property var sectorAction: null
-    property bool hasMore: false
-    property bool loadingMore: false
     property var loadMoreAction: null
     property string dateRange: ""
 
     signal symbolTapped(string symbol)
-
-    readonly property var widths: [70, 75, 80, 70, 80, 75, 80, 75, 80]
-    readonly property var looks: ["primary bold", "gain medium", "gain medium", "primary bold", "primary medium",
-        "secondary bold", "secondary bold", "secondary bold", "secondary bold"]
-    readonly property var alignments: ["left", "right", "right", "right", "right", "right", "right", "right", "right"]
 
     function run(action, value) {
         if (typeof action === "function")
             action(value)
     }
 
-    AccDistDeskRows { id: table; entries: view.rows || [] }
-    // The body's state view reads a notifier's shape.
-    QtObject {
-        id: status
-        readonly property string error: view.error
-        readonly property bool ready: !view.loading && view.error === ""
-        readonly property bool isEmpty: table.count === 0
-    }
-
+    buySide: true
     title: "Slow Accumulation"
-    icon: DeskToolIcon { icon: "trending-up" }
-    trailing: DeskFreshness { asOf: BIFmt.dataDateRange(view.dateRange) }
-    actions: [
-        DeskButton { objectName: "smSlowRefresh"; label: "Refresh"; icon: "refresh-cw"; pressAction: () => view.run(view.refreshAction) }
+    icon: "hourglass"
+    freshness: SmFreshness { dataDate: view.dateRange }
+    headerActions: [
+        SmRefreshButton { objectName: "smSlowRefresh"; pressAction: () => view.run(view.refreshAction) }
     ]
+    retry: () => view.run(view.refreshAction)
+    byAmount: false
+    loadMore: typeof loadMoreAction === "function" ? loadMoreAction : null
+    emptyText: "0 brokers buying"
+
     side: [
         DeskPaneSection {
             title: "Period"
@@ -78,7 +61,7 @@ DeskToolLayout {
                 objectName: "smSlowBands"
                 width: parent.width
                 options: view.bandOptions.map((option, i) => ({
-                    value: i, label: option.band ? option.label.replace(" \u2013 ", " to ") : "Any amount"}))
+                    value: i, label: option.band ? option.label.replace(/\s*\u2013\s*/g, " to ") : "Any amount"}))
                 selected: view.bandIndex
                 changeAction: i => view.run(view.bandAction, i)
             }
@@ -88,31 +71,11 @@ DeskToolLayout {
             DeskOptionList {
                 objectName: "smSlowSectors"
                 width: parent.width
-                options: [{value: 0, label: "All sectors"}].concat(view.sectors.map(s => ({value: s.id, label: s.index})))
+                dense: true
+                options: [{value: 0, label: "All sectors"}].concat(view.sectors.map(s => ({value: s.id, label: DeskFormat.deskSectorName(s.index)})))
                 selected: view.sectorId
                 changeAction: id => view.run(view.sectorAction, id)
             }
         }
     ]
-    body: AccDistStateView {
-        notifier: status
-        retryAction: () => view.run(view.refreshAction)
-        table: AccDistTable {
-            headers: table.headers
-            widths: view.widths
-            looks: view.looks
-            alignments: view.alignments
-            model: table.rows
-            sortColumn: table.sortColumn
-            sortAscending: table.sortAscending
-            showsMoreRow: table.count > 0 && (view.loadingMore || view.hasMore)
-            onHeaderTapped: column => table.tapHeader(column)
-            onSymbolTapped: symbol => view.symbolTapped(symbol)
-            onNearEnd: remaining => {
-                if (remaining <= 200 && !view.loadingMore && view.hasMore)
-                    view.run(view.loadMoreAction)
-            }
-            onPulled: view.run(view.refreshAction)
-        }
-    }
 }

@@ -122,30 +122,30 @@ Page {
             readonly property bool settled: !root.waiting && root.analysis.error === ""
             title: "Broker Activity"
             icon: DeskToolIcon { icon: "users" }
-            subtitle: BIFmt.dataDateRange(root.dateRange)
+            dataDate: root.dateRange
+            subject: BrokerFlows.Broker
             flow: root.flows[root.activeList]
             rows: root.activeRows
             loading: root.waiting
             error: root.analysis && !root.waiting ? root.analysis.error : ""
             refreshAction: () => root.analysis.refresh()
-            subject: root.symbol
-            countText: settled && root.activeRows ? root.activeRows.count + " " + root.nouns[root.activeList] : ""
+            subjectName: root.symbol
+            countLabel: settled && root.activeRows ? root.activeRows.count + " " + root.nouns[root.activeList] : ""
             emptyText: "0 " + root.nouns[root.activeList]
-            openLabelOf: row => row.sector !== "" ? "Open broker " + row.sector : ""
-            openAction: row => root.openBroker(row.sector)
+            asOf: root.analysis ? root.analysis.lastUpdated : null
+            timeframeLabel: AccDistTimeframes.label(root.timeframe)
+            actionLabelOf: row => row.sector !== "" ? "Open broker " + row.sector : ""
+            action: row => root.openBroker(row.sector)
             side: [
                 DeskPaneSection {
                     title: "Stock"
                     Column {
                         width: parent.width
                         spacing: 8
-                        Rectangle {
+                        DeskPickedStockCard {
                             objectName: "deskPickedStock"
                             width: parent.width
-                            height: 36
-                            radius: 6
-                            color: DeskPalette.surfaceAlt
-                            AppText { x: 12; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.symbol; style: DeskText.label }
+                            symbol: root.symbol
                         }
                         DeskStockAutocomplete {
                             width: parent.width
@@ -171,12 +171,11 @@ Page {
                 },
                 DeskPaneSection {
                     title: "Timeframe"
-                    DeskOptionList {
+                    DeskTimeframeList {
                         objectName: "brokerAnalysisTimeframes"
                         width: parent.width
-                        options: AccDistTimeframes.options().map(o => ({value: o.value, label: o.label.toLowerCase()}))
-                        selected: root.timeframe
-                        changeAction: v => root.pickTimeframe(v)
+                        value: root.timeframe
+                        pickAction: v => root.pickTimeframe(v)
                     }
                 }
             ]

@@ -84,7 +84,6 @@ Page {
             ratio: root.notifier ? root.notifier.ratio : 1
             ratioAction: r => root.notifier.ratio = r
             refreshAction: () => root.notifier.refresh()
-            breakdownOf: symbol => root.notifier ? root.notifier.breakdown(symbol) : ({})
         }
     }
 

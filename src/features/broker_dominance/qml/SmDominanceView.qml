@@ -1,211 +1,210 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaron.Core
-import Tessaron.Theme
 import Tessaron.Desk
-import Tessaron.Market
 import Tessaron.ScannerKit
 import Tessaron.BrokerIntel
-import Tessaron.BrokerDominance
+import Tessaron.SmartMoney
 
-// The desktop body of the broker dominance page: the five filters in the
-// side pane, the stocks in the table and, beside it, the selected row's
-// breakdown.
-DeskToolLayout {
+// The desktop body of the broker dominance page, on the smart-money frame:
+// the five filters, the stocks by lead (largest first), a summary strip and
+// the selected stock's top buyers against its top sellers.
+SmToolPage {
     id: view
     objectName: "smDominanceView"
 
-    property bool loading: false
-    property string error: ""
     property string dateRange: ""
-    property var rows: null
     property string timeframe: "1D"
     property var timeframeAction: null
     property var sector: null
     property var sectorAction: null
+    // 0 top 5, 1 top 10.
     property int group: 0
     property var groupAction: null
     // -1 both sides, 0 buyers, 1 sellers.
     property int dominanceSide: -1
     property var sideAction: null
-    property int ratio: 1
+    // Position of the minimum lead: 1.5×, 2×, 3×, 4×, 5×.
+    property int ratio: 0
     property var ratioAction: null
     property var refreshAction: null
-    // symbol -> the breakdown's words ({} when it is not shown)
-    property var breakdownOf: null
 
-    property string selected: ""
-    readonly property var words: {
-        if (selected === "" || !breakdownOf || loading)
-            return ({})
-        return breakdownOf(selected)
+    readonly property string groupLabel: group === 1 ? "Top 10" : "Top 5"
+
+    function sideColor(row) {
+        return row.balanced ? DeskPalette.textSecondary : row.sellersLead ? DeskPalette.loss : DeskPalette.gain
     }
-
-    readonly property var sectorOptions: {
-        const list = sectors.value ? sectors.value.sectors : null
-        const result = [{ value: "", label: "All sectors" }]
-        if (list) {
-            for (let i = 0; i < list.count; ++i) {
-                const s = list.get(i)
-                result.push({ value: s.slug, label: s.displayName })
-            }
-        }
-        return result
-    }
-
-    BrokerSectorsWatch { id: sectors }
 
     title: "Broker Dominance"
-    icon: DeskToolIcon { icon: "swords" }
-    trailing: AppText {
-        objectName: "smDominanceDate"
-        visible: text !== ""
-        text: BIFmt.dataDateRange(view.dateRange === "" ? null : view.dateRange)
-        textFormat: Text.PlainText
-        style: DeskText.caption
-    }
-    actions: [
-        DeskButton { objectName: "smDominanceRefresh"; label: "Refresh"; icon: "refresh-cw"; compact: true; pressAction: view.refreshAction }
+    toolIcon: DeskToolIcon { icon: "swords" }
+    freshness: SmFreshness { dataDate: view.dateRange }
+    headerActions: [
+        SmRefreshButton { objectName: "smDominanceRefresh"; pressAction: view.refreshAction }
     ]
+    retry: refreshAction
+    keyRole: "symbol"
+    symbolRole: "symbol"
+    searchRoles: ["symbol", "sector"]
+    searchHint: "Stock"
+    countLabel: (shown, all) => (shown === all ? String(all) : shown + " of " + all) + " stocks"
+    initialSort: "Lead"
+    emptyText: "0 stocks"
+    inspectorCaption: row => "Dominance"
+    inspectorBody: breakdown
+    summary: summaryStrip
+    summaryShown: rows !== null && rows.count > 0
+
     side: [
         DeskPaneSection {
             title: "Period"
             DeskOptionList {
                 objectName: "smDominancePeriods"
-                options: [{ value: "1D", label: "1 day" }, { value: "3D", label: "3 days" },
-                    { value: "1W", label: "1 week" }, { value: "1M", label: "1 month" }]
+                options: SmKit.periodOptions(["1D", "3D", "1W", "1M"])
                 selected: view.timeframe
-                changeAction: v => { if (view.timeframeAction) view.timeframeAction(v) }
+                changeAction: v => { if (v !== view.timeframe && view.timeframeAction) view.timeframeAction(v) }
             }
         },
         DeskPaneSection {
-            title: "Group"
-            DeskOptionList {
+            title: "Brokers"
+            DeskSegmented {
                 objectName: "smDominanceGroups"
-                options: [{ value: 0, label: "Top 5" }, { value: 1, label: "Top 10" }]
+                dense: true
+                values: [0, 1]
+                labelOf: v => v === 1 ? "Top 10" : "Top 5"
                 selected: view.group
                 changeAction: v => { if (view.groupAction) view.groupAction(v) }
             }
         },
         DeskPaneSection {
-            title: "Side"
-            DeskOptionList {
+            title: "In control"
+            DeskSegmented {
                 objectName: "smDominanceSides"
-                options: [{ value: -1, label: "All" }, { value: 0, label: "Buyers" }, { value: 1, label: "Sellers" }]
+                dense: true
+                values: [-1, 0, 1]
+                labelOf: v => v === 0 ? "Buyers" : v === 1 ? "Sellers" : "Both"
                 selected: view.dominanceSide
                 changeAction: v => { if (view.sideAction) view.sideAction(v) }
             }
         },
         DeskPaneSection {
-            title: "Minimum ratio"
-            DeskOptionList {
+            title: "Min lead"
+            DeskSegmented {
                 objectName: "smDominanceRatios"
-                options: [{ value: 0, label: "1.5×" }, { value: 1, label: "2×" }, { value: 2, label: "3×" },
-                    { value: 3, label: "4×" }, { value: 4, label: "5×" }]
+                dense: true
+                values: [0, 1, 2, 3, 4]
+                labelOf: v => ["1.5×", "2×", "3×", "4×", "5×"][v]
                 selected: view.ratio
                 changeAction: v => { if (view.ratioAction) view.ratioAction(v) }
             }
         },
         DeskPaneSection {
             title: "Sector"
-            DeskOptionList {
+            SmSectorList {
                 objectName: "smDominanceSectors"
-                dense: true
-                options: view.sectorOptions
-                selected: view.sector === null ? "" : view.sector
-                changeAction: v => { if (view.sectorAction) view.sectorAction(v === "" ? null : v) }
+                selected: view.sector
+                selectAction: s => { if (view.sectorAction) view.sectorAction(s) }
             }
         }
     ]
-    body: Item {
-        readonly property bool showsWhy: view.words.symbol !== undefined && width > 720
-        DeskSkeletonRows { visible: view.loading; width: parent.width; count: 8 }
-        DeskEmpty {
-            objectName: "smDominanceError"
-            anchors.centerIn: parent
-            visible: !view.loading && view.error !== ""
-            icon: "alert-circle"
-            title: "Failed to load"
-            message: view.error
-            actionLabel: "Retry"
-            action: view.refreshAction
-        }
-        DeskEmpty {
-            anchors.centerIn: parent
-            visible: !view.loading && view.error === "" && view.rows !== null && view.rows.count === 0
-            icon: "inbox"
-            title: "No stocks match this filter."
-        }
-        DeskTable {
-            id: table
-            objectName: "smDominanceTable"
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: parent.showsWhy ? parent.width - why.width : parent.width
-            visible: !view.loading && view.error === "" && view.rows !== null && view.rows.count > 0
-            model: view.rows
-            rowHeight: 40
-            initialSortColumn: 3
-            initialAscending: false
-            isSelected: row => row.symbol === view.selected
-            rowTap: row => view.selected = row.symbol
-            columns: [
-                DeskColumn {
-                    label: "Stock"; width: 110; role: "symbol"
-                    cell: Component { DeskCellText { required property var row; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; text: row.symbol; style: DeskText.label } }
-                },
-                DeskColumn {
-                    label: "Top buy"; flex: 1; numeric: true; role: "topBuyersBuyQty"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.topBuyersBuyQty); style: DeskText.number.color(DeskPalette.gain) } }
-                },
-                DeskColumn {
-                    label: "Top sell"; flex: 1; numeric: true; role: "topSellersSellQty"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.topSellersSellQty); style: DeskText.number.color(DeskPalette.loss) } }
-                },
-                DeskColumn {
-                    label: "Ratio"; width: 90; numeric: true; role: "ratio"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.ratioText; style: DeskText.number.weight(700) } }
-                },
-                DeskColumn {
-                    label: "Side"; width: 100; role: "sideLabel"
-                    cell: Component {
-                        Item {
-                            required property var row
-                            TierBadge {
-                                anchors.centerIn: parent
-                                text: parent.row.sideLabel
-                                tone: parent.row.sellersLead ? DeskPalette.loss : DeskPalette.gain
-                            }
-                        }
-                    }
-                }
-            ]
-        }
-        Rectangle {
-            id: why
-            objectName: "smDominanceWhy"
-            visible: parent.showsWhy
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: 360
-            color: AppColors.background
-            border.width: 1
-            border.color: AppColors.border
-            Flickable {
-                anchors.fill: parent
-                anchors.margins: 12
-                contentHeight: whyBody.height
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                BrokerDominanceBreakdown {
-                    id: whyBody
-                    width: parent.width
-                    words: view.words
-                }
+
+    columnsFor: w => {
+        const all = [stockColumn, controlColumn, leadColumn, boughtColumn, soldColumn]
+        if (w >= 760)
+            all.push(volColumn)
+        if (w >= 860)
+            all.push(shareColumn)
+        if (w >= 1030)
+            all.push(ltpColumn, changeColumn)
+        if (w >= 640)
+            all.push(openColumn)
+        return all
+    }
+
+    SmStocksWatch { id: live }
+
+    DeskColumn {
+        id: stockColumn
+        label: "Stock"; flex: 4; sortRole: "symbol"
+        cell: Component { DeskStockNameCell { required property var row; symbol: row.symbol } }
+    }
+    DeskColumn {
+        id: controlColumn
+        label: "In control"; width: 92; sortKey: row => row.sellersLead ? 1 : 0
+        cell: Component {
+            Item {
+                required property var row
+                implicitWidth: pill.implicitWidth
+                implicitHeight: pill.implicitHeight
+                TierBadge { id: pill; anchors.verticalCenter: parent.verticalCenter; text: parent.row.sideLabel; tone: view.sideColor(parent.row) }
             }
+        }
+    }
+    DeskColumn {
+        id: leadColumn
+        objectName: "smDominanceLead"
+        label: "Lead"; width: 70; numeric: true; sortRole: "ratio"; tooltip: "Bigger side over the smaller side"
+        cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.ratioText; style: DeskText.number.weight(700).color(view.sideColor(row)) } }
+    }
+    DeskColumn {
+        id: boughtColumn
+        label: "Top bought"; width: 96; numeric: true; sortRole: "topBuyersBuyQty"
+        cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: DeskFormat.whole(row.topBuyersBuyQty); style: DeskText.number.color(DeskPalette.gain) } }
+    }
+    DeskColumn {
+        id: soldColumn
+        label: "Top sold"; width: 96; numeric: true; sortRole: "topSellersSellQty"
+        cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: DeskFormat.whole(row.topSellersSellQty); style: DeskText.number.color(DeskPalette.loss) } }
+    }
+    DeskColumn {
+        id: volColumn
+        label: "Vol"; width: 104; numeric: true; sortRole: "totalVol"
+        cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: DeskFormat.whole(row.totalVol); style: DeskText.numberSmall } }
+    }
+    DeskColumn {
+        id: shareColumn
+        label: "Top share"; width: 86; numeric: true; sortRole: "topShare"; tooltip: "Top brokers' share of all trading"
+        cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.topShare === null ? "-" : Math.round(row.topShare) + "%"; style: DeskText.numberSmall } }
+    }
+    SmLtpColumn { id: ltpColumn; live: live.value }
+    SmChangeColumn { id: changeColumn; live: live.value }
+    SmOpenColumn { id: openColumn }
+
+    // Over the rows by lead, largest first, as the table first shows them.
+    readonly property var counts: {
+        void (view.rows ? view.rows.count : 0)
+        void view.rowsRevision
+        let buyers = 0
+        let top = null
+        const n = view.rows ? view.rows.count : 0
+        for (let i = 0; i < n; ++i) {
+            const r = view.rows.get(i)
+            if (!r.sellersLead)
+                ++buyers
+            if (!isNaN(r.ratio) && (top === null || r.ratio > top.ratio))
+                top = r
+        }
+        return { buyers: buyers, sellers: n - buyers, top: top }
+    }
+
+    Row {
+            id: summaryStrip
+            objectName: "smDominanceSummary"
+            spacing: 28
+            height: 52
+            DeskStat { label: "Stocks"; value: String(view.rows ? view.rows.count : 0) }
+            DeskStat { label: "Buyers lead"; value: String(view.counts.buyers); valueColor: DeskPalette.gain }
+            DeskStat { label: "Sellers lead"; value: String(view.counts.sellers); valueColor: DeskPalette.loss }
+            DeskStat {
+                label: "Biggest lead"
+                value: view.counts.top ? view.counts.top.ratioText : "-"
+                sub: view.counts.top ? view.counts.top.symbol + " · " + view.counts.top.sideLabel.toLowerCase() : ""
+            }
+    }
+
+    Component {
+        id: breakdown
+        SmDominanceBreakdown {
+            groupLabel: view.groupLabel
+            tone: row ? view.sideColor(row) : DeskPalette.textSecondary
         }
     }
 }

@@ -300,22 +300,21 @@ Item {
         active: page.notifier !== null && page.DesktopLayout.isActive
         sourceComponent: DeskBrokerFlowTool {
             title: "Broker Focus"
-            iconName: "briefcase"
-            subtitle: ""
-            rowSubject: BrokerFlows.Stock
+            icon: DeskToolIcon { icon: "briefcase" }
+            subject: BrokerFlows.Stock
             flow: page.flows[page.activeList]
             rows: page.currentModel
-            loading: page.notifier.loading
-            error: page.notifier.error
+            loading: page.chosen !== null && page.notifier.loading
+            error: page.chosen !== null ? page.notifier.error : ""
             refreshAction: () => page.notifier.refresh()
-            subjectName: page.subjectName
-            resultsCaption: page.chosen ? page.currentCount + " stocks \u00b7 " + BrokerFlowKit.shortName(page.chosen.name) : ""
-            emptyCaption: "0 stocks"
-            emptyView: page.chosen === null ? noBroker : null
-            asOf: page.chosen ? page.notifier.lastUpdated : undefined
+            subjectName: page.chosen ? page.chosen.name : "Broker"
+            countLabel: page.chosen ? page.currentCount + " stocks \u00b7 " + BrokerFlowKit.shortName(page.chosen.name) : ""
+            emptyText: "0 stocks"
+            placeholder: page.chosen === null ? noBroker : null
+            asOf: page.chosen ? page.notifier.lastUpdated : null
             timeframeLabel: AccDistTimeframes.label(page.timeframe)
-            openLabel: row => "Open " + row.symbol + " details"
-            openAction: row => page.openStock(row.symbol)
+            actionLabelOf: row => "Open " + row.symbol + " details"
+            action: row => page.openStock(row.symbol)
             side: [
                 DeskPaneSection {
                     title: "Broker"
@@ -325,7 +324,7 @@ Item {
                         selectedCode: page.chosen ? page.chosen.memberCode : -1
                         pickAction: broker => page.deskPickBroker(broker)
                         retryAction: () => brokerList.value.refresh()
-                        width: 280
+                        width: parent.width
                     }
                 },
                 DeskPaneSection {
@@ -348,7 +347,7 @@ Item {
                     title: "Timeframe"
                     DeskTimeframeList {
                         width: parent.width
-                        timeframe: page.timeframe
+                        value: page.timeframe
                         pickAction: v => page.deskPickTimeframe(v)
                     }
                 }
@@ -357,6 +356,6 @@ Item {
     }
     Component {
         id: noBroker
-        DeskEmpty { objectName: "deskNoBroker"; icon: "briefcase"; title: "No broker picked" }
+        DeskEmpty { objectName: "deskNoBroker"; anchors.centerIn: parent; icon: "briefcase"; title: "No broker picked" }
     }
 }

@@ -131,7 +131,8 @@ Page {
         active: root.DesktopLayout.isActive
         sourceComponent: SmSectorwiseView {
             loading: !root.data || root.data.loading
-            rows: root.data ? root.data.allRows : null
+            error: root.data && !root.data.loading ? root.data.error : ""
+            entries: root.data ? root.data.deskEntries : []
             accumulatorCount: root.data ? root.data.accumulatorCount : 0
             distributorCount: root.data ? root.data.distributorCount : 0
             accumulation: !root.data || root.data.accumulation
@@ -139,11 +140,9 @@ Page {
             timeframe: root.data ? root.data.timeframe : 0
             timeframeAction: t => root.data.setTimeframe(t)
             sectorSlug: root.data ? root.data.sectorSlug : ""
-            sectors: root.sectorList
             sectorAction: slug => root.deskPickSector(slug)
             refreshAction: () => root.data.deskRefresh()
             dateRange: dateRangeWatch.value ? dateRangeWatch.value.dateRange : ""
-            openAction: symbol => root.openStock(symbol)
         }
     }
 

@@ -1,182 +1,222 @@
 import QtQuick
+import QtQuick.Controls
 import Tessaron.Core
-import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.Market
-import Tessaron.ScannerKit
+import Tessaron.BrokerFlow
 
 // The desktop body of "/top-brokers": the period in the side pane, the
-// buyers and sellers panels side by side. While a longer list loads it keeps
-// the previous answer with a small "Loading".
+// period's top buyers and sellers by amount side by side. While a longer
+// list loads it keeps the shorter answer with a small "Loading". A failed
+// fetch, also one the server answered without success, shows the error
+// state with "Retry" rather than an empty list.
 DeskToolLayout {
     id: tool
     objectName: "deskTopBrokersTool"
 
-    property bool loading: false
+    // The watched request has an answer (successful or not).
+    property bool answered: false
+    // The watched request itself failed, without an answer.
     property bool failed: false
-    // The answer: success, its error text, date range and both sides.
     property bool success: false
-    property string message: ""
-    property string dateRange: ""
+    property string dateRange
     property var buyers: null
     property var sellers: null
+    // The shorter request's answer, kept while a longer one loads.
     property bool hasPrevious: false
     property var previousBuyers: null
     property var previousSellers: null
-    property string previousDateRange: ""
+    property string previousDateRange
+    // AccDistTimeframe number.
     property int timeframe: 0
     property var timeframeAction: null
     property var refreshAction: null
+    // Given only when more rows may exist.
     property var showMoreAction: null
+    // Given the broker number.
     property var brokerAction: null
 
-    readonly property bool showsPrevious: loading && !success && hasPrevious
-    readonly property var shownBuyers: showsPrevious ? previousBuyers : buyers
-    readonly property var shownSellers: showsPrevious ? previousSellers : sellers
+    readonly property bool reloading: !answered && hasPrevious
+    readonly property bool hasResponse: answered || hasPrevious
+    readonly property bool successful: reloading || (answered && success)
+    readonly property var shownBuyers: reloading ? previousBuyers : answered ? buyers : null
+    readonly property var shownSellers: reloading ? previousSellers : answered ? sellers : null
     readonly property int longer: Math.max(shownBuyers ? shownBuyers.count : 0, shownSellers ? shownSellers.count : 0)
+    readonly property bool showsError: hasResponse ? !successful : failed
+
+    function displayName(row) {
+        const name = row.brokerName.trim()
+        return name !== "" ? BrokerFlowKit.shortName(name) : "Broker " + row.brokerId
+    }
+    function openBroker(row) {
+        if (typeof brokerAction === "function")
+            brokerAction(row.brokerId)
+    }
 
     title: "Top Brokers"
     icon: DeskToolIcon { icon: "award" }
-    trailing: DeskFreshness { asOf: BIFmt.dataDateRange(tool.showsPrevious ? tool.previousDateRange : tool.dateRange) }
+    trailing: DeskBrokerFreshness { dataDate: tool.hasResponse ? (tool.reloading ? tool.previousDateRange : tool.dateRange) : "" }
     actions: [
-        DeskButton { objectName: "topBrokersRefresh"; label: "Refresh"; icon: "refresh-cw"; compact: true; pressAction: tool.refreshAction }
+        DeskIconButton { objectName: "topBrokersRefresh"; icon: "refresh-cw"; tooltip: "Refresh"; pressAction: tool.refreshAction }
     ]
     side: [
         DeskPaneSection {
             title: "Timeframe"
-            DeskOptionList {
+            DeskTimeframeList {
                 objectName: "topBrokersTimeframes"
                 width: parent.width
-                options: AccDistTimeframes.options().map(o => ({value: o.value, label: o.label.toLowerCase()}))
-                selected: tool.timeframe
-                changeAction: v => { if (tool.timeframeAction) tool.timeframeAction(v) }
+                value: tool.timeframe
+                pickAction: v => { if (typeof tool.timeframeAction === "function") tool.timeframeAction(v) }
             }
         }
     ]
     body: Item {
-        Row {
-            id: caption
-            x: 16
-            y: 12
-            spacing: 12
-            AppText {
-                objectName: "topBrokersCaption"
-                text: (tool.loading && !tool.showsPrevious && !tool.success) ? "Loading"
-                      : "Top " + tool.longer + " each side"
-                style: DeskText.caption
+        Item {
+            id: column
+            width: Math.min(parent.width, 1200)
+            height: parent.height
+
+            DeskResultsHeader {
+                id: results
+                objectName: "topBrokersResults"
+                width: parent.width
+                title: tool.successful ? "Top " + DeskFormat.whole(tool.longer) + " each side"
+                       : !tool.hasResponse && !tool.failed ? "Loading" : ""
+                actions: [
+                    Row {
+                        objectName: "topBrokersLoadingMore"
+                        visible: tool.reloading
+                        spacing: 6
+                        BusyIndicator { width: 16; height: 16; running: parent.visible; palette.dark: DeskPalette.brandGreen }
+                        AppText { anchors.verticalCenter: parent.verticalCenter; text: "Loading"; style: DeskText.caption }
+                    },
+                    DeskButton {
+                        objectName: "topBrokersShowMore"
+                        visible: !tool.reloading && tool.successful && typeof tool.showMoreAction === "function"
+                        compact: true
+                        icon: "chevron-down"
+                        label: "Show more"
+                        pressAction: typeof tool.showMoreAction === "function" ? tool.showMoreAction : null
+                    }
+                ]
             }
-            AppText {
-                objectName: "topBrokersLoadingMore"
-                visible: tool.loading && (tool.showsPrevious || tool.success)
-                text: "Loading"
-                style: DeskText.caption.color(DeskPalette.blue)
+            DeskTableSurface {
+                objectName: "topBrokersErrorCard"
+                visible: tool.showsError
+                anchors.top: results.bottom
+                width: parent.width
+                height: parent.height - y
+                Item {
+                    DeskError { objectName: "topBrokersError"; anchors.centerIn: parent; retryAction: tool.refreshAction }
+                }
             }
-            DeskButton {
-                objectName: "topBrokersShowMore"
-                visible: typeof tool.showMoreAction === "function" && !tool.loading
-                label: "Show more"
-                compact: true
-                pressAction: tool.showMoreAction
+            Row {
+                visible: !tool.showsError
+                anchors.top: results.bottom
+                width: parent.width
+                height: parent.height - y
+                spacing: 16
+                SidePanel { side: "buy"; heading: "Top buyers"; tint: DeskPalette.gain; rows: tool.shownBuyers }
+                SidePanel { side: "sell"; heading: "Top sellers"; tint: DeskPalette.loss; rows: tool.shownSellers }
             }
-        }
-        DeskSkeletonRows {
-            visible: tool.loading && !tool.showsPrevious && !tool.success
-            y: caption.y + caption.height + 12
-            width: parent.width
-            count: 8
-        }
-        DeskEmpty {
-            objectName: "topBrokersDeskError"
-            anchors.centerIn: parent
-            visible: !tool.loading && (tool.failed || (!tool.success && tool.message !== ""))
-            icon: "alert-circle"
-            title: tool.failed ? "Failed to load data" : tool.message
-            actionLabel: "Retry"
-            action: tool.refreshAction
-        }
-        Row {
-            visible: tool.success || tool.showsPrevious
-            x: 16
-            y: caption.y + caption.height + 12
-            width: parent.width - 32
-            height: parent.height - y - 16
-            spacing: 16
-            SidePanel { title: "Top buyers"; rows: tool.shownBuyers; tint: DeskPalette.gain; side: "buy" }
-            SidePanel { title: "Top sellers"; rows: tool.shownSellers; tint: DeskPalette.loss; side: "sell" }
         }
     }
 
-    component SidePanel: Rectangle {
+    component SidePanel: DeskPanel {
         id: panel
-        property string title
         property string side
-        property var rows: null
+        property string heading
         property color tint
+        property var rows: null
+        objectName: "topBrokersPanel-" + side
         width: (parent.width - parent.spacing) / 2
         height: parent.height
-        radius: 8
-        color: DeskPalette.surface
-        border.color: DeskPalette.border
-        clip: true
-        AppText {
-            id: heading
-            x: 12
-            y: 10
-            text: panel.title
-            style: DeskText.label.color(panel.tint)
-        }
-        AppText {
-            objectName: "deskNoData-" + panel.side
-            x: 12
-            y: heading.y + heading.height + 12
-            visible: !panel.rows || panel.rows.count === 0
-            text: "No data"
-            style: DeskText.caption
-        }
-        ListView {
-            objectName: "deskRows-" + panel.side
-            x: 0
-            y: heading.y + heading.height + 8
-            width: parent.width
-            height: parent.height - y
-            model: panel.rows
-            delegate: Rectangle {
-                id: line
-                required property int index
-                required property int rank
-                required property string brokerId
-                required property string brokerName
-                required property string amountText
-                width: ListView.view.width
-                height: 36
-                color: hover.hovered ? DeskPalette.hover : "transparent"
-                AppText {
-                    x: 12
-                    width: 28
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: String(line.rank + 1)
-                    style: DeskText.caption
+        expand: true
+        padding: 8
+        title: heading
+        titleTrailing: Rectangle { width: 7; height: 7; radius: 3.5; color: panel.tint }
+        Item {
+            DeskSkeletonRows { visible: panel.rows === null; width: parent.width; count: 8 }
+            DeskTable {
+                objectName: "topBrokersTable-" + panel.side
+                visible: panel.rows !== null
+                anchors.fill: parent
+                model: panel.rows
+                rowHeight: 40
+                rowTap: row => tool.openBroker(row)
+                empty: Component {
+                    AppText {
+                        objectName: "topBrokersNone"
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: "0 brokers"
+                        style: DeskText.bodyMuted
+                    }
                 }
-                AppText {
-                    objectName: "deskBroker-" + panel.side + "-" + line.index
-                    x: 44
-                    width: parent.width - x - amount.width - 24
-                    anchors.verticalCenter: parent.verticalCenter
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                    text: "#" + line.brokerId + (line.brokerName !== "" ? "  " + line.brokerName : "")
-                    style: DeskText.body
+                columns: [rankColumn, brokerColumn, amountColumn, goColumn]
+            }
+            DeskColumn {
+                id: rankColumn
+                label: "#"
+                width: 36
+                sortRole: "rank"
+                cell: Component {
+                    Item {
+                        required property var row
+                        DeskRankDot { anchors.verticalCenter: parent.verticalCenter; rank: parent.row.rank + 1; tint: panel.tint }
+                    }
                 }
-                AppText {
-                    id: amount
-                    anchors.right: parent.right
-                    anchors.rightMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: line.amountText
-                    style: DeskText.number.color(panel.tint)
+            }
+            DeskColumn {
+                id: brokerColumn
+                label: "Broker"
+                flex: 1
+                sortKey: row => parseInt(row.brokerId, 10) || 0
+                cell: Component {
+                    Item {
+                        required property var row
+                        DeskBrokerNumberChip { id: chip; anchors.verticalCenter: parent.verticalCenter; number: parent.row.brokerId }
+                        AppText {
+                            objectName: "topBrokerName"
+                            anchors.left: chip.visible ? chip.right : parent.left
+                            anchors.leftMargin: chip.visible ? 10 : 0
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: tool.displayName(parent.row)
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            style: DeskText.label.color(DeskPalette.text)
+                        }
+                    }
                 }
-                HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: { if (tool.brokerAction) tool.brokerAction(line.brokerId) } }
+            }
+            DeskColumn {
+                id: amountColumn
+                label: "Amount"
+                width: 112
+                numeric: true
+                sortRole: "amount"
+                cell: Component {
+                    DeskCellText {
+                        required property var row
+                        horizontalAlignment: Text.AlignRight
+                        text: DeskFormat.rupees(row.amount)
+                        style: DeskText.number.color(panel.tint)
+                    }
+                }
+            }
+            DeskColumn {
+                id: goColumn
+                label: ""
+                width: 26
+                numeric: true
+                cell: Component {
+                    Item {
+                        required property var row
+                        AppIcon { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; name: "chevron-right"; size: 14; color: DeskPalette.textMuted }
+                    }
+                }
             }
         }
     }

@@ -44,10 +44,9 @@ Page {
         anchors.fill: parent
         active: root.DesktopLayout.isActive
         sourceComponent: DeskTopBrokersTool {
-            loading: root.waiting || (root.tops !== null && root.tops.loading)
+            answered: root.tops !== null && root.tops.answered
             failed: root.tops !== null && root.tops.failed
             success: root.tops !== null && root.tops.success
-            message: root.tops ? root.tops.message : ""
             dateRange: root.tops ? root.tops.dateRange : ""
             buyers: root.tops ? root.tops.allBuyers : null
             sellers: root.tops ? root.tops.allSellers : null

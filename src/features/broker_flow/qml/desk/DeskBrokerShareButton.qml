@@ -13,6 +13,8 @@ BrokerShareScope {
 
     // The scope's picture is made when asked, not while the button shows.
     prewarm: false
+    // Composed as on a phone 420 wide, whatever the window's width.
+    captureWidth: 420
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
 

@@ -4,6 +4,7 @@ import Tessaron.Desk
 
 // The heading of a broker inspector: the rank dot, the title (two lines at
 // most) and a one-line subtitle.
+//   DeskEntryHeading { rank: 1; tint: DeskPalette.gain; title: "Example Capital"; subtitle: "Broker 58 · NABIL" }
 Item {
     id: heading
 
@@ -14,7 +15,7 @@ Item {
 
     implicitHeight: Math.max(dot.height, texts.implicitHeight)
 
-    DeskRankDot { id: dot; rank: heading.rank; tint: heading.tint; width: 28; height: 28 }
+    DeskRankDot { id: dot; rank: heading.rank; tint: heading.tint }
     Column {
         id: texts
         anchors.left: dot.right
@@ -29,7 +30,7 @@ Item {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            style: DeskText.title
+            style: DeskText.h2
         }
         AppText {
             objectName: "deskEntrySubtitle"

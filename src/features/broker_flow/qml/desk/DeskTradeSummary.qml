@@ -3,53 +3,74 @@ import Tessaron.Core
 import Tessaron.Desk
 
 // A broker's dealing in one stock: what it bought, what it sold (shares,
-// amount, average price) and what is left of it.
+// amount, average price) and what is left. A side without shares shows
+// "None" and "-", so no average is taken of nothing.
 //   DeskTradeSummary { entry: row }   // buyQty, buyAmt, sellQty, sellAmt
+//   DeskTradeSummary { boughtQty: 150; boughtAmount: 45000; soldQty: 30; soldAmount: 9600 }
 Column {
     id: summary
 
     property var entry: null
+    property real boughtQty: entry ? entry.buyQty : 0
+    property real boughtAmount: entry ? entry.buyAmt : 0
+    property real soldQty: entry ? entry.sellQty : 0
+    property real soldAmount: entry ? entry.sellAmt : 0
 
-    readonly property real bought: entry ? entry.buyQty : 0
-    readonly property real sold: entry ? entry.sellQty : 0
-    readonly property real boughtAmount: entry ? entry.buyAmt : 0
-    readonly property real soldAmount: entry ? entry.sellAmt : 0
-    readonly property real kept: bought - sold
-    readonly property real money: boughtAmount - soldAmount
+    readonly property real keptQty: boughtQty - soldQty
+    readonly property real keptMoney: boughtAmount - soldAmount
 
-    spacing: 12
+    spacing: 14
 
-    component Block: Column {
+    component Side: Column {
+        id: side
         property string title
         property color tint
-        property real shares
+        property real qty
         property real amount
+        readonly property bool dealt: qty >= 1
         width: summary.width
-        spacing: 4
-        AppText { text: parent.title; style: DeskText.overline.color(parent.tint) }
-        DeskKeyValueList {
-            width: parent.width
-            rows: [
-                { label: "Shares", value: parent.shares > 0 ? DeskFormat.whole(parent.shares) : "None" },
-                { label: "Amount", value: parent.shares > 0 ? DeskFormat.rupees(parent.amount) : "-" },
-                { label: "Avg price", value: parent.shares > 0 ? DeskFormat.price(parent.amount / parent.shares) : "-" }
-            ]
+        DeskBlockLabel { width: side.width; text: side.title; tint: side.tint }
+        DeskSummaryRow {
+            width: side.width
+            DeskSummaryTile {
+                objectName: "shares"
+                caption: "Shares"
+                value: side.dealt ? DeskFormat.whole(side.qty) : "None"
+                valueColor: side.dealt ? side.tint : DeskPalette.textMuted
+            }
+            DeskSummaryTile {
+                objectName: "amount"
+                caption: "Amount"
+                value: side.dealt ? DeskFormat.rupees(side.amount) : "-"
+            }
+            DeskSummaryTile {
+                objectName: "average"
+                caption: "Avg price"
+                value: side.dealt ? "Rs " + DeskFormat.price(side.amount / side.qty) : "-"
+            }
         }
     }
 
-    Block { objectName: "deskTradeBought"; title: "Bought"; tint: DeskPalette.gain; shares: summary.bought; amount: summary.boughtAmount }
-    Block { objectName: "deskTradeSold"; title: "Sold"; tint: DeskPalette.loss; shares: summary.sold; amount: summary.soldAmount }
+    Side { objectName: "deskTradeBought"; title: "Bought"; tint: DeskPalette.gain; qty: summary.boughtQty; amount: summary.boughtAmount }
+    Side { objectName: "deskTradeSold"; title: "Sold"; tint: DeskPalette.loss; qty: summary.soldQty; amount: summary.soldAmount }
     Column {
+        objectName: "deskTradeLeft"
         width: summary.width
-        spacing: 4
-        AppText { text: "What is left"; style: DeskText.overline }
-        DeskKeyValueList {
-            objectName: "deskTradeLeft"
+        DeskBlockLabel { width: parent.width; text: "What is left" }
+        DeskSummaryRow {
             width: parent.width
-            rows: [
-                { label: summary.kept >= 0 ? "Shares kept" : "Sold beyond buys", value: DeskFormat.whole(Math.abs(summary.kept)) },
-                { label: summary.money >= 0 ? "Money put in" : "Money taken out", value: DeskFormat.rupees(Math.abs(summary.money)) }
-            ]
+            DeskSummaryTile {
+                objectName: "keptShares"
+                caption: summary.keptQty < 0 ? "Sold beyond buys" : "Shares kept"
+                value: DeskFormat.whole(Math.abs(summary.keptQty))
+                valueColor: summary.keptQty < 0 ? DeskPalette.loss : DeskPalette.gain
+            }
+            DeskSummaryTile {
+                objectName: "keptMoney"
+                caption: summary.keptMoney >= 0 ? "Money put in" : "Money taken out"
+                value: DeskFormat.rupees(Math.abs(summary.keptMoney))
+                valueColor: summary.keptMoney >= 0 ? DeskPalette.gain : DeskPalette.loss
+            }
         }
     }
 }

@@ -25,7 +25,8 @@ DeskHover {
     clip: true
     color: resting
     hoverColor: Qt.tint(resting, DeskPalette.hover)
-    tapAction: row.sector && row.id > 0 ? () => tile.openAction(tile.row) : null
+    // Only a sector with an id opens anything; every other tile is still.
+    tapAction: row.opens ? () => tile.openAction(tile.row) : null
 
     Item {
         anchors.fill: parent
@@ -50,7 +51,7 @@ DeskHover {
                 AppText {
                     objectName: "deskIndexTileName"
                     Layout.fillWidth: true
-                    text: tile.row.name
+                    text: tile.row.sector ? DeskFormat.deskSectorName(tile.row.index) : tile.row.index
                     textFormat: Text.PlainText
                     style: DeskText.title
                     elide: Text.ElideRight
@@ -77,9 +78,10 @@ DeskHover {
                 }
                 Item { Layout.fillWidth: true }
                 AppIcon {
+                    objectName: "deskIndexTileChevron"
                     Layout.alignment: Qt.AlignBottom
-                    visible: tile.row.sector
-                    name: "arrow-up-right"
+                    visible: tile.row.opens
+                    name: "chevron-right"
                     size: 14
                     color: DeskPalette.textMuted
                 }
