@@ -83,7 +83,9 @@ TestCase {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
             const page = openPage(data.page, data.desktop)
-            const table = data.desktop ? child(page, "smShareTable") : child(page, "biShareTable")
+            if (data.desktop)
+                tryVerify(() => findChild(page, "smToolTable") !== null, 3000, "the frame makes its table once loaded")
+            const table = data.desktop ? child(page, "smToolTable") : child(page, "biShareTable")
             tryVerify(() => table.visible, 3000)
             tryVerify(() => visibleTexts(table).some(t => t.text === data.first), 3000, data.first + " shows")
             waitForRendering(page)
@@ -108,7 +110,8 @@ TestCase {
 
     function test_desk_brokerNamesArePlainText_andTiersCountTheWholeResult() {
         const page = openPage("DistributionLeadersPage", true)
-        const table = child(page, "smShareTable")
+        tryVerify(() => findChild(page, "smToolTable") !== null, 3000)
+        const table = child(page, "smToolTable")
         tryVerify(() => table.visible, 3000)
         tryVerify(() => visibleTexts(table).some(t => t.objectName === "smShareBroker"), 3000)
         const names = visibleTexts(table).filter(t => t.objectName === "smShareBroker")

@@ -38,7 +38,8 @@ TEST(SmFlowRow, Measures_KeptOnTheBuySide_ExtraSoldOnTheSellSide)
         {true, entry("HIDCL", "x1", 10, 3000, 5, 3000), 5, 0, 300, 50.0, 0}, // equal money: 0; a non-number id: 0
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.entry.symbol.toStdString() << " " << c.entry.buyQty << "/" << c.entry.sellQty);
+        SCOPED_TRACE(
+            testing::Message() << c.entry.symbol.toStdString() << " " << c.entry.buyQty << "/" << c.entry.sellQty);
         const auto row = SmFlowRow::of(c.entry, c.buySide);
         EXPECT_EQ(row.key, c.entry.symbol + QLatin1Char('|') + c.entry.brokerId);
         EXPECT_EQ(row.units, c.units);

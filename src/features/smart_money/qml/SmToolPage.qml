@@ -90,7 +90,12 @@ Item {
             if (held)
                 return held
         }
-        return wide && shown.count > 0 ? shown.rowAt(0) : null
+        if (!wide || shown.count === 0)
+            return null
+        // The first row as the table shows it, sorted.
+        const sorted = tableHolder.item ? tableHolder.item.rows : null
+        void (sorted ? sorted.sortColumn + sorted.ascending + sorted.count : 0)
+        return sorted && sorted.count > 0 ? sorted.rowAt(0) : shown.rowAt(0)
     }
     readonly property string selectedRowKey: keyOf(selectedRow)
 
