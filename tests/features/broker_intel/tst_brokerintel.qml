@@ -139,15 +139,16 @@ TestCase {
     function test_holdingAndMatching_renderInBothLayoutsAndThemes_data() {
         return [
             { tag: "holding phone", page: "AggressiveHoldingPage", desktop: false, table: "holdingTable" },
-            { tag: "holding desk", page: "AggressiveHoldingPage", desktop: true, table: "smHoldingsTable" },
+            { tag: "holding desk", page: "AggressiveHoldingPage", desktop: true, table: "smToolTable" },
             { tag: "matching phone", page: "MatchingBuySellPage", desktop: false, table: "matchingTable" },
-            { tag: "matching desk", page: "MatchingBuySellPage", desktop: true, table: "smMatchingTable" },
+            { tag: "matching desk", page: "MatchingBuySellPage", desktop: true, table: "smToolTable" },
         ]
     }
     function test_holdingAndMatching_renderInBothLayoutsAndThemes(data) {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
             const page = openPage(data.page, data.desktop)
+            tryVerify(() => findChild(page, data.table) !== null, 3000)
             const table = child(page, data.table)
             tryVerify(() => table.visible, 3000)
             tryVerify(() => visibleTexts(table).some(t => t.text === "NABIL"), 3000)
@@ -199,7 +200,8 @@ TestCase {
 
     function test_desk_matching_brokerNamesArePlainText() {
         const page = openPage("MatchingBuySellPage", true)
-        const table = child(page, "smMatchingTable")
+        tryVerify(() => findChild(page, "smToolTable") !== null, 3000)
+        const table = child(page, "smToolTable")
         tryVerify(() => visibleTexts(table).some(t => t.objectName === "smMatchingBuyer"), 3000)
         const marked = visibleTexts(table).find(t => t.objectName === "smMatchingBuyer" && t.text.indexOf("<b>") >= 0)
         verify(marked !== undefined)

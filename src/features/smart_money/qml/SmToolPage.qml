@@ -279,7 +279,10 @@ Item {
                         return -1
                     }
                     onInitialColumnChanged: if (item) item.restart()
-                    active: frame.ready
+                    // Kept through reloads, hidden while loading or failed:
+                    // its sort and scroll stay.
+                    active: frame.rows !== null && frame.rows !== undefined
+                    visible: frame.ready
                     sourceComponent: DeskTable {
                         objectName: "smToolTable"
                         width: panelContent.width
