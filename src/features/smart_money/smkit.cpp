@@ -5,6 +5,9 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tessaron {
 
 namespace smkit {
@@ -35,6 +38,13 @@ QString periodLabel(const QString &duration)
 QString noMatchText(const QString &query)
 {
     return QStringLiteral("No match for \"") + query.trimmed() + QLatin1Char('"');
+}
+
+double shareFill(double share, double scale)
+{
+    if (!(scale > 0) || std::isnan(share))
+        return 0;
+    return std::clamp(share / scale, 0.0, 1.0);
 }
 
 } // namespace smkit

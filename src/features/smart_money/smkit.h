@@ -16,6 +16,9 @@ QString brokerLabel(const QString &brokerId, const QString &brokerName);
 QString periodLabel(const QString &duration);
 // The empty table's text for a query: No match for "nabil".
 QString noMatchText(const QString &query);
+// How much of a share bar a share fills on a scale (both in percent), 0 to 1;
+// nothing on a scale that is not above 0.
+double shareFill(double share, double scale);
 } // namespace smkit
 
 // QML face of the smart-money kit's wording:
@@ -34,6 +37,7 @@ public:
     // Every period the server serves, "1D" to "1Y".
     Q_INVOKABLE static QStringList allPeriods();
     Q_INVOKABLE static QString noMatchText(const QString &query) { return smkit::noMatchText(query); }
+    Q_INVOKABLE static double shareFill(double share, double scale) { return smkit::shareFill(share, scale); }
 };
 
 } // namespace tessaron

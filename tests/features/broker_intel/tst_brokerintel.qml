@@ -83,7 +83,9 @@ TestCase {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
             const page = openPage(data.page, data.desktop)
-            const table = data.desktop ? child(page, "smShareTable") : child(page, "biShareTable")
+            if (data.desktop)
+                tryVerify(() => findChild(page, "smToolTable") !== null, 3000, "the frame makes its table once loaded")
+            const table = data.desktop ? child(page, "smToolTable") : child(page, "biShareTable")
             tryVerify(() => table.visible, 3000)
             tryVerify(() => visibleTexts(table).some(t => t.text === data.first), 3000, data.first + " shows")
             waitForRendering(page)
@@ -108,7 +110,8 @@ TestCase {
 
     function test_desk_brokerNamesArePlainText_andTiersCountTheWholeResult() {
         const page = openPage("DistributionLeadersPage", true)
-        const table = child(page, "smShareTable")
+        tryVerify(() => findChild(page, "smToolTable") !== null, 3000)
+        const table = child(page, "smToolTable")
         tryVerify(() => table.visible, 3000)
         tryVerify(() => visibleTexts(table).some(t => t.objectName === "smShareBroker"), 3000)
         const names = visibleTexts(table).filter(t => t.objectName === "smShareBroker")
@@ -136,15 +139,16 @@ TestCase {
     function test_holdingAndMatching_renderInBothLayoutsAndThemes_data() {
         return [
             { tag: "holding phone", page: "AggressiveHoldingPage", desktop: false, table: "holdingTable" },
-            { tag: "holding desk", page: "AggressiveHoldingPage", desktop: true, table: "smHoldingsTable" },
+            { tag: "holding desk", page: "AggressiveHoldingPage", desktop: true, table: "smToolTable" },
             { tag: "matching phone", page: "MatchingBuySellPage", desktop: false, table: "matchingTable" },
-            { tag: "matching desk", page: "MatchingBuySellPage", desktop: true, table: "smMatchingTable" },
+            { tag: "matching desk", page: "MatchingBuySellPage", desktop: true, table: "smToolTable" },
         ]
     }
     function test_holdingAndMatching_renderInBothLayoutsAndThemes(data) {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
             const page = openPage(data.page, data.desktop)
+            tryVerify(() => findChild(page, data.table) !== null, 3000)
             const table = child(page, data.table)
             tryVerify(() => table.visible, 3000)
             tryVerify(() => visibleTexts(table).some(t => t.text === "NABIL"), 3000)
@@ -196,7 +200,8 @@ TestCase {
 
     function test_desk_matching_brokerNamesArePlainText() {
         const page = openPage("MatchingBuySellPage", true)
-        const table = child(page, "smMatchingTable")
+        tryVerify(() => findChild(page, "smToolTable") !== null, 3000)
+        const table = child(page, "smToolTable")
         tryVerify(() => visibleTexts(table).some(t => t.objectName === "smMatchingBuyer"), 3000)
         const marked = visibleTexts(table).find(t => t.objectName === "smMatchingBuyer" && t.text.indexOf("<b>") >= 0)
         verify(marked !== undefined)

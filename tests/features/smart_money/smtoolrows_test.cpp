@@ -133,3 +133,21 @@ TEST(SmKit, BrokerLabel_AndPeriodLabels)
     EXPECT_EQ(labels, (QStringList {"1 day", "3 days", "1 week", "1 month", "3 months", "6 months", "1 year"}));
     EXPECT_EQ(smkit::periodLabel(QStringLiteral("2D")), QString());
 }
+
+TEST(SmKit, ShareFill_OnTheBuyAndSellScales)
+{
+    const struct {
+        double share, scale, fill;
+    } cases[] = {
+        {25, 20, 1.0}, // a sale of 25 % fills the sell bar
+        {25, 40, 0.625}, // a buy of 25 % fills 62.5 % of the buy bar
+        {20, 40, 0.5},
+        {-3, 40, 0.0},
+        {12, 0, 0.0}, // no scale: an empty bar, no division
+        {12, -5, 0.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.share << " on " << c.scale);
+        EXPECT_DOUBLE_EQ(smkit::shareFill(c.share, c.scale), c.fill);
+    }
+}

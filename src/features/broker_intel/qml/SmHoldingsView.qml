@@ -4,16 +4,15 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.ScannerKit
 import Tessaron.BrokerIntel
+import Tessaron.SmartMoney
 
-// The desktop body of the aggressive-holdings page: sort and threshold in
-// the side pane, the stocks with their valuation figures in the table.
-DeskToolLayout {
+// The desktop body of the aggressive-holdings page on the smart-money frame:
+// sort and threshold in the side pane, the stocks with their valuation
+// figures in the table, the selected stock in the inspector.
+SmToolPage {
     id: view
     objectName: "smHoldingsView"
 
-    property bool loading: false
-    property string error: ""
-    property var rows: null
     property int threshold: 0
     property int sort: 0
     property var thresholdAction: null
@@ -26,10 +25,27 @@ DeskToolLayout {
     }
 
     title: "Aggressive Holdings"
-    icon: DeskToolIcon { icon: "boxes" }
-    actions: [
-        DeskButton { objectName: "smHoldingsRefresh"; label: "Refresh"; icon: "refresh-cw"; compact: true; pressAction: view.refreshAction }
+    toolIcon: DeskToolIcon { icon: "boxes" }
+    headerActions: [
+        SmRefreshButton { objectName: "smHoldingsRefresh"; pressAction: view.refreshAction }
     ]
+    retry: refreshAction
+    keyRole: "symbol"
+    symbolRole: "symbol"
+    searchRoles: ["symbol"]
+    searchHint: "Stock"
+    countLabel: (shown, all) => (shown === all ? "" : shown + " of ") + all + " stocks"
+    emptyText: "No stocks meet this threshold."
+    // Stock, units kept, PBV and EPS always; float, LTP and market cap as the width allows.
+    columnsFor: w => {
+        const all = []
+        const limits = [0, 0, 0, 0, 620, 720, 840]
+        for (let i = 0; i < holdingColumns.length; ++i) {
+            if (w >= limits[i])
+                all.push(holdingColumns[i])
+        }
+        return all
+    }
     side: [
         DeskPaneSection {
             title: "Order"
@@ -52,61 +68,34 @@ DeskToolLayout {
             }
         }
     ]
-    body: Item {
-        DeskSkeletonRows { visible: view.loading; width: parent.width; count: 8 }
-        DeskEmpty {
-            objectName: "smHoldingsError"
-            anchors.centerIn: parent
-            visible: !view.loading && view.error !== ""
-            icon: "alert-circle"
-            title: "Failed to load"
-            message: view.error
-            actionLabel: "Retry"
-            action: view.refreshAction
+    readonly property list<DeskColumn> holdingColumns: [
+        DeskColumn {
+            label: "Stock"; width: 110; role: "symbol"; sortRole: "symbol"
+            cell: Component { DeskCellText { required property var row; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; text: row.symbol; style: DeskText.label } }
+        },
+        DeskColumn {
+            label: "Units kept"; flex: 2; numeric: true; role: "accUnits"; sortRole: "accUnits"
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.accUnits); style: DeskText.number.color(DeskPalette.gain) } }
+        },
+        DeskColumn {
+            label: "PBV"; width: 80; numeric: true; role: "pbv"; sortRole: "pbv"
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: view.figure(row.pbv, 2); style: DeskText.number } }
+        },
+        DeskColumn {
+            label: "EPS"; width: 80; numeric: true; role: "eps"; sortRole: "eps"
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: view.figure(row.eps, 2); style: DeskText.number } }
+        },
+        DeskColumn {
+            label: "Float"; width: 90; numeric: true; role: "floatedShares"; sortRole: "floatedShares"
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.floatedShares === null ? "—" : BIFmt.qty(Math.trunc(row.floatedShares)); style: DeskText.number } }
+        },
+        DeskColumn {
+            label: "LTP"; width: 90; numeric: true; role: "ltp"; sortRole: "ltp"
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: view.figure(row.ltp, 2); style: DeskText.number } }
+        },
+        DeskColumn {
+            label: "Market cap"; width: 110; numeric: true; role: "marketCap"; sortRole: "marketCap"
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.marketCap === null ? "—" : "Rs " + BIFmt.qty(Math.trunc(row.marketCap)); style: DeskText.number } }
         }
-        DeskEmpty {
-            anchors.centerIn: parent
-            visible: !view.loading && view.error === "" && view.rows !== null && view.rows.count === 0
-            icon: "inbox"
-            title: "No stocks meet this threshold."
-        }
-        DeskTable {
-            objectName: "smHoldingsTable"
-            anchors.fill: parent
-            visible: !view.loading && view.error === "" && view.rows !== null && view.rows.count > 0
-            model: view.rows
-            rowHeight: 40
-            rowTap: row => { if (view.openAction) view.openAction(row.symbol) }
-            columns: [
-                DeskColumn {
-                    label: "Stock"; width: 110; role: "symbol"
-                    cell: Component { DeskCellText { required property var row; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; text: row.symbol; style: DeskText.label } }
-                },
-                DeskColumn {
-                    label: "Units kept"; flex: 2; numeric: true; role: "accUnits"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.accUnits); style: DeskText.number.color(DeskPalette.gain) } }
-                },
-                DeskColumn {
-                    label: "PBV"; width: 80; numeric: true; role: "pbv"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: view.figure(row.pbv, 2); style: DeskText.number } }
-                },
-                DeskColumn {
-                    label: "EPS"; width: 80; numeric: true; role: "eps"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: view.figure(row.eps, 2); style: DeskText.number } }
-                },
-                DeskColumn {
-                    label: "Float"; width: 90; numeric: true; role: "floatedShares"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.floatedShares === null ? "—" : BIFmt.qty(Math.trunc(row.floatedShares)); style: DeskText.number } }
-                },
-                DeskColumn {
-                    label: "LTP"; width: 90; numeric: true; role: "ltp"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: view.figure(row.ltp, 2); style: DeskText.number } }
-                },
-                DeskColumn {
-                    label: "Market cap"; width: 110; numeric: true; role: "marketCap"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.marketCap === null ? "—" : "Rs " + BIFmt.qty(Math.trunc(row.marketCap)); style: DeskText.number } }
-                }
-            ]
-        }
-    }
+    ]
 }

@@ -5,16 +5,17 @@ import Tessaron.Desk
 import Tessaron.Market
 import Tessaron.ScannerKit
 import Tessaron.BrokerIntel
+import Tessaron.SmartMoney
 
-// The desktop body of the matching buy/sell page: size band and sector in
-// the side pane, each pair's buyer and seller with the units and value.
-DeskToolLayout {
+// The desktop body of the matching buy/sell page on the smart-money frame:
+// size band and sector in the side pane, each pair's buyer and seller with
+// the units and value, the selected stock in the inspector.
+SmToolPage {
     id: view
     objectName: "smMatchingView"
 
-    property bool loading: false
-    property string error: ""
     property var pairs: null
+    rows: pairs
     property int band: 3
     property var sector: null
     property var bandAction: null
@@ -22,29 +23,28 @@ DeskToolLayout {
     property var refreshAction: null
     property var openAction: null
 
-    readonly property var sectorOptions: {
-        const list = sectors.value ? sectors.value.sectors : null
-        const result = [{ value: "", label: "All sectors" }]
-        if (list) {
-            for (let i = 0; i < list.count; ++i) {
-                const s = list.get(i)
-                result.push({ value: s.slug, label: s.displayName })
-            }
-        }
-        return result
-    }
-
-    function broker(id, name) {
-        return name !== "" ? id + " · " + name : id
-    }
-
-    BrokerSectorsWatch { id: sectors }
-
     title: "Matching Buy/Sell"
-    icon: DeskToolIcon { icon: "scale" }
-    actions: [
-        DeskButton { objectName: "smMatchingRefresh"; label: "Refresh"; icon: "refresh-cw"; compact: true; pressAction: view.refreshAction }
+    toolIcon: DeskToolIcon { icon: "scale" }
+    headerActions: [
+        SmRefreshButton { objectName: "smMatchingRefresh"; pressAction: view.refreshAction }
     ]
+    retry: refreshAction
+    keyRole: "key"
+    symbolRole: "symbol"
+    searchRoles: ["symbol", "buyBrokerId", "buyBrokerName", "sellBrokerId", "sellBrokerName"]
+    searchHint: "Stock or broker"
+    countLabel: (shown, all) => (shown === all ? "" : shown + " of ") + all + " pairs"
+    initialSort: "Units"
+    emptyText: "No matching pairs at this threshold."
+    // The average price as the width allows.
+    columnsFor: w => {
+        const all = []
+        for (let i = 0; i < matchingColumns.length; ++i) {
+            if (i < 5 || w >= 640)
+                all.push(matchingColumns[i])
+        }
+        return all
+    }
     side: [
         DeskPaneSection {
             title: "Size"
@@ -58,68 +58,37 @@ DeskToolLayout {
         },
         DeskPaneSection {
             title: "Sector"
-            DeskOptionList {
+            SmSectorList {
                 objectName: "smMatchingSectors"
-                dense: true
-                options: view.sectorOptions
-                selected: view.sector === null ? "" : view.sector
-                changeAction: v => { if (view.sectorAction) view.sectorAction(v === "" ? null : v) }
+                selected: view.sector
+                selectAction: v => { if (view.sectorAction) view.sectorAction(v) }
             }
         }
     ]
-    body: Item {
-        DeskSkeletonRows { visible: view.loading; width: parent.width; count: 8 }
-        DeskEmpty {
-            objectName: "smMatchingError"
-            anchors.centerIn: parent
-            visible: !view.loading && view.error !== ""
-            icon: "alert-circle"
-            title: "Failed to load"
-            message: view.error
-            actionLabel: "Retry"
-            action: view.refreshAction
+    readonly property list<DeskColumn> matchingColumns: [
+        DeskColumn {
+            label: "Stock"; width: 96; role: "symbol"; sortRole: "symbol"
+            cell: Component { DeskCellText { required property var row; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; text: row.symbol; style: DeskText.label } }
+        },
+        DeskColumn {
+            label: "Buyer"; flex: 2; role: "buyBrokerName"; sortRole: "buyBrokerName"
+            cell: Component { DeskCellText { labelName: "smMatchingBuyer"; required property var row; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; textFormat: Text.PlainText; text: row.buyBrokerId + " · " + SmKit.brokerLabel(row.buyBrokerId, row.buyBrokerName); style: DeskText.body.color(DeskPalette.gain) } }
+        },
+        DeskColumn {
+            label: "Seller"; flex: 2; role: "sellBrokerName"; sortRole: "sellBrokerName"
+            cell: Component { DeskCellText { required property var row; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; textFormat: Text.PlainText; text: row.sellBrokerId + " · " + SmKit.brokerLabel(row.sellBrokerId, row.sellBrokerName); style: DeskText.body.color(DeskPalette.loss) } }
+        },
+        DeskColumn {
+            label: "Units"; width: 90; numeric: true; role: "matchedUnits"; sortRole: "matchedUnits"
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.matchedUnits); style: DeskText.number } }
+        },
+        DeskColumn {
+            label: "Value"; width: 110; numeric: true; role: "valueRs"; sortRole: "valueRs"
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BrokerIntelWords.rupees(row.valueRs); style: DeskText.number } }
+        },
+        DeskColumn {
+            label: "Avg price"; width: 90; numeric: true; role: "avgPrice"; sortRole: "avgPrice"
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.avgPrice === null ? "—" : Number(row.avgPrice).toFixed(2); style: DeskText.number } }
         }
-        DeskEmpty {
-            anchors.centerIn: parent
-            visible: !view.loading && view.error === "" && view.pairs !== null && view.pairs.count === 0
-            icon: "inbox"
-            title: "No matching pairs at this threshold."
-        }
-        DeskTable {
-            objectName: "smMatchingTable"
-            anchors.fill: parent
-            visible: !view.loading && view.error === "" && view.pairs !== null && view.pairs.count > 0
-            model: view.pairs
-            rowHeight: 40
-            initialSortColumn: 3
-            initialAscending: false
-            rowTap: row => { if (view.openAction) view.openAction(row.symbol) }
-            columns: [
-                DeskColumn {
-                    label: "Stock"; width: 96; role: "symbol"; sortRole: "symbol"
-                    cell: Component { DeskCellText { required property var row; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; text: row.symbol; style: DeskText.label } }
-                },
-                DeskColumn {
-                    label: "Buyer"; flex: 2; role: "buyBrokerName"
-                    cell: Component { DeskCellText { labelName: "smMatchingBuyer"; required property var row; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; textFormat: Text.PlainText; text: view.broker(row.buyBrokerId, row.buyBrokerName); style: DeskText.body.color(DeskPalette.gain) } }
-                },
-                DeskColumn {
-                    label: "Seller"; flex: 2; role: "sellBrokerName"
-                    cell: Component { DeskCellText { required property var row; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; textFormat: Text.PlainText; text: view.broker(row.sellBrokerId, row.sellBrokerName); style: DeskText.body.color(DeskPalette.loss) } }
-                },
-                DeskColumn {
-                    label: "Units"; width: 90; numeric: true; role: "matchedUnits"; sortRole: "matchedUnits"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.matchedUnits); style: DeskText.number } }
-                },
-                DeskColumn {
-                    label: "Value"; width: 110; numeric: true; role: "valueRs"; sortRole: "valueRs"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BrokerIntelWords.rupees(row.valueRs); style: DeskText.number } }
-                },
-                DeskColumn {
-                    label: "Avg price"; width: 90; numeric: true; role: "avgPrice"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.avgPrice === null ? "—" : Number(row.avgPrice).toFixed(2); style: DeskText.number } }
-                }
-            ]
-        }
-    }
+    ]
 }

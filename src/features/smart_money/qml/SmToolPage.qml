@@ -90,7 +90,12 @@ Item {
             if (held)
                 return held
         }
-        return wide && shown.count > 0 ? shown.rowAt(0) : null
+        if (!wide || shown.count === 0)
+            return null
+        // The first row as the table shows it, sorted.
+        const sorted = tableHolder.item ? tableHolder.item.rows : null
+        void (sorted ? sorted.sortColumn + sorted.ascending + sorted.count : 0)
+        return sorted && sorted.count > 0 ? sorted.rowAt(0) : shown.rowAt(0)
     }
     readonly property string selectedRowKey: keyOf(selectedRow)
 
@@ -274,7 +279,10 @@ Item {
                         return -1
                     }
                     onInitialColumnChanged: if (item) item.restart()
-                    active: frame.ready
+                    // Kept through reloads, hidden while loading or failed:
+                    // its sort and scroll stay.
+                    active: frame.rows !== null && frame.rows !== undefined
+                    visible: frame.ready
                     sourceComponent: DeskTable {
                         objectName: "smToolTable"
                         width: panelContent.width
