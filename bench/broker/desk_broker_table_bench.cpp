@@ -135,6 +135,15 @@ void BM_BrokerToolTable_SortComputedColumn(benchmark::State &state)
 }
 BENCHMARK(BM_BrokerToolTable_SortComputedColumn)->Arg(2000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// The same click without the frame: the re-sort alone.
+void BM_BrokerToolTable_SortOnly(benchmark::State &state)
+{
+    BrokerToolTable page(int(state.range(0)));
+    for (auto _ : state)
+        page.tapHeader(3);
+}
+BENCHMARK(BM_BrokerToolTable_SortOnly)->Arg(2000)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 // One pass from the top to the bottom in steps of a wheel notch (three rows).
 void BM_BrokerToolTable_ScrollAllRows(benchmark::State &state)
 {

@@ -53,7 +53,7 @@ QString brokerLabel(const AccDistEntry &entry)
 
 double accPercent(const AccDistEntry &entry)
 {
-    return entry.buyQty < 1 ? 0 : double(entry.buyQty - entry.sellQty) / double(entry.buyQty) * 100;
+    return entry.accPercent();
 }
 
 double averageBuyRate(const AccDistEntry &entry)

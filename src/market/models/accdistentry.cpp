@@ -14,6 +14,11 @@ double AccDistEntry::distPercent() const
     return std::fabs(double(buyQty - sellQty)) / double(sellQty) * 100.0;
 }
 
+double AccDistEntry::accPercent() const
+{
+    return buyQty < 1 ? 0.0 : double(buyQty - sellQty) / double(buyQty) * 100.0;
+}
+
 AccDistEntry AccDistEntry::fromRest(const QJsonObject &row)
 {
     using namespace lenientjson;

@@ -20,6 +20,7 @@ struct AccDistEntry {
     Q_PROPERTY(bool isAccumulator READ isAccumulator)
     Q_PROPERTY(bool isDistributor READ isDistributor)
     Q_PROPERTY(double distPercent READ distPercent)
+    Q_PROPERTY(double accPercent READ accPercent)
 
 public:
     QString symbol;
@@ -35,6 +36,8 @@ public:
     bool isDistributor() const { return buyQty - sellQty < 0; }
     // |buy - sell| / sell * 100; 0 without sales.
     double distPercent() const;
+    // The share of the bought units still held; 0 without a buy.
+    double accPercent() const;
 
     // A row of the broker-analysis endpoints ("brokerId", "buyQuantity", ...).
     static AccDistEntry fromRest(const QJsonObject &row);

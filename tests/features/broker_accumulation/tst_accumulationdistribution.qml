@@ -220,7 +220,8 @@ TestCase {
                                                    "Buy qty", "Buy amt", "Sell qty", "Sell amt"]}]
     }
     function test_desktopColumnsByWidth(data) {
-        const tool = createTemporaryObject(toolComponent, testCase, {showSide: false, width: data.width})
+        // The body's padding (16 a side) around the table.
+        const tool = createTemporaryObject(toolComponent, testCase, {showSide: false, width: data.width + 32})
         tryVerify(() => tool.deskState.success, 3000)
         const table = findChild(tool, "accDistTable")
         tryVerify(() => table.width === data.width, 2000)

@@ -237,11 +237,12 @@ TestCase {
     }
 
     function test_flowToolColumnsByWidthAndFlow_data() {
-        // Without side sections the table takes the tool's width, less the inspector from 1180.
+        // Without side sections the table takes the tool's width less the body's padding, and
+        // the inspector from 1180.
         return [
             {tag: "holding, narrow", flow: BrokerFlows.Holding, width: 880,
              labels: ["#", "Broker", "Kept", "Kept worth", "Of holding", "Avg price"]},
-            {tag: "holding, wide", flow: BrokerFlows.Holding, width: 900,
+            {tag: "holding, wide", flow: BrokerFlows.Holding, width: 940,
              labels: ["#", "Broker", "Kept", "Kept worth", "Of holding", "Avg price", "Bought", "Sold"]},
             {tag: "buy, wide", flow: BrokerFlows.Buy, width: 1400,
              labels: ["#", "Broker", "Shares", "Amount", "Kept", "Of buying", "Avg price", "Sold"]},

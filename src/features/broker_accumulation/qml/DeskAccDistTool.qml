@@ -90,6 +90,7 @@ DeskToolLayout {
     }
     DeskRowClicks { id: clicks }
 
+    bodyPadding: 16
     title: "Accumulation Distribution"
     icon: DeskToolIcon { icon: "arrow-left-right"; accent: DeskPalette.brandGreen }
     trailing: DeskBrokerFreshness { dataDate: tool.dateRange }

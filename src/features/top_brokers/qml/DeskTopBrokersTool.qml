@@ -53,6 +53,7 @@ DeskToolLayout {
             brokerAction(row.brokerId)
     }
 
+    bodyPadding: 16
     title: "Top Brokers"
     icon: DeskToolIcon { icon: "award" }
     trailing: DeskBrokerFreshness { dataDate: tool.hasResponse ? (tool.reloading ? tool.previousDateRange : tool.dateRange) : "" }
@@ -134,7 +135,7 @@ DeskToolLayout {
         expand: true
         padding: 8
         title: heading
-        titleTrailing: Rectangle { width: 7; height: 7; radius: 3.5; color: panel.tint }
+        titleTrailing: Rectangle { implicitWidth: 7; implicitHeight: 7; radius: 3.5; color: panel.tint }
         Item {
             DeskSkeletonRows { visible: panel.rows === null; width: parent.width; count: 8 }
             DeskTable {

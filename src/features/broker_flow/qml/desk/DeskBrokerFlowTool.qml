@@ -150,6 +150,7 @@ DeskToolLayout {
     DeskRowClicks { id: clicks }
     AppRouterWatch { id: router }
 
+    bodyPadding: 16
     trailing: DeskBrokerFreshness { dataDate: tool.dataDate; dataTime: tool.asOf }
     actions: [
         DeskBrokerShareButton {
