@@ -36,6 +36,8 @@ std::shared_ptr<FakeFirestore> consoleDatabase()
             user.insert("email", 42); // unreadable: skipped
         db->putDocument(QStringLiteral("users/") + uid, user);
     }
+    db->putDocument(QStringLiteral("app_config/settings"),
+        {{"appName", "Tessaron"}, {"appVersion", "0.1.0"}, {"privacyPolicyUrl", "https://tessaron.app/privacy"}});
     return db;
 }
 
@@ -55,6 +57,12 @@ public:
             return;
         }
         auth->signInAs(m_uids.value(who));
+    }
+
+    // A stored field as text ("" when the document or field is missing).
+    Q_INVOKABLE QString stored(const QString &path, const QString &field) const
+    {
+        return db->document(path).value_or(QVariantMap()).value(field).toString();
     }
 
     std::shared_ptr<FakeFirebaseAuth> auth;

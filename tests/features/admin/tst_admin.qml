@@ -197,4 +197,41 @@ TestCase {
     }
 
     Component { id: detailsComponent; AdminUserDetails {} }
+
+    function test_settings_fillFromTheStoredValues_checkAddresses_andSave_data() {
+        return [{ tag: "phone", desktop: false }, { tag: "desktop", desktop: true }]
+    }
+    function test_settings_fillFromTheStoredValues_checkAddresses_andSave(data) {
+        AdminFixture.signIn("admin")
+        const gate = openGate("AdminAppSettingsPage", data.desktop)
+        const content = findChild(gate, "adminContent")
+        tryVerify(() => content.item !== null, 3000)
+        const page = content.item
+        tryVerify(() => page.form !== null && page.form.ready, 3000)
+        const name = findChild(page, "setting:appName")
+        // What is stored now (the rows before this one saved theirs).
+        compare(name.text, AdminFixture.stored("app_config/settings", "appName"))
+        verify(name.text.startsWith("Tessaron"))
+        compare(findChild(page, "setting:privacyPolicyUrl").text, "https://tessaron.app/privacy")
+        compare(findChild(page, "setting:contactEmail").text, "")
+
+        const terms = findChild(page, "setting:termsAndConditionsUrl")
+        terms.forceActiveFocus()
+        keyClick(Qt.Key_T)
+        keyClick(Qt.Key_X)
+        tryVerify(() => findChild(page, "problem:termsAndConditionsUrl").visible, 1000)
+        terms.selectAll()
+        keyClick(Qt.Key_Backspace)
+        tryVerify(() => !findChild(page, "problem:termsAndConditionsUrl").visible, 1000)
+
+        name.forceActiveFocus()
+        name.selectAll()
+        for (const ch of "Tessaron " + (data.desktop ? "Desk" : "Phone"))
+            keyClick(ch)
+        compare(page.form.values.appName, "Tessaron " + (data.desktop ? "Desk" : "Phone"))
+        tap(findChild(page, "settingsForm"), findChild(page, "saveSettings"))
+        tryVerify(() => !page.form.saving && AdminFixture.stored("app_config/settings", "appName")
+            === "Tessaron " + (data.desktop ? "Desk" : "Phone"), 3000)
+        compare(AdminFixture.stored("app_config/settings", "appVersion"), "0.1.0")
+    }
 }

@@ -4,6 +4,8 @@
 #include "core/firebase/firestore/restfirestore.h"
 #include "core/firebase/query.h"
 #include "core/firebase/storage/restfirebasestorage.h"
+#include "features/admin/adminusers.h"
+#include "features/auth/usermodel.h"
 
 #include "asynctesting.h"
 #include "signedintokens.h"
@@ -193,4 +195,33 @@ TEST_F(AdminConsoleTest, TheAdmin_ReadsWritesAndUploads)
             {QStringLiteral("sentBy"), QStringLiteral("someone-else")}};
         co_await firestore->setDocument(QStringLiteral("broadcast_notifications/in-another-name"), fields, {});
     }));
+}
+
+TEST_F(AdminConsoleTest, SeededUsers_PageCountAndSearch)
+{
+    signInAdmin();
+    AdminUsersRepository users(*firestore, clock);
+    QStringList read;
+    std::optional<DocumentSnapshot> cursor;
+    for (int page = 0; page < 5; ++page) {
+        const AdminUsersRepository::Page next = test::waitFor(users.page(cursor));
+        for (const UserModel &user : next.users)
+            read << user.uid;
+        cursor = next.last;
+        if (next.read < AdminUsersRepository::PageSize)
+            break;
+    }
+    // 25 members and the two accounts; the member without an address is skipped.
+    EXPECT_EQ(read.size(), 26);
+    EXPECT_FALSE(read.contains(QStringLiteral("demo-member-13")));
+    EXPECT_EQ(read.last(), QStringLiteral("demo-member-25")) << "oldest last";
+
+    const AdminUsersRepository::Counts counts = test::waitFor(users.counts());
+    EXPECT_EQ(counts.total, 27);
+    // The accounts and members 1 to 7; member 8 was created exactly a week before the seed.
+    EXPECT_EQ(counts.newThisWeek, 9);
+
+    const QList<UserModel> found = test::waitFor(users.search(QStringLiteral("MEMBER07@")));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().fullName, QStringLiteral("Hima Tamang"));
 }
