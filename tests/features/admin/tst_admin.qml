@@ -234,4 +234,26 @@ TestCase {
             === "Tessaron " + (data.desktop ? "Desk" : "Phone"), 3000)
         compare(AdminFixture.stored("app_config/settings", "appVersion"), "0.1.0")
     }
+
+    Component { id: pickerComponent; FeaturePickerSheet {} }
+    QtObject {
+        id: fakeDialog
+        property var closedWith: "open"
+        function closeWith(value) { closedWith = value }
+    }
+
+    function test_featurePicker_searchesAndClosesWithTheTappedKey() {
+        const picker = createTemporaryObject(pickerComponent, testCase, { dialog: fakeDialog, width: 400 })
+        const rows = findChild(picker, "featureRows")
+        const all = rows.count
+        verify(all > 10)
+        const search = findChild(picker, "featureSearch")
+        search.text = "Dominance"
+        search.changed("Dominance")
+        tryVerify(() => rows.count > 0 && rows.count < all, 1000)
+        const row = shown(picker, "featureRow").filter(r => r.text === "Broker Dominance")[0]
+        verify(row !== undefined)
+        mouseClick(row)
+        compare(fakeDialog.closedWith, "broker_dominance")
+    }
 }
