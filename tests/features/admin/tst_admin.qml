@@ -256,4 +256,41 @@ TestCase {
         mouseClick(row)
         compare(fakeDialog.closedWith, "broker_dominance")
     }
+
+    function test_broadcast_rowPreviewAndSend_data() {
+        return [{ tag: "phone", desktop: false }, { tag: "desktop", desktop: true }]
+    }
+    function test_broadcast_rowPreviewAndSend(data) {
+        AdminFixture.signIn("admin")
+        const gate = openGate("AdminBroadcastNotificationPage", data.desktop)
+        const content = findChild(gate, "adminContent")
+        tryVerify(() => content.item !== null, 3000)
+        const page = content.item
+        const row = findChild(page, "featureRowText")
+        compare(row.text, "No button")
+        verify(!findChild(page, "broadcastPreview").visible, "no preview while both are empty")
+
+        findChild(page, "broadcastMessage").text = "Who leads today? broker_dominance"
+        compare(row.text, "Broker Dominance (from text)")
+        verify(findChild(page, "broadcastPreview").visible)
+        verify(findChild(page, "previewPill").visible)
+        compare(findChild(page, "previewPill").children[0].text, "Open Broker Dominance")
+        page.pickedKey = "rsi_filter"
+        compare(row.text, "RSI Filter")
+        mouseClick(findChild(page, "clearFeature"))
+        compare(row.text, "Broker Dominance (from text)")
+
+        // A blank title is refused, nothing sent.
+        findChild(page, "broadcastTitle").text = "   "
+        page.send()
+        tryVerify(() => findChild(page, "titleError").visible, 2000)
+        compare(findChild(page, "titleError").text, "Title is required")
+
+        findChild(page, "broadcastTitle").text = "Market note"
+        page.send()
+        tryVerify(() => findChild(page, "broadcastMessage").text === "", 3000)
+        compare(findChild(page, "broadcastTitle").text, "")
+        compare(row.text, "No button")
+        verify(findChild(page, "saveToNotifications").checked, "the switch keeps its place")
+    }
 }
