@@ -291,6 +291,6 @@ TestCase {
         tryVerify(() => findChild(page, "broadcastMessage").text === "", 3000)
         compare(findChild(page, "broadcastTitle").text, "")
         compare(row.text, "No button")
-        verify(findChild(page, "saveToNotifications").checked, "the switch keeps its place")
+        verify(findChild(page, "saveToNotifications").value, "the switch keeps its place")
     }
 }

@@ -101,7 +101,18 @@ Page {
                 id: titleField
                 objectName: "broadcastTitle"
                 width: parent.width
+                height: 48
+                leftPadding: 12
+                rightPadding: 12
                 placeholderText: "Notification title"
+                placeholderTextColor: AppColors.textTertiary
+                color: AppColors.textPrimary
+                background: Rectangle {
+                    radius: 10
+                    color: AppColors.surface
+                    border.width: titleField.activeFocus ? 2 : 1
+                    border.color: page.titleError !== "" ? AppColors.loss : titleField.activeFocus ? AppColors.brandGreen : AppColors.border
+                }
                 Accessible.name: "Title"
                 onTextEdited: page.titleError = ""
             }
@@ -120,7 +131,15 @@ Page {
                     id: messageField
                     objectName: "broadcastMessage"
                     placeholderText: "Notification message"
+                    placeholderTextColor: AppColors.textTertiary
+                    color: AppColors.textPrimary
                     wrapMode: TextArea.Wrap
+                    background: Rectangle {
+                        radius: 10
+                        color: AppColors.surface
+                        border.width: messageField.activeFocus ? 2 : 1
+                        border.color: page.messageError !== "" ? AppColors.loss : messageField.activeFocus ? AppColors.brandGreen : AppColors.border
+                    }
                     Accessible.name: "Message"
                     onTextChanged: if (activeFocus) page.messageError = ""
                 }
@@ -171,6 +190,7 @@ Page {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         width: 28; height: 28
+                        background: null
                         enabled: page.pickedKey !== ""
                         focusPolicy: Qt.StrongFocus
                         Accessible.name: page.pickedKey !== "" ? "Clear the feature" : "Choose a feature"
@@ -228,15 +248,14 @@ Page {
                     AppText { text: "Save to Notifications"; style: AppTextStyle.text14SemiBold.textPrimary }
                     AppText { width: parent.width; text: "Also show in the in-app notification center"; style: AppTextStyle.text12Regular.textSecondary; elide: Text.ElideRight }
                 }
-                Switch {
+                DeskSwitch {
                     id: saveSwitch
                     objectName: "saveToNotifications"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    checked: page.saveToNotifications
-                    focusPolicy: Qt.StrongFocus
+                    value: page.saveToNotifications
+                    changeAction: on => page.saveToNotifications = on
                     Accessible.name: "Save to Notifications"
-                    onToggled: page.saveToNotifications = checked
                 }
             }
             CustomButton {
