@@ -32,9 +32,10 @@
 # or a raw page name in its text. SCREENS_PRESET picks the build preset
 # (release), SCREENS_THEMES the looks ("light dark" by default),
 # SCREENS_MARKET the stand-in's session ("open" at 13:30 by default, "closed"),
-# SCREENS_BREADTH the stand-in's market breadth ("risk-on", "risk-off"; its own reading by default); the demo
+# SCREENS_BREADTH the stand-in's market breadth ("risk-on", "risk-off"; its own reading by default),
+# SCREENS_ACCOUNT=admin signs in as the seeded admin (the console's pages) instead of the demo user; the
 # password is TESSARON_STANDIN_DEMO_PASSWORD when set, else
-# a fresh one for this run.
+# a fresh one for this run (the admin's too in an admin run).
 set -euo pipefail
 
 usage() {
@@ -89,6 +90,11 @@ if [[ -z ${TESSARON_STANDIN_DEMO_PASSWORD:-} ]]; then
   TESSARON_STANDIN_DEMO_PASSWORD=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
 fi
 export TESSARON_STANDIN_DEMO_PASSWORD
+case ${SCREENS_ACCOUNT:-demo} in
+  demo) account=demo@tessaron.app ;;
+  admin) account=admin@tessaron.app; export TESSARON_STANDIN_ADMIN_PASSWORD=$TESSARON_STANDIN_DEMO_PASSWORD ;;
+  *) echo "SCREENS_ACCOUNT is demo or admin, not $SCREENS_ACCOUNT" >&2; exit 2 ;;
+esac
 "$bin/tessaron-standin" seed --data "$work/standin" --password-iterations 1000 >"$out/standin.log" 2>&1
 "$bin/tessaron-standin" --data "$work/standin" --port-file "$work/port" --market "${SCREENS_MARKET:-open}" --open-at 13:30 --new-devices admit >>"$out/standin.log" 2>&1 &
 standin=$!
@@ -116,7 +122,7 @@ export TESSARON_CAPTCHA_OCR_URL=http://$host/captcha-ocr/read
 # What the application pictures (see src/app/startup/screenplan.h).
 {
   echo "output $out"
-  echo "account demo@tessaron.app"
+  echo "account $account"
   echo "themes ${SCREENS_THEMES:-light dark}"
   if ((${#routes[@]})); then
     printf 'route %s\n' "${routes[@]}"

@@ -91,6 +91,39 @@ QString iso(const QDateTime &time)
 
 } // namespace
 
+bool seedDemoMembers(DocumentStore &store, const QString &databaseRoot, const QDateTime &now)
+{
+    static const char *const names[] {"Aarati Shrestha", "Bikash Thapa", "Chandani Gurung", "Dipesh Karki",
+        "Elina Maharjan", "Gaurav Adhikari", "Hima Tamang", "Ishwor Bhandari", "Januka Rai", "Kiran Basnet",
+        "Laxmi Poudel", "Manish Shakya", "Nabin Lama", "Ojaswi Khadka", "Pooja Magar", "Rabin Joshi", "Sabina Dahal",
+        "Tek Bahadur Oli", "Usha Koirala", "Bishal Pandey", "Yamuna Ghimire", "Anish Sapkota", "Barsha Limbu",
+        "Roshan KC", "Sujata Bista"};
+    static const int daysAgo[] {
+        0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 15, 18, 21, 24, 27, 30, 33, 36, 40, 44, 48, 52, 56, 60};
+    for (int i = 0; i < 25; ++i) {
+        const int n = i + 1;
+        const QString id = QStringLiteral("demo-member-%1").arg(n, 2, 10, QLatin1Char('0'));
+        // Exactly a week for member 8; the others an hour into their day, so
+        // none falls on the boundary by chance.
+        const QDateTime created = now.addDays(-daysAgo[i]).addSecs(n == 8 ? 0 : -3600);
+        const QString email = QStringLiteral("member%1@example.com").arg(n, 2, 10, QLatin1Char('0'));
+        QJsonObject json {{QStringLiteral("uid"), id}, {QStringLiteral("fullName"), QString::fromUtf8(names[i])},
+            {QStringLiteral("photoUrl"), n == 5 ? QJsonValue(QStringLiteral("ftp://example.com/p.png")) : QJsonValue()},
+            {QStringLiteral("isEmailVerified"), n % 3 != 0},
+            {QStringLiteral("phoneNumber"),
+                n % 4 == 0 ? QJsonValue(QStringLiteral("+97798000000%1").arg(n, 2, 10, QLatin1Char('0')))
+                           : QJsonValue()},
+            {QStringLiteral("userLevel"), QJsonValue::Null}, {QStringLiteral("updatedAt"), QJsonValue::Null},
+            {QStringLiteral("createdAt"), iso(created)}, {QStringLiteral("lastLoginAt"), iso(now.addSecs(-600 * n))}};
+        if (n != 13)
+            json.insert(QStringLiteral("email"), email);
+        if (!createWithTimes(store, databaseRoot, QStringLiteral("users/") + id, json,
+                {QStringLiteral("createdAt"), QStringLiteral("lastLoginAt")}))
+            return false;
+    }
+    return true;
+}
+
 QString seedDemoBannerImage(StorageService &storage, const QString &bucket)
 {
     try {

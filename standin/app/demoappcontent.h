@@ -22,6 +22,13 @@ QString seedDemoBannerImage(StorageService &storage, const QString &bucket);
 // store reviews; five with a comment, one of them a single space).
 bool seedDemoReviews(DocumentStore &store, const QString &databaseRoot, const QDateTime &now);
 
+// Twenty-five more user documents for the admin console ("demo-member-01" to
+// "-25", without accounts): created from the seed's moment back over 60
+// days, "demo-member-08" exactly 7 days before it; "demo-member-13" has no
+// "email" (a document the app cannot read), "demo-member-05" a photo
+// address that is not a web one, some a phone number or an unverified address.
+bool seedDemoMembers(DocumentStore &store, const QString &databaseRoot, const QDateTime &now);
+
 // Two announcements in app_config/promo_banners/items: "demo-banner-live",
 // published, shown every launch, opening the smart portfolio, ending in two
 // weeks; and "demo-banner-ended", published but over since yesterday.

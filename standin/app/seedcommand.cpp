@@ -111,7 +111,7 @@ bool seedDocuments(const BackendOptions &options, const DataDir &dataDir, Clock 
             store, options.projectId, QStringLiteral("app_config/settings"), settings, {QStringLiteral("updatedAt")}))
         return false;
     const QString databaseRoot = QStringLiteral("projects/%1/databases/(default)/documents").arg(options.projectId);
-    if (!seedDemoReviews(store, databaseRoot, clock.now())
+    if (!seedDemoReviews(store, databaseRoot, clock.now()) || !seedDemoMembers(store, databaseRoot, clock.now())
         || !seedDemoBanners(store, databaseRoot, bannerImageUrl, clock.now()))
         return false;
 #ifdef TESSARON_STANDIN_WITH_PORTFOLIOS

@@ -44,10 +44,16 @@ bool isAdmin(const std::optional<Caller> &caller)
     return caller && caller->admin;
 }
 
-// The sender of a submission; empty when the field is missing or not a text.
+// A text field of a document; empty when it is missing or not a text.
+QString textOf(const QJsonObject &fields, QLatin1String name)
+{
+    return fields.value(name).toObject().value(QLatin1String("stringValue")).toString();
+}
+
+// The sender of a submission.
 QString submitterOf(const QJsonObject &fields)
 {
-    return fields.value(QLatin1String("userId")).toObject().value(QLatin1String("stringValue")).toString();
+    return textOf(fields, QLatin1String("userId"));
 }
 
 // Whether the filter pins `field` to the text `value` for every document it
@@ -123,8 +129,12 @@ bool FirestoreRules::canWrite(
     // Each trader keeps their own leaderboard row up to date.
     if (top == QLatin1String("paper_leaderboard"))
         return segments.size() == 2 && isOwner(caller, id);
-    if (adminWrittenCollections().contains(top) || top == QLatin1String("broadcast_notifications"))
+    if (adminWrittenCollections().contains(top))
         return isAdmin(caller);
+    // A broadcast request is sent once, by an administrator in their own name.
+    if (top == QLatin1String("broadcast_notifications"))
+        return segments.size() == 2 && write == Write::Create && isAdmin(caller)
+            && isOwner(caller, textOf(after, QLatin1String("sentBy")));
     if (isUserSubmitted(top) && segments.size() == 2) {
         // Its sender reads a submission as their own: nobody files one in another's name, admins included.
         if (write == Write::Create)

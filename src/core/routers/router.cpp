@@ -1,6 +1,7 @@
 #include "core/routers/router.h"
 
 #include "core/base/redact.h"
+#include "core/routers/adminguard.h"
 #include "core/routers/pageregistry.h"
 #include "core/routers/plainroutes.h"
 #include "core/routers/pushresult.h"
@@ -206,7 +207,7 @@ RouterEntry Router::resolve(const QString &requested, const QVariant &extra)
         return errorEntry(location, extra);
     }
 
-    PageBinding page = route->page(match->state);
+    PageBinding page = guardedPage(match->descriptor->path, route->page(match->state));
     RouterEntry entry;
     entry.id = m_nextId++;
     entry.location = location;
@@ -218,6 +219,11 @@ RouterEntry Router::resolve(const QString &requested, const QVariant &extra)
     entry.framed = match->descriptor->framed;
     entry.ownPage = match->descriptor->ownPage;
     return entry;
+}
+
+QUrl Router::pageUrl(const QString &pageName) const
+{
+    return m_pages->url(pageName);
 }
 
 RouterEntry Router::errorEntry(const QString &location, const QVariant &extra)

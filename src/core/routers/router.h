@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <qcoroqmltask.h>
@@ -95,6 +96,9 @@ public:
 
     RouterStackModel *stack() const { return m_model; }
     const PageRegistry &pages() const { return *m_pages; }
+    // The component of a registered page (the placeholder's for one not
+    // added), for a page that shows another inside itself.
+    Q_INVOKABLE QUrl pageUrl(const QString &pageName) const;
     // What a router shown inside another view (a workspace pane) offers the
     // pages on it; none for the main window's.
     QObject *embedding() const { return m_embedding.data(); }

@@ -1,5 +1,6 @@
 #include "core/routers/router.h"
 
+#include "core/routers/adminguard.h"
 #include "core/routers/approutes.h"
 #include "core/routers/pageregistry.h"
 #include "core/routers/plainroutes.h"
@@ -137,6 +138,11 @@ TEST_F(RouterTest, Locations_OpenTheirPagesOrTheErrorPage)
         {"/login", {}, "AuthPage", {{"mode", "login"}}},
         {"/support-resistance-levels", {}, "MarketScannerPage", {{"kind", "supportResistance"}}},
         {"/home", {}, "DeviceSessionGate", {{"screen", "DashboardScreen"}}},
+        {"/admin", {}, "AdminGate", {{"screen", "AdminDashboardPage"}}},
+        {"/admin/users", {}, "AdminGate", {{"screen", "AdminUsersPage"}}},
+        {"/admin/accumulation-distribution", {}, "AdminGate", {{"screen", "AdminAccumulationDistributionPage"}}},
+        {"/admin/", {}, {}, {}},
+        {"/Admin", {}, {}, {}},
         {"/workspace", {}, "DeskWorkspacePage", {}},
         {"stock-detail?symbol=NABIL", {}, {}, {}},
     };
@@ -396,4 +402,21 @@ TEST(AppRouterProvider, OneRouter_OnTheAppTable_WithTheSignInCheckItWasMadeWith)
     signedIn->go(QStringLiteral("/home"));
     EXPECT_EQ(signedIn->currentLocation(), QStringLiteral("/home"));
     EXPECT_EQ(&signedIn->table(), &router->table());
+}
+
+TEST(AdminGuard, EveryConsolePathAndNoOther_OpensInTheGate)
+{
+    const QList<std::pair<QString, bool>> paths {{"/admin", true}, {"/admin/users", true},
+        {"/admin/promo-banners", true}, {"/admin/a/b", true}, {"/administrator", false}, {"/admin-tools", false},
+        {"/tradeable-stocks", false}, {"/", false}, {"", false}, {"admin/users", false}};
+    for (const auto &[path, admin] : paths)
+        EXPECT_EQ(isAdminPath(path), admin) << path.toStdString();
+
+    const PageBinding withArguments = guardedPage(u"/admin/x", {"XPage", {{"symbol", "NABIL"}}});
+    EXPECT_EQ(withArguments.page, QStringLiteral("AdminGate"));
+    EXPECT_EQ(withArguments.arguments,
+        (QVariantMap {{"screen", "XPage"}, {"screenArguments", QVariantMap {{"symbol", "NABIL"}}}}));
+    const PageBinding elsewhere = guardedPage(u"/stock-detail", {"StockDetailPage", {{"symbol", "NABIL"}}});
+    EXPECT_EQ(elsewhere.page, QStringLiteral("StockDetailPage"));
+    EXPECT_EQ(elsewhere.arguments, (QVariantMap {{"symbol", "NABIL"}}));
 }

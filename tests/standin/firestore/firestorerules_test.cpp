@@ -92,8 +92,6 @@ TEST(FirestoreRulesTest, Writes_FollowTheFixedRules)
         {admin, "premium_content/ipo/items/i1", Write::Create, true},
         {admin, "stocks/NABIL", Write::Update, true},
         {alice, "stocks/NABIL", Write::Update, false},
-        {alice, "broadcast_notifications/n1", Write::Create, false},
-        {admin, "broadcast_notifications/n1", Write::Create, true},
         {alice, "feedback/f1", Write::Create, true, "alice"},
         {alice, "feedback/f1", Write::Create, false, "bob"},
         {alice, "feedback/f1", Write::Create, false},
@@ -115,6 +113,37 @@ TEST(FirestoreRulesTest, Writes_FollowTheFixedRules)
         EXPECT_EQ(FirestoreRules::canWrite(c.caller, path(c.path), c.write, after), c.allowed)
             << who(c.caller) << " writes " << c.path << " owned by " << (c.owner ? c.owner : "nobody");
     }
+}
+
+TEST(FirestoreRulesTest, BroadcastRequests_OnlyAnAdministratorSendsThem_InTheirOwnName)
+{
+    const struct {
+        std::optional<Caller> caller;
+        const char *path;
+        Write write;
+        const char *sentBy; // none: the field is missing
+        bool allowed;
+    } cases[] = {
+        {admin, "broadcast_notifications/n1", Write::Create, "root", true},
+        {admin, "broadcast_notifications/n1", Write::Create, "alice", false},
+        {admin, "broadcast_notifications/n1", Write::Create, "", false},
+        {admin, "broadcast_notifications/n1", Write::Create, nullptr, false},
+        {admin, "broadcast_notifications/n1", Write::Update, "root", false},
+        {admin, "broadcast_notifications/n1", Write::Delete, nullptr, false},
+        {admin, "broadcast_notifications/n1/x/y", Write::Create, "root", false},
+        {alice, "broadcast_notifications/n1", Write::Create, "alice", false},
+        {signedOut, "broadcast_notifications/n1", Write::Create, "", false},
+    };
+    for (const auto &c : cases) {
+        const QJsonObject after = c.sentBy
+            ? ValueCodec::fieldsFromPlain(QJsonObject {{QStringLiteral("sentBy"), QString::fromUtf8(c.sentBy)}})
+            : QJsonObject();
+        EXPECT_EQ(FirestoreRules::canWrite(c.caller, path(c.path), c.write, after), c.allowed)
+            << who(c.caller) << " writes " << c.path << " sent by " << (c.sentBy ? c.sentBy : "nobody");
+    }
+    // A number is no user id.
+    const QJsonObject numeric = ValueCodec::fieldsFromPlain(QJsonObject {{QStringLiteral("sentBy"), 7}});
+    EXPECT_FALSE(FirestoreRules::canWrite(admin, path("broadcast_notifications/n1"), Write::Create, numeric));
 }
 
 QueryFilter senderIs(const char *uid, QueryFilter::Op op = QueryFilter::Op::Equal)

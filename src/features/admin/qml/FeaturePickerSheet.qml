@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.Admin
+
+// The body of the sheet in which staff choose the tool a message opens:
+// "Search features" over every linkable tool; a tap closes the sheet with the
+// tool's key, dismissing it gives nothing.
+Column {
+    id: picker
+    objectName: "featurePicker"
+    property var dialog: null
+    property string search: ""
+    readonly property var shownTools: FeatureChoice.tools(search)
+
+    width: parent ? parent.width : implicitWidth
+    spacing: 12
+
+    AppText {
+        text: "Choose a feature"
+        style: AppTextStyle.text18Bold.textPrimary
+    }
+    CustomSearch {
+        objectName: "featureSearch"
+        width: parent.width
+        hint: "Search features"
+        Accessible.name: "Search features"
+        onChanged: text => picker.search = text
+    }
+    ListView {
+        id: list
+        objectName: "featureRows"
+        width: parent.width
+        height: Math.min(contentHeight, 480)
+        clip: true
+        model: picker.shownTools
+        delegate: ItemDelegate {
+            required property var modelData
+            objectName: "featureRow"
+            width: list.width
+            focusPolicy: Qt.StrongFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: modelData.title
+            text: modelData.title
+            onClicked: if (picker.dialog) picker.dialog.closeWith(modelData.key)
+            Keys.onReturnPressed: clicked()
+        }
+    }
+    AppText {
+        visible: list.count === 0
+        text: "No features found"
+        style: AppTextStyle.text13Regular.textSecondary
+    }
+}

@@ -1,0 +1,227 @@
+#include "core/base/clock.h"
+#include "core/firebase/firebaseendpoints.h"
+#include "core/firebase/firebaseoptions.h"
+#include "core/firebase/firestore/restfirestore.h"
+#include "core/firebase/query.h"
+#include "core/firebase/storage/restfirebasestorage.h"
+#include "features/admin/adminusers.h"
+#include "features/auth/usermodel.h"
+
+#include "asynctesting.h"
+#include "signedintokens.h"
+#include "standintest.h"
+
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tessaron;
+using namespace std::chrono_literals;
+using tessaron::test::StandinProcess;
+
+namespace {
+
+// The console's operations over the HTTPS clients, as whoever signed in last.
+class AdminConsoleTest : public test::StandinTest {
+protected:
+    void SetUp() override
+    {
+        StandinTest::SetUp();
+        const QProcessEnvironment environment = standin().clientEnvironment(QProcessEnvironment());
+        const FirebaseEndpoints endpoints = FirebaseEndpoints::fromEnvironment(options, environment);
+        QUrl apiRoot = standin().baseUrl();
+        apiRoot.setPath(QStringLiteral("/v1"));
+        const QString project = standin().projectId().isEmpty() ? options.projectId : standin().projectId();
+        firestore = std::make_shared<RestFirestore>(RestFirestore::Settings {project, apiRoot, {}, 10s}, tokens, clock);
+        storage = std::make_unique<RestFirebaseStorage>(endpoints.storage, options.storageBucket, tokens, clock);
+    }
+
+    void signIn(const char *email, const QString &password)
+    {
+        const QJsonObject session = standin().signIn(QString::fromLatin1(email), password);
+        ASSERT_FALSE(session.isEmpty()) << email;
+        tokens->token = session.value(QStringLiteral("idToken")).toString();
+        uid = session.value(QStringLiteral("localId")).toString();
+    }
+    void signInAdmin() { signIn(StandinProcess::AdminEmail, StandinProcess::adminPassword()); }
+    void signInDemo() { signIn(StandinProcess::DemoEmail, StandinProcess::demoPassword()); }
+
+    using Operation = std::function<QCoro::Task<>()>;
+
+    // Every console read, write and upload, by the name a failure prints.
+    QList<std::pair<QString, Operation>> consoleOperations(const QString &feedbackPath)
+    {
+        Firestore *db = firestore.get();
+        return {
+            {QStringLiteral("list users"),
+                [db]() -> QCoro::Task<> {
+                    co_await Query(db, QStringLiteral("users"))
+                        .orderBy(QStringLiteral("createdAt"), SortDirection::Descending)
+                        .limit(20)
+                        .get();
+                }},
+            {QStringLiteral("count users"),
+                [db]() -> QCoro::Task<> { co_await Query(db, QStringLiteral("users")).count().get(); }},
+            {QStringLiteral("list feedback"),
+                [db]() -> QCoro::Task<> { co_await Query(db, QStringLiteral("feedback")).limit(20).get(); }},
+            {QStringLiteral("list broadcasts"),
+                [db]() -> QCoro::Task<> { co_await Query(db, QStringLiteral("broadcast_notifications")).get(); }},
+            {QStringLiteral("write settings"),
+                [db]() -> QCoro::Task<> {
+                    const QVariantMap fields {{QStringLiteral("appName"), QStringLiteral("Changed")}};
+                    co_await db->setDocument(QStringLiteral("app_config/settings"), fields, SetOptions {true});
+                }},
+            {QStringLiteral("write broker"),
+                [db]() -> QCoro::Task<> {
+                    const QVariantMap fields {{QStringLiteral("name"), QStringLiteral("Console Test Securities")},
+                        {QStringLiteral("order"), 99}};
+                    co_await db->setDocument(QStringLiteral("my_brokers/console-test"), fields, {});
+                }},
+            {QStringLiteral("write banner"),
+                [db]() -> QCoro::Task<> {
+                    const QVariantMap fields {
+                        {QStringLiteral("title"), QStringLiteral("Console test")}, {QStringLiteral("isActive"), false}};
+                    co_await db->setDocument(QStringLiteral("app_config/promo_banners/items/console-test"), fields, {});
+                }},
+            {QStringLiteral("send broadcast"),
+                [this, db]() -> QCoro::Task<> {
+                    const QVariantMap fields {{QStringLiteral("title"), QStringLiteral("Hello")},
+                        {QStringLiteral("body"), QStringLiteral("World")}, {QStringLiteral("saveToDatabase"), false},
+                        {QStringLiteral("sentBy"), uid}};
+                    co_await db->setDocument(QStringLiteral("broadcast_notifications/console-test"), fields, {});
+                }},
+            {QStringLiteral("mark feedback done"),
+                [db, feedbackPath]() -> QCoro::Task<> {
+                    const QVariantMap fields {{QStringLiteral("status"), QStringLiteral("done")}};
+                    co_await db->updateDocument(feedbackPath, fields);
+                }},
+            {QStringLiteral("upload banner image"),
+                [this]() -> QCoro::Task<> {
+                    co_await storage->upload(QStringLiteral("promo_banners/console-test.png"), QByteArray(64, 'x'),
+                        QStringLiteral("image/png"), QStringLiteral("public,max-age=604800"));
+                }},
+        };
+    }
+
+    static bool succeeds(Operation operation)
+    {
+        try {
+            test::waitFor(operation());
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+
+    // The demo user files a feedback of their own, which only the console changes.
+    QString fileDemoFeedback(const QString &id)
+    {
+        const QString path = QStringLiteral("feedback/") + id;
+        test::waitFor(firestore->setDocument(path,
+            {{"userId", uid}, {"title", "Console test"}, {"message", "From the test"}, {"status", "open"},
+                {"type", "bug"}},
+            {}));
+        return path;
+    }
+
+    // What the refused writes would have changed, read as the admin.
+    QStringList consoleState(const QString &feedbackPath)
+    {
+        auto text = [this](const QString &path, const char *field) {
+            const DocumentSnapshot document = test::waitFor(firestore->getDocument(path));
+            return document.exists() ? document.data().value(QLatin1String(field)).toString() : QStringLiteral("-");
+        };
+        return {text(QStringLiteral("app_config/settings"), "appName"),
+            text(QStringLiteral("my_brokers/console-test"), "name"),
+            text(QStringLiteral("app_config/promo_banners/items/console-test"), "title"),
+            text(QStringLiteral("broadcast_notifications/console-test"), "title"), text(feedbackPath, "status")};
+    }
+
+    const FirebaseOptions options = FirebaseOptions::fromBuild();
+    SystemClock clock;
+    std::shared_ptr<test::SignedInTokens> tokens = std::make_shared<test::SignedInTokens>();
+    QString uid;
+    std::shared_ptr<RestFirestore> firestore;
+    std::unique_ptr<RestFirebaseStorage> storage;
+};
+
+} // namespace
+
+TEST_F(AdminConsoleTest, WithoutTheBooleanClaim_EveryConsoleOperationIsRefused_AndChangesNothing)
+{
+    signInAdmin();
+    signInDemo();
+    const QString feedback = fileDemoFeedback(QStringLiteral("console-test-demo"));
+    signInAdmin();
+    const QStringList before = consoleState(feedback);
+    ASSERT_EQ(before.at(1), QStringLiteral("-"));
+
+    // The demo user as seeded, then with the claim as the text "true".
+    for (const bool textClaim : {false, true}) {
+        if (textClaim) {
+            ASSERT_TRUE(standin().setClaims(QString::fromLatin1(StandinProcess::DemoEmail),
+                QJsonObject {{QStringLiteral("admin"), QStringLiteral("true")}}));
+        }
+        signInDemo();
+        for (const auto &[name, operation] : consoleOperations(feedback))
+            EXPECT_FALSE(succeeds(operation)) << name.toStdString() << (textClaim ? " with the text claim" : "");
+        // Signed out, the same.
+        tokens->token.clear();
+        for (const auto &[name, operation] : consoleOperations(feedback))
+            EXPECT_FALSE(succeeds(operation)) << name.toStdString() << " signed out";
+    }
+    ASSERT_TRUE(standin().setClaims(QString::fromLatin1(StandinProcess::DemoEmail), QJsonObject()));
+
+    signInAdmin();
+    EXPECT_EQ(consoleState(feedback), before);
+}
+
+TEST_F(AdminConsoleTest, TheAdmin_ReadsWritesAndUploads)
+{
+    signInDemo();
+    const QString feedback = fileDemoFeedback(QStringLiteral("console-test-admin"));
+    signInAdmin();
+    for (const auto &[name, operation] : consoleOperations(feedback))
+        EXPECT_TRUE(succeeds(operation)) << name.toStdString();
+    EXPECT_EQ(
+        consoleState(feedback), (QStringList {"Changed", "Console Test Securities", "Console test", "Hello", "done"}));
+
+    // Even an admin sends a broadcast only in their own name.
+    EXPECT_FALSE(succeeds([this]() -> QCoro::Task<> {
+        const QVariantMap fields {{QStringLiteral("title"), QStringLiteral("Hello")},
+            {QStringLiteral("body"), QStringLiteral("World")}, {QStringLiteral("saveToDatabase"), false},
+            {QStringLiteral("sentBy"), QStringLiteral("someone-else")}};
+        co_await firestore->setDocument(QStringLiteral("broadcast_notifications/in-another-name"), fields, {});
+    }));
+}
+
+TEST_F(AdminConsoleTest, SeededUsers_PageCountAndSearch)
+{
+    signInAdmin();
+    AdminUsersRepository users(*firestore, clock);
+    QStringList read;
+    std::optional<DocumentSnapshot> cursor;
+    for (int page = 0; page < 5; ++page) {
+        const AdminUsersRepository::Page next = test::waitFor(users.page(cursor));
+        for (const UserModel &user : next.users)
+            read << user.uid;
+        cursor = next.last;
+        if (next.read < AdminUsersRepository::PageSize)
+            break;
+    }
+    // 25 members and the two accounts; the member without an address is skipped.
+    EXPECT_EQ(read.size(), 26);
+    EXPECT_FALSE(read.contains(QStringLiteral("demo-member-13")));
+    EXPECT_EQ(read.last(), QStringLiteral("demo-member-25")) << "oldest last";
+
+    const AdminUsersRepository::Counts counts = test::waitFor(users.counts());
+    EXPECT_EQ(counts.total, 27);
+    // The accounts and members 1 to 7; member 8 was created exactly a week before the seed.
+    EXPECT_EQ(counts.newThisWeek, 9);
+
+    const QList<UserModel> found = test::waitFor(users.search(QStringLiteral("MEMBER07@")));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().fullName, QStringLiteral("Hima Tamang"));
+}
