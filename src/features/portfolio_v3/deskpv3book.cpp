@@ -205,7 +205,9 @@ void DeskPv3Book::setSort(const QString &key, bool ascending)
     m_deskSort = DeskPv3Sort {*chosen, ascending};
     if (const std::optional<HoldingSort> phone = DeskPv3::phoneSort(*chosen))
         m_view.setSort(*phone);
-    bump();
+    // A choice shows at once; the phone sort's own change comes after.
+    ++m_revision;
+    Q_EMIT changed();
 }
 
 void DeskPv3Book::clickSort(const QString &key)
@@ -219,8 +221,11 @@ void DeskPv3Book::clickSort(const QString &key)
 
 void DeskPv3Book::setFilter(int filter)
 {
-    if (filter >= int(HoldingFilter::All) && filter <= int(HoldingFilter::Sold))
-        m_view.setFilter(HoldingFilter(filter));
+    if (filter < int(HoldingFilter::All) || filter > int(HoldingFilter::Sold))
+        return;
+    m_view.setFilter(HoldingFilter(filter));
+    ++m_revision;
+    Q_EMIT changed();
 }
 
 QString DeskPv3Book::firstHolding() const

@@ -9,6 +9,7 @@
 #include "../portfolio_switch/memoryboxes.h"
 #include "core/firebase/listenerregistration.h"
 #include "core/storage/preferences.h"
+#include "features/portfolio_v3/deskpv3book.h"
 #include "features/portfolio_v3/pv3portfolio.h"
 #include "features/portfolio_v3/pv3providers.h"
 #include "market/repositories/dividendservice.h"
@@ -285,8 +286,12 @@ public:
                 bought("c", "PHEBL", "50", "500", 100), bought("d", "DEUBL", "30", "0", 30),
                 bought("e", "NIFRA", "10", "250", 90), bought("f", "NIFRA", "10", "300", 20, TransactionType::Sell)};
         }
-        // Each test starts on the default portfolio with the default settings.
+        // Each test starts on the default portfolio with the default settings,
+        // filter and sorts.
         m_container->read(selectedPortfolioV3IdProvider)->select(std::nullopt);
+        m_container->read(holdingViewProvider)->setFilter(HoldingFilter::Holding);
+        m_container->read(holdingViewProvider)->setSort(HoldingSort::Value);
+        m_container->invalidate(deskPv3BookProvider);
         m_container->invalidate(calculationSettingsProvider);
         m_container->invalidate(portfolioListProvider);
         store->deliverLater();

@@ -15,7 +15,7 @@ Item {
     property var existing: null // the portfolio map to edit; none creates one
     property var portfolio: null // Pv3Portfolio
     property string name: existing ? existing.name : ""
-    property int colorValue: existing ? existing.colorValue : 0xFF009E72
+    property real colorValue: existing ? existing.colorValue : 0xFF009E72
     property bool busy: false
     readonly property bool canSave: name.trim() !== "" && !busy
     // The portfolio colours of the phone editor, in its order.

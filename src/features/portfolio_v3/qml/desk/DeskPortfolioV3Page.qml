@@ -9,7 +9,7 @@ import Tessaron.PortfolioV3
 // The desktop body of "/portfolio-v3": the header, a side pane of portfolios,
 // filter, sort and tools, the figures, charts, holdings and dividends (or the
 // analysis), and the holding inspector from 1180 pixels (a dialog below).
-// Every command goes through `actions`, which opens the portfolio sheets of
+// Every command goes through `deskActions`, which opens the portfolio sheets of
 // the phone page in desk dialogs.
 Item {
     id: desk
@@ -44,7 +44,7 @@ Item {
 
     // The page's commands.
     QtObject {
-        id: actions
+        id: deskActions
         function portfolioId() { return desk.activeId }
         function editPortfolio(existing) { return desk.openEditor(existing) }
         function selectPortfolio(id) { if (desk.portfolio) desk.portfolio.select(id) }
@@ -103,7 +103,7 @@ Item {
         if (symbol === lastTapSymbol && lastTapAt > 0 && now - lastTapAt < 350) {
             lastTapAt = 0
             dialogTimer.stop()
-            actions.openStock(symbol)
+            deskActions.openStock(symbol)
             return
         }
         lastTapSymbol = symbol
@@ -139,7 +139,7 @@ Item {
             implicitWidth: 420
             implicitHeight: 640
             symbol: desk.dialogSymbol
-            actions: actions
+            actions: deskActions
             book: desk.book
             portfolio: desk.portfolio
             closeAction: () => { if (dialog) dialog.closeWith(undefined) }
@@ -190,14 +190,14 @@ Item {
                 visible: header.hasPortfolio
                 icon: "refresh-cw"
                 tooltip: "Refresh"
-                pressAction: () => actions.refresh()
+                pressAction: () => deskActions.refresh()
             },
             DeskIconButton {
                 objectName: "deskPv3SyncIcon"
                 visible: header.hasPortfolio && header.compact
                 icon: "refresh-ccw-dot"
                 tooltip: "Sync MeroShare"
-                pressAction: () => actions.sync()
+                pressAction: () => deskActions.sync()
             },
             DeskButton {
                 objectName: "deskPv3Sync"
@@ -205,7 +205,7 @@ Item {
                 label: "Sync MeroShare"
                 icon: "refresh-ccw-dot"
                 compact: true
-                pressAction: () => actions.sync()
+                pressAction: () => deskActions.sync()
             },
             DeskButton {
                 objectName: "deskPv3Add"
@@ -214,7 +214,7 @@ Item {
                 icon: "plus"
                 primary: true
                 compact: true
-                pressAction: () => actions.addTransaction("")
+                pressAction: () => deskActions.addTransaction("")
             }
         ]
     }
@@ -249,7 +249,7 @@ Item {
             icon: "briefcase"
             title: "No portfolios"
             actionLabel: "Create portfolio"
-            action: () => actions.editPortfolio(null)
+            action: () => deskActions.editPortfolio(null)
         }
 
         DeskSplitView {
@@ -263,7 +263,7 @@ Item {
             inspectorMinTotalWidth: 1180
             side: Component {
                 DeskPv3SidePane {
-                    actions: actions
+                    actions: deskActions
                     portfolio: desk.portfolio
                     book: desk.book
                     showHoldingControls: desk.view === "holdings" && !desk.empty
@@ -295,7 +295,7 @@ Item {
                             width: parent.width
                             tint: DeskPalette.amber
                             text: desk.book ? desk.book.kpis.unpricedText : ""
-                            link: DeskLinkButton { label: "Add prices"; icon: "arrow-right"; clickAction: () => actions.transactionLog() }
+                            link: DeskLinkButton { label: "Add prices"; icon: "arrow-right"; clickAction: () => deskActions.transactionLog() }
                         }
                         DeskPanel {
                             objectName: "deskPv3EmptyPortfolio"
@@ -309,9 +309,9 @@ Item {
                                 Flow {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     spacing: 8
-                                    DeskButton { objectName: "deskPv3EmptySync"; label: "Sync MeroShare"; icon: "refresh-ccw-dot"; primary: true; pressAction: () => actions.sync() }
-                                    DeskButton { objectName: "deskPv3EmptyAdd"; label: "Add transaction"; icon: "plus"; pressAction: () => actions.addTransaction("") }
-                                    DeskButton { objectName: "deskPv3EmptyImport"; label: "Import file"; icon: "upload"; pressAction: () => actions.importChooser() }
+                                    DeskButton { objectName: "deskPv3EmptySync"; label: "Sync MeroShare"; icon: "refresh-ccw-dot"; primary: true; pressAction: () => deskActions.sync() }
+                                    DeskButton { objectName: "deskPv3EmptyAdd"; label: "Add transaction"; icon: "plus"; pressAction: () => deskActions.addTransaction("") }
+                                    DeskButton { objectName: "deskPv3EmptyImport"; label: "Import file"; icon: "upload"; pressAction: () => deskActions.importChooser() }
                                 }
                                 Item { width: 1; height: 20 }
                             }
@@ -343,13 +343,13 @@ Item {
                             book: desk.book
                             selectedSymbol: desk.selectedSymbol
                             holdingTap: symbol => desk.holdingTap(symbol)
-                            addTransaction: () => actions.addTransaction("")
+                            addTransaction: () => deskActions.addTransaction("")
                         }
                         DeskPv3DividendsPanel {
                             visible: !desk.empty && desk.view === "holdings" && !!summary.visible
                             width: parent.width
                             summary: desk.book ? desk.book.dividends : ({})
-                            recordAction: row => actions.recordDividend(row)
+                            recordAction: row => deskActions.recordDividend(row)
                         }
                         DeskPv3AnalysisView {
                             visible: !desk.empty && desk.view === "analysis"
@@ -366,7 +366,7 @@ Item {
             id: inspectorComponent
             DeskPv3HoldingDetail {
                 symbol: desk.selectedSymbol
-                actions: actions
+                actions: deskActions
                 book: desk.book
                 portfolio: desk.portfolio
             }

@@ -18,7 +18,7 @@ DeskPanel {
     DeskPv3Tone { id: tone }
 
     Item {
-        implicitHeight: strip.mode === "row" ? 78 : strip.mode === "beside" ? 160 : hero.height + 17 + 160
+        implicitHeight: strip.mode === "row" ? 78 : strip.mode === "beside" ? 160 : 84 + 17 + 160
 
         Item {
             id: hero

@@ -48,7 +48,7 @@ DeskPanel {
             visible: !(panel.portfolio && panel.portfolio.historyLoading) && panel.points.length < 2
             anchors.centerIn: parent
             compact: true
-            icon: "line-chart"
+            icon: "chart-line"
             title: "Not enough history"
         }
         Row {

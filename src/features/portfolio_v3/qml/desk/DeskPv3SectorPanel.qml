@@ -23,7 +23,7 @@ DeskPanel {
             visible: panel.rows.length === 0
             anchors.centerIn: parent
             compact: true
-            icon: "pie-chart"
+            icon: "chart-pie"
             title: "No prices yet"
         }
         Flickable {
@@ -74,7 +74,7 @@ DeskPanel {
                 }
                 Column {
                     anchors.centerIn: parent
-                    AppText { anchors.horizontalCenter: parent.horizontalCenter; text: panel.sectors.totalText || ""; style: DeskText.number; font.pixelSize: 13.5 }
+                    AppText { anchors.horizontalCenter: parent.horizontalCenter; text: panel.sectors.totalText || ""; style: DeskText.number.size(13.5) }
                     AppText { anchors.horizontalCenter: parent.horizontalCenter; text: panel.sectors.caption || ""; style: DeskText.caption }
                 }
             }

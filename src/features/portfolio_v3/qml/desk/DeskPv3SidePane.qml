@@ -103,15 +103,13 @@ Rectangle {
                                         spacing: 6
                                         AppText {
                                             text: DeskFormat.rupees(pane.totals.marketValue, 1)
-                                            style: DeskText.numberSmall
-                                            font.pixelSize: 11.5
+                                            style: DeskText.numberSmall.size(11.5)
                                         }
                                         AppText {
                                             objectName: "deskPv3PortfolioReturn"
                                             text: pane.totals.returnPercentText || ""
                                             style: DeskText.numberSmall.color(pane.totals.unrealisedSign > 0 ? DeskPalette.gain
-                                                                              : pane.totals.unrealisedSign < 0 ? DeskPalette.loss : DeskPalette.neutral)
-                                            font.pixelSize: 11.5
+                                                                              : pane.totals.unrealisedSign < 0 ? DeskPalette.loss : DeskPalette.neutral).size(11.5)
                                         }
                                     }
                                 }
