@@ -74,40 +74,57 @@ DeskPanel {
         { key: "bonus", label: "Bonus", width: 80, numeric: true },
         { key: "", label: "", width: 76, numeric: true }
     ]
-    readonly property real flexWidth: Math.max(80, (width - 2 - 24 - 92 - 112 - 116 - 80 - 76) / 4)
-    function widthOf(c) { return c.flex ? c.flex * flexWidth : c.width }
+    // Narrower than the columns need, every column shrinks in proportion.
+    readonly property real tableWidth: width - 2 - 2 * padding
+    readonly property real flexWidth: Math.max(70, (tableWidth - 92 - 112 - 116 - 80 - 76) / 4)
+    readonly property real shrink: Math.min(1, tableWidth / (92 + 112 + 116 + 80 + 76 + 4 * flexWidth))
+    function widthOf(c) { return (c.flex ? c.flex * flexWidth : c.width) * shrink }
 
     DeskPv3Tone { id: tone }
 
     Column {
         spacing: 12
 
-        Row {
+        // The figures in equal columns; the stats are placed, not laid out,
+        // so their own widths never feed back into the panel's.
+        Item {
             objectName: "deskPv3DividendFigures"
             width: parent.width
+            height: 56
             readonly property int count: panel.summary.hasBonus ? 4 : 3
-            DeskStat {
-                width: parent.width / parent.count
-                label: "Cash after tax"
-                value: panel.summary.netText || ""
-                valueColor: DeskPalette.gain
-                sub: panel.summary.taxText || ""
-                tooltip: "Declared rate on Rs 100 par value, 5% tax at source"
+            readonly property real cellWidth: width / count
+            Item {
+                width: parent.cellWidth - 12
+                height: parent.height
+                Column {
+                    width: parent.width
+                    spacing: 4
+                    AppText { width: parent.width; text: "Cash after tax"; style: DeskText.overline; elide: Text.ElideRight }
+                    AppText { objectName: "deskPv3DividendNet"; text: panel.summary.netText || ""; style: DeskText.number.size(15).color(DeskPalette.gain) }
+                    AppText { text: panel.summary.taxText || ""; style: DeskText.numberSmall }
+                }
+                HoverHandler { id: cashHover }
+                ToolTip.visible: cashHover.hovered
+                ToolTip.delay: 500
+                ToolTip.text: "Declared rate on Rs 100 par value, 5% tax at source"
             }
             DeskStat {
                 visible: !!panel.summary.hasBonus
-                width: parent.width / parent.count
+                x: parent.cellWidth
+                width: parent.cellWidth - 12
                 label: "Bonus shares"
                 value: panel.summary.bonusText || ""
             }
             DeskStat {
-                width: parent.width / parent.count
+                x: parent.cellWidth * (parent.count - 2)
+                width: parent.cellWidth - 12
                 label: "Added"
                 value: panel.summary.addedText || ""
             }
             DeskStat {
                 objectName: "deskPv3NotAdded"
-                width: parent.width / parent.count
+                x: parent.cellWidth * (parent.count - 1)
+                width: parent.cellWidth - 12
                 label: "Not added"
                 value: panel.summary.notAddedText || ""
                 valueColor: panel.summary.notAddedDue ? DeskPalette.amber : DeskPalette.text
@@ -156,29 +173,36 @@ DeskPanel {
                         height: 40
                         Item {
                             width: panel.widthOf(panel.columns[0]); height: 40
-                            Row {
+                            clip: true
+                            // The tag sits beside the symbol when there is room, else under it.
+                            readonly property bool beside: width >= 24 + symbolText.implicitWidth + 6 + upTag.width
+                            AppText {
+                                id: symbolText
                                 x: 12
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 6
-                                AppText { text: drow.modelData.symbol; textFormat: Text.PlainText; style: DeskText.title }
-                                Rectangle {
-                                    objectName: "deskPv3Upcoming"
-                                    visible: drow.modelData.upcoming
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: upText.implicitWidth + 10
-                                    height: 16
-                                    radius: 4
-                                    color: Qt.rgba(DeskPalette.amber.r, DeskPalette.amber.g, DeskPalette.amber.b, 0.14)
-                                    AppText { id: upText; anchors.centerIn: parent; text: "Upcoming"; style: DeskText.caption.color(DeskPalette.amber); font.pixelSize: 10; font.weight: Font.DemiBold }
-                                }
+                                y: parent.beside || !drow.modelData.upcoming ? (40 - height) / 2 : 3
+                                text: drow.modelData.symbol
+                                textFormat: Text.PlainText
+                                style: DeskText.title
+                            }
+                            Rectangle {
+                                id: upTag
+                                objectName: "deskPv3Upcoming"
+                                visible: drow.modelData.upcoming
+                                x: parent.beside ? symbolText.x + symbolText.implicitWidth + 6 : 12
+                                y: parent.beside ? (40 - height) / 2 : 40 - height - 2
+                                width: upText.implicitWidth + 10
+                                height: 15
+                                radius: 4
+                                color: Qt.rgba(DeskPalette.amber.r, DeskPalette.amber.g, DeskPalette.amber.b, 0.14)
+                                AppText { id: upText; anchors.centerIn: parent; text: "Upcoming"; style: DeskText.caption.color(DeskPalette.amber).size(10); font.weight: Font.DemiBold }
                             }
                         }
                         Item {
-                            width: 92; height: 40
+                            width: panel.widthOf(panel.columns[1]); height: 40
                             AppText { x: 12; anchors.verticalCenter: parent.verticalCenter; text: drow.modelData.fiscalYear; textFormat: Text.PlainText; style: DeskText.label }
                         }
                         Item {
-                            width: 112; height: 40
+                            width: panel.widthOf(panel.columns[2]); height: 40
                             AppText { x: 12; anchors.verticalCenter: parent.verticalCenter; text: drow.modelData.closureText; style: DeskText.numberSmall }
                         }
                         Item {
@@ -186,7 +210,7 @@ DeskPanel {
                             AppText { x: 12; width: parent.width - 24; anchors.verticalCenter: parent.verticalCenter; text: drow.modelData.declared; style: DeskText.label; elide: Text.ElideRight }
                         }
                         Item {
-                            width: 116; height: 40
+                            width: panel.widthOf(panel.columns[4]); height: 40
                             AppText {
                                 anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter
                                 text: drow.modelData.hasCash ? drow.modelData.netCashText : "-"
@@ -194,7 +218,7 @@ DeskPanel {
                             }
                         }
                         Item {
-                            width: 80; height: 40
+                            width: panel.widthOf(panel.columns[5]); height: 40
                             AppText {
                                 anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter
                                 text: drow.modelData.hasBonus ? drow.modelData.bonusText : "-"
@@ -202,7 +226,7 @@ DeskPanel {
                             }
                         }
                         Item {
-                            width: 76; height: 40
+                            width: panel.widthOf(panel.columns[6]); height: 40
                             DeskHover {
                                 objectName: "deskPv3DividendAdd"
                                 visible: drow.modelData.canAdd

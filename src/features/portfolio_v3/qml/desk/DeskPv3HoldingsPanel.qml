@@ -178,7 +178,7 @@ DeskPanel {
                                         AppText {
                                             visible: text !== ""
                                             width: parent.width
-                                            text: row.modelData.name || ""
+                                            text: row.modelData.name && row.modelData.name !== row.modelData.symbol ? row.modelData.name : ""
                                             textFormat: Text.PlainText
                                             style: DeskText.caption
                                             elide: Text.ElideRight
