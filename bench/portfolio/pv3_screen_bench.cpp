@@ -184,7 +184,10 @@ void BM_DeskChart1830Points(benchmark::State &state)
     painter.setProperty("gridColor", QColor(15, 23, 42, 0x14));
     painter.setProperty("showYear", true);
     QImage image(1100, 320, QImage::Format_ARGB32_Premultiplied);
+    // Each frame moves the hover by one day, as a pointer does.
+    int hover = 900;
     for (auto _ : state) {
+        painter.setProperty("hoverIndex", 900 + (++hover % 60));
         image.fill(Qt::transparent);
         QPainter canvas(&image);
         painter.paint(&canvas);

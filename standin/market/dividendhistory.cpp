@@ -31,8 +31,31 @@ FiscalYear declaredYear(MarketService &market, int back)
     return {current - 1 - back};
 }
 
+bool hasSeededDividends(MarketService &market, int security)
+{
+    const auto &securities = market.data().universe().securities();
+    for (std::size_t i = 0; i < securities.size(); ++i)
+        if (securities[i].sector == 0)
+            return int(i) == security;
+    return false;
+}
+
+std::optional<Dividend> seededDividend(MarketService &market, int security, const FiscalYear &year)
+{
+    if (!hasSeededDividends(market, security))
+        return std::nullopt;
+    const QDate day = market.marketDay();
+    if (year.startBs == declaredYear(market, 0).startBs)
+        return Dividend {0, 10, day.addDays(-20)};
+    if (year.startBs == declaredYear(market, -1).startBs)
+        return Dividend {0, 5, day.addDays(12)};
+    return std::nullopt;
+}
+
 std::optional<Dividend> dividendOf(MarketService &market, int security, const FiscalYear &year)
 {
+    if (const std::optional<Dividend> seeded = seededDividend(market, security, year))
+        return seeded;
     MarketData &data = market.data();
     const Security &company = data.universe().securities()[std::size_t(security)];
     if (data.universe().sectorOf(company).instrumentType != QLatin1String("Equity") || company.promoter)

@@ -31,6 +31,13 @@ struct Dividend {
     QDate bookClosure;
 };
 
+// The demo portfolios' first bank (the first security of the first sector)
+// always has two cash dividends: the declared year's, whose book closure was
+// 20 days before the market day, and an interim one of the current year whose
+// closure is 12 days ahead. None for any other security or year.
+std::optional<Dividend> seededDividend(MarketService &market, int security, const FiscalYear &year);
+bool hasSeededDividends(MarketService &market, int security);
+
 // Whether and what a company declared for a fiscal year; the same every run.
 std::optional<Dividend> dividendOf(MarketService &market, int security, const FiscalYear &year);
 

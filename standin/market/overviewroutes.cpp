@@ -120,7 +120,9 @@ QJsonObject corporateActions(MarketService &market, const Request &request)
         throw ApiError(404, QStringLiteral("not_found"));
     const int limit = routeparams::integer(request, QStringLiteral("limit"), 5, 1, 50);
     QJsonArray entries;
-    for (int back = 0; back < DividendYears && entries.size() < limit; ++back) {
+    // Only a seeded stock has a dividend of the current year.
+    for (int back = hasSeededDividends(market, security) ? -1 : 0; back < DividendYears && entries.size() < limit;
+         ++back) {
         const FiscalYear year = declaredYear(market, back);
         MarketRandom random(
             MarketRandom::derive(data.seed(), symbol + QStringLiteral("/right"), std::uint64_t(year.startBs)));

@@ -78,7 +78,8 @@ QJsonObject stockDetail(MarketService &market, const QString &asked)
         performance.insert(QStringLiteral("pbv"), round2(quote.ltp / company.bookValue));
 
     QJsonArray dividends;
-    for (int back = 0; back < DividendYears; ++back) {
+    // The corporate actions' dividends, the seeded current-year one included.
+    for (int back = hasSeededDividends(market, index) ? -1 : 0; back < DividendYears; ++back) {
         const FiscalYear year = declaredYear(market, back);
         if (const std::optional<Dividend> dividend = dividendOf(market, index, year))
             dividends.append(dividendFields(*dividend, year));

@@ -227,6 +227,27 @@ QPolygonF Pv3DeskChartPainter::simplified(const QPolygonF &line, double toleranc
 
 void Pv3DeskChartPainter::paint(QPainter *painter)
 {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+    LayerKey key {
+        m_points, size(), ratio, m_lineColor, m_investedColor, m_gridColor, m_labelColor, m_labelFont, m_showYear};
+    if (m_layer.isNull() || !(key == m_layerKey)) {
+        const QSize pixels = (size() * ratio).toSize();
+        if (pixels.isEmpty())
+            return;
+        m_layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_layer.setDevicePixelRatio(ratio);
+        m_layer.fill(Qt::transparent);
+        QPainter layer(&m_layer);
+        paintLayer(&layer);
+        layer.end();
+        m_layerKey = std::move(key);
+    }
+    painter->drawImage(QPointF(0, 0), m_layer);
+    paintHover(painter);
+}
+
+void Pv3DeskChartPainter::paintLayer(QPainter *painter)
+{
     const int n = int(m_points.size());
     const double R = width() - AxisWidth;
     const double B = height() - DateHeight;
@@ -330,9 +351,20 @@ void Pv3DeskChartPainter::paint(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setPen(QPen(m_lineColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter->drawPolyline(line);
+}
 
-    if (m_hoverIndex < 0 || m_hoverIndex >= n)
+void Pv3DeskChartPainter::paintHover(QPainter *painter)
+{
+    const int n = int(m_points.size());
+    const double R = width() - AxisWidth;
+    const double B = height() - DateHeight;
+    if (n < 2 || !(R > 0) || !(B - Top > 0) || m_hoverIndex < 0 || m_hoverIndex >= n)
         return;
+    const ChartBounds b = bounds(m_points);
+    const double plot = B - Top;
+    auto y = [&](double v) { return B - (v - b.lo) / (b.hi - b.lo) * plot; };
+    auto x = [&](int i) { return double(i) * R / (n - 1); };
+    painter->setRenderHint(QPainter::Antialiasing);
     const Point &p = m_points.at(m_hoverIndex);
     const double hx = x(m_hoverIndex);
     painter->setPen(QPen(withAlpha(m_investedColor, 0.6), 1));

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDate>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
@@ -79,6 +80,8 @@ public:
         QDate date;
         double value = 0;
         double invested = 0;
+
+        friend bool operator==(const Point &, const Point &) = default;
     };
 
     explicit Pv3DeskChartPainter(QQuickItem *parent = nullptr);
@@ -102,6 +105,23 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // Everything but the hover the chart is drawn from; a hover frame over
+    // an unchanged chart draws the kept layer and the cross-hair alone.
+    struct LayerKey {
+        QList<Point> points;
+        QSizeF size;
+        qreal ratio = 1;
+        QColor line, invested, grid, label;
+        QFont font;
+        bool showYear = false;
+
+        friend bool operator==(const LayerKey &, const LayerKey &) = default;
+    };
+    void paintLayer(QPainter *painter);
+    void paintHover(QPainter *painter);
+
+    LayerKey m_layerKey;
+    QImage m_layer;
     QVariantList m_pointList;
     QList<Point> m_points;
     int m_hoverIndex = -1;

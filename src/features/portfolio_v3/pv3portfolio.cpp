@@ -759,11 +759,7 @@ QCoro::QmlTask Pv3Portfolio::deleteTransaction(const QString &transactionId)
 
 QCoro::QmlTask Pv3Portfolio::removeHolding(const QStringList &transactionIds)
 {
-    auto run = [](Pv3Portfolio *self, QStringList ids) -> QCoro::Task<> {
-        for (const QString &id : ids)
-            co_await self->m_repository.deleteTransaction(id);
-    };
-    return outcome(run(this, transactionIds), QStringLiteral("removing a holding"));
+    return outcome(m_repository.deleteTransactions(transactionIds), QStringLiteral("removing a holding"));
 }
 
 QCoro::QmlTask Pv3Portfolio::recordDividend(int estimateIndex, const QString &portfolioId)

@@ -108,8 +108,8 @@ public:
     // {portfolioId, id (to edit), symbol, type, source, units, price, dateMs}.
     Q_INVOKABLE QCoro::QmlTask saveTransaction(const QVariantMap &entry);
     Q_INVOKABLE QCoro::QmlTask deleteTransaction(const QString &transactionId);
-    // Deletes the listed transactions one after another; a failed delete
-    // stops there and is logged.
+    // Deletes the listed transactions in one write (batches when longer): a
+    // failure is logged and leaves the holding whole; a repeat finishes it.
     Q_INVOKABLE QCoro::QmlTask removeHolding(const QStringList &transactionIds);
     // The estimate by its place in dividends.estimates.
     Q_INVOKABLE QCoro::QmlTask recordDividend(int estimateIndex, const QString &portfolioId);

@@ -238,6 +238,21 @@ QCoro::Task<> PortfolioV3Repository::deleteTransaction(QString transactionId)
     co_await m_firestore->doc(transactions(id).path(), transactionId).remove();
 }
 
+QCoro::Task<> PortfolioV3Repository::deleteTransactions(QStringList transactionIds)
+{
+    if (transactionIds.isEmpty())
+        co_return;
+    const QString id = requireUid();
+    const QString path = transactions(id).path();
+    for (qsizetype offset = 0; offset < transactionIds.size(); offset += BatchSize) {
+        WriteBatch batch = m_firestore->batch();
+        const qsizetype end = std::min<qsizetype>(offset + BatchSize, transactionIds.size());
+        for (qsizetype i = offset; i < end; ++i)
+            batch.remove(m_firestore->doc(path, transactionIds[i]));
+        co_await batch.commit();
+    }
+}
+
 QCoro::Task<Portfolio> PortfolioV3Repository::createPortfolio(QString name, quint32 colorValue)
 {
     const QString id = requireUid();

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -54,6 +55,10 @@ public:
     // Every field overwritten, nulls included; a missing document fails.
     virtual QCoro::Task<> updateTransaction(StockTransaction transaction);
     virtual QCoro::Task<> deleteTransaction(QString transactionId);
+    // One write for up to BatchSize ids, so that a failure deletes none of
+    // them; longer lists go in batches one after another, and repeating the
+    // call after a failure deletes what is left.
+    virtual QCoro::Task<> deleteTransactions(QStringList transactionIds);
 
     // At most MaxRealPortfolios real ones; the first real one is the default.
     virtual QCoro::Task<Portfolio> createPortfolio(QString name, quint32 colorValue);

@@ -4,10 +4,12 @@
 //   import Tessaron.PortfolioV3Testing
 //   Pv3Fixture.seed("holdings")     // "none", "empty" or "holdings"
 //   Pv3Fixture.failDeletesAfter = 1  // the second delete fails
+//   Pv3Fixture.failCommits = 1       // the next batched write fails whole
 //   Pv3Fixture.failSettings = true   // the settings write throws
 #include "../portfolio_switch/memoryboxes.h"
 #include "core/firebase/listenerregistration.h"
 #include "core/storage/preferences.h"
+#include "features/portfolio_v3/deskpv3book.h"
 #include "features/portfolio_v3/pv3portfolio.h"
 #include "features/portfolio_v3/pv3providers.h"
 #include "market/repositories/dividendservice.h"
@@ -74,6 +76,17 @@ public:
             throw PortfolioException(QStringLiteral("Failed to delete transaction: unavailable"));
         ++deletes;
         transactions.removeIf([&](const StockTransaction &t) { return t.id == id; });
+        deliverLater();
+        co_return;
+    }
+    QCoro::Task<> deleteTransactions(QStringList ids) override
+    {
+        if (failCommits > 0) {
+            --failCommits;
+            throw PortfolioException(QStringLiteral("Failed to delete transactions: unavailable"));
+        }
+        ++commits;
+        transactions.removeIf([&](const StockTransaction &t) { return ids.contains(t.id); });
         deliverLater();
         co_return;
     }
@@ -146,6 +159,8 @@ public:
     QList<Portfolio> portfolios;
     QList<StockTransaction> transactions;
     int failDeletesAfter = -1;
+    int failCommits = 0;
+    int commits = 0;
     int deletes = 0;
 
 private:
@@ -199,6 +214,8 @@ StockTransaction bought(const char *id, const char *symbol, const char *units, c
 class Pv3Fixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(int failDeletesAfter READ failDeletesAfter WRITE setFailDeletesAfter)
+    Q_PROPERTY(int failCommits READ failCommits WRITE setFailCommits)
+    Q_PROPERTY(int commits READ commits)
     Q_PROPERTY(bool failSettings READ failSettings WRITE setFailSettings)
     Q_PROPERTY(int transactionCount READ transactionCount)
     Q_PROPERTY(QVariantMap lastTransaction READ lastTransaction)
@@ -212,6 +229,9 @@ public:
 
     int failDeletesAfter() const { return store->failDeletesAfter; }
     void setFailDeletesAfter(int after) { store->failDeletesAfter = after; }
+    int failCommits() const { return store->failCommits; }
+    void setFailCommits(int count) { store->failCommits = count; }
+    int commits() const { return store->commits; }
     bool failSettings() const { return boxes->writes == test::MemoryBoxes::Writes::throwing; }
     void setFailSettings(bool fail)
     {
@@ -244,6 +264,8 @@ public:
         store->transactions.clear();
         store->failDeletesAfter = -1;
         store->deletes = 0;
+        store->failCommits = 0;
+        store->commits = 0;
         boxes->writes = test::MemoryBoxes::Writes::kept;
         boxes->values.clear();
         preferences->remove(QLatin1String(Pv3Portfolio::ShareAcknowledgedKey));
@@ -264,8 +286,12 @@ public:
                 bought("c", "PHEBL", "50", "500", 100), bought("d", "DEUBL", "30", "0", 30),
                 bought("e", "NIFRA", "10", "250", 90), bought("f", "NIFRA", "10", "300", 20, TransactionType::Sell)};
         }
-        // Each test starts on the default portfolio with the default settings.
+        // Each test starts on the default portfolio with the default settings,
+        // filter and sorts.
         m_container->read(selectedPortfolioV3IdProvider)->select(std::nullopt);
+        m_container->read(holdingViewProvider)->setFilter(HoldingFilter::Holding);
+        m_container->read(holdingViewProvider)->setSort(HoldingSort::Value);
+        m_container->invalidate(deskPv3BookProvider);
         m_container->invalidate(calculationSettingsProvider);
         m_container->invalidate(portfolioListProvider);
         store->deliverLater();

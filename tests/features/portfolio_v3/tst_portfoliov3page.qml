@@ -229,23 +229,31 @@ TestCase {
         tryCompare(Pv3Fixture, "transactionCount", before + 2, 2000)
     }
 
-    // Removing a holding deletes its transactions one by one; a failed delete
-    // is caught: the removal stops there, the rest stay, the page says so.
-    function test_removeHoldingStopsAtAFailedDelete() {
+    // Removing a holding deletes its transactions in one write: a failed
+    // write leaves the holding whole, a repeat removes it.
+    function test_removeHoldingIsOneWrite() {
         const page = readyPage()
         const prompt = page.portfolio.removeHoldingPrompt("SAGBL")
         compare(prompt.title, "Remove SAGBL?")
         compare(prompt.text, "This deletes all 2 transactions for SAGBL. This cannot be undone.")
-        Pv3Fixture.failDeletesAfter = 1
+        Pv3Fixture.failCommits = 1
         const before = Pv3Fixture.transactionCount
-        page.confirmRemoveHolding(page.portfolio.holdings.find(h => h.symbol === "SAGBL"))
-        const dialog = page.confirmation
-        tryVerify(() => dialog && dialog.opened, 2000)
-        mouseClick(findChild(dialog.contentItem, "confirmYes"))
-        tryCompare(Pv3Fixture, "transactionCount", before - 1, 2000)
-        wait(50)
-        compare(Pv3Fixture.transactionCount, before - 1, "the second delete failed and nothing more went")
-        compare(page.portfolio.symbolTransactions("SAGBL").length, 1)
+        for (const round of ["fails", "repeats"]) {
+            page.confirmRemoveHolding(page.portfolio.holdings.find(h => h.symbol === "SAGBL"))
+            const dialog = page.confirmation
+            tryVerify(() => dialog && dialog.opened, 2000)
+            mouseClick(findChild(dialog.contentItem, "confirmYes"))
+            if (round === "fails") {
+                tryCompare(Pv3Fixture, "failCommits", 0, 2000)
+                wait(50)
+                compare(Pv3Fixture.transactionCount, before, "nothing went")
+                compare(page.portfolio.symbolTransactions("SAGBL").length, 2)
+                tryVerify(() => !page.confirmation || !page.confirmation.opened, 2000)
+            }
+        }
+        tryCompare(Pv3Fixture, "transactionCount", before - 2, 2000)
+        compare(Pv3Fixture.commits, 1)
+        tryVerify(() => !page.portfolio.holdings.some(h => h.symbol === "SAGBL"), 2000)
     }
 
     // A settings write that fails is caught: the sheet stays open (the new

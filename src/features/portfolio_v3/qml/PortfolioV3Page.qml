@@ -11,11 +11,13 @@ import Tessaron.PortfolioSwitch
 import Tessaron.PortfolioV3
 import Tessaron.PortfolioFileImport
 import Tessaron.Depository
+import Tessaron.Desk
+import Tessaron.DeskFrame
 
 // "/portfolio-v3": the new portfolio screen, one portfolio at a time, with
 // the "Portfolio" and "Analysis" tabs. Every portfolio sheet opens from here
-// and only this page acts on what it returns, while it is still shown. On a
-// wide window the phone layout stands in the route frame.
+// and only this page acts on what it returns, while it is still shown. In the
+// desktop layout the desk body stands in its place and opens the same sheets.
 //
 // The import chooser, the file import and the depository sync sheets are the
 // import and depository features' (`importChooser`, `fileImportSheet`,
@@ -82,6 +84,9 @@ Item {
         if (!component)
             return Promise.resolve(undefined)
         pendingProps = props || {}
+        // The desktop body opens the same sheets in desk dialogs.
+        if (page.DesktopLayout.isActive)
+            return DeskDialogs.showDeskSheetDialog(page, component, { maxWidth: (props && props.deskWidth) || 560 })
         return Pv3Sheets.showPv3Sheet(page, component)
     }
     property var pendingProps: ({})
@@ -89,8 +94,15 @@ Item {
     property var confirmation: null
     function applyProps(item) {
         for (const key in pendingProps)
-            item[key] = pendingProps[key]
+            if (key !== "deskWidth")
+                item[key] = pendingProps[key]
     }
+    function openStock(symbol) {
+        if (page.activeRouter)
+            page.activeRouter.pushLocation("/stock-detail?symbol=" + encodeURIComponent(symbol))
+    }
+    function openPortfolioStyle() { return styles.showPortfolioStyleSheet("settings", true) }
+    function retryPortfolios() { watch.retry() }
 
     function goToTab(i) {
         if (i === tab)
@@ -153,7 +165,7 @@ Item {
     }
     function openCalculationSettings() { return openSheet(settingsSheet) }
     function openTransactionLog() {
-        return openSheet(logSheet).then(transaction => {
+        return openSheet(logSheet, { deskWidth: 600 }).then(transaction => {
             if (transaction && mounted)
                 return openEditTransaction(transaction)
         })
@@ -257,8 +269,17 @@ Item {
 
     Rectangle { anchors.fill: parent; color: AppColors.background }
 
+    Loader {
+        objectName: "deskBody"
+        anchors.fill: parent
+        active: page.DesktopLayout.isActive
+        sourceComponent: DeskPortfolioV3Page { host: page; portfolio: page.portfolio }
+    }
+
     Item {
         id: frame
+        visible: !page.DesktopLayout.isActive
+        enabled: visible
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, 520)
         height: parent.height

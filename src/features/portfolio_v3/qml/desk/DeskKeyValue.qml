@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Desk
+
+// One 34-pixel row of a DeskGroup: the label at the left, the figure at the
+// right in its colour; the hint shows as a tooltip after 400 ms.
+Item {
+    id: row
+    property string label
+    property string value
+    property string hint
+    property color valueColor: DeskPalette.text
+
+    width: parent ? parent.width : 0
+    height: 34
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label + " " + value
+
+    AppText {
+        id: labelText
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, parent.width * 0.5)
+        text: row.label
+        style: DeskText.body.color(DeskPalette.textSecondary)
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+    }
+    AppText {
+        objectName: "keyValueValue"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.left: labelText.right
+        anchors.leftMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignRight
+        text: row.value
+        style: DeskText.number.color(row.valueColor)
+        textFormat: Text.PlainText
+        elide: Text.ElideLeft
+    }
+    HoverHandler { id: hover; enabled: row.hint !== "" }
+    ToolTip.visible: hover.hovered && row.hint !== ""
+    ToolTip.delay: 400
+    ToolTip.text: row.hint
+}

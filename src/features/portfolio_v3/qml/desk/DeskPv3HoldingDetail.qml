@@ -1,0 +1,262 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Desk
+
+// The inspector of one holding: its price, the commands, the position's
+// figures, its transactions and the removal. Looks the symbol up afresh on
+// every change; a symbol no longer held shows "Not in this portfolio".
+Item {
+    id: detail
+    objectName: "deskPv3HoldingDetail"
+
+    property string symbol
+    property var actions: null
+    property var book: null
+    property var portfolio: null // Pv3Portfolio, for the transactions
+    property var closeAction: null
+    property bool removing: false
+
+    readonly property var info: book ? book.detail(symbol, book.revision) : ({ found: false })
+    readonly property var transactions: portfolio && info.found ? portfolio.symbolTransactions(symbol) : []
+
+    DeskPv3Tone { id: tone }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: column
+            x: 16
+            y: 16
+            width: detail.width - 32
+            spacing: 12
+
+            // Head row.
+            Row {
+                width: parent.width
+                spacing: 10
+                DeskSymbolBadge { symbol: detail.symbol; size: 36 }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 36 - 10 - 32 * (detail.closeAction ? 2 : 1) - 10
+                    AppText { text: detail.symbol; textFormat: Text.PlainText; style: DeskText.h2 }
+                    AppText {
+                        visible: text !== ""
+                        width: parent.width
+                        text: detail.info.found && detail.info.name !== detail.symbol ? (detail.info.name || "") : ""
+                        textFormat: Text.PlainText
+                        style: DeskText.caption
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+                DeskIconButton {
+                    objectName: "deskPv3OpenStock"
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "external-link"
+                    tooltip: "Open stock"
+                    pressAction: () => detail.actions.openStock(detail.symbol)
+                }
+                DeskIconButton {
+                    objectName: "deskPv3CloseDetail"
+                    visible: !!detail.closeAction
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "x"
+                    tooltip: "Close"
+                    pressAction: detail.closeAction
+                }
+            }
+
+            DeskEmpty {
+                objectName: "deskPv3NotHeld"
+                visible: !detail.info.found
+                width: parent.width
+                height: visible ? 200 : 0
+                icon: "search-x"
+                title: "Not in this portfolio"
+            }
+
+            // Price line.
+            Column {
+                visible: detail.info.found
+                spacing: 2
+                AppText {
+                    visible: !!detail.info.hasPrice
+                    text: detail.info.priceText || ""
+                    style: DeskText.numberLarge
+                    font.pixelSize: 24
+                }
+                AppText {
+                    visible: !!detail.info.hasPrice && !!detail.info.lastClose
+                    text: "Last close"
+                    style: DeskText.caption
+                }
+                Row {
+                    visible: !!detail.info.hasPrice && !detail.info.lastClose
+                    spacing: 6
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: detail.info.changeText || ""
+                        style: DeskText.number.color(tone.of(detail.info.changeTone || ""))
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: pill.implicitWidth + 10
+                        height: 18
+                        radius: 9
+                        readonly property color c: tone.of(detail.info.changeTone || "")
+                        color: Qt.rgba(c.r, c.g, c.b, 0.14)
+                        AppText { id: pill; anchors.centerIn: parent; text: detail.info.changePercentText || ""; style: DeskText.numberSmall.color(parent.c) }
+                    }
+                }
+                AppText {
+                    visible: !detail.info.hasPrice
+                    text: "No price yet"
+                    style: DeskText.bodyMuted
+                }
+            }
+
+            Row {
+                visible: detail.info.found
+                width: parent.width
+                spacing: 6
+                DeskButton {
+                    objectName: "deskPv3AddForSymbol"
+                    width: parent.width - (alertButton.visible ? alertButton.width + 6 : 0)
+                    label: "Add transaction"
+                    icon: "plus"
+                    primary: true
+                    compact: true
+                    pressAction: () => detail.actions.addTransaction(detail.symbol)
+                }
+                DeskIconButton {
+                    id: alertButton
+                    objectName: "deskPv3SetAlert"
+                    visible: !!detail.info.open
+                    icon: "bell-plus"
+                    tooltip: "Set alert"
+                    pressAction: () => detail.actions.setAlert(detail.symbol)
+                }
+            }
+
+            DeskNotice {
+                visible: detail.info.found && !!detail.info.missingPrice
+                width: parent.width
+                tint: DeskPalette.amber
+                text: "A buy has no price"
+            }
+
+            AppText {
+                visible: detail.info.found
+                text: detail.info.open ? "Position" : "Closed position"
+                style: DeskText.overline.color(DeskPalette.textSecondary)
+                font.weight: Font.DemiBold
+            }
+            DeskGroup {
+                objectName: "deskPv3Figures"
+                visible: detail.info.found
+                width: parent.width
+                Repeater {
+                    model: detail.info.figures || []
+                    DeskKeyValue {
+                        required property var modelData
+                        objectName: "deskPv3Figure_" + modelData.label
+                        label: modelData.label
+                        value: modelData.value
+                        hint: modelData.hint
+                        valueColor: tone.of(modelData.tone)
+                    }
+                }
+            }
+
+            Row {
+                visible: detail.info.found
+                AppText {
+                    text: "Transactions"
+                    style: DeskText.overline.color(DeskPalette.textSecondary)
+                    font.weight: Font.DemiBold
+                }
+                DeskCount { count: detail.transactions.length }
+            }
+            Column {
+                visible: detail.info.found
+                width: parent.width
+                Repeater {
+                    model: detail.transactions
+                    DeskHover {
+                        id: trow
+                        required property var modelData
+                        required property int index
+                        objectName: "deskPv3Transaction"
+                        width: parent ? parent.width : 0
+                        height: 40
+                        radius: 6
+                        tapAction: () => detail.actions.editTransaction(trow.modelData)
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: modelData.badge + " " + modelData.unitsText
+                        Item {
+                            Rectangle {
+                                visible: trow.index > 0
+                                width: parent.width
+                                height: 1
+                                color: DeskPalette.hairline
+                            }
+                            AppText {
+                                x: 6
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 52
+                                text: trow.modelData.badge
+                                style: DeskText.overline.color(trow.modelData.badge === "SELL" ? DeskPalette.loss : trow.modelData.badge === "DIV" ? DeskPalette.blue : DeskPalette.gain)
+                            }
+                            Column {
+                                x: 62
+                                anchors.verticalCenter: parent.verticalCenter
+                                AppText { text: trow.modelData.unitsText; style: DeskText.label }
+                                AppText { text: trow.modelData.dateText; style: DeskText.caption }
+                            }
+                            AppText {
+                                anchors.right: parent.right
+                                anchors.rightMargin: 6
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: trow.modelData.missingPrice ? "Add price" : trow.modelData.priceText
+                                style: trow.modelData.missingPrice ? DeskText.label.color(DeskPalette.amber) : DeskText.number
+                            }
+                        }
+                    }
+                }
+            }
+
+            DeskHover {
+                objectName: "deskPv3RemoveHolding"
+                visible: detail.info.found
+                width: removeRow.implicitWidth + 8
+                height: 28
+                radius: 6
+                tapAction: detail.removing ? null : () => {
+                    detail.removing = true
+                    detail.actions.removeHolding(detail.symbol).then(removed => {
+                        detail.removing = false
+                        if (removed === true && detail.closeAction)
+                            detail.closeAction()
+                    })
+                }
+                Accessible.role: Accessible.Link
+                Accessible.name: "Remove from portfolio"
+                Item {
+                    Row {
+                        id: removeRow
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+                        AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "trash-2"; size: 14; color: DeskPalette.loss }
+                        AppText { text: "Remove from portfolio"; style: DeskText.label.color(DeskPalette.loss) }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,281 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Desk
+
+// The holdings panel: search, a header that sorts, one row per holding of the
+// filter and a totals footer. Columns that do not fit the width drop in a
+// fixed order; the sort is the book's, shared with the side pane.
+DeskPanel {
+    id: panel
+    objectName: "deskPv3Holdings"
+
+    property var book: null
+    property string selectedSymbol
+    property var holdingTap: null // (symbol)
+    property var addTransaction: null
+    property string query
+
+    readonly property var table: book ? book.table(query, book.revision) : ({ rows: [], footer: {}, count: 0 })
+    readonly property var rows: table.rows || []
+    readonly property var columns: book && width > 0 ? book.columns(width + 0 * book.revision) : []
+    readonly property real stockWidth: columns.length > 0 ? columns[0].width : 160
+
+    title: table.title || "Holdings"
+    titleTrailing: DeskCount { count: panel.table.count || 0 }
+    padding: 0
+    actions: [
+        DeskSearchField {
+            id: search
+            objectName: "deskPv3HoldingsSearch"
+            width: 200
+            fieldHeight: 30
+            hint: "Search"
+            changeAction: text => panel.query = text
+            trailing: panel.query !== "" ? clearButton : null
+        }
+    ]
+
+    DeskPv3Tone { id: tone }
+    Component {
+        id: clearButton
+        DeskIconButton {
+            objectName: "deskPv3HoldingsClear"
+            icon: "x"
+            tooltip: "Clear"
+            boxSize: 24
+            iconSize: 14
+            pressAction: () => { search.text = ""; panel.query = "" }
+        }
+    }
+
+    Column {
+        width: panel.width
+
+        // The header row.
+        Rectangle {
+            objectName: "deskPv3HoldingsHeader"
+            width: parent.width
+            height: 34
+            color: "transparent"
+            Rectangle { width: parent.width; height: 1; color: DeskPalette.border }
+            Rectangle { y: parent.height - 1; width: parent.width; height: 1; color: DeskPalette.border }
+            Row {
+                x: 15
+                height: parent.height
+                Repeater {
+                    model: panel.columns
+                    delegate: DeskHover {
+                        id: head
+                        required property var modelData
+                        readonly property bool active: panel.book && panel.book.sortKey === modelData.key
+                        objectName: "deskPv3Head_" + modelData.key
+                        width: modelData.width
+                        height: 34
+                        tooltip: modelData.hint
+                        tapAction: () => panel.book.clickSort(head.modelData.key)
+                        Accessible.role: Accessible.ColumnHeader
+                        Accessible.name: modelData.label
+                        Item {
+                            Row {
+                                anchors.verticalCenter: parent.verticalCenter
+                                anchors.right: head.modelData.numeric ? parent.right : undefined
+                                anchors.rightMargin: 14
+                                layoutDirection: head.modelData.numeric ? Qt.RightToLeft : Qt.LeftToRight
+                                spacing: 3
+                                AppText {
+                                    text: head.modelData.label
+                                    style: head.active ? DeskText.overline.color(DeskPalette.text) : DeskText.overline
+                                    font.weight: head.active ? Font.DemiBold : Font.Normal
+                                    maximumLineCount: 1
+                                }
+                                AppIcon {
+                                    visible: head.active
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: panel.book && panel.book.sortAscending ? "chevron-up" : "chevron-down"
+                                    size: 12
+                                    color: DeskPalette.text
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            model: panel.rows
+            delegate: DeskHover {
+                id: row
+                required property var modelData
+                required property int index
+                objectName: "deskPv3Row_" + modelData.symbol
+                width: panel.width
+                height: 48
+                selected: modelData.symbol === panel.selectedSymbol
+                tapAction: () => { if (panel.holdingTap) panel.holdingTap(row.modelData.symbol) }
+                Accessible.role: Accessible.Row
+                Accessible.name: modelData.symbol
+                Item {
+                    Rectangle {
+                        visible: row.index > 0
+                        width: parent.width
+                        height: 1
+                        color: DeskPalette.hairline
+                    }
+                    Row {
+                        x: 15
+                        height: 48
+                        Repeater {
+                            model: panel.columns
+                            delegate: Item {
+                                id: cellBox
+                                required property var modelData
+                                readonly property var cell: modelData.key === "name" ? null : row.modelData.cells[modelData.key]
+                                width: modelData.width
+                                height: 48
+                                // The stock cell.
+                                Row {
+                                    visible: cellBox.modelData.key === "name"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 8
+                                    DeskSymbolBadge {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        symbol: row.modelData.symbol
+                                        size: 28
+                                        tint: row.modelData.open ? "transparent" : DeskPalette.neutral
+                                    }
+                                    Column {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: cellBox.width - 50
+                                        Row {
+                                            spacing: 5
+                                            AppText {
+                                                text: row.modelData.symbol
+                                                textFormat: Text.PlainText
+                                                style: row.modelData.open ? DeskText.title : DeskText.title.color(DeskPalette.textSecondary)
+                                            }
+                                            AppIcon {
+                                                visible: row.modelData.missingPrice
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                name: "alert-triangle"
+                                                size: 12
+                                                color: DeskPalette.amber
+                                                HoverHandler { id: warnHover }
+                                                ToolTip.visible: warnHover.hovered
+                                                ToolTip.text: "A buy has no price"
+                                            }
+                                            Rectangle {
+                                                visible: !row.modelData.open
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                width: soldText.implicitWidth + 10
+                                                height: 16
+                                                radius: 4
+                                                color: DeskPalette.surfaceAlt
+                                                AppText { id: soldText; anchors.centerIn: parent; text: "Sold"; style: DeskText.caption }
+                                            }
+                                        }
+                                        AppText {
+                                            visible: text !== ""
+                                            width: parent.width
+                                            text: row.modelData.name && row.modelData.name !== row.modelData.symbol ? row.modelData.name : ""
+                                            textFormat: Text.PlainText
+                                            style: DeskText.caption
+                                            elide: Text.ElideRight
+                                            maximumLineCount: 1
+                                        }
+                                    }
+                                }
+                                // A figure cell: one line or two.
+                                Column {
+                                    visible: cellBox.cell !== null
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 14
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    AppText {
+                                        objectName: "deskPv3Cell_" + cellBox.modelData.key
+                                        anchors.right: parent.right
+                                        text: cellBox.cell ? cellBox.cell.text : ""
+                                        style: cellBox.cell && cellBox.cell.tone === "amber"
+                                               ? DeskText.label.color(DeskPalette.amber)
+                                               : DeskText.number.color(tone.of(cellBox.cell ? cellBox.cell.tone : ""))
+                                    }
+                                    AppText {
+                                        visible: !!cellBox.cell && cellBox.cell.sub !== ""
+                                        anchors.right: parent.right
+                                        text: cellBox.cell ? cellBox.cell.sub : ""
+                                        style: DeskText.numberSmall.color(tone.of(cellBox.cell ? cellBox.cell.subTone : ""))
+                                        font.pixelSize: 11
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        DeskEmpty {
+            objectName: "deskPv3HoldingsEmpty"
+            visible: panel.rows.length === 0
+            width: parent.width
+            height: visible ? 160 : 0
+            compact: true
+            icon: panel.query.trim() !== "" && panel.table.count > 0 ? "search-x" : "briefcase"
+            title: panel.query.trim() !== "" && panel.table.count > 0 ? "No match for \"" + panel.query.trim() + "\""
+                 : panel.book && panel.book.sold ? "Nothing sold yet" : "No stocks held"
+            actionLabel: panel.query.trim() === "" && !(panel.book && panel.book.sold) ? "Add transaction" : ""
+            action: panel.addTransaction
+        }
+
+        Rectangle {
+            objectName: "deskPv3HoldingsFooter"
+            visible: !!panel.table.showFooter
+            width: parent.width
+            height: visible ? 46 : 0
+            color: DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0.02) : Qt.rgba(0.06, 0.09, 0.16, 0.02)
+            radius: 12
+            Rectangle { width: parent.width; height: 1; color: DeskPalette.border }
+            Row {
+                x: 15
+                height: parent.height
+                Repeater {
+                    model: panel.columns
+                    delegate: Item {
+                        id: footCell
+                        required property var modelData
+                        readonly property var cell: panel.table.footer ? panel.table.footer[modelData.key] : undefined
+                        width: modelData.width
+                        height: 46
+                        AppText {
+                            visible: footCell.modelData.key === "name"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Total"
+                            style: DeskText.label
+                            font.weight: Font.DemiBold
+                        }
+                        Column {
+                            visible: footCell.cell !== undefined
+                            anchors.right: parent.right
+                            anchors.rightMargin: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                            AppText {
+                                objectName: "deskPv3Foot_" + footCell.modelData.key
+                                anchors.right: parent.right
+                                text: footCell.cell ? footCell.cell.text : ""
+                                style: DeskText.number.color(tone.of(footCell.cell ? footCell.cell.tone : ""))
+                            }
+                            AppText {
+                                visible: !!footCell.cell && footCell.cell.sub !== ""
+                                anchors.right: parent.right
+                                text: footCell.cell ? footCell.cell.sub : ""
+                                style: DeskText.numberSmall.color(tone.of(footCell.cell ? footCell.cell.subTone : ""))
+                                font.pixelSize: 11
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Desk
+
+// The key figures of the active portfolio: the current value beside six
+// figures, in one row from 1180, two rows beside the value from 680, and
+// under it below that.
+DeskPanel {
+    id: strip
+    objectName: "deskPv3KpiStrip"
+    property var kpis: ({})
+    readonly property var cells: kpis.cells || []
+    readonly property real inner: width - 2 * padding
+    readonly property string mode: inner >= 1180 ? "row" : inner >= 680 ? "beside" : "stacked"
+    readonly property color divider: DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0.06, 0.09, 0.16, 0.08)
+
+    DeskPv3Tone { id: tone }
+
+    Item {
+        implicitHeight: strip.mode === "row" ? 78 : strip.mode === "beside" ? 160 : 84 + 17 + 160
+
+        Item {
+            id: hero
+            objectName: "deskPv3Hero"
+            width: strip.mode === "row" ? 260 : strip.mode === "beside" ? Math.min(250, strip.inner * 0.3) : parent.width
+            height: strip.mode === "stacked" ? 84 : parent.height
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 16
+                spacing: 4
+                AppText { text: "Current value"; style: DeskText.overline }
+                AppText {
+                    objectName: "deskPv3HeroValue"
+                    width: parent.width
+                    text: strip.kpis.nonePriced ? "Loading prices" : (strip.kpis.currentValue || "")
+                    style: strip.kpis.nonePriced ? DeskText.bodyMuted : DeskText.numberHero
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPointSize: 12
+                    elide: Text.ElideRight
+                }
+                AppText {
+                    visible: !strip.kpis.nonePriced
+                    text: strip.kpis.afterCosts || ""
+                    style: DeskText.caption
+                    HoverHandler { id: heroHover }
+                    ToolTip.visible: heroHover.hovered
+                    ToolTip.delay: 400
+                    ToolTip.text: "After broker charges, SEBON fee, DP charge and tax"
+                }
+            }
+        }
+        Rectangle {
+            visible: strip.mode !== "stacked"
+            x: hero.width
+            anchors.verticalCenter: parent.verticalCenter
+            width: 1
+            height: strip.mode === "row" ? 52 : 120
+            color: strip.divider
+        }
+        Rectangle {
+            visible: strip.mode === "stacked"
+            x: 16
+            y: hero.height + 8
+            width: parent.width - 32
+            height: 1
+            color: strip.divider
+        }
+        Column {
+            x: strip.mode === "stacked" ? 0 : hero.width + 17
+            y: strip.mode === "stacked" ? hero.height + 17 : (parent.height - height) / 2
+            width: parent.width - x
+            Repeater {
+                model: strip.mode === "row" ? [strip.cells] : [strip.cells.slice(0, 3), strip.cells.slice(3)]
+                delegate: Column {
+                    id: cellRow
+                    required property var modelData
+                    required property int index
+                    width: parent.width
+                    Rectangle {
+                        visible: cellRow.index > 0
+                        x: 16
+                        width: parent.width - 32
+                        height: 1
+                        color: strip.divider
+                    }
+                    Row {
+                        width: parent.width
+                        Repeater {
+                            model: cellRow.modelData
+                            delegate: Item {
+                                required property var modelData
+                                required property int index
+                                width: cellRow.width / Math.max(1, cellRow.modelData.length)
+                                height: 78
+                                Rectangle {
+                                    visible: parent.index > 0
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 1
+                                    height: 40
+                                    color: strip.divider
+                                }
+                                DeskStat {
+                                    objectName: "deskPv3Kpi"
+                                    x: 16
+                                    y: 14
+                                    width: parent.width - 24
+                                    label: parent.modelData.label
+                                    value: parent.modelData.value
+                                    sub: parent.modelData.sub || ""
+                                    valueColor: tone.of(parent.modelData.tone || "", DeskPalette.text)
+                                    subColor: tone.of(parent.modelData.subTone || "", DeskPalette.textSecondary)
+                                    tooltip: parent.modelData.hint || ""
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

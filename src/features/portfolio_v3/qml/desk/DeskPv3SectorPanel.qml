@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Desk
+
+// The money of the priced open holdings by sector: a donut and its legend,
+// seven sectors and a row summing the rest.
+DeskPanel {
+    id: panel
+    objectName: "deskPv3Sectors"
+
+    property var sectors: ({})
+    readonly property var rows: sectors.rows || []
+    readonly property var palette: [DeskPalette.brandGreen, DeskPalette.blue, "#7C3AED", DeskPalette.amber,
+                                    DeskPalette.cyan, "#D6336C", DeskPalette.violet, DeskPalette.neutral]
+    readonly property bool wide: width - 2 * padding >= 360
+
+    title: "Sectors"
+    expand: true
+
+    Item {
+        DeskEmpty {
+            visible: panel.rows.length === 0
+            anchors.centerIn: parent
+            compact: true
+            icon: "chart-pie"
+            title: "No prices yet"
+        }
+        Flickable {
+            visible: panel.rows.length > 0
+            anchors.fill: parent
+            contentHeight: panel.wide ? height : donut.height + 14 + legend.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Item {
+                id: donut
+                width: 128
+                height: 128
+                x: panel.wide ? 0 : (parent.width - width) / 2
+                Canvas {
+                    id: ring
+                    objectName: "deskPv3Donut"
+                    anchors.fill: parent
+                    readonly property var values: panel.rows.map(r => r.share)
+                    readonly property var colours: panel.rows.map(r => panel.palette[r.colour])
+                    readonly property color track: DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0.06, 0.09, 0.16, 0.05)
+                    onValuesChanged: requestPaint()
+                    onColoursChanged: requestPaint()
+                    onTrackChanged: requestPaint()
+                    onPaint: {
+                        const ctx = getContext("2d")
+                        ctx.reset()
+                        const r = Math.min(width, height) / 2 - 7
+                        ctx.lineWidth = 14
+                        ctx.lineCap = "butt"
+                        ctx.strokeStyle = track
+                        ctx.beginPath()
+                        ctx.arc(width / 2, height / 2, r, 0, 2 * Math.PI)
+                        ctx.stroke()
+                        const sum = values.reduce((a, b) => a + b, 0)
+                        if (sum <= 0)
+                            return
+                        let angle = -Math.PI / 2
+                        for (let i = 0; i < values.length; ++i) {
+                            const sweep = values[i] / sum * 2 * Math.PI
+                            const drawn = values.length === 1 ? sweep : Math.max(0.001, sweep - 0.025)
+                            ctx.strokeStyle = colours[i]
+                            ctx.beginPath()
+                            ctx.arc(width / 2, height / 2, r, angle, angle + drawn)
+                            ctx.stroke()
+                            angle += sweep
+                        }
+                    }
+                }
+                Column {
+                    anchors.centerIn: parent
+                    AppText { anchors.horizontalCenter: parent.horizontalCenter; text: panel.sectors.totalText || ""; style: DeskText.number.size(13.5) }
+                    AppText { anchors.horizontalCenter: parent.horizontalCenter; text: panel.sectors.caption || ""; style: DeskText.caption }
+                }
+            }
+            Column {
+                id: legend
+                x: panel.wide ? donut.width + 20 : 0
+                y: panel.wide ? Math.max(0, (parent.height - height) / 2) : donut.height + 14
+                width: panel.wide ? parent.width - donut.width - 20 : parent.width
+                Repeater {
+                    model: panel.rows
+                    delegate: Item {
+                        id: lrow
+                        required property var modelData
+                        objectName: "deskPv3Legend"
+                        width: legend.width
+                        height: 25
+                        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 2; color: panel.palette[lrow.modelData.colour] }
+                        AppText {
+                            x: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 16 - 120
+                            text: DeskFormat.deskSectorName(lrow.modelData.name)
+                            textFormat: Text.PlainText
+                            style: DeskText.label
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        AppText {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 52
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: DeskFormat.compact(lrow.modelData.value, 1)
+                            style: DeskText.numberSmall
+                        }
+                        AppText {
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: lrow.modelData.shareText
+                            style: DeskText.numberSmall.color(DeskPalette.textSecondary)
+                        }
+                        HoverHandler { id: lhover }
+                        ToolTip.visible: lhover.hovered
+                        ToolTip.text: lrow.modelData.tooltip
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,230 @@
+#include "core/time/markettime.h"
+#include "features/portfolio_v3/deskpv3book.h"
+#include "features/portfolio_v3/deskpv3sort.h"
+#include "features/portfolio_v3/pv3display.h"
+#include "market/models/portfoliorecords.h"
+#include "market/portfolio/dividendmatching.h"
+#include "market/portfolio/holding.h"
+#include "market/portfolio/portfoliov3state.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace tessaron {
+
+namespace {
+
+using Key = DeskPv3SortKey;
+
+Decimal exact(const char *text)
+{
+    return Decimal::fromString(QString::fromLatin1(text)).value();
+}
+
+Holding held(const char *symbol, const char *units, const char *ltp, const char *sold = "0")
+{
+    Holding h;
+    h.symbol = QString::fromLatin1(symbol);
+    h.units = exact(units);
+    h.soldUnits = exact(sold);
+    h.wacc = exact("100");
+    h.invested = h.units * h.wacc;
+    h.ltp = exact(ltp);
+    h.hasPrice = true;
+    return h;
+}
+
+QStringList symbols(const QList<Holding> &list)
+{
+    QStringList out;
+    for (const Holding &h : list)
+        out.append(h.symbol);
+    return out;
+}
+
+const QDateTime DeskNow(QDate(2026, 3, 10), QTime(6, 0), QTimeZone::utc());
+
+} // namespace
+
+// Without a desktop choice the phone's sort shows, in its key's default
+// direction; a key the mode does not offer shows as the mode's default and
+// comes back unchanged when the mode does.
+TEST(DeskPv3Sort, ResolutionBetweenDesktopAndPhoneSorts)
+{
+    struct Case {
+        std::optional<DeskPv3Sort> desk;
+        HoldingSort phone;
+        bool sold;
+        DeskPv3Sort shown;
+    };
+    const Case cases[] = {
+        {std::nullopt, HoldingSort::Value, false, {Key::value, false}},
+        {std::nullopt, HoldingSort::TodaysMove, false, {Key::today, false}},
+        {std::nullopt, HoldingSort::Name, false, {Key::name, true}},
+        {std::nullopt, HoldingSort::Pnl, true, {Key::lastActivity, false}},
+        {DeskPv3Sort {Key::avgCost, true}, HoldingSort::Value, true, {Key::avgCost, true}},
+        {DeskPv3Sort {Key::ltp, true}, HoldingSort::Value, true, {Key::lastActivity, false}},
+        {DeskPv3Sort {Key::ltp, true}, HoldingSort::Value, false, {Key::ltp, true}},
+        {DeskPv3Sort {Key::soldFor, true}, HoldingSort::Units, false, {Key::value, false}},
+        {DeskPv3Sort {Key::soldFor, true}, HoldingSort::Units, true, {Key::soldFor, true}},
+    };
+    for (const Case &c : cases) {
+        const DeskPv3Sort shown = DeskPv3::resolveSort(DeskPv3::watchSort(c.desk, c.phone), c.sold);
+        EXPECT_EQ(DeskPv3::keyName(shown.key), DeskPv3::keyName(c.shown.key)) << "phone " << int(c.phone);
+        EXPECT_EQ(shown.ascending, c.shown.ascending) << DeskPv3::keyName(shown.key).toStdString();
+    }
+    // The phone follows the five keys it knows, and no other.
+    EXPECT_EQ(DeskPv3::phoneSort(Key::units), HoldingSort::Units);
+    EXPECT_EQ(DeskPv3::phoneSort(Key::today), HoldingSort::TodaysMove);
+    EXPECT_FALSE(DeskPv3::phoneSort(Key::avgCost));
+    EXPECT_FALSE(DeskPv3::phoneSort(Key::lastActivity));
+    // Heading clicks: the same key flips; another starts ascending only for the symbol.
+    EXPECT_EQ(DeskPv3::clicked({Key::name, true}, Key::name), (DeskPv3Sort {Key::name, false}));
+    EXPECT_EQ(DeskPv3::clicked({Key::name, false}, Key::value), (DeskPv3Sort {Key::value, false}));
+    EXPECT_EQ(DeskPv3::clicked({Key::value, false}, Key::name), (DeskPv3Sort {Key::name, true}));
+}
+
+// Equal figures fall back to the symbol, A to Z whichever the direction;
+// closed holdings follow the open ones under every key.
+TEST(DeskPv3Sort, TiesBySymbolAndClosedAfterOpen)
+{
+    const QList<Holding> list {held("ZBL", "10", "50"), held("ABL", "10", "50"), held("MBL", "20", "50"),
+        held("CLOSED", "0", "500", "30"), held("AAA", "0", "1", "5")};
+    EXPECT_EQ(symbols(DeskPv3::sortHoldings(list, {Key::value, false}, DeskNow)),
+        QStringList({"MBL", "ABL", "ZBL", "AAA", "CLOSED"}));
+    EXPECT_EQ(symbols(DeskPv3::sortHoldings(list, {Key::value, true}, DeskNow)),
+        QStringList({"ABL", "ZBL", "MBL", "AAA", "CLOSED"}));
+    EXPECT_EQ(symbols(DeskPv3::sortHoldings(list, {Key::name, false}, DeskNow)),
+        QStringList({"ZBL", "MBL", "ABL", "CLOSED", "AAA"}));
+    // Units are the sold units of a closed holding, still after the open ones.
+    EXPECT_EQ(symbols(DeskPv3::sortHoldings(list, {Key::units, false}, DeskNow)),
+        QStringList({"MBL", "ABL", "ZBL", "CLOSED", "AAA"}));
+}
+
+TEST(DeskPv3Format, SignedWholeRupeesAndUnits)
+{
+    struct Case {
+        const char *value;
+        const char *signedWhole;
+        const char *rs;
+        const char *signedRs;
+    };
+    const Case cases[] = {
+        {"-0.4", "0", "Rs 0", "Rs 0"},
+        {"0.4", "0", "Rs 0", "Rs 0"},
+        {"0.5", "+1", "Rs 1", "+Rs 1"},
+        {"-0.6", "-1", "Rs -1", "-Rs 1"},
+        {"2.5", "+3", "Rs 3", "+Rs 3"},
+        {"1234.4", "+1,234", "Rs 1,234", "+Rs 1,234"},
+        {"-150000", "-1,50,000", "Rs -1,50,000", "-Rs 1,50,000"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(deskSignedWhole(exact(c.value)), QLatin1String(c.signedWhole)) << c.value;
+        EXPECT_EQ(deskRs(exact(c.value)), QLatin1String(c.rs)) << c.value;
+        EXPECT_EQ(deskSignedRs(exact(c.value)), QLatin1String(c.signedRs)) << c.value;
+    }
+    EXPECT_EQ(deskUnits(exact("150")), QStringLiteral("150"));
+    EXPECT_EQ(deskUnits(exact("10.5")), QStringLiteral("10.50"));
+    EXPECT_EQ(deskUnits(exact("12345")), QStringLiteral("12,345"));
+}
+
+// As the panel narrows the columns drop in their order; the stock column
+// keeps at least 160, and nothing here touches the sort.
+TEST(DeskPv3Columns, BreakpointsDropColumnsInOrder)
+{
+    struct Case {
+        double width;
+        bool sold;
+        QStringList keys;
+    };
+    const Case cases[] = {
+        {1080, false, {"name", "units", "avgCost", "ltp", "invested", "value", "today", "profit", "total"}},
+        {914, false, {"name", "units", "avgCost", "ltp", "invested", "value", "today", "profit", "total"}},
+        {913, false, {"name", "units", "avgCost", "ltp", "value", "today", "profit", "total"}},
+        {818, false, {"name", "units", "avgCost", "ltp", "value", "today", "profit", "total"}},
+        {817, false, {"name", "units", "avgCost", "ltp", "value", "today", "profit"}},
+        {740, false, {"name", "units", "avgCost", "ltp", "value", "today", "profit"}},
+        {300, false, {"name", "ltp", "value", "profit"}},
+        {1080, true, {"name", "units", "avgCost", "soldFor", "booked", "dividends", "total", "lastActivity"}},
+        {740, true, {"name", "units", "avgCost", "soldFor", "booked", "total"}},
+    };
+    const DeskPv3Sort before {Key::invested, true};
+    for (const Case &c : cases) {
+        QStringList keys;
+        double sum = 0;
+        const QList<DeskPv3::FittedColumn> fitted = DeskPv3::fitColumns(c.width, c.sold);
+        for (const DeskPv3::FittedColumn &column : fitted) {
+            keys.append(DeskPv3::keyName(column.key));
+            sum += column.width;
+        }
+        EXPECT_EQ(keys, c.keys) << c.width;
+        EXPECT_GE(fitted.first().width, 160) << c.width;
+        if (sum <= c.width - 30) {
+            EXPECT_DOUBLE_EQ(sum, c.width - 30) << "the columns share the width " << c.width;
+        }
+    }
+    // A dropped column's sort still holds: resizing resets nothing.
+    EXPECT_EQ(DeskPv3::resolveSort(before, false), before);
+}
+
+// 100 units at a 10 % cash dividend: gross 1,000, 5 % tax, net 950, recorded
+// as 100 units at 9.5. The tag ends and the button shows at Nepal midnight of
+// the book-closure day, whatever the device's zone; an estimate already
+// recorded (a dividend transaction of that symbol and fiscal year) has none.
+TEST(DeskPv3Dividends, NetCashUpcomingAndRecorded)
+{
+    DividendEstimate e;
+    e.symbol = QStringLiteral("NABIL");
+    e.units = exact("100");
+    e.entry.cashPct = 10;
+    e.entry.fiscalYearBs = QStringLiteral("2082/83");
+    e.entry.bookClosureDateAd = QStringLiteral("2026-03-10");
+    EXPECT_EQ(e.grossCash(), exact("1000"));
+    EXPECT_EQ(e.netCash(), exact("950"));
+    const StockTransaction t = Pv3Display::dividendTransaction(e, QStringLiteral("main"), DeskNow);
+    EXPECT_EQ(t.units, exact("100"));
+    EXPECT_EQ(t.price, exact("9.5"));
+    EXPECT_EQ(t.reason, QStringLiteral("Dividend 2082/83"));
+
+    const QTimeZone nepal(MarketTime::NepalOffsetSeconds);
+    const QDateTime midnight(QDate(2026, 3, 10), QTime(0, 0), nepal);
+    struct Case {
+        QDateTime now;
+        bool upcoming;
+    };
+    const Case cases[] = {
+        {midnight.addSecs(-1), true},
+        {midnight, false},
+        {midnight.toTimeZone(QTimeZone(-8 * 3600)).addSecs(-60), true},
+        {midnight.addDays(3), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DeskPv3Book::isUpcoming(e, c.now), c.upcoming) << c.now.toString(Qt::ISODate).toStdString();
+    DividendEstimate undated = e;
+    undated.entry.bookClosureDateAd = std::nullopt;
+    EXPECT_FALSE(DeskPv3Book::isUpcoming(undated, midnight.addDays(-30)));
+
+    StockTransaction other = t;
+    other.reason = QStringLiteral("Dividend 2081/82");
+    StockTransaction buy = t;
+    buy.type = TransactionType::Buy;
+    EXPECT_FALSE(DeskPv3Book::isRecorded(e, {other, buy}));
+    EXPECT_TRUE(DeskPv3Book::isRecorded(e, {other, t}));
+    StockTransaction elsewhere = t;
+    elsewhere.symbol = QStringLiteral("SBL");
+    EXPECT_FALSE(DeskPv3Book::isRecorded(e, {elsewhere}));
+}
+
+// The biggest position by value against the analysis total; the earlier of equals.
+TEST(DeskPv3Analysis, BiggestPosition)
+{
+    const QList<Holding> open {held("ABC", "3", "100"), held("XYZ", "1", "100")};
+    EXPECT_EQ(DeskPv3Book::biggestPosition(open, exact("400")), QStringLiteral("ABC 75%"));
+    EXPECT_EQ(DeskPv3Book::biggestPosition({held("B", "1", "100"), held("A", "1", "100")}, exact("200")),
+        QStringLiteral("B 50%"));
+    EXPECT_EQ(DeskPv3Book::biggestPosition(open, Decimal()), QString());
+    EXPECT_EQ(DeskPv3Book::biggestPosition({}, exact("400")), QString());
+}
+
+} // namespace tessaron

@@ -1,0 +1,257 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.DeskFrame
+import Tessaron.PortfolioV3
+import Tessaron.PortfolioV3Testing
+
+// The desktop body of "/portfolio-v3" over the fixture's store: the frame,
+// the holdings table and its sort, the inspector and its dialog, the removal,
+// the dividends panel, the editor and the analysis, in both themes.
+TestCase {
+    id: testCase
+    name: "DeskPortfolioV3"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 1000
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    QtObject {
+        id: fakeRouter
+        property var pushed: []
+        function pop() { }
+        function pushLocation(location) { pushed = pushed.concat([location]) }
+        function pushReplacement(location) { }
+    }
+    Component {
+        id: scopeComponent
+        DeskScope {
+            property alias loader: loader
+            active: true
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function overlay() { return testCase.Window.window.contentItem }
+    function child(root, name) {
+        let item = null
+        tryVerify(() => (item = findChild(root, name)) !== null, 3000, name)
+        return item
+    }
+    function openDesk(kind, width) {
+        Pv3Fixture.seed(kind)
+        fakeRouter.pushed = []
+        const scope = createTemporaryObject(scopeComponent, testCase, { width: width || 1440 })
+        scope.loader.setSource(pages.url("PortfolioV3Page"), { router: fakeRouter })
+        tryVerify(() => scope.loader.status === Loader.Ready, 3000)
+        const desk = child(scope.loader.item, "deskPortfolioV3Page")
+        tryCompare(desk, "listState", kind === "none" ? "none" : "ready", 3000)
+        return desk
+    }
+    function readyDesk(width) {
+        const desk = openDesk("holdings", width)
+        tryVerify(() => desk.book && desk.book.table("", desk.book.revision).rows.length === 3, 3000, "the holdings")
+        return desk
+    }
+    function rowsOf(desk) { return desk.book.table("", desk.book.revision).rows.map(r => r.symbol) }
+    function cleanup() {
+        for (let i = 0; i < 3; ++i) {
+            const panel = findChild(overlay(), "deskDialogPanel")
+            if (!panel)
+                break
+            keyClick(Qt.Key_Escape)
+            wait(50)
+        }
+        if (theme.value)
+            theme.value.setThemeMode(lightMode)
+    }
+
+    // The frame follows the portfolio list, in both themes; the header's
+    // actions and view switch only with a portfolio that has transactions.
+    function test_frame_data() {
+        return [
+            { tag: "none light", kind: "none", mode: 1, shown: "deskPv3NoPortfolios", hidden: ["deskPv3Add", "deskPv3View"] },
+            { tag: "empty dark", kind: "empty", mode: 2, shown: "deskPv3EmptyPortfolio", hidden: ["deskPv3View", "deskPv3KpiStrip", "deskPv3FilterSection"] },
+            { tag: "holdings light", kind: "holdings", mode: 1, shown: "deskPv3Holdings", hidden: ["deskPv3EmptyPortfolio"] },
+            { tag: "holdings dark", kind: "holdings", mode: 2, shown: "deskPv3HoldingDetail", hidden: ["deskPv3NoPortfolios"] },
+        ]
+    }
+    function test_frame(data) {
+        theme.value.setThemeMode(data.mode)
+        const desk = openDesk(data.kind)
+        tryVerify(() => findChild(desk, data.shown) && findChild(desk, data.shown).visible, 3000, data.shown)
+        for (const name of data.hidden) {
+            const item = findChild(desk, name)
+            verify(item === null || !item.visible, name + " is hidden")
+        }
+        const header = child(desk, "deskPv3Header")
+        compare(header.title, data.kind === "none" ? "Portfolio" : "Ram")
+    }
+
+    // Column headings sort the rows; the side pane's drop-down and direction
+    // show the same sort; the phone sort follows the keys it knows.
+    function test_sortByHeadings() {
+        const desk = readyDesk()
+        compare(desk.book.sortKey, "value")
+        compare(desk.book.sortAscending, false)
+        mouseClick(child(desk, "deskPv3Head_name"))
+        tryCompare(desk.book, "sortKey", "name")
+        compare(desk.book.sortAscending, true)
+        compare(rowsOf(desk), rowsOf(desk).slice().sort())
+        compare(desk.portfolio.sortLabel, "Name", "the phone's sort follows")
+        mouseClick(child(desk, "deskPv3Head_name"))
+        compare(desk.book.sortAscending, false)
+        compare(child(desk, "deskPv3SortDirection").tooltip, "Z to A")
+        child(desk, "deskPv3Head_avgCost").tapAction()
+        compare(desk.book.sortKey, "avgCost")
+        compare(desk.book.sortAscending, false)
+        compare(desk.portfolio.sortLabel, "Name", "a key the phone lacks leaves it")
+        desk.book.setFilter(3)
+        tryCompare(desk.book, "sold", true)
+        compare(desk.book.sortKey, "avgCost", "allowed in both modes")
+        desk.book.setSort("ltp", true)
+        desk.book.setFilter(3)
+        compare(desk.book.sortKey, "lastActivity")
+        desk.book.setFilter(2)
+        tryCompare(desk.book, "sortKey", "ltp")
+        compare(desk.book.sortAscending, true)
+        desk.book.setSort("value", false)
+    }
+
+    // Resizing across the page's breakpoints keeps the sort and the selection.
+    function test_breakpointsKeepTheSort_data() {
+        return [{ tag: "740", width: 740 }, { tag: "900", width: 900 }, { tag: "1080", width: 1080 },
+                { tag: "1180", width: 1180 }, { tag: "1440", width: 1440 }]
+    }
+    function test_breakpointsKeepTheSort(data) {
+        const desk = readyDesk(1440)
+        desk.book.setSort("name", false)
+        const scope = desk.parent.parent
+        scope.width = data.width
+        wait(30)
+        compare(desk.book.sortKey, "name")
+        compare(desk.book.sortAscending, false)
+        compare(desk.wide, data.width >= 1180)
+        const side = findChild(desk, "deskPv3SidePane")
+        compare(side !== null && side.visible && side.width > 0, data.width >= 720)
+        desk.book.setSort("value", false)
+    }
+
+    // Wide, the first row is selected and the inspector shows it; narrow, a
+    // click opens the holding dialog after 350 ms, and a second click on the
+    // same row within it opens the stock page instead.
+    function test_inspectorAndDialog() {
+        const wide = readyDesk(1440)
+        tryCompare(wide, "selectedSymbol", wide.book.firstHolding, 3000)
+        const detail = child(wide, "deskPv3HoldingDetail")
+        compare(detail.symbol, wide.book.firstHolding)
+
+        const narrow = readyDesk(1100)
+        compare(narrow.selectedSymbol, "")
+        const symbol = rowsOf(narrow)[1]
+        mouseClick(child(narrow, "deskPv3Row_" + symbol))
+        compare(narrow.selectedSymbol, symbol)
+        verify(findChild(overlay(), "deskDialogPanel") === null, "not at once")
+        tryVerify(() => findChild(overlay(), "deskDialogPanel") !== null, 1000, "after 350 ms")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => findChild(overlay(), "deskDialogPanel") === null, 2000)
+
+        const row = child(narrow, "deskPv3Row_" + symbol)
+        mouseClick(row)
+        mouseClick(row)
+        compare(fakeRouter.pushed, ["/stock-detail?symbol=" + symbol])
+        wait(450)
+        verify(findChild(overlay(), "deskDialogPanel") === null, "the double click opened no dialog")
+    }
+
+    // The removal is one write: a failed one leaves the holding whole and
+    // says so; the repeat removes it and the inspector moves on.
+    function test_removeFromInspector() {
+        const desk = readyDesk(1440)
+        tryVerify(() => desk.selectedSymbol !== "", 3000)
+        const symbol = desk.selectedSymbol
+        const count = desk.portfolio.symbolTransactions(symbol).length
+        const before = Pv3Fixture.transactionCount
+        Pv3Fixture.failCommits = 1
+        for (const round of [1, 2]) {
+            mouseClick(child(child(desk, "deskPv3HoldingDetail"), "deskPv3RemoveHolding"))
+            mouseClick(child(overlay(), "deskConfirmAccept"))
+            if (round === 1) {
+                tryCompare(Pv3Fixture, "failCommits", 0, 2000)
+                wait(50)
+                compare(Pv3Fixture.transactionCount, before)
+                compare(desk.portfolio.symbolTransactions(symbol).length, count, "the holding is whole")
+                tryVerify(() => findChild(overlay(), "deskDialogPanel") === null, 2000)
+            }
+        }
+        tryCompare(Pv3Fixture, "transactionCount", before - count, 2000)
+        compare(Pv3Fixture.commits, 1)
+        tryVerify(() => desk.selectedSymbol !== "" && desk.selectedSymbol !== symbol, 3000, "the next first row")
+    }
+
+    // "Add" records the dividend once however often it is clicked, and an
+    // estimate already recorded offers no button.
+    function test_dividendAddsOnce() {
+        const desk = readyDesk(1440)
+        const panel = child(desk, "deskPv3Dividends")
+        tryVerify(() => panel.visible, 3000)
+        const add = child(child(panel, "deskPv3Dividend_SAGBL"), "deskPv3DividendAdd")
+        verify(add.visible)
+        const row = desk.book.dividends.rows.find(r => r.symbol === "SAGBL")
+        const before = Pv3Fixture.transactionCount
+        panel.record(row)
+        verify(add.tapAction === null, "busy while recording")
+        panel.record(row)
+        tryCompare(Pv3Fixture, "transactionCount", before + 1, 2000)
+        const t = Pv3Fixture.lastTransaction
+        compare(t.exactPrice, "9.5")
+        compare(t.reason, "Dividend 2080/81")
+        tryVerify(() => !desk.book.dividends.rows.find(r => r.symbol === "SAGBL").canAdd, 2000)
+        wait(100)
+        compare(Pv3Fixture.transactionCount, before + 1)
+        const bonus = desk.book.dividends.rows.find(r => r.symbol === "PHEBL")
+        verify(!bonus.canAdd, "a bonus offers no add")
+    }
+
+    // The editor: a blank name keeps "Create portfolio" off; a saved one is
+    // trimmed and selected.
+    function test_editorCreates() {
+        const desk = readyDesk(1440)
+        mouseClick(child(desk, "deskPv3NewPortfolio"))
+        const editor = child(overlay(), "deskPortfolioEditorDialog")
+        const save = child(editor, "editorSave")
+        compare(save.label, "Create portfolio")
+        editor.name = "   "
+        verify(!save.pressAction, "a blank name does not save")
+        editor.name = "  Side bets "
+        mouseClick(child(editor, "editorSwatch_ff3b82f6"))
+        compare(editor.colorValue >>> 0, 0xFF3B82F6)
+        mouseClick(save)
+        tryVerify(() => findChild(overlay(), "deskPortfolioEditorDialog") === null, 2000)
+        tryVerify(() => desk.portfolio.portfolios.some(p => p.name === "Side bets"), 2000)
+        tryCompare(desk.portfolio.active, "name", "Side bets", 2000)
+    }
+
+    // The analysis view takes the main column; the header switches back.
+    function test_analysisView() {
+        const desk = readyDesk(1440)
+        const view = child(desk, "deskPv3View")
+        verify(view.visible)
+        desk.view = "analysis"
+        const analysis = child(desk, "deskPv3Analysis")
+        tryVerify(() => analysis.visible, 2000)
+        verify(!child(desk, "deskPv3Holdings").visible)
+        child(analysis, "deskPv3Concentration")
+        child(analysis, "deskPv3Costs")
+        const biggest = desk.book.analysis.biggest
+        compare(child(analysis, "deskPv3Biggest").value, biggest !== "" ? biggest : "-")
+    }
+}
