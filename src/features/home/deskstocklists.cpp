@@ -238,8 +238,8 @@ QList<std::pair<DeskMarketColumn, int>> DeskTopListModel::columnPairs() const
 DeskStockListSource::Sort DeskTopListModel::startSort() const
 {
     const DeskMarketColumn main = m_list == desklists::TopList::turnover ? DeskMarketColumn::turnover
-        : m_list == desklists::TopList::volume                         ? DeskMarketColumn::volume
-                                                                       : DeskMarketColumn::chPct;
+        : m_list == desklists::TopList::volume                           ? DeskMarketColumn::volume
+                                                                         : DeskMarketColumn::chPct;
     return {int(main), m_list == desklists::TopList::losers};
 }
 

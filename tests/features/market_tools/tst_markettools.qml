@@ -127,11 +127,21 @@ TestCase {
     }
 
     function test_lockInTracker_bothLayouts() {
-        for (const desktop of [false, true]) {
-            const page = openPage("PromoterUnlockPage", desktop)
-            tryVerify(() => cardSymbols(page).length === 2, 3000)
-            verify(findChild(page, "holderToggle").visible)
-        }
+        const phone = openPage("PromoterUnlockPage", false)
+        tryVerify(() => cardSymbols(phone).length === 2, 3000)
+        verify(findChild(phone, "holderToggle").visible)
+
+        // The desktop layout hands the same rows and filters to the desk tool.
+        const desk = openPage("PromoterUnlockPage", true)
+        let tool = null
+        tryVerify(() => (tool = findChild(desk, "deskLockInTool")) !== null && tool.rows.length === 2, 3000)
+        verify(!findChild(desk, "holderToggle").visible)
+        compare(findChild(tool, "deskLockInHeader").title, "2 upcoming unlocks")
+        desk.upcoming = false
+        tryCompare(findChild(tool, "deskLockInHeader"), "title", rowsTitle(desk))
+    }
+    function rowsTitle(page) {
+        return page.rows.length + " unlocked"
     }
 
     function test_education_groupsAndReadsAsPlainText() {
