@@ -83,7 +83,7 @@ TEST_F(DeskJournalNotesIntegrationTest, AFailingStatusChange_IsReportedAndChange
     // A plan deleted elsewhere while the page still shows it.
     const QString gone = QStringLiteral("plan-deleted-elsewhere");
     const QString sentence = test::waitFor(notifier.statusChangeOutcome(gone, int(JournalStatus::Completed)), 15s);
-    EXPECT_EQ(sentence, QStringLiteral("Journal not found with ID: ") + gone);
+    EXPECT_EQ(sentence, QStringLiteral("Failed to update journal status: Journal not found with ID: ") + gone);
 
     // A change that is stored reports nothing and shows after the reload.
     const QString id = rows.ids().first();
