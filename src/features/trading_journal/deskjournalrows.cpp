@@ -96,6 +96,26 @@ DeskJournalRow DeskJournalRow::of(const JournalFigures &f)
     return row;
 }
 
+QString deskJournalStatusLabel(JournalStatus status)
+{
+    switch (status) {
+    case JournalStatus::Draft: return QStringLiteral("Draft");
+    case JournalStatus::Active: return QStringLiteral("Active");
+    case JournalStatus::Completed: return QStringLiteral("Completed");
+    case JournalStatus::StoppedOut: return QStringLiteral("Stopped out");
+    }
+    return {};
+}
+
+QStringList DeskJournalKit::statusLabels()
+{
+    QStringList labels;
+    for (JournalStatus status :
+        {JournalStatus::Draft, JournalStatus::Active, JournalStatus::Completed, JournalStatus::StoppedOut})
+        labels.append(deskJournalStatusLabel(status));
+    return labels;
+}
+
 namespace deskjournal {
 
 QList<int> columnsFor(double width)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -83,6 +84,21 @@ public:
 
     static DeskJournalRow of(const JournalFigures &figures);
     bool operator==(const DeskJournalRow &) const = default;
+};
+
+// "Draft", "Active", "Completed" or "Stopped out": the desk screens' labels
+// (the phone's last one reads "Stopped Out").
+QString deskJournalStatusLabel(JournalStatus status);
+
+// QML: DeskJournalKit.statusLabels[status], in the order of JournalStatus.
+class DeskJournalKit : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QStringList statusLabels READ statusLabels CONSTANT)
+public:
+    using QObject::QObject;
+    static QStringList statusLabels();
 };
 
 namespace deskjournal {

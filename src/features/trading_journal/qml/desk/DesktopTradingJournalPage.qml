@@ -26,7 +26,7 @@ DeskToolLayout {
     readonly property string shownId: rows.ids.indexOf(selectedId) >= 0 ? selectedId : (rows.ids.length > 0 ? rows.ids[0] : "")
     property point lastPointer: Qt.point(0, 0)
     readonly property alias rows: rows
-    readonly property var statusLabels: ["Draft", "Active", "Completed", "Stopped out"]
+    readonly property var statusLabels: DeskJournalKit.statusLabels
     readonly property var statusIcons: ["file-pen-line", "play", "check-circle", "octagon-x"]
     readonly property var statusTones: [DeskPalette.neutral, DeskPalette.blue, DeskPalette.gain, DeskPalette.loss]
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.TradingJournal
 
 // One trade plan in full: the header and its actions, the live price with
 // the profit and the plan bar, the position, the entries and targets with
@@ -19,7 +20,7 @@ Flickable {
     property var closeAction: null
 
     readonly property color brand: DeskPalette.isDark ? "#009E72" : "#007A58"
-    readonly property var statusLabels: ["Draft", "Active", "Completed", "Stopped out"]
+    readonly property var statusLabels: DeskJournalKit.statusLabels
     readonly property var statusIcons: ["file-pen-line", "play", "check-circle", "octagon-x"]
 
     function tone(name) {
