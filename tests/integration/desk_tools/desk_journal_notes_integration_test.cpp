@@ -94,6 +94,8 @@ TEST_F(DeskJournalNotesIntegrationTest, AFailingStatusChange_IsReportedAndChange
     EXPECT_EQ(rows.inspector(id).value(QStringLiteral("status")).toInt(), other);
     EXPECT_EQ(rows.counts().first(), before.first()) << "no plan came or went";
     EXPECT_EQ(test::waitFor(notifier.statusChangeOutcome(id, int(plan.status)), 15s), QString());
+    // The reload it starts ends before the store goes.
+    EXPECT_TRUE(test::waitUntil([&] { return !notifier.loading(); }, 10s));
 }
 
 TEST_F(DeskJournalNotesIntegrationTest, ANoteSavedFromTheDeskEditor_ReopensAsSaved)
@@ -117,6 +119,7 @@ TEST_F(DeskJournalNotesIntegrationTest, ANoteSavedFromTheDeskEditor_ReopensAsSav
             << saved.value(QStringLiteral("message")).toString().toStdString();
         id = page.selectedId();
         ASSERT_FALSE(id.isEmpty());
+        ASSERT_TRUE(test::waitUntil([&] { return !notifier.loading(); }, 10s));
     }
     // Opened again, as after a restart: the note is there, and editing it
     // starts from what was stored.
@@ -135,4 +138,5 @@ TEST_F(DeskJournalNotesIntegrationTest, ANoteSavedFromTheDeskEditor_ReopensAsSav
     EXPECT_TRUE(page.dirty());
     EXPECT_EQ(test::waitFor(page.saveTask(), 15s).value(QStringLiteral("outcome")).toString(), QStringLiteral("saved"));
     EXPECT_EQ(test::waitFor(notifier.deletionOutcome(id), 15s), QString());
+    EXPECT_TRUE(test::waitUntil([&] { return !notifier.loading(); }, 10s));
 }
