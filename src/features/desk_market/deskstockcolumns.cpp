@@ -9,61 +9,61 @@
 
 namespace tessaron {
 
-double deskStockFieldWidth(DeskStockField field)
+double deskMarketColumnWidth(DeskMarketColumn field)
 {
     switch (field) {
-    case DeskStockField::symbol: return 0;
-    case DeskStockField::ltp:
-    case DeskStockField::open:
-    case DeskStockField::high:
-    case DeskStockField::low:
-    case DeskStockField::turnover: return 84;
-    case DeskStockField::ch:
-    case DeskStockField::trades: return 72;
-    case DeskStockField::chPct: return 78;
-    case DeskStockField::pClose: return 88;
-    case DeskStockField::volume: return 76;
-    case DeskStockField::range: return 96;
+    case DeskMarketColumn::symbol: return 0;
+    case DeskMarketColumn::ltp:
+    case DeskMarketColumn::open:
+    case DeskMarketColumn::high:
+    case DeskMarketColumn::low:
+    case DeskMarketColumn::turnover: return 84;
+    case DeskMarketColumn::ch:
+    case DeskMarketColumn::trades: return 72;
+    case DeskMarketColumn::chPct: return 78;
+    case DeskMarketColumn::pClose: return 88;
+    case DeskMarketColumn::volume: return 76;
+    case DeskMarketColumn::range: return 96;
     }
     return 0;
 }
 
-QString deskStockFieldLabel(DeskStockField field)
+QString deskMarketColumnLabel(DeskMarketColumn field)
 {
     switch (field) {
-    case DeskStockField::symbol: return QStringLiteral("Stock");
-    case DeskStockField::ltp: return QStringLiteral("LTP");
-    case DeskStockField::ch: return QStringLiteral("Ch");
-    case DeskStockField::chPct: return QStringLiteral("Ch %");
-    case DeskStockField::open: return QStringLiteral("Open");
-    case DeskStockField::high: return QStringLiteral("High");
-    case DeskStockField::low: return QStringLiteral("Low");
-    case DeskStockField::pClose: return QStringLiteral("Prev close");
-    case DeskStockField::volume: return QStringLiteral("Vol");
-    case DeskStockField::turnover: return QStringLiteral("Turnover");
-    case DeskStockField::trades: return QStringLiteral("Trades");
-    case DeskStockField::range: return QStringLiteral("52W range");
+    case DeskMarketColumn::symbol: return QStringLiteral("Stock");
+    case DeskMarketColumn::ltp: return QStringLiteral("LTP");
+    case DeskMarketColumn::ch: return QStringLiteral("Ch");
+    case DeskMarketColumn::chPct: return QStringLiteral("Ch %");
+    case DeskMarketColumn::open: return QStringLiteral("Open");
+    case DeskMarketColumn::high: return QStringLiteral("High");
+    case DeskMarketColumn::low: return QStringLiteral("Low");
+    case DeskMarketColumn::pClose: return QStringLiteral("Prev close");
+    case DeskMarketColumn::volume: return QStringLiteral("Vol");
+    case DeskMarketColumn::turnover: return QStringLiteral("Turnover");
+    case DeskMarketColumn::trades: return QStringLiteral("Trades");
+    case DeskMarketColumn::range: return QStringLiteral("52W range");
     }
     return {};
 }
 
-DeskStockColumnLayout deskStockColumns(const QList<DeskStockField> &fields, double width, double extraFixed)
+DeskStockColumnLayout deskStockColumns(const QList<DeskMarketColumn> &fields, double width, double extraFixed)
 {
     double fixed = 0;
-    for (DeskStockField field : fields)
-        fixed += deskStockFieldWidth(field);
+    for (DeskMarketColumn field : fields)
+        fixed += deskMarketColumnWidth(field);
     // A width that is not a number gives the base widths and a narrow Stock column.
     const double room = std::isfinite(width) && std::isfinite(extraFixed) ? width - 28 - extraFixed : 0;
     DeskStockColumnLayout layout;
     if (fixed > 0 && room - fixed > 380)
         layout.scale = std::min((room - 380) / fixed, 1.8);
     layout.wide = room - fixed * layout.scale >= 170;
-    for (DeskStockField field : fields)
-        layout.widths.append(deskStockFieldWidth(field) * layout.scale);
+    for (DeskMarketColumn field : fields)
+        layout.widths.append(deskMarketColumnWidth(field) * layout.scale);
     return layout;
 }
 
-QList<DeskStockField> deskFitStockFields(double width, const QList<std::pair<DeskStockField, int>> &pairs)
+QList<DeskMarketColumn> deskFitMarketColumns(double width, const QList<std::pair<DeskMarketColumn, int>> &pairs)
 {
     QList<int> priorities;
     for (const auto &pair : pairs) {
@@ -77,7 +77,7 @@ QList<DeskStockField> deskFitStockFields(double width, const QList<std::pair<Des
         double group = 0;
         for (const auto &pair : pairs) {
             if (pair.second == priority)
-                group += deskStockFieldWidth(pair.first);
+                group += deskMarketColumnWidth(pair.first);
         }
         // Also stops at a width that is not a number.
         if (priority != 0 && !(width - used - group >= 150))
@@ -85,7 +85,7 @@ QList<DeskStockField> deskFitStockFields(double width, const QList<std::pair<Des
         kept.insert(priority);
         used += group;
     }
-    QList<DeskStockField> fields;
+    QList<DeskMarketColumn> fields;
     for (const auto &pair : pairs) {
         if (kept.contains(pair.second))
             fields.append(pair.first);
@@ -101,21 +101,21 @@ std::optional<double> deskRangePosition(std::optional<double> low, std::optional
     return std::clamp((value - *low) / (*high - *low), 0.0, 1.0);
 }
 
-QVariant deskStockSortKey(const StockModel &stock, DeskStockField field)
+QVariant deskStockSortKey(const StockModel &stock, DeskMarketColumn field)
 {
     switch (field) {
-    case DeskStockField::symbol: return stock.symbol;
-    case DeskStockField::ltp: return stock.ltp;
-    case DeskStockField::ch: return stock.change;
-    case DeskStockField::chPct: return stock.changePercent;
-    case DeskStockField::open: return stock.openPrice;
-    case DeskStockField::high: return stock.highPrice;
-    case DeskStockField::low: return stock.lowPrice;
-    case DeskStockField::pClose: return stock.previousClose;
-    case DeskStockField::volume: return stock.totalTradeQuantity;
-    case DeskStockField::turnover: return stock.totalTradeValue;
-    case DeskStockField::trades: return stock.totalTrades ? QVariant(*stock.totalTrades) : QVariant();
-    case DeskStockField::range: {
+    case DeskMarketColumn::symbol: return stock.symbol;
+    case DeskMarketColumn::ltp: return stock.ltp;
+    case DeskMarketColumn::ch: return stock.change;
+    case DeskMarketColumn::chPct: return stock.changePercent;
+    case DeskMarketColumn::open: return stock.openPrice;
+    case DeskMarketColumn::high: return stock.highPrice;
+    case DeskMarketColumn::low: return stock.lowPrice;
+    case DeskMarketColumn::pClose: return stock.previousClose;
+    case DeskMarketColumn::volume: return stock.totalTradeQuantity;
+    case DeskMarketColumn::turnover: return stock.totalTradeValue;
+    case DeskMarketColumn::trades: return stock.totalTrades ? QVariant(*stock.totalTrades) : QVariant();
+    case DeskMarketColumn::range: {
         const auto position = deskRangePosition(stock.fiftyTwoWeekLow, stock.fiftyTwoWeekHigh, stock.ltp);
         return position ? QVariant(*position) : QVariant();
     }

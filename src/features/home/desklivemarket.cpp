@@ -19,7 +19,7 @@ namespace desklive {
 
 const QList<Column> &columns()
 {
-    using F = DeskStockField;
+    using F = DeskMarketColumn;
     static const QList<Column> all {
         {F::symbol, 0, SortColumn::symbol},
         {F::ltp, 0, SortColumn::ltp},
@@ -39,7 +39,7 @@ const QList<Column> &columns()
 
 namespace {
 
-std::optional<SortColumn> sharedOf(DeskStockField field)
+std::optional<SortColumn> sharedOf(DeskMarketColumn field)
 {
     for (const Column &column : columns()) {
         if (column.field == field)
@@ -58,10 +58,10 @@ Shown shownSort(const OwnSort &own, const LiveNepseSortState &shared)
         if (column.shared == shared.column)
             return {column.field, shared.isAscending()};
     }
-    return {DeskStockField::chPct, shared.isAscending()};
+    return {DeskMarketColumn::chPct, shared.isAscending()};
 }
 
-Tap headerTap(const OwnSort &own, const LiveNepseSortState &shared, DeskStockField field)
+Tap headerTap(const OwnSort &own, const LiveNepseSortState &shared, DeskMarketColumn field)
 {
     const std::optional<SortColumn> column = sharedOf(field);
     if (!column) {
@@ -148,7 +148,7 @@ void DeskLiveMarketModel::setTableWidth(double width)
 QVariantList DeskLiveMarketModel::fields() const
 {
     QVariantList list;
-    for (DeskStockField field : m_fields)
+    for (DeskMarketColumn field : m_fields)
         list.append(int(field));
     return list;
 }
@@ -177,10 +177,10 @@ void DeskLiveMarketModel::subscribe(ProviderContainer &container)
 
 void DeskLiveMarketModel::relayout()
 {
-    QList<std::pair<DeskStockField, int>> pairs;
+    QList<std::pair<DeskMarketColumn, int>> pairs;
     for (const desklive::Column &column : desklive::columns())
         pairs.append({column.field, column.priority});
-    m_fields = deskFitStockFields(m_tableWidth, pairs);
+    m_fields = deskFitMarketColumns(m_tableWidth, pairs);
     m_layout = deskStockColumns(m_fields, m_tableWidth);
     const desklive::Shown shown = desklive::shownSort(m_own, m_sortNotifier->state());
     m_sortIndex = int(m_fields.indexOf(shown.field));

@@ -27,7 +27,7 @@ namespace desklive {
 // The live table's columns in display order, with their fitting priority and
 // the shared sort column that orders by them (none: the page sorts itself).
 struct Column {
-    DeskStockField field;
+    DeskMarketColumn field;
     int priority;
     std::optional<SortColumn> shared;
 };
@@ -35,14 +35,14 @@ const QList<Column> &columns();
 
 // The page's own sort, for columns the shared sort cannot order by.
 struct OwnSort {
-    std::optional<DeskStockField> field;
+    std::optional<DeskMarketColumn> field;
     bool ascending = false;
     bool operator==(const OwnSort &) const = default;
 };
 
 // The field and direction the header shows.
 struct Shown {
-    DeskStockField field;
+    DeskMarketColumn field;
     bool ascending;
 };
 Shown shownSort(const OwnSort &own, const LiveNepseSortState &shared);
@@ -53,7 +53,7 @@ struct Tap {
     OwnSort own;
     std::optional<SortColumn> sharedTap;
 };
-Tap headerTap(const OwnSort &own, const LiveNepseSortState &shared, DeskStockField field);
+Tap headerTap(const OwnSort &own, const LiveNepseSortState &shared, DeskMarketColumn field);
 
 // The rows shown: the shared order, re-sorted by an own field (stocks without
 // the value last both ways, ties by symbol), then narrowed by the query.
@@ -74,7 +74,7 @@ class DeskLiveMarketModel : public MarketPageSource {
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
     Q_PROPERTY(double tableWidth READ tableWidth WRITE setTableWidth NOTIFY changed)
-    // DeskStockField values as ints, with the widths of their columns.
+    // DeskMarketColumn values as ints, with the widths of their columns.
     Q_PROPERTY(QVariantList fields READ fields NOTIFY changed)
     Q_PROPERTY(QVariantList widths READ widths NOTIFY changed)
     Q_PROPERTY(bool wide READ wide NOTIFY changed)
@@ -139,7 +139,7 @@ private:
     QString m_query;
     double m_tableWidth = 0;
     desklive::OwnSort m_own;
-    QList<DeskStockField> m_fields;
+    QList<DeskMarketColumn> m_fields;
     DeskStockColumnLayout m_layout;
     int m_sortIndex = -1;
     bool m_sortAscending = false;

@@ -51,7 +51,7 @@ QString sortLabel(SectorSortOption option)
 
 BoardColumns boardColumns(Board board, double width)
 {
-    using F = DeskStockField;
+    using F = DeskMarketColumn;
     BoardColumns columns {{F::symbol, F::ltp}, {0, 84}};
     if ((board == Board::gainers || board == Board::losers) && width - 24 >= 380) {
         columns.fields.append(F::ch);
@@ -72,10 +72,10 @@ BoardColumns boardColumns(Board board, double width)
 DeskStockListSource::Sort startSort(Board board)
 {
     switch (board) {
-    case Board::gainers: return {int(DeskStockField::chPct), false};
-    case Board::losers: return {int(DeskStockField::chPct), true};
-    case Board::turnover: return {int(DeskStockField::turnover), false};
-    case Board::volume: return {int(DeskStockField::volume), false};
+    case Board::gainers: return {int(DeskMarketColumn::chPct), false};
+    case Board::losers: return {int(DeskMarketColumn::chPct), true};
+    case Board::turnover: return {int(DeskMarketColumn::turnover), false};
+    case Board::volume: return {int(DeskMarketColumn::volume), false};
     }
     return {};
 }
@@ -272,7 +272,7 @@ void DeskLiveSectorModel::showBoards()
             fields.append(int(columns.fields.at(i)));
             widths.append(columns.widths.at(i));
         }
-        const qsizetype sorted = sort.key < 0 ? -1 : columns.fields.indexOf(DeskStockField(sort.key));
+        const qsizetype sorted = sort.key < 0 ? -1 : columns.fields.indexOf(DeskMarketColumn(sort.key));
         m_boards.append(QVariantMap {{QStringLiteral("state"),
                                          m_listed[at]                 ? QStringLiteral("rows")
                                              : m_errors[at].isEmpty() ? QStringLiteral("loading")
@@ -304,7 +304,7 @@ void DeskLiveSectorModel::tapColumn(int board, int index)
     if (key == sort.key)
         sort.ascending = !sort.ascending;
     else
-        sort = {key, key < 0 || key == int(DeskStockField::symbol)};
+        sort = {key, key < 0 || key == int(DeskMarketColumn::symbol)};
     showBoards();
 }
 

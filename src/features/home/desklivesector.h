@@ -34,7 +34,7 @@ QString sortLabel(SectorSortOption option);
 // table's own): LTP, the change for the gainers and losers when the panel
 // leaves 380 after its insets, the change percent, and the board's figure.
 struct BoardColumns {
-    QList<DeskStockField> fields;
+    QList<DeskMarketColumn> fields;
     QList<double> widths; // 0 for Stock
 };
 BoardColumns boardColumns(Board board, double width);

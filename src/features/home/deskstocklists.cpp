@@ -20,10 +20,10 @@ namespace tessaron {
 
 namespace desklists {
 
-Layout layoutFor(double width, const QList<std::pair<DeskStockField, int>> &pairs, double extraFixed)
+Layout layoutFor(double width, const QList<std::pair<DeskMarketColumn, int>> &pairs, double extraFixed)
 {
     Layout layout;
-    layout.fields = deskFitStockFields(width - 28 - extraFixed, pairs);
+    layout.fields = deskFitMarketColumns(width - 28 - extraFixed, pairs);
     layout.columns = deskStockColumns(layout.fields, width, extraFixed);
     return layout;
 }
@@ -31,7 +31,7 @@ Layout layoutFor(double width, const QList<std::pair<DeskStockField, int>> &pair
 QVariantList fieldsOf(const Layout &layout)
 {
     QVariantList list;
-    for (DeskStockField field : layout.fields)
+    for (DeskMarketColumn field : layout.fields)
         list.append(int(field));
     return list;
 }
@@ -128,7 +128,7 @@ QList<DeskStockRow> DeskStockListSource::sortedRows(
         QList<QVariant> keys;
         keys.reserve(stocks.size());
         for (const StockModel &stock : stocks)
-            keys.append(deskStockSortKey(stock, DeskStockField(field)));
+            keys.append(deskStockSortKey(stock, DeskMarketColumn(field)));
         return keys;
     };
     // A row's place: in the ranking's order, else in the list's.
@@ -168,7 +168,7 @@ int DeskStockListSource::sortIndex() const
     const int lead = m_ranked ? 1 : 0;
     if (m_sort.key < 0)
         return m_ranked ? 0 : -1;
-    const qsizetype at = m_layout.fields.indexOf(DeskStockField(m_sort.key));
+    const qsizetype at = m_layout.fields.indexOf(DeskMarketColumn(m_sort.key));
     return at >= 0 ? int(at) + lead : -1;
 }
 
@@ -185,7 +185,7 @@ void DeskStockListSource::tapColumn(int index)
     if (key == m_sort.key)
         m_sort.ascending = !m_sort.ascending;
     else
-        m_sort = {key, key < 0 || key == int(DeskStockField::symbol)};
+        m_sort = {key, key < 0 || key == int(DeskMarketColumn::symbol)};
     m_rows.setRows(sortedRows(m_listed, ranking(), m_sort));
     Q_EMIT changed();
 }
@@ -223,9 +223,9 @@ QString DeskTopListModel::listTitle() const
     return {};
 }
 
-QList<std::pair<DeskStockField, int>> DeskTopListModel::columnPairs() const
+QList<std::pair<DeskMarketColumn, int>> DeskTopListModel::columnPairs() const
 {
-    using F = DeskStockField;
+    using F = DeskMarketColumn;
     // A list by amount keeps its amount on a narrow table; its change goes
     // with the change in rupees, so that the Stock column keeps the room for a
     // symbol on a phone.
@@ -237,9 +237,9 @@ QList<std::pair<DeskStockField, int>> DeskTopListModel::columnPairs() const
 
 DeskStockListSource::Sort DeskTopListModel::startSort() const
 {
-    const DeskStockField main = m_list == desklists::TopList::turnover ? DeskStockField::turnover
-        : m_list == desklists::TopList::volume                         ? DeskStockField::volume
-                                                                       : DeskStockField::chPct;
+    const DeskMarketColumn main = m_list == desklists::TopList::turnover ? DeskMarketColumn::turnover
+        : m_list == desklists::TopList::volume                           ? DeskMarketColumn::volume
+                                                                         : DeskMarketColumn::chPct;
     return {int(main), m_list == desklists::TopList::losers};
 }
 
@@ -315,9 +315,9 @@ void DeskChangeSummaryModel::setGroup(int group)
     recompute();
 }
 
-QList<std::pair<DeskStockField, int>> DeskChangeSummaryModel::columnPairs() const
+QList<std::pair<DeskMarketColumn, int>> DeskChangeSummaryModel::columnPairs() const
 {
-    using F = DeskStockField;
+    using F = DeskMarketColumn;
     return {{F::symbol, 0}, {F::ltp, 0}, {F::ch, 1}, {F::chPct, 0}, {F::high, 3}, {F::low, 3}, {F::pClose, 5},
         {F::volume, 2}, {F::turnover, 4}, {F::range, 6}};
 }
@@ -325,8 +325,8 @@ QList<std::pair<DeskStockField, int>> DeskChangeSummaryModel::columnPairs() cons
 DeskStockListSource::Sort DeskChangeSummaryModel::startSort() const
 {
     if (m_group == 2)
-        return {int(DeskStockField::symbol), true};
-    return {int(DeskStockField::chPct), m_group == 1 || m_group == 4};
+        return {int(DeskMarketColumn::symbol), true};
+    return {int(DeskMarketColumn::chPct), m_group == 1 || m_group == 4};
 }
 
 void DeskChangeSummaryModel::recompute()

@@ -24,10 +24,10 @@ namespace desklists {
 // The columns a market page shows for its table `width` (its own fixed
 // columns `extraFixed` wide beside them), as QML reads them.
 struct Layout {
-    QList<DeskStockField> fields;
+    QList<DeskMarketColumn> fields;
     DeskStockColumnLayout columns;
 };
-Layout layoutFor(double width, const QList<std::pair<DeskStockField, int>> &pairs, double extraFixed = 0);
+Layout layoutFor(double width, const QList<std::pair<DeskMarketColumn, int>> &pairs, double extraFixed = 0);
 QVariantList fieldsOf(const Layout &layout);
 QVariantList widthsOf(const Layout &layout);
 
@@ -88,7 +88,7 @@ public:
     Q_INVOKABLE void tapColumn(int index);
     Q_INVOKABLE QCoro::QmlTask refresh();
 
-    // The table's sort, by what it sorts: the rank (-1) or a DeskStockField.
+    // The table's sort, by what it sorts: the rank (-1) or a DeskMarketColumn.
     struct Sort {
         int key = -1;
         bool ascending = true;
@@ -105,7 +105,7 @@ protected:
     explicit DeskStockListSource(bool ranked, QObject *parent = nullptr);
 
     void subscribe(ProviderContainer &container) override;
-    virtual QList<std::pair<DeskStockField, int>> columnPairs() const = 0;
+    virtual QList<std::pair<DeskMarketColumn, int>> columnPairs() const = 0;
     virtual double extraFixed() const { return 0; }
     // Where a fresh table starts.
     virtual Sort startSort() const = 0;
@@ -159,7 +159,7 @@ public:
 protected:
     void subscribe(ProviderContainer &container) override;
     void recompute() override;
-    QList<std::pair<DeskStockField, int>> columnPairs() const override;
+    QList<std::pair<DeskMarketColumn, int>> columnPairs() const override;
     double extraFixed() const override { return 34; }
     Sort startSort() const override;
 
@@ -199,7 +199,7 @@ public:
 
 protected:
     void recompute() override;
-    QList<std::pair<DeskStockField, int>> columnPairs() const override;
+    QList<std::pair<DeskMarketColumn, int>> columnPairs() const override;
     Sort startSort() const override;
 
 private:

@@ -14,7 +14,7 @@ namespace desktraders {
 
 Columns columns(RankingType type, double width)
 {
-    using F = DeskStockField;
+    using F = DeskMarketColumn;
     const std::optional<std::pair<F, double>> own = type == RankingType::volume
         ? std::make_optional(std::pair {F::volume, 80.0})
         : type == RankingType::turnover     ? std::make_optional(std::pair {F::turnover, 86.0})
@@ -57,11 +57,11 @@ Columns columns(RankingType type, double width)
 DeskStockListSource::Sort startSort(RankingType type)
 {
     switch (type) {
-    case RankingType::gainers: return {int(DeskStockField::chPct), false};
-    case RankingType::losers: return {int(DeskStockField::chPct), true};
-    case RankingType::turnover: return {int(DeskStockField::turnover), false};
-    case RankingType::volume: return {int(DeskStockField::volume), false};
-    case RankingType::transactions: return {int(DeskStockField::trades), false};
+    case RankingType::gainers: return {int(DeskMarketColumn::chPct), false};
+    case RankingType::losers: return {int(DeskMarketColumn::chPct), true};
+    case RankingType::turnover: return {int(DeskMarketColumn::turnover), false};
+    case RankingType::volume: return {int(DeskMarketColumn::volume), false};
+    case RankingType::transactions: return {int(DeskMarketColumn::trades), false};
     }
     return {};
 }
@@ -166,7 +166,7 @@ void DeskTopTradersModel::setTableWidth(double width)
 QVariantList DeskTopTradersModel::fields() const
 {
     QVariantList list;
-    for (DeskStockField field : m_columns.fields)
+    for (DeskMarketColumn field : m_columns.fields)
         list.append(int(field));
     return list;
 }
@@ -183,7 +183,7 @@ int DeskTopTradersModel::sortIndex() const
 {
     if (m_sort.key < 0)
         return 0;
-    const qsizetype at = m_columns.fields.indexOf(DeskStockField(m_sort.key));
+    const qsizetype at = m_columns.fields.indexOf(DeskMarketColumn(m_sort.key));
     return at >= 0 ? int(at) + 1 : -1;
 }
 
@@ -197,7 +197,7 @@ void DeskTopTradersModel::tapColumn(int index)
     if (key == m_sort.key)
         m_sort.ascending = !m_sort.ascending;
     else
-        m_sort = {key, key < 0 || key == int(DeskStockField::symbol)};
+        m_sort = {key, key < 0 || key == int(DeskMarketColumn::symbol)};
     m_rows.setRows(DeskStockListSource::sortedRows(m_listed, desktraders::startSort(m_type), m_sort));
     Q_EMIT changed();
 }

@@ -26,9 +26,9 @@ struct RankingEntry;
 namespace desktraders {
 
 // The columns of a list for a table `width` wide: "#" and Stock are the
-// table's own; the rest are DeskStockField values with their widths.
+// table's own; the rest are DeskMarketColumn values with their widths.
 struct Columns {
-    QList<DeskStockField> fields; // from Stock on
+    QList<DeskMarketColumn> fields; // from Stock on
     QList<double> widths; // 0 for Stock
     bool wide = false;
 };

@@ -81,9 +81,9 @@ void DeskSectorStocksModel::chooseSector(int id, const QString &name)
     Q_EMIT changed();
 }
 
-QList<std::pair<DeskStockField, int>> DeskSectorStocksModel::columnPairs() const
+QList<std::pair<DeskMarketColumn, int>> DeskSectorStocksModel::columnPairs() const
 {
-    using F = DeskStockField;
+    using F = DeskMarketColumn;
     return {{F::symbol, 0}, {F::ltp, 0}, {F::ch, 1}, {F::chPct, 0}, {F::pClose, 5}, {F::high, 3}, {F::low, 3},
         {F::volume, 2}, {F::turnover, 4}, {F::range, 6}};
 }

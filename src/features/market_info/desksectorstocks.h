@@ -66,8 +66,8 @@ public:
 protected:
     void subscribe(ProviderContainer &container) override;
     void recompute() override;
-    QList<std::pair<DeskStockField, int>> columnPairs() const override;
-    Sort startSort() const override { return {int(DeskStockField::symbol), true}; }
+    QList<std::pair<DeskMarketColumn, int>> columnPairs() const override;
+    Sort startSort() const override { return {int(DeskMarketColumn::symbol), true}; }
 
 private:
     ProviderSubscription<MarketIndexListStream> m_sectorStream;

@@ -150,6 +150,12 @@ LockInRow LockInRow::of(const PromoterUnlockModel &record, const QDateTime &now)
     row.totalShares = english.toString(record.totalShare);
     row.lockedSharesShort = brokerflow::brokerShares(record.lockedShare);
     row.summary = lockin::summary(record, days);
+    row.lockedShare = double(record.lockedShare);
+    row.totalShare = double(record.totalShare);
+    row.shareOfCompany = lockin::lockedShareOfCompany(record);
+    row.lockDays = int(record.allotmentDate.msecsTo(record.lockInEndDate) / 86'400'000LL);
+    row.endAt = record.lockInEndDate;
+    row.allotmentAt = record.allotmentDate;
     return row;
 }
 

@@ -3,6 +3,7 @@
 #include "features/market_tools/promoterunlock.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -56,6 +57,13 @@ struct LockInRow {
     Q_PROPERTY(QString totalShares MEMBER totalShares)
     Q_PROPERTY(QString lockedSharesShort MEMBER lockedSharesShort)
     Q_PROPERTY(QString summary MEMBER summary)
+    // The desk table's figures and sort values.
+    Q_PROPERTY(double lockedShare MEMBER lockedShare)
+    Q_PROPERTY(double totalShare MEMBER totalShare)
+    Q_PROPERTY(double shareOfCompany MEMBER shareOfCompany)
+    Q_PROPERTY(int lockDays MEMBER lockDays)
+    Q_PROPERTY(QDateTime endAt MEMBER endAt)
+    Q_PROPERTY(QDateTime allotmentAt MEMBER allotmentAt)
 public:
     QString id;
     QString symbol;
@@ -73,6 +81,12 @@ public:
     QString totalShares;
     QString lockedSharesShort;
     QString summary;
+    double lockedShare = 0;
+    double totalShare = 0;
+    double shareOfCompany = 0;
+    int lockDays = 0;
+    QDateTime endAt;
+    QDateTime allotmentAt;
 
     static LockInRow of(const PromoterUnlockModel &record, const QDateTime &now);
     bool operator==(const LockInRow &) const = default;

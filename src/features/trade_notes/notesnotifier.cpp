@@ -175,6 +175,45 @@ void NotesNotifier::remove(const QString &id)
     loggedNoteCommand(deleteNote(id), QStringLiteral("Note deletion failed"));
 }
 
+namespace {
+
+// "" when the command succeeds, else the sentence a user may read.
+template <typename T> QCoro::Task<QString> noteOutcome(QCoro::Task<T> task, QString what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &error) {
+        AppLogger::w(what, QString::fromUtf8(error.what()));
+        co_return QString::fromUtf8(error.what());
+    }
+    co_return QString();
+}
+
+} // namespace
+
+QCoro::Task<QString> NotesNotifier::toggleOutcome(QString id)
+{
+    const QString outcome
+        = co_await noteOutcome(toggleNoteCompletion(std::move(id)), QStringLiteral("Note completion change failed"));
+    co_return outcome;
+}
+
+QCoro::Task<QString> NotesNotifier::deletionOutcome(QString id)
+{
+    const QString outcome = co_await noteOutcome(deleteNote(std::move(id)), QStringLiteral("Note deletion failed"));
+    co_return outcome;
+}
+
+QCoro::QmlTask NotesNotifier::toggleAwaited(const QString &id)
+{
+    return toggleOutcome(id);
+}
+
+QCoro::QmlTask NotesNotifier::removeAwaited(const QString &id)
+{
+    return deletionOutcome(id);
+}
+
 } // namespace tessaron
 
 #include "moc_notesnotifier.cpp"

@@ -11,6 +11,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <qcoroqmltask.h>
 #include <qcorotask.h>
 
 Q_DECLARE_METATYPE(tessaron::NoteModel)
@@ -41,6 +42,9 @@ public:
     QCoro::Task<NoteModel> updateNote(NoteModel note);
     QCoro::Task<> deleteNote(QString id);
     QCoro::Task<NoteModel> toggleNoteCompletion(QString id);
+    // "" once stored, else the failure's sentence; never throw.
+    QCoro::Task<QString> toggleOutcome(QString id);
+    QCoro::Task<QString> deletionOutcome(QString id);
 
     // QML: the note (for the editor's route) and its detail sheet's texts.
     Q_INVOKABLE QVariant noteValue(const QString &id) const;
@@ -48,6 +52,10 @@ public:
     // Started, not waited for: the list follows the store.
     Q_INVOKABLE void toggle(const QString &id);
     Q_INVOKABLE void remove(const QString &id);
+    // Waited for: each settles with "" once the change is stored, else with
+    // the failure's sentence.
+    Q_INVOKABLE QCoro::QmlTask toggleAwaited(const QString &id);
+    Q_INVOKABLE QCoro::QmlTask removeAwaited(const QString &id);
 
 protected:
     QCoro::Task<> load() override;

@@ -352,6 +352,50 @@ void TradingJournalNotifier::remove(const QString &id)
     logged(deleteJournal(id), QStringLiteral("Journal delete failed"));
 }
 
+namespace {
+
+// "" when the command succeeds, else the sentence a user may read.
+QCoro::Task<QString> outcomeOf(QCoro::Task<> task, QString what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const JournalException &failure) {
+        AppLogger::w(what, failure.message());
+        co_return failure.message();
+    } catch (const std::exception &error) {
+        AppLogger::w(what, QString::fromUtf8(error.what()));
+        co_return QString::fromUtf8(error.what());
+    }
+    co_return QString();
+}
+
+} // namespace
+
+QCoro::Task<QString> TradingJournalNotifier::statusChangeOutcome(QString id, int statusIndex)
+{
+    if (statusIndex < 0 || statusIndex > int(JournalStatus::StoppedOut))
+        co_return QString();
+    const QString outcome = co_await outcomeOf(
+        updateJournalStatus(std::move(id), JournalStatus(statusIndex)), QStringLiteral("Journal status change failed"));
+    co_return outcome;
+}
+
+QCoro::Task<QString> TradingJournalNotifier::deletionOutcome(QString id)
+{
+    const QString outcome = co_await outcomeOf(deleteJournal(std::move(id)), QStringLiteral("Journal delete failed"));
+    co_return outcome;
+}
+
+QCoro::QmlTask TradingJournalNotifier::changeStatus(const QString &id, int statusIndex)
+{
+    return statusChangeOutcome(id, statusIndex);
+}
+
+QCoro::QmlTask TradingJournalNotifier::deletePlan(const QString &id)
+{
+    return deletionOutcome(id);
+}
+
 void TradingJournalNotifier::retryPending()
 {
     logged(retryPendingAlerts(m_journals), QStringLiteral("Journal alert retry failed"));

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 
+#include <qcoroqmltask.h>
 #include <qcorotask.h>
 
 Q_DECLARE_METATYPE(tessaron::TradingJournalModel)
@@ -59,6 +60,9 @@ public:
     QCoro::Task<> updateJournalStatus(QString id, JournalStatus status);
     QCoro::Task<> deleteJournal(QString id);
     QCoro::Task<> retryPendingAlerts(QList<TradingJournalModel> journals);
+    // "" once stored, else the failure's sentence; never throw.
+    QCoro::Task<QString> statusChangeOutcome(QString id, int statusIndex);
+    QCoro::Task<QString> deletionOutcome(QString id);
 
     // QML: the journal (for the editor's route) and its detail sheet's texts.
     Q_INVOKABLE QVariant journalValue(const QString &id) const;
@@ -67,6 +71,10 @@ public:
     Q_INVOKABLE void setStatus(const QString &id, int statusIndex);
     Q_INVOKABLE void remove(const QString &id);
     Q_INVOKABLE void retryPending();
+    // Waited for: each settles with "" once the change is stored, else with
+    // the failure's sentence.
+    Q_INVOKABLE QCoro::QmlTask changeStatus(const QString &id, int statusIndex);
+    Q_INVOKABLE QCoro::QmlTask deletePlan(const QString &id);
 
 protected:
     QCoro::Task<> load() override;

@@ -8,7 +8,7 @@
 #include <limits>
 
 using namespace tessaron;
-using F = DeskStockField;
+using F = DeskMarketColumn;
 
 namespace {
 
@@ -24,7 +24,7 @@ StockModel stock(
     return s;
 }
 
-std::string sortedBy(const QList<StockModel> &stocks, DeskStockField field, bool ascending)
+std::string sortedBy(const QList<StockModel> &stocks, DeskMarketColumn field, bool ascending)
 {
     QList<QVariant> keys;
     QStringList symbols;
@@ -52,7 +52,7 @@ TEST(DeskStockColumnsTest, TradesAndRangeWithoutValuesSortLast)
         stock("AMID", 150, 50, 100, 200), // 0.5
     };
     struct Case {
-        DeskStockField field;
+        DeskMarketColumn field;
         bool ascending;
         const char *shown;
     };
@@ -114,12 +114,12 @@ TEST(DeskStockColumnsTest, FittingDropsEveryGroupAfterTheFirstThatDoesNotFit)
         {2000, {F::symbol, F::ltp, F::chPct, F::volume, F::turnover, F::trades, F::range}},
     };
     for (const Case &c : cases) {
-        const QList<F> fitted = deskFitStockFields(c.width, pairs);
+        const QList<F> fitted = deskFitMarketColumns(c.width, pairs);
         EXPECT_EQ(std::vector<F>(fitted.cbegin(), fitted.cend()), c.fields) << c.width;
     }
     // A wide group at priority 1 stops the narrower one at priority 2.
     const QList<std::pair<F, int>> blocked {{F::symbol, 0}, {F::range, 1}, {F::ch, 2}};
-    EXPECT_EQ(deskFitStockFields(96 + 149, blocked), QList<F> {F::symbol});
+    EXPECT_EQ(deskFitMarketColumns(96 + 149, blocked), QList<F> {F::symbol});
 }
 
 TEST(DeskStockColumnsTest, RangePosition)

@@ -15,7 +15,7 @@
 
 using namespace std::chrono_literals;
 using namespace tessaron;
-using F = DeskStockField;
+using F = DeskMarketColumn;
 
 namespace {
 

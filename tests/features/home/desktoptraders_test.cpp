@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using F = DeskStockField;
+using F = DeskMarketColumn;
 
 TEST(DeskTopTradersColumns, OptionalColumnsFitOneByOneAndNumbersShareTheSpareWidth)
 {

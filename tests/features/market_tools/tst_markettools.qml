@@ -127,11 +127,30 @@ TestCase {
     }
 
     function test_lockInTracker_bothLayouts() {
-        for (const desktop of [false, true]) {
-            const page = openPage("PromoterUnlockPage", desktop)
-            tryVerify(() => cardSymbols(page).length === 2, 3000)
-            verify(findChild(page, "holderToggle").visible)
-        }
+        const phone = openPage("PromoterUnlockPage", false)
+        tryVerify(() => cardSymbols(phone).length === 2, 3000)
+        verify(findChild(phone, "holderToggle").visible)
+
+        // The desktop layout hands the same rows and filters to the desk tool.
+        const desk = openPage("PromoterUnlockPage", true)
+        let tool = null
+        tryVerify(() => (tool = findChild(desk, "deskLockInTool")) !== null && tool.rows.length === 2, 3000)
+        verify(!findChild(desk, "holderToggle").visible)
+        compare(findChild(tool, "deskLockInHeader").title, "2 upcoming unlocks")
+        compare(tool.selected.symbol, "SOON", "nothing picked: the first row")
+
+        // Ending today counts as unlocked, and reads so in the breakdown.
+        desk.upcoming = false
+        tryCompare(findChild(tool, "deskLockInHeader"), "title", "2 unlocked")
+        compare(tool.selected.symbol, "TODAY")
+        let when = null
+        tryVerify(() => (when = findChild(tool, "deskLockInWhen")) !== null && when.text.startsWith("Unlocked "), 3000)
+        compare(findChild(findChild(tool, "deskLockInBreakdown"), "deskLockInPillLabel").text, "Today")
+
+        desk.holderType = 1
+        desk.upcoming = true
+        tryVerify(() => tool.rows.length === 1 && tool.selected.symbol === "FUND", 3000)
+        compare(tool.selected.percentLabel, "Under 1%")
     }
 
     function test_education_groupsAndReadsAsPlainText() {

@@ -36,6 +36,13 @@ public:
         j.createdAt = j.updatedAt = QDateTime(QDate(2026, 3, 5), QTime(8, 45), Qt::UTC);
         co_return QList<TradingJournalModel> {j};
     }
+    // Status changes fail; deletions are stored (the list stays canned).
+    QCoro::Task<TradingJournalModel> updateJournalStatus(QString, JournalStatus) override
+    {
+        throw JournalException(QStringLiteral("Failed to update journal status: the store is offline"));
+        co_return TradingJournalModel();
+    }
+    QCoro::Task<> deleteJournal(QString) override { co_return; }
 };
 
 class QuietAlerts : public JournalAlertRepository {

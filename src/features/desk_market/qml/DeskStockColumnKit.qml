@@ -3,7 +3,7 @@ import Tessaron.Core
 import Tessaron.Desk
 
 // The standard stock columns of the market tables. A page gives the fields
-// to show (DeskStockField values in order), their widths and `wide`, and
+// to show (DeskMarketColumn values in order), their widths and `wide`, and
 // hands `columns` to its table:
 //   DeskStockColumnKit { id: kit; fields: model.fields; widths: model.widths; wide: model.wide }
 //   DeskMarketTable { columns: kit.columns }

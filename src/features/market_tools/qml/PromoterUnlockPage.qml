@@ -5,12 +5,14 @@ import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.ScannerKit
+import Tessaron.Desk
+import Tessaron.DeskFrame
 import Tessaron.MarketTools
 
 // "/promoter-unlock": when the promoters' and mutual funds' locked shares
 // become free to sell, split by holder and by whether the lock has ended.
-// Both choices live with the page; the desktop layout shows the same page
-// in its route frame.
+// Both choices live with the page; the desktop layout shows DeskLockInTool
+// over them.
 Page {
     id: root
     objectName: "promoterUnlockPage"
@@ -29,6 +31,10 @@ Page {
     PromoterUnlockWatch { id: watch }
     AppRouterWatch { id: appRouter }
 
+    // Read again whenever the list changes.
+    function countOf(type, upcomingShown) {
+        return unlocks && unlocks.recordCount >= 0 ? unlocks.countOf(type, upcomingShown) : 0
+    }
     function openStock(symbol) {
         if (appRouter.value)
             appRouter.value.pushLocation("/stock-detail?symbol=" + encodeURIComponent(symbol))
@@ -48,8 +54,44 @@ Page {
     }
     Component { id: sheetBody; LockInSheet { row: root.sheetRow } }
 
+    Loader {
+        objectName: "deskBody"
+        anchors.fill: parent
+        active: root.DesktopLayout.isActive
+        sourceComponent: DeskLockInTool {
+            load: root.unlocks
+            rows: root.rows
+            upcoming: root.upcoming
+            refreshAction: () => root.unlocks ? root.unlocks.refresh() : null
+            openAction: row => root.openStock(row.symbol)
+            controls: [
+                DeskPaneSection {
+                    title: "Shares held by"
+                    DeskOptionList {
+                        objectName: "deskLockInHolder"
+                        selected: root.holderType
+                        changeAction: t => root.holderType = t
+                        options: [{ value: 0, label: "Promoter", icon: "briefcase", count: root.countOf(0, root.upcoming) },
+                                  { value: 1, label: "Mutual Fund", icon: "landmark", count: root.countOf(1, root.upcoming) }]
+                    }
+                },
+                DeskPaneSection {
+                    title: "Status"
+                    DeskOptionList {
+                        objectName: "deskLockInStatus"
+                        selected: root.upcoming ? 0 : 1
+                        changeAction: s => root.upcoming = s === 0
+                        options: [{ value: 0, label: "Upcoming", color: DeskPalette.amber, count: root.countOf(root.holderType, true) },
+                                  { value: 1, label: "Unlocked", color: DeskPalette.gain, count: root.countOf(root.holderType, false) }]
+                    }
+                }
+            ]
+        }
+    }
+
     CustomAppBar {
         id: bar
+        visible: !root.DesktopLayout.isActive
         width: parent.width
         title: "Promoter Unlock"
         toolbarHeight: 56
@@ -57,6 +99,7 @@ Page {
 
     Column {
         id: toggles
+        visible: !root.DesktopLayout.isActive
         anchors.top: bar.bottom
         anchors.topMargin: 12
         x: 16
@@ -81,6 +124,7 @@ Page {
     }
 
     Item {
+        visible: !root.DesktopLayout.isActive
         anchors.top: toggles.bottom
         anchors.topMargin: 12
         anchors.bottom: parent.bottom

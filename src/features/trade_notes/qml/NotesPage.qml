@@ -5,11 +5,12 @@ import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.SnackBar
+import Tessaron.DeskFrame
 import Tessaron.TradeNotes
 
 // "/notes": the user's trade notes as cards, newest change first, with the
 // editor, the detail sheet, completion and delete. The desktop layout shows
-// this layout in its route frame until the desk notes page lands.
+// DesktopNotesPage instead.
 Page {
     id: root
     objectName: "notesPage"
@@ -53,7 +54,15 @@ Page {
 
     Component { id: detailSheet; NoteDetailSheet {} }
 
+    Loader {
+        objectName: "deskBody"
+        anchors.fill: parent
+        active: root.DesktopLayout.isActive
+        sourceComponent: DesktopNotesPage { }
+    }
+
     CustomAppBar {
+        visible: !root.DesktopLayout.isActive
         id: bar
         width: parent.width
         title: "Trade Notes"
@@ -61,6 +70,7 @@ Page {
     }
 
     Item {
+        visible: !root.DesktopLayout.isActive
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
@@ -163,6 +173,7 @@ Page {
     }
 
     RoundButton {
+        visible: !root.DesktopLayout.isActive
         objectName: "addNote"
         anchors.right: parent.right
         anchors.bottom: parent.bottom

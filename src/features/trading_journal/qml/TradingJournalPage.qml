@@ -5,12 +5,13 @@ import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.SnackBar
+import Tessaron.DeskFrame
 import Tessaron.TradingJournal
 
 // "/trading-journal": the user's trade plans as cards, newest first, with the
 // editor, the detail sheet and delete. Every list it receives asks the
 // journals left with pending server alerts to be retried (each once). The
-// desktop layout shows this layout in its route frame for now.
+// desktop layout shows DesktopTradingJournalPage instead.
 Page {
     id: root
     objectName: "tradingJournalPage"
@@ -23,12 +24,13 @@ Page {
     AppRouterWatch { id: routerWatch }
     Connections {
         target: root.journals
+        enabled: !root.DesktopLayout.isActive
         function onStateChanged() { root.retryPending() }
     }
     Component.onCompleted: retryPending()
 
     function retryPending() {
-        if (journals && !journals.loading && journals.error === "" && !journals.isEmpty)
+        if (!root.DesktopLayout.isActive && journals && !journals.loading && journals.error === "" && !journals.isEmpty)
             journals.retryPending()
     }
     function openEditor(id) {
@@ -64,14 +66,23 @@ Page {
 
     Component { id: detailSheet; JournalDetailSheet {} }
 
+    Loader {
+        objectName: "deskBody"
+        anchors.fill: parent
+        active: root.DesktopLayout.isActive
+        sourceComponent: DesktopTradingJournalPage { }
+    }
+
     CustomAppBar {
         id: bar
+        visible: !root.DesktopLayout.isActive
         width: parent.width
         title: "Smart Trade Journal"
         toolbarHeight: 56
     }
 
     Item {
+        visible: !root.DesktopLayout.isActive
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
@@ -167,6 +178,7 @@ Page {
 
     RoundButton {
         objectName: "addJournal"
+        visible: !root.DesktopLayout.isActive
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: DesignMetrics.w(16)

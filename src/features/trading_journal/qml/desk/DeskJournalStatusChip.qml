@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.TradingJournal
 
 // A plan's status as a tinted pill with a dot (draft neutral, active blue,
 // completed gain, stopped out loss); dense in table rows.
@@ -11,7 +12,6 @@ Rectangle {
     property int status: 0
     property bool dense: false
 
-    readonly property var labels: ["Draft", "Active", "Completed", "Stopped out"]
     readonly property color tone: [DeskPalette.neutral, DeskPalette.blue, DeskPalette.gain, DeskPalette.loss][status] ?? DeskPalette.neutral
 
     implicitWidth: row.implicitWidth + 2 * (dense ? 7 : 8)
@@ -26,7 +26,7 @@ Rectangle {
         Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 6; height: 6; radius: 3; color: chip.tone }
         AppText {
             objectName: "statusLabel"
-            text: chip.labels[chip.status] ?? ""
+            text: DeskJournalKit.statusLabels[chip.status] ?? ""
             style: DeskText.caption.size(chip.dense ? 11 : 11.5).weight(Font.DemiBold).color(chip.tone)
         }
     }
