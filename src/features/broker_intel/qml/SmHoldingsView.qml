@@ -208,6 +208,9 @@ SmToolPage {
             DeskStat { label: "Stocks"; value: DeskFormat.whole(view.summaryFigures.stocks) },
             DeskStat { label: "Shares kept"; value: DeskFormat.compact(view.summaryFigures.kept); valueColor: DeskPalette.gain },
             DeskStat {
+                // The strip gives each figure its width; the caption that
+                // comes and goes with the rows does not size it.
+                implicitWidth: 0
                 label: "Most of float"
                 value: view.summaryFigures.mostOfFloat === null ? "-" : view.summaryFigures.mostOfFloat.toFixed(1) + "%"
                 sub: view.summaryFigures.mostOfFloat === null ? "" : view.summaryFigures.mostOfFloatSymbol

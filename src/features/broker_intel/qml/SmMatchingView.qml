@@ -184,6 +184,9 @@ SmToolPage {
             DeskStat { label: "Units"; value: DeskFormat.compact(view.summaryFigures.units) },
             DeskStat { label: "Value"; value: DeskFormat.rupees(view.summaryFigures.value) },
             DeskStat {
+                // The strip gives each figure its width; the caption that
+                // comes and goes with the rows does not size it.
+                implicitWidth: 0
                 label: "Biggest pair"
                 value: view.summaryFigures.biggestValue === null ? "-" : DeskFormat.rupees(view.summaryFigures.biggestValue)
                 sub: view.summaryFigures.biggestCaption
