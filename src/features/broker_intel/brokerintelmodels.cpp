@@ -383,9 +383,27 @@ QVariant AggressiveHolding::marketCapValue() const
 {
     return biOrNull(marketCap);
 }
+std::optional<double> AggressiveHolding::ofFloat() const
+{
+    if (!floatedShares || *floatedShares <= 0)
+        return std::nullopt;
+    return double(accUnits) / *floatedShares * 100;
+}
+QVariant AggressiveHolding::ofFloatValue() const
+{
+    return biOrNull(ofFloat());
+}
 QVariant MatchingPair::avgPriceValue() const
 {
     return biOrNull(avgPrice);
+}
+QVariant MatchingPair::dateValue() const
+{
+    return date ? QVariant(*date) : QVariant::fromValue(nullptr);
+}
+QString MatchingPair::key() const
+{
+    return symbol + u'|' + buyBrokerId + u'|' + sellBrokerId + u'|' + (date ? date->toString(Qt::ISODate) : QString());
 }
 
 std::optional<AggressiveHolding> AggressiveHolding::fromJson(const QJsonObject &json)

@@ -88,6 +88,7 @@ struct AggressiveHolding {
     Q_PROPERTY(QVariant floatedShares READ floatedValue)
     Q_PROPERTY(QVariant ltp READ ltpValue)
     Q_PROPERTY(QVariant marketCap READ marketCapValue)
+    Q_PROPERTY(QVariant ofFloat READ ofFloatValue)
 public:
     QString symbol;
     qint64 accUnits = 0;
@@ -103,6 +104,9 @@ public:
     QVariant floatedValue() const;
     QVariant ltpValue() const;
     QVariant marketCapValue() const;
+    // The kept shares as a percent of the floated ones; none without a float above 0.
+    std::optional<double> ofFloat() const;
+    QVariant ofFloatValue() const;
 
     static std::optional<AggressiveHolding> fromJson(const QJsonObject &json);
     bool operator==(const AggressiveHolding &) const = default;
@@ -119,6 +123,7 @@ struct MatchingPair {
     Q_PROPERTY(double valueRs MEMBER valueRs)
     Q_PROPERTY(double tolerancePct MEMBER tolerancePct)
     Q_PROPERTY(QVariant avgPrice READ avgPriceValue)
+    Q_PROPERTY(QVariant date READ dateValue)
     Q_PROPERTY(QString key READ key)
 public:
     QString symbol;
@@ -133,7 +138,9 @@ public:
     std::optional<QDateTime> date;
 
     QVariant avgPriceValue() const;
-    QString key() const { return symbol + u'|' + buyBrokerId + u'|' + sellBrokerId; }
+    QVariant dateValue() const;
+    // Stock, buyer, seller and the day: "NABIL|58|17|" without a date.
+    QString key() const;
 
     static std::optional<MatchingPair> fromJson(const QJsonObject &json);
     bool operator==(const MatchingPair &) const = default;

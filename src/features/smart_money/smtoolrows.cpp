@@ -1,5 +1,7 @@
 #include "features/smart_money/smtoolrows.h"
 
+#include "features/smart_money/smstocks.h"
+
 #include <QVariantMap>
 
 namespace tessaron {
@@ -55,10 +57,45 @@ void SmToolRows::setKeyRole(const QString &role)
     Q_EMIT keyRoleChanged();
 }
 
+void SmToolRows::setSymbolRole(const QString &role)
+{
+    if (m_symbolRole == role)
+        return;
+    m_symbolRole = role;
+    resolveRoles();
+    Q_EMIT symbolRoleChanged();
+}
+
+SmStocksBySymbol *SmToolRows::companyNames() const
+{
+    return m_companyNames;
+}
+
+void SmToolRows::setCompanyNames(SmStocksBySymbol *names)
+{
+    if (m_companyNames == names)
+        return;
+    if (m_companyNames)
+        disconnect(m_companyNames, nullptr, this, nullptr);
+    m_companyNames = names;
+    if (names) {
+        connect(names, &SmStocksBySymbol::changed, this, [this] {
+            if (!m_needle.isEmpty()) {
+                invalidateRowsFilter();
+                Q_EMIT countChanged();
+            }
+        });
+    }
+    invalidateRowsFilter();
+    Q_EMIT countChanged();
+    Q_EMIT companyNamesChanged();
+}
+
 void SmToolRows::resolveRoles()
 {
     m_searchRoleIds.clear();
     m_keyRoleId = -1;
+    m_symbolRoleId = -1;
     if (const auto *source = sourceModel()) {
         const auto names = source->roleNames();
         for (const QString &role : std::as_const(m_searchRoles)) {
@@ -67,6 +104,7 @@ void SmToolRows::resolveRoles()
                 m_searchRoleIds.append(id);
         }
         m_keyRoleId = names.key(m_keyRole.toUtf8(), -1);
+        m_symbolRoleId = names.key(m_symbolRole.toUtf8(), -1);
     }
     invalidateRowsFilter();
     Q_EMIT countChanged();
@@ -81,6 +119,10 @@ bool SmToolRows::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent
     for (const int role : m_searchRoleIds) {
         if (source->data(index, role).toString().toLower().contains(m_needle))
             return true;
+    }
+    if (m_companyNames && m_symbolRoleId >= 0) {
+        const auto *stock = m_companyNames->find(source->data(index, m_symbolRoleId).toString());
+        return stock && stock->companyName.toLower().contains(m_needle);
     }
     return false;
 }

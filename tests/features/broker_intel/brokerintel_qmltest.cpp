@@ -1,4 +1,8 @@
 #include "features/broker_intel/brokerintelrepository.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/stockliststream.h"
+#include "market/repositories/stockrepository.h"
+#include "market/repositories/stockrepositoryproviders.h"
 #include "qmltestoverrides.h"
 
 #include <QJsonDocument>
@@ -61,15 +65,46 @@ public:
         QList<AggressiveHolding> out;
         if (threshold == HoldingThreshold::tenLakh)
             co_return out;
+        if (threshold == HoldingThreshold::sevenLakh) {
+            // Share of float, the live price for a missing one, the median PBV.
+            out.append(*AggressiveHolding::fromJson(QJsonObject {{"symbol", "HIDCL"}, {"accUnits", 120000},
+                {"pbv", 1.2}, {"eps", -1.5}, {"floatedShares", 4000000}, {"ltp", 200}, {"marketCap", 5e9}}));
+            out.append(*AggressiveHolding::fromJson(
+                QJsonObject {{"symbol", "NABIL"}, {"accUnits", 90000}, {"pbv", 3.4}, {"floatedShares", 9000000}}));
+            out.append(
+                *AggressiveHolding::fromJson(QJsonObject {{"symbol", "NICA"}, {"accUnits", 60000}, {"pbv", 2.0}}));
+            out.append(
+                *AggressiveHolding::fromJson(QJsonObject {{"symbol", "ZZZ"}, {"accUnits", 30000}, {"pbv", 5.0}}));
+            co_return out;
+        }
         out.append(*AggressiveHolding::fromJson(QJsonObject {{"symbol", "NABIL"}, {"accUnits", 1250000}, {"pbv", 0},
             {"eps", 32.15}, {"floatedShares", 2.7e8}, {"ltp", 512}, {"marketCap", 1.3e11}}));
         out.append(*AggressiveHolding::fromJson(
             QJsonObject {{"symbol", "<b>X</b>"}, {"accUnits", 640000}, {"pbv", 1.84}, {"eps", -2.5}}));
         co_return out;
     }
-    QCoro::Task<QList<MatchingPair>> fetchMatchingPairs(std::optional<QString>, qint64) override
+    QCoro::Task<QList<MatchingPair>> fetchMatchingPairs(std::optional<QString> sector, qint64) override
     {
         QList<MatchingPair> out;
+        if (sector == QStringLiteral("pairs")) {
+            // Two identical pairs, a buyer without a name, one without a name
+            // or a number, dated and undated pairs, in no order of units.
+            const QList<
+                std::tuple<const char *, const char *, const char *, const char *, qint64, double, const char *>>
+                rows {{"NABIL", "58", "", "17", 4000, 2'000'000, "2026-03-02"},
+                    {"NABIL", "58", "", "17", 4000, 2'000'000, "2026-03-02"},
+                    {"NABIL", "34", "Vision", "58", 9000, 2'000'000, "2026-03-04"},
+                    {"UPPER", "58", "", "21", 6000, 900'000, ""}, {"NICA", "", "", "17", 5000, 500'000, ""}};
+            for (const auto &[symbol, buyer, name, seller, units, value, date] : rows) {
+                QJsonObject json {{"symbol", symbol}, {"buyBrokerId", buyer}, {"buyBrokerName", name},
+                    {"sellBrokerId", seller}, {"sellBrokerName", ""}, {"matchedUnits", units}, {"valueRs", value},
+                    {"tolerancePct", 1.25}};
+                if (*date)
+                    json.insert("date", date);
+                out.append(*MatchingPair::fromJson(json));
+            }
+            co_return out;
+        }
         const QList<std::tuple<const char *, const char *, const char *, qint64, double>> rows {
             {"NABIL", "58", "<b>Bold</b> Securities", 30000, 15'000'000}, {"UPPER", "34", "Vision", 12000, 2'400'000},
             {"NICA", "21", "Dakshinkali", 5000, 950}};
@@ -82,9 +117,45 @@ public:
     }
 };
 
+// The live list: two banks by name, NICA without a price of its own in the
+// holdings; ZZZ is not listed.
+class IntelMarket final : public StockRepository {
+public:
+    QCoro::Task<QList<StockModel>> fetchAllStocks() override
+    {
+        QList<StockModel> stocks;
+        const QList<std::tuple<const char *, const char *, double>> rows {{"NABIL", "Nabil Bank Limited", 512},
+            {"NICA", "NIC Asia Bank Limited", 640.5}, {"HIDCL", "Hydroelectricity Investment", 201},
+            {"UPPER", "Upper Tamakoshi Hydropower", 180}};
+        for (const auto &[symbol, name, ltp] : rows) {
+            StockModel stock;
+            stock.symbol = QString::fromLatin1(symbol);
+            stock.companyName = QString::fromLatin1(name);
+            stock.ltp = ltp;
+            stock.changePercent = 1.5;
+            stocks.append(stock);
+        }
+        co_return stocks;
+    }
+    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
+    StockListStream *getAllStocksStream() override { return &m_stocks; }
+    MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
+    MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
+    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
+    {
+        co_return PriceHistoryResult {};
+    }
+
+private:
+    StockListStream m_stocks;
+    MarketIndexListStream m_indices;
+    MarketIndexListStream m_sectors;
+};
+
 const test::QmlTestOverride cannedIntel("features/broker_intel", [](ProviderContainer &container) {
     container.overrideWithValue<BrokerIntelApiRepository>(
         brokerIntelApiRepositoryProvider, std::make_shared<CannedIntel>());
+    container.overrideWithValue<StockRepository>(stockRepositoryProvider, std::make_shared<IntelMarket>());
 });
 
 } // namespace

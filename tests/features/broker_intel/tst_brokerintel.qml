@@ -6,6 +6,7 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.BrokerIntel
+import Tessaron.SmartMoney
 
 // The broker-intelligence pages as their routes open them, over canned
 // replies (brokerintel_qmltest.cpp), on the phone and the desktop in both
@@ -202,9 +203,127 @@ TestCase {
         const page = openPage("MatchingBuySellPage", true)
         tryVerify(() => findChild(page, "smToolTable") !== null, 3000)
         const table = child(page, "smToolTable")
-        tryVerify(() => visibleTexts(table).some(t => t.objectName === "smMatchingBuyer"), 3000)
-        const marked = visibleTexts(table).find(t => t.objectName === "smMatchingBuyer" && t.text.indexOf("<b>") >= 0)
-        verify(marked !== undefined)
+        tryVerify(() => visibleTexts(table).some(t => t.text.indexOf("<b>") >= 0), 3000)
+        const marked = visibleTexts(table).find(t => t.text.indexOf("<b>") >= 0)
         compare(marked.textFormat, Text.PlainText)
+    }
+
+    function deskView(pageName, viewName) {
+        const page = openPage(pageName, true)
+        tryVerify(() => findChild(page, viewName) !== null, 3000)
+        return { page: page, view: findChild(page, viewName) }
+    }
+    function labelsAt(view, width) {
+        return view.columnsFor(width).map(c => c.label)
+    }
+    function statValues(strip) {
+        const out = []
+        for (let i = 0; i < strip.items.length; ++i) {
+            const stat = strip.items[i]
+            out.push(stat.label + "=" + stat.value + (stat.sub ? " (" + stat.sub + ")" : ""))
+        }
+        return out
+    }
+    function factTexts(facts) {
+        return facts.facts.map(f => f.label + "=" + (f.value !== undefined ? f.value : "view"))
+    }
+
+    function test_desk_holdings_columnsByWidth_data() {
+        return [
+            { tag: "600", width: 600, labels: ["Stock", "Shares kept", "Of float", "LTP", "PBV", "EPS"] },
+            { tag: "640", width: 640, labels: ["Stock", "Shares kept", "Of float", "LTP", "PBV", "EPS", ""] },
+            { tag: "760", width: 760, labels: ["Stock", "Shares kept", "Of float", "LTP", "PBV", "EPS", "Float", ""] },
+            { tag: "880", width: 880, labels: ["Stock", "Shares kept", "Of float", "LTP", "PBV", "EPS", "Float", "Market cap", ""] },
+            { tag: "980", width: 980, labels: ["Stock", "Shares kept", "Of float", "LTP", "PBV", "EPS", "Float", "Market cap", "Change", ""] },
+        ]
+    }
+    function test_desk_holdings_columnsByWidth(data) {
+        const desk = deskView("AggressiveHoldingPage", "smHoldingsView")
+        compare(labelsAt(desk.view, data.width), data.labels)
+    }
+
+    function test_desk_holdings_figuresSummaryAndInspector() {
+        const desk = deskView("AggressiveHoldingPage", "smHoldingsView")
+        const page = desk.page
+        const view = desk.view
+        page.notifier.pickThreshold(1)
+        tryVerify(() => view.ready && view.rows.count === 4, 3000)
+        tryVerify(() => findChild(view, "smToolTable") !== null && findChild(view, "smToolTable").visible, 3000)
+        const table = findChild(view, "smToolTable")
+        tryVerify(() => visibleTexts(table).some(t => t.text === "3.0%"), 3000, "1,20,000 of 40,00,000 floated")
+        tryVerify(() => visibleTexts(table).some(t => t.text === "640.50"), 3000, "NICA takes the live price")
+        compare(statValues(child(view, "smHoldingsSummary")),
+                ["Stocks=4", "Shares kept=" + DeskFormat.compact(300000), "Most of float=3.0% (HIDCL)", "Median PBV=3.40"])
+
+        // Wide: the first row is in the inspector without a click.
+        tryVerify(() => findChild(view, "smHoldingsFacts") !== null, 3000)
+        compare(factTexts(child(view, "smHoldingsFacts")),
+                ["Shares kept=1,20,000", "Worth at LTP=" + DeskFormat.rupees(120000 * 200), "Of float=3.00%",
+                 "Float=40,00,000", "PBV=1.20", "EPS=Rs -1.50", "Market cap=" + DeskFormat.rupees(5e9)])
+        view.select(view.shownRows.rowAt(3)) // ZZZ: no price of its own nor a live one
+        tryVerify(() => factTexts(child(view, "smHoldingsFacts"))[1] === "Of float=-", 3000)
+        compare(factTexts(child(view, "smHoldingsFacts")),
+                ["Shares kept=30,000", "Of float=-", "Float=-", "PBV=5.00", "EPS=-", "Market cap=-"])
+
+        // The company name is searched too, in any letter case.
+        view.shownRows.query = "bank"
+        tryCompare(view.shownRows, "count", 2)
+        compare([view.shownRows.keyAt(0), view.shownRows.keyAt(1)], ["NABIL", "NICA"])
+        compare(child(view, "smToolHeader").title, "2 of 4 stocks")
+        view.shownRows.query = ""
+        page.notifier.pickThreshold(0)
+    }
+
+    function test_desk_matching_columnsByWidth_data() {
+        return [
+            { tag: "550", width: 550, labels: ["Stock", "Buyer → Seller", "Units", "Value"] },
+            { tag: "700", width: 700, labels: ["Stock", "Buyer", "Seller", "Units", "Value", ""] },
+            { tag: "840", width: 840, labels: ["Stock", "Buyer", "Seller", "Units", "Value", "Avg price", ""] },
+            { tag: "920", width: 920, labels: ["Stock", "Buyer", "Seller", "Units", "Value", "Avg price", "Gap", ""] },
+            { tag: "1080", width: 1080, labels: ["Stock", "Buyer", "Seller", "Units", "Value", "Avg price", "Gap", "LTP", "Change", ""] },
+        ]
+    }
+    function test_desk_matching_columnsByWidth(data) {
+        const desk = deskView("MatchingBuySellPage", "smMatchingView")
+        compare(labelsAt(desk.view, data.width), data.labels)
+    }
+
+    function test_desk_matching_sortedPairsSummaryAndInspectorLists() {
+        const desk = deskView("MatchingBuySellPage", "smMatchingView")
+        const page = desk.page
+        const view = desk.view
+        page.notifier.loadSector("pairs")
+        tryVerify(() => view.ready && view.rows.count === 5, 3000)
+        compare(view.rows.get(0).key, "NABIL|34|58|2026-03-04T00:00:00Z", "the most units first")
+        compare(view.rows.get(1).key, "UPPER|58|21|", "a pair without a date")
+        compare(view.freshness.asOf, DeskFormat.day(view.rows.get(0).date), "the latest date")
+        compare(statValues(child(view, "smMatchingSummary")),
+                ["Stocks=3", "Units=" + DeskFormat.compact(28000), "Value=" + DeskFormat.rupees(7400000),
+                 "Biggest pair=" + DeskFormat.rupees(2000000) + " (NABIL · 34 → 58)"])
+
+        // The first row is selected: NABIL 34 → 58.
+        tryVerify(() => findChild(view, "smMatchingExtra") !== null, 3000)
+        const extra = child(view, "smMatchingExtra")
+        compare(extra.sameStock.map(l => l.title + " / " + l.caption), ["Broker 58 → Broker 17 / 58 → 17", "Broker 58 → Broker 17 / 58 → 17"])
+        compare(extra.sameBuyer.length, 0, "broker 34 is in no other pair")
+        verify(!child(extra, "smMatchingSameBuyer").visible)
+
+        // A mini-list row selects its pair; the identical pair is not listed.
+        child(child(extra, "smMatchingSameStock"), "smMiniRow0").activate()
+        tryCompare(view, "selectedRowKey", "NABIL|58|17|2026-03-02T00:00:00Z")
+        tryVerify(() => findChild(view, "smMatchingExtra") !== null && findChild(view, "smMatchingExtra").row.key === view.selectedRowKey, 3000)
+        const moved = child(view, "smMatchingExtra")
+        compare(moved.sameStock.map(l => l.caption), ["34 → 58"])
+        compare(moved.sameBuyer.map(l => l.title + " / " + l.caption + " / " + l.bought),
+                ["NABIL / Sold to 34 / false", "UPPER / Bought from 21 / true"])
+
+        // Labels of a buyer without a name, and without a name or a number.
+        const unnamed = view.rows.get(2)
+        compare(unnamed.symbol, "NICA")
+        compare(SmKit.brokerLabel(unnamed.buyBrokerId, unnamed.buyBrokerName), "Unknown broker")
+        compare(SmKit.brokerLabel(view.rows.get(1).buyBrokerId, view.rows.get(1).buyBrokerName), "Broker 58")
+        compare(view.brokerNumber("58"), 58)
+        compare(view.brokerNumber("A1"), 0)
+        page.notifier.loadSector(null)
     }
 }

@@ -48,7 +48,6 @@ Page {
             thresholdAction: t => root.notifier.pickThreshold(t)
             sortAction: s => root.notifier.setSort(s)
             refreshAction: () => root.notifier.refresh()
-            openAction: symbol => root.openStock(symbol)
         }
     }
 

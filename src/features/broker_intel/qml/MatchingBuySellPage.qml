@@ -53,7 +53,6 @@ Page {
             bandAction: b => root.notifier.setBand(b)
             sectorAction: slug => root.pickSector(slug)
             refreshAction: () => root.notifier.loadSector(root.sector)
-            openAction: symbol => root.openStock(symbol)
         }
     }
 

@@ -43,6 +43,8 @@ Item {
     property string keyRole: "symbol"
     property string symbolRole: "symbol"
     property var searchRoles: [symbolRole]
+    // The live stock map, to match the company names of the rows' symbols too.
+    property var companyNames: null
     property string searchHint: "Search"
     property var countLabel: (shown, all) => shown === all ? String(all) : shown + " of " + all
     property string initialSort: ""
@@ -140,7 +142,9 @@ Item {
         id: shown
         sourceModel: frame.rows
         keyRole: frame.keyRole
+        symbolRole: frame.symbolRole
         searchRoles: frame.searchRoles
+        companyNames: frame.companyNames
     }
     Connections {
         target: frame.rows
