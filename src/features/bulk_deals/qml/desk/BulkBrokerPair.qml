@@ -1,0 +1,22 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+
+// "#buyer  →  #seller", the buyer in the gain colour, the seller in the loss colour.
+Row {
+    property string buyerId
+    property string sellerId
+
+    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    AppText {
+        objectName: "pairBuyer"
+        text: parent.buyerId.length > 0 ? "#" + parent.buyerId : "-"
+        style: DeskText.number.color(DeskPalette.gain)
+    }
+    AppText { text: "  →  "; style: DeskText.caption; anchors.baseline: parent.children[0].baseline }
+    AppText {
+        objectName: "pairSeller"
+        text: parent.sellerId.length > 0 ? "#" + parent.sellerId : "-"
+        style: DeskText.number.color(DeskPalette.loss)
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaron.Desk
+import Tessaron.Discovery
+
+// The market pulse over the table: breadth, busiest sector, money traded and,
+// when there is room, the server's match count.
+DiscoStatStrip {
+    id: strip
+    objectName: "trendingPulse"
+
+    property var pulse: ({})
+    property int matched: 0
+
+    TrendingBreadthCounts {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        rising: strip.pulse.rising || 0
+        flat: strip.pulse.flat || 0
+        falling: strip.pulse.falling || 0
+    }
+    DeskStat {
+        objectName: "pulseTopSector"
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.leftMargin: 12
+        label: "Top sector"
+        value: strip.pulse.busiestSector ? DeskFormat.deskSectorName(strip.pulse.busiestSector, true) : "-"
+        sub: strip.pulse.busiestSector ? strip.pulse.busiestCount + " of " + (strip.pulse.total || 0) : ""
+    }
+    DeskStat {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.leftMargin: 12
+        label: "Turnover"
+        value: DeskFormat.rupees(strip.pulse.moneyTraded || 0)
+    }
+    DeskStat {
+        objectName: "pulseMatches"
+        visible: strip.width >= 640
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.leftMargin: 12
+        label: "Matches"
+        value: DeskFormat.whole(strip.matched)
+    }
+}
