@@ -253,7 +253,7 @@ TestCase {
             const page = openPage(true)
             const desk = child(page, "deskAiWatchlistPage")
             tryVerify(() => findChild(desk, "wlWhy") !== null, 3000, "the first pick is inspected")
-            compare(desk.core.resolved, "CHCL", "the first row of a wide frame")
+            compare(desk.core.resolved, ai.value.rows[0].symbol, "the first row of a wide frame")
             verify(findChild(desk, "wlFactorGrid") !== null)
             const boosts = []
             const collect = item => {

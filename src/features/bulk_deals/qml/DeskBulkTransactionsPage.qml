@@ -247,8 +247,8 @@ DiscoFrame {
                 cell: Component {
                     DiscoStockCell {
                         required property var row
-                        readonly property string short: BrokerFlowKit.shortName(row.brokerName)
-                        symbol: short.length > 0 ? short : "Broker " + row.brokerId
+                        readonly property string shortName: BrokerFlowKit.shortName(row.brokerName)
+                        symbol: shortName.length > 0 ? shortName : "Broker " + row.brokerId
                         name: "#" + row.brokerId
                     }
                 }
@@ -402,16 +402,54 @@ DiscoFrame {
                     anchors.top: header.bottom
                     anchors.bottom: parent.bottom
                     width: parent.width
+                    // One table per kind of row, so no cell sees another kind's row.
                     Loader {
                         anchors.fill: parent
-                        readonly property string key: page.view === "deals" ? "bulk-deals-" + page.biggestFirst : "bulk-" + page.view
+                        readonly property string key: "bulk-deals-" + page.biggestFirst
                         onKeyChanged: if (item) item.restart()
-                        active: results.state === "content"
-                        sourceComponent: DeskTable {
+                        active: results.state === "content" && page.view === "deals"
+                        sourceComponent: dealsTable
+                    }
+                    Loader {
+                        anchors.fill: parent
+                        active: results.state === "content" && page.view === "stocks"
+                        sourceComponent: stocksTable
+                    }
+                    Loader {
+                        anchors.fill: parent
+                        active: results.state === "content" && page.view === "brokers"
+                        sourceComponent: brokersTable
+                    }
+                    Component {
+                        id: dealsTable
+                        DeskTable {
                             objectName: "bulkTable"
-                            model: page.rows
-                            columns: DiscoKit.fit(page.view === "stocks" ? page.stockCols : page.view === "brokers" ? page.brokerCols
-                                                                                                   : page.dealCols, panel.innerWidth)
+                            model: page.view === "deals" ? page.rows : null
+                            columns: DiscoKit.fit(page.dealCols, panel.innerWidth)
+                            rowHeight: 44
+                            rowBackground: DeskPalette.surface
+                            rowTap: row => page.selection.tap(row)
+                            isSelected: row => page.selection.isSelected(row)
+                        }
+                    }
+                    Component {
+                        id: stocksTable
+                        DeskTable {
+                            objectName: "bulkTable"
+                            model: page.view === "stocks" ? page.rows : null
+                            columns: DiscoKit.fit(page.stockCols, panel.innerWidth)
+                            rowHeight: 44
+                            rowBackground: DeskPalette.surface
+                            rowTap: row => page.selection.tap(row)
+                            isSelected: row => page.selection.isSelected(row)
+                        }
+                    }
+                    Component {
+                        id: brokersTable
+                        DeskTable {
+                            objectName: "bulkTable"
+                            model: page.view === "brokers" ? page.rows : null
+                            columns: DiscoKit.fit(page.brokerCols, panel.innerWidth)
                             rowHeight: 44
                             rowBackground: DeskPalette.surface
                             rowTap: row => page.selection.tap(row)
@@ -434,7 +472,7 @@ DiscoFrame {
             Component {
                 id: brokerView
                 BulkBrokerInspector {
-                    broker: holder.row
+                    broker: holder.kind === "broker" ? holder.row : null
                     dayDeals: page.dayDeals
                     openAction: () => page.openBroker(holder.row.brokerId)
                     closeAction: holder.closeAction
@@ -443,7 +481,7 @@ DiscoFrame {
             Component {
                 id: quickView
                 DeskStockQuickView {
-                    symbol: holder.row.symbol
+                    symbol: holder.row ? holder.row.symbol : ""
                     closeAction: holder.closeAction
                     extraSectionTitle: holder.kind === "stock" ? "Bulk deals" : "Deal"
                     extraSection: holder.kind === "stock" ? stockSection : dealSection
@@ -452,19 +490,19 @@ DiscoFrame {
             Component {
                 id: dealSection
                 BulkDealInspector {
-                    deal: holder.row
+                    deal: holder.kind === "deal" ? holder.row : null
                     notifier: page.notifier
                     dayDeals: page.dayDeals
-                    vsLtp: page.vsLtp(holder.row.rate, holder.row.symbol)
+                    vsLtp: deal ? page.vsLtp(deal.rate, deal.symbol) : null
                 }
             }
             Component {
                 id: stockSection
                 BulkStockInspector {
-                    stock: holder.row
-                    dayTotal: page.summary.totalAmount
+                    stock: holder.kind === "stock" ? holder.row : null
+                    dayTotal: page.summary.totalAmount || 0
                     dayDeals: page.dayDeals
-                    vsLtp: page.vsLtp(page.averageRate(holder.row), holder.row.symbol)
+                    vsLtp: stock ? page.vsLtp(page.averageRate(stock), stock.symbol) : null
                 }
             }
         }

@@ -12,6 +12,7 @@ Column {
     spacing: 0
     Item { width: 1; height: 18 }
     AppText {
+        textFormat: Text.PlainText
         width: parent.width
         text: block.title
         style: DeskText.overline.weight(600).color(DeskPalette.textSecondary)

@@ -19,6 +19,7 @@ DiscoGroup {
             width: parent ? parent.width : 0
             height: 32
             AppText {
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.right: valueText.left
                 anchors.rightMargin: 8
@@ -29,6 +30,7 @@ DiscoGroup {
                 maximumLineCount: 1
             }
             AppText {
+                textFormat: Text.PlainText
                 id: valueText
                 objectName: "discoFactValue"
                 anchors.right: parent.right

@@ -181,23 +181,28 @@ Item {
 
     Component {
         id: previewBody
-        Loader {
-            id: previewLoader
+        Item {
+            id: preview
             property var dialog
             objectName: "discoPreview"
             implicitWidth: 400
-            sourceComponent: frame.inspector
-            Binding {
-                target: previewLoader.item
-                property: "row"
-                value: frame.previewRow
-                when: previewLoader.item !== null
-            }
-            Binding {
-                target: previewLoader.item
-                property: "closeAction"
-                value: () => { if (previewLoader.dialog) previewLoader.dialog.closeWith(undefined) }
-                when: previewLoader.item !== null
+            implicitHeight: previewLoader.item ? previewLoader.item.implicitHeight : 0
+            Loader {
+                id: previewLoader
+                anchors.fill: parent
+                sourceComponent: frame.inspector
+                Binding {
+                    target: previewLoader.item
+                    property: "row"
+                    value: frame.previewRow
+                    when: previewLoader.item !== null
+                }
+                Binding {
+                    target: previewLoader.item
+                    property: "closeAction"
+                    value: () => { if (preview.dialog) preview.dialog.closeWith(undefined) }
+                    when: previewLoader.item !== null
+                }
             }
         }
     }

@@ -26,6 +26,7 @@ Item {
             color: DeskPalette.loss
         }
         AppText {
+            textFormat: Text.PlainText
             anchors.left: glyph.right
             anchors.leftMargin: 8
             anchors.right: retry.left

@@ -25,6 +25,7 @@ DeskHover {
         width: stat.width - 20
         spacing: 0
         AppText {
+            textFormat: Text.PlainText
             width: parent.width
             text: stat.label
             style: DeskText.overline
@@ -36,6 +37,7 @@ DeskHover {
             width: parent.width
             spacing: 4
             AppText {
+                textFormat: Text.PlainText
                 objectName: "pickStatValue"
                 width: Math.min(implicitWidth, parent.width - (chevron.visible ? 17 : 0))
                 text: stat.value
@@ -54,6 +56,7 @@ DeskHover {
         }
         Item { width: 1; height: 3; visible: stat.sub.length > 0 }
         AppText {
+            textFormat: Text.PlainText
             objectName: "pickStatSub"
             width: parent.width
             visible: stat.sub.length > 0

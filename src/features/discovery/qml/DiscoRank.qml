@@ -4,6 +4,7 @@ import Tessaron.Desk
 
 // A rank: "-" below 1; the top three bold in the secondary text colour.
 AppText {
+    textFormat: Text.PlainText
     property int rank: 0
 
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined

@@ -19,6 +19,7 @@ Item {
         fillColor: cell.tint
     }
     AppText {
+        textFormat: Text.PlainText
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: 24

@@ -13,6 +13,7 @@ Column {
     spacing: 1
 
     AppText {
+        textFormat: Text.PlainText
         width: parent.width
         text: cell.symbol
         style: DeskText.title
@@ -20,6 +21,7 @@ Column {
         maximumLineCount: 1
     }
     AppText {
+        textFormat: Text.PlainText
         objectName: "discoStockName"
         width: parent.width
         visible: cell.name.length > 0

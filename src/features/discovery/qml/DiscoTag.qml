@@ -29,6 +29,7 @@ Rectangle {
             color: tag.tint
         }
         AppText {
+            textFormat: Text.PlainText
             objectName: "discoTagLabel"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, row.width - (tag.icon.length > 0 ? 15 : 0))

@@ -91,6 +91,7 @@ DiscoFrame {
                     width: parent.width
                     height: guard.implicitHeight
                     AppText {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Liquid stocks only"
                         style: DeskText.body
@@ -180,6 +181,7 @@ DiscoFrame {
                             color: DeskPalette.loss
                         }
                         AppText {
+                            textFormat: Text.PlainText
                             objectName: "wlSignal"
                             width: parent.width - (parent.row.hasWarning ? 17 : 0)
                             text: page.signalText(parent.row)

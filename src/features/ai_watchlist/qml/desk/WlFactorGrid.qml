@@ -32,6 +32,7 @@ DiscoTablePanel {
         x: 12
         width: grid.width - 24
         AppText {
+            textFormat: Text.PlainText
             height: 40
             verticalAlignment: Text.AlignVCenter
             text: "Factors"
@@ -50,6 +51,7 @@ DiscoTablePanel {
                         anchors.centerIn: parent
                         spacing: 4
                         AppText {
+                            textFormat: Text.PlainText
                             text: modelData.label
                             style: DeskText.overline.size(11.5)
                             fontSizeMode: Text.HorizontalFit
@@ -85,6 +87,7 @@ DiscoTablePanel {
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
                     AppText {
+                        textFormat: Text.PlainText
                         width: 84
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.symbol
@@ -108,6 +111,7 @@ DiscoTablePanel {
                                        ? Qt.rgba(tint.r, tint.g, tint.b, (DeskPalette.isDark ? 0.08 : 0.06) + parent.entry.score / 100 * 0.22)
                                        : (DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(15 / 255, 23 / 255, 42 / 255, 0.05))
                                 AppText {
+                                    textFormat: Text.PlainText
                                     anchors.centerIn: parent
                                     text: parent.parent.present ? Math.round(parent.parent.entry.score) : "-"
                                     style: DeskText.numberSmall.weight(700).color(parent.parent.present ? parent.tint : DeskPalette.textMuted)

@@ -51,12 +51,13 @@ Column {
                 Row {
                     spacing: 4
                     AppText {
+                        textFormat: Text.PlainText
                         id: score
                         objectName: "wlWhyScore"
                         text: why.shown ? Math.round(why.shown.score) : ""
                         style: DeskText.numberHero.color(why.tone)
                     }
-                    AppText { anchors.baseline: score.baseline; text: "/ 100"; style: DeskText.caption }
+                    AppText { textFormat: Text.PlainText; anchors.baseline: score.baseline; text: "/ 100"; style: DeskText.caption }
                 }
                 DiscoTag {
                     anchors.right: parent.right

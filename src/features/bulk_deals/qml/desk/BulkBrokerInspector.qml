@@ -18,8 +18,8 @@ Flickable {
     readonly property string brokerId: broker ? broker.brokerId : ""
     readonly property var deals: broker ? dayDeals.filter(d => d.buyerId === brokerId || d.sellerId === brokerId) : []
     readonly property string displayName: {
-        const short = broker ? BrokerFlowKit.shortName(broker.brokerName) : ""
-        return short.length > 0 ? short : "Broker " + brokerId
+        const shortName = broker ? BrokerFlowKit.shortName(broker.brokerName) : ""
+        return shortName.length > 0 ? shortName : "Broker " + brokerId
     }
     readonly property real net: broker ? broker.boughtAmount - broker.soldAmount : 0
 
@@ -43,6 +43,7 @@ Flickable {
                 anchors.left: parent.left
                 anchors.right: close.visible ? close.left : parent.right
                 AppText {
+                    textFormat: Text.PlainText
                     objectName: "bulkBrokerName"
                     width: parent.width
                     text: inspector.displayName
@@ -50,7 +51,7 @@ Flickable {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                AppText { text: "#" + inspector.brokerId; style: DeskText.caption }
+                AppText { textFormat: Text.PlainText; text: "#" + inspector.brokerId; style: DeskText.caption }
             }
             DeskIconButton {
                 id: close
@@ -77,11 +78,13 @@ Flickable {
             width: parent.width
             height: bought.implicitHeight
             AppText {
+                textFormat: Text.PlainText
                 id: bought
                 text: DeskFormat.rupees(inspector.broker ? inspector.broker.boughtAmount : 0)
                 style: DeskText.number.color(DeskPalette.gain)
             }
             AppText {
+                textFormat: Text.PlainText
                 anchors.right: parent.right
                 text: DeskFormat.rupees(inspector.broker ? inspector.broker.soldAmount : 0)
                 style: DeskText.number.color(DeskPalette.loss)

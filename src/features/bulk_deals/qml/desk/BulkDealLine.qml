@@ -31,12 +31,14 @@ Column {
                 tint: line.buyer && line.seller ? DeskPalette.textSecondary : line.buyer ? DeskPalette.gain : DeskPalette.loss
             }
             AppText {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: line.deal ? line.deal.symbol : ""
                 style: DeskText.title.size(12.5)
             }
         }
         AppText {
+            textFormat: Text.PlainText
             anchors.left: lead.visible ? lead.right : parent.left
             anchors.leftMargin: lead.visible ? 8 : 0
             anchors.right: amount.left
@@ -48,6 +50,7 @@ Column {
             maximumLineCount: 1
         }
         AppText {
+            textFormat: Text.PlainText
             id: amount
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
@@ -58,6 +61,7 @@ Column {
     Row {
         spacing: 8
         AppText {
+            textFormat: Text.PlainText
             visible: line.deal !== null && line.deal.time !== "-"
             text: line.deal ? line.deal.time : ""
             style: DeskText.numberSmall.color(DeskPalette.textMuted)

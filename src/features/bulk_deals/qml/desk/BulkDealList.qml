@@ -23,6 +23,7 @@ DiscoGroup {
         }
     }
     AppText {
+        textFormat: Text.PlainText
         objectName: "bulkDealListMore"
         visible: list.deals.length > list.limit
         height: 30

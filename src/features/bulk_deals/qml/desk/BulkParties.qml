@@ -11,8 +11,8 @@ DiscoGroup {
     property var deal: null
 
     function brokerName(name, id) {
-        const short = BrokerFlowKit.shortName(name || "")
-        return short.length > 0 ? short : "Broker " + id
+        const shortName = BrokerFlowKit.shortName(name || "")
+        return shortName.length > 0 ? shortName : "Broker " + id
     }
 
     Item {
@@ -23,11 +23,13 @@ DiscoGroup {
             anchors.verticalCenter: parent.verticalCenter
             width: (parent.width - 24 - 30) / 2
             AppText {
+                textFormat: Text.PlainText
                 objectName: "buyerLabel"
                 text: "Buyer" + (parties.deal && parties.deal.buyerId.length > 0 ? " #" + parties.deal.buyerId : "")
                 style: DeskText.caption.weight(600).color(DeskPalette.gain)
             }
             AppText {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: parties.deal ? parties.brokerName(parties.deal.buyerName, parties.deal.buyerId) : ""
                 style: DeskText.label.color(DeskPalette.text)
@@ -47,6 +49,7 @@ DiscoGroup {
             anchors.verticalCenter: parent.verticalCenter
             width: (parent.width - 24 - 30) / 2
             AppText {
+                textFormat: Text.PlainText
                 objectName: "sellerLabel"
                 width: parent.width
                 horizontalAlignment: Text.AlignRight
@@ -54,6 +57,7 @@ DiscoGroup {
                 style: DeskText.caption.weight(600).color(DeskPalette.loss)
             }
             AppText {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignRight
                 text: parties.deal ? parties.brokerName(parties.deal.sellerName, parties.deal.sellerId) : ""

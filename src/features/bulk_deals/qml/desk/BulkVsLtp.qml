@@ -5,6 +5,7 @@ import Tessaron.Desk
 // A bulk rate against today's LTP: "-" without one, 0.0% within a quarter
 // percent, else signed to one decimal in the gain or loss colour.
 AppText {
+    textFormat: Text.PlainText
     property var value: null
 
     readonly property bool known: value !== null && value !== undefined && !isNaN(value)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQml.Models
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.Discovery
@@ -12,7 +13,7 @@ Column {
     property var entry: null
     property var dateText: t => t
 
-    readonly property var history: historyWatch.value
+    readonly property var history: historyWatch.object ? historyWatch.object.value : null
     readonly property var shownHistory: {
         void (history ? history.dividends.count : 0)
         const out = []
@@ -22,7 +23,12 @@ Column {
         return out
     }
 
-    SymbolDividendsWatch { id: historyWatch; symbol: detail.entry ? detail.entry.symbol : "" }
+    // Made once the entry is known: a watch needs its symbol.
+    Instantiator {
+        id: historyWatch
+        model: detail.entry ? [detail.entry.symbol] : []
+        delegate: SymbolDividendsWatch { required property string modelData; symbol: modelData }
+    }
 
     DiscoFacts {
         width: parent.width
@@ -54,6 +60,7 @@ Column {
             }
         }
         AppText {
+            textFormat: Text.PlainText
             objectName: "historyState"
             visible: detail.history !== null && !detail.history.loading && (detail.history.error !== "" || detail.history.dividends.count === 0)
             text: detail.history !== null && detail.history.error !== "" ? "Couldn't load" : "No history"

@@ -20,6 +20,7 @@ DiscoGroup {
         Repeater {
             model: [{ t: "Year", f: 3 }, { t: "Bonus", f: 2 }, { t: "Cash", f: 2 }, { t: "Total", f: 2 }]
             delegate: AppText {
+                textFormat: Text.PlainText
                 required property var modelData
                 required property int index
                 width: parent.width * modelData.f / 9
@@ -41,6 +42,7 @@ DiscoGroup {
             Row {
                 width: parent.width
                 AppText {
+                    textFormat: Text.PlainText
                     width: parent.width * 3 / 9
                     text: modelData.fiscalYearAd
                     style: DeskText.body.size(12).weight(600).color(DeskPalette.text)
@@ -49,6 +51,7 @@ DiscoGroup {
                 Repeater {
                     model: [modelData.bonusPct, modelData.cashPct, modelData.totalDividendPct]
                     delegate: AppText {
+                        textFormat: Text.PlainText
                         required property var modelData
                         required property int index
                         width: parent.width * 2 / 9

@@ -85,6 +85,7 @@ DiscoFrame {
                             fraction: page.mostTrades > 0 ? parent.row.transactions / page.mostTrades : 0
                         }
                         AppText {
+                            textFormat: Text.PlainText
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             width: 52

@@ -189,6 +189,7 @@ DiscoFrame {
                 sortKey: row => DeskFormat.deskSectorName(row.sector)
                 cell: Component {
                     AppText {
+                        textFormat: Text.PlainText
                         required property var row
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         text: row.sector.length > 0 ? DeskFormat.deskSectorName(row.sector, true) : "-"
@@ -228,7 +229,7 @@ DiscoFrame {
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         spacing: 6
                         AppIcon { anchors.verticalCenter: parent.verticalCenter; name: parent.driver.icon; size: 13; color: DeskPalette.textMuted }
-                        AppText { objectName: "driverCell"; text: TrendingDesk.driverWord(parent.driver.key); style: DeskText.label }
+                        AppText { textFormat: Text.PlainText; objectName: "driverCell"; text: TrendingDesk.driverWord(parent.driver.key); style: DeskText.label }
                     }
                 }
             }

@@ -23,6 +23,7 @@ Item {
         size: 13
     }
     AppText {
+        textFormat: Text.PlainText
         id: figure
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

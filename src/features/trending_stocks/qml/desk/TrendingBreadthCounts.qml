@@ -13,7 +13,7 @@ Column {
 
     spacing: 4
 
-    AppText { text: "Breadth"; style: DeskText.overline }
+    AppText { textFormat: Text.PlainText; text: "Breadth"; style: DeskText.overline }
     Row {
         spacing: 10
         Repeater {
@@ -33,6 +33,7 @@ Column {
                     color: modelData.tone
                 }
                 AppText {
+                    textFormat: Text.PlainText
                     text: modelData.n
                     style: DeskText.number.size(15).color(modelData.tone)
                 }

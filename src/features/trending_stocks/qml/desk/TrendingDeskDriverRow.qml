@@ -27,6 +27,7 @@ Column {
             color: row.main ? DeskPalette.text : DeskPalette.textMuted
         }
         AppText {
+            textFormat: Text.PlainText
             id: word
             objectName: "driverWord"
             anchors.left: glyph.right
@@ -40,6 +41,7 @@ Column {
             maximumLineCount: 1
         }
         AppText {
+            textFormat: Text.PlainText
             id: figure
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

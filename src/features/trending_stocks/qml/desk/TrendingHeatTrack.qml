@@ -54,6 +54,7 @@ Column {
         Repeater {
             model: track.zones
             delegate: AppText {
+                textFormat: Text.PlainText
                 required property var modelData
                 width: track.width * (modelData.to - modelData.from) / 100
                 horizontalAlignment: Text.AlignHCenter

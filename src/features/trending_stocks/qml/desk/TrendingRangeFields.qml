@@ -30,6 +30,7 @@ Column {
         width: parent.width
         height: title.implicitHeight
         AppText {
+            textFormat: Text.PlainText
             id: title
             anchors.left: parent.left
             anchors.right: unit.left
@@ -40,6 +41,7 @@ Column {
             maximumLineCount: 1
         }
         AppText {
+            textFormat: Text.PlainText
             id: unit
             anchors.right: parent.right
             text: range.spec.unit || ""
@@ -67,6 +69,7 @@ Column {
         }
     }
     AppText {
+        textFormat: Text.PlainText
         objectName: "rangeInverted-" + (range.spec.key || "")
         visible: range.inverted
         width: parent.width

@@ -59,12 +59,14 @@ Column {
                 Row {
                     spacing: 4
                     AppText {
+                        textFormat: Text.PlainText
                         id: scoreText
                         objectName: "trendingScore"
                         text: Math.round(why.score)
                         style: DeskText.numberHero
                     }
                     AppText {
+                        textFormat: Text.PlainText
                         anchors.baseline: scoreText.baseline
                         text: "/ 100"
                         style: DeskText.caption
@@ -83,6 +85,7 @@ Column {
             TrendingHeatTrack { width: parent.width; score: why.score }
             Item { width: 1; height: 10; visible: why.matched > 0 }
             AppText {
+                textFormat: Text.PlainText
                 objectName: "trendingRankLine"
                 visible: why.matched > 0
                 text: "Rank " + (why.stock ? why.stock.rank : 0) + " of " + why.matched
