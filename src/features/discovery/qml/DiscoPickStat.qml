@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tessaron.Core
 import Tessaron.Desk
 
@@ -10,10 +9,6 @@ DeskHover {
     property string label
     property string value
     property string sub: ""
-
-    Layout.fillWidth: true
-    Layout.preferredWidth: 1
-    Layout.fillHeight: true
     implicitHeight: column.implicitHeight + 8
     radius: 6
     Accessible.name: label

@@ -2,7 +2,8 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
 
-// A small tinted pill with an optional icon.
+// A small tinted pill with an optional icon; given less than its width, the
+// label is cut with an ellipsis.
 Rectangle {
     id: tag
 
@@ -10,33 +11,31 @@ Rectangle {
     property color tint: DeskPalette.textSecondary
     property string icon: ""
 
-    implicitWidth: row.implicitWidth + 12
+    readonly property real iconSpace: icon.length > 0 ? 15 : 0
+
+    implicitWidth: iconSpace + text.implicitWidth + 12
     implicitHeight: 20
     radius: 5
     color: Qt.rgba(tint.r, tint.g, tint.b, DeskPalette.isDark ? 0.16 : 0.11)
 
-    Row {
-        id: row
+    AppIcon {
         x: 6
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(0, tag.width - 12)
-        spacing: 4
-        AppIcon {
-            visible: tag.icon.length > 0
-            anchors.verticalCenter: parent.verticalCenter
-            name: tag.icon
-            size: 11
-            color: tag.tint
-        }
-        AppText {
-            textFormat: Text.PlainText
-            objectName: "discoTagLabel"
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, row.width - (tag.icon.length > 0 ? 15 : 0))
-            text: tag.label
-            style: DeskText.caption.weight(600).color(tag.tint)
-            elide: Text.ElideRight
-            maximumLineCount: 1
-        }
+        visible: tag.icon.length > 0
+        name: tag.icon.length > 0 ? tag.icon : "circle"
+        size: 11
+        color: tag.tint
+    }
+    AppText {
+        id: text
+        objectName: "discoTagLabel"
+        textFormat: Text.PlainText
+        x: 6 + tag.iconSpace
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, Math.min(implicitWidth, tag.width - 12 - tag.iconSpace))
+        text: tag.label
+        style: DeskText.caption.weight(600).color(tag.tint)
+        elide: Text.ElideRight
+        maximumLineCount: 1
     }
 }

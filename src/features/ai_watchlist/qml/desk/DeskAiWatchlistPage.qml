@@ -66,7 +66,7 @@ DiscoFrame {
                     width: parent.width
                     dense: true
                     options: [{ value: "", label: "All sectors" }].concat((page.n ? page.n.sectors : []).map(
-                        s => ({ value: s.slug, label: DeskFormat.deskSectorName(s.displayName) })))
+                        s => ({ value: s.slug, label: DeskFormat.deskSectorName(s.label) })))
                     selected: page.n ? page.n.sector : ""
                     changeAction: v => page.n.setSectorSlug(v)
                 }

@@ -152,7 +152,7 @@ DiscoFrame {
                 actions: [
                     DeskDropdown {
                         objectName: "hotSector"
-                        icon: "layers"
+                        icon: "layers-2"
                         options: (page.sector ? page.sector.labels : []).map((l, i) => ({ value: i, label: page.sectorLabel(i) }))
                         selected: page.sector ? page.sector.state : 0
                         changeAction: v => { if (page.sector && v !== page.sector.state) page.sector.state = v }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tessaron.Desk
 import Tessaron.Discovery
 
@@ -13,34 +12,23 @@ DiscoStatStrip {
     property int matched: 0
 
     TrendingBreadthCounts {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
         rising: strip.pulse.rising || 0
         flat: strip.pulse.flat || 0
         falling: strip.pulse.falling || 0
     }
-    DeskStat {
+    DiscoPickStat {
         objectName: "pulseTopSector"
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        Layout.leftMargin: 12
         label: "Top sector"
         value: strip.pulse.busiestSector ? DeskFormat.deskSectorName(strip.pulse.busiestSector, true) : "-"
         sub: strip.pulse.busiestSector ? strip.pulse.busiestCount + " of " + (strip.pulse.total || 0) : ""
     }
-    DeskStat {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        Layout.leftMargin: 12
+    DiscoPickStat {
         label: "Turnover"
         value: DeskFormat.rupees(strip.pulse.moneyTraded || 0)
     }
-    DeskStat {
+    DiscoPickStat {
         objectName: "pulseMatches"
         visible: strip.width >= 640
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        Layout.leftMargin: 12
         label: "Matches"
         value: DeskFormat.whole(strip.matched)
     }
