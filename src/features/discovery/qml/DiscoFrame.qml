@@ -191,16 +191,15 @@ Item {
                 id: previewLoader
                 anchors.fill: parent
                 sourceComponent: frame.inspector
+                // A function cannot go through a Binding.
+                onLoaded: item.closeAction = () => {
+                    if (preview.dialog)
+                        preview.dialog.closeWith(undefined)
+                }
                 Binding {
                     target: previewLoader.item
                     property: "row"
                     value: frame.previewRow
-                    when: previewLoader.item !== null
-                }
-                Binding {
-                    target: previewLoader.item
-                    property: "closeAction"
-                    value: () => { if (preview.dialog) preview.dialog.closeWith(undefined) }
                     when: previewLoader.item !== null
                 }
             }
