@@ -228,6 +228,7 @@ TestCase {
         const price = child(desk, "wlMinPrice")
         compare(turnover.value, 5, "500,000 shows in lakhs")
         compare(turnover.suffix, "L")
+        compare(turnover.text, "5", "a whole number reads without a point")
         compare(price.value, 20)
         verify(!child(desk, "wlResetLiquidity").visible, "the discovery's defaults")
 

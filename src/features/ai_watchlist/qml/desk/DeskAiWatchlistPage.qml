@@ -116,6 +116,7 @@ DiscoFrame {
                         label: "Min price"
                         suffix: "Rs"
                         decimal: true
+                        pointOnWhole: false
                         value: page.n ? WatchlistDesk.plain(page.n.minPrice) : null
                         changeAction: v => { if (v !== null && v !== undefined) page.n.setMinPrice(WatchlistDesk.minPriceOf(v)) }
                     }
@@ -125,6 +126,7 @@ DiscoFrame {
                         label: "Min turnover"
                         suffix: "L"
                         decimal: true
+                        pointOnWhole: false
                         value: page.n ? WatchlistDesk.turnoverField(page.n.minTurnover) : null
                         changeAction: v => { if (v !== null && v !== undefined) page.n.setMinTurnover(WatchlistDesk.minTurnoverOf(v)) }
                     }

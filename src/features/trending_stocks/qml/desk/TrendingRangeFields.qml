@@ -56,6 +56,7 @@ Column {
             width: (parent.width - 8) / 2
             hint: "Min"
             decimal: true
+            pointOnWhole: false
             value: range.shown(range.min)
             changeAction: v => range.changeAction(range.stored(v), range.max)
         }
@@ -64,6 +65,7 @@ Column {
             width: (parent.width - 8) / 2
             hint: "Max"
             decimal: true
+            pointOnWhole: false
             value: range.shown(range.max)
             changeAction: v => range.changeAction(range.min, range.stored(v))
         }
