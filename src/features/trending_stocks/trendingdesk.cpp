@@ -95,19 +95,19 @@ QString TrendingDesk::driverWord(const QString &key)
 
 QVariantList TrendingDesk::filterSpecs(const QStringList &offered)
 {
-    struct Spec {
+    struct Bound {
         const char *key, *title, *unit;
         double scale;
     };
-    static const Spec specs[] = {{"marketCap", "Market cap", "Rs Cr", 10000000},
+    static const Bound bounds[] = {{"marketCap", "Market cap", "Rs Cr", 10000000},
         {"profit", "Net profit", "Rs Cr", 10000000}, {"eps", "EPS", "Rs", 1}, {"pe", "P/E", "x", 1},
         {"pb", "P/B", "x", 1}, {"paidUpCapital", "Paid-up capital", "Rs Cr", 10000000}};
     QVariantList list;
-    for (const Spec &spec : specs) {
-        if (offered.isEmpty() || offered.contains(QLatin1String(spec.key)))
-            list.append(QVariantMap {{QStringLiteral("key"), QLatin1String(spec.key)},
-                {QStringLiteral("title"), QLatin1String(spec.title)},
-                {QStringLiteral("unit"), QLatin1String(spec.unit)}, {QStringLiteral("scale"), spec.scale}});
+    for (const Bound &bound : bounds) {
+        if (offered.isEmpty() || offered.contains(QLatin1String(bound.key)))
+            list.append(QVariantMap {{QStringLiteral("key"), QLatin1String(bound.key)},
+                {QStringLiteral("title"), QLatin1String(bound.title)},
+                {QStringLiteral("unit"), QLatin1String(bound.unit)}, {QStringLiteral("scale"), bound.scale}});
     }
     return list;
 }

@@ -129,7 +129,7 @@ DiscoFrame {
                     delegate: TrendingRangeFields {
                         required property var modelData
                         width: parent ? parent.width : 0
-                        spec: modelData
+                        filter: modelData
                         min: page.shownQuery.filters ? page.shownQuery.filters[modelData.key + "Min"] : null
                         max: page.shownQuery.filters ? page.shownQuery.filters[modelData.key + "Max"] : null
                         inverted: page.inverted.indexOf(modelData.key) >= 0

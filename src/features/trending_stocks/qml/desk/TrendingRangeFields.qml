@@ -3,18 +3,18 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.TrendingStocks
 
-// A company filter's two bounds, typed in the spec's unit and stored scaled.
+// A company filter's two bounds, typed in the filter's unit and stored scaled.
 // A minimum above the maximum is flagged here and not applied.
 Column {
     id: range
 
-    property var spec: ({})
+    property var filter: ({})
     property var min: null
     property var max: null
     property bool inverted: false
     property var changeAction: null
 
-    readonly property real scale: spec.scale || 1
+    readonly property real scale: filter.scale || 1
     readonly property bool anySet: (min !== null && min !== undefined) || (max !== null && max !== undefined)
 
     function shown(v) {
@@ -35,7 +35,7 @@ Column {
             anchors.left: parent.left
             anchors.right: unit.left
             anchors.rightMargin: 6
-            text: range.spec.title || ""
+            text: range.filter.title || ""
             style: range.anySet ? DeskText.label.weight(600).color(DeskPalette.text) : DeskText.label.weight(500)
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -44,7 +44,7 @@ Column {
             textFormat: Text.PlainText
             id: unit
             anchors.right: parent.right
-            text: range.spec.unit || ""
+            text: range.filter.unit || ""
             style: DeskText.caption
         }
     }
@@ -52,7 +52,7 @@ Column {
         width: parent.width
         spacing: 8
         DeskNumberField {
-            objectName: "rangeMin-" + (range.spec.key || "")
+            objectName: "rangeMin-" + (range.filter.key || "")
             width: (parent.width - 8) / 2
             hint: "Min"
             decimal: true
@@ -61,7 +61,7 @@ Column {
             changeAction: v => range.changeAction(range.stored(v), range.max)
         }
         DeskNumberField {
-            objectName: "rangeMax-" + (range.spec.key || "")
+            objectName: "rangeMax-" + (range.filter.key || "")
             width: (parent.width - 8) / 2
             hint: "Max"
             decimal: true
@@ -72,7 +72,7 @@ Column {
     }
     AppText {
         textFormat: Text.PlainText
-        objectName: "rangeInverted-" + (range.spec.key || "")
+        objectName: "rangeInverted-" + (range.filter.key || "")
         visible: range.inverted
         width: parent.width
         text: "Min is above Max"
