@@ -241,6 +241,32 @@ QString rate(double value)
     return QStringLiteral("Rs ") + english.toString(value, 'f', 2);
 }
 
+QList<BulkFlag> bulkDeskFlags(const BulkTransactionModel &deal, const BulkDaySummary &summary, bool longForm)
+{
+    QList<BulkFlag> flags;
+    if (summary.biggest == &deal && summary.dealCount >= 2) {
+        flags.append({longForm ? QStringLiteral("Biggest of the day") : QStringLiteral("Biggest"), BulkFlagTone::blue});
+    } else if (summary.medianAmount > 0) {
+        const double ratio = deal.amount / summary.medianAmount;
+        if (ratio >= 1.5)
+            flags.append(
+                {ratioText(ratio) + (longForm ? QStringLiteral("x median") : QStringLiteral("x")), BulkFlagTone::blue});
+    }
+    if (isSameBrokerDeal(deal))
+        flags.append({QStringLiteral("Same broker"), BulkFlagTone::secondary});
+    return flags;
+}
+
+QString deskPctOf(double part, double whole)
+{
+    if (!(whole > 0))
+        return QStringLiteral("0%");
+    const double p = part / whole * 100;
+    if (p > 0 && p < 1)
+        return QStringLiteral("<1%");
+    return QString::number(qint64(std::round(p))) + QLatin1Char('%');
+}
+
 } // namespace bulkdeals
 
 } // namespace tessaron

@@ -133,6 +133,22 @@ QString pctOf(double part, double whole);
 // "Rs 1,234.50"
 QString rate(double value);
 
+// A deal's tags on the desktop: the day's biggest (of two or more deals), else
+// its size against the median from 1.5 times up, then a broker on both sides.
+// The short form names them "Biggest", "2.3x" and "Same broker"; the long form
+// "Biggest of the day", "2.3x median" and "Same broker".
+enum class BulkFlagTone { blue, secondary };
+struct BulkFlag {
+    QString text;
+    BulkFlagTone tone = BulkFlagTone::blue;
+
+    bool operator==(const BulkFlag &) const = default;
+};
+QList<BulkFlag> bulkDeskFlags(const BulkTransactionModel &deal, const BulkDaySummary &summary, bool longForm);
+// The desktop's share of a whole: "0%" for a whole not above 0, "<1%" below
+// one percent, else the whole percent (halves away from zero).
+QString deskPctOf(double part, double whole);
+
 } // namespace bulkdeals
 
 } // namespace tessaron

@@ -73,6 +73,10 @@ BulkDealRow BulkDealRow::of(const BulkTransactionModel &deal, int index)
     row.buyerName = deal.buyerBrokerName;
     row.sellerId = deal.sellerBrokerId;
     row.sellerName = deal.sellerBrokerName;
+    row.key = QStringLiteral("d:%1:%2:%3:%4:%5")
+                  .arg(QString::number(deal.contractId), deal.symbol, QString::number(deal.quantity),
+                      QString::number(deal.rate),
+                      deal.tradedTime ? QString::number(deal.tradedTime->toMSecsSinceEpoch()) : QStringLiteral("null"));
     return row;
 }
 
@@ -144,7 +148,8 @@ QVariantMap BulkDayNotifier::summary() const
         {QStringLiteral("totalQuantity"), double(s.totalQuantity)}, {QStringLiteral("dealCount"), double(s.dealCount)},
         {QStringLiteral("stockCount"), double(s.stockCount)}, {QStringLiteral("medianAmount"), s.medianAmount},
         {QStringLiteral("hasBiggest"), s.biggest != nullptr},
-        {QStringLiteral("datePill"), BulkDealsKit::dayPill(m_day->date().value_or(QString()))}};
+        {QStringLiteral("datePill"), BulkDealsKit::dayPill(m_day->date().value_or(QString()))},
+        {QStringLiteral("date"), m_day->date().value_or(QString())}};
     if (s.biggest) {
         map.insert(QStringLiteral("biggestSymbol"), s.biggest->symbol);
         map.insert(QStringLiteral("biggestAmount"), s.biggest->amount);
@@ -179,6 +184,23 @@ QVariantList BulkDayNotifier::hints(int index) const
     const auto price = m_prices.constFind(deal.symbol);
     return bulkdeals::hintValues(bulkdeals::bulkDealHints(
         deal, price == m_prices.cend() ? std::nullopt : std::optional<double>(*price), m_day->summary()));
+}
+
+QVariantList BulkDayNotifier::flags(int index, bool longForm) const
+{
+    if (!m_day || index < 0 || index >= m_day->deals().size())
+        return {};
+    QVariantList list;
+    for (const bulkdeals::BulkFlag &flag : bulkdeals::bulkDeskFlags(m_day->deals()[index], m_day->summary(), longForm))
+        list.append(QVariantMap {{QStringLiteral("text"), flag.text},
+            {QStringLiteral("tone"),
+                flag.tone == bulkdeals::BulkFlagTone::blue ? QStringLiteral("blue") : QStringLiteral("secondary")}});
+    return list;
+}
+
+QString BulkDealsKit::deskPctOf(double part, double whole)
+{
+    return bulkdeals::deskPctOf(part, whole);
 }
 
 QString BulkDealsKit::pctOf(double part, double whole)

@@ -36,6 +36,8 @@ struct BulkDealRow {
     Q_PROPERTY(QString buyerName MEMBER buyerName)
     Q_PROPERTY(QString sellerId MEMBER sellerId)
     Q_PROPERTY(QString sellerName MEMBER sellerName)
+    // The deal's own identity, stable over reloads of the same day.
+    Q_PROPERTY(QString key MEMBER key)
 public:
     int index = 0;
     QString symbol;
@@ -48,6 +50,7 @@ public:
     QString buyerName;
     QString sellerId;
     QString sellerName;
+    QString key;
 
     static BulkDealRow of(const BulkTransactionModel &deal, int index);
     bool operator==(const BulkDealRow &) const = default;
@@ -146,6 +149,9 @@ public:
     // The hints of the deal at `index` in the server's order, as {text, tone}
     // with tone "good", "bad", "info" or "neutral".
     Q_INVOKABLE QVariantList hints(int index) const;
+    // The desktop's tags of the deal at `index`, as {text, tone} with tone
+    // "blue" or "secondary"; the long form for its inspector.
+    Q_INVOKABLE QVariantList flags(int index, bool longForm = false) const;
 
 Q_SIGNALS:
     void pricesChanged();
@@ -191,6 +197,7 @@ public:
 
     // Part of a whole: "37%", "Under 1%", "0%".
     Q_INVOKABLE static QString pctOf(double part, double whole);
+    Q_INVOKABLE static QString deskPctOf(double part, double whole);
     // "Rs 1,234.50"
     Q_INVOKABLE static QString rate(double value);
     // "12,345"

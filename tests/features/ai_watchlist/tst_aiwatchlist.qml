@@ -44,7 +44,7 @@ TestCase {
         const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop === true, width: desktop ? 1440 : 412 })
         scope.loader.setSource(pages.url("AiWatchlistPage"), { router: routerWatch.value })
         tryVerify(() => scope.loader.status === Loader.Ready, 2000)
-        tryVerify(() => findChild(scope.loader.item, "rowTile_CHCL") !== null, 3000)
+        tryVerify(() => findChild(scope.loader.item, desktop ? "wlTable" : "rowTile_CHCL") !== null, 3000)
         return scope.loader.item
     }
     function child(root, name) {
@@ -77,8 +77,8 @@ TestCase {
         ReducedMotion.enabled = false
     }
 
-    function test_tiles_rankChipsAndStrip_inBothLayoutsAndThemes() {
-        for (const desktop of [false, true]) {
+    function test_tiles_rankChipsAndStrip_inBothThemes() {
+        for (const desktop of [false]) {
             for (const mode of [darkMode, lightMode]) {
                 theme.value.setThemeMode(mode)
                 const page = openPage(desktop)
@@ -219,5 +219,54 @@ TestCase {
         compare(child(full, "meterFill").width, 300)
         compare(child(full, "meterKnob").x, 276, "flush with the right edge")
         waitForRendering(full)
+    }
+
+    function test_desk_liquidityFieldsInLakhs_typedValuesClampedAndSent() {
+        const page = openPage(true)
+        const desk = child(page, "deskAiWatchlistPage")
+        const turnover = child(desk, "wlMinTurnover")
+        const price = child(desk, "wlMinPrice")
+        compare(turnover.value, 5, "500,000 shows in lakhs")
+        compare(turnover.suffix, "L")
+        compare(turnover.text, "5", "a whole number reads without a point")
+        compare(price.value, 20)
+        verify(!child(desk, "wlResetLiquidity").visible, "the discovery's defaults")
+
+        turnover.changeAction(150)
+        tryCompare(ai.value, "minTurnover", 10000000)
+        price.changeAction(700)
+        tryCompare(ai.value, "minPrice", 500)
+        turnover.changeAction(null)
+        compare(ai.value.minTurnover, 10000000, "an empty field sends nothing")
+        verify(child(desk, "wlResetLiquidity").visible)
+
+        ai.value.setGuardOn(false)
+        tryVerify(() => turnover.parent.opacity < 1 && !turnover.parent.enabled, 1000, "the fields fade without the guard")
+        child(desk, "wlResetLiquidity").clickAction()
+        tryVerify(() => ai.value.guard && ai.value.minPrice === 20 && ai.value.minTurnover === 500000, 1000)
+        tryVerify(() => !ai.value.isScanning, 3000)
+        waitForRendering(page)
+    }
+
+    function test_desk_tableBoostAndInspector_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(true)
+            const desk = child(page, "deskAiWatchlistPage")
+            tryVerify(() => findChild(desk, "wlWhy") !== null, 3000, "the first pick is inspected")
+            compare(desk.core.resolved, ai.value.rows[0].symbol, "the first row of a wide frame")
+            verify(findChild(desk, "wlFactorGrid") !== null)
+            const boosts = []
+            const collect = item => {
+                if (item.objectName === "wlBoostCell")
+                    boosts.push(item.text)
+                for (let i = 0; i < item.children.length; ++i)
+                    collect(item.children[i])
+            }
+            collect(child(desk, "wlTable"))
+            verify(boosts.indexOf("-") >= 0, "no boost reads -: " + boosts)
+            verify(boosts.indexOf("+5.0") >= 0, boosts)
+            waitForRendering(page)
+        }
     }
 }

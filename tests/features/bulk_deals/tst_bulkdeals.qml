@@ -328,9 +328,15 @@ TestCase {
         theme.value.setThemeMode(data.mode)
         const page = openPage(data.desktop)
         compare(findChild(page, "deskBulkTransactionsPage") !== null, data.desktop)
-        tryVerify(() => findChild(page, "bulkDealCard") !== null, 3000, "deal cards show")
-        tryVerify(() => shown(page).includes("Rs 7.7Cr"), 2000, "the server's day total")
-        verify(shown(page).includes("May 12"))
+        if (data.desktop) {
+            tryVerify(() => findChild(page, "bulkTable") !== null, 3000, "the deals table shows")
+            tryVerify(() => shown(page).includes("Rs 7.70 Cr"), 2000, "the server's day total")
+            tryVerify(() => findChild(page, "bulkDealInspector") !== null, 3000, "the first deal is inspected")
+        } else {
+            tryVerify(() => findChild(page, "bulkDealCard") !== null, 3000, "deal cards show")
+            tryVerify(() => shown(page).includes("Rs 7.7Cr"), 2000, "the server's day total")
+        }
+        verify(shown(page).some(t => t.includes("May 12")))
         const bold = shownText(page, "<b>Bold</b> Securities")
         verify(bold !== undefined, "the broker's markup shows as typed")
         compare(bold.textFormat, Text.PlainText)
@@ -375,5 +381,42 @@ TestCase {
         page.notifier.refresh()
         tryVerify(() => child(page, "bulkEmpty").visible, 2000)
         verify(shown(page).includes("No bulk transactions"))
+    }
+
+    function test_desk_viewsStripAndInspectors() {
+        const page = openPage(true)
+        const desk = child(page, "deskBulkTransactionsPage")
+        tryVerify(() => findChild(desk, "bulkTable") !== null, 3000)
+        compare(desk.core.resolved, desk.dayDeals[0].key, "the first deal of a wide frame")
+        compare(desk.notifier.flags(1).map(f => f.text), ["Biggest", "Same broker"])
+        compare(desk.notifier.flags(0).map(f => f.text), ["2.1x"], "24.48 lakh on a median of 11.8 lakh")
+        compare(desk.notifier.flags(1, true).map(f => f.text), ["Biggest of the day", "Same broker"])
+
+        // "Biggest deal" selects it in the deals view; "Top stock" the first stock.
+        desk.view = "brokers"
+        child(desk, "bulkBiggestStat").tapAction()
+        compare(desk.view, "deals")
+        compare(desk.core.resolved, desk.dayDeals[1].key)
+        tryVerify(() => child(desk, "bulkDealFlags").visible, 2000)
+        child(desk, "bulkTopStat").tapAction()
+        compare(desk.view, "stocks")
+        compare(desk.core.resolved, "s:NABIL", "36.28 lakh over two deals")
+        tryVerify(() => findChild(desk, "bulkStockInspector") !== null, 2000)
+
+        desk.view = "brokers"
+        tryVerify(() => findChild(desk, "bulkBrokerInspector") !== null, 2000, "the broker with the most bought and sold")
+        const broker = child(desk, "bulkBrokerInspector")
+        verify(!child(broker, "bulkBrokerClose").visible, "no close in the pane")
+        compare(child(desk, "bulkViews").selected, "brokers")
+
+        // A failed reload shows the error in place of the table.
+        BulkDayMode.mode = "fail"
+        desk.refresh()
+        tryVerify(() => child(desk, "bulkError").visible, 2000)
+        BulkDayMode.mode = "empty"
+        desk.refresh()
+        tryVerify(() => child(desk, "bulkEmpty").visible, 2000)
+        compare(desk.rows, null, "no rows for a day without deals")
+        waitForRendering(desk)
     }
 }

@@ -154,6 +154,9 @@ TestCase {
         fuzzyCompare(cell.width, (952 - 176) / 12 * 6 + 5 * 16, 0.01)
         compare(part(cell, "homeMovers_gainers"), gainers)
         compare(part(home, "homeHeatmapPanel"), heatmap)
+        const legend = part(heatmap, "homeHeatmapLegend")
+        compare([legend.children[0].text, legend.children[1].width, legend.children[2].text], ["-3%", 72, "+3%"],
+                "the tiles' colour scale beside the title")
         compare(heatmap.limit, 60)
         scope.width = 1700
         tryVerify(() => home.width === 1700)

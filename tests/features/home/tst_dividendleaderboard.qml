@@ -3,6 +3,7 @@ import QtTest
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Routing
+import Tessaron.DeskFrame
 
 // The dividend leaderboard page over canned answers: NABIL then NICA by
 // total, the reverse by yield; a chosen fiscal year fails.
@@ -77,5 +78,44 @@ TestCase {
         verify(!page.board.loading)
         verify(findChild(page, "card_NICA") !== null, "a failed load keeps the entries")
         compare(findChild(page, "leaderboardError"), null)
+    }
+
+    Component {
+        id: deskComponent
+        DeskScope {
+            property alias loader: loader
+            active: true
+            width: 1440
+            height: 800
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function test_desk_rankingColumnBold_aFailedReloadKeepsTheRowsUnderCouldntUpdate() {
+        const scope = createTemporaryObject(deskComponent, testCase)
+        scope.loader.setSource(pages.url("DividendLeaderboardPage"), { router: routerWatch.value })
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        const desk = findChild(scope.loader.item, "deskDividendLeaderboardPage")
+        verify(desk !== null)
+        tryVerify(() => findChild(desk, "dividendTable") !== null, 3000)
+        tryVerify(() => findChild(desk, "dividendDetail") !== null, 3000, "the first company is inspected")
+        compare(desk.core.resolved, "NABIL")
+        const total = findChild(desk, "totalCell")
+        tryVerify(() => total !== null && total.style.font.weight === 700, 2000, "by total the total is bold")
+        compare(findChild(desk, "yieldCell").style.font.weight, 600)
+
+        desk.board.chooseFiscalYear(findChild(scope.loader.item, "pageState").fiscalYears[0])
+        tryVerify(() => !desk.board.loading && desk.board.error !== "", 3000)
+        verify(findChild(desk, "discoInlineError").visible, "Couldn't update above the kept rows")
+        verify(!findChild(desk, "dividendError").visible)
+        verify(!findChild(desk, "dividendEmpty").visible, "never 0 companies for a failure")
+        verify(findChild(desk, "dividendTable").visible)
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            waitForRendering(desk)
+        }
+        desk.board.chooseFiscalYear(null)
+        tryVerify(() => !desk.board.loading && desk.board.error === "", 3000)
     }
 }

@@ -176,11 +176,47 @@ TestCase {
         waitForRendering(page)
     }
 
-    function test_desk_showsTheMobileLayoutCentred() {
+    function test_desk_pendingQuery_appliedOnShowResults_anInvertedRangeIsFlaggedAndNotSent() {
         const page = openPage("TrendingStocksPage", true)
-        tryVerify(() => findChild(page, "tile_NLIC") !== null)
-        compare(child(page, "trendingPhoneLoader").width, 640)
+        const desk = child(page, "deskTrendingPage")
+        tryVerify(() => findChild(desk, "trendingTable") !== null, 3000)
+        compare(child(desk, "trendingPulse").pulse.rising, 2)
+        const footer = child(desk, "trendingFooter")
+        verify(!footer.changed, "nothing pending")
+
+        child(desk, "rangeMin-pe").changeAction(30)
+        child(desk, "rangeMax-pe").changeAction(25)
+        compare(desk.inverted, ["pe"])
+        verify(child(desk, "rangeInverted-pe").visible)
+        verify(!footer.changed, "an inverted range cannot be applied")
+        desk.apply()
+        compare(Object.keys(trending.value.filters).length, 0, "nothing was sent")
+
+        child(desk, "rangeMin-pe").changeAction(null)
+        verify(!child(desk, "rangeInverted-pe").visible)
+        verify(footer.changed)
+        footer.applyAction()
+        tryVerify(() => !trending.value.loading && trending.value.stockCount === 1, 2000)
+        compare(trending.value.filters.peMax, 25)
+        verify(!("peMin" in trending.value.filters), "the cleared bound is gone")
+        verify(desk.pending === null)
+        verify(!footer.changed)
         waitForRendering(page)
+    }
+
+    function test_desk_inspectorExplainsTheFirstStock_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage("TrendingStocksPage", true)
+            const desk = child(page, "deskTrendingPage")
+            tryVerify(() => findChild(desk, "trendingWhy") !== null, 3000)
+            const why = child(desk, "trendingWhy")
+            compare(why.stock.symbol, "NABIL")
+            compare(child(why, "trendingHeatTag").label, "On fire", "72.5")
+            compare(child(why, "trendingRankLine").text, "Rank 1 of 30")
+            verify(child(why, "trendingFundamentals").visible)
+            waitForRendering(page)
+        }
     }
 
     Component {

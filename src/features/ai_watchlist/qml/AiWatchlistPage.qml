@@ -8,8 +8,7 @@ import Tessaron.ScannerKit
 import Tessaron.AiWatchlist
 
 // "/ai-watchlist": the best few stocks of a preset as the server scores them.
-// Until the desktop discovery page exists, the desktop frame shows the mobile
-// layout, centred at a phone's width.
+// In the desktop layout it hands over to the desktop watchlist page.
 Item {
     id: aiPage
     objectName: "aiWatchlistPage"
@@ -40,17 +39,16 @@ Item {
         function onRescanned() { aiPage.selectionClick() }
     }
 
-    Rectangle {
+    Loader {
+        objectName: "aiWatchlistDeskLoader"
         anchors.fill: parent
-        visible: aiPage.desk
-        color: AppColors.background
+        active: aiPage.desk
+        sourceComponent: DeskAiWatchlistPage { notifier: aiPage.notifier }
     }
     Loader {
         objectName: "aiWatchlistPhoneLoader"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: aiPage.desk ? Math.min(parent.width, 640) : parent.width
-        height: parent.height
-        active: aiPage.notifier !== null
+        anchors.fill: parent
+        active: !aiPage.desk && aiPage.notifier !== null
         sourceComponent: AiWatchlistPhone { page: aiPage; n: aiPage.notifier; actions: pageActions }
     }
 }

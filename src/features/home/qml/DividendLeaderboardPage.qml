@@ -5,11 +5,13 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.Routing
+import Tessaron.DeskFrame
 import Tessaron.Home
 
 // Listed companies ranked by the dividend they declared for one fiscal year,
 // by total percent or by yield, in the server's order; a card opens to the
-// company's payout and its recent dividends.
+// company's payout and its recent dividends. In the desktop layout it hands
+// over to the desktop leaderboard.
 Rectangle {
     id: page
     objectName: "dividendLeaderboardPage"
@@ -18,6 +20,7 @@ Rectangle {
     readonly property DividendLeaderboardNotifier board: watch.value
     readonly property bool hasEntries: board !== null && board.entries.count > 0
     readonly property bool byYield: board !== null && board.sort === "yield"
+    readonly property bool desk: page.DesktopLayout.isActive
 
     color: AppColors.background
 
@@ -38,8 +41,16 @@ Rectangle {
         board.chooseFiscalYear(year)
     }
 
+    Loader {
+        objectName: "dividendDeskLoader"
+        anchors.fill: parent
+        active: page.desk
+        sourceComponent: DeskDividendLeaderboardPage {}
+    }
+
     CustomAppBar {
         id: bar
+        visible: !page.desk
         width: parent.width
         title: "Dividend Leaderboard"
         backgroundColor: AppColors.background
@@ -48,6 +59,7 @@ Rectangle {
 
     AppRefreshIndicator {
         objectName: "refresh"
+        visible: !page.desk
         anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         refreshAction: () => page.board ? page.board.refresh() : null
 

@@ -9,8 +9,7 @@ import Tessaron.DeskFrame
 import Tessaron.TrendingStocks
 
 // "/hot-trending-stocks": the day's ten most transacted stocks, optionally of
-// one sector. Until the desktop hot-stocks page exists, the desktop frame
-// shows this layout, centred at a phone's width.
+// one sector. In the desktop layout it hands over to the desktop hot page.
 Rectangle {
     id: hotPage
     objectName: "hotTrendingStocksPage"
@@ -58,10 +57,22 @@ Rectangle {
         onTriggered: { const r = resolveHold; resolveHold = null; r() }
     }
 
+    Loader {
+        objectName: "hotDeskLoader"
+        anchors.fill: parent
+        active: hotPage.desk
+        sourceComponent: DeskHotTrendingPage {
+            rankings: hotPage.rankings
+            sector: hotPage.sector
+            summary: summaryWatch.value
+        }
+    }
+
     Item {
         id: column
         anchors.horizontalCenter: parent.horizontalCenter
-        width: hotPage.desk ? Math.min(parent.width, 640) : parent.width
+        visible: !hotPage.desk
+        width: parent.width
         height: parent.height
 
         CustomAppBar {

@@ -8,8 +8,7 @@ import Tessaron.ScannerKit
 import Tessaron.TrendingStocks
 
 // "/trending-stocks": the most active stocks over a window of trading days.
-// Until the desktop trending page exists, the desktop frame shows the mobile
-// layout, centred at a phone's width.
+// In the desktop layout it hands over to the desktop trending page.
 Item {
     id: trendingPage
     objectName: "trendingStocksPage"
@@ -50,17 +49,16 @@ Item {
         }
     }
 
-    Rectangle {
+    Loader {
+        objectName: "trendingDeskLoader"
         anchors.fill: parent
-        visible: trendingPage.desk
-        color: AppColors.background
+        active: trendingPage.desk
+        sourceComponent: DeskTrendingPage { notifier: trendingPage.notifier }
     }
     Loader {
         objectName: "trendingPhoneLoader"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: trendingPage.desk ? Math.min(parent.width, 640) : parent.width
-        height: parent.height
-        active: trendingPage.notifier !== null
+        anchors.fill: parent
+        active: !trendingPage.desk && trendingPage.notifier !== null
         sourceComponent: TrendingPhone { page: trendingPage; notifier: trendingPage.notifier }
     }
 }

@@ -17,6 +17,8 @@ Column {
     property var value: null
     property var changeAction: null
     property bool decimal: false
+    // A whole value shows as "20.0" in a decimal field unless this is off.
+    property bool pointOnWhole: decimal
     property string suffix: ""
     readonly property alias text: input.text
     readonly property alias input: input
@@ -54,6 +56,7 @@ Column {
                 font: DeskText.number.font
                 color: DeskText.number.textColor
                 value: root.value
+                pointOnWhole: root.pointOnWhole
                 changeAction: root.changeAction
                 decimal: root.decimal
 

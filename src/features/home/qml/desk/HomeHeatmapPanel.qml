@@ -3,6 +3,7 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.DeskMarket
 import Tessaron.Market
+import Tessaron.MarketHeatmap
 
 // The largest stocks by turnover as a compact treemap; a tile opens the stock.
 DeskPanel {
@@ -17,6 +18,30 @@ DeskPanel {
     title: "Heatmap"
     padding: 10
     viewAllAction: () => panel.openLocation("/market-heatmap")
+    // The colour scale of the tiles.
+    actions: [
+        Row {
+            objectName: "homeHeatmapLegend"
+            spacing: 6
+            rightPadding: 6
+            AppText { anchors.verticalCenter: parent.verticalCenter; text: "-3%"; style: DeskText.caption.size(10.5) }
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 72
+                height: 6
+                radius: 3
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: HeatmapText.colorFor(-3) }
+                    GradientStop { position: 0.25; color: HeatmapText.colorFor(-1) }
+                    GradientStop { position: 0.5; color: HeatmapText.colorFor(0) }
+                    GradientStop { position: 0.75; color: HeatmapText.colorFor(1) }
+                    GradientStop { position: 1; color: HeatmapText.colorFor(3) }
+                }
+            }
+            AppText { anchors.verticalCenter: parent.verticalCenter; text: "+3%"; style: DeskText.caption.size(10.5) }
+        }
+    ]
 
     StockWatch { id: stocksWatch }
 
