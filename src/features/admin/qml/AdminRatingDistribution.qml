@@ -46,7 +46,7 @@ Rectangle {
                     width: parent.width - 12 - 14 - 40 - 3 * parent.spacing
                     height: 8
                     radius: 4
-                    color: AppColors.container
+                    color: AppColors.border
                     Rectangle {
                         objectName: "barFill"
                         width: track.width * Math.max(0, Math.min(1, modelData.share))

@@ -67,6 +67,9 @@ Page {
                 topPadding: 12
                 bottomPadding: 12
                 spacing: 12
+                // A header that grows (figures arriving, an error row) grows
+                // upwards; the list still at its top shows all of it.
+                onHeightChanged: if (list.contentY <= 0) list.positionViewAtBeginning()
 
                 Row {
                     objectName: "reviewFigures"
