@@ -211,6 +211,7 @@ TestCase {
     function test_card(data) {
         const card = createTemporaryObject(cardComponent, testCase, { feedback: row(data.edit), width: 400 })
         compare(actions(card).map(a => a.text), data.actions)
+        verify(kitRenders.save(card, "AdminFeedbackCard-" + data.tag))
         compare(findChild(card, "ratingBadge").visible, data.rating)
         compare(findChild(card, "statusBadge").text, data.edit.statusLabel || "Open")
         compare(findChild(card, "feedbackSender").text, "", "neither address nor name: an empty line")
@@ -237,6 +238,7 @@ TestCase {
         tryCompare(image, "status", Image.Ready, 3000)
         verify(image.width <= viewer.width + 0.5 && image.height <= viewer.height + 0.5)
         verify(Math.abs(image.width - viewer.width) < 1 || Math.abs(image.height - viewer.height) < 1, "fitted")
+        verify(kitRenders.save(viewer.contentItem.parent, "AdminScreenshotViewer"))
         const flick = findChild(viewer.contentItem, "viewerFlick")
         flick.zoomTo(3, Qt.point(10, 10))
         compare(viewer.zoom, 3)
