@@ -43,10 +43,13 @@ QList<DocumentSnapshot> userDocuments(int page)
     return documents;
 }
 
-// Each frame a new page arrives: its documents are read into rows, the list
-// takes them and the window draws them.
+// Each timed frame a page arrives in the empty list, as the first page of
+// the users page does: its documents are read into rows, the list takes them
+// and the window (a phone's, or the desktop's readable column) draws the rows
+// it shows. Between two, the list is emptied and drawn, untimed.
 void BM_UsersPage_DecodedAndDrawnInOneFrame(benchmark::State &state)
 {
+    const QSize window = state.range(0) ? QSize(760, 900) : QSize(412, 915);
     GadgetList<AdminUserRow> rows {&AdminUserRow::uid};
     bench::OffscreenFrame frame;
     frame.show(R"(
@@ -68,30 +71,41 @@ void BM_UsersPage_DecodedAndDrawnInOneFrame(benchmark::State &state)
                 }
             }
         })",
-        "UsersPage.qml", QSize(412, 1915),
-        {{QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&rows))}});
+        "UsersPage.qml", window, {{QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&rows))}});
     QList<QList<DocumentSnapshot>> pages;
     for (int page = 0; page < 8; ++page)
         pages.append(userDocuments(page));
+    bench::FrameTimes decoding;
     auto show = [&](const QList<DocumentSnapshot> &documents) {
         QList<AdminUserRow> next;
-        next.reserve(documents.size());
-        for (const DocumentSnapshot &document : documents)
-            next.append(AdminUserRow::from(UserModel::fromFirestore(document)));
+        decoding.time([&] {
+            next.reserve(documents.size());
+            for (const DocumentSnapshot &document : documents)
+                next.append(AdminUserRow::from(UserModel::fromFirestore(document)));
+        });
         rows.setRows(std::move(next));
         frame.draw();
     };
-    for (int warm = 0; warm < 3; ++warm)
+    auto empty = [&] {
+        rows.clear();
+        frame.draw();
+    };
+    for (int warm = 0; warm < 3; ++warm) {
         show(pages[warm]);
+        empty();
+    }
     bench::FrameTimes times;
     int n = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 8; ++i) {
             times.time([&] { show(pages[(n++) % pages.size()]); });
+            empty();
+        }
     }
     times.report(state);
+    state.counters["decode_mean_ms"] = decoding.mean();
 }
-BENCHMARK(BM_UsersPage_DecodedAndDrawnInOneFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UsersPage_DecodedAndDrawnInOneFrame)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Phone-sized screenshots as users send them, one file each.
 QStringList screenshots(const QString &folder, int count)
@@ -233,12 +247,16 @@ void BM_FeedbackQueue_FirstScroll_PicturesDecodingMeanwhile(benchmark::State &st
             "FeedbackFirstScroll.qml", QSize(412, 915),
             {{QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&rows))}});
         QQuickItem *list = frame.find(QStringLiteral("list"));
+        // The page's opening frame is not a scroll's.
+        frame.draw();
         state.ResumeTiming();
         const double end = list->property("contentHeight").toDouble() - list->height();
-        for (double y = 0; y <= end; y += 60) {
+        for (double y = 60; y <= end; y += 60) {
             list->setProperty("contentY", y);
             QCoreApplication::processEvents();
-            times.time([&] { frame.draw(); });
+            if (const double ms = times.time([&] { frame.draw(); });
+                qEnvironmentVariableIsSet("BENCH_SLOW_FRAMES") && ms > 16)
+                qInfo("first scroll at %.0f px: %.2f ms", y, ms);
         }
     }
     times.report(state);

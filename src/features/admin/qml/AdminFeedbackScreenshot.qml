@@ -41,6 +41,8 @@ AbstractButton {
             cache: true
             sourceSize.width: 200
             onStatusChanged: artwork.requestPaint()
+            // A reused card's new picture may come from the cache, ready at once.
+            onSourceChanged: artwork.requestPaint()
         }
         // The picture covering the thumbnail, its corners rounded.
         Canvas {
