@@ -57,6 +57,37 @@ QByteArray bannerPicture()
     return bytes;
 }
 
+// A phone screen of cards and a chart, without text (as for the banner).
+QByteArray feedbackPicture()
+{
+    QImage image(360, 720, QImage::Format_RGB32);
+    image.fill(QColor(0xF4, 0xF6, 0xF8));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRect(0, 0, 360, 64), QColor(0x00, 0x9E, 0x72));
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 4; ++i) {
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(16, 84 + i * 150, 328, 134), 14, 14);
+        painter.setBrush(QColor(0xD9, 0xDE, 0xE4));
+        painter.drawRoundedRect(QRectF(32, 100 + i * 150, 140, 14), 7, 7);
+        painter.drawRoundedRect(QRectF(32, 124 + i * 150, 220, 10), 5, 5);
+    }
+    QPainterPath line;
+    line.moveTo(32, 200);
+    line.cubicTo(100, 170, 160, 210, 220, 160);
+    line.cubicTo(260, 130, 300, 150, 328, 120);
+    painter.setPen(QPen(QColor(0xE5, 0x48, 0x4D), 4, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(line);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 70);
+    return bytes;
+}
+
 QString downloadUrl(const StoredObject &object)
 {
     const QString token = object.downloadTokens.section(QLatin1Char(','), 0, 0);
@@ -137,6 +168,89 @@ QString seedDemoBannerImage(StorageService &storage, const QString &bucket)
     } catch (const StorageError &) {
         return {};
     }
+}
+
+QString seedDemoFeedbackScreenshot(StorageService &storage, const QString &bucket, const QString &uid)
+{
+    const QString name = QStringLiteral("feedback/") + uid + QStringLiteral("/demo-feedback-1.jpg");
+    try {
+        if (const auto existing = storage.find(bucket, name))
+            return downloadUrl(*existing);
+        QTemporaryFile file(storage.incomingFolder() + QStringLiteral("/seed-XXXXXX"));
+        if (!file.open() || file.write(feedbackPicture()) <= 0 || !file.flush())
+            return {};
+        return downloadUrl(storage.put(bucket, name, file, UploadFields {QStringLiteral("image/jpeg"), {}, {}}));
+    } catch (const StorageError &) {
+        return {};
+    }
+}
+
+bool seedDemoFeedback(DocumentStore &store, const QString &databaseRoot, const QString &uid,
+    const QString &screenshotUrl, const QDateTime &now)
+{
+    struct Feedback {
+        const char *type;
+        const char *status;
+        const char *title;
+        const char *message;
+        int rating; // 0: none
+        const char *source; // nullptr: none
+        const char *screen; // nullptr: none
+        QString imageUrl; // empty: none
+        int hoursAgo;
+    };
+    const QList<Feedback> records {
+        {"feedback", "open", "Chart froze on the weekly view",
+            "The candle chart stopped moving after I switched to 1W during the session.", 2, "shake", "/stock-detail",
+            screenshotUrl, 3},
+        {"featureRequest", "open", "Alerts for broker moves",
+            "It would help to get an alert when a broker buys a large block of a stock I watch.", 0, "page", nullptr,
+            {}, 20},
+        {"feedback", "done", "Portfolio totals fixed", "The totals now match my statement. Thank you!", 5, "prompt",
+            "/portfolio", {}, 50},
+        {"featureRequest", "closed", "Dark theme for the desk", "", 3, nullptr, nullptr, {}, 96},
+        {"feedback", "open", "Floor sheet slow in the morning",
+            "Loading the floor sheet takes long right after the open.", 4, "page", "/floor-sheet",
+            QStringLiteral("https://example.com/screenshots/floor-sheet.jpg"), 130},
+        {"featureRequest", "done", "Export the watchlist", "Please let me export a watchlist to a spreadsheet.", 1,
+            "page", "/watchlist", {}, 200},
+    };
+    int n = 0;
+    for (const Feedback &record : records) {
+        ++n;
+        const QDateTime created = now.addSecs(-3600 * record.hoursAgo);
+        const bool resolved = QLatin1String(record.status) != QLatin1String("open");
+        QJsonObject json {{QStringLiteral("userId"), uid},
+            {QStringLiteral("userEmail"), n == 6 ? QString() : QStringLiteral("demo@tessaron.app")},
+            {QStringLiteral("userName"), QStringLiteral("Demo User")},
+            {QStringLiteral("type"), QLatin1String(record.type)},
+            {QStringLiteral("title"), QLatin1String(record.title)},
+            {QStringLiteral("message"), QLatin1String(record.message)},
+            {QStringLiteral("status"), QLatin1String(record.status)}, {QStringLiteral("createdAt"), iso(created)},
+            {QStringLiteral("updatedAt"), iso(resolved ? created.addSecs(1800) : created)},
+            {QStringLiteral("appVersion"), QStringLiteral("0.1.0")},
+            {QStringLiteral("platform"), QStringLiteral("windows")}};
+        QStringList times {QStringLiteral("createdAt"), QStringLiteral("updatedAt")};
+        if (resolved) {
+            json.insert(QStringLiteral("resolvedAt"), iso(created.addSecs(1800)));
+            times << QStringLiteral("resolvedAt");
+        }
+        if (record.rating > 0)
+            json.insert(QStringLiteral("rating"), record.rating);
+        if (record.source)
+            json.insert(QStringLiteral("source"), QLatin1String(record.source));
+        if (record.screen)
+            json.insert(QStringLiteral("screen"), QLatin1String(record.screen));
+        if (!record.imageUrl.isEmpty()) {
+            json.insert(QStringLiteral("imageUrl"), record.imageUrl);
+            if (n == 1)
+                json.insert(QStringLiteral("imagePath"),
+                    QStringLiteral("feedback/") + uid + QStringLiteral("/demo-feedback-1.jpg"));
+        }
+        if (!createWithTimes(store, databaseRoot, QStringLiteral("feedback/demo-feedback-%1").arg(n), json, times))
+            return false;
+    }
+    return true;
 }
 
 bool seedDemoReviews(DocumentStore &store, const QString &databaseRoot, const QDateTime &now)

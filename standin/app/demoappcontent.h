@@ -18,6 +18,20 @@ class StorageService;
 // empty text when it cannot be written.
 QString seedDemoBannerImage(StorageService &storage, const QString &bucket);
 
+// A feedback screenshot of the demo user, feedback/{uid}/demo-feedback-1.jpg
+// in the bucket: a drawn phone screen without text, kept when it is there.
+// Its public download address in the form the app stores, or an empty text
+// when it cannot be written.
+QString seedDemoFeedbackScreenshot(StorageService &storage, const QString &bucket, const QString &uid);
+
+// Six feedback records of the demo user in "feedback": open, done and
+// closed, both types, each source and none, with and without a rating,
+// screen or message; "demo-feedback-1" names the screenshot above,
+// "demo-feedback-5" a picture outside the project's bucket, and
+// "demo-feedback-6" has a name but no address.
+bool seedDemoFeedback(DocumentStore &store, const QString &databaseRoot, const QString &uid,
+    const QString &screenshotUrl, const QDateTime &now);
+
 // Eight app reviews in "app_reviews" (ratings 5, 5, 4, 4, 4, 3, 2, 1; two
 // store reviews; five with a comment, one of them a single space).
 bool seedDemoReviews(DocumentStore &store, const QString &databaseRoot, const QDateTime &now);

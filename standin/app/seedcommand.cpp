@@ -72,7 +72,7 @@ bool createDocument(DocumentStore &store, const QString &projectId, const QStrin
 }
 
 bool seedDocuments(const BackendOptions &options, const DataDir &dataDir, Clock &clock,
-    const QList<DemoAccount> &accounts, const QString &bannerImageUrl)
+    const QList<DemoAccount> &accounts, const QString &bannerImageUrl, const QString &feedbackScreenshotUrl)
 {
     DocumentStore store(dataDir.firestoreDatabase(), clock);
     QString error;
@@ -114,6 +114,10 @@ bool seedDocuments(const BackendOptions &options, const DataDir &dataDir, Clock 
     if (!seedDemoReviews(store, databaseRoot, clock.now()) || !seedDemoMembers(store, databaseRoot, clock.now())
         || !seedDemoBanners(store, databaseRoot, bannerImageUrl, clock.now()))
         return false;
+    for (const DemoAccount &account : accounts) {
+        if (!account.admin && !seedDemoFeedback(store, databaseRoot, account.uid, feedbackScreenshotUrl, clock.now()))
+            return false;
+    }
 #ifdef TESSARON_STANDIN_WITH_PORTFOLIOS
     // The demo user's portfolios, priced from the market the server serves.
     MarketData market(MarketOptions().seed, QDate(2025, 12, 31));
@@ -163,7 +167,18 @@ int runSeed(const BackendOptions &options, Clock &clock)
         qCCritical(lcStandin) << "Cannot write the demo announcement's picture";
         return 1;
     }
-    if (!seedDocuments(options, backend.dataDir(), clock, accounts, bannerImageUrl)) {
+    // The demo user's feedback screenshot, named by its feedback.
+    QString feedbackScreenshotUrl;
+    for (const DemoAccount &account : accounts) {
+        if (!account.admin)
+            feedbackScreenshotUrl = seedDemoFeedbackScreenshot(
+                backend.storage(), options.projectId + QStringLiteral(".appspot.com"), account.uid);
+    }
+    if (feedbackScreenshotUrl.isEmpty()) {
+        qCCritical(lcStandin) << "Cannot write the demo feedback's screenshot";
+        return 1;
+    }
+    if (!seedDocuments(options, backend.dataDir(), clock, accounts, bannerImageUrl, feedbackScreenshotUrl)) {
         qCCritical(lcStandin) << "Cannot write the demo documents";
         return 1;
     }

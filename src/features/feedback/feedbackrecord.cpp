@@ -138,6 +138,31 @@ QString feedbackStatusText(UserFeedbackStatus status)
     return QStringLiteral("UserFeedbackStatus.") + feedbackStatusName(status);
 }
 
+QString feedbackStatusLabel(UserFeedbackStatus status)
+{
+    switch (status) {
+    case UserFeedbackStatus::done: return QStringLiteral("Done");
+    case UserFeedbackStatus::closed: return QStringLiteral("Closed");
+    case UserFeedbackStatus::open: break;
+    }
+    return QStringLiteral("Open");
+}
+
+QString feedbackTypeLabel(UserFeedbackType type)
+{
+    return type == UserFeedbackType::featureRequest ? QStringLiteral("Feature Request") : QStringLiteral("Feedback");
+}
+
+QString feedbackSourceLabel(FeedbackSource source)
+{
+    switch (source) {
+    case FeedbackSource::prompt: return QStringLiteral("Feedback prompt");
+    case FeedbackSource::shake: return QStringLiteral("Shake to report");
+    case FeedbackSource::page: break;
+    }
+    return QStringLiteral("Feedback page");
+}
+
 QString clipFeedbackText(const QString &text, int limit)
 {
     return text.size() > limit ? text.left(limit) : text;

@@ -21,6 +21,10 @@ UserFeedbackType feedbackTypeFromString(const QString &name);
 UserFeedbackStatus feedbackStatusFromString(const QString &name);
 std::optional<FeedbackSource> feedbackSourceFromString(const QString &name);
 QString feedbackStatusText(UserFeedbackStatus status);
+// The labels people read: "Open", "Feature Request", "Shake to report".
+QString feedbackStatusLabel(UserFeedbackStatus status);
+QString feedbackTypeLabel(UserFeedbackType type);
+QString feedbackSourceLabel(FeedbackSource source);
 
 // The first `limit` UTF-16 units of the text.
 QString clipFeedbackText(const QString &text, int limit);

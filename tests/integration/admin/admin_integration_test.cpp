@@ -4,14 +4,22 @@
 #include "core/firebase/firestore/restfirestore.h"
 #include "core/firebase/query.h"
 #include "core/firebase/storage/restfirebasestorage.h"
+#include "features/admin/adminreviews.h"
 #include "features/admin/adminusers.h"
+#include "features/admin/feedbackscreenshot.h"
+#include "features/app_reviews/reviewrepository.h"
 #include "features/auth/usermodel.h"
+#include "features/feedback/feedbackrecord.h"
 
 #include "asynctesting.h"
 #include "signedintokens.h"
 #include "standintest.h"
 
+#include <QImage>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +74,26 @@ protected:
                 [db]() -> QCoro::Task<> { co_await Query(db, QStringLiteral("users")).count().get(); }},
             {QStringLiteral("list feedback"),
                 [db]() -> QCoro::Task<> { co_await Query(db, QStringLiteral("feedback")).limit(20).get(); }},
+            {QStringLiteral("count feedback"),
+                [db]() -> QCoro::Task<> { co_await Query(db, QStringLiteral("feedback")).get(); }},
+            {QStringLiteral("list open feedback"),
+                [db]() -> QCoro::Task<> {
+                    co_await Query(db, QStringLiteral("feedback"))
+                        .orderBy(QStringLiteral("createdAt"), SortDirection::Descending)
+                        .where(QStringLiteral("status"), FilterOperator::Equal, QStringLiteral("open"))
+                        .limit(20)
+                        .get();
+                }},
+            {QStringLiteral("list reviews"),
+                [this]() -> QCoro::Task<> {
+                    AdminReviewsRepository reviews(*firestore, clock);
+                    co_await reviews.page(std::nullopt, 4);
+                }},
+            {QStringLiteral("review figures"),
+                [this]() -> QCoro::Task<> {
+                    ReviewRepository reviews(*firestore, clock);
+                    co_await reviews.getReviewStats();
+                }},
             {QStringLiteral("list broadcasts"),
                 [db]() -> QCoro::Task<> { co_await Query(db, QStringLiteral("broadcast_notifications")).get(); }},
             {QStringLiteral("write settings"),
@@ -224,4 +252,46 @@ TEST_F(AdminConsoleTest, SeededUsers_PageCountAndSearch)
     const QList<UserModel> found = test::waitFor(users.search(QStringLiteral("MEMBER07@")));
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.first().fullName, QStringLiteral("Hima Tamang"));
+}
+
+TEST_F(AdminConsoleTest, SeededFeedback_EveryStatusAndType_AndOnlyTheBucketsScreenshotLoads)
+{
+    signInAdmin();
+    const QuerySnapshot all = test::waitFor(Query(firestore.get(), QStringLiteral("feedback"))
+                                                .orderBy(QStringLiteral("createdAt"), SortDirection::Descending)
+                                                .get());
+    QSet<QString> statuses;
+    QSet<QString> types;
+    QMap<QString, UserFeedbackModel> seeded;
+    for (const DocumentSnapshot &document : all.documents()) {
+        if (!document.id().startsWith(QStringLiteral("demo-feedback-")))
+            continue;
+        const UserFeedbackModel feedback
+            = UserFeedbackModel::fromFirestoreData(document.id(), document.data(), clock.now());
+        statuses.insert(feedbackStatusName(feedback.status));
+        types.insert(feedbackTypeName(feedback.type));
+        seeded.insert(document.id(), feedback);
+    }
+    EXPECT_EQ(seeded.size(), 6);
+    EXPECT_EQ(statuses, (QSet<QString> {"open", "done", "closed"}));
+    EXPECT_EQ(types, (QSet<QString> {"feedback", "featureRequest"}));
+
+    const QProcessEnvironment environment = standin().clientEnvironment(QProcessEnvironment());
+    const FeedbackScreenshotRule rule {
+        options.storageBucket, FirebaseEndpoints::fromEnvironment(options, environment).storage};
+    const UserFeedbackModel shot = seeded.value(QStringLiteral("demo-feedback-1"));
+    ASSERT_TRUE(shot.imageUrl.has_value());
+    EXPECT_TRUE(shot.imagePath->startsWith(QStringLiteral("feedback/") + shot.userId + QLatin1Char('/')));
+    const QString usable = rule.usable(*shot.imageUrl);
+    ASSERT_FALSE(usable.isEmpty()) << shot.imageUrl->toStdString();
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(usable)));
+    test::waitOrFail([reply] { return reply->isFinished(); }, 10s);
+    reply->deleteLater();
+    const QImage picture = QImage::fromData(reply->readAll());
+    EXPECT_FALSE(picture.isNull()) << "the stand-in serves the bucket's screenshot";
+
+    const UserFeedbackModel elsewhere = seeded.value(QStringLiteral("demo-feedback-5"));
+    ASSERT_TRUE(elsewhere.imageUrl.has_value());
+    EXPECT_EQ(rule.usable(*elsewhere.imageUrl), QString());
 }

@@ -2,12 +2,14 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 
-// A small tinted tile: the value large in its accent colour over the label.
+// A small tinted tile: the value large in its accent colour over the label,
+// under an icon in that colour when it has one.
 Rectangle {
     id: tile
     property string label
     property string value
     property color accent
+    property string iconName: ""
 
     implicitHeight: column.implicitHeight + 24
     radius: 12
@@ -23,6 +25,12 @@ Rectangle {
         y: 12
         width: parent.width - 24
         spacing: 2
+        AppIcon {
+            visible: tile.iconName !== ""
+            name: tile.iconName
+            size: 18
+            color: tile.accent
+        }
         AppText {
             objectName: "statValue"
             width: parent.width

@@ -1,11 +1,12 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Tessaron.Core
 import Tessaron.Theme
 
 // One user of the console's list: the avatar, the name and address, the
-// day they joined. Tapping (or Return) opens the details.
-ItemDelegate {
+// day they joined. Tapping (or Return) opens the details. Built on the
+// template, without a style's extras: a page of rows is made in one frame.
+T.ItemDelegate {
     id: row
     objectName: "userRow"
     property var user
@@ -16,6 +17,8 @@ ItemDelegate {
     Accessible.role: Accessible.Button
     Accessible.name: user ? user.fullName + ", " + user.email : ""
     padding: 12
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     onClicked: activated()
     Keys.onReturnPressed: activated()
     Keys.onEnterPressed: activated()
