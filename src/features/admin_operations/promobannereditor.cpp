@@ -182,7 +182,10 @@ QVariantMap PromoBannerEditor::preview(const QString &title, const QString &cta,
 {
     const PromoBanner banner = draft(title, cta, image);
     QVariantMap view = banner.toVariantMap();
-    view.insert(QStringLiteral("imageUrl"), PromoBannerRepository::servedFrom(banner.imageUrl, m_repository.storage()));
+    // Only a web address is loaded, as on the users' devices.
+    view.insert(QStringLiteral("imageUrl"),
+        isWebAddress(banner.imageUrl) ? PromoBannerRepository::servedFrom(banner.imageUrl, m_repository.storage())
+                                      : QString());
     view.insert(QStringLiteral("featureKey"), banner.featureKey.value_or(QString()));
     return view;
 }
