@@ -145,7 +145,8 @@ void PromoBannerEditor::pickEnd(int choice)
     if (choice < 0 || choice >= EndDays.size())
         return;
     m_endChoice = choice;
-    m_expiresAt = m_clock.now().addSecs(qint64(EndDays.at(choice)) * 86400);
+    // Calendar days of the device: the same clock time, across a change of summer time too.
+    m_expiresAt = m_clock.now().toLocalTime().addDays(EndDays.at(choice));
     Q_EMIT changed();
 }
 

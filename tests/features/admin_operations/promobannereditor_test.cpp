@@ -161,7 +161,7 @@ TEST_F(PromoBannerEditorTest, Saving_ChecksThePictureTheEndAndTheTool_InThatOrde
     };
     for (const Case &c : cases) {
         editor.setFeatureKey(QString::fromUtf8(c.featureKey));
-        editor.pickEndDay(clock.now().date().addDays(c.endDays));
+        editor.pickEndDay(clock.now().toLocalTime().date().addDays(c.endDays));
         const QVariantMap result = save(QStringLiteral("Offer"), c.image);
         EXPECT_EQ(result.value("message").toString(), QString::fromUtf8(c.message)) << c.name;
     }
@@ -191,12 +191,12 @@ TEST_F(PromoBannerEditorTest, Ends_ADayChoiceKeepsTheClock_APickedDayEndsAtItsLa
     EXPECT_EQ(editor.expiresAt(), clock.now().addSecs(345600)) << "a new banner ends in four days";
 
     editor.pickEnd(3);
-    EXPECT_EQ(editor.expiresAt(), clock.now().addDays(7));
-    EXPECT_EQ(editor.expiresAt().time(), QTime(10, 15));
+    EXPECT_EQ(editor.expiresAt().toLocalTime().date(), QDate(2026, 3, 8));
+    EXPECT_EQ(editor.expiresAt().toLocalTime().time(), QTime(10, 15)) << "where summer time starts that week too";
 
-    editor.pickEndDay(clock.now().date());
+    editor.pickEndDay(QDate(2026, 3, 1));
     EXPECT_EQ(editor.endChoice(), PickDate);
-    EXPECT_EQ(editor.expiresAt(), QDateTime(clock.now().date(), QTime(23, 59, 59)));
+    EXPECT_EQ(editor.expiresAt(), QDateTime(QDate(2026, 3, 1), QTime(23, 59, 59)));
 }
 
 TEST_F(PromoBannerEditorTest, AStoredBanner_OpensWithItsValues_AndSavesOverItself)
