@@ -21,9 +21,9 @@ struct Period {
 };
 
 // The app's seven periods, with the windows of the broker-analysis lists.
-constexpr Period Periods[] = {{"1_day", "1 Day", "1D"}, {"3_day", "3 Days", "3D"}, {"1_week", "1 Week", "1W"},
-    {"1_month", "1 Month", "1M"}, {"3_month", "3 Months", "3M"}, {"6_month", "6 Months", "6M"},
-    {"1_year", "1 Year", "1Y"}};
+constexpr Period Periods[]
+    = {{"1_day", "1 Day", "1D"}, {"3_day", "3 Days", "3D"}, {"1_week", "1 Week", "1W"}, {"1_month", "1 Month", "1M"},
+        {"3_month", "3 Months", "3M"}, {"6_month", "6 Months", "6M"}, {"1_year", "1 Year", "1Y"}};
 
 const Period *periodOf(const QJsonValue &timeframe)
 {
@@ -34,8 +34,8 @@ const Period *periodOf(const QJsonValue &timeframe)
     return nullptr;
 }
 
-QJsonObject reply(bool success, const QString &message, qint64 entries, const QString &timeframe,
-    const QString &dateRange = {})
+QJsonObject reply(
+    bool success, const QString &message, qint64 entries, const QString &timeframe, const QString &dateRange = {})
 {
     return {{QStringLiteral("success"), success}, {QStringLiteral("message"), message},
         {QStringLiteral("entries_count"), entries}, {QStringLiteral("timeframe"), timeframe},
@@ -55,7 +55,10 @@ struct AccDistCalculation::Run {
 };
 
 AccDistCalculation::AccDistCalculation(MarketService &market, DocumentStore &store, QString databaseRoot, Clock &clock)
-    : m_market(market), m_store(store), m_databaseRoot(std::move(databaseRoot)), m_clock(clock),
+    : m_market(market),
+      m_store(store),
+      m_databaseRoot(std::move(databaseRoot)),
+      m_clock(clock),
       m_context(std::make_unique<QObject>())
 {
 }
@@ -117,15 +120,15 @@ void AccDistCalculation::call(
             continue;
         WriteOp op;
         op.path = *path;
-        op.fields = ValueCodec::fieldsFromPlain({{QStringLiteral("symbol"), security.symbol},
-            {QStringLiteral("broker_id"), QString::number(flow.broker)},
-            {QStringLiteral("broker_name"), broker ? broker->name : QString()},
-            {QStringLiteral("sector"), universe.sectors()[std::size_t(security.sector)].name},
-            {QStringLiteral("buy_qty"), flow.buyQuantity}, {QStringLiteral("sell_qty"), flow.sellQuantity},
-            {QStringLiteral("buy_amt"), round2(flow.buyAmount)}, {QStringLiteral("sell_amt"), round2(flow.sellAmount)},
-            {QStringLiteral("acc_qty"), flow.net()},
-            {QStringLiteral("acc_amt"), round2(flow.buyAmount - flow.sellAmount)},
-            {QStringLiteral("date_range"), dateRange}});
+        op.fields = ValueCodec::fieldsFromPlain(
+            {{QStringLiteral("symbol"), security.symbol}, {QStringLiteral("broker_id"), QString::number(flow.broker)},
+                {QStringLiteral("broker_name"), broker ? broker->name : QString()},
+                {QStringLiteral("sector"), universe.sectors()[std::size_t(security.sector)].name},
+                {QStringLiteral("buy_qty"), flow.buyQuantity}, {QStringLiteral("sell_qty"), flow.sellQuantity},
+                {QStringLiteral("buy_amt"), round2(flow.buyAmount)},
+                {QStringLiteral("sell_amt"), round2(flow.sellAmount)}, {QStringLiteral("acc_qty"), flow.net()},
+                {QStringLiteral("acc_amt"), round2(flow.buyAmount - flow.sellAmount)},
+                {QStringLiteral("date_range"), dateRange}});
         op.fields.insert(QStringLiteral("updated_at"), updatedAt);
         run->writes.append(op);
         written.insert(id);
@@ -144,7 +147,8 @@ void AccDistCalculation::call(
         }
     }
     m_running.insert(timeframe);
-    QMetaObject::invokeMethod(m_context.get(), [this, run] { step(run); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_context.get(), [this, run] { step(run); }, Qt::QueuedConnection);
 }
 
 void AccDistCalculation::step(const std::shared_ptr<Run> &run)
@@ -154,19 +158,21 @@ void AccDistCalculation::step(const std::shared_ptr<Run> &run)
     run->next = end;
     if (outcome.error) {
         m_running.remove(run->timeframe);
-        run->answer(reply(false, QStringLiteral("Writing the %1 aggregates failed.").arg(run->label), 0,
-                        run->timeframe, run->dateRange),
+        run->answer(reply(false, QStringLiteral("Writing the %1 aggregates failed.").arg(run->label), 0, run->timeframe,
+                        run->dateRange),
             std::nullopt);
         return;
     }
     if (run->next < run->writes.size()) {
-        QMetaObject::invokeMethod(m_context.get(), [this, run] { step(run); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_context.get(), [this, run] { step(run); }, Qt::QueuedConnection);
         return;
     }
     m_running.remove(run->timeframe);
-    run->answer(reply(true,
-                    QStringLiteral("Calculated %1 entries for %2 (%3).").arg(run->entries).arg(run->label, run->dateRange),
-                    run->entries, run->timeframe, run->dateRange),
+    run->answer(
+        reply(true,
+            QStringLiteral("Calculated %1 entries for %2 (%3).").arg(run->entries).arg(run->label, run->dateRange),
+            run->entries, run->timeframe, run->dateRange),
         std::nullopt);
 }
 

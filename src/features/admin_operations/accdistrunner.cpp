@@ -61,9 +61,8 @@ AccDistReply AccDistReply::read(const QVariant &reply)
     return out;
 }
 
-AccDistRunner::AccDistRunner(FirebaseFunctions &functions, QObject *parent) : QObject(parent), m_functions(functions)
-{
-}
+AccDistRunner::AccDistRunner(FirebaseFunctions &functions, QObject *parent)
+    : QObject(parent), m_functions(functions) { }
 
 QVariantList AccDistRunner::timeframes() const
 {
@@ -123,8 +122,8 @@ QCoro::Task<> AccDistRunner::calculate(AccDistTimeframe timeframe)
     Q_EMIT changed();
     QPointer<AccDistRunner> self(this);
     const QString label = accdisttimeframe::label(timeframe);
-    const QVariantMap args {{QStringLiteral("timeframe"), accdisttimeframe::key(timeframe)},
-        {QStringLiteral("force"), true}};
+    const QVariantMap args {
+        {QStringLiteral("timeframe"), accdisttimeframe::key(timeframe)}, {QStringLiteral("force"), true}};
     QString result;
     QString snack;
     bool ok = false;

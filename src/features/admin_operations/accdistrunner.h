@@ -6,8 +6,8 @@
 #include "market/models/accdisttimeframe.h"
 
 #include <QHash>
-#include <QSet>
 #include <QObject>
+#include <QSet>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -73,8 +73,8 @@ private:
     bool m_sequence = false;
 };
 
-inline const auto accDistRunnerProvider = construct<AccDistRunner>(
-    "accDistRunnerProvider", ProviderLifetime::AutoDispose, firebaseFunctionsProvider);
+inline const auto accDistRunnerProvider
+    = construct<AccDistRunner>("accDistRunnerProvider", ProviderLifetime::AutoDispose, firebaseFunctionsProvider);
 
 // QML: AccDistRunnerWatch { id: runner } gives runner.value.
 class AccDistRunnerWatch : public ProviderWatchOf<AccDistRunner> {

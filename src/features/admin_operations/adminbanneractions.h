@@ -41,7 +41,8 @@ class AdminBannerActionsWatch : public ProviderWatchOf<AdminBannerActions> {
     QML_ELEMENT
     Q_PROPERTY(tessaron::AdminBannerActions *value READ value NOTIFY valueChanged)
 public:
-    explicit AdminBannerActionsWatch(QObject *parent = nullptr) : ProviderWatchOf(adminBannerActionsProvider, parent) { }
+    explicit AdminBannerActionsWatch(QObject *parent = nullptr)
+        : ProviderWatchOf(adminBannerActionsProvider, parent) { }
 };
 
 } // namespace tessaron

@@ -125,8 +125,8 @@ QCoro::Task<QVariantMap> AdminBrokers::saveTask(QVariantMap fields, QString id)
     try {
         QCoro::Task<> writing = editing ? m_repository.updateBroker(broker) : m_repository.addBroker(broker);
         co_await std::move(writing);
-        result = outcome(
-            true, editing ? QStringLiteral("Broker updated successfully") : QStringLiteral("Broker added successfully"));
+        result = outcome(true,
+            editing ? QStringLiteral("Broker updated successfully") : QStringLiteral("Broker added successfully"));
     } catch (...) {
         result = outcome(false, QStringLiteral("Error: ") + errorText(std::current_exception()));
     }

@@ -238,9 +238,9 @@ QCoro::Task<QVariantMap> PromoBannerEditor::uploadTask()
     if (m_uploading || m_saving)
         co_return result;
     QPointer<PromoBannerEditor> self(this);
-    QCoro::Task<std::optional<QList<PickedImportFile>>> picking = m_picker.pickFiles(
-        {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("webp"),
-            QStringLiteral("gif"), QStringLiteral("bmp")});
+    QCoro::Task<std::optional<QList<PickedImportFile>>> picking
+        = m_picker.pickFiles({QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+            QStringLiteral("webp"), QStringLiteral("gif"), QStringLiteral("bmp")});
     const std::optional<QList<PickedImportFile>> picked = co_await std::move(picking);
     if (!self || !picked || picked->isEmpty())
         co_return result;
@@ -272,8 +272,8 @@ QCoro::Task<QVariantMap> PromoBannerEditor::uploadTask()
         FirebaseStorage *storage = m_storage.get();
         if (!storage)
             throw std::runtime_error("no storage service configured");
-        QCoro::Task<StorageMetadata> uploading = storage->upload(
-            path, bytes, contentTypeOf(extensionOf(name)), QStringLiteral("public,max-age=604800"));
+        QCoro::Task<StorageMetadata> uploading
+            = storage->upload(path, bytes, contentTypeOf(extensionOf(name)), QStringLiteral("public,max-age=604800"));
         const StorageMetadata stored = co_await std::move(uploading);
         QUrl address = stored.downloadUrl;
         if (address.isEmpty()) {

@@ -37,8 +37,9 @@ class AccDistRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QObject::connect(&runner, &AccDistRunner::reported,
-            [this](bool success, const QString &message) { reports.append({success, message}); });
+        QObject::connect(&runner, &AccDistRunner::reported, [this](bool success, const QString &message) {
+            reports.append({success, message});
+        });
     }
     QString timeframeOf(int call) const { return functions.arguments.at(call).value("timeframe").toString(); }
 
@@ -69,8 +70,8 @@ TEST_F(AccDistRunnerTest, Replies_WithTheirDefaults_BecomeTheResultAndTheSnackBa
         const char *snack;
     };
     const Case cases[] = {
-        {"counted", QVariantMap {{"success", true}, {"entries_count", qint64(1250)}},
-            "Success: 1250 entries processed", true, "1 Day: 1250 entries processed"},
+        {"counted", QVariantMap {{"success", true}, {"entries_count", qint64(1250)}}, "Success: 1250 entries processed",
+            true, "1 Day: 1250 entries processed"},
         {"no count", QVariantMap {{"success", true}}, "Success: 0 entries processed", true,
             "1 Day: 0 entries processed"},
         {"refused without a message", QVariantMap {{"success", false}}, "Failed: Unknown result", false,

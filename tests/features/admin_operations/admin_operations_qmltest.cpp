@@ -7,9 +7,9 @@
 #include "core/firebase/testing/fakefirebasefunctions.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/firebase/timestamp.h"
+#include "fakeclock.h"
 #include "market/repositories/stockrepository.h"
 #include "market/repositories/stockrepositoryproviders.h"
-#include "fakeclock.h"
 #include "qmltestoverrides.h"
 
 #include <QtQml/qqml.h>

@@ -36,7 +36,8 @@ protected:
     AdminBrokersTest()
     {
         container.overrideWithValue<Firestore>(firestoreProvider, db);
-        db->putDocument("my_brokers/b", {{"name", "Bravo Securities"}, {"email", "b@x.np"}, {"phone", "2"}, {"order", 2}});
+        db->putDocument(
+            "my_brokers/b", {{"name", "Bravo Securities"}, {"email", "b@x.np"}, {"phone", "2"}, {"order", 2}});
         db->putDocument("my_brokers/a", {{"name", "Alpha Capital"}, {"email", "a@x.np"}, {"phone", "1"}, {"order", 0}});
         db->putDocument("my_brokers/c", {{"name", "Charlie Stock"}, {"email", "c@x.np"}, {"phone", "3"}, {"order", 1}});
     }

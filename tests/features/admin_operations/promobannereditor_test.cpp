@@ -86,8 +86,8 @@ protected:
     PromoBannerRepository repository {*db, clock};
     AdminPromoBanners banners {repository};
     PreparedPicker picker;
-    PromoBannerEditor editor {repository, banners, Lazy<FirebaseStorage>(container, firebaseStorageProvider), picker,
-        clock};
+    PromoBannerEditor editor {
+        repository, banners, Lazy<FirebaseStorage>(container, firebaseStorageProvider), picker, clock};
 };
 
 } // namespace
@@ -134,7 +134,8 @@ TEST_F(PromoBannerEditorTest, AnImageOfFiveMegabytes_IsUploaded_AndOneByteMore_I
     // A failed upload says what to do instead.
     storage->failing = true;
     const QVariantMap failed = test::waitFor(editor.uploadTask());
-    EXPECT_EQ(failed.value("message"), QStringLiteral("Could not upload the image. You can paste an image link instead."));
+    EXPECT_EQ(
+        failed.value("message"), QStringLiteral("Could not upload the image. You can paste an image link instead."));
 }
 
 TEST_F(PromoBannerEditorTest, Saving_ChecksThePictureTheEndAndTheTool_InThatOrder_BeforeWriting)

@@ -81,10 +81,11 @@ TEST_F(AccDistCalculationTest, WithoutTheBooleanClaim_TheCalculationIsRefused_An
     const qint64 before = weekRows();
     signIn(StandinProcess::DemoEmail, StandinProcess::demoPassword());
     EXPECT_EQ(refusalOf(QStringLiteral("1_week")), QStringLiteral("permission-denied"));
-    ASSERT_TRUE(standin().setClaims(
-        QString::fromLatin1(StandinProcess::DemoEmail), QJsonObject {{QStringLiteral("admin"), QStringLiteral("true")}}));
+    ASSERT_TRUE(standin().setClaims(QString::fromLatin1(StandinProcess::DemoEmail),
+        QJsonObject {{QStringLiteral("admin"), QStringLiteral("true")}}));
     signIn(StandinProcess::DemoEmail, StandinProcess::demoPassword());
-    EXPECT_EQ(refusalOf(QStringLiteral("1_week")), QStringLiteral("permission-denied")) << "the text \"true\" is no claim";
+    EXPECT_EQ(refusalOf(QStringLiteral("1_week")), QStringLiteral("permission-denied"))
+        << "the text \"true\" is no claim";
     ASSERT_TRUE(standin().setClaims(QString::fromLatin1(StandinProcess::DemoEmail), QJsonObject()));
     tokens->token.clear();
     EXPECT_EQ(refusalOf(QStringLiteral("1_week")), QStringLiteral("unauthenticated"));

@@ -67,8 +67,8 @@ protected:
     QList<StoredDocument> stored(const QString &timeframe) const
     {
         QString error;
-        return store->collection(*ResourcePath::fromRelative(QStringLiteral("broker_aggregates/data"), &error),
-            timeframe, false);
+        return store->collection(
+            *ResourcePath::fromRelative(QStringLiteral("broker_aggregates/data"), &error), timeframe, false);
     }
     void settle(const std::shared_ptr<Outcome> &outcome)
     {

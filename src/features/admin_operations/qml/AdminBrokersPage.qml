@@ -247,12 +247,18 @@ Page {
                     spacing: 6
                     width: parent.width
                     Rectangle {
+                        id: codeChip
                         visible: broker.brokerCode !== ""
                         width: codeText.implicitWidth + 12; height: 18; radius: 4
                         color: Qt.rgba(0.486, 0.227, 0.929, 0.12)
                         AppText { id: codeText; anchors.centerIn: parent; text: "Code: " + broker.brokerCode; style: AppTextStyle.text11SemiBold; color: "#7C3AED" }
                     }
-                    AppText { width: parent.width - 120; text: broker.email; style: AppTextStyle.text12Regular.textSecondary; elide: Text.ElideRight }
+                    AppText {
+                        width: parent.width - (codeChip.visible ? codeChip.width + parent.spacing : 0)
+                        text: broker.email
+                        style: AppTextStyle.text12Regular.textSecondary
+                        elide: Text.ElideRight
+                    }
                 }
                 AppText { width: parent.width; text: broker.phone; style: AppTextStyle.text12Regular.textSecondary; elide: Text.ElideRight }
             }
@@ -261,26 +267,26 @@ Page {
                 anchors.right: parent.right
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                ToolButton {
+                AdminIconButton {
                     objectName: "brokerWebsite"
                     visible: broker.website !== ""
-                    focusPolicy: Qt.StrongFocus
-                    Accessible.name: "Open website of " + broker.name
-                    contentItem: AppIcon { name: "globe"; size: 18; color: AppColors.info }
+                    iconName: "globe"
+                    tint: AppColors.info
+                    name: "Open website of " + broker.name
                     onClicked: if (actions.value) actions.value.launchUrl(broker.website)
                 }
-                ToolButton {
+                AdminIconButton {
                     objectName: "editBroker"
-                    focusPolicy: Qt.StrongFocus
-                    Accessible.name: "Edit " + broker.name
-                    contentItem: AppIcon { name: "pencil"; size: 18; color: AppColors.brandGreen }
+                    iconName: "pencil"
+                    tint: AppColors.brandGreen
+                    name: "Edit " + broker.name
                     onClicked: page.editBroker(broker)
                 }
-                ToolButton {
+                AdminIconButton {
                     objectName: "deleteBroker"
-                    focusPolicy: Qt.StrongFocus
-                    Accessible.name: "Delete " + broker.name
-                    contentItem: AppIcon { name: "trash-2"; size: 18; color: AppColors.loss }
+                    iconName: "trash-2"
+                    tint: AppColors.loss
+                    name: "Delete " + broker.name
                     onClicked: page.deleteBroker(broker)
                 }
             }
@@ -321,20 +327,18 @@ Page {
                 anchors.right: parent.right
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                ToolButton {
+                AdminIconButton {
                     objectName: "moveUp"
                     enabled: position > 0
-                    focusPolicy: Qt.StrongFocus
-                    Accessible.name: "Move " + broker.name + " up"
-                    contentItem: AppIcon { name: "arrow-up"; size: 18; color: parent.enabled ? AppColors.textSecondary : AppColors.border }
+                    iconName: "arrow-up"
+                    name: "Move " + broker.name + " up"
                     onClicked: page.move(position, position - 1)
                 }
-                ToolButton {
+                AdminIconButton {
                     objectName: "moveDown"
                     enabled: position < working.count - 1
-                    focusPolicy: Qt.StrongFocus
-                    Accessible.name: "Move " + broker.name + " down"
-                    contentItem: AppIcon { name: "arrow-down"; size: 18; color: parent.enabled ? AppColors.textSecondary : AppColors.border }
+                    iconName: "arrow-down"
+                    name: "Move " + broker.name + " down"
                     onClicked: page.move(position, position + 1)
                 }
             }

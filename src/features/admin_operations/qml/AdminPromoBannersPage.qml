@@ -180,26 +180,21 @@ Page {
                         id: controls
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 2
-                        Switch {
+                        spacing: 10
+                        // It shows the stored flag: a refused write leaves it as it was.
+                        DeskSwitch {
                             objectName: "bannerSwitch"
-                            checked: tile.modelData.isActive
-                            focusPolicy: Qt.StrongFocus
+                            anchors.verticalCenter: parent.verticalCenter
+                            value: tile.modelData.isActive
+                            changeAction: on => page.toggle(tile.modelData, on)
                             Accessible.name: "Published"
-                            // It shows the stored flag: a refused write leaves it as it was.
-                            onToggled: {
-                                const wanted = checked
-                                checked = Qt.binding(() => tile.modelData.isActive)
-                                page.toggle(tile.modelData, wanted)
-                            }
                         }
-                        ToolButton {
+                        AdminIconButton {
                             objectName: "deleteBanner"
-                            focusPolicy: Qt.StrongFocus
-                            Accessible.name: "Delete"
-                            ToolTip.visible: hovered
-                            ToolTip.text: "Delete"
-                            contentItem: AppIcon { name: "trash-2"; size: 18; color: AppColors.loss }
+                            anchors.verticalCenter: parent.verticalCenter
+                            iconName: "trash-2"
+                            tint: AppColors.loss
+                            name: "Delete"
                             onClicked: page.remove(tile.modelData)
                         }
                     }

@@ -21,7 +21,8 @@ Page {
     objectName: "promoBannerEditorPage"
     background: Rectangle { color: AppColors.background }
 
-    required property string bannerId
+    // The stored banner to edit; "" for a new one.
+    property string bannerId: ""
     property Router router
 
     AppRouterWatch { id: appRouter }
@@ -142,7 +143,7 @@ Page {
             focusPolicy: Qt.StrongFocus
             Accessible.name: "Preview"
             onClicked: page.preview()
-            background: null
+            background: Rectangle { radius: 8; color: "transparent"; border.width: parent.visualFocus ? 2 : 0; border.color: AppColors.brandGreen }
             contentItem: Row {
                 spacing: 6
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "eye"; size: 18; color: AppColors.brandGreen }
@@ -167,8 +168,8 @@ Page {
         background: Rectangle {
             radius: 10
             color: AppColors.surface
-            border.width: parent.activeFocus ? 2 : 0
-            border.color: AppColors.brandGreen
+            border.width: parent.activeFocus ? 2 : 1
+            border.color: parent.activeFocus ? AppColors.brandGreen : AppColors.border
         }
     }
     component PickerTile: ItemDelegate {
@@ -417,15 +418,14 @@ Page {
                         style: AppTextStyle.text12Regular.textSecondary
                     }
                 }
-                Switch {
+                DeskSwitch {
                     objectName: "publishedSwitch"
                     anchors.right: parent.right
-                    anchors.rightMargin: 8
+                    anchors.rightMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
-                    checked: page.editor ? page.editor.isActive : true
-                    focusPolicy: Qt.StrongFocus
+                    value: page.editor ? page.editor.isActive : true
+                    changeAction: on => { if (page.editor) page.editor.isActive = on }
                     Accessible.name: "Published"
-                    onToggled: if (page.editor) page.editor.isActive = checked
                 }
             }
 
