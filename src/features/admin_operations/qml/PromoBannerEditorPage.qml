@@ -30,6 +30,8 @@ Page {
     PromoBannerEditorWatch { id: watch }
     ServiceOpenerWatch { id: opener }
     readonly property var editor: watch.value
+    // The desktop chrome's title, as the app bar's.
+    readonly property string pageTitle: editor && editor.isEdit ? "Edit banner" : "New banner"
     readonly property bool busy: editor !== null && (editor.saving || editor.uploading)
     readonly property var cardBanner: editor ? editor.preview(nameField.text, ctaField.text, imageField.text) : null
     readonly property var endLabels: ["1 day", "3 days", "4 days", "7 days", "14 days", "Pick date"]
@@ -136,7 +138,7 @@ Page {
     CustomAppBar {
         id: bar
         width: parent.width
-        title: page.editor && page.editor.isEdit ? "Edit banner" : "New banner"
+        title: page.pageTitle
         router: page.router
         actions: ToolButton {
             objectName: "previewBanner"
