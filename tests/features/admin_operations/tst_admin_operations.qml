@@ -117,8 +117,23 @@ TestCase {
         tap(findChild(page, "reorderButton"))
         tryVerify(() => shown(page, "reorderCard").length === before.length, 2000)
         tap(shown(page, "moveDown")[0])
-        tryVerify(() => { waitForRendering(page); return cardNames(page, "reorderCard")[0] === before[1] }, 2000)
+        tryVerify(() => cardNames(page, "reorderCard")[0] === before[1], 2000)
         compare(cardNames(page, "reorderCard")[1], before[0])
+        // Dragged by its handle two places down, the first card lands third.
+        const third = cardNames(page, "reorderCard")
+        const dragged = shown(page, "reorderCard").sort((a, b) => a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y)[0]
+        const handle = findChild(dragged, "dragHandle")
+        // The pointer goes by the list, which stays put while the card moves.
+        const list = findChild(page, "brokerList")
+        const start = handle.mapToItem(list, handle.width / 2, handle.height / 2)
+        const dy = 2 * (dragged.height + 10)
+        wait(600) // past the double-press interval of the tap before
+        mousePress(list, start.x, start.y)
+        for (let step = 1; step <= 10; ++step)
+            mouseMove(list, start.x, start.y + dy * step / 10)
+        mouseRelease(list, start.x, start.y + dy)
+        tryVerify(() => cardNames(page, "reorderCard")[2] === third[0], 2000)
+        compare(cardNames(page, "reorderCard").slice(0, 2), [third[1], third[2]])
         tap(findChild(page, "cancelReorder"))
         tryVerify(() => shown(page, "brokerCard").length === before.length, 2000)
         compare(cardNames(page, "brokerCard"), before, "cancel writes nothing")

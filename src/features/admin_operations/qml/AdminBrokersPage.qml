@@ -296,6 +296,7 @@ Page {
     Component {
         id: reorderCard
         Rectangle {
+            id: dragged
             objectName: "reorderCard"
             readonly property var broker: parent ? parent.entry : ({})
             readonly property int position: parent ? parent.position : 0
@@ -304,11 +305,41 @@ Page {
             color: AppColors.card
             border.width: 1
             border.color: Qt.rgba(0, 0.62, 0.447, 0.5)
-            AppIcon { id: handle; x: 12; anchors.verticalCenter: parent.verticalCenter; name: "grip-vertical"; size: 18; color: AppColors.textTertiary }
+            // Drawn raised while it is dragged; dropped, it takes the place it is over.
+            z: grab.active ? 10 : 0
+            scale: grab.active ? 1.02 : 1
+            Behavior on scale { NumberAnimation { duration: 120 } }
+            Item {
+                id: handle
+                objectName: "dragHandle"
+                width: 40
+                height: parent.height
+                AppIcon { x: 12; anchors.verticalCenter: parent.verticalCenter; name: "grip-vertical"; size: 18; color: grab.active ? AppColors.brandGreen : AppColors.textTertiary }
+                DragHandler {
+                    id: grab
+                    target: dragged
+                    xAxis.enabled: false
+                    // The list does not scroll away under a card being dragged.
+                    grabPermissions: PointerHandler.TakeOverForbidden
+                    property point lastPoint
+                    onCentroidChanged: if (active) lastPoint = centroid.scenePosition
+                    // Dropped, the card takes the place under the pointer.
+                    onActiveChanged: {
+                        if (active)
+                            return
+                        const from = dragged.position
+                        const over = list.contentItem.mapFromItem(null, lastPoint.x, lastPoint.y)
+                        let to = list.indexAt(list.width / 2, over.y)
+                        if (to < 0)
+                            to = over.y < 0 ? 0 : working.count - 1
+                        dragged.y = 0
+                        page.move(from, to)
+                    }
+                }
+            }
             Rectangle {
                 id: square
                 anchors.left: handle.right
-                anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 width: 30; height: 30; radius: 6
                 color: Qt.rgba(0, 0.62, 0.447, 0.12)
