@@ -26,6 +26,9 @@
 #include "standin/core/functionregistry.h"
 #include "standin/firestore/devicesessionfunctions.h"
 #include "standin/firestore/firestoreroutes.h"
+#ifdef TESSARON_STANDIN_WITH_ADMIN
+#include "standin/admin/accdistfunction.h"
+#endif
 #ifdef TESSARON_STANDIN_WITH_RESEARCH
 #include "standin/research/referenceseed.h"
 #include "standin/research/researchseed.h"
@@ -139,6 +142,14 @@ int main(int argc, char **argv)
             QStringLiteral("projects/%1/databases/(default)/documents").arg(backend.projectId()), market.data(),
             clock.now()))
         qCWarning(lcStandin) << "Cannot write the reference documents";
+#endif
+#if defined(TESSARON_STANDIN_WITH_ADMIN) && defined(TESSARON_STANDIN_WITH_FIRESTORE)
+    std::unique_ptr<AccDistCalculation> accDist;
+    if (documents) {
+        accDist = std::make_unique<AccDistCalculation>(market, *documents,
+            QStringLiteral("projects/%1/databases/(default)/documents").arg(backend.projectId()), clock);
+        accDist->registerIn(backend.functions());
+    }
 #endif
 #ifdef TESSARON_STANDIN_WITH_ALERTS
     TargetAlertService targetAlerts(

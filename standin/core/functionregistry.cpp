@@ -49,6 +49,41 @@ int FunctionsError::httpStatus(const QString &status)
     return Statuses.value(status, 500);
 }
 
+void FunctionRegistry::add(const QString &name, Handler handler)
+{
+    m_deferred.remove(name);
+    m_handlers.insert(name, std::move(handler));
+}
+
+void FunctionRegistry::addDeferred(const QString &name, DeferredHandler handler)
+{
+    m_handlers.remove(name);
+    m_deferred.insert(name, std::move(handler));
+}
+
+void FunctionRegistry::call(
+    const QString &name, const QJsonValue &data, const std::optional<AuthClaims> &caller, const Answer &answer) const
+{
+    const auto deferred = m_deferred.constFind(name);
+    if (deferred == m_deferred.cend()) {
+        try {
+            answer(call(name, data, caller), std::nullopt);
+        } catch (const FunctionsError &error) {
+            answer(QJsonValue(), error);
+        }
+        return;
+    }
+    try {
+        deferred.value()(data, caller, answer);
+    } catch (const FunctionsError &error) {
+        answer(QJsonValue(), error);
+    } catch (const std::exception &error) {
+        qCWarning(lcStandin).noquote() << "Function" << name
+                                       << "failed:" << redactSecrets(QString::fromUtf8(error.what()));
+        answer(QJsonValue(), FunctionsError(QStringLiteral("INTERNAL"), QStringLiteral("INTERNAL")));
+    }
+}
+
 QJsonValue FunctionRegistry::call(
     const QString &name, const QJsonValue &data, const std::optional<AuthClaims> &caller) const
 {
@@ -77,7 +112,7 @@ void addPingFunction(FunctionRegistry &registry)
 void registerFunctionRoutes(Server &server, const TokenVerifier &verifier, const FunctionRegistry &registry)
 {
     server.addRoute(QStringLiteral("POST"), QStringLiteral("/{project}/%1/{name}").arg(QLatin1String(Region)),
-        [&verifier, &registry](const Request &request) {
+        Server::AsyncHandler([&verifier, &registry](const Request &request, Responder responder) {
             try {
                 const QString name = request.param(QStringLiteral("name"));
                 if (request.param(QStringLiteral("project")) != verifier.projectId())
@@ -94,13 +129,19 @@ void registerFunctionRoutes(Server &server, const TokenVerifier &verifier, const
                 const auto body = request.jsonObject();
                 if (!body || !body->contains(QStringLiteral("data")))
                     throw FunctionsError(QStringLiteral("INVALID_ARGUMENT"), QStringLiteral("Bad Request"));
-                const QJsonValue result = registry.call(name, body->value(QStringLiteral("data")), caller);
-                return Response::json(QJsonObject {
-                    {QStringLiteral("result"), result.isUndefined() ? QJsonValue(QJsonValue::Null) : result}});
+                registry.call(name, body->value(QStringLiteral("data")), caller,
+                    [responder](const QJsonValue &result, const std::optional<FunctionsError> &refusal) mutable {
+                        if (refusal) {
+                            responder.send(errorResponse(*refusal));
+                            return;
+                        }
+                        responder.send(Response::json(QJsonObject {
+                            {QStringLiteral("result"), result.isUndefined() ? QJsonValue(QJsonValue::Null) : result}}));
+                    });
             } catch (const FunctionsError &error) {
-                return errorResponse(error);
+                responder.send(errorResponse(error));
             }
-        });
+        }));
 }
 
 } // namespace tessaron::standin

@@ -41,16 +41,28 @@ private:
 class FunctionRegistry {
 public:
     using Handler = std::function<QJsonValue(const QJsonValue &data, const std::optional<AuthClaims> &caller)>;
+    // The answer of a call: the result, or the refusal when there is one.
+    using Answer = std::function<void(const QJsonValue &result, const std::optional<FunctionsError> &refusal)>;
+    // A function that answers later (work spread over the event loop): it
+    // calls `answer` once, or throws FunctionsError before answering.
+    using DeferredHandler
+        = std::function<void(const QJsonValue &data, const std::optional<AuthClaims> &caller, Answer answer)>;
 
     // A later registration under the same name replaces the earlier one.
-    void add(const QString &name, Handler handler) { m_handlers.insert(name, std::move(handler)); }
-    bool contains(const QString &name) const { return m_handlers.contains(name); }
-    // Throws FunctionsError ("NOT_FOUND" for an unknown name; "INTERNAL"
-    // without details for any other exception of the handler).
+    void add(const QString &name, Handler handler);
+    void addDeferred(const QString &name, DeferredHandler handler);
+    bool contains(const QString &name) const { return m_handlers.contains(name) || m_deferred.contains(name); }
+    // Throws FunctionsError ("NOT_FOUND" for an unknown name, or one that
+    // answers later; "INTERNAL" without details for any other exception of
+    // the handler).
     QJsonValue call(const QString &name, const QJsonValue &data, const std::optional<AuthClaims> &caller) const;
+    // Any function; a plain one answers before this returns.
+    void call(const QString &name, const QJsonValue &data, const std::optional<AuthClaims> &caller,
+        const Answer &answer) const;
 
 private:
     QHash<QString, Handler> m_handlers;
+    QHash<QString, DeferredHandler> m_deferred;
 };
 
 // "ping": answers {pong: true, uid: the caller's uid or null}.

@@ -177,6 +177,23 @@ QList<ReferenceDocument> referenceDocuments(const MarketData &market, const QDat
             {"holdingListedDate", "holdingPublicShares", "holdingPublicSharePercent", "holdingPromoterShares",
                 "holdingPromoterSharePercent", "holdingUnlockingDate"}});
     }
+    // The console's broker directory: the first eight active member firms,
+    // in their member order; one without a web site or an address.
+    n = 0;
+    for (const BrokerFirm &firm : market.universe().brokers()) {
+        if (!firm.active || n == 8)
+            continue;
+        const QString created = nepalTime(today.addDays(-90 + n), 10);
+        const bool bare = n == 5;
+        docs.append({QStringLiteral("my_brokers/seed-broker-%1").arg(n + 1, 2, 10, QLatin1Char('0')),
+            {{"name", firm.name}, {"brokerCode", QString::number(firm.id)},
+                {"email", QStringLiteral("info@broker%1.example.com").arg(firm.id)}, {"phone", firm.phone},
+                {"address", bare ? QString() : QStringLiteral("Ward %1, Kathmandu").arg(firm.id % 32 + 1)},
+                {"website", bare ? QString() : QStringLiteral("broker%1.example.com").arg(firm.id)}, {"order", n},
+                {"createdAt", created}},
+            {"createdAt"}, {}});
+        ++n;
+    }
     return docs;
 }
 

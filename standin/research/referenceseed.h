@@ -24,7 +24,8 @@ struct ReferenceDocument {
 // "promoter_unlocks" (locks that ended, end today, in 3, 20 and 200 days,
 // held by promoters and by mutual funds), "education" (three categories,
 // one article with a picture, one unpublished), "tradeable_stocks" (one
-// removed) and the six holding fields of a few "stocks" documents.
+// removed), the six holding fields of a few "stocks" documents and the
+// console's broker directory "my_brokers" (eight firms by "order").
 QList<ReferenceDocument> referenceDocuments(const MarketData &market, const QDateTime &now);
 // Writes them under fixed ids at each start; other ids and the other fields
 // of "stocks" documents stay.

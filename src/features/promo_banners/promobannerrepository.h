@@ -49,6 +49,8 @@ public:
     // A picture address of the production storage service, moved onto
     // `storage`; any other address as it is.
     static QString servedFrom(const QString &address, const QUrl &storage);
+    // The storage service of this run's pictures; empty when none is configured.
+    const QUrl &storage() const { return m_storage; }
 
 protected:
     PromoBannerRepository() = default; // a test's fake

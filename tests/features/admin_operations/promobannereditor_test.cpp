@@ -1,0 +1,220 @@
+#include "features/admin_operations/promobannereditor.h"
+
+#include "core/firebase/storage/firebasestorage.h"
+#include "core/firebase/storage/storageexception.h"
+#include "core/firebase/testing/fakefirestore.h"
+#include "core/firebase/timestamp.h"
+#include "features/promo_banners/promobannerrepository.h"
+#include "market/portfolio_import/portfolioimportservice.h"
+
+#include "asynctesting.h"
+#include "fakeclock.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+using namespace tessaron::promobanneredit;
+
+namespace {
+
+// The file dialog, answered with a prepared file.
+class PreparedPicker : public ImportFilePicker {
+public:
+    QCoro::Task<std::optional<QList<PickedImportFile>>> pickFiles(QStringList) override
+    {
+        if (!file)
+            co_return std::nullopt;
+        co_return QList<PickedImportFile> {*file};
+    }
+    std::optional<PickedImportFile> file;
+};
+
+// The bucket: what was stored, under which name and type.
+class RecordingStorage : public FirebaseStorage {
+public:
+    struct Stored {
+        QByteArray bytes;
+        StorageMetadata metadata;
+    };
+    QCoro::Task<StorageMetadata> upload(QString path, QByteArray bytes, QString type, QString cache) override
+    {
+        if (failing) {
+            failing = false;
+            throw StorageException(QStringLiteral("unauthorized"), QStringLiteral("refused"));
+        }
+        StorageMetadata metadata;
+        metadata.contentType = type;
+        metadata.cacheControl = cache;
+        metadata.downloadUrl = QUrl(QStringLiteral("https://storage.invalid/") + path);
+        objects.insert(path, {bytes, metadata});
+        co_return metadata;
+    }
+    QCoro::Task<QUrl> downloadUrl(QString path) override { co_return objects.value(path).metadata.downloadUrl; }
+    QCoro::Task<> remove(QString path) override
+    {
+        objects.remove(path);
+        co_return;
+    }
+    QMap<QString, Stored> objects;
+    bool failing = false;
+};
+
+class PromoBannerEditorTest : public ::testing::Test {
+protected:
+    PromoBannerEditorTest()
+    {
+        container.overrideWithValue<FirebaseStorage>(firebaseStorageProvider, storage);
+        db->putDocument(QStringLiteral("app_config/promo_banners/items/stored"),
+            {{"title", "Stored"}, {"imageUrl", "https://example.com/a.png"}, {"action", "feature"},
+                {"featureKey", "no_such_tool"}, {"frequency", "once"}, {"isActive", true},
+                {"expiresAt", QVariant::fromValue(Timestamp::fromDateTime(clock.now().addDays(2)))}});
+    }
+    QVariantMap save(const QString &title, const QString &image)
+    {
+        QVariantMap result = test::waitFor(editor.saveTask(title, QString(), image));
+        QCoreApplication::processEvents(); // the list follows the database
+        return result;
+    }
+
+    // Sunday 10:15 in the device's zone, whatever it is.
+    test::FakeClock clock {QDateTime(QDate(2026, 3, 1), QTime(10, 15))};
+    std::shared_ptr<FakeFirestore> db = std::make_shared<FakeFirestore>(clock);
+    std::shared_ptr<RecordingStorage> storage = std::make_shared<RecordingStorage>();
+    ProviderContainer container;
+    PromoBannerRepository repository {*db, clock};
+    AdminPromoBanners banners {repository};
+    PreparedPicker picker;
+    PromoBannerEditor editor {
+        repository, banners, Lazy<FirebaseStorage>(container, firebaseStorageProvider), picker, clock};
+};
+
+} // namespace
+
+TEST(PromoBannerUpload, TheStoredName_TakesTheLowerCasedExtension_AndItsType)
+{
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(1767000000123);
+    const struct {
+        const char *file;
+        const char *path;
+        const char *type;
+    } cases[] = {
+        {"photo.JPEG", "promo_banners/1767000000123.jpg", "image/jpeg"},
+        {"offer.png", "promo_banners/1767000000123.png", "image/png"},
+        {"banner.final.webp", "promo_banners/1767000000123.webp", "image/webp"},
+        {"moving.gif", "promo_banners/1767000000123.gif", "image/jpeg"},
+        {"noextension", "promo_banners/1767000000123.noextension", "image/jpeg"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(uploadPath(QString::fromUtf8(c.file), at), QString::fromUtf8(c.path)) << c.file;
+        EXPECT_EQ(contentTypeOf(extensionOf(QString::fromUtf8(c.file))), QString::fromUtf8(c.type)) << c.file;
+    }
+}
+
+TEST_F(PromoBannerEditorTest, AnImageOfFiveMegabytes_IsUploaded_AndOneByteMore_IsRefused)
+{
+    picker.file = PickedImportFile {QStringLiteral("photo.JPEG"), QByteArray(MaxImageBytes + 1, 'x'), {}};
+    const QVariantMap refused = test::waitFor(editor.uploadTask());
+    EXPECT_EQ(refused.value("message"), QStringLiteral("Choose an image smaller than 5 MB."));
+    EXPECT_TRUE(storage->objects.isEmpty());
+
+    picker.file = PickedImportFile {QStringLiteral("photo.JPEG"), QByteArray(MaxImageBytes, 'x'), {}};
+    const QVariantMap taken = test::waitFor(editor.uploadTask());
+    EXPECT_EQ(taken.value("message"), QString());
+    const QString path = QStringLiteral("promo_banners/%1.jpg").arg(clock.now().toMSecsSinceEpoch());
+    ASSERT_TRUE(storage->objects.contains(path)) << storage->objects.keys().join(',').toStdString();
+    const auto stored = storage->objects.constFind(path);
+    EXPECT_EQ(stored->bytes.size(), MaxImageBytes);
+    EXPECT_EQ(stored->metadata.contentType, QStringLiteral("image/jpeg"));
+    EXPECT_EQ(stored->metadata.cacheControl, QStringLiteral("public,max-age=604800"));
+    EXPECT_EQ(taken.value("imageUrl").toString(), stored->metadata.downloadUrl.toString());
+    EXPECT_FALSE(editor.uploading());
+
+    // A failed upload says what to do instead.
+    storage->failing = true;
+    const QVariantMap failed = test::waitFor(editor.uploadTask());
+    EXPECT_EQ(
+        failed.value("message"), QStringLiteral("Could not upload the image. You can paste an image link instead."));
+}
+
+TEST_F(PromoBannerEditorTest, Saving_ChecksThePictureTheEndAndTheTool_InThatOrder_BeforeWriting)
+{
+    editor.open(QString());
+    const QString image = QStringLiteral("https://example.com/banner.png");
+    struct Case {
+        const char *name;
+        QString image;
+        int endDays; // from now; 0 keeps the editor's
+        const char *featureKey;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"everything wrong", QString(), -1, "", "Add the banner image."},
+        {"spaces for a picture", QStringLiteral("   "), 3, "", "Add the banner image."},
+        {"not a web link", QStringLiteral("file:///etc/passwd"), -1, "",
+            "The image link must start with http:// or https://."},
+        {"script link", QStringLiteral("javascript:alert(1)"), 3, "",
+            "The image link must start with http:// or https://."},
+        {"ended", image, -1, "", "Pick an end date in the future."},
+        {"no tool", image, 3, "", "Choose which feature the banner opens."},
+        {"unknown tool", image, 3, "no_such_tool", "Choose which feature the banner opens."},
+    };
+    for (const Case &c : cases) {
+        editor.setFeatureKey(QString::fromUtf8(c.featureKey));
+        editor.pickEndDay(clock.now().toLocalTime().date().addDays(c.endDays));
+        const QVariantMap result = save(QStringLiteral("Offer"), c.image);
+        EXPECT_EQ(result.value("message").toString(), QString::fromUtf8(c.message)) << c.name;
+    }
+    EXPECT_EQ(banners.banners().size(), 1) << "nothing was written";
+
+    // With nothing to open, the picked key is dropped; paused, it says so.
+    editor.setAction(QStringLiteral("none"));
+    editor.setActive(false);
+    const QVariantMap saved = save(QStringLiteral("  Dashain Early Bird "), QStringLiteral(" ") + image);
+    EXPECT_EQ(saved.value("message"), QStringLiteral("Banner saved as paused"));
+    ASSERT_EQ(banners.banners().size(), 2);
+    PromoBanner added;
+    for (const PromoBanner &banner : banners.banners()) {
+        if (banner.id != QStringLiteral("stored"))
+            added = banner;
+    }
+    EXPECT_EQ(added.title, QStringLiteral("Dashain Early Bird"));
+    EXPECT_EQ(added.imageUrl, image);
+    EXPECT_FALSE(added.featureKey.has_value());
+    EXPECT_FALSE(added.isActive);
+}
+
+TEST_F(PromoBannerEditorTest, Ends_ADayChoiceKeepsTheClock_APickedDayEndsAtItsLastSecond)
+{
+    editor.open(QString());
+    EXPECT_EQ(editor.endChoice(), DefaultEnd);
+    EXPECT_EQ(editor.expiresAt(), clock.now().addSecs(345600)) << "a new banner ends in four days";
+
+    editor.pickEnd(3);
+    EXPECT_EQ(editor.expiresAt().toLocalTime().date(), QDate(2026, 3, 8));
+    EXPECT_EQ(editor.expiresAt().toLocalTime().time(), QTime(10, 15)) << "where summer time starts that week too";
+
+    editor.pickEndDay(QDate(2026, 3, 1));
+    EXPECT_EQ(editor.endChoice(), PickDate);
+    EXPECT_EQ(editor.expiresAt(), QDateTime(QDate(2026, 3, 1), QTime(23, 59, 59)));
+}
+
+TEST_F(PromoBannerEditorTest, AStoredBanner_OpensWithItsValues_AndSavesOverItself)
+{
+    test::waitUntil([this] { return !banners.loading(); });
+    const QVariantMap texts = editor.open(QStringLiteral("stored"));
+    EXPECT_EQ(texts.value("title"), QStringLiteral("Stored"));
+    EXPECT_TRUE(editor.isEdit());
+    EXPECT_EQ(editor.frequency(), QStringLiteral("once"));
+    EXPECT_EQ(editor.endChoice(), -1);
+    // Its tool left the catalogue.
+    EXPECT_EQ(save(QStringLiteral("Stored"), texts.value("imageUrl").toString()).value("message"),
+        QStringLiteral("Choose which feature the banner opens."));
+    editor.setAction(QStringLiteral("none"));
+    EXPECT_EQ(save(QStringLiteral("Stored again"), texts.value("imageUrl").toString()).value("message"),
+        QStringLiteral("Banner published"));
+    EXPECT_EQ(db->document(QStringLiteral("app_config/promo_banners/items/stored"))->value("title"),
+        QStringLiteral("Stored again"));
+    EXPECT_EQ(banners.banners().size(), 1);
+}
