@@ -55,7 +55,7 @@ QString percentOf(Decimal part, Decimal whole)
     return Pv3Format::percent(whole > Decimal() ? part / whole * Decimal::fromInt(100) : Decimal());
 }
 
-QVariantMap rowOf(const Holding &h, Decimal marketValue, const QDateTime &now)
+DeskPv3Row rowOf(const Holding &h, Decimal marketValue, const QDateTime &now)
 {
     const bool open = h.isOpen();
     const bool priced = open && h.hasPrice;
@@ -96,8 +96,7 @@ QVariantMap rowOf(const Holding &h, Decimal marketValue, const QDateTime &now)
         h.dividends > Decimal() ? cell(Pv3Format::amount(h.dividends, 0), QStringLiteral("gain")) : dash());
     cells.insert(
         QStringLiteral("lastActivity"), h.lastActivityDate ? cell(Pv3Format::date(*h.lastActivityDate)) : dash());
-    return {{QStringLiteral("symbol"), h.symbol}, {QStringLiteral("name"), h.name}, {QStringLiteral("open"), open},
-        {QStringLiteral("missingPrice"), h.hasMissingPrice}, {QStringLiteral("cells"), cells}};
+    return {h.symbol, h.name, open, h.hasMissingPrice, cells};
 }
 
 QVariantMap figure(const QString &label, const QString &value, const QString &tone = {}, const QString &hint = {})
@@ -148,6 +147,11 @@ void DeskPv3Book::bump()
 bool DeskPv3Book::sold() const
 {
     return m_view.filter() == HoldingFilter::Sold;
+}
+
+bool DeskPv3Book::awaitingTransactions() const
+{
+    return m_transactions.loading() && !m_transactions.hasValue();
 }
 
 DeskPv3Sort DeskPv3Book::currentSort() const
@@ -234,7 +238,7 @@ QString DeskPv3Book::firstHolding() const
     return rows.isEmpty() ? QString() : rows.first().symbol;
 }
 
-QVariantMap DeskPv3Book::table(const QString &query, int) const
+DeskPv3Table DeskPv3Book::table(const QString &query) const
 {
     const QDateTime now = m_clock.now();
     const QString q = query.trimmed().toUpper();
@@ -244,7 +248,8 @@ QVariantMap DeskPv3Book::table(const QString &query, int) const
             matching.append(h);
     const QList<Holding> sorted = DeskPv3::sortHoldings(matching, currentSort(), now);
     const Decimal marketValue = m_holdings.totals().marketValue;
-    QVariantList rows;
+    QList<DeskPv3Row> rows;
+    rows.reserve(sorted.size());
     Decimal value, invested, today, profit, total;
     for (const Holding &h : sorted) {
         rows.append(rowOf(h, marketValue, now));
@@ -264,15 +269,15 @@ QVariantMap DeskPv3Book::table(const QString &query, int) const
             cell(deskSignedWhole(profit), toneOf(profit),
                 invested > Decimal() ? percentOf(profit, invested) : QString())},
         {QStringLiteral("total"), cell(deskSignedWhole(total), toneOf(total))}};
-    return {{QStringLiteral("rows"), rows}, {QStringLiteral("footer"), footer},
-        {QStringLiteral("count"), int(m_holdings.visibleHoldings().size())},
-        {QStringLiteral("showFooter"), rows.size() >= 2 && !sold()},
-        {QStringLiteral("title"), sold() ? QStringLiteral("Sold stocks") : QStringLiteral("Holdings")}};
+    const bool showFooter = rows.size() >= 2 && !sold();
+    return {rows,
+        {{QStringLiteral("footer"), footer}, {QStringLiteral("count"), int(m_holdings.visibleHoldings().size())},
+            {QStringLiteral("showFooter"), showFooter},
+            {QStringLiteral("title"), sold() ? QStringLiteral("Sold stocks") : QStringLiteral("Holdings")}}};
 }
 
-QVariantList DeskPv3Book::columns(double panelWidth) const
+QVariantList DeskPv3Book::columns(double panelWidth, bool soldSet) const
 {
-    const bool soldSet = sold();
     QVariantList list;
     for (const DeskPv3::FittedColumn &c : DeskPv3::fitColumns(panelWidth, soldSet)) {
         QString label = DeskPv3::keyLabel(c.key);

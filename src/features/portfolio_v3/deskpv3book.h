@@ -4,9 +4,13 @@
 #include "features/portfolio_v3/deskpv3sort.h"
 #include "market/portfolio/portfoliov3providers.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -26,6 +30,31 @@ struct DividendEstimate;
 struct Holding;
 struct StockTransaction;
 
+// One row of the holdings table; `cells` holds {text, tone, sub, subTone} by
+// column key (all but the stock's).
+struct DeskPv3Row {
+    Q_GADGET
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(bool open MEMBER open)
+    Q_PROPERTY(bool missingPrice MEMBER missingPrice)
+    Q_PROPERTY(QVariantMap cells MEMBER cells)
+public:
+    QString symbol;
+    QString name;
+    bool open = false;
+    bool missingPrice = false;
+    QVariantMap cells;
+    bool operator==(const DeskPv3Row &) const = default;
+};
+
+// The holdings table of a search: its rows in the current sort and
+// {footer, count, showFooter, title}.
+struct DeskPv3Table {
+    QList<DeskPv3Row> rows;
+    QVariantMap summary;
+};
+
 // The desktop portfolio page's figures and commands over the portfolio
 // engine: the holdings table in the desktop sort (kept for the run of the
 // application, in step with the phone screens' sort), the key figures, a
@@ -37,6 +66,8 @@ class DeskPv3Book : public QObject {
     QML_UNCREATABLE("from DeskPv3BookWatch")
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(bool sold READ sold NOTIFY changed)
+    // The active portfolio's transactions are loading and none are at hand yet.
+    Q_PROPERTY(bool awaitingTransactions READ awaitingTransactions NOTIFY changed)
     Q_PROPERTY(QString sortKey READ sortKey NOTIFY changed)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY changed)
     Q_PROPERTY(QString sortTooltip READ sortTooltip NOTIFY changed)
@@ -53,6 +84,7 @@ public:
 
     int revision() const { return m_revision; }
     bool sold() const;
+    bool awaitingTransactions() const;
     DeskPv3Sort currentSort() const;
     QString sortKey() const;
     bool sortAscending() const;
@@ -72,16 +104,22 @@ public:
     // A heading's click.
     Q_INVOKABLE void clickSort(const QString &key);
     Q_INVOKABLE void setFilter(int filter);
-    // {rows, footer, count, showFooter} of the visible holdings matching the
-    // query (symbol or name); `revision` only makes a binding follow changes.
-    Q_INVOKABLE QVariantMap table(const QString &query, int revision = 0) const;
-    Q_INVOKABLE QVariantList columns(double panelWidth) const;
+    // The visible holdings matching the query (symbol or name).
+    DeskPv3Table table(const QString &query) const;
+    // The columns of the mode that fit the width (`sold` is the mode's, so a
+    // binding follows the mode and nothing else).
+    Q_INVOKABLE QVariantList columns(double panelWidth, bool sold) const;
     // {found, open, figures [{label, value, hint, sign}], ...} of one holding.
     Q_INVOKABLE QVariantMap detail(const QString &symbol, int revision = 0) const;
     // Deletes every transaction of the symbol in one write (batches of the
     // store's size when longer): a failure leaves the holding as it was.
     // Settles with {ok}.
     Q_INVOKABLE QCoro::QmlTask removeHolding(const QString &symbol);
+
+    // The page's scroll position by portfolio and view, kept in memory for
+    // the run of the application.
+    Q_INVOKABLE void keepScroll(const QString &key, double y) { m_scroll.insert(key, y); }
+    Q_INVOKABLE double scrollOf(const QString &key) const { return m_scroll.value(key, 0); }
 
     // Whether a dividend transaction of the estimate's symbol and fiscal year exists.
     static bool isRecorded(const DividendEstimate &estimate, const QList<StockTransaction> &transactions);
@@ -101,6 +139,7 @@ private:
     PortfolioV3Repository &m_repository;
     Clock &m_clock;
     std::optional<DeskPv3Sort> m_deskSort;
+    QHash<QString, double> m_scroll;
     int m_revision = 0;
     bool m_scheduled = false;
 };
