@@ -28,8 +28,8 @@
 #include <memory>
 
 // The new portfolio screen's speed: a live tick over 60 holdings from its
-// publication to the drawn portfolio tab, and to the drawn desktop page at
-// 1440 x 900 with the inspector, whose holdings rows update in place (the
+// publication to the drawn portfolio tab, and to the drawn route page in the
+// desktop layout at 1440 x 900 with the inspector, whose holdings rows update in place (the
 // "resets" counter must stay 0) (goal: within one 16 ms frame); the
 // desktop chart drawing 1,830 points offscreen (goal: 4 ms); a share card
 // made into an image (goal: 150 ms).
@@ -109,11 +109,10 @@ public:
             import Tessaron.DeskFrame
             import Tessaron.PortfolioV3
             DeskScope {
-                readonly property var portfolio: watch.value
+                readonly property var portfolio: page.portfolio
                 active: true
                 availableWidth: width
-                Pv3PortfolioWatch { id: watch }
-                DeskPortfolioV3Page { anchors.fill: parent; portfolio: watch.value }
+                PortfolioV3Page { id: page; anchors.fill: parent }
             })",
                                "DeskPortfolio.qml", QSize(1440, 900))
                                    : m_frame.show(R"(

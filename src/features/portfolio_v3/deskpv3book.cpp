@@ -128,7 +128,42 @@ DeskPv3Book::DeskPv3Book(ActiveTransactionsNotifier &transactions, PortfolioV3Ho
     connect(&m_holdings, &PortfolioV3Holdings::changed, this, &DeskPv3Book::bump);
     connect(&m_view, &HoldingViewNotifier::changed, this, &DeskPv3Book::bump);
     connect(&m_dividends, &PortfolioV3Dividends::changed, this, &DeskPv3Book::bump);
-    connect(&m_transactions, &ActiveTransactionsNotifier::changed, this, &DeskPv3Book::bump);
+    connect(&m_transactions, &ActiveTransactionsNotifier::changed, this, [this] {
+        m_transactionsMoved = true;
+        bump();
+    });
+    m_sortOptions = computeSortOptions();
+    m_filterOptions = computeFilterOptions();
+    m_kpis = computeKpis();
+    m_sectors = computeSectors();
+    m_dividendsShown = computeDividends();
+    m_analysis = computeAnalysis();
+}
+
+void DeskPv3Book::publish()
+{
+    const auto update = [this](auto &stored, auto fresh, void (DeskPv3Book::*signal)()) {
+        if (fresh == stored)
+            return false;
+        stored = std::move(fresh);
+        if (signal)
+            Q_EMIT(this->*signal)();
+        return true;
+    };
+    const bool sortMoved = update(m_sortOptions, computeSortOptions(), nullptr);
+    if (update(m_filterOptions, computeFilterOptions(), nullptr) || sortMoved)
+        Q_EMIT optionsChanged();
+    update(m_kpis, computeKpis(), &DeskPv3Book::kpisChanged);
+    update(m_sectors, computeSectors(), &DeskPv3Book::sectorsChanged);
+    update(m_dividendsShown, computeDividends(), &DeskPv3Book::dividendsChanged);
+    update(m_analysis, computeAnalysis(), &DeskPv3Book::analysisChanged);
+    if (m_transactionsMoved) {
+        m_transactionsMoved = false;
+        ++m_transactionsRevision;
+        Q_EMIT transactionsChanged();
+    }
+    ++m_revision;
+    Q_EMIT changed();
 }
 
 void DeskPv3Book::bump()
@@ -139,8 +174,7 @@ void DeskPv3Book::bump()
     m_scheduled = true;
     QTimer::singleShot(0, this, [this] {
         m_scheduled = false;
-        ++m_revision;
-        Q_EMIT changed();
+        publish();
     });
 }
 
@@ -177,7 +211,7 @@ QString DeskPv3Book::sortTooltip() const
     return sort.ascending ? QStringLiteral("Low to high") : QStringLiteral("High to low");
 }
 
-QVariantList DeskPv3Book::sortOptions() const
+QVariantList DeskPv3Book::computeSortOptions() const
 {
     QVariantList list;
     for (const Key key : DeskPv3::modeKeys(sold()))
@@ -186,7 +220,7 @@ QVariantList DeskPv3Book::sortOptions() const
     return list;
 }
 
-QVariantList DeskPv3Book::filterOptions() const
+QVariantList DeskPv3Book::computeFilterOptions() const
 {
     const int all = int(m_holdings.holdings().size());
     const int open = int(m_holdings.openHoldings().size());
@@ -210,8 +244,7 @@ void DeskPv3Book::setSort(const QString &key, bool ascending)
     if (const std::optional<HoldingSort> phone = DeskPv3::phoneSort(*chosen))
         m_view.setSort(*phone);
     // A choice shows at once; the phone sort's own change comes after.
-    ++m_revision;
-    Q_EMIT changed();
+    publish();
 }
 
 void DeskPv3Book::clickSort(const QString &key)
@@ -228,8 +261,7 @@ void DeskPv3Book::setFilter(int filter)
     if (filter < int(HoldingFilter::All) || filter > int(HoldingFilter::Sold))
         return;
     m_view.setFilter(HoldingFilter(filter));
-    ++m_revision;
-    Q_EMIT changed();
+    publish();
 }
 
 QString DeskPv3Book::firstHolding() const
@@ -301,7 +333,7 @@ QVariantList DeskPv3Book::columns(double panelWidth, bool soldSet) const
     return list;
 }
 
-QVariantMap DeskPv3Book::kpis() const
+QVariantMap DeskPv3Book::computeKpis() const
 {
     const PortfolioTotals &t = m_holdings.totals();
     Decimal putIn;
@@ -348,7 +380,7 @@ QVariantMap DeskPv3Book::kpis() const
             QStringLiteral("Profit is approximate: %1% of buys have a price").arg(priced)}};
 }
 
-QVariantMap DeskPv3Book::sectors() const
+QVariantMap DeskPv3Book::computeSectors() const
 {
     const QList<SectorSlice> &slices = m_holdings.sectorAllocation();
     QVariantList rows;
@@ -402,7 +434,7 @@ bool DeskPv3Book::isUpcoming(const DividendEstimate &estimate, const QDateTime &
     return now < dayStart;
 }
 
-QVariantMap DeskPv3Book::dividends() const
+QVariantMap DeskPv3Book::computeDividends() const
 {
     const DividendSummary &summary = m_dividends.summary();
     const QDateTime now = m_clock.now();
@@ -457,7 +489,7 @@ QString DeskPv3Book::biggestPosition(const QList<Holding> &open, Decimal totalVa
         + (biggest->currentValue() / totalValue * Decimal::fromInt(100)).toFixed(0) + QLatin1Char('%');
 }
 
-QVariantMap DeskPv3Book::analysis() const
+QVariantMap DeskPv3Book::computeAnalysis() const
 {
     const PortfolioAnalysis &a = m_holdings.health();
     const RiskAnalysis &risk = m_holdings.risk();

@@ -65,37 +65,40 @@ class DeskPv3Book : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("from DeskPv3BookWatch")
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    // Counts the changes of the transactions alone (not the price ticks).
+    Q_PROPERTY(int transactionsRevision READ transactionsRevision NOTIFY transactionsChanged)
     Q_PROPERTY(bool sold READ sold NOTIFY changed)
     // The active portfolio's transactions are loading and none are at hand yet.
     Q_PROPERTY(bool awaitingTransactions READ awaitingTransactions NOTIFY changed)
     Q_PROPERTY(QString sortKey READ sortKey NOTIFY changed)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY changed)
     Q_PROPERTY(QString sortTooltip READ sortTooltip NOTIFY changed)
-    Q_PROPERTY(QVariantList sortOptions READ sortOptions NOTIFY changed)
-    Q_PROPERTY(QVariantList filterOptions READ filterOptions NOTIFY changed)
+    Q_PROPERTY(QVariantList sortOptions READ sortOptions NOTIFY optionsChanged)
+    Q_PROPERTY(QVariantList filterOptions READ filterOptions NOTIFY optionsChanged)
     Q_PROPERTY(QString firstHolding READ firstHolding NOTIFY changed)
-    Q_PROPERTY(QVariantMap kpis READ kpis NOTIFY changed)
-    Q_PROPERTY(QVariantMap sectors READ sectors NOTIFY changed)
-    Q_PROPERTY(QVariantMap dividends READ dividends NOTIFY changed)
-    Q_PROPERTY(QVariantMap analysis READ analysis NOTIFY changed)
+    Q_PROPERTY(QVariantMap kpis READ kpis NOTIFY kpisChanged)
+    Q_PROPERTY(QVariantMap sectors READ sectors NOTIFY sectorsChanged)
+    Q_PROPERTY(QVariantMap dividends READ dividends NOTIFY dividendsChanged)
+    Q_PROPERTY(QVariantMap analysis READ analysis NOTIFY analysisChanged)
 public:
     DeskPv3Book(ActiveTransactionsNotifier &transactions, PortfolioV3Holdings &holdings, HoldingViewNotifier &view,
         PortfolioV3Dividends &dividends, PortfolioV3Repository &repository, Clock &clock, QObject *parent = nullptr);
 
     int revision() const { return m_revision; }
+    int transactionsRevision() const { return m_transactionsRevision; }
     bool sold() const;
     bool awaitingTransactions() const;
     DeskPv3Sort currentSort() const;
     QString sortKey() const;
     bool sortAscending() const;
     QString sortTooltip() const;
-    QVariantList sortOptions() const;
-    QVariantList filterOptions() const;
+    const QVariantList &sortOptions() const { return m_sortOptions; }
+    const QVariantList &filterOptions() const { return m_filterOptions; }
     QString firstHolding() const;
-    QVariantMap kpis() const;
-    QVariantMap sectors() const;
-    QVariantMap dividends() const;
-    QVariantMap analysis() const;
+    const QVariantMap &kpis() const { return m_kpis; }
+    const QVariantMap &sectors() const { return m_sectors; }
+    const QVariantMap &dividends() const { return m_dividendsShown; }
+    const QVariantMap &analysis() const { return m_analysis; }
     // The largest open position's symbol and share of the total value ("NABIL 75%"); empty without one.
     static QString biggestPosition(const QList<Holding> &open, Decimal totalValue);
 
@@ -106,9 +109,8 @@ public:
     Q_INVOKABLE void setFilter(int filter);
     // The visible holdings matching the query (symbol or name).
     DeskPv3Table table(const QString &query) const;
-    // The columns of the mode that fit the width (`sold` is the mode's, so a
-    // binding follows the mode and nothing else).
-    Q_INVOKABLE QVariantList columns(double panelWidth, bool sold) const;
+    // The columns of the mode that fit the width.
+    QVariantList columns(double panelWidth, bool sold) const;
     // {found, open, figures [{label, value, hint, sign}], ...} of one holding.
     Q_INVOKABLE QVariantMap detail(const QString &symbol, int revision = 0) const;
     // Deletes every transaction of the symbol in one write (batches of the
@@ -127,10 +129,26 @@ public:
     static bool isUpcoming(const DividendEstimate &estimate, const QDateTime &now);
 
 Q_SIGNALS:
+    // Any change of the holdings, the sort or the filter (`revision` counts them).
     void changed();
+    // Each only when its figures differ: a tick leaves most of them alone.
+    void optionsChanged();
+    void transactionsChanged();
+    void kpisChanged();
+    void sectorsChanged();
+    void dividendsChanged();
+    void analysisChanged();
 
 private:
     void bump();
+    // Computes the figures afresh and tells what differs, then `changed`.
+    void publish();
+    QVariantList computeSortOptions() const;
+    QVariantList computeFilterOptions() const;
+    QVariantMap computeKpis() const;
+    QVariantMap computeSectors() const;
+    QVariantMap computeDividends() const;
+    QVariantMap computeAnalysis() const;
 
     ActiveTransactionsNotifier &m_transactions;
     PortfolioV3Holdings &m_holdings;
@@ -140,7 +158,15 @@ private:
     Clock &m_clock;
     std::optional<DeskPv3Sort> m_deskSort;
     QHash<QString, double> m_scroll;
+    QVariantList m_sortOptions;
+    QVariantList m_filterOptions;
+    QVariantMap m_kpis;
+    QVariantMap m_sectors;
+    QVariantMap m_dividendsShown;
+    QVariantMap m_analysis;
     int m_revision = 0;
+    int m_transactionsRevision = 0;
+    bool m_transactionsMoved = false;
     bool m_scheduled = false;
 };
 

@@ -29,8 +29,27 @@ void DeskPv3HoldingRows::setQuery(const QString &query)
     Q_EMIT queryChanged();
 }
 
+void DeskPv3HoldingRows::setWidth(double width)
+{
+    if (qFuzzyCompare(m_width, width))
+        return;
+    m_width = width;
+    fitColumns();
+    Q_EMIT widthChanged();
+}
+
+void DeskPv3HoldingRows::fitColumns()
+{
+    QVariantList columns = m_book && m_width > 0 ? m_book->columns(m_width, m_book->sold()) : QVariantList();
+    if (columns == m_columns)
+        return;
+    m_columns = std::move(columns);
+    Q_EMIT columnsChanged();
+}
+
 void DeskPv3HoldingRows::rebuild()
 {
+    fitColumns();
     DeskPv3Table table = m_book ? m_book->table(m_query) : DeskPv3Table {};
     m_rows.setRows(std::move(table.rows));
     if (table.summary != m_summary) {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,6 +21,9 @@ class DeskPv3HoldingRows : public QObject {
     QML_ELEMENT
     Q_PROPERTY(tessaron::DeskPv3Book *book READ book WRITE setBook NOTIFY bookChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    // The panel's width: the columns that fit it, told only when they change.
+    Q_PROPERTY(double width READ width WRITE setWidth NOTIFY widthChanged)
+    Q_PROPERTY(QVariantList columns READ columns NOTIFY columnsChanged)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rowModel CONSTANT)
     Q_PROPERTY(QVariantMap summary READ summary NOTIFY summaryChanged)
 public:
@@ -29,6 +33,9 @@ public:
     void setBook(DeskPv3Book *book);
     const QString &query() const { return m_query; }
     void setQuery(const QString &query);
+    double width() const { return m_width; }
+    void setWidth(double width);
+    const QVariantList &columns() const { return m_columns; }
     GadgetListModel *rowModel() { return &m_rows; }
     const QList<DeskPv3Row> &rows() const { return m_rows.rows(); }
     const QVariantMap &summary() const { return m_summary; }
@@ -36,15 +43,20 @@ public:
 Q_SIGNALS:
     void bookChanged();
     void queryChanged();
+    void widthChanged();
+    void columnsChanged();
     void summaryChanged();
 
 private:
     void rebuild();
+    void fitColumns();
 
     QPointer<DeskPv3Book> m_book;
     QMetaObject::Connection m_connection;
     QString m_query;
     QVariantMap m_summary;
+    double m_width = 0;
+    QVariantList m_columns;
     GadgetList<DeskPv3Row> m_rows {&DeskPv3Row::symbol};
 };
 

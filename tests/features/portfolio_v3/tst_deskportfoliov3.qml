@@ -182,6 +182,33 @@ TestCase {
         compare(rowsOf(desk), ["SAGBL", "PHEBL", "DEUBL"])
     }
 
+    // The column header stays in sight while the rows scroll under it; the
+    // scroll position is kept by portfolio and view.
+    function test_pinnedHeaderAndKeptScroll() {
+        const desk = readyDesk(1440)
+        desk.parent.parent.height = 480
+        const scroll = child(desk, "deskPv3Scroll")
+        const panel = child(desk, "deskPv3Holdings")
+        const header = child(panel, "deskPv3HoldingsHeader")
+        tryVerify(() => scroll.contentHeight - scroll.height > panel.y + 120, 3000, "a page taller than its view: " + scroll.contentHeight + " in " + scroll.height + ", the panel at " + panel.y)
+        const natural = header.mapToItem(scroll, 0, 0).y
+        scroll.contentY = panel.y + 110
+        verify(Math.abs(header.mapToItem(scroll, 0, 0).y) < 1, "pinned at the top: " + header.mapToItem(scroll, 0, 0).y)
+        scroll.contentY = 0
+        compare(header.mapToItem(scroll, 0, 0).y, natural, "back in its place")
+
+        scroll.contentY = 150
+        desk.view = "analysis"
+        tryCompare(scroll, "contentY", 0, 2000)
+        desk.view = "holdings"
+        tryCompare(scroll, "contentY", 150, 2000)
+        desk.portfolio.select("other")
+        tryCompare(desk, "activeId", "other", 2000)
+        tryCompare(scroll, "contentY", 0, 2000)
+        desk.portfolio.select("main")
+        tryCompare(scroll, "contentY", 150, 3000)
+    }
+
     // Wide, the first row is selected and the inspector shows it; narrow, a
     // click opens the holding dialog after 350 ms, and a second click on the
     // same row within it opens the stock page instead.

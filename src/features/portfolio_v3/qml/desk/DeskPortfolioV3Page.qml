@@ -375,6 +375,7 @@ Item {
                             visible: desk.shown && desk.view === "holdings"
                             width: parent.width
                             viewTop: scroll.contentY - content.y - y
+                            viewHeight: scroll.height
                             book: desk.book
                             selectedSymbol: desk.selectedSymbol
                             holdingTap: symbol => desk.holdingTap(symbol)
@@ -389,7 +390,8 @@ Item {
                         DeskPv3AnalysisView {
                             visible: desk.shown && desk.view === "analysis"
                             width: parent.width
-                            analysis: desk.book ? desk.book.analysis : ({})
+                            // Hidden, it does not follow the figures.
+                            analysis: desk.view === "analysis" && desk.book ? desk.book.analysis : ({})
                             showHolding: symbol => desk.showHolding(symbol, false)
                         }
                     }

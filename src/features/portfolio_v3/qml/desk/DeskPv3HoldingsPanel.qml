@@ -17,20 +17,22 @@ DeskPanel {
     property var holdingTap: null // (symbol)
     property var addTransaction: null
     property string query
-    // The top of the page's visible area, in the panel's coordinates.
+    // The page's visible area: its top in the panel's coordinates, its height.
     property real viewTop: 0
+    property real viewHeight: 100000
 
+    property real rowsTop: 0 // the first row's top in the panel
     readonly property alias rowList: holdingRows
     readonly property var table: holdingRows.summary
     readonly property int rowCount: holdingRows.rows.count
-    readonly property bool sold: book ? book.sold : false
-    readonly property var columns: book && width > 0 ? book.columns(width, sold) : []
+    readonly property var columns: holdingRows.columns
     readonly property real stockWidth: columns.length > 0 ? columns[0].width : 160
 
     DeskPv3HoldingRows {
         id: holdingRows
         book: panel.book
         query: panel.query
+        width: panel.width
     }
 
     title: table.title || "Holdings"
@@ -128,6 +130,7 @@ DeskPanel {
         Column {
             id: rowsColumn
             width: parent.width
+            Binding { target: panel; property: "rowsTop"; value: body.parent.y + 1 + rowsColumn.y }
         Repeater {
             model: holdingRows.rows
             delegate: DeskHover {
@@ -138,6 +141,13 @@ DeskPanel {
                 required property bool missingPrice
                 required property var cells
                 required property int index
+                // A row out of sight keeps the figures it shows until it
+                // scrolls in: a tick redraws the rows that are seen.
+                readonly property bool inView: y + height > panel.viewTop - panel.rowsTop
+                                               && y < panel.viewTop + panel.viewHeight - panel.rowsTop
+                property var shownCells
+                Binding on shownCells { when: row.inView; value: row.cells; restoreMode: Binding.RestoreNone }
+                Component.onCompleted: shownCells = cells
                 objectName: "deskPv3Row_" + symbol
                 width: panel.width
                 height: 48
@@ -160,7 +170,7 @@ DeskPanel {
                             delegate: Item {
                                 id: cellBox
                                 required property var modelData
-                                readonly property var cell: modelData.key === "name" ? null : row.cells[modelData.key]
+                                readonly property var cell: modelData.key === "name" || !row.shownCells ? null : row.shownCells[modelData.key]
                                 width: modelData.width
                                 height: 48
                                 // The stock cell.
