@@ -146,7 +146,8 @@ DeskPanel {
                 readonly property bool inView: y + height > panel.viewTop - panel.rowsTop
                                                && y < panel.viewTop + panel.viewHeight - panel.rowsTop
                 property var shownCells
-                Binding on shownCells { when: row.inView; value: row.cells; restoreMode: Binding.RestoreNone }
+                onCellsChanged: if (inView) shownCells = cells
+                onInViewChanged: if (inView) shownCells = cells
                 Component.onCompleted: shownCells = cells
                 objectName: "deskPv3Row_" + symbol
                 width: panel.width
