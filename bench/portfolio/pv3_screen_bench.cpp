@@ -10,6 +10,7 @@
 #include "market/models/stockmodel.h"
 #include "market/repositories/dividendservice.h"
 
+#include <QAbstractItemModel>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -27,7 +28,9 @@
 #include <memory>
 
 // The new portfolio screen's speed: a live tick over 60 holdings from its
-// publication to the drawn portfolio tab (goal: within one 16 ms frame); the
+// publication to the drawn portfolio tab, and to the drawn route page in the
+// desktop layout at 1440 x 900 with the inspector, whose holdings rows update in place (the
+// "resets" counter must stay 0) (goal: within one 16 ms frame); the
 // desktop chart drawing 1,830 points offscreen (goal: 4 ms); a share card
 // made into an image (goal: 150 ms).
 namespace {
@@ -90,7 +93,7 @@ public:
 
 class LivePortfolio {
 public:
-    LivePortfolio()
+    explicit LivePortfolio(bool desktop = false)
     {
         // The market is open: the live list reaches the holdings.
         m_market.install(m_container);
@@ -101,7 +104,18 @@ public:
             preferencesProvider, std::make_shared<Preferences>(m_folder.filePath(QStringLiteral("preferences.ini"))));
         // Closes are asked of no server: they fail at once.
         bench::OpenMarket::refuseApiCalls(m_container);
-        QQuickItem *root = m_frame.show(R"(
+        QQuickItem *root = desktop ? m_frame.show(R"(
+            import QtQuick
+            import Tessaron.DeskFrame
+            import Tessaron.PortfolioV3
+            DeskScope {
+                readonly property var portfolio: page.portfolio
+                active: true
+                availableWidth: width
+                PortfolioV3Page { id: page; anchors.fill: parent }
+            })",
+                               "DeskPortfolio.qml", QSize(1440, 900))
+                                   : m_frame.show(R"(
             import QtQuick
             import Tessaron.PortfolioV3
             Item {
@@ -117,7 +131,7 @@ public:
                 Pv3PortfolioWatch { id: watch }
                 Pv3PortfolioTab { anchors.fill: parent; host: host }
             })",
-            "LivePortfolio.qml", QSize(412, 915));
+                                       "LivePortfolio.qml", QSize(412, 915));
         for (int i = 0; i < 50; ++i) {
             m_market.publish(stocksAt(i));
             QCoreApplication::processEvents();
@@ -127,6 +141,17 @@ public:
         m_face = portfolio.value<Pv3Portfolio *>();
         if (!m_face || m_face->holdings().size() != 60)
             qFatal("the 60 holdings are not shown");
+        if (desktop) {
+            QObject *panel = root->findChild<QObject *>(QStringLiteral("deskPv3Holdings"));
+            QObject *rows = panel ? panel->property("rowList").value<QObject *>() : nullptr;
+            m_rows = rows ? rows->property("rows").value<QAbstractItemModel *>() : nullptr;
+            if (!m_rows || m_rows->rowCount() != 60)
+                qFatal("the desktop table does not show the 60 holdings");
+            QObject::connect(m_rows, &QAbstractItemModel::modelReset, [this] { ++m_resets; });
+            QObject::connect(m_rows, &QAbstractItemModel::layoutChanged, [this] { ++m_resets; });
+            QObject::connect(m_rows, &QAbstractItemModel::dataChanged,
+                [this](const QModelIndex &from, const QModelIndex &to) { m_changedRows += to.row() - from.row() + 1; });
+        }
     }
     // The value the tab shows, to tell that a tick reached it.
     QString shownValue() const { return m_face->totals().value(QStringLiteral("marketValueText")).toString(); }
@@ -137,6 +162,9 @@ public:
         QCoreApplication::processEvents();
         m_frame.draw();
     }
+    // The desktop table's resets and changed rows since the page settled.
+    int resets() const { return m_resets; }
+    int changedRows() const { return m_changedRows; }
 
 private:
     QTemporaryDir m_folder;
@@ -144,6 +172,9 @@ private:
     ProviderContainer m_container;
     bench::OffscreenFrame m_frame {&m_container};
     Pv3Portfolio *m_face = nullptr;
+    QAbstractItemModel *m_rows = nullptr;
+    int m_resets = 0;
+    int m_changedRows = 0;
 };
 
 void BM_Pv3LiveTick(benchmark::State &state)
@@ -168,6 +199,27 @@ void BM_Pv3LiveTick(benchmark::State &state)
     state.counters["ticks_shown"] = reached;
 }
 BENCHMARK(BM_Pv3LiveTick)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
+
+void BM_DeskPv3LiveTick(benchmark::State &state)
+{
+    LivePortfolio page(true);
+    std::vector<QList<StockModel>> ticks;
+    for (int t = 0; t < 16; ++t)
+        ticks.push_back(stocksAt(100 + t));
+    for (const auto &stocks : ticks)
+        page.tick(stocks);
+    const int resets = page.resets();
+    const int changed = page.changedRows();
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        for (int t = 0; t < 120; ++t)
+            frames.time([&] { page.tick(ticks[std::size_t(t) % ticks.size()]); });
+    }
+    frames.report(state);
+    state.counters["resets"] = page.resets() - resets;
+    state.counters["changed_rows_per_tick"] = double(page.changedRows() - changed) / double(frames.count());
+}
+BENCHMARK(BM_DeskPv3LiveTick)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DeskChart1830Points(benchmark::State &state)
 {

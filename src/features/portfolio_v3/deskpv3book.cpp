@@ -55,7 +55,7 @@ QString percentOf(Decimal part, Decimal whole)
     return Pv3Format::percent(whole > Decimal() ? part / whole * Decimal::fromInt(100) : Decimal());
 }
 
-QVariantMap rowOf(const Holding &h, Decimal marketValue, const QDateTime &now)
+DeskPv3Row rowOf(const Holding &h, Decimal marketValue, const QDateTime &now)
 {
     const bool open = h.isOpen();
     const bool priced = open && h.hasPrice;
@@ -96,8 +96,7 @@ QVariantMap rowOf(const Holding &h, Decimal marketValue, const QDateTime &now)
         h.dividends > Decimal() ? cell(Pv3Format::amount(h.dividends, 0), QStringLiteral("gain")) : dash());
     cells.insert(
         QStringLiteral("lastActivity"), h.lastActivityDate ? cell(Pv3Format::date(*h.lastActivityDate)) : dash());
-    return {{QStringLiteral("symbol"), h.symbol}, {QStringLiteral("name"), h.name}, {QStringLiteral("open"), open},
-        {QStringLiteral("missingPrice"), h.hasMissingPrice}, {QStringLiteral("cells"), cells}};
+    return {h.symbol, h.name, open, h.hasMissingPrice, cells};
 }
 
 QVariantMap figure(const QString &label, const QString &value, const QString &tone = {}, const QString &hint = {})
@@ -129,7 +128,42 @@ DeskPv3Book::DeskPv3Book(ActiveTransactionsNotifier &transactions, PortfolioV3Ho
     connect(&m_holdings, &PortfolioV3Holdings::changed, this, &DeskPv3Book::bump);
     connect(&m_view, &HoldingViewNotifier::changed, this, &DeskPv3Book::bump);
     connect(&m_dividends, &PortfolioV3Dividends::changed, this, &DeskPv3Book::bump);
-    connect(&m_transactions, &ActiveTransactionsNotifier::changed, this, &DeskPv3Book::bump);
+    connect(&m_transactions, &ActiveTransactionsNotifier::changed, this, [this] {
+        m_transactionsMoved = true;
+        bump();
+    });
+    m_sortOptions = computeSortOptions();
+    m_filterOptions = computeFilterOptions();
+    m_kpis = computeKpis();
+    m_sectors = computeSectors();
+    m_dividendsShown = computeDividends();
+    m_analysis = computeAnalysis();
+}
+
+void DeskPv3Book::publish()
+{
+    const auto update = [this](auto &stored, auto fresh, void (DeskPv3Book::*signal)()) {
+        if (fresh == stored)
+            return false;
+        stored = std::move(fresh);
+        if (signal)
+            Q_EMIT(this->*signal)();
+        return true;
+    };
+    const bool sortMoved = update(m_sortOptions, computeSortOptions(), nullptr);
+    if (update(m_filterOptions, computeFilterOptions(), nullptr) || sortMoved)
+        Q_EMIT optionsChanged();
+    update(m_kpis, computeKpis(), &DeskPv3Book::kpisChanged);
+    update(m_sectors, computeSectors(), &DeskPv3Book::sectorsChanged);
+    update(m_dividendsShown, computeDividends(), &DeskPv3Book::dividendsChanged);
+    update(m_analysis, computeAnalysis(), &DeskPv3Book::analysisChanged);
+    if (m_transactionsMoved) {
+        m_transactionsMoved = false;
+        ++m_transactionsRevision;
+        Q_EMIT transactionsChanged();
+    }
+    ++m_revision;
+    Q_EMIT changed();
 }
 
 void DeskPv3Book::bump()
@@ -140,14 +174,18 @@ void DeskPv3Book::bump()
     m_scheduled = true;
     QTimer::singleShot(0, this, [this] {
         m_scheduled = false;
-        ++m_revision;
-        Q_EMIT changed();
+        publish();
     });
 }
 
 bool DeskPv3Book::sold() const
 {
     return m_view.filter() == HoldingFilter::Sold;
+}
+
+bool DeskPv3Book::awaitingTransactions() const
+{
+    return m_transactions.loading() && !m_transactions.hasValue();
 }
 
 DeskPv3Sort DeskPv3Book::currentSort() const
@@ -173,7 +211,7 @@ QString DeskPv3Book::sortTooltip() const
     return sort.ascending ? QStringLiteral("Low to high") : QStringLiteral("High to low");
 }
 
-QVariantList DeskPv3Book::sortOptions() const
+QVariantList DeskPv3Book::computeSortOptions() const
 {
     QVariantList list;
     for (const Key key : DeskPv3::modeKeys(sold()))
@@ -182,7 +220,7 @@ QVariantList DeskPv3Book::sortOptions() const
     return list;
 }
 
-QVariantList DeskPv3Book::filterOptions() const
+QVariantList DeskPv3Book::computeFilterOptions() const
 {
     const int all = int(m_holdings.holdings().size());
     const int open = int(m_holdings.openHoldings().size());
@@ -206,8 +244,7 @@ void DeskPv3Book::setSort(const QString &key, bool ascending)
     if (const std::optional<HoldingSort> phone = DeskPv3::phoneSort(*chosen))
         m_view.setSort(*phone);
     // A choice shows at once; the phone sort's own change comes after.
-    ++m_revision;
-    Q_EMIT changed();
+    publish();
 }
 
 void DeskPv3Book::clickSort(const QString &key)
@@ -224,8 +261,7 @@ void DeskPv3Book::setFilter(int filter)
     if (filter < int(HoldingFilter::All) || filter > int(HoldingFilter::Sold))
         return;
     m_view.setFilter(HoldingFilter(filter));
-    ++m_revision;
-    Q_EMIT changed();
+    publish();
 }
 
 QString DeskPv3Book::firstHolding() const
@@ -234,7 +270,7 @@ QString DeskPv3Book::firstHolding() const
     return rows.isEmpty() ? QString() : rows.first().symbol;
 }
 
-QVariantMap DeskPv3Book::table(const QString &query, int) const
+DeskPv3Table DeskPv3Book::table(const QString &query) const
 {
     const QDateTime now = m_clock.now();
     const QString q = query.trimmed().toUpper();
@@ -244,7 +280,8 @@ QVariantMap DeskPv3Book::table(const QString &query, int) const
             matching.append(h);
     const QList<Holding> sorted = DeskPv3::sortHoldings(matching, currentSort(), now);
     const Decimal marketValue = m_holdings.totals().marketValue;
-    QVariantList rows;
+    QList<DeskPv3Row> rows;
+    rows.reserve(sorted.size());
     Decimal value, invested, today, profit, total;
     for (const Holding &h : sorted) {
         rows.append(rowOf(h, marketValue, now));
@@ -264,15 +301,15 @@ QVariantMap DeskPv3Book::table(const QString &query, int) const
             cell(deskSignedWhole(profit), toneOf(profit),
                 invested > Decimal() ? percentOf(profit, invested) : QString())},
         {QStringLiteral("total"), cell(deskSignedWhole(total), toneOf(total))}};
-    return {{QStringLiteral("rows"), rows}, {QStringLiteral("footer"), footer},
-        {QStringLiteral("count"), int(m_holdings.visibleHoldings().size())},
-        {QStringLiteral("showFooter"), rows.size() >= 2 && !sold()},
-        {QStringLiteral("title"), sold() ? QStringLiteral("Sold stocks") : QStringLiteral("Holdings")}};
+    const bool showFooter = rows.size() >= 2 && !sold();
+    return {rows,
+        {{QStringLiteral("footer"), footer}, {QStringLiteral("count"), int(m_holdings.visibleHoldings().size())},
+            {QStringLiteral("showFooter"), showFooter},
+            {QStringLiteral("title"), sold() ? QStringLiteral("Sold stocks") : QStringLiteral("Holdings")}}};
 }
 
-QVariantList DeskPv3Book::columns(double panelWidth) const
+QVariantList DeskPv3Book::columns(double panelWidth, bool soldSet) const
 {
-    const bool soldSet = sold();
     QVariantList list;
     for (const DeskPv3::FittedColumn &c : DeskPv3::fitColumns(panelWidth, soldSet)) {
         QString label = DeskPv3::keyLabel(c.key);
@@ -296,7 +333,7 @@ QVariantList DeskPv3Book::columns(double panelWidth) const
     return list;
 }
 
-QVariantMap DeskPv3Book::kpis() const
+QVariantMap DeskPv3Book::computeKpis() const
 {
     const PortfolioTotals &t = m_holdings.totals();
     Decimal putIn;
@@ -343,7 +380,7 @@ QVariantMap DeskPv3Book::kpis() const
             QStringLiteral("Profit is approximate: %1% of buys have a price").arg(priced)}};
 }
 
-QVariantMap DeskPv3Book::sectors() const
+QVariantMap DeskPv3Book::computeSectors() const
 {
     const QList<SectorSlice> &slices = m_holdings.sectorAllocation();
     QVariantList rows;
@@ -397,7 +434,7 @@ bool DeskPv3Book::isUpcoming(const DividendEstimate &estimate, const QDateTime &
     return now < dayStart;
 }
 
-QVariantMap DeskPv3Book::dividends() const
+QVariantMap DeskPv3Book::computeDividends() const
 {
     const DividendSummary &summary = m_dividends.summary();
     const QDateTime now = m_clock.now();
@@ -452,7 +489,7 @@ QString DeskPv3Book::biggestPosition(const QList<Holding> &open, Decimal totalVa
         + (biggest->currentValue() / totalValue * Decimal::fromInt(100)).toFixed(0) + QLatin1Char('%');
 }
 
-QVariantMap DeskPv3Book::analysis() const
+QVariantMap DeskPv3Book::computeAnalysis() const
 {
     const PortfolioAnalysis &a = m_holdings.health();
     const RiskAnalysis &risk = m_holdings.risk();

@@ -4,9 +4,13 @@
 #include "features/portfolio_v3/deskpv3sort.h"
 #include "market/portfolio/portfoliov3providers.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -26,6 +30,31 @@ struct DividendEstimate;
 struct Holding;
 struct StockTransaction;
 
+// One row of the holdings table; `cells` holds {text, tone, sub, subTone} by
+// column key (all but the stock's).
+struct DeskPv3Row {
+    Q_GADGET
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(bool open MEMBER open)
+    Q_PROPERTY(bool missingPrice MEMBER missingPrice)
+    Q_PROPERTY(QVariantMap cells MEMBER cells)
+public:
+    QString symbol;
+    QString name;
+    bool open = false;
+    bool missingPrice = false;
+    QVariantMap cells;
+    bool operator==(const DeskPv3Row &) const = default;
+};
+
+// The holdings table of a search: its rows in the current sort and
+// {footer, count, showFooter, title}.
+struct DeskPv3Table {
+    QList<DeskPv3Row> rows;
+    QVariantMap summary;
+};
+
 // The desktop portfolio page's figures and commands over the portfolio
 // engine: the holdings table in the desktop sort (kept for the run of the
 // application, in step with the phone screens' sort), the key figures, a
@@ -36,34 +65,40 @@ class DeskPv3Book : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("from DeskPv3BookWatch")
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    // Counts the changes of the transactions alone (not the price ticks).
+    Q_PROPERTY(int transactionsRevision READ transactionsRevision NOTIFY transactionsChanged)
     Q_PROPERTY(bool sold READ sold NOTIFY changed)
+    // The active portfolio's transactions are loading and none are at hand yet.
+    Q_PROPERTY(bool awaitingTransactions READ awaitingTransactions NOTIFY changed)
     Q_PROPERTY(QString sortKey READ sortKey NOTIFY changed)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY changed)
     Q_PROPERTY(QString sortTooltip READ sortTooltip NOTIFY changed)
-    Q_PROPERTY(QVariantList sortOptions READ sortOptions NOTIFY changed)
-    Q_PROPERTY(QVariantList filterOptions READ filterOptions NOTIFY changed)
+    Q_PROPERTY(QVariantList sortOptions READ sortOptions NOTIFY optionsChanged)
+    Q_PROPERTY(QVariantList filterOptions READ filterOptions NOTIFY optionsChanged)
     Q_PROPERTY(QString firstHolding READ firstHolding NOTIFY changed)
-    Q_PROPERTY(QVariantMap kpis READ kpis NOTIFY changed)
-    Q_PROPERTY(QVariantMap sectors READ sectors NOTIFY changed)
-    Q_PROPERTY(QVariantMap dividends READ dividends NOTIFY changed)
-    Q_PROPERTY(QVariantMap analysis READ analysis NOTIFY changed)
+    Q_PROPERTY(QVariantMap kpis READ kpis NOTIFY kpisChanged)
+    Q_PROPERTY(QVariantMap sectors READ sectors NOTIFY sectorsChanged)
+    Q_PROPERTY(QVariantMap dividends READ dividends NOTIFY dividendsChanged)
+    Q_PROPERTY(QVariantMap analysis READ analysis NOTIFY analysisChanged)
 public:
     DeskPv3Book(ActiveTransactionsNotifier &transactions, PortfolioV3Holdings &holdings, HoldingViewNotifier &view,
         PortfolioV3Dividends &dividends, PortfolioV3Repository &repository, Clock &clock, QObject *parent = nullptr);
 
     int revision() const { return m_revision; }
+    int transactionsRevision() const { return m_transactionsRevision; }
     bool sold() const;
+    bool awaitingTransactions() const;
     DeskPv3Sort currentSort() const;
     QString sortKey() const;
     bool sortAscending() const;
     QString sortTooltip() const;
-    QVariantList sortOptions() const;
-    QVariantList filterOptions() const;
+    const QVariantList &sortOptions() const { return m_sortOptions; }
+    const QVariantList &filterOptions() const { return m_filterOptions; }
     QString firstHolding() const;
-    QVariantMap kpis() const;
-    QVariantMap sectors() const;
-    QVariantMap dividends() const;
-    QVariantMap analysis() const;
+    const QVariantMap &kpis() const { return m_kpis; }
+    const QVariantMap &sectors() const { return m_sectors; }
+    const QVariantMap &dividends() const { return m_dividendsShown; }
+    const QVariantMap &analysis() const { return m_analysis; }
     // The largest open position's symbol and share of the total value ("NABIL 75%"); empty without one.
     static QString biggestPosition(const QList<Holding> &open, Decimal totalValue);
 
@@ -72,10 +107,10 @@ public:
     // A heading's click.
     Q_INVOKABLE void clickSort(const QString &key);
     Q_INVOKABLE void setFilter(int filter);
-    // {rows, footer, count, showFooter} of the visible holdings matching the
-    // query (symbol or name); `revision` only makes a binding follow changes.
-    Q_INVOKABLE QVariantMap table(const QString &query, int revision = 0) const;
-    Q_INVOKABLE QVariantList columns(double panelWidth) const;
+    // The visible holdings matching the query (symbol or name).
+    DeskPv3Table table(const QString &query) const;
+    // The columns of the mode that fit the width.
+    QVariantList columns(double panelWidth, bool sold) const;
     // {found, open, figures [{label, value, hint, sign}], ...} of one holding.
     Q_INVOKABLE QVariantMap detail(const QString &symbol, int revision = 0) const;
     // Deletes every transaction of the symbol in one write (batches of the
@@ -83,16 +118,37 @@ public:
     // Settles with {ok}.
     Q_INVOKABLE QCoro::QmlTask removeHolding(const QString &symbol);
 
+    // The page's scroll position by portfolio and view, kept in memory for
+    // the run of the application.
+    Q_INVOKABLE void keepScroll(const QString &key, double y) { m_scroll.insert(key, y); }
+    Q_INVOKABLE double scrollOf(const QString &key) const { return m_scroll.value(key, 0); }
+
     // Whether a dividend transaction of the estimate's symbol and fiscal year exists.
     static bool isRecorded(const DividendEstimate &estimate, const QList<StockTransaction> &transactions);
     // Until Nepal midnight that starts the book-closure day; undated counts as past.
     static bool isUpcoming(const DividendEstimate &estimate, const QDateTime &now);
 
 Q_SIGNALS:
+    // Any change of the holdings, the sort or the filter (`revision` counts them).
     void changed();
+    // Each only when its figures differ: a tick leaves most of them alone.
+    void optionsChanged();
+    void transactionsChanged();
+    void kpisChanged();
+    void sectorsChanged();
+    void dividendsChanged();
+    void analysisChanged();
 
 private:
     void bump();
+    // Computes the figures afresh and tells what differs, then `changed`.
+    void publish();
+    QVariantList computeSortOptions() const;
+    QVariantList computeFilterOptions() const;
+    QVariantMap computeKpis() const;
+    QVariantMap computeSectors() const;
+    QVariantMap computeDividends() const;
+    QVariantMap computeAnalysis() const;
 
     ActiveTransactionsNotifier &m_transactions;
     PortfolioV3Holdings &m_holdings;
@@ -101,7 +157,16 @@ private:
     PortfolioV3Repository &m_repository;
     Clock &m_clock;
     std::optional<DeskPv3Sort> m_deskSort;
+    QHash<QString, double> m_scroll;
+    QVariantList m_sortOptions;
+    QVariantList m_filterOptions;
+    QVariantMap m_kpis;
+    QVariantMap m_sectors;
+    QVariantMap m_dividendsShown;
+    QVariantMap m_analysis;
     int m_revision = 0;
+    int m_transactionsRevision = 0;
+    bool m_transactionsMoved = false;
     bool m_scheduled = false;
 };
 

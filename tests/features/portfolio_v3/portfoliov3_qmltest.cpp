@@ -6,14 +6,21 @@
 //   Pv3Fixture.failDeletesAfter = 1  // the second delete fails
 //   Pv3Fixture.failCommits = 1       // the next batched write fails whole
 //   Pv3Fixture.failSettings = true   // the settings write throws
+//   Pv3Fixture.setPrices({ SAGBL: 450 }) // the live list quotes them (none: it fails)
 #include "../portfolio_switch/memoryboxes.h"
+#include "core/errors/appexception.h"
 #include "core/firebase/listenerregistration.h"
 #include "core/storage/preferences.h"
 #include "features/portfolio_v3/deskpv3book.h"
 #include "features/portfolio_v3/pv3portfolio.h"
 #include "features/portfolio_v3/pv3providers.h"
+#include "market/notifiers/stockproviders.h"
 #include "market/repositories/dividendservice.h"
+#include "market/repositories/marketindexliststream.h"
 #include "market/repositories/portfolioexception.h"
+#include "market/repositories/stockliststream.h"
+#include "market/repositories/stockrepository.h"
+#include "market/repositories/stockrepositoryproviders.h"
 #include "qmltestoverrides.h"
 
 #include <QDir>
@@ -197,6 +204,39 @@ public:
     }
 };
 
+// The stock list quotes the prices a test sets; with none it fails, as the
+// test server does.
+class QuotedMarket final : public StockRepository {
+public:
+    QCoro::Task<QList<StockModel>> fetchAllStocks() override
+    {
+        if (prices.isEmpty())
+            throw AppException(AppExceptionKind::server, QStringLiteral("Service unavailable"), 503);
+        QList<StockModel> stocks;
+        for (auto it = prices.cbegin(); it != prices.cend(); ++it) {
+            StockModel s;
+            s.symbol = it.key();
+            s.ltp = it.value().toDouble();
+            stocks.append(s);
+        }
+        co_return stocks;
+    }
+    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
+    StockListStream *getAllStocksStream() override { return &m_stocks; }
+    MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
+    MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
+    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
+    {
+        co_return PriceHistoryResult {};
+    }
+    QVariantMap prices;
+
+private:
+    StockListStream m_stocks;
+    MarketIndexListStream m_indices;
+    MarketIndexListStream m_sectors;
+};
+
 StockTransaction bought(const char *id, const char *symbol, const char *units, const char *price, int daysAgo,
     TransactionType type = TransactionType::Buy)
 {
@@ -256,6 +296,13 @@ public:
         return preferences->value(QLatin1String(Pv3Portfolio::ShareAcknowledgedKey), false).toBool();
     }
 
+    // A new stock list, as a tick brings one.
+    Q_INVOKABLE void setPrices(const QVariantMap &prices)
+    {
+        market->prices = prices;
+        m_container->read(stockProvider)->refresh();
+    }
+
     // "none": no portfolio; "empty": one portfolio without transactions;
     // "holdings": two portfolios, the default with four holdings, one sold out.
     Q_INVOKABLE void seed(const QString &kind)
@@ -264,6 +311,11 @@ public:
         store->transactions.clear();
         store->failDeletesAfter = -1;
         store->deletes = 0;
+        if (!market->prices.isEmpty()) {
+            // The next test starts without a stock list again.
+            market->prices.clear();
+            m_container->invalidate(stockProvider);
+        }
         store->failCommits = 0;
         store->commits = 0;
         boxes->writes = test::MemoryBoxes::Writes::kept;
@@ -301,6 +353,7 @@ public:
 
     std::shared_ptr<MemoryPortfolios> store = std::make_shared<MemoryPortfolios>();
     std::shared_ptr<CannedDividends> dividends = std::make_shared<CannedDividends>();
+    std::shared_ptr<QuotedMarket> market = std::make_shared<QuotedMarket>();
     std::shared_ptr<test::MemoryBoxes> boxes = std::make_shared<test::MemoryBoxes>();
     QTemporaryDir folder;
     std::shared_ptr<Preferences> preferences
@@ -323,6 +376,7 @@ const test::QmlTestOverride portfolioV3("features/portfolio_v3", [](ProviderCont
     container.overrideProvider(portfolioV3RepositoryProvider,
         [](Ref &) -> std::shared_ptr<PortfolioV3Repository> { return Pv3Fixture::instance().store; });
     container.overrideWithValue<DividendService>(dividendServiceProvider, fixture.dividends);
+    container.overrideWithValue<StockRepository>(stockRepositoryProvider, fixture.market);
     container.overrideWithValue<BoxStore>(boxStoreProvider, fixture.boxes);
     container.overrideWithValue<Preferences>(preferencesProvider, fixture.preferences);
     static const int registered

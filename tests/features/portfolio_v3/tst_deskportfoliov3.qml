@@ -58,10 +58,16 @@ TestCase {
     }
     function readyDesk(width) {
         const desk = openDesk("holdings", width)
-        tryVerify(() => desk.book && desk.book.table("", desk.book.revision).rows.length === 3, 3000, "the holdings")
+        tryVerify(() => findChild(desk, "deskPv3Holdings") && findChild(desk, "deskPv3Holdings").rowCount === 3, 3000, "the holdings")
         return desk
     }
-    function rowsOf(desk) { return desk.book.table("", desk.book.revision).rows.map(r => r.symbol) }
+    function rowsOf(desk) {
+        const model = child(desk, "deskPv3Holdings").rowList.rows
+        const out = []
+        for (let i = 0; i < model.count; ++i)
+            out.push(model.get(i).symbol)
+        return out
+    }
     function cleanup() {
         for (let i = 0; i < 3; ++i) {
             const panel = findChild(overlay(), "deskDialogPanel")
@@ -143,6 +149,64 @@ TestCase {
         const side = findChild(desk, "deskPv3SidePane")
         compare(side !== null && side.visible && side.width > 0, data.width >= 720)
         desk.book.setSort("value", false)
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy { }
+    }
+    function cellText(desk, symbol, key) {
+        const row = findChild(desk, "deskPv3Row_" + symbol)
+        const cell = row ? findChild(row, "deskPv3Cell_" + key) : null
+        return cell ? cell.text : ""
+    }
+
+    // A new stock list revalues the rows where they stand: row changes, no
+    // reset, the same row items, and the totals follow.
+    function test_liveTickUpdatesRowsInPlace() {
+        const desk = readyDesk(1440)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "450.00", 3000, "the first prices")
+        const panel = child(desk, "deskPv3Holdings")
+        const model = panel.rowList.rows
+        const resets = createTemporaryObject(spyComponent, testCase, { target: model, signalName: "modelReset" })
+        const changes = createTemporaryObject(spyComponent, testCase, { target: model, signalName: "dataChanged" })
+        const rowItem = child(desk, "deskPv3Row_SAGBL")
+        const footer = child(desk, "deskPv3Foot_value").text
+        Pv3Fixture.setPrices({ SAGBL: 460, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "460.00", 3000, "the new price")
+        compare(resets.count, 0, "no reset")
+        verify(changes.count >= 1, "row changes")
+        verify(child(desk, "deskPv3Row_SAGBL") === rowItem, "the row keeps its item")
+        verify(child(desk, "deskPv3Foot_value").text !== footer, "the footer follows")
+        compare(rowsOf(desk), ["SAGBL", "PHEBL", "DEUBL"])
+    }
+
+    // The column header stays in sight while the rows scroll under it; the
+    // scroll position is kept by portfolio and view.
+    function test_pinnedHeaderAndKeptScroll() {
+        const desk = readyDesk(1440)
+        desk.parent.parent.height = 480
+        const scroll = child(desk, "deskPv3Scroll")
+        const panel = child(desk, "deskPv3Holdings")
+        const header = child(panel, "deskPv3HoldingsHeader")
+        tryVerify(() => scroll.contentHeight - scroll.height > panel.y + 120, 3000, "a page taller than its view: " + scroll.contentHeight + " in " + scroll.height + ", the panel at " + panel.y)
+        const natural = header.mapToItem(scroll, 0, 0).y
+        scroll.contentY = panel.y + 110
+        verify(Math.abs(header.mapToItem(scroll, 0, 0).y) < 1, "pinned at the top: " + header.mapToItem(scroll, 0, 0).y)
+        scroll.contentY = 0
+        compare(header.mapToItem(scroll, 0, 0).y, natural, "back in its place")
+
+        scroll.contentY = 150
+        desk.view = "analysis"
+        tryCompare(scroll, "contentY", 0, 2000)
+        desk.view = "holdings"
+        tryCompare(scroll, "contentY", 150, 2000)
+        desk.portfolio.select("other")
+        tryCompare(desk, "activeId", "other", 2000)
+        tryCompare(scroll, "contentY", 0, 2000)
+        desk.portfolio.select("main")
+        tryCompare(scroll, "contentY", 150, 3000)
     }
 
     // Wide, the first row is selected and the inspector shows it; narrow, a

@@ -372,6 +372,8 @@ Item {
                         required property int index
                         width: pager.width
                         height: pager.height
+                        // Under the desk body the tabs are not made: a tick would redraw them unseen.
+                        active: !page.DesktopLayout.isActive
                         sourceComponent: index === 0 ? portfolioTab : healthTab
                     }
                 }

@@ -25,9 +25,13 @@ Item {
 
     Loader {
         anchors.fill: parent
-        // Keyed by the number of columns, so the sort starts over when it changes.
-        property int key: box.columnCount
-        onKeyChanged: { active = false; active = true }
+        // Keyed by the column set (the type word counts too), so the sort
+        // starts over when it changes.
+        property string key: [box.showChange, box.showButtons, box.wide, box.showHit, box.showNext].join()
+        // Later, once every width binding (the Distance column's place among
+        // them) has its new value.
+        onKeyChanged: Qt.callLater(restart)
+        function restart() { active = false; active = true }
         sourceComponent: tableComponent
     }
 

@@ -32,6 +32,9 @@ Item {
     readonly property var active: portfolio && portfolio.hasActive ? portfolio.active : null
     readonly property bool empty: !!portfolio && portfolio.isPortfolioEmpty
     readonly property string activeId: active ? active.id : ""
+    // Only the first load of the transactions shows placeholders.
+    readonly property bool awaiting: !!book && book.awaitingTransactions
+    readonly property bool shown: !empty && !awaiting
     readonly property color accent: active && active.color !== undefined ? active.color : DeskPalette.brandGreen
 
     DeskPv3BookWatch { id: bookWatch }
@@ -227,14 +230,9 @@ Item {
         onWidthChanged: desk.wide = width >= 1180
         Component.onCompleted: desk.wide = width >= 1180
 
-        DeskSkeleton {
-            objectName: "deskPv3Loading"
+        DeskPv3LoadingLayout {
             visible: desk.listState === "loading" || desk.listState === "settling"
-            x: 16
-            y: 16
-            width: parent.width - 32
-            height: 96
-            radius: 12
+            anchors.fill: parent
         }
         DeskError {
             objectName: "deskPv3Failed"
@@ -277,6 +275,31 @@ Item {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
+
+                    // The position is kept by portfolio and view; a kept one
+                    // comes back once the content is tall enough for it.
+                    readonly property string scrollKey: "desk-pv3-" + desk.activeId + "-" + desk.view
+                    property string shownKey
+                    property real pendingY: -1
+                    function restoreScroll() {
+                        shownKey = scrollKey
+                        pendingY = desk.book ? desk.book.scrollOf(scrollKey) : 0
+                        applyPending()
+                    }
+                    function applyPending() {
+                        if (pendingY < 0)
+                            return
+                        const top = Math.min(pendingY, Math.max(0, contentHeight - height))
+                        if (top >= pendingY)
+                            pendingY = -1
+                        contentY = top
+                    }
+                    onScrollKeyChanged: restoreScroll()
+                    onContentHeightChanged: applyPending()
+                    onHeightChanged: applyPending()
+                    onMovementStarted: pendingY = -1
+                    onContentYChanged: if (pendingY < 0 && shownKey === scrollKey && desk.book) desk.book.keepScroll(shownKey, contentY)
+                    Component.onCompleted: restoreScroll()
                     Column {
                         id: content
                         x: 16
@@ -284,14 +307,25 @@ Item {
                         width: scroll.width - 32
                         spacing: 16
 
+                        DeskSkeleton {
+                            objectName: "deskPv3FiguresLoading"
+                            visible: desk.awaiting
+                            width: parent.width
+                            height: 96
+                            radius: 12
+                        }
+                        DeskPv3SkeletonPanels {
+                            visible: desk.awaiting
+                            width: parent.width
+                        }
                         DeskPv3KpiStrip {
-                            visible: !desk.empty
+                            visible: !desk.empty && !desk.awaiting
                             width: parent.width
                             kpis: desk.book ? desk.book.kpis : ({})
                         }
                         DeskNotice {
                             objectName: "deskPv3Unpriced"
-                            visible: !desk.empty && !!desk.book && desk.book.kpis.hasMissingPrice
+                            visible: !desk.empty && !desk.awaiting && !!desk.book && desk.book.kpis.hasMissingPrice
                             width: parent.width
                             tint: DeskPalette.amber
                             text: desk.book ? desk.book.kpis.unpricedText : ""
@@ -299,7 +333,7 @@ Item {
                         }
                         DeskPanel {
                             objectName: "deskPv3EmptyPortfolio"
-                            visible: desk.empty
+                            visible: desk.empty && !desk.awaiting
                             width: parent.width
                             Column {
                                 spacing: 14
@@ -319,7 +353,7 @@ Item {
                         // Overview row: performance beside sectors from 760.
                         Item {
                             objectName: "deskPv3Overview"
-                            visible: !desk.empty && desk.view === "holdings"
+                            visible: desk.shown && desk.view === "holdings"
                             readonly property bool row: width >= 760
                             width: parent.width
                             height: row ? 300 : 300 + 16 + 280
@@ -338,23 +372,26 @@ Item {
                             }
                         }
                         DeskPv3HoldingsPanel {
-                            visible: !desk.empty && desk.view === "holdings"
+                            visible: desk.shown && desk.view === "holdings"
                             width: parent.width
+                            viewTop: scroll.contentY - content.y - y
+                            viewHeight: scroll.height
                             book: desk.book
                             selectedSymbol: desk.selectedSymbol
                             holdingTap: symbol => desk.holdingTap(symbol)
                             addTransaction: () => deskActions.addTransaction("")
                         }
                         DeskPv3DividendsPanel {
-                            visible: !desk.empty && desk.view === "holdings" && !!summary.visible
+                            visible: desk.shown && desk.view === "holdings" && !!summary.visible
                             width: parent.width
                             summary: desk.book ? desk.book.dividends : ({})
                             recordAction: row => deskActions.recordDividend(row)
                         }
                         DeskPv3AnalysisView {
-                            visible: !desk.empty && desk.view === "analysis"
+                            visible: desk.shown && desk.view === "analysis"
                             width: parent.width
-                            analysis: desk.book ? desk.book.analysis : ({})
+                            // Hidden, it does not follow the figures.
+                            analysis: desk.view === "analysis" && desk.book ? desk.book.analysis : ({})
                             showHolding: symbol => desk.showHolding(symbol, false)
                         }
                     }

@@ -18,7 +18,13 @@ Item {
     property bool removing: false
 
     readonly property var info: book ? book.detail(symbol, book.revision) : ({ found: false })
-    readonly property var transactions: portfolio && info.found ? portfolio.symbolTransactions(symbol) : []
+    readonly property bool found: info.found === true
+    readonly property int figureCount: (info.figures || []).length
+    // Read again when the transactions change, not on every price tick.
+    readonly property var transactions: {
+        const revision = book ? book.transactionsRevision : 0
+        return portfolio && found && revision >= 0 ? portfolio.symbolTransactions(symbol) : []
+    }
 
     DeskPv3Tone { id: tone }
 
@@ -161,15 +167,17 @@ Item {
                 objectName: "deskPv3Figures"
                 visible: detail.info.found
                 width: parent.width
+                // By count, so a tick updates the lines rather than making new ones.
                 Repeater {
-                    model: detail.info.figures || []
+                    model: detail.figureCount
                     DeskKeyValue {
-                        required property var modelData
-                        objectName: "deskPv3Figure_" + modelData.label
-                        label: modelData.label
-                        value: modelData.value
-                        hint: modelData.hint
-                        valueColor: tone.of(modelData.tone)
+                        required property int index
+                        readonly property var figure: detail.info.figures[index]
+                        objectName: "deskPv3Figure_" + figure.label
+                        label: figure.label
+                        value: figure.value
+                        hint: figure.hint
+                        valueColor: tone.of(figure.tone)
                     }
                 }
             }

@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.PortfolioV3
 
-// The holdings panel: search, a header that sorts, one row per holding of the
-// filter and a totals footer. Columns that do not fit the width drop in a
-// fixed order; the sort is the book's, shared with the side pane.
+// The holdings panel: search, a header that sorts and stays pinned at the top
+// of the page's scroll view, one row per holding of the filter and a totals
+// footer. Columns that do not fit the width drop in a fixed order; the sort is
+// the book's, shared with the side pane. A live tick updates the rows in place.
 DeskPanel {
     id: panel
     objectName: "deskPv3Holdings"
@@ -15,11 +17,23 @@ DeskPanel {
     property var holdingTap: null // (symbol)
     property var addTransaction: null
     property string query
+    // The page's visible area: its top in the panel's coordinates, its height.
+    property real viewTop: 0
+    property real viewHeight: 100000
 
-    readonly property var table: book ? book.table(query, book.revision) : ({ rows: [], footer: {}, count: 0 })
-    readonly property var rows: table.rows || []
-    readonly property var columns: book && width > 0 ? book.columns(width + 0 * book.revision) : []
+    property real rowsTop: 0 // the first row's top in the panel
+    readonly property alias rowList: holdingRows
+    readonly property var table: holdingRows.summary
+    readonly property int rowCount: holdingRows.rows.count
+    readonly property var columns: holdingRows.columns
     readonly property real stockWidth: columns.length > 0 ? columns[0].width : 160
+
+    DeskPv3HoldingRows {
+        id: holdingRows
+        book: panel.book
+        query: panel.query
+        width: panel.width
+    }
 
     title: table.title || "Holdings"
     titleTrailing: DeskCount { count: panel.table.count || 0 }
@@ -50,14 +64,23 @@ DeskPanel {
     }
 
     Column {
+        id: body
         width: panel.width
+        // How far the header slides down to stay in sight, up to the last row.
+        readonly property real pinShift: Math.max(0, Math.min(panel.viewTop - parent.y - 1,
+                                                              rowsColumn.height - 34))
 
         // The header row.
-        Rectangle {
-            objectName: "deskPv3HoldingsHeader"
+        Item {
+            z: 2
             width: parent.width
             height: 34
-            color: "transparent"
+        Rectangle {
+            objectName: "deskPv3HoldingsHeader"
+            y: body.pinShift
+            width: parent.width
+            height: 34
+            color: body.pinShift > 0 ? DeskPalette.surface : "transparent"
             Rectangle { width: parent.width; height: 1; color: DeskPalette.border }
             Rectangle { y: parent.height - 1; width: parent.width; height: 1; color: DeskPalette.border }
             Row {
@@ -102,20 +125,37 @@ DeskPanel {
                 }
             }
         }
+        }
 
+        Column {
+            id: rowsColumn
+            width: parent.width
+            Binding { target: panel; property: "rowsTop"; value: body.parent.y + 1 + rowsColumn.y }
         Repeater {
-            model: panel.rows
+            model: holdingRows.rows
             delegate: DeskHover {
                 id: row
-                required property var modelData
+                required property string symbol
+                required property string name
+                required property bool open
+                required property bool missingPrice
+                required property var cells
                 required property int index
-                objectName: "deskPv3Row_" + modelData.symbol
+                // A row out of sight keeps the figures it shows until it
+                // scrolls in: a tick redraws the rows that are seen.
+                readonly property bool inView: y + height > panel.viewTop - panel.rowsTop
+                                               && y < panel.viewTop + panel.viewHeight - panel.rowsTop
+                property var shownCells
+                onCellsChanged: if (inView) shownCells = cells
+                onInViewChanged: if (inView) shownCells = cells
+                Component.onCompleted: shownCells = cells
+                objectName: "deskPv3Row_" + symbol
                 width: panel.width
                 height: 48
-                selected: modelData.symbol === panel.selectedSymbol
-                tapAction: () => { if (panel.holdingTap) panel.holdingTap(row.modelData.symbol) }
+                selected: symbol === panel.selectedSymbol
+                tapAction: () => { if (panel.holdingTap) panel.holdingTap(row.symbol) }
                 Accessible.role: Accessible.Row
-                Accessible.name: modelData.symbol
+                Accessible.name: symbol
                 Item {
                     Rectangle {
                         visible: row.index > 0
@@ -131,7 +171,7 @@ DeskPanel {
                             delegate: Item {
                                 id: cellBox
                                 required property var modelData
-                                readonly property var cell: modelData.key === "name" ? null : row.modelData.cells[modelData.key]
+                                readonly property var cell: modelData.key === "name" || !row.shownCells ? null : row.shownCells[modelData.key]
                                 width: modelData.width
                                 height: 48
                                 // The stock cell.
@@ -141,9 +181,9 @@ DeskPanel {
                                     spacing: 8
                                     DeskSymbolBadge {
                                         anchors.verticalCenter: parent.verticalCenter
-                                        symbol: row.modelData.symbol
+                                        symbol: row.symbol
                                         size: 28
-                                        tint: row.modelData.open ? "transparent" : DeskPalette.neutral
+                                        tint: row.open ? "transparent" : DeskPalette.neutral
                                     }
                                     Column {
                                         anchors.verticalCenter: parent.verticalCenter
@@ -151,12 +191,12 @@ DeskPanel {
                                         Row {
                                             spacing: 5
                                             AppText {
-                                                text: row.modelData.symbol
+                                                text: row.symbol
                                                 textFormat: Text.PlainText
-                                                style: row.modelData.open ? DeskText.title : DeskText.title.color(DeskPalette.textSecondary)
+                                                style: row.open ? DeskText.title : DeskText.title.color(DeskPalette.textSecondary)
                                             }
                                             AppIcon {
-                                                visible: row.modelData.missingPrice
+                                                visible: row.missingPrice
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 name: "alert-triangle"
                                                 size: 12
@@ -166,7 +206,7 @@ DeskPanel {
                                                 ToolTip.text: "A buy has no price"
                                             }
                                             Rectangle {
-                                                visible: !row.modelData.open
+                                                visible: !row.open
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 width: soldText.implicitWidth + 10
                                                 height: 16
@@ -178,7 +218,7 @@ DeskPanel {
                                         AppText {
                                             visible: text !== ""
                                             width: parent.width
-                                            text: row.modelData.name && row.modelData.name !== row.modelData.symbol ? row.modelData.name : ""
+                                            text: row.name && row.name !== row.symbol ? row.name : ""
                                             textFormat: Text.PlainText
                                             style: DeskText.caption
                                             elide: Text.ElideRight
@@ -215,9 +255,11 @@ DeskPanel {
             }
         }
 
+        }
+
         DeskEmpty {
             objectName: "deskPv3HoldingsEmpty"
-            visible: panel.rows.length === 0
+            visible: panel.rowCount === 0
             width: parent.width
             height: visible ? 160 : 0
             compact: true

@@ -11,6 +11,7 @@ DeskPanel {
     objectName: "deskPv3KpiStrip"
     property var kpis: ({})
     readonly property var cells: kpis.cells || []
+    readonly property int cellCount: cells.length
     readonly property real inner: width - 2 * padding
     readonly property string mode: inner >= 1180 ? "row" : inner >= 680 ? "beside" : "stacked"
     readonly property color divider: DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0.06, 0.09, 0.16, 0.08)
@@ -70,12 +71,15 @@ DeskPanel {
             x: strip.mode === "stacked" ? 0 : hero.width + 17
             y: strip.mode === "stacked" ? hero.height + 17 : (parent.height - height) / 2
             width: parent.width - x
+            // By counts, so new figures update the cells in place.
             Repeater {
-                model: strip.mode === "row" ? [strip.cells] : [strip.cells.slice(0, 3), strip.cells.slice(3)]
+                model: strip.mode === "row" ? 1 : 2
                 delegate: Column {
                     id: cellRow
-                    required property var modelData
                     required property int index
+                    readonly property int first: strip.mode === "row" || index === 0 ? 0 : 3
+                    readonly property int count: strip.mode === "row" ? strip.cellCount
+                                                 : index === 0 ? Math.min(3, strip.cellCount) : Math.max(0, strip.cellCount - 3)
                     width: parent.width
                     Rectangle {
                         visible: cellRow.index > 0
@@ -87,11 +91,11 @@ DeskPanel {
                     Row {
                         width: parent.width
                         Repeater {
-                            model: cellRow.modelData
+                            model: cellRow.count
                             delegate: Item {
-                                required property var modelData
                                 required property int index
-                                width: cellRow.width / Math.max(1, cellRow.modelData.length)
+                                readonly property var modelData: strip.cells[cellRow.first + index] || ({})
+                                width: cellRow.width / Math.max(1, cellRow.count)
                                 height: 78
                                 Rectangle {
                                     visible: parent.index > 0

@@ -11,6 +11,8 @@ DeskPanel {
 
     property var sectors: ({})
     readonly property var rows: sectors.rows || []
+    // The legend is made by count: new figures update its lines in place.
+    readonly property int rowCount: rows.length
     readonly property var palette: [DeskPalette.brandGreen, DeskPalette.blue, "#7C3AED", DeskPalette.amber,
                                     DeskPalette.cyan, "#D6336C", DeskPalette.violet, DeskPalette.neutral]
     readonly property bool wide: width - 2 * padding >= 360
@@ -84,10 +86,11 @@ DeskPanel {
                 y: panel.wide ? Math.max(0, (parent.height - height) / 2) : donut.height + 14
                 width: panel.wide ? parent.width - donut.width - 20 : parent.width
                 Repeater {
-                    model: panel.rows
+                    model: panel.rowCount
                     delegate: Item {
                         id: lrow
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: panel.rows[index] || ({})
                         objectName: "deskPv3Legend"
                         width: legend.width
                         height: 25
