@@ -4,6 +4,7 @@
 #include "features/trade_calculators/deskcalcmath.h"
 #include "features/trade_calculators/planningforms.h"
 #include "features/trade_calculators/riskreward.h"
+#include "market/notifiers/stocknotifier.h"
 
 #include <QVariant>
 
@@ -86,6 +87,17 @@ std::optional<Decimal> DeskCalcSheets::boxValue(const QVariant &value)
     if (!ok || !std::isfinite(number))
         return std::nullopt;
     return Decimal::fromDouble(number);
+}
+
+QVariant DeskCalcSheets::liveStock(StockNotifier *stocks, const QString &symbol) const
+{
+    if (!stocks || symbol.isEmpty())
+        return {};
+    for (const StockModel &stock : stocks->stocks()) {
+        if (stock.symbol.compare(symbol, Qt::CaseInsensitive) == 0)
+            return QVariant::fromValue(stock);
+    }
+    return {};
 }
 
 QString DeskCalcSheets::rs(const QVariant &value) const

@@ -14,6 +14,8 @@ class QJSEngine;
 
 namespace tessaron {
 
+class StockNotifier;
+
 // The desktop calculators' results, worked out on every keystroke from what
 // the boxes hold (a number, or null for an empty or unparsable box). Each
 // gives {ready, hero, subtitle, subtitleTone, pill, message, lines}; a line is
@@ -53,6 +55,8 @@ public:
     // "-5.00%  ·  Rs 5.00" for a level below (stop side) or above the entry; "" otherwise.
     Q_INVOKABLE QString gap(const QVariant &entry, const QVariant &level, bool stopSide) const;
     Q_INVOKABLE QString rs(const QVariant &value) const;
+    // The live stock of a symbol (letter case ignored), or null.
+    Q_INVOKABLE QVariant liveStock(tessaron::StockNotifier *stocks, const QString &symbol) const;
 
     // A box's value: none for null, undefined, not-a-number or anything else.
     static std::optional<Decimal> boxValue(const QVariant &value);

@@ -12,11 +12,12 @@ TradeLabBox {
         id: column
         x: 12
         width: parent.width - 24
-        onChildrenChanged: for (const child of children) {
-            child.width = Qt.binding(() => column.width)
-            if (group.rowHeight > 0)
-                child.height = group.rowHeight
+        function stretch() {
+            for (let i = 0; i < children.length; ++i)
+                children[i].width = width
         }
+        onChildrenChanged: stretch()
+        onWidthChanged: stretch()
     }
     // Rows that take space (a repeater itself takes none).
     readonly property var shownRows: {

@@ -23,6 +23,7 @@ DeskPanel {
     RowLayout {
         width: parent ? parent.width : 0
         height: 64
+        implicitHeight: 64
         spacing: 0
         Repeater {
             model: strip.stats

@@ -95,7 +95,7 @@ DeskToolLayout {
     DeskServicesSectionWatch { id: sectionWatch }
     ServiceOpenerWatch { id: opener }
     MarketSummaryStreamWatch { id: summary }
-    Component.onCompleted: Qt.callLater(() => { if (page.desk) page.desk.init() })
+    Component.onCompleted: Qt.callLater(() => { if (page && page.desk) page.desk.init() })
 
     // The page's own focus: type-to-search, Ctrl+F and Escape.
     Item {

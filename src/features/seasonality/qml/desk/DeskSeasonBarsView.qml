@@ -12,6 +12,7 @@ Item {
     property int todayMonth: 1
     property int selectedMonth: 0
     property var selectAction: null
+    implicitHeight: 250
     readonly property real slot: months.length > 0 ? width / months.length : width
 
     Repeater {

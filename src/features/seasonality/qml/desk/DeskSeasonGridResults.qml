@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.ScannerKit
 import Tessaron.Seasonality
 
 // The Grid and Ahead views: every sector and index against the months as a

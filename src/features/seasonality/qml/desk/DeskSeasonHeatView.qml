@@ -13,6 +13,7 @@ DeskSeasonHeatmap {
     property string tip: ""
 
     height: contentHeight
+    implicitHeight: contentHeight
     todayMonth: grid && grid.todayMonth ? grid.todayMonth : 0
     gainColor: DeskPalette.gain
     lossColor: DeskPalette.loss

@@ -72,7 +72,7 @@ Flickable {
 
         Rectangle {
             objectName: "seasonBanner"
-            visible: results.report && results.report.resolvedFrom && results.report.resolvedFrom.substituted === true
+            visible: !!(results.report && results.report.resolvedFrom && results.report.resolvedFrom.substituted === true)
             width: parent.width
             height: 40
             radius: 10
@@ -107,14 +107,17 @@ Flickable {
             }
         }
 
-        DeskPanel {
-            visible: results.inlineFocus !== null
+        Loader {
+            active: results.inlineFocus !== null
+            visible: active
             width: parent.width
-            DeskSeasonMonthDetail {
-                width: parent ? parent.width : 0
-                report: results.report
-                month: results.inlineFocus
-                inInspector: false
+            sourceComponent: DeskPanel {
+                DeskSeasonMonthDetail {
+                    width: parent ? parent.width : 0
+                    report: results.report
+                    month: results.inlineFocus
+                    inInspector: false
+                }
             }
         }
 

@@ -21,6 +21,7 @@ Item {
         return t === "brand" ? DeskControls.brandText : t === "amber" ? DeskPalette.amber : DeskPalette.textMuted
     }
     height: desk.height
+    implicitHeight: desk.height
 
     readonly property list<DeskColumn> candidates: [
         DeskScanColumn {

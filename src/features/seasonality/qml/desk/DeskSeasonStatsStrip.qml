@@ -18,6 +18,7 @@ DeskPanel {
     RowLayout {
         width: parent ? parent.width : 0
         height: 66
+        implicitHeight: 66
         spacing: 0
         Repeater {
             model: strip.kept

@@ -13,6 +13,7 @@ Item {
         return v === null || v === undefined || v === 0 ? DeskPalette.neutral : v > 0 ? DeskPalette.gain : DeskPalette.loss
     }
     height: desk.height
+    implicitHeight: desk.height
 
     readonly property list<DeskColumn> candidates: [
         DeskScanColumn {

@@ -27,7 +27,7 @@ DeskToolLayout {
     readonly property var reportNotifier: reportWatch.value
     readonly property bool hasReport: reportNotifier !== null && reportNotifier.hasReport
     readonly property var report: hasReport ? reportNotifier.report : null
-    readonly property var focus: report ? report.focusMonthAt(selectedMonth) : null
+    readonly property var focusMonth: report ? report.focusMonthAt(selectedMonth) : null
     readonly property bool wide: width >= 1180
 
     function refresh() {
@@ -114,7 +114,7 @@ DeskToolLayout {
     body: Loader {
         sourceComponent: !view.ready ? loadingBody : view.mode === 0 ? monthBody : gridBody
     }
-    inspector: view.ready && view.mode === 0 && view.focus !== null ? inspectorBody : null
+    inspector: view.ready && view.mode === 0 && view.focusMonth !== null ? inspectorBody : null
 
     Component { id: loadingBody; DeskSeasonLoading { } }
     Component {
@@ -132,7 +132,7 @@ DeskToolLayout {
                 report: view.report
                 selectedMonth: view.selectedMonth
                 selectAction: m => view.selectedMonth = m
-                inlineFocus: view.wide ? null : view.focus
+                inlineFocus: view.wide ? null : view.focusMonth
             }
         }
     }
@@ -146,6 +146,6 @@ DeskToolLayout {
     }
     Component {
         id: inspectorBody
-        DeskSeasonMonthDetail { report: view.report; month: view.focus; inInspector: true }
+        DeskSeasonMonthDetail { report: view.report; month: view.focusMonth; inInspector: true }
     }
 }

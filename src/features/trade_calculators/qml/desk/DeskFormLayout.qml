@@ -31,8 +31,14 @@ Flickable {
         width: root.sideBySide ? root.formWidth : root.usedWidth
         spacing: 20
         children: root.form
-        onChildrenChanged: for (const child of children) child.width = Qt.binding(() => formColumn.width)
-        Component.onCompleted: for (const child of children) child.width = Qt.binding(() => formColumn.width)
+        // The sections take the column's width.
+        function stretch() {
+            for (let i = 0; i < children.length; ++i)
+                children[i].width = width
+        }
+        onChildrenChanged: stretch()
+        onWidthChanged: stretch()
+        Component.onCompleted: stretch()
     }
 
     Item {

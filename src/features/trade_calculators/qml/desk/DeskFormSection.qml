@@ -41,10 +41,16 @@ Column {
         Item {
             width: parent ? parent.width : 0
             height: rowColumn.height
+            implicitHeight: rowColumn.height
             Column {
                 id: rowColumn
                 width: parent.width
-                onChildrenChanged: for (const child of children) child.width = Qt.binding(() => rowColumn.width)
+                function stretch() {
+                    for (let i = 0; i < children.length; ++i)
+                        children[i].width = width
+                }
+                onChildrenChanged: stretch()
+                onWidthChanged: stretch()
             }
             // Rows that take space (a repeater itself takes none).
             readonly property var shownRows: {

@@ -3,7 +3,6 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.Market
 import Tessaron.ScannerKit
-import Tessaron.DeskAlerts
 import Tessaron.TradeCalculators
 
 // The desktop body of "/risk-reward": capital, entry, stop and target (after
@@ -23,7 +22,7 @@ DeskToolLayout {
     property int generation: 0
 
     readonly property var plan: DeskCalc.riskReward(capital, entry, stopLoss, target)
-    readonly property var liveStock: stock ? (DeskAlertKit.findStock(stocks.value, stock.symbol) ?? stock) : null
+    readonly property var liveStock: stock ? (DeskCalc.liveStock(stocks.value, stock.symbol) ?? stock) : null
     readonly property var liveLtp: liveStock && liveStock.ltp > 0 ? Math.round(liveStock.ltp * 100) / 100 : null
     readonly property bool anySet: stock !== null || capital !== null || entry !== null || stopLoss !== null || target !== null
     readonly property color ratingColor: plan.ready ? toneColor(plan.ratingTone) : DeskPalette.textMuted

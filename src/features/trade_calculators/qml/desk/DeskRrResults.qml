@@ -13,10 +13,13 @@ Column {
     property var plan: ({})
     property color ratingColor
     property var toneColor: tone => DeskPalette.text
+    readonly property int warningCount: warnings.count
 
     spacing: 12
 
     Repeater {
+        id: warnings
+        objectName: "deskRrWarnings"
         model: results.plan.ready ? results.plan.warnings : []
         Rectangle {
             required property var modelData

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Tessaron.Core
 import Tessaron.Desk
-import Tessaron.DeskAlerts
 
 // The picked stock of the planner, live: badge, symbol and name, price and
 // change, and "Remove".
@@ -23,7 +22,7 @@ Item {
             AppText { objectName: "deskRrSymbol"; text: row.stock ? row.stock.symbol : ""; textFormat: Text.PlainText; style: DeskText.title }
             AppText {
                 Layout.fillWidth: true
-                text: row.stock ? DeskAlertKit.stockName(row.stock) : ""
+                text: !row.stock ? "" : row.stock.securityName || row.stock.companyName || row.stock.symbol
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1

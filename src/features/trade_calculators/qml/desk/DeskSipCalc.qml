@@ -57,6 +57,7 @@ DeskFormLayout {
                 objectName: "deskSipMonths"
                 width: parent ? parent.width : 0
                 height: 320
+                implicitHeight: 320
                 rowHeight: 34
                 horizontalPadding: 8
                 initialSortColumn: 0
