@@ -8,8 +8,8 @@
 #include <QString>
 #include <QVariant>
 
-#include <utility>
 #include <QtQml/qqmlregistration.h>
+#include <utility>
 
 namespace tessaron {
 

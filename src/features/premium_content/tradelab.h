@@ -70,7 +70,10 @@ public:
     // A pick's strength out of five: "gain" above 3, "brand" at 3, "amber" at 2, else "loss".
     Q_INVOKABLE QString scoreTone(int score) const
     {
-        return score > 3 ? QStringLiteral("gain") : score == 3 ? QStringLiteral("brand") : score == 2 ? QStringLiteral("amber") : QStringLiteral("loss");
+        return score > 3 ? QStringLiteral("gain")
+            : score == 3 ? QStringLiteral("brand")
+            : score == 2 ? QStringLiteral("amber")
+                         : QStringLiteral("loss");
     }
     // rows: [{symbol, change (number or null), date (ms or null)}] → [{label, runs: [{text, tone}]}]
     // with tone "text", "muted", "gain", "loss" or "neutral"; "Latest pick" carries its date (ms) instead.

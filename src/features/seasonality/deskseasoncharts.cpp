@@ -85,7 +85,8 @@ QString DeskSeasonBars::tooltipAt(double x) const
     const int slot = std::clamp(int(x / (width() / double(m_months.size()))), 0, int(m_months.size()) - 1);
     const SeasonalMonth &m = m_months.at(slot);
     return m.monthName() + QStringLiteral(": ") + deskSeasonSigned(m.headlinePct()) + QStringLiteral(", up ")
-        + deskSeasonPlain(m.hitRatePct()) + QStringLiteral(" of ") + QString::number(m.years()) + QStringLiteral(" years");
+        + deskSeasonPlain(m.hitRatePct()) + QStringLiteral(" of ") + QString::number(m.years())
+        + QStringLiteral(" years");
 }
 
 void DeskSeasonBars::paint(QPainter *painter)
@@ -256,28 +257,33 @@ void DeskSeasonHeatmap::paint(QPainter *painter)
         const bool today = m_today > 0 && m_months.at(i).bsMonth() == m_today;
         p.setFont(today ? headerBold : header);
         p.setPen(today ? m_text : m_muted);
-        const QString name = g.cellWidth >= 58 ? m_months.at(i).monthName() : deskBsMonthShort(m_months.at(i).monthName());
-        const QRectF box(DeskHeatGeometry::NameWidth + double(i) * cellStep, 0, g.cellWidth, DeskHeatGeometry::HeaderHeight - 4);
+        const QString name
+            = g.cellWidth >= 58 ? m_months.at(i).monthName() : deskBsMonthShort(m_months.at(i).monthName());
+        const QRectF box(
+            DeskHeatGeometry::NameWidth + double(i) * cellStep, 0, g.cellWidth, DeskHeatGeometry::HeaderHeight - 4);
         p.drawText(box, Qt::AlignCenter, QFontMetricsF(p.font()).elidedText(name, Qt::ElideRight, box.width()));
     }
     const QFont indexName = deskSeasonFont(m_family, 13, 600);
     const QFont sectorName = deskSeasonFont(m_family, 13, 500);
     const QFont value = deskSeasonFont(m_family, 12, 600);
     for (qsizetype r = 0; r < m_rows.size(); ++r) {
-        const double top = DeskHeatGeometry::HeaderHeight + double(r) * (DeskHeatGeometry::CellHeight + DeskHeatGeometry::RowGap);
+        const double top
+            = DeskHeatGeometry::HeaderHeight + double(r) * (DeskHeatGeometry::CellHeight + DeskHeatGeometry::RowGap);
         const GridRow &row = m_rows.at(r);
         const bool index = row.isIndex();
         p.setFont(index ? indexName : sectorName);
         p.setPen(index ? m_text : m_secondary);
         const QString name = index ? row.name() : deskSectorName(row.name());
-        p.drawText(QRectF(0, top, DeskHeatGeometry::NameWidth - 8, DeskHeatGeometry::CellHeight), Qt::AlignVCenter | Qt::AlignLeft,
+        p.drawText(QRectF(0, top, DeskHeatGeometry::NameWidth - 8, DeskHeatGeometry::CellHeight),
+            Qt::AlignVCenter | Qt::AlignLeft,
             QFontMetricsF(p.font()).elidedText(name, Qt::ElideRight, DeskHeatGeometry::NameWidth - 8));
         const QList<GridCell> &cells = m_cells.at(r);
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const GridCell &cell = cells.at(c);
             const std::optional<double> avg = cell.avgPct();
             const double t = seasonHeatIntensity(avg, m_scale);
-            const QRectF box(DeskHeatGeometry::NameWidth + double(c) * cellStep, top, g.cellWidth, DeskHeatGeometry::CellHeight);
+            const QRectF box(
+                DeskHeatGeometry::NameWidth + double(c) * cellStep, top, g.cellWidth, DeskHeatGeometry::CellHeight);
             const bool today = m_today > 0 && cell.bsMonth() == m_today;
             p.setPen(today ? QPen(deskSeasonAlpha(m_text, 0.7), 1.2) : Qt::NoPen);
             p.setBrush(cellFill(avg, m_scale, m_gain, m_loss, m_faint));

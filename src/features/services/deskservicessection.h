@@ -45,8 +45,7 @@ class DeskServicesSectionWatch : public ProviderWatchOf<DeskServicesSectionNotif
     QML_ELEMENT
     Q_PROPERTY(tessaron::DeskServicesSectionNotifier *value READ value NOTIFY valueChanged)
 public:
-    explicit DeskServicesSectionWatch(QObject *parent = nullptr)
-        : ProviderWatchOf(deskServicesSectionProvider, parent)
+    explicit DeskServicesSectionWatch(QObject *parent = nullptr) : ProviderWatchOf(deskServicesSectionProvider, parent)
     {
     }
 };

@@ -61,8 +61,8 @@ QList<ServiceItem> pinnedDeskTools(const QStringList &pinned)
     QList<ServiceItem> tools = ServicesData::tradingDesk();
     const QList<ServiceItem> addable = ServicesData::addableServices();
     for (const QString &title : pinned) {
-        const auto found
-            = std::find_if(addable.cbegin(), addable.cend(), [&](const ServiceItem &item) { return item.title == title; });
+        const auto found = std::find_if(
+            addable.cbegin(), addable.cend(), [&](const ServiceItem &item) { return item.title == title; });
         if (found != addable.cend())
             tools.append(*found);
     }
@@ -185,7 +185,8 @@ int DeskToolCatalog::totalTools(const QStringList &pinned) const
 QVariantMap DeskToolCatalog::grid(double paneWidth) const
 {
     const DeskToolGrid g = deskToolGrid(paneWidth);
-    return {{QStringLiteral("columns"), g.columns}, {QStringLiteral("tile"), g.tile}, {QStringLiteral("width"), g.width}};
+    return {
+        {QStringLiteral("columns"), g.columns}, {QStringLiteral("tile"), g.tile}, {QStringLiteral("width"), g.width}};
 }
 
 QVariantList DeskToolCatalog::searchGroups(const QString &query) const

@@ -109,18 +109,18 @@ QString DeskCalcSheets::rs(const QVariant &value) const
 QVariantMap DeskCalcSheets::buy(const QVariant &units, const QVariant &price, const QVariant &brokerPct,
     const QVariant &sebonPct, const QVariant &dpFee) const
 {
-    const QVariantList labels {calcLine(QStringLiteral("Share amount"), {}), calcLine(QStringLiteral("Broker commission"), {}),
-        calcLine(QStringLiteral("SEBON fee"), {}), calcLine(QStringLiteral("DP fee"), {}),
-        calcLine(QStringLiteral("Total charges"), {}, "loss"), calcLine(QStringLiteral("Cost per share"), {}),
-        calcLine(QStringLiteral("Total"), {}, "text", {}, true)};
+    const QVariantList labels {calcLine(QStringLiteral("Share amount"), {}),
+        calcLine(QStringLiteral("Broker commission"), {}), calcLine(QStringLiteral("SEBON fee"), {}),
+        calcLine(QStringLiteral("DP fee"), {}), calcLine(QStringLiteral("Total charges"), {}, "loss"),
+        calcLine(QStringLiteral("Cost per share"), {}), calcLine(QStringLiteral("Total"), {}, "text", {}, true)};
     const Decimal u = boxOrZero(boxValue(units));
     const Decimal p = boxOrZero(boxValue(price));
     if (u <= Decimal() || p <= Decimal())
         return calcNotReady(labels);
     try {
-        const BuyCalculationResult r = StockCalculatorService::instance().calculateBuy({u, p,
-            boxOrDefault(sebonPct, sebonDefault()) / CalcHundred, boxOrDefault(brokerPct, brokerDefault()) / CalcHundred,
-            boxOrDefault(dpFee, dpDefault())});
+        const BuyCalculationResult r = StockCalculatorService::instance().calculateBuy(
+            {u, p, boxOrDefault(sebonPct, sebonDefault()) / CalcHundred,
+                boxOrDefault(brokerPct, brokerDefault()) / CalcHundred, boxOrDefault(dpFee, dpDefault())});
         return calcSheet(true, deskRs(r.totalPayingAmount),
             {calcLine(QStringLiteral("Share amount"), deskRs(r.totalShareAmount)),
                 calcLine(QStringLiteral("Broker commission"), deskRs(r.brokerCommission)),
@@ -150,11 +150,11 @@ QVariantMap DeskCalcSheets::sell(const QVariant &units, const QVariant &buyPrice
     if (u <= Decimal() || bought <= Decimal() || sold <= Decimal())
         return calcNotReady(labels);
     try {
-        const SellCalculationResult r = StockCalculatorService::instance().calculateSell({u, bought, sold,
-            institutional ? SellerType::institutional : SellerType::individual,
-            overYear ? HoldTime::moreThanOneYear : HoldTime::lessThanOneYear,
-            boxOrDefault(sebonPct, sebonDefault()) / CalcHundred, boxOrDefault(brokerPct, brokerDefault()) / CalcHundred,
-            boxOrDefault(dpFee, dpDefault())});
+        const SellCalculationResult r = StockCalculatorService::instance().calculateSell(
+            {u, bought, sold, institutional ? SellerType::institutional : SellerType::individual,
+                overYear ? HoldTime::moreThanOneYear : HoldTime::lessThanOneYear,
+                boxOrDefault(sebonPct, sebonDefault()) / CalcHundred,
+                boxOrDefault(brokerPct, brokerDefault()) / CalcHundred, boxOrDefault(dpFee, dpDefault())});
         const char *tone = calcSignTone(r.profit);
         const bool flat = r.profit.isZero();
         QVariantMap result = calcSheet(true, deskRs(r.receivableAmount),
@@ -166,8 +166,8 @@ QVariantMap DeskCalcSheets::sell(const QVariant &units, const QVariant &buyPrice
                 calcLine(QStringLiteral("Capital gains tax"), deskRs(r.capitalGainTax), "text",
                     calcPct(r.capitalGainTaxRate * CalcHundred, false)),
                 calcLine(QStringLiteral("Total charges"), deskRs(r.totalCharges), "loss"),
-                calcLine(r.profit < Decimal() ? QStringLiteral("Loss") : QStringLiteral("Profit"), deskRs(r.profit), tone,
-                    flat ? QString() : calcPct(r.profitPercentage)),
+                calcLine(r.profit < Decimal() ? QStringLiteral("Loss") : QStringLiteral("Profit"), deskRs(r.profit),
+                    tone, flat ? QString() : calcPct(r.profitPercentage)),
                 calcLine(QStringLiteral("Total"), deskRs(r.receivableAmount), "text", {}, true)},
             flat ? QStringLiteral("No profit or loss")
                  : (r.isProfit ? QStringLiteral("Profit ") : QStringLiteral("Loss "))
@@ -183,7 +183,8 @@ QVariantMap DeskCalcSheets::sell(const QVariant &units, const QVariant &buyPrice
 
 QVariantMap DeskCalcSheets::adjustment(const QString &type, const QVariant &price, const QVariant &percent) const
 {
-    const QVariantList labels {calcLine(QStringLiteral("Market price"), {}), calcLine(QStringLiteral("Price drop"), {}, "loss"),
+    const QVariantList labels {calcLine(QStringLiteral("Market price"), {}),
+        calcLine(QStringLiteral("Price drop"), {}, "loss"),
         calcLine(QStringLiteral("Adjusted price"), {}, "text", {}, true)};
     const Decimal market = boxOrZero(boxValue(price));
     const Decimal p = boxOrZero(boxValue(percent));
@@ -191,7 +192,8 @@ QVariantMap DeskCalcSheets::adjustment(const QString &type, const QVariant &pric
         return calcNotReady(labels);
     try {
         // In hundredths: 100 old shares, and for a right issue p new ones paid at Rs 100.
-        const Decimal held = type == QStringLiteral("Right Share") ? market * CalcHundred + p * CalcHundred : market * CalcHundred;
+        const Decimal held
+            = type == QStringLiteral("Right Share") ? market * CalcHundred + p * CalcHundred : market * CalcHundred;
         const Decimal adjusted = held / (CalcHundred + p);
         const Decimal drop = market - adjusted;
         return calcSheet(true, deskRs(adjusted),
@@ -338,16 +340,17 @@ QVariantMap DeskCalcSheets::riskReward(
                                                  + QStringLiteral(" shares cost ") + deskRs(r.totalInvestment)},
                 {QStringLiteral("tone"), QStringLiteral("loss")}});
         if (r.stopLossPercent > Decimal::fromInt(15))
-            warnings.append(QVariantMap {
-                {QStringLiteral("text"),
-                    QStringLiteral("Stop loss ") + calcPct(-r.stopLossPercent) + QStringLiteral(" is past the 15% circuit")},
+            warnings.append(QVariantMap {{QStringLiteral("text"),
+                                             QStringLiteral("Stop loss ") + calcPct(-r.stopLossPercent)
+                                                 + QStringLiteral(" is past the 15% circuit")},
                 {QStringLiteral("tone"), QStringLiteral("amber")}});
         const Decimal sellFees = r.targetSellCommission.total - r.targetSellCommission.cgt;
         const Decimal span = r.riskPerShare + r.rewardPerShare;
         result.insert(QStringLiteral("ready"), true);
         result.insert(QStringLiteral("hero"), QStringLiteral("1 : ") + r.riskRewardRatio.toFixed(2));
         result.insert(QStringLiteral("rating"), rated.word);
-        result.insert(QStringLiteral("ratingTone"), rated.tone == QStringLiteral("poorLoss") ? QStringLiteral("loss") : rated.tone);
+        result.insert(QStringLiteral("ratingTone"),
+            rated.tone == QStringLiteral("poorLoss") ? QStringLiteral("loss") : rated.tone);
         result.insert(QStringLiteral("warnings"), warnings);
         result.insert(QStringLiteral("lines"),
             QVariantList {calcLine(QStringLiteral("At stop loss"), QStringLiteral("-") + deskRs(r.maxLoss), "loss",
@@ -363,7 +366,8 @@ QVariantMap DeskCalcSheets::riskReward(
         result.insert(QStringLiteral("fees"),
             QVariantList {calcLine(QStringLiteral("Buy commission"), deskRs(r.buyCommission.total)),
                 calcLine(QStringLiteral("Sell commission"), deskRs(sellFees)),
-                calcLine(QStringLiteral("Capital gains tax"), deskRs(r.capitalGainsTax), "text", QStringLiteral("7.5%")),
+                calcLine(
+                    QStringLiteral("Capital gains tax"), deskRs(r.capitalGainsTax), "text", QStringLiteral("7.5%")),
                 calcLine(QStringLiteral("Net profit"), deskRs(r.netProfit), calcSignTone(r.netProfit), {}, true)});
         result.insert(QStringLiteral("map"),
             QVariantMap {{QStringLiteral("stop"), RiskReward::grouped(s, 2)},

@@ -37,10 +37,11 @@ public:
     static double sebonDefault() { return 0.015; }
     static double dpDefault() { return 25; }
 
-    Q_INVOKABLE QVariantMap buy(
-        const QVariant &units, const QVariant &price, const QVariant &brokerPct, const QVariant &sebonPct, const QVariant &dpFee) const;
+    Q_INVOKABLE QVariantMap buy(const QVariant &units, const QVariant &price, const QVariant &brokerPct,
+        const QVariant &sebonPct, const QVariant &dpFee) const;
     Q_INVOKABLE QVariantMap sell(const QVariant &units, const QVariant &buyPrice, const QVariant &sellPrice,
-        bool institutional, bool overYear, const QVariant &brokerPct, const QVariant &sebonPct, const QVariant &dpFee) const;
+        bool institutional, bool overYear, const QVariant &brokerPct, const QVariant &sebonPct,
+        const QVariant &dpFee) const;
     // type "Bonus Share" or "Right Share" (a right share subscribed at Rs 100).
     Q_INVOKABLE QVariantMap adjustment(const QString &type, const QVariant &price, const QVariant &percent) const;
     // Adds months: [{month, invested, earned, balance}] and chart: {value, invested} (reals for drawing).

@@ -66,13 +66,16 @@ TEST(TradeLab, LadderRunsHighestFirstWithTheReferenceInItsPlace)
 
 TEST(TradeLab, SentenceCaseKeepsAcronymsAndPluralCountsNouns)
 {
-    EXPECT_EQ(TradeLab::sentence(QStringLiteral("Previous Consolidation Zone")), QStringLiteral("Previous consolidation zone"));
+    EXPECT_EQ(TradeLab::sentence(QStringLiteral("Previous Consolidation Zone")),
+        QStringLiteral("Previous consolidation zone"));
     EXPECT_EQ(TradeLab::sentence(QStringLiteral("Above EMA 20")), QStringLiteral("Above EMA 20"));
     EXPECT_EQ(TradeLab::sentence(QStringLiteral("Pullback in  Progress ")), QStringLiteral("Pullback in progress"));
     EXPECT_EQ(TradeLab::sentence(QStringLiteral("Near A Level")), QStringLiteral("Near a level"));
     EXPECT_EQ(TradeLab::sentence(QString()), QString());
-    EXPECT_EQ(TradeLab::plural(1, QStringLiteral("support setup"), QStringLiteral("support setups")), QStringLiteral("1 support setup"));
-    EXPECT_EQ(TradeLab::plural(0, QStringLiteral("support setup"), QStringLiteral("support setups")), QStringLiteral("0 support setups"));
+    EXPECT_EQ(TradeLab::plural(1, QStringLiteral("support setup"), QStringLiteral("support setups")),
+        QStringLiteral("1 support setup"));
+    EXPECT_EQ(TradeLab::plural(0, QStringLiteral("support setup"), QStringLiteral("support setups")),
+        QStringLiteral("0 support setups"));
 }
 
 TEST(TradeLabKit, StatsCountOnlyPricedPicks_AndTheFirstBestChange)
@@ -82,8 +85,8 @@ TEST(TradeLabKit, StatsCountOnlyPricedPicks_AndTheFirstBestChange)
         return QVariantMap {{QStringLiteral("symbol"), QString::fromLatin1(symbol)}, {QStringLiteral("change"), change},
             {QStringLiteral("date"), date}};
     };
-    const QVariantList stats = kit.stats({row("AAA", 2.0, 1000), row("BBB", QVariant(), 3000), row("CCC", -1.0, QVariant()),
-        row("DDD", 2.0, 2000)});
+    const QVariantList stats = kit.stats(
+        {row("AAA", 2.0, 1000), row("BBB", QVariant(), 3000), row("CCC", -1.0, QVariant()), row("DDD", 2.0, 2000)});
     ASSERT_EQ(stats.size(), 4);
     const auto text = [&](int i) {
         QString out;
@@ -94,7 +97,8 @@ TEST(TradeLabKit, StatsCountOnlyPricedPicks_AndTheFirstBestChange)
     EXPECT_EQ(text(0), QStringLiteral("2 / 1"));
     EXPECT_EQ(text(1), QStringLiteral("+1.00%"));
     EXPECT_EQ(text(2), QStringLiteral("AAA +2.00%")) << "a later equal change does not replace the first";
-    EXPECT_EQ(stats.at(3).toMap().value(QStringLiteral("date")).toLongLong(), 3000) << "the latest pick counts unpriced ones";
+    EXPECT_EQ(stats.at(3).toMap().value(QStringLiteral("date")).toLongLong(), 3000)
+        << "the latest pick counts unpriced ones";
 
     const QVariantList flat = kit.stats({row("AAA", 0.0, QVariant())});
     ASSERT_EQ(flat.size(), 3);

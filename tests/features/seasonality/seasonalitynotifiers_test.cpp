@@ -183,7 +183,8 @@ TEST(SeasonalityNotifiers, StockPick_TheLaterPickDecides_AndAFailureOrNoTargetSa
     page.pickStock(QStringLiteral("UPPER"));
     EXPECT_TRUE(page.finding());
     ASSERT_EQ(repository.symbols, (QStringList {QStringLiteral("NABIL"), QStringLiteral("UPPER")}));
-    repository.symbolReports.answer(1, reportOf(R"({"target": {"slug": "hydropower", "name": "Hydro", "kind": "sector"}})"));
+    repository.symbolReports.answer(
+        1, reportOf(R"({"target": {"slug": "hydropower", "name": "Hydro", "kind": "sector"}})"));
     EXPECT_EQ(page.slug(), QStringLiteral("hydropower"));
     EXPECT_EQ(page.viewIndex(), 0) << "a found stock shows the Month view";
     EXPECT_FALSE(page.finding());

@@ -52,7 +52,8 @@ TEST(DeskToolSearchGroups, GroupByTheToolsOwnSection_FeaturedLast)
 {
     const auto groups = deskToolSearchGroups(QStringLiteral("Tradable Stocks"));
     ASSERT_FALSE(groups.isEmpty());
-    EXPECT_EQ(groups.last().first.title, QStringLiteral("More Tools")) << "a featured-only tool is found under More Tools";
+    EXPECT_EQ(groups.last().first.title, QStringLiteral("More Tools"))
+        << "a featured-only tool is found under More Tools";
     EXPECT_TRUE(deskToolSearchGroups(QStringLiteral("zzzz-no-tool")).isEmpty());
 
     // Every result once, and the groups in the categories' order.

@@ -73,7 +73,8 @@ TEST(DeskCalcMath, SipWithoutAPositiveInputOrAWholeMonth)
         const char *monthly, *yearly, *years;
     } cases[] = {{"1000", "0", "1"}, {"0", "12", "1"}, {"1000", "12", "0"}, {"-1000", "12", "1"}};
     for (const auto &c : cases)
-        EXPECT_FALSE(DeskCalcMath::sip(dec(c.monthly), dec(c.yearly), dec(c.years))) << c.monthly << c.yearly << c.years;
+        EXPECT_FALSE(DeskCalcMath::sip(dec(c.monthly), dec(c.yearly), dec(c.years)))
+            << c.monthly << c.yearly << c.years;
 }
 
 TEST(DeskCalcMath, AverageSkipsHalfFilledBuys)
@@ -141,7 +142,8 @@ TEST(DeskCalcSheets, SellTaxesTheGainByHolderAndHolding)
     EXPECT_EQ(held.value(QStringLiteral("hero")).toString(), QStringLiteral("Rs 1,28,066.85"));
     EXPECT_EQ(held.value(QStringLiteral("subtitle")).toString(), QStringLiteral("Profit Rs 28,066.85"));
 
-    EXPECT_EQ(lineOf(calc.sell(200, 500, 650, false, false, 0.33, 0.0015, 25), QStringLiteral("Capital gains tax")).note,
+    EXPECT_EQ(
+        lineOf(calc.sell(200, 500, 650, false, false, 0.33, 0.0015, 25), QStringLiteral("Capital gains tax")).note,
         QStringLiteral("7.50%"));
     EXPECT_EQ(lineOf(calc.sell(200, 500, 650, true, true, 0.33, 0.0015, 25), QStringLiteral("Capital gains tax")).note,
         QStringLiteral("10.00%"));
@@ -191,7 +193,8 @@ TEST(DeskCalcSheets, SipShowsThePlanUpToFiftyYears)
     EXPECT_EQ(calc.sip(1000, 12, 50).value(QStringLiteral("months")).toList().size(), 600);
     const QVariantMap tooLong = calc.sip(1000, 12, 51);
     EXPECT_FALSE(tooLong.value(QStringLiteral("ready")).toBool());
-    EXPECT_EQ(tooLong.value(QStringLiteral("message")).toString(), QStringLiteral("Investment period can be at most 50 years"));
+    EXPECT_EQ(tooLong.value(QStringLiteral("message")).toString(),
+        QStringLiteral("Investment period can be at most 50 years"));
     EXPECT_FALSE(calc.sip(1000, 12, 0.05).value(QStringLiteral("ready")).toBool());
     EXPECT_FALSE(calc.sip(1000, 0, 1).value(QStringLiteral("ready")).toBool());
 }

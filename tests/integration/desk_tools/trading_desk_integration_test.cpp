@@ -83,7 +83,8 @@ TEST(TradingDeskIntegration, PinsAreKeptOverARestart_InPinningOrder_AndAnUnpinTo
             (QStringList {QStringLiteral("Portfolio"), QStringLiteral("Watchlist"), QStringLiteral("Trade Notes"),
                 QStringLiteral("Stock Alerts"), QStringLiteral("Seasonality"), QStringLiteral("Calculator")}));
         // The all-tools page's desk category is those tools.
-        EXPECT_EQ(titlesOf(deskCategoryItems(ServiceSection::tradingDesk, second.desk().getTradingDeskItems())).size(), 6);
+        EXPECT_EQ(
+            titlesOf(deskCategoryItems(ServiceSection::tradingDesk, second.desk().getTradingDeskItems())).size(), 6);
         EXPECT_EQ(second.toggle("Seasonality"), TradingDeskToggle::removed);
     }
     Start third;

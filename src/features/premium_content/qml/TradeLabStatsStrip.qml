@@ -9,6 +9,7 @@ DeskPanel {
     objectName: "tradeLabStats"
     property var stats: []
     padding: 0
+    implicitHeight: 66
 
     function toneColor(tone) {
         switch (tone) {

@@ -112,9 +112,10 @@ DeskToolLayout {
                         DeskToolFormRow {
                             width: parent.width
                             label: "Entry"
-                            detail: DeskLinkButton {
+                            // Notes take room only while shown.
+                            detail: view.liveLtp !== null && view.liveLtp !== view.entry ? useLtp : null
+                            property Item useLtp: DeskLinkButton {
                                 objectName: "deskRrUseLtp"
-                                visible: view.liveLtp !== null && view.liveLtp !== view.entry
                                 label: view.liveLtp !== null ? "Use LTP " + DeskFormat.price(view.liveLtp) : ""
                                 clickAction: () => view.entry = view.liveLtp
                             }
@@ -124,14 +125,16 @@ DeskToolLayout {
                         DeskToolFormRow {
                             width: parent.width
                             label: "Stop loss"
-                            detail: AppText { text: DeskCalc.gap(view.entry, view.stopLoss, true); visible: text !== ""; style: DeskText.numberSmall.color(DeskPalette.loss) }
+                            detail: stopGap.text !== "" ? stopGap : null
+                            property Item stopGap: AppText { text: DeskCalc.gap(view.entry, view.stopLoss, true); style: DeskText.numberSmall.color(DeskPalette.loss) }
                             DeskToolFormField { objectName: "deskRrStop"; suffix: "Rs"; decimal: true; value: view.stopLoss; changeAction: v => view.stopLoss = v; Accessible.name: "Stop loss" }
                         }
                         Rectangle { width: parent.width; height: 1; color: DeskPalette.hairline }
                         DeskToolFormRow {
                             width: parent.width
                             label: "Target"
-                            detail: AppText { text: DeskCalc.gap(view.entry, view.target, false); visible: text !== ""; style: DeskText.numberSmall.color(DeskPalette.gain) }
+                            detail: targetGap.text !== "" ? targetGap : null
+                            property Item targetGap: AppText { text: DeskCalc.gap(view.entry, view.target, false); style: DeskText.numberSmall.color(DeskPalette.gain) }
                             DeskToolFormField { objectName: "deskRrTarget"; suffix: "Rs"; decimal: true; value: view.target; changeAction: v => view.target = v; Accessible.name: "Target" }
                         }
                     }
