@@ -12,7 +12,8 @@
 
 // One frame of the desktop seasonality heatmap: the sector grid (every sector
 // and index, twenty rows by twelve months) at a wide body's width, and a
-// hover frame that lightens another cell. Goal: 4 ms a frame.
+// hover frame that lightens another cell over the grid as drawn. Goal: 4 ms
+// a frame.
 namespace {
 
 using namespace tessaron;
@@ -45,6 +46,8 @@ void paintFrames(benchmark::State &state, bool hovering)
         if (hovering) {
             const int cell = i++ % 240;
             heatmap.hover(164 + (cell % 12) * 80 + 10, 24 + (cell / 12) * 33 + 10);
+        } else {
+            heatmap.invalidate(); // a new grid, look or size: the whole grid again
         }
         image.fill(Qt::transparent);
         QPainter painter(&image);

@@ -41,13 +41,20 @@ void BM_PlannerKeystroke(benchmark::State &state)
 }
 BENCHMARK(BM_PlannerKeystroke)->Unit(benchmark::kMicrosecond);
 
-// The longest plan the calculator works out: 600 months with their table rows.
+// The longest plan the calculator works out: 600 months, the summary and
+// chart, and the month table with the twelve rows it shows formatted.
 void BM_Sip50YearsKeystroke(benchmark::State &state)
 {
     const DeskCalcSheets calc;
+    DeskSipMonths months;
     int i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(calc.sip(5000 + i++ % 50, 12, 50));
+    for (auto _ : state) {
+        const int monthly = 5000 + i++ % 50;
+        benchmark::DoNotOptimize(calc.sip(monthly, 12, 50));
+        months.setInputs({monthly, 12, 50});
+        for (int row = 0; row < 12; ++row)
+            benchmark::DoNotOptimize(months.data(months.index(row), Qt::UserRole));
+    }
 }
 BENCHMARK(BM_Sip50YearsKeystroke)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -155,8 +156,33 @@ void DeskSeasonBars::paint(QPainter *painter)
 
 DeskSeasonHeatmap::DeskSeasonHeatmap(QQuickItem *parent) : SeasonCanvas(parent)
 {
-    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::widthChanged, this, &DeskSeasonHeatmap::invalidate);
+    connect(this, &QQuickItem::heightChanged, this, &DeskSeasonHeatmap::invalidate);
+    connect(this, &SeasonCanvas::lookChanged, this, &DeskSeasonHeatmap::invalidate);
     setAcceptHoverEvents(false);
+}
+
+void DeskSeasonHeatmap::invalidate()
+{
+    m_drawn = QImage();
+    update();
+}
+
+void DeskSeasonHeatmap::prepareTexts()
+{
+    m_values.clear();
+    m_values.reserve(m_cells.size());
+    for (const QList<GridCell> &cells : std::as_const(m_cells)) {
+        QList<QStaticText> texts;
+        texts.reserve(cells.size());
+        for (const GridCell &cell : cells) {
+            const std::optional<double> avg = cell.avgPct();
+            QStaticText text(avg ? seasonFixed(*avg, 1) : QStringLiteral("-"));
+            text.setTextFormat(Qt::PlainText);
+            texts.append(text);
+        }
+        m_values.append(texts);
+    }
 }
 
 void DeskSeasonHeatmap::setGrid(const QVariant &grid)
@@ -175,8 +201,9 @@ void DeskSeasonHeatmap::setGridValue(SeasonalityGrid grid)
         m_cells.append(row.cells());
     m_scale = m_grid.maxAbsAvg();
     m_hoverRow = m_hoverCell = -1;
+    prepareTexts();
     Q_EMIT gridChanged();
-    update();
+    invalidate();
 }
 
 double DeskSeasonHeatmap::contentHeight() const
@@ -245,9 +272,33 @@ void DeskSeasonHeatmap::leave()
 
 void DeskSeasonHeatmap::paint(QPainter *painter)
 {
-    if (empty())
+    if (empty() || width() <= 0 || height() <= 0)
         return;
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    if (m_drawn.isNull() || !qFuzzyCompare(m_drawn.devicePixelRatio(), ratio)) {
+        m_drawn = QImage(QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))),
+            QImage::Format_ARGB32_Premultiplied);
+        m_drawn.setDevicePixelRatio(ratio);
+        m_drawn.fill(Qt::transparent);
+        QPainter grid(&m_drawn);
+        paintGrid(grid);
+    }
     QPainter &p = *painter;
+    p.drawImage(QPointF(0, 0), m_drawn);
+    if (m_hoverRow < 0 || m_hoverCell < 0)
+        return;
+    const DeskHeatGeometry g = DeskHeatGeometry::forWidth(width(), int(m_months.size()), m_maxCell);
+    const QRectF box(DeskHeatGeometry::NameWidth + m_hoverCell * (g.cellWidth + DeskHeatGeometry::Gap),
+        DeskHeatGeometry::HeaderHeight + m_hoverRow * (DeskHeatGeometry::CellHeight + DeskHeatGeometry::RowGap),
+        g.cellWidth, DeskHeatGeometry::CellHeight);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(deskSeasonAlpha(m_text, 0.12));
+    p.drawRoundedRect(box, 6, 6);
+}
+
+void DeskSeasonHeatmap::paintGrid(QPainter &p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     const DeskHeatGeometry g = DeskHeatGeometry::forWidth(width(), int(m_months.size()), m_maxCell);
     const double cellStep = g.cellWidth + DeskHeatGeometry::Gap;
@@ -278,6 +329,7 @@ void DeskSeasonHeatmap::paint(QPainter *painter)
             Qt::AlignVCenter | Qt::AlignLeft,
             QFontMetricsF(p.font()).elidedText(name, Qt::ElideRight, DeskHeatGeometry::NameWidth - 8));
         const QList<GridCell> &cells = m_cells.at(r);
+        p.setFont(value);
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const GridCell &cell = cells.at(c);
             const std::optional<double> avg = cell.avgPct();
@@ -288,15 +340,11 @@ void DeskSeasonHeatmap::paint(QPainter *painter)
             p.setPen(today ? QPen(deskSeasonAlpha(m_text, 0.7), 1.2) : Qt::NoPen);
             p.setBrush(cellFill(avg, m_scale, m_gain, m_loss, m_faint));
             p.drawRoundedRect(box, 6, 6);
-            if (r == m_hoverRow && c == m_hoverCell) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(deskSeasonAlpha(m_text, 0.12));
-                p.drawRoundedRect(box, 6, 6);
-            }
             const bool white = t > 0.45;
-            p.setFont(value);
             p.setPen(white ? QColor(Qt::white) : m_secondary);
-            p.drawText(box, Qt::AlignCenter, avg ? seasonFixed(*avg, 1) : QStringLiteral("-"));
+            const QStaticText &label = m_values.at(r).at(c);
+            const QSizeF size = label.size();
+            p.drawStaticText(QPointF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2), label);
             if (cell.significant()) {
                 p.setPen(Qt::NoPen);
                 p.setBrush(white ? QColor(Qt::white) : m_text);

@@ -3,6 +3,8 @@
 #include "features/seasonality/seasonalitycharts.h"
 #include "features/seasonality/seasonalitymodels.h"
 
+#include <QImage>
+#include <QStaticText>
 #include <QVariantMap>
 
 #include <optional>
@@ -76,6 +78,8 @@ public:
     Q_INVOKABLE void hover(double x, double y);
     Q_INVOKABLE void leave();
     void paint(QPainter *painter) override;
+    // Drops the drawn grid, so the next frame draws it again (a new look or size).
+    void invalidate();
 
     // A cell's fill: with an average the sign colour at 0.64 t + 0.08, else the faint fill.
     static QColor cellFill(std::optional<double> avg, double scale, QColor gain, QColor loss, QColor faint);
@@ -85,6 +89,8 @@ Q_SIGNALS:
 
 private:
     std::optional<std::pair<int, int>> placeAt(double x, double y) const;
+    void paintGrid(QPainter &p);
+    void prepareTexts();
 
     SeasonalityGrid m_grid;
     QList<GridMonth> m_months;
@@ -97,6 +103,10 @@ private:
     QString m_family;
     int m_hoverRow = -1;
     int m_hoverCell = -1;
+    // The grid as last drawn; a hover frame draws it and the lighter cell only.
+    QImage m_drawn;
+    // Each cell's value text, laid out once per grid.
+    QList<QList<QStaticText>> m_values;
 };
 
 } // namespace tessaron

@@ -220,25 +220,20 @@ QVariantMap DeskCalcSheets::sip(const QVariant &monthly, const QVariant &yearlyP
         const std::optional<DeskCalcMath::SipPlan> plan = DeskCalcMath::sip(amount, yearly, span);
         if (!plan || plan->months.isEmpty())
             return calcNotReady(labels);
-        QVariantList months;
+        // The chart's points; the month table formats its own rows (DeskSipMonths).
         QVariantList values;
         QVariantList invested;
-        months.reserve(plan->months.size());
         values.reserve(plan->months.size());
         invested.reserve(plan->months.size());
         for (const DeskCalcMath::SipMonth &m : plan->months) {
-            const Decimal paid = m.amount * Decimal::fromInt(m.month);
-            months.append(QVariantMap {{QStringLiteral("month"), m.month}, {QStringLiteral("invested"), deskRs(paid)},
-                {QStringLiteral("earned"), deskRs(m.earned)}, {QStringLiteral("balance"), deskRs(m.balance)}});
             values.append(m.balance.toDouble()); // drawing only
-            invested.append(paid.toDouble());
+            invested.append((m.amount * Decimal::fromInt(m.month)).toDouble());
         }
         QVariantMap result = calcSheet(true, deskRs(plan->value),
             {calcLine(QStringLiteral("Invested"), deskRs(plan->invested)),
                 calcLine(QStringLiteral("Gain"), deskRs(plan->gain), "gain",
                     plan->invested > Decimal() ? calcPct(plan->gain / plan->invested * CalcHundred) : QString())},
             QString::number(plan->months.size()) + QStringLiteral(" months"));
-        result.insert(QStringLiteral("months"), months);
         result.insert(QStringLiteral("chart"),
             QVariantMap {{QStringLiteral("value"), values}, {QStringLiteral("invested"), invested}});
         return result;
@@ -300,6 +295,47 @@ QVariantMap DeskCalcSheets::average(const QVariantList &buys) const
     } catch (const std::exception &) {
         return calcNotReady(totals);
     }
+}
+
+DeskSipMonths::DeskSipMonths(QObject *parent) : QAbstractListModel(parent) { }
+
+void DeskSipMonths::setInputs(const QVariantList &inputs)
+{
+    if (inputs == m_inputs)
+        return;
+    m_inputs = inputs;
+    const auto input = [&](int i) { return boxOrZero(DeskCalcSheets::boxValue(inputs.value(i))); };
+    std::optional<DeskCalcMath::SipPlan> plan;
+    try {
+        if (input(2) <= Decimal::fromInt(SipCalculatorForm::MaxYears))
+            plan = DeskCalcMath::sip(input(0), input(1), input(2));
+    } catch (const std::exception &) {
+        plan.reset(); // beyond the exact range: no months
+    }
+    beginResetModel();
+    m_months = plan ? plan->months : QList<DeskCalcMath::SipMonth> {};
+    endResetModel();
+    Q_EMIT inputsChanged();
+}
+
+int DeskSipMonths::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_months.size());
+}
+
+QVariant DeskSipMonths::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::UserRole || !index.isValid() || index.row() >= m_months.size())
+        return {};
+    const DeskCalcMath::SipMonth &m = m_months.at(index.row());
+    return QVariantMap {{QStringLiteral("month"), m.month},
+        {QStringLiteral("invested"), deskRs(m.amount * Decimal::fromInt(m.month))},
+        {QStringLiteral("earned"), deskRs(m.earned)}, {QStringLiteral("balance"), deskRs(m.balance)}};
+}
+
+QHash<int, QByteArray> DeskSipMonths::roleNames() const
+{
+    return {{Qt::UserRole, QByteArrayLiteral("modelData")}};
 }
 
 QString DeskCalcSheets::gap(const QVariant &entry, const QVariant &level, bool stopSide) const

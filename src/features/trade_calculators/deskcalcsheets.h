@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/base/decimal.h"
+#include "features/trade_calculators/deskcalcmath.h"
 
+#include <QAbstractListModel>
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
@@ -44,7 +46,7 @@ public:
         const QVariant &dpFee) const;
     // type "Bonus Share" or "Right Share" (a right share subscribed at Rs 100).
     Q_INVOKABLE QVariantMap adjustment(const QString &type, const QVariant &price, const QVariant &percent) const;
-    // Adds months: [{month, invested, earned, balance}] and chart: {value, invested} (reals for drawing).
+    // Adds chart: {value, invested} (reals for drawing); DeskSipMonths lists the months.
     Q_INVOKABLE QVariantMap sip(const QVariant &monthly, const QVariant &yearlyPct, const QVariant &years) const;
     Q_INVOKABLE QVariantMap graham(const QVariant &eps, const QVariant &bookValue) const;
     // buys: [{units, price}].
@@ -61,6 +63,32 @@ public:
 
     // A box's value: none for null, undefined, not-a-number or anything else.
     static std::optional<Decimal> boxValue(const QVariant &value);
+};
+
+// A SIP's months for the month table, each row {month, invested, earned,
+// balance} formatted only when the table shows it, so a 50-year plan costs
+// its arithmetic and the visible rows' text.
+class DeskSipMonths : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    // [monthly, yearly per cent, years], each a number or null.
+    Q_PROPERTY(QVariantList inputs READ inputs WRITE setInputs NOTIFY inputsChanged)
+public:
+    explicit DeskSipMonths(QObject *parent = nullptr);
+
+    const QVariantList &inputs() const { return m_inputs; }
+    void setInputs(const QVariantList &inputs);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void inputsChanged();
+
+private:
+    QVariantList m_inputs;
+    QList<DeskCalcMath::SipMonth> m_months;
 };
 
 } // namespace tessaron

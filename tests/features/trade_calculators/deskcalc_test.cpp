@@ -187,10 +187,17 @@ TEST(DeskCalcSheets, SipShowsThePlanUpToFiftyYears)
     EXPECT_EQ(year.value(QStringLiteral("subtitle")).toString(), QStringLiteral("12 months"));
     EXPECT_EQ(lineOf(year, QStringLiteral("Gain")).value, QStringLiteral("Rs 682.50"));
     EXPECT_EQ(lineOf(year, QStringLiteral("Gain")).note, QStringLiteral("+5.69%"));
-    EXPECT_EQ(year.value(QStringLiteral("months")).toList().at(2).toMap().value(QStringLiteral("earned")).toString(),
+    DeskSipMonths months;
+    months.setInputs({1000, 12, 1});
+    ASSERT_EQ(months.rowCount(), 12);
+    EXPECT_EQ(months.data(months.index(2), Qt::UserRole).toMap().value(QStringLiteral("earned")).toString(),
         QStringLiteral("Rs 20.10"));
-
-    EXPECT_EQ(calc.sip(1000, 12, 50).value(QStringLiteral("months")).toList().size(), 600);
+    EXPECT_EQ(months.data(months.index(11), Qt::UserRole).toMap().value(QStringLiteral("invested")).toString(),
+        QStringLiteral("Rs 12,000.00"));
+    months.setInputs({1000, 12, 50});
+    EXPECT_EQ(months.rowCount(), 600);
+    months.setInputs({1000, 12, 51});
+    EXPECT_EQ(months.rowCount(), 0) << "no table past the limit either";
     const QVariantMap tooLong = calc.sip(1000, 12, 51);
     EXPECT_FALSE(tooLong.value(QStringLiteral("ready")).toBool());
     EXPECT_EQ(tooLong.value(QStringLiteral("message")).toString(),

@@ -61,7 +61,7 @@ DeskFormLayout {
                 rowHeight: 34
                 horizontalPadding: 8
                 initialSortColumn: 0
-                model: DeskListRows { rows: calc.sheet.ready ? calc.sheet.months : [] }
+                model: DeskSipMonths { inputs: [calc.monthly, calc.yearly, calc.years] }
                 columns: [
                     DeskColumn {
                         label: "Month"; flex: 1; sortKey: row => row.month
