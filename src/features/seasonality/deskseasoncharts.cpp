@@ -164,7 +164,7 @@ DeskSeasonHeatmap::DeskSeasonHeatmap(QQuickItem *parent) : SeasonCanvas(parent)
 
 void DeskSeasonHeatmap::invalidate()
 {
-    m_drawn = QImage();
+    m_dirty = true;
     update();
 }
 
@@ -275,10 +275,14 @@ void DeskSeasonHeatmap::paint(QPainter *painter)
     if (empty() || width() <= 0 || height() <= 0)
         return;
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    if (m_drawn.isNull() || !qFuzzyCompare(m_drawn.devicePixelRatio(), ratio)) {
-        m_drawn = QImage(QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))),
-            QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    if (m_drawn.size() != pixels || !qFuzzyCompare(m_drawn.devicePixelRatio(), ratio)) {
+        m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         m_drawn.setDevicePixelRatio(ratio);
+        m_dirty = true;
+    }
+    if (m_dirty) {
+        m_dirty = false;
         m_drawn.fill(Qt::transparent);
         QPainter grid(&m_drawn);
         paintGrid(grid);

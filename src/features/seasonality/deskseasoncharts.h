@@ -105,6 +105,7 @@ private:
     int m_hoverCell = -1;
     // The grid as last drawn; a hover frame draws it and the lighter cell only.
     QImage m_drawn;
+    bool m_dirty = true;
     // Each cell's value text, laid out once per grid.
     QList<QList<QStaticText>> m_values;
 };
