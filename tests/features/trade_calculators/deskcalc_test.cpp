@@ -1,5 +1,7 @@
+#include "features/trade_calculators/comparestocks.h"
 #include "features/trade_calculators/deskcalcmath.h"
 #include "features/trade_calculators/deskcalcsheets.h"
+#include "features/trade_calculators/deskcompare.h"
 
 #include "decimaltesting.h"
 
@@ -235,4 +237,47 @@ TEST(DeskCalcSheets, RiskRewardChecksOrderAndWarns)
     EXPECT_EQ(calc.gap(100, 95, true), QStringLiteral("-5.00%  ·  Rs 5.00"));
     EXPECT_EQ(calc.gap(100, 105, true), QString());
     EXPECT_EQ(calc.gap(100, 120, false), QStringLiteral("+20.00%  ·  Rs 20.00"));
+}
+
+TEST(DeskCompare, TheBetterSideIsMarkedOnlyWhereBetterHasADirection)
+{
+    using B = CompareBetter;
+    const struct {
+        B better;
+        std::optional<double> left, right;
+        std::optional<int> winner;
+    } cases[] = {
+        {B::lower, -5, 12, 1},
+        {B::lower, 0, 12, 1},
+        {B::lower, -3, -8, std::nullopt},
+        {B::lower, 12, 12, std::nullopt},
+        {B::lower, 9, 12, 0},
+        {B::higher, 1200, 1199, 0},
+        {B::higher, std::nullopt, 5, std::nullopt},
+        {B::none, 1, 2, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(compareWinner(c.better, c.left, c.right), c.winner)
+            << int(c.better) << " " << c.left.value_or(-99) << " " << c.right.value_or(-99);
+}
+
+TEST(DeskCompare, OneFilledSideLeavesTheOtherBlankAndMarksNothing)
+{
+    StockModel stock;
+    stock.symbol = QStringLiteral("NABIL");
+    stock.ltp = 500;
+    stock.change = 0;
+    const CompareFacts left {&stock, nullptr};
+    const QVariantList rows = DeskCompareSheet::rowsOf(&left, nullptr);
+    ASSERT_EQ(rows.size(), 30);
+    for (const QVariant &entry : rows) {
+        const QVariantMap row = entry.toMap();
+        EXPECT_EQ(row.value(QStringLiteral("right")).toString(), QString())
+            << row.value(QStringLiteral("label")).toString().toStdString();
+        EXPECT_EQ(row.value(QStringLiteral("winner")).toInt(), -1);
+    }
+    const QVariantMap ch = rows.at(1).toMap();
+    EXPECT_EQ(ch.value(QStringLiteral("leftTone")).toString(), QStringLiteral("neutral")) << "a change of 0";
+    EXPECT_EQ(rows.at(7).toMap().value(QStringLiteral("left")).toString(), QStringLiteral("-"))
+        << "no detail: no 52-week high";
 }

@@ -6,9 +6,10 @@ import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.TradeCalculators
 
-// The calculator and risk-reward routes in the desktop layout: results follow
-// every keystroke, a calculator keeps its inputs while another shows, the SIP
-// years keep the phone's limit, and the planner warns past the circuit.
+// The calculator, risk-reward and comparison routes in the desktop layout:
+// results follow every keystroke, a calculator keeps its inputs while another
+// shows, the SIP years keep the phone's limit, the planner warns past the
+// circuit, and the comparison keeps an empty side blank.
 TestCase {
     id: testCase
     name: "DeskCalculators"
@@ -136,5 +137,28 @@ TestCase {
         child(view, "deskRrReset").clickAction()
         compare(child(child(view, "deskRrEntry"), "deskToolFormFieldInput").text, "")
         verify(!view.plan.ready)
+    }
+
+    function test_compare_oneSideLeavesTheOtherBlank_andClearEmptiesBoth_data() {
+        return [{ tag: "light", mode: lightMode }, { tag: "dark", mode: darkMode }]
+    }
+    function test_compare_oneSideLeavesTheOtherBlank_andClearEmptiesBoth(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = openPage("CompareStocksPage")
+        const view = child(page, "deskCompareView")
+        waitForRendering(page)
+        verify(view.rows.every(r => r.left === "" && r.right === ""), "nothing picked: blank cells")
+        view.fill({ symbol: "NABIL", companyName: "Nabil Bank", ltp: 500, changePercent: 1.2 })
+        compare(view.leftStock.symbol, "NABIL", "the first pick fills the left slot")
+        compare(view.rows.length, 30)
+        verify(view.rows.every(r => r.right === "" && r.winner === -1), "the empty side stays blank and nothing is marked")
+        view.fill({ symbol: "ADBL", companyName: "Agricultural Bank", ltp: 300, changePercent: -1 })
+        compare(view.rightStock.symbol, "ADBL")
+        child(view, "compareSwap").pressAction()
+        compare(view.leftStock.symbol, "ADBL")
+        compare(view.rightStock.symbol, "NABIL")
+        waitForRendering(page)
+        child(view, "compareClear").pressAction()
+        verify(view.leftStock === null && view.rightStock === null)
     }
 }
