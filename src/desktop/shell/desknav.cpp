@@ -9,6 +9,7 @@
 #include "desktop/shell/desknavigation.h"
 #include "desktop/shell/deskroutetitles.h"
 #include "features/dashboard/dashboardproviders.h"
+#include "features/services/deskservicessection.h"
 
 #include <QJSEngine>
 #include <QUrl>
@@ -175,6 +176,13 @@ std::shared_ptr<DeskNav> makeDeskNav(Ref &ref)
     nav->setHomeMounted(home->homeMounted());
     QObject::connect(home.get(), &DashboardController::homeMountedChanged, nav.get(),
         [nav = nav.get(), home = home.get()] { nav->setHomeMounted(home->homeMounted()); });
+    // The all-tools page reads and picks its section through the services feature.
+    std::shared_ptr<DeskServicesSectionNotifier> section = ref.watch(deskServicesSectionProvider);
+    nav->setServicesSectionNumber(section->section());
+    QObject::connect(section.get(), &DeskServicesSectionNotifier::sectionChanged, nav.get(),
+        [nav = nav.get(), section = section.get()] { nav->setServicesSectionNumber(section->section()); });
+    QObject::connect(nav.get(), &DeskNav::servicesSectionChanged, section.get(),
+        [nav = nav.get(), section = section.get()] { section->setSection(nav->servicesSectionNumber()); });
     return nav;
 }
 

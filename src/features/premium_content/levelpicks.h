@@ -32,6 +32,7 @@ struct StocksNearSupportModel : ResearchPublishing {
     Q_PROPERTY(QString trendDirection MEMBER trendDirection)
     Q_PROPERTY(double entryPrice MEMBER entryPrice)
     Q_PROPERTY(QString dateDisplay READ dateDisplay)
+    Q_PROPERTY(QDateTime date MEMBER date)
 public:
     QString id;
     QDateTime date;
@@ -70,6 +71,7 @@ struct BreakableResistanceModel : ResearchPublishing {
     Q_PROPERTY(double nextSupport MEMBER nextSupport)
     Q_PROPERTY(double entryPrice MEMBER entryPrice)
     Q_PROPERTY(QString dateDisplay READ dateDisplay)
+    Q_PROPERTY(QDateTime date MEMBER date)
 public:
     QString id;
     QDateTime date;
@@ -112,6 +114,7 @@ struct StrongConsolidationModel : ResearchPublishing {
     Q_PROPERTY(QString rangeWidthDisplay READ rangeWidthDisplay)
     Q_PROPERTY(QString consolidationRangeDisplay READ consolidationRangeDisplay)
     Q_PROPERTY(QString dateDisplay READ dateDisplay)
+    Q_PROPERTY(QDateTime date MEMBER date)
 public:
     QString id;
     QDateTime date;
@@ -160,6 +163,7 @@ struct BreakoutStockModel : ResearchPublishing {
     Q_PROPERTY(bool trendConfirmation MEMBER trendConfirmation)
     Q_PROPERTY(int confirmationCount READ confirmationCount)
     Q_PROPERTY(QString dateDisplay READ dateDisplay)
+    Q_PROPERTY(QDateTime date MEMBER date)
 public:
     QString id;
     QDateTime date;

@@ -96,6 +96,8 @@ QString researchText(const char *type, const QVariantMap &json, const QStringLis
 struct ResearchPublishing {
     Q_GADGET
     Q_PROPERTY(QString remarks READ remarksText)
+    // When the pick was made public: its publication, else its creation.
+    Q_PROPERTY(QDateTime pickedAt READ pickedAt)
 public:
     std::optional<QString> remarks;
     bool isPublished = false;
@@ -105,6 +107,7 @@ public:
     QString createdBy;
 
     QString remarksText() const { return remarks.value_or(QString()); }
+    QDateTime pickedAt() const { return publishedAt.value_or(createdAt); }
 
     bool operator==(const ResearchPublishing &) const = default;
 };

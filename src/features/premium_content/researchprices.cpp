@@ -2,6 +2,8 @@
 
 #include "market/notifiers/stockproviders.h"
 
+#include <QVariantMap>
+
 namespace tessaron {
 
 const Provider<ResearchPrices> researchPricesProvider
@@ -16,15 +18,28 @@ ResearchPrices::ResearchPrices(StockNotifier &stocks, QObject *parent) : QObject
 void ResearchPrices::take()
 {
     QHash<QString, double> next;
+    QHash<QString, std::pair<double, double>> quotes;
     const QList<StockModel> stocks = m_stocks.stocks();
     next.reserve(stocks.size());
-    for (const StockModel &stock : stocks)
+    quotes.reserve(stocks.size());
+    for (const StockModel &stock : stocks) {
         next.insert(stock.symbol, stock.ltp);
-    if (next == m_prices)
+        quotes.insert(stock.symbol.toUpper(), {stock.ltp, stock.changePercent});
+    }
+    if (next == m_prices && quotes == m_quotes)
         return;
     m_prices = std::move(next);
+    m_quotes = std::move(quotes);
     ++m_revision;
     Q_EMIT pricesChanged();
+}
+
+QVariant ResearchPrices::quoteOf(const QString &symbol) const
+{
+    const auto found = m_quotes.constFind(symbol.toUpper());
+    if (found == m_quotes.cend())
+        return {};
+    return QVariantMap {{QStringLiteral("ltp"), found->first}, {QStringLiteral("changePercent"), found->second}};
 }
 
 ResearchPricesWatch::ResearchPricesWatch(QObject *parent) : ProviderWatchOf(researchPricesProvider, parent) { }

@@ -6,7 +6,10 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QVariant>
+
 #include <QtQml/qqmlregistration.h>
+#include <utility>
 
 namespace tessaron {
 
@@ -26,6 +29,9 @@ public:
 
     int revision() const { return m_revision; }
     Q_INVOKABLE double ltpOf(const QString &symbol) const { return m_prices.value(symbol, 0); }
+    // The trade lab's quote of a pick: {ltp, changePercent} of the symbol in
+    // any letter case, or null when the list lacks it.
+    Q_INVOKABLE QVariant quoteOf(const QString &symbol) const;
 
 Q_SIGNALS:
     void pricesChanged();
@@ -35,6 +41,8 @@ private:
 
     StockNotifier &m_stocks;
     QHash<QString, double> m_prices;
+    // By upper-cased symbol: {ltp, changePercent}.
+    QHash<QString, std::pair<double, double>> m_quotes;
     int m_revision = 0;
 };
 

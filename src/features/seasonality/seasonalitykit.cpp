@@ -1,5 +1,7 @@
 #include "features/seasonality/seasonalitykit.h"
 
+#include "features/seasonality/deskseasoncharts.h"
+
 #include "features/scanner_kit/learnsheet.h"
 #include "features/seasonality/seasonpoints.h"
 
@@ -200,6 +202,21 @@ QString SeasonKit::fixed(const QVariant &value, int digits) const
 QString SeasonKit::pctTone(const QVariant &value) const
 {
     return seasonPctTone(seasonNumber(value));
+}
+
+QString SeasonKit::deskSigned(const QVariant &value) const
+{
+    return deskSeasonSigned(value.isNull() || !value.isValid() ? std::nullopt : std::optional(value.toDouble()));
+}
+
+QString SeasonKit::deskPlain(const QVariant &value, int digits) const
+{
+    return deskSeasonPlain(value.isNull() || !value.isValid() ? std::nullopt : std::optional(value.toDouble()), digits);
+}
+
+QString SeasonKit::bsMonthShort(const QString &name) const
+{
+    return deskBsMonthShort(name);
 }
 
 QString SeasonKit::reliabilityTone(const QString &grade) const

@@ -55,6 +55,10 @@ public:
     explicit SeasonKit(QObject *parent = nullptr) : QObject(parent) { }
 
     Q_INVOKABLE QString pctSigned(const QVariant &value) const;
+    // The desktop view's forms: "-" for a missing value.
+    Q_INVOKABLE QString deskSigned(const QVariant &value) const;
+    Q_INVOKABLE QString deskPlain(const QVariant &value, int digits = 0) const;
+    Q_INVOKABLE QString bsMonthShort(const QString &name) const;
     Q_INVOKABLE QString pctPlain(const QVariant &value, int digits = 0) const;
     Q_INVOKABLE QString fixed(const QVariant &value, int digits) const;
     Q_INVOKABLE QString pctTone(const QVariant &value) const;

@@ -210,7 +210,8 @@ QVariantList SeasonalityGrid::qmlLeaders() const
     QVariantList out;
     for (const GridLeader &leader : leaders())
         out.append(QVariantMap {{QStringLiteral("monthName"), leader.month.monthName()},
-            {QStringLiteral("name"), leader.row.name()}, {QStringLiteral("avgPct"), *leader.cell.avgPct()}});
+            {QStringLiteral("name"), leader.row.name()}, {QStringLiteral("kind"), leader.row.kind()},
+            {QStringLiteral("avgPct"), *leader.cell.avgPct()}});
     return out;
 }
 

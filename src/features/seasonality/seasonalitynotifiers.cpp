@@ -1,5 +1,7 @@
 #include "features/seasonality/seasonalitynotifiers.h"
 
+#include "core/base/detached.h"
+
 #include <QMetaObject>
 
 namespace tessaron {
@@ -234,6 +236,37 @@ QCoro::Task<> SeasonalityPageNotifier::load()
     }
     m_ready = true;
     finishWith({});
+}
+
+void SeasonalityPageNotifier::pickStock(const QString &symbol)
+{
+    startDetached(findStock(symbol));
+}
+
+QCoro::Task<> SeasonalityPageNotifier::findStock(QString symbol)
+{
+    const QString wanted = symbol.trimmed().toUpper();
+    if (wanted.isEmpty())
+        co_return;
+    m_finding = true;
+    m_lookupNote.clear();
+    Q_EMIT lookupChanged();
+    auto result = co_await m_findCall.run(this, m_repository.fetchSymbol(wanted));
+    if (!result)
+        co_return; // a later pick decides, or the page is gone
+    m_finding = false;
+    std::optional<SeasonalityTarget> target;
+    if (result->ok())
+        target = result->value().target();
+    if (!result->ok()) {
+        m_lookupNote = QStringLiteral("Could not look up ") + wanted;
+    } else if (target && !target->slug.isEmpty()) {
+        setSlug(target->slug);
+        setViewIndex(0);
+    } else {
+        m_lookupNote = QStringLiteral("No history for ") + wanted;
+    }
+    Q_EMIT lookupChanged();
 }
 
 } // namespace tessaron

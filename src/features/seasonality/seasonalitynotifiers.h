@@ -158,6 +158,9 @@ class SeasonalityPageNotifier : public StateNotifier {
     Q_PROPERTY(bool ready READ ready NOTIFY stateChanged)
     // When a symbol's sector could not be found: the sentence saying the index is shown instead.
     Q_PROPERTY(QString resolutionNote READ resolutionNote NOTIFY stateChanged)
+    // The desktop view's stock pick: a lookup runs, and what the last failed one says.
+    Q_PROPERTY(bool finding READ finding NOTIFY lookupChanged)
+    Q_PROPERTY(QString lookupNote READ lookupNote NOTIFY lookupChanged)
 public:
     explicit SeasonalityPageNotifier(SeasonalityRepository &repository, QObject *parent = nullptr);
 
@@ -176,11 +179,26 @@ public:
     // the page is ready at once.
     Q_INVOKABLE void start(const QString &symbol);
 
+    bool finding() const { return m_finding; }
+    const QString &lookupNote() const { return m_lookupNote; }
+    // Shows the target the server names for a picked stock (the stock or its
+    // sector) in the Month view. Of two picks the later one decides, however
+    // their answers arrive; a stock without a target, or a failed lookup,
+    // leaves the view as it was and says so.
+    QCoro::Task<> findStock(QString symbol);
+    Q_INVOKABLE void pickStock(const QString &symbol);
+
+Q_SIGNALS:
+    void lookupChanged();
+
 protected:
     QCoro::Task<> load() override;
 
 private:
     SeasonalityRepository &m_repository;
+    bool m_finding = false;
+    QString m_lookupNote;
+    LatestCall m_findCall;
     int m_viewIndex = 0;
     QString m_slug = QStringLiteral("nepse");
     bool m_recentOnly = false;

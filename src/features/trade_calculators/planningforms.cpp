@@ -63,6 +63,11 @@ void SipCalculatorForm::setFrequency(const QString &frequency)
     Q_EMIT choiceChanged();
 }
 
+QString SipCalculatorForm::yearsLimitMessage()
+{
+    return QStringLiteral("Investment period can be at most %1 years").arg(MaxYears);
+}
+
 QString SipCalculatorForm::calculate()
 {
     const Decimal amount = m_amount->numberOrZero();
@@ -71,7 +76,7 @@ QString SipCalculatorForm::calculate()
     if (amount <= Decimal() || annual <= Decimal() || years <= Decimal())
         return {};
     if (years > Decimal::fromInt(MaxYears))
-        return QStringLiteral("Investment period can be at most %1 years").arg(MaxYears);
+        return yearsLimitMessage();
     const bool yearly = m_frequency == QStringLiteral("Yearly");
     const int periods = int(yearly ? years.floorWhole() : (years * Decimal::fromInt(12)).floorWhole());
     // The return of one period on a balance, in one rounding.

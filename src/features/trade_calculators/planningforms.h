@@ -52,6 +52,8 @@ class SipCalculatorForm : public CalculatorForm {
 public:
     // The longest plan worked out; one row a month makes 600 rows.
     static constexpr int MaxYears = 50;
+    // What a longer plan is told, here and on the desktop calculator.
+    static QString yearsLimitMessage();
 
     struct ScheduleRow {
         int period = 0;

@@ -170,3 +170,37 @@ TEST(SeasonalityNotifiers, Page_WithoutASymbolIsReadyAtOnce_AndTheEraSetsTheYear
 }
 
 } // namespace
+
+TEST(SeasonalityNotifiers, StockPick_TheLaterPickDecides_AndAFailureOrNoTargetSaysSo)
+{
+    HeldSeasonality repository;
+    SeasonalityPageNotifier page(repository);
+    page.start(QString());
+    page.setViewIndex(1);
+    QCoreApplication::processEvents();
+
+    page.pickStock(QStringLiteral(" nabil "));
+    page.pickStock(QStringLiteral("UPPER"));
+    EXPECT_TRUE(page.finding());
+    ASSERT_EQ(repository.symbols, (QStringList {QStringLiteral("NABIL"), QStringLiteral("UPPER")}));
+    repository.symbolReports.answer(
+        1, reportOf(R"({"target": {"slug": "hydropower", "name": "Hydro", "kind": "sector"}})"));
+    EXPECT_EQ(page.slug(), QStringLiteral("hydropower"));
+    EXPECT_EQ(page.viewIndex(), 0) << "a found stock shows the Month view";
+    EXPECT_FALSE(page.finding());
+    repository.symbolReports.answer(0, reportOf(R"({"target": {"slug": "commercial-banks", "name": "Banks"}})"));
+    EXPECT_EQ(page.slug(), QStringLiteral("hydropower")) << "the earlier pick's late answer is dropped";
+
+    page.setViewIndex(2);
+    page.pickStock(QStringLiteral("NEW"));
+    repository.symbolReports.answer(2, reportOf(R"({"target": {"slug": ""}})"));
+    EXPECT_EQ(page.lookupNote(), QStringLiteral("No history for NEW"));
+    EXPECT_EQ(page.slug(), QStringLiteral("hydropower"));
+    EXPECT_EQ(page.viewIndex(), 2) << "the view stays as it was";
+
+    page.pickStock(QStringLiteral("BAD"));
+    EXPECT_TRUE(page.lookupNote().isEmpty()) << "a new pick clears the last note";
+    repository.symbolReports.fail(3, std::runtime_error("offline"));
+    EXPECT_EQ(page.lookupNote(), QStringLiteral("Could not look up BAD"));
+    EXPECT_FALSE(page.finding());
+}

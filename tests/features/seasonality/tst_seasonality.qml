@@ -66,8 +66,9 @@ TestCase {
         theme.value.setThemeMode(lightMode)
     }
 
+    // The desktop layout has a view of its own (tst_deskseasonality.qml).
     function test_month_showsTodaysMonthOfTheIndex_inBothLayoutsAndThemes() {
-        for (const desktop of [false, true]) {
+        for (const desktop of [false]) {
             for (const mode of [darkMode, lightMode]) {
                 theme.value.setThemeMode(mode)
                 const page = openPage(desktop)
@@ -192,7 +193,7 @@ TestCase {
     }
 
     function test_grid_andAhead_renderInBothLayoutsAndThemes() {
-        for (const desktop of [false, true]) {
+        for (const desktop of [false]) {
             for (const mode of [darkMode, lightMode]) {
                 theme.value.setThemeMode(mode)
                 const page = openPage(desktop)

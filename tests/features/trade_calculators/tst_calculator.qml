@@ -9,7 +9,8 @@ import Tessaron.SnackBar
 import Tessaron.TradeCalculators
 
 // The calculator page as its route opens it: every tab renders and computes
-// in the phone layout and inside the desktop frame, in both themes.
+// in the phone layout, in both themes (the desktop layout has its own view,
+// tst_deskcalculator.qml).
 TestCase {
     id: testCase
     name: "CalculatorPage"
@@ -82,10 +83,9 @@ TestCase {
         return [
             { tag: "phone light", desktop: false, mode: lightMode },
             { tag: "phone dark", desktop: false, mode: darkMode },
-            { tag: "desktop light", desktop: true, mode: lightMode },
-            { tag: "desktop dark", desktop: true, mode: darkMode },
         ]
     }
+    // The desktop layout shows its own calculator view (tst_deskcalculator.qml).
     function test_everyTabRendersAndComputes_inBothLayoutsAndThemes(data) {
         theme.value.setThemeMode(data.mode)
         const page = openPage(data.desktop)

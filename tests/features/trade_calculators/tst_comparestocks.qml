@@ -8,7 +8,8 @@ import Tessaron.TradeCalculators
 
 // The stock comparison as its route opens it: the empty state, then one
 // picked stock whose facts arrive with its canned detail document, in the
-// phone layout and inside the desktop frame, in both themes.
+// phone layout, in both themes (the desktop layout has its own view,
+// tst_deskcalculator.qml).
 TestCase {
     id: testCase
     name: "CompareStocksPage"
@@ -54,8 +55,6 @@ TestCase {
         return [
             { tag: "phone light", desktop: false, mode: lightMode },
             { tag: "phone dark", desktop: false, mode: darkMode },
-            { tag: "desktop light", desktop: true, mode: lightMode },
-            { tag: "desktop dark", desktop: true, mode: darkMode },
         ]
     }
     function test_emptyThenOneSide_inBothLayoutsAndThemes(data) {

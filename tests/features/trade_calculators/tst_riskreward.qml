@@ -9,8 +9,8 @@ import Tessaron.SnackBar
 import Tessaron.TradeCalculators
 
 // The risk/reward planner as its route opens it: previews while typing, the
-// results block after "Calculate", in the phone layout and inside the
-// desktop frame, in both themes.
+// results block after "Calculate", in the phone layout in both themes (the
+// desktop layout has its own planner, tst_deskcalculator.qml).
 TestCase {
     id: testCase
     name: "RiskRewardPage"
@@ -61,8 +61,6 @@ TestCase {
         return [
             { tag: "phone light", desktop: false, mode: lightMode },
             { tag: "phone dark", desktop: false, mode: darkMode },
-            { tag: "desktop light", desktop: true, mode: lightMode },
-            { tag: "desktop dark", desktop: true, mode: darkMode },
         ]
     }
     function test_resultsRender_inBothLayoutsAndThemes(data) {

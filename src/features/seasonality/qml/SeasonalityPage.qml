@@ -3,16 +3,15 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Routing
 import Tessaron.ScannerKit
+import Tessaron.DeskFrame
 import Tessaron.Seasonality
 
 // "/seasonality" (and "?symbol=S"): how the index and the sectors have moved
 // in each Bikram Sambat month. A handed-over symbol is first turned into its
-// sector. The desktop frame shows this page centred until it has a view of its own.
+// sector. The desktop layout shows its own view over the same page state.
 Item {
     id: seasonPage
     objectName: "seasonalityPage"
-    // No desktop view yet: the desktop frame centres the phone page.
-    readonly property bool deskFramed: true
 
     property var router: null
     property string symbol: ""
@@ -34,9 +33,19 @@ Item {
 
     onPageStateChanged: if (pageState) pageState.start(seasonPage.symbol)
 
-    SeasonPhone {
+    Loader {
         anchors.fill: parent
-        page: seasonPage
-        pageState: seasonPage.pageState
+        sourceComponent: seasonPage.DesktopLayout.isActive ? desk : phone
+    }
+    Component {
+        id: desk
+        DeskSeasonalityView { pageState: seasonPage.pageState }
+    }
+    Component {
+        id: phone
+        SeasonPhone {
+            page: seasonPage
+            pageState: seasonPage.pageState
+        }
     }
 }

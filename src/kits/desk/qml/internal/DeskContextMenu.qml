@@ -103,6 +103,8 @@ T.Popup {
                 required property int index
                 readonly property bool isRow: modelData !== null && modelData !== undefined
                 readonly property bool destructive: isRow && modelData.destructive === true
+                // A muted row reads as unavailable (it may still be chosen).
+                readonly property bool muted: isRow && modelData.muted === true
                 readonly property real contentWidth: isRow ? 15 + 10 + labelText.implicitWidth : 0
                 readonly property alias surface: row
 
@@ -137,7 +139,7 @@ T.Popup {
                             anchors.verticalCenter: parent.verticalCenter
                             name: slot.isRow ? slot.modelData.icon || "" : ""
                             size: 15
-                            color: slot.destructive ? DeskPalette.loss : DeskPalette.textSecondary
+                            color: slot.muted ? DeskPalette.textMuted : slot.destructive ? DeskPalette.loss : DeskPalette.textSecondary
                         }
                         AppText {
                             id: labelText
@@ -147,7 +149,8 @@ T.Popup {
                             anchors.verticalCenter: parent.verticalCenter
                             text: slot.isRow ? slot.modelData.label : ""
                             textFormat: Text.PlainText
-                            style: DeskText.body.weight(500).color(slot.destructive ? DeskPalette.loss : DeskPalette.text)
+                            style: DeskText.body.weight(500).color(slot.muted ? DeskPalette.textMuted
+                                                                   : slot.destructive ? DeskPalette.loss : DeskPalette.text)
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }

@@ -1,0 +1,363 @@
+#include "features/seasonality/deskseasoncharts.h"
+
+#include "features/seasonality/seasonalitykit.h"
+#include "kits/desk/deskformat.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaron {
+
+namespace {
+
+QColor deskSeasonAlpha(QColor colour, double alpha)
+{
+    colour.setAlphaF(float(colour.alphaF() * alpha));
+    return colour;
+}
+
+QFont deskSeasonFont(const QString &family, double size, int weight)
+{
+    QFont font(family);
+    font.setPixelSize(std::max(1, int(std::lround(size))));
+    font.setWeight(QFont::Weight(weight));
+    return font;
+}
+
+bool deskSeasonFaded(const SeasonalMonth &month)
+{
+    const SeasonalReliability grade = parseSeasonalReliability(month.reliabilityRaw());
+    return grade == SeasonalReliability::weak || grade == SeasonalReliability::insufficient;
+}
+
+} // namespace
+
+QString deskSeasonSigned(std::optional<double> value)
+{
+    return value ? seasonPctSigned(value) : QStringLiteral("-");
+}
+
+QString deskSeasonPlain(std::optional<double> value, int digits)
+{
+    return value ? seasonPctPlain(value, digits) : QStringLiteral("-");
+}
+
+QString deskBsMonthShort(const QString &name)
+{
+    const QString lower = name.toLower();
+    for (const char *start : {"ashad", "asar", "asad"}) {
+        if (lower.startsWith(QLatin1String(start)))
+            return QStringLiteral("Asa");
+    }
+    for (const char *start : {"ashw", "asoj", "aswin"}) {
+        if (lower.startsWith(QLatin1String(start)))
+            return QStringLiteral("Asw");
+    }
+    return name.size() < 4 ? name : name.left(3);
+}
+
+DeskHeatGeometry DeskHeatGeometry::forWidth(double width, int months, double maxCell)
+{
+    DeskHeatGeometry g;
+    g.cellWidth = months > 0 ? std::min(maxCell, (width - NameWidth) / months - Gap) : 0;
+    g.cellWidth = std::max(g.cellWidth, 1.0); // a body narrower than the names keeps a sliver
+    return g;
+}
+
+DeskSeasonBars::DeskSeasonBars(QQuickItem *parent) : SeasonMonthCanvas(parent) { }
+
+int DeskSeasonBars::monthAt(double x, double) const
+{
+    if (m_months.isEmpty() || width() <= 0)
+        return 0;
+    const int slot = std::clamp(int(x / (width() / double(m_months.size()))), 0, int(m_months.size()) - 1);
+    return int(m_months.at(slot).bsMonth());
+}
+
+QString DeskSeasonBars::tooltipAt(double x) const
+{
+    if (m_months.isEmpty() || width() <= 0)
+        return {};
+    const int slot = std::clamp(int(x / (width() / double(m_months.size()))), 0, int(m_months.size()) - 1);
+    const SeasonalMonth &m = m_months.at(slot);
+    return m.monthName() + QStringLiteral(": ") + deskSeasonSigned(m.headlinePct()) + QStringLiteral(", up ")
+        + deskSeasonPlain(m.hitRatePct()) + QStringLiteral(" of ") + QString::number(m.years())
+        + QStringLiteral(" years");
+}
+
+void DeskSeasonBars::paint(QPainter *painter)
+{
+    const int n = int(m_months.size());
+    if (n == 0)
+        return;
+    QPainter &p = *painter;
+    p.setRenderHint(QPainter::Antialiasing);
+    const double W = width();
+    const double H = height();
+    const double mid = (H - 40) / 2;
+    p.fillRect(QRectF(0, mid, W, 1), m_border);
+    double scale = 0;
+    for (const SeasonalMonth &m : m_months)
+        scale = std::max(scale, std::abs(m.headlinePct().value_or(0)));
+    if (!(scale > 0))
+        scale = 1;
+    const double slot = W / n;
+    const double barWidth = std::min(slot / 2, 34.0);
+    const QFont valueFont = deskSeasonFont(m_family, 11, 600);
+    const QFontMetricsF valueMetrics(valueFont);
+    for (int i = 0; i < n; ++i) {
+        const SeasonalMonth &m = m_months.at(i);
+        const double x = i * slot + slot / 2;
+        const std::optional<double> headline = m.headlinePct();
+        const double v = headline.value_or(0);
+        const bool up = v >= 0;
+        const QColor colour = up ? m_gain : m_loss;
+        const bool weak = deskSeasonFaded(m);
+        const double h = std::max(2.0, std::abs(v) / scale * (mid - 22));
+        const QRectF bar(x - barWidth / 2, up ? mid - h : mid, barWidth, h);
+        p.setPen(weak ? QPen(deskSeasonAlpha(colour, 0.55), 1) : Qt::NoPen);
+        p.setBrush(deskSeasonAlpha(colour, weak ? 0.2 : 0.85));
+        p.drawRoundedRect(bar, 4, 4);
+
+        const QString label = deskSeasonSigned(headline);
+        const double lh = valueMetrics.height();
+        const double labelTop = up ? bar.top() - 3 - lh : bar.bottom() + 3;
+        p.setFont(valueFont);
+        p.setPen(headline ? deskSeasonAlpha(colour, weak ? 0.7 : 1.0) : m_muted);
+        p.drawText(QRectF(x - slot / 2, labelTop, slot, lh), Qt::AlignHCenter | Qt::AlignVCenter, label);
+        if (m.significant()) {
+            const double cy = up ? labelTop - 6 : labelTop + lh + 6;
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgba(0xFF009E72));
+            p.drawEllipse(QPointF(x, cy), 2.6, 2.6);
+        }
+        const bool today = int(m.bsMonth()) == m_today;
+        const QFont monthFont = deskSeasonFont(m_family, 12, today ? 700 : 500);
+        p.setFont(monthFont);
+        p.setPen(today ? m_text : m_secondary);
+        const double monthTop = H - 40 + 8;
+        const double monthHeight = QFontMetricsF(monthFont).height();
+        p.drawText(QRectF(x - slot / 2, monthTop, slot, monthHeight), Qt::AlignHCenter | Qt::AlignTop,
+            deskBsMonthShort(m.monthName()));
+        if (today) {
+            const QFont nowFont = deskSeasonFont(m_family, 10.5, 600);
+            p.setFont(nowFont);
+            p.setPen(m_brand);
+            p.drawText(QRectF(x - slot / 2, monthTop + monthHeight + 1, slot, QFontMetricsF(nowFont).height()),
+                Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("now"));
+        }
+    }
+}
+
+DeskSeasonHeatmap::DeskSeasonHeatmap(QQuickItem *parent) : SeasonCanvas(parent)
+{
+    connect(this, &QQuickItem::widthChanged, this, &DeskSeasonHeatmap::invalidate);
+    connect(this, &QQuickItem::heightChanged, this, &DeskSeasonHeatmap::invalidate);
+    connect(this, &SeasonCanvas::lookChanged, this, &DeskSeasonHeatmap::invalidate);
+    setAcceptHoverEvents(false);
+}
+
+void DeskSeasonHeatmap::invalidate()
+{
+    m_dirty = true;
+    update();
+}
+
+void DeskSeasonHeatmap::prepareTexts()
+{
+    m_values.clear();
+    m_values.reserve(m_cells.size());
+    for (const QList<GridCell> &cells : std::as_const(m_cells)) {
+        QList<QStaticText> texts;
+        texts.reserve(cells.size());
+        for (const GridCell &cell : cells) {
+            const std::optional<double> avg = cell.avgPct();
+            QStaticText text(avg ? seasonFixed(*avg, 1) : QStringLiteral("-"));
+            text.setTextFormat(Qt::PlainText);
+            texts.append(text);
+        }
+        m_values.append(texts);
+    }
+}
+
+void DeskSeasonHeatmap::setGrid(const QVariant &grid)
+{
+    setGridValue(grid.value<SeasonalityGrid>());
+}
+
+void DeskSeasonHeatmap::setGridValue(SeasonalityGrid grid)
+{
+    m_grid = std::move(grid);
+    m_months = m_grid.months();
+    m_rows = m_grid.rows();
+    m_cells.clear();
+    m_cells.reserve(m_rows.size());
+    for (const GridRow &row : std::as_const(m_rows))
+        m_cells.append(row.cells());
+    m_scale = m_grid.maxAbsAvg();
+    m_hoverRow = m_hoverCell = -1;
+    prepareTexts();
+    Q_EMIT gridChanged();
+    invalidate();
+}
+
+double DeskSeasonHeatmap::contentHeight() const
+{
+    return DeskHeatGeometry::HeaderHeight
+        + double(m_rows.size()) * (DeskHeatGeometry::CellHeight + DeskHeatGeometry::RowGap);
+}
+
+QColor DeskSeasonHeatmap::cellFill(std::optional<double> avg, double scale, QColor gain, QColor loss, QColor faint)
+{
+    if (!avg)
+        return faint;
+    const double t = seasonHeatIntensity(avg, scale);
+    return deskSeasonAlpha(*avg < 0 ? loss : gain, 0.64 * t + 0.08);
+}
+
+std::optional<std::pair<int, int>> DeskSeasonHeatmap::placeAt(double x, double y) const
+{
+    if (empty())
+        return std::nullopt;
+    const DeskHeatGeometry g = DeskHeatGeometry::forWidth(width(), int(m_months.size()), m_maxCell);
+    const double rowStep = DeskHeatGeometry::CellHeight + DeskHeatGeometry::RowGap;
+    const double cellStep = g.cellWidth + DeskHeatGeometry::Gap;
+    if (y < DeskHeatGeometry::HeaderHeight || x < DeskHeatGeometry::NameWidth)
+        return std::nullopt;
+    const int r = int((y - DeskHeatGeometry::HeaderHeight) / rowStep);
+    const int c = int((x - DeskHeatGeometry::NameWidth) / cellStep);
+    if (r < 0 || r >= m_rows.size() || c < 0 || c >= m_cells.at(r).size())
+        return std::nullopt;
+    if (y - DeskHeatGeometry::HeaderHeight - r * rowStep > DeskHeatGeometry::CellHeight
+        || x - DeskHeatGeometry::NameWidth - c * cellStep > g.cellWidth)
+        return std::nullopt; // in a gap
+    return std::pair {r, c};
+}
+
+QVariantMap DeskSeasonHeatmap::cellAt(double x, double y) const
+{
+    const auto place = placeAt(x, y);
+    if (!place)
+        return {};
+    const GridRow &row = m_rows.at(place->first);
+    const GridCell &cell = m_cells.at(place->first).at(place->second);
+    return {{QStringLiteral("row"), QVariant::fromValue(row)}, {QStringLiteral("cell"), QVariant::fromValue(cell)},
+        {QStringLiteral("rowIndex"), place->first}, {QStringLiteral("cellIndex"), place->second},
+        {QStringLiteral("tooltip"),
+            cell.monthName() + QStringLiteral(": ") + deskSeasonSigned(cell.avgPct()) + QStringLiteral(", hit rate ")
+                + deskSeasonPlain(cell.hitRatePct())}};
+}
+
+void DeskSeasonHeatmap::hover(double x, double y)
+{
+    const auto place = placeAt(x, y);
+    const int r = place ? place->first : -1;
+    const int c = place ? place->second : -1;
+    if (r == m_hoverRow && c == m_hoverCell)
+        return;
+    m_hoverRow = r;
+    m_hoverCell = c;
+    update();
+}
+
+void DeskSeasonHeatmap::leave()
+{
+    hover(-1, -1);
+}
+
+void DeskSeasonHeatmap::paint(QPainter *painter)
+{
+    if (empty() || width() <= 0 || height() <= 0)
+        return;
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    if (m_drawn.size() != pixels || !qFuzzyCompare(m_drawn.devicePixelRatio(), ratio)) {
+        m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_drawn.setDevicePixelRatio(ratio);
+        m_dirty = true;
+    }
+    if (m_dirty) {
+        m_dirty = false;
+        m_drawn.fill(Qt::transparent);
+        QPainter grid(&m_drawn);
+        paintGrid(grid);
+    }
+    QPainter &p = *painter;
+    p.drawImage(QPointF(0, 0), m_drawn);
+    if (m_hoverRow < 0 || m_hoverCell < 0)
+        return;
+    const DeskHeatGeometry g = DeskHeatGeometry::forWidth(width(), int(m_months.size()), m_maxCell);
+    const QRectF box(DeskHeatGeometry::NameWidth + m_hoverCell * (g.cellWidth + DeskHeatGeometry::Gap),
+        DeskHeatGeometry::HeaderHeight + m_hoverRow * (DeskHeatGeometry::CellHeight + DeskHeatGeometry::RowGap),
+        g.cellWidth, DeskHeatGeometry::CellHeight);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(deskSeasonAlpha(m_text, 0.12));
+    p.drawRoundedRect(box, 6, 6);
+}
+
+void DeskSeasonHeatmap::paintGrid(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const DeskHeatGeometry g = DeskHeatGeometry::forWidth(width(), int(m_months.size()), m_maxCell);
+    const double cellStep = g.cellWidth + DeskHeatGeometry::Gap;
+    const QFont header = deskSeasonFont(m_family, 12, 500);
+    const QFont headerBold = deskSeasonFont(m_family, 12, 700);
+    for (qsizetype i = 0; i < m_months.size(); ++i) {
+        const bool today = m_today > 0 && m_months.at(i).bsMonth() == m_today;
+        p.setFont(today ? headerBold : header);
+        p.setPen(today ? m_text : m_muted);
+        const QString name
+            = g.cellWidth >= 58 ? m_months.at(i).monthName() : deskBsMonthShort(m_months.at(i).monthName());
+        const QRectF box(
+            DeskHeatGeometry::NameWidth + double(i) * cellStep, 0, g.cellWidth, DeskHeatGeometry::HeaderHeight - 4);
+        p.drawText(box, Qt::AlignCenter, QFontMetricsF(p.font()).elidedText(name, Qt::ElideRight, box.width()));
+    }
+    const QFont indexName = deskSeasonFont(m_family, 13, 600);
+    const QFont sectorName = deskSeasonFont(m_family, 13, 500);
+    const QFont value = deskSeasonFont(m_family, 12, 600);
+    for (qsizetype r = 0; r < m_rows.size(); ++r) {
+        const double top
+            = DeskHeatGeometry::HeaderHeight + double(r) * (DeskHeatGeometry::CellHeight + DeskHeatGeometry::RowGap);
+        const GridRow &row = m_rows.at(r);
+        const bool index = row.isIndex();
+        p.setFont(index ? indexName : sectorName);
+        p.setPen(index ? m_text : m_secondary);
+        const QString name = index ? row.name() : deskSectorName(row.name());
+        p.drawText(QRectF(0, top, DeskHeatGeometry::NameWidth - 8, DeskHeatGeometry::CellHeight),
+            Qt::AlignVCenter | Qt::AlignLeft,
+            QFontMetricsF(p.font()).elidedText(name, Qt::ElideRight, DeskHeatGeometry::NameWidth - 8));
+        const QList<GridCell> &cells = m_cells.at(r);
+        p.setFont(value);
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const GridCell &cell = cells.at(c);
+            const std::optional<double> avg = cell.avgPct();
+            const double t = seasonHeatIntensity(avg, m_scale);
+            const QRectF box(
+                DeskHeatGeometry::NameWidth + double(c) * cellStep, top, g.cellWidth, DeskHeatGeometry::CellHeight);
+            const bool today = m_today > 0 && cell.bsMonth() == m_today;
+            p.setPen(today ? QPen(deskSeasonAlpha(m_text, 0.7), 1.2) : Qt::NoPen);
+            p.setBrush(cellFill(avg, m_scale, m_gain, m_loss, m_faint));
+            p.drawRoundedRect(box, 6, 6);
+            const bool white = t > 0.45;
+            p.setPen(white ? QColor(Qt::white) : m_secondary);
+            const QStaticText &label = m_values.at(r).at(c);
+            const QSizeF size = label.size();
+            p.drawStaticText(QPointF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2), label);
+            if (cell.significant()) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(white ? QColor(Qt::white) : m_text);
+                p.drawEllipse(QRectF(box.right() - 4 - 4, box.top() + 3, 4, 4));
+            }
+        }
+    }
+}
+
+} // namespace tessaron
+
+#include "moc_deskseasoncharts.cpp"
