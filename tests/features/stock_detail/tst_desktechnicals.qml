@@ -217,6 +217,17 @@ TestCase {
         tryVerify(() => flaky.tab.view === "content", 5000)
     }
 
+    // A tab opened again over the document another keeps loaded (as the
+    // page's cache does) shows the dashboard from its first frame.
+    function test_loadedDocument_showsTheDashboardAtOnce() {
+        const first = open("FULL", 1600)
+        dashboardOf(first)
+        const again = open("FULL", 1600)
+        compare(again.tab.view, "content")
+        compare(child(again.tab, "techBody").item.objectName, "techDashboard")
+        compare(findChild(again.tab, "techSkeleton"), null, "no skeleton made on the way")
+    }
+
     Component { id: skeletonComponent; DeskTechSkeleton { } }
 
     function test_skeleton_followsTheGrid_data() {

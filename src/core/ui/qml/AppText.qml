@@ -11,5 +11,7 @@ Text {
     font: style.font
     color: style.hasColor ? style.textColor : AppColors.textPrimary
     lineHeightMode: style.lineHeight > 0 ? Text.FixedHeight : Text.ProportionalHeight
-    lineHeight: style.lineHeight > 0 ? style.lineHeight * fontInfo.pixelSize : 1
+    // The style's own pixel size where it sets one: the same figure as the
+    // matched font's, without a font lookup for every text made.
+    lineHeight: style.lineHeight > 0 ? style.lineHeight * (font.pixelSize > 0 ? font.pixelSize : fontInfo.pixelSize) : 1
 }

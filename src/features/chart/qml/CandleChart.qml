@@ -55,60 +55,63 @@ Item {
         width: parent.width
         spacing: 8
 
-        Item {
+        // The parts a chart may not show are made only when it does.
+        Loader {
             objectName: "candleChartHeader"
             width: parent.width
             height: 32
-            visible: chart.showTimeframes || chart.showStyleToggle
+            active: chart.showTimeframes || chart.showStyleToggle
+            visible: active
+            sourceComponent: Item {
+                Row {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    visible: chart.showTimeframes
 
-            Row {
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-                visible: chart.showTimeframes
+                    Repeater {
+                        model: chart.notifier ? chart.notifier.timeframes : []
 
-                Repeater {
-                    model: chart.notifier ? chart.notifier.timeframes : []
+                        delegate: Rectangle {
+                            id: chip
 
-                    delegate: Rectangle {
-                        id: chip
+                            required property string modelData
+                            readonly property bool selected: chart.notifier !== null
+                                                             && chart.notifier.timeframe === modelData
 
-                        required property string modelData
-                        readonly property bool selected: chart.notifier !== null
-                                                         && chart.notifier.timeframe === modelData
+                            objectName: "candleChartTimeframe" + modelData
+                            width: Math.max(34, label.implicitWidth + 16)
+                            height: 28
+                            radius: 6
+                            color: selected ? AppColors.brandGreen : "transparent"
 
-                        objectName: "candleChartTimeframe" + modelData
-                        width: Math.max(34, label.implicitWidth + 16)
-                        height: 28
-                        radius: 6
-                        color: selected ? AppColors.brandGreen : "transparent"
+                            Accessible.role: Accessible.Button
+                            Accessible.name: modelData
+                            Accessible.selected: selected
+                            Accessible.onPressAction: choose()
 
-                        Accessible.role: Accessible.Button
-                        Accessible.name: modelData
-                        Accessible.selected: selected
-                        Accessible.onPressAction: choose()
+                            function choose() {
+                                if (chart.notifier)
+                                    chart.notifier.timeframe = modelData
+                            }
 
-                        function choose() {
-                            if (chart.notifier)
-                                chart.notifier.timeframe = modelData
+                            AppText {
+                                id: label
+                                anchors.centerIn: parent
+                                text: chip.modelData
+                                style: AppTextStyle.text12SemiBold.color(chip.selected ? "white" : AppColors.textSecondary)
+                            }
+                            TapHandler { onTapped: chip.choose() }
                         }
-
-                        AppText {
-                            id: label
-                            anchors.centerIn: parent
-                            text: chip.modelData
-                            style: AppTextStyle.text12SemiBold.color(chip.selected ? "white" : AppColors.textSecondary)
-                        }
-                        TapHandler { onTapped: chip.choose() }
                     }
                 }
-            }
 
-            ChartStyleToggle {
-                objectName: "candleChartStyle"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                visible: chart.showStyleToggle
+                ChartStyleToggle {
+                    objectName: "candleChartStyle"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: chart.showStyleToggle
+                }
             }
         }
 
@@ -218,89 +221,102 @@ Item {
                 }
             }
 
-            ProgressRing {
+            Loader {
                 objectName: "candleChartLoading"
                 anchors.centerIn: parent
                 width: 22
                 height: 22
-                strokeWidth: 2
-                color: AppColors.textSecondary
-                visible: chart.loading && !plot.hasData
+                active: chart.loading && !plot.hasData
+                visible: active
+                sourceComponent: ProgressRing {
+                    strokeWidth: 2
+                    color: AppColors.textSecondary
+                }
             }
             // A reload over the candles shown.
-            ProgressRing {
+            Loader {
                 objectName: "candleChartRefreshing"
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.margins: 4
                 width: 14
                 height: 14
-                strokeWidth: 1.5
-                color: AppColors.textTertiary
-                visible: chart.loading && plot.hasData
+                active: chart.loading && plot.hasData
+                visible: active
+                sourceComponent: ProgressRing {
+                    strokeWidth: 1.5
+                    color: AppColors.textTertiary
+                }
             }
 
-            AppText {
+            Loader {
                 objectName: "candleChartEmpty"
                 anchors.centerIn: parent
-                visible: chart.empty
-                text: "No chart data available"
-                style: AppTextStyle.text14Medium.textSecondary
+                active: chart.empty
+                visible: active
+                sourceComponent: AppText {
+                    text: "No chart data available"
+                    style: AppTextStyle.text14Medium.textSecondary
+                }
             }
 
-            Column {
+            Loader {
                 objectName: "candleChartError"
                 anchors.centerIn: parent
                 width: parent.width - 32
-                spacing: 10
-                visible: chart.failed
-
-                AppText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "Failed to load chart"
-                    style: AppTextStyle.text14Medium.textPrimary
-                }
-                AppText {
-                    objectName: "candleChartErrorMessage"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    visible: text.length > 0
-                    text: chart.error
-                    style: AppTextStyle.text12Regular.textSecondary
-                }
-                Rectangle {
-                    id: retry
-                    objectName: "candleChartRetry"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: retryLabel.implicitWidth + 28
-                    height: 32
-                    radius: 8
-                    color: "transparent"
-                    border.width: 1
-                    border.color: AppColors.border
-
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Retry"
-                    Accessible.onPressAction: chart.retry()
+                active: chart.failed
+                visible: active
+                sourceComponent: Column {
+                    spacing: 10
 
                     AppText {
-                        id: retryLabel
-                        anchors.centerIn: parent
-                        text: "Retry"
-                        style: AppTextStyle.text13SemiBold.color(AppColors.brandGreen)
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "Failed to load chart"
+                        style: AppTextStyle.text14Medium.textPrimary
                     }
-                    TapHandler { onTapped: chart.retry() }
+                    AppText {
+                        objectName: "candleChartErrorMessage"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        visible: text.length > 0
+                        text: chart.error
+                        style: AppTextStyle.text12Regular.textSecondary
+                    }
+                    Rectangle {
+                        id: retry
+                        objectName: "candleChartRetry"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: retryLabel.implicitWidth + 28
+                        height: 32
+                        radius: 8
+                        color: "transparent"
+                        border.width: 1
+                        border.color: AppColors.border
+
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "Retry"
+                        Accessible.onPressAction: chart.retry()
+
+                        AppText {
+                            id: retryLabel
+                            anchors.centerIn: parent
+                            text: "Retry"
+                            style: AppTextStyle.text13SemiBold.color(AppColors.brandGreen)
+                        }
+                        TapHandler { onTapped: chart.retry() }
+                }
                 }
             }
         }
 
-        CandleChartControls {
+        Loader {
             objectName: "candleChartControls"
             width: parent.width
-            visible: chart.showControls && plot.hasData
-            chart: plot
+            active: chart.showControls && plot.hasData
+            visible: active
+            sourceComponent: CandleChartControls { chart: plot }
         }
     }
 

@@ -90,13 +90,18 @@ Item {
             height: 1
         }
 
-        DeskLinkButton {
-            objectName: "panelViewAll"
+        // Made for a panel with the link, and kept once made: most panels
+        // have none, and a page builds many at once.
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
             visible: header.hasViewAll
-            label: header.viewAllLabel
-            icon: "chevron-right"
-            clickAction: header.hasViewAll ? () => header.viewAllAction() : null
+            active: header.hasViewAll || item !== null
+            sourceComponent: DeskLinkButton {
+                objectName: "panelViewAll"
+                label: header.viewAllLabel
+                icon: "chevron-right"
+                clickAction: header.hasViewAll ? () => header.viewAllAction() : null
+            }
         }
     }
 }

@@ -32,28 +32,37 @@ DeskPanel {
         chart: chartLoader.item ? chartLoader.item.plot : null
     }
 
+    // The states are made only while they show: the candles of a cached
+    // series are the usual first frame.
     Item {
-        DeskSkeleton {
+        Loader {
             objectName: "techChartLoading"
             anchors.fill: parent
-            radius: 8
-            visible: panel.loading || (panel.series === null && feed.count === 0)
+            active: panel.loading || (panel.series === null && feed.count === 0)
+            visible: active
+            sourceComponent: DeskSkeleton { radius: 8 }
         }
-        DeskError {
+        Loader {
             objectName: "techChartError"
             anchors.fill: parent
-            visible: panel.failed
-            compact: true
-            message: ""
-            retryAction: () => panel.series.refresh()
+            active: panel.failed
+            visible: active
+            sourceComponent: DeskError {
+                compact: true
+                message: ""
+                retryAction: () => panel.series.refresh()
+            }
         }
-        DeskEmpty {
+        Loader {
             objectName: "techChartEmpty"
             anchors.fill: parent
-            visible: !panel.loading && !panel.failed && panel.series !== null && feed.count < 2
-            compact: true
-            icon: "bar-chart-2"
-            title: "No chart data"
+            active: !panel.loading && !panel.failed && panel.series !== null && feed.count < 2
+            visible: active
+            sourceComponent: DeskEmpty {
+                compact: true
+                icon: "bar-chart-2"
+                title: "No chart data"
+            }
         }
         Loader {
             id: chartLoader

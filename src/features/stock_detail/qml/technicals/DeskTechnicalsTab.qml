@@ -25,6 +25,11 @@ Item {
     Binding { target: watch; property: "symbol"; value: tab.symbol; when: tab.symbol.length > 0; restoreMode: Binding.RestoreNone }
     EdgeTabState { id: edgeState; notifier: watch.value }
 
+    // The body waits for the tab to be made: a document loaded already then
+    // shows at once, with no skeleton built and thrown away before it.
+    property bool made: false
+    Component.onCompleted: made = true
+
     Flickable {
         id: frame
         objectName: "techFrame"
@@ -39,6 +44,7 @@ Item {
             y: 24
             width: Math.min(1560, frame.width - 48)
             x: (frame.width - width) / 2
+            active: tab.made
             sourceComponent: edgeState.view === "content" ? dashboard
                            : edgeState.view === "empty" ? emptyView
                            : edgeState.view === "error" ? errorView : skeleton

@@ -47,9 +47,10 @@ Item {
             custom.width = innerWidth
         }
     }
-    onPositionChanged: place()
-    onBoxesChanged: place()
-    onRowWidthChanged: place()
+    // Until it is complete the cell is placed once, when it builds.
+    onPositionChanged: if (built) place()
+    onBoxesChanged: if (built) place()
+    onRowWidthChanged: if (built) place()
 
     function text(value) {
         return value === undefined || value === null ? "" : String(value)
