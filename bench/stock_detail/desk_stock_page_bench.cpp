@@ -10,6 +10,8 @@
 #include "features/stock_detail/companynews.h"
 #include "features/stock_detail/fundamentals.h"
 #include "features/stock_detail/marketdepth.h"
+#include "features/stock_detail/stockchart.h"
+#include "features/stock_detail/stockchartdata.h"
 #include "market/models/stockdetail.h"
 #include "market/notifiers/brokeranalysisproviders.h"
 #include "market/repositories/floorsheetrepository.h"
@@ -30,6 +32,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
 
@@ -216,7 +219,7 @@ QByteArray floorSheetReply(int page)
             {"companyName", "Bench Bank Limited"}, {"quantity", 10 + (n * 7) % 5000}, {"rate", 500.0 + (n % 90) * 0.1},
             {"amount", (10 + (n * 7) % 5000) * (500.0 + (n % 90) * 0.1)},
             {"timestamp",
-                QStringLiteral("2026-12-17T11:%1:%2")
+                QStringLiteral("2026-12-17T11:%1:%2+05:45")
                     .arg(n / 60 % 60, 2, 10, QLatin1Char('0'))
                     .arg(n % 60, 2, 10, QLatin1Char('0'))},
             {"buyerBroker", QJsonObject {{"id", 1 + n % 90}, {"name", QStringLiteral("Broker %1").arg(n % 90)}}},
@@ -302,6 +305,20 @@ public:
     }
 };
 
+// The overview's price line: a day of minutes.
+class CachedLine final : public StockChartService {
+public:
+    QCoro::Task<StockChartDataResponse> getStockPriceGraph(QString, QString range) override
+    {
+        QJsonArray points;
+        const QDateTime start(QDate(2026, 12, 17), QTime(11, 0), QTimeZone(20700));
+        for (int i = 0; i < 240; ++i)
+            points.append(QJsonObject {{QStringLiteral("ts"), start.addSecs(60LL * i).toMSecsSinceEpoch()},
+                {QStringLiteral("close"), 500 + 0.05 * i + (i % 7) * 0.8}});
+        co_return parseStockChartPoints(points, range == u"1D");
+    }
+};
+
 enum Tab {
     overview = 0,
     depth = 2,
@@ -326,6 +343,7 @@ public:
             stockSignalsRepositoryProvider, std::make_shared<NoSignals>());
         m_container.overrideWithValue<PriceChartRepository>(
             priceChartRepositoryProvider, std::make_shared<CachedPrices>());
+        m_container.overrideWithValue<StockChartService>(stockChartServiceProvider, std::make_shared<CachedLine>());
         m_container.overrideWithValue<MarketDepthService>(marketDepthServiceProvider, std::make_shared<CachedDepth>());
         m_container.overrideWithValue<CompanyNewsService>(companyNewsServiceProvider, std::make_shared<CachedNews>());
         m_container.overrideWithValue<DividendService>(dividendServiceProvider, std::make_shared<CachedDividends>());
@@ -368,7 +386,6 @@ public:
                 SymbolFloorSheetWatch { symbol: "BENCH" }
                 MarketDepthWatch { symbol: "BENCH" }
                 StockChartWatch { symbol: "BENCH" }
-                CandleChartWatch { symbol: "BENCH" }
                 StockDetailPage { anchors.fill: parent; symbol: "BENCH" }
             })",
             "DeskStockPageBench.qml", QSize(1440, 900));
