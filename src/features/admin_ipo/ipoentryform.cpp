@@ -98,7 +98,8 @@ QVariantMap entryFields(const std::optional<IpoPipelineModel> &existing, const Q
         {QStringLiteral("closingDate"), ipoDayText(e.closingDate)}};
 }
 
-EntryOutcome buildEntry(const QVariantMap &fields, const std::optional<IpoPipelineModel> &existing, const QDateTime &now)
+EntryOutcome buildEntry(
+    const QVariantMap &fields, const std::optional<IpoPipelineModel> &existing, const QDateTime &now)
 {
     EntryOutcome out;
     // As typed: a text of spaces counts as filled.
@@ -111,9 +112,10 @@ EntryOutcome buildEntry(const QVariantMap &fields, const std::optional<IpoPipeli
         if (typed.trimmed().isEmpty())
             return Decimal();
         const std::optional<Decimal> value = readNumberText(typed);
-        const bool fits = value && (!whole
-            || (value->rounded(0) == *value && *value >= Decimal()
-                && *value <= Decimal::fromInt(std::numeric_limits<int>::max())));
+        const bool fits = value
+            && (!whole
+                || (value->rounded(0) == *value && *value >= Decimal()
+                    && *value <= Decimal::fromInt(std::numeric_limits<int>::max())));
         if (!fits) {
             if (!out.errors.contains(QLatin1String(key)))
                 out.errors.insert(QLatin1String(key),
@@ -148,7 +150,8 @@ EntryOutcome buildEntry(const QVariantMap &fields, const std::optional<IpoPipeli
     record.company = text(fields, "company").trimmed();
     record.sector = text(fields, "sector").trimmed();
     record.issueManager = text(fields, "issueManager").trimmed();
-    record.applicationDate = dayInstant(text(fields, "applicationDate"), existing ? existing->applicationDate : std::nullopt);
+    record.applicationDate
+        = dayInstant(text(fields, "applicationDate"), existing ? existing->applicationDate : std::nullopt);
     record.dateOfSebon = dayInstant(text(fields, "dateOfSebon"), existing ? existing->dateOfSebon : std::nullopt);
     if (!record.createdAt)
         record.createdAt = now;

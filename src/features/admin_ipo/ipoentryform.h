@@ -41,7 +41,8 @@ struct EntryOutcome {
 
 // The record to store, or the reasons none is: fields the sheet does not
 // show are kept from `existing`; a day left as it opened keeps its instant.
-EntryOutcome buildEntry(const QVariantMap &fields, const std::optional<IpoPipelineModel> &existing, const QDateTime &now);
+EntryOutcome buildEntry(
+    const QVariantMap &fields, const std::optional<IpoPipelineModel> &existing, const QDateTime &now);
 
 // One card of the staff list: id, symbol, company, type, typeLabel, sector,
 // units, amount, applicationDate, dateOfSebon, issueManager.

@@ -71,8 +71,9 @@ QVariantMap IpoPipelineRepository::toFirestore(const IpoPipelineModel &record)
         {QStringLiteral("createdAt"), record.createdAt ? stamp(*record.createdAt) : FieldValue::serverTimestamp()},
         {QStringLiteral("updatedAt"), FieldValue::serverTimestamp()},
         {QStringLiteral("createdBy"), record.createdBy.isEmpty() ? QVariant() : QVariant(record.createdBy)},
-        {QStringLiteral("issuePrice"), number(record.issuePrice)}, {QStringLiteral("priceMax"), number(record.priceMax)},
-        {QStringLiteral("minApplyUnits"), record.minApplyUnits}, {QStringLiteral("maxApplyUnits"), record.maxApplyUnits},
+        {QStringLiteral("issuePrice"), number(record.issuePrice)},
+        {QStringLiteral("priceMax"), number(record.priceMax)}, {QStringLiteral("minApplyUnits"), record.minApplyUnits},
+        {QStringLiteral("maxApplyUnits"), record.maxApplyUnits},
         {QStringLiteral("subscriptionPercent"), record.subscriptionPercent}, {QStringLiteral("eps"), record.eps},
         {QStringLiteral("bookValue"), record.bookValue}, {QStringLiteral("promoterPercent"), record.promoterPercent},
         {QStringLiteral("publicPercent"), record.publicPercent}};

@@ -40,8 +40,8 @@ public:
 
     // The staff's writes. `create` stores under a fresh random id (the
     // model's own is not used) and answers it; `update` leaves the fields the
-    // form does not name as they are and empties the `cleared` ones. Each fails with "Failed to ... IPO pipeline record: "
-    // and the cause.
+    // form does not name as they are and empties the `cleared` ones. Each fails with "Failed to ... IPO pipeline
+    // record: " and the cause.
     virtual QCoro::Task<QString> create(IpoPipelineModel record);
     virtual QCoro::Task<> update(IpoPipelineModel record, QStringList cleared);
     virtual QCoro::Task<> remove(QString id);

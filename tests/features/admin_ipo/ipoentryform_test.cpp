@@ -65,10 +65,9 @@ TEST(IpoEntryForm, NumberText_ReadsPlainAndGroupedDigits_RefusesTheRest)
     const struct {
         const char *text;
         const char *value; // nullptr: not a number
-    } cases[] {
-        {"1,250,000", "1250000"}, {"12,50,000", "1250000"}, {"1,000", "1000"}, {" 42 ", "42"},
-        {"1250000.50", "1250000.5"}, {"1,250.5", "1250.5"}, {"12,5", nullptr}, {"1,00", nullptr},
-        {"abc", nullptr}, {"12a", nullptr}, {"380;400", nullptr}, {",100", nullptr}, {"1e3", nullptr}, {"", nullptr}};
+    } cases[] {{"1,250,000", "1250000"}, {"12,50,000", "1250000"}, {"1,000", "1000"}, {" 42 ", "42"},
+        {"1250000.50", "1250000.5"}, {"1,250.5", "1250.5"}, {"12,5", nullptr}, {"1,00", nullptr}, {"abc", nullptr},
+        {"12a", nullptr}, {"380;400", nullptr}, {",100", nullptr}, {"1e3", nullptr}, {"", nullptr}};
     for (const auto &c : cases) {
         const std::optional<Decimal> read = readNumberText(QString::fromLatin1(c.text));
         if (c.value)
@@ -99,15 +98,15 @@ TEST(IpoEntryForm, BadInput_NamesEachFieldAndBuildsNothing)
         const char *key;
         const char *text;
         const char *message;
-    } cases[] {
-        {"symbol", "", "Required"}, {"issueManager", "", "Required"}, {"units", "", "Required"},
+    } cases[] {{"symbol", "", "Required"}, {"issueManager", "", "Required"}, {"units", "", "Required"},
         {"units", "12a", "Enter a whole number"}, {"units", "1.5", "Enter a whole number"},
         {"units", "-3", "Enter a whole number"}, {"amount", "12,5", "Enter a number"},
         {"issuePrice", "abc", "Enter a number"}, {"priceMax", "1,00", "Enter a number"}};
     for (const auto &c : cases) {
         const EntryOutcome out = buildEntry(filled({{c.key, c.text}}), std::nullopt, Now);
         EXPECT_FALSE(out.record) << c.key << " " << c.text;
-        EXPECT_EQ(out.errors.value(QLatin1String(c.key)).toString(), QLatin1String(c.message)) << c.key << " " << c.text;
+        EXPECT_EQ(out.errors.value(QLatin1String(c.key)).toString(), QLatin1String(c.message))
+            << c.key << " " << c.text;
         EXPECT_EQ(out.errors.size(), 1) << c.key << " " << c.text;
     }
 }
@@ -139,11 +138,13 @@ TEST(IpoEntryForm, ClosingDate_MustNotPrecedeOpening)
     } cases[] {{"2025-03-10", "2025-03-10", true}, {"2025-03-10", "2025-03-12", true},
         {"2025-03-10", "2025-03-09", false}, {"", "2025-03-09", true}, {"2025-03-10", "", true}};
     for (const auto &c : cases) {
-        const EntryOutcome out = buildEntry(filled({{"openingDate", c.opening}, {"closingDate", c.closing}}), std::nullopt, Now);
+        const EntryOutcome out
+            = buildEntry(filled({{"openingDate", c.opening}, {"closingDate", c.closing}}), std::nullopt, Now);
         EXPECT_EQ(out.record.has_value(), c.saves) << c.opening << " " << c.closing;
         EXPECT_EQ(out.dateError.isEmpty(), c.saves) << c.opening << " " << c.closing;
     }
-    EXPECT_EQ(buildEntry(filled({{"openingDate", "2025-03-10"}, {"closingDate", "2025-03-09"}}), std::nullopt, Now).dateError,
+    EXPECT_EQ(
+        buildEntry(filled({{"openingDate", "2025-03-10"}, {"closingDate", "2025-03-09"}}), std::nullopt, Now).dateError,
         "Closing date must be on or after opening date");
 }
 
