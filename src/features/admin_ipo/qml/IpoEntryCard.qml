@@ -108,7 +108,7 @@ Rectangle {
 
         AppText {
             width: parent.width
-            text: "Application: " + (card.row.applicationDate ?? "") + "    SEBON: " + (card.row.dateOfSebon ?? "")
+            text: "Application: " + (card.row.applicationDate || "-") + "    SEBON: " + (card.row.dateOfSebon || "-")
             style: AppTextStyle.text12Regular.textSecondary
             elide: Text.ElideRight
         }
