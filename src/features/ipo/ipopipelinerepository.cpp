@@ -1,12 +1,16 @@
 #include "features/ipo/ipopipelinerepository.h"
 
+#include "core/base/errortext.h"
+#include "core/firebase/fieldvalue.h"
 #include "core/firebase/firestore.h"
 #include "core/firebase/timestamp.h"
 #include "core/time/markettime.h"
 
 #include <QTimeZone>
+#include <QUuid>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tessaron {
 
@@ -20,6 +24,25 @@ QList<IpoPipelineModel> readAll(const QuerySnapshot &snapshot)
     for (const DocumentSnapshot &doc : snapshot.documents())
         issues.append(IpoPipelineModel::fromFirestore(doc));
     return issues;
+}
+
+QVariant stamp(const QDateTime &instant)
+{
+    return QVariant::fromValue(Timestamp::fromDateTime(instant));
+}
+
+// Whole amounts stay whole numbers in the store.
+QVariant number(const Decimal &value)
+{
+    if (value.rounded(0) == value)
+        return QVariant::fromValue(qint64(value.count() / Decimal::Scale));
+    return value.toDouble();
+}
+
+[[noreturn]] void fail(const char *what, const std::exception_ptr &cause)
+{
+    const QString text = QStringLiteral("Failed to %1 IPO pipeline record: ").arg(QLatin1String(what));
+    throw std::runtime_error((text + errorText(cause)).toStdString());
 }
 
 bool opensEarlier(const IpoPipelineModel &a, const IpoPipelineModel &b)
@@ -38,6 +61,74 @@ IpoPipelineRepository::IpoPipelineRepository(std::shared_ptr<Firestore> firestor
 }
 
 IpoPipelineRepository::~IpoPipelineRepository() = default;
+
+QVariantMap IpoPipelineRepository::toFirestore(const IpoPipelineModel &record)
+{
+    QVariantMap form {{QStringLiteral("symbol"), record.symbol}, {QStringLiteral("company"), record.company},
+        {QStringLiteral("sector"), record.sector}, {QStringLiteral("units"), record.units},
+        {QStringLiteral("amount"), number(record.amount)}, {QStringLiteral("issueManager"), record.issueManager},
+        {QStringLiteral("type"), ipotype::name(record.type)},
+        {QStringLiteral("createdAt"), record.createdAt ? stamp(*record.createdAt) : FieldValue::serverTimestamp()},
+        {QStringLiteral("updatedAt"), FieldValue::serverTimestamp()},
+        {QStringLiteral("createdBy"), record.createdBy.isEmpty() ? QVariant() : QVariant(record.createdBy)},
+        {QStringLiteral("issuePrice"), number(record.issuePrice)},
+        {QStringLiteral("priceMax"), number(record.priceMax)}, {QStringLiteral("minApplyUnits"), record.minApplyUnits},
+        {QStringLiteral("maxApplyUnits"), record.maxApplyUnits},
+        {QStringLiteral("subscriptionPercent"), record.subscriptionPercent}, {QStringLiteral("eps"), record.eps},
+        {QStringLiteral("bookValue"), record.bookValue}, {QStringLiteral("promoterPercent"), record.promoterPercent},
+        {QStringLiteral("publicPercent"), record.publicPercent}};
+    const std::pair<const char *, const std::optional<QDateTime> *> dates[] {
+        {"applicationDate", &record.applicationDate}, {"dateOfSebon", &record.dateOfSebon},
+        {"openingDate", &record.openingDate}, {"closingDate", &record.closingDate},
+        {"allotmentDate", &record.allotmentDate}, {"listingDate", &record.listingDate}};
+    for (const auto &[key, date] : dates) {
+        if (*date)
+            form.insert(QLatin1String(key), stamp(**date));
+    }
+    if (!record.exchange.isEmpty())
+        form.insert(QStringLiteral("exchange"), record.exchange);
+    if (!record.registrar.isEmpty())
+        form.insert(QStringLiteral("registrar"), record.registrar);
+    if (record.categories)
+        form.insert(QStringLiteral("categories"), *record.categories);
+    return form;
+}
+
+QCoro::Task<QString> IpoPipelineRepository::create(IpoPipelineModel record)
+{
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    try {
+        co_await m_firestore->doc(Collection, id).set(toFirestore(record));
+    } catch (...) {
+        fail("create", std::current_exception());
+    }
+    co_return id;
+}
+
+QCoro::Task<> IpoPipelineRepository::update(IpoPipelineModel record, QStringList cleared)
+{
+    QVariantMap form = toFirestore(record);
+    // No author is written over a stored one; an emptied field is written
+    // empty, so the record reads without it and the undated lists find it.
+    if (record.createdBy.isEmpty())
+        form.remove(QStringLiteral("createdBy"));
+    for (const QString &key : cleared)
+        form.insert(key, QVariant());
+    try {
+        co_await m_firestore->doc(Collection, record.id).update(form);
+    } catch (...) {
+        fail("update", std::current_exception());
+    }
+}
+
+QCoro::Task<> IpoPipelineRepository::remove(QString id)
+{
+    try {
+        co_await m_firestore->doc(Collection, id).remove();
+    } catch (...) {
+        fail("delete", std::current_exception());
+    }
+}
 
 QDateTime IpoPipelineRepository::nepalDayStart(const QDateTime &now)
 {

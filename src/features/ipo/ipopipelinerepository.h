@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QStringList>
+#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -35,6 +37,18 @@ public:
     // Sorted by opening date, undated last.
     virtual QCoro::Task<QList<IpoPipelineModel>> fetchActive(QDateTime todayStart);
     virtual QCoro::Task<ClosedIssuePage> fetchClosed(QDateTime todayStart, std::optional<IpoPipelineModel> after);
+
+    // The staff's writes. `create` stores under a fresh random id (the
+    // model's own is not used) and answers it; `update` leaves the fields the
+    // form does not name as they are and empties the `cleared` ones. Each fails with "Failed to ... IPO pipeline
+    // record: " and the cause.
+    virtual QCoro::Task<QString> create(IpoPipelineModel record);
+    virtual QCoro::Task<> update(IpoPipelineModel record, QStringList cleared);
+    virtual QCoro::Task<> remove(QString id);
+
+    // The stored form of a record: "createdAt" its own or the server's time,
+    // "updatedAt" the server's; optional fields only when set.
+    static QVariantMap toFirestore(const IpoPipelineModel &record);
 
     // The instant the Nepal day of `now` began.
     static QDateTime nepalDayStart(const QDateTime &now);

@@ -1,0 +1,175 @@
+#include "features/admin_ipo/ipoentryform.h"
+
+#include "core/time/markettime.h"
+
+#include <QRegularExpression>
+#include <QTime>
+
+#include <limits>
+
+namespace tessaron {
+
+namespace {
+
+const QString DayFormat = QStringLiteral("yyyy-MM-dd");
+
+QString groupThousands(QString digits)
+{
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative)
+        digits.remove(0, 1);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return negative ? QLatin1Char('-') + digits : digits;
+}
+
+QString text(const QVariantMap &fields, const char *key)
+{
+    return fields.value(QLatin1String(key)).toString();
+}
+
+// The instant the sheet's day text stands for: the kept one when the day is
+// the one it opened with, else the start of that Nepal day.
+std::optional<QDateTime> dayInstant(const QString &day, const std::optional<QDateTime> &kept)
+{
+    if (day.trimmed().isEmpty())
+        return std::nullopt;
+    if (kept && ipoDayText(kept) == day)
+        return kept;
+    const QDate date = QDate::fromString(day.trimmed(), DayFormat);
+    if (!date.isValid())
+        return std::nullopt;
+    return QDateTime(date, QTime(0, 0), Qt::OffsetFromUTC, MarketTime::NepalOffsetSeconds).toUTC();
+}
+
+} // namespace
+
+std::optional<Decimal> readNumberText(QStringView text)
+{
+    static const QRegularExpression grouped(
+        QStringLiteral("^[+-]?(?:\\d{1,3}(?:,\\d{3})+|\\d{1,2}(?:,\\d{2})+,\\d{3})(?:\\.\\d*)?$"));
+    QString plain = text.trimmed().toString();
+    if (plain.contains(QLatin1Char(','))) {
+        if (!grouped.match(plain).hasMatch())
+            return std::nullopt;
+        plain.remove(QLatin1Char(','));
+    }
+    return Decimal::fromString(plain);
+}
+
+QString ipoAmountDisplay(const Decimal &amount)
+{
+    if (amount.rounded(0) == amount)
+        return groupThousands(amount.toFixed(0));
+    return amount.toFixed(2);
+}
+
+QString ipoUnitsDisplay(qint64 units)
+{
+    return groupThousands(QString::number(units));
+}
+
+QString ipoDayText(const std::optional<QDateTime> &instant)
+{
+    if (!instant || !instant->isValid())
+        return QString();
+    return MarketTime::toNepal(*instant).date().toString(DayFormat);
+}
+
+QVariantMap entryFields(const std::optional<IpoPipelineModel> &existing, const QDateTime &now)
+{
+    if (!existing) {
+        const QString today = ipoDayText(now);
+        return {{QStringLiteral("type"), 0}, {QStringLiteral("applicationDate"), today},
+            {QStringLiteral("dateOfSebon"), today}, {QStringLiteral("openingDate"), QString()},
+            {QStringLiteral("closingDate"), QString()}};
+    }
+    const IpoPipelineModel &e = *existing;
+    auto price = [](const Decimal &value) { return value > Decimal() ? value.toString() : QString(); };
+    const QString amount = e.amount.rounded(0) == e.amount ? e.amount.toFixed(1) : e.amount.toString();
+    return {{QStringLiteral("type"), int(ipotype::all().indexOf(e.type))}, {QStringLiteral("symbol"), e.symbol},
+        {QStringLiteral("company"), e.company}, {QStringLiteral("sector"), e.sector},
+        {QStringLiteral("units"), QString::number(e.units)}, {QStringLiteral("amount"), amount},
+        {QStringLiteral("issueManager"), e.issueManager}, {QStringLiteral("issuePrice"), price(e.issuePrice)},
+        {QStringLiteral("priceMax"), price(e.priceMax)},
+        {QStringLiteral("applicationDate"), ipoDayText(e.applicationDate)},
+        {QStringLiteral("dateOfSebon"), ipoDayText(e.dateOfSebon)},
+        {QStringLiteral("openingDate"), ipoDayText(e.openingDate)},
+        {QStringLiteral("closingDate"), ipoDayText(e.closingDate)}};
+}
+
+EntryOutcome buildEntry(
+    const QVariantMap &fields, const std::optional<IpoPipelineModel> &existing, const QDateTime &now)
+{
+    EntryOutcome out;
+    // As typed: a text of spaces counts as filled.
+    for (const char *key : {"symbol", "company", "sector", "units", "amount", "issueManager"}) {
+        if (text(fields, key).isEmpty())
+            out.errors.insert(QLatin1String(key), QStringLiteral("Required"));
+    }
+    auto number = [&](const char *key, bool whole) -> Decimal {
+        const QString typed = text(fields, key);
+        if (typed.trimmed().isEmpty())
+            return Decimal();
+        const std::optional<Decimal> value = readNumberText(typed);
+        const bool fits = value
+            && (!whole
+                || (value->rounded(0) == *value && *value >= Decimal()
+                    && *value <= Decimal::fromInt(std::numeric_limits<int>::max())));
+        if (!fits) {
+            if (!out.errors.contains(QLatin1String(key)))
+                out.errors.insert(QLatin1String(key),
+                    whole ? QStringLiteral("Enter a whole number") : QStringLiteral("Enter a number"));
+            return Decimal();
+        }
+        return *value;
+    };
+    IpoPipelineModel record = existing.value_or(IpoPipelineModel());
+    record.units = int(number("units", true).count() / Decimal::Scale);
+    record.amount = number("amount", false);
+    record.issuePrice = number("issuePrice", false);
+    record.priceMax = number("priceMax", false);
+    if (!out.errors.isEmpty())
+        return out;
+
+    record.openingDate = dayInstant(text(fields, "openingDate"), existing ? existing->openingDate : std::nullopt);
+    record.closingDate = dayInstant(text(fields, "closingDate"), existing ? existing->closingDate : std::nullopt);
+    if (record.openingDate && record.closingDate && *record.closingDate < *record.openingDate) {
+        out.dateError = QStringLiteral("Closing date must be on or after opening date");
+        return out;
+    }
+    if (existing) {
+        if (existing->openingDate && !record.openingDate)
+            out.cleared.append(QStringLiteral("openingDate"));
+        if (existing->closingDate && !record.closingDate)
+            out.cleared.append(QStringLiteral("closingDate"));
+    }
+    const int type = fields.value(QStringLiteral("type")).toInt();
+    record.type = type >= 0 && type < ipotype::all().size() ? ipotype::all().at(type) : IpoPipelineType::ipo;
+    record.symbol = text(fields, "symbol").toUpper().trimmed();
+    record.company = text(fields, "company").trimmed();
+    record.sector = text(fields, "sector").trimmed();
+    record.issueManager = text(fields, "issueManager").trimmed();
+    record.applicationDate
+        = dayInstant(text(fields, "applicationDate"), existing ? existing->applicationDate : std::nullopt);
+    record.dateOfSebon = dayInstant(text(fields, "dateOfSebon"), existing ? existing->dateOfSebon : std::nullopt);
+    if (!record.createdAt)
+        record.createdAt = now;
+    record.updatedAt = now;
+    out.record = record;
+    return out;
+}
+
+QVariantMap entryRow(const IpoPipelineModel &record)
+{
+    return {{QStringLiteral("id"), record.id}, {QStringLiteral("symbol"), record.symbol},
+        {QStringLiteral("company"), record.company}, {QStringLiteral("type"), int(ipotype::all().indexOf(record.type))},
+        {QStringLiteral("typeLabel"), ipotype::label(record.type)}, {QStringLiteral("sector"), record.sector},
+        {QStringLiteral("units"), ipoUnitsDisplay(record.units)},
+        {QStringLiteral("amount"), QStringLiteral("Rs ") + ipoAmountDisplay(record.amount)},
+        {QStringLiteral("applicationDate"), ipoDayText(record.applicationDate)},
+        {QStringLiteral("dateOfSebon"), ipoDayText(record.dateOfSebon)},
+        {QStringLiteral("issueManager"), record.issueManager}};
+}
+
+} // namespace tessaron
