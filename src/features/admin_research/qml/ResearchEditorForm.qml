@@ -106,7 +106,7 @@ Column {
         objectName: "dateBox"
         visible: form.texts.dated === true
         width: parent.width
-        icon: "calendar"
+        leadingIcon: "calendar"
         text: form.editor ? form.editor.dayNumbers(form.chosenDate) : ""
         Accessible.name: "Date " + text
         onActivated: form.pickDate()
@@ -117,7 +117,7 @@ Column {
         objectName: "stockBox"
         visible: form.texts.stock === true
         width: parent.width
-        icon: form.symbol === "" ? "search" : ""
+        leadingIcon: form.symbol === "" ? "search" : ""
         chip: form.symbol
         text: form.symbol === "" ? "Tap to select stock" : form.stockName
         placeholder: form.symbol === ""

@@ -27,7 +27,7 @@ Page {
     readonly property bool failed: !waiting && notifier.error !== ""
     readonly property var items: {
         const n = notifier
-        if (!n || n.loading)
+        if (!n || n.loading || n.error !== "")
             return []
         void n.count
         const rows = []

@@ -8,7 +8,7 @@ import Tessaron.Kit
 // text, an optional chevron; the tap or Return opens it.
 ItemDelegate {
     id: box
-    property string icon
+    property string leadingIcon
     property string chip
     property bool placeholder: false
     property string trailingIcon
@@ -27,7 +27,7 @@ ItemDelegate {
     contentItem: Row {
         spacing: 10
         leftPadding: 4
-        AppIcon { visible: box.icon !== ""; anchors.verticalCenter: parent.verticalCenter; name: box.icon; size: 18; color: AppColors.textSecondary }
+        AppIcon { visible: box.leadingIcon !== ""; anchors.verticalCenter: parent.verticalCenter; name: box.leadingIcon; size: 18; color: AppColors.textSecondary }
         Rectangle {
             visible: box.chip !== ""
             anchors.verticalCenter: parent.verticalCenter
