@@ -81,16 +81,23 @@ public:
     {
         const ResearchKind &kind = ResearchKindOf<R>::kind;
         try {
-            const QList<DocumentSnapshot> documents = co_await query(kind, publishedOnly && kind.publishedFilter);
-            QList<R> records;
-            records.reserve(documents.size());
-            for (const DocumentSnapshot &document : documents)
-                records.append(R::fromFirestore(document));
-            co_return records;
+            co_return co_await listOrThrow<R>(publishedOnly);
         } catch (...) {
             printReadError(kind.listError, std::current_exception());
         }
         co_return QList<R>();
+    }
+    // The same read for the editors, whose staff must see a failure: it
+    // passes the database's error (or an unreadable document's) on.
+    template <typename R> QCoro::Task<QList<R>> listOrThrow(bool publishedOnly = false)
+    {
+        const ResearchKind &kind = ResearchKindOf<R>::kind;
+        const QList<DocumentSnapshot> documents = co_await query(kind, publishedOnly && kind.publishedFilter);
+        QList<R> records;
+        records.reserve(documents.size());
+        for (const DocumentSnapshot &document : documents)
+            records.append(R::fromFirestore(document));
+        co_return records;
     }
 
     // Published or not.

@@ -96,6 +96,7 @@ QString researchText(const char *type, const QVariantMap &json, const QStringLis
 struct ResearchPublishing {
     Q_GADGET
     Q_PROPERTY(QString remarks READ remarksText)
+    Q_PROPERTY(bool isPublished MEMBER isPublished)
     // When the pick was made public: its publication, else its creation.
     Q_PROPERTY(QDateTime pickedAt READ pickedAt)
 public:

@@ -43,8 +43,9 @@ protected:
     std::unique_ptr<GadgetListModel> m_rows;
 };
 
-// One kind's items as the store lists them: the published ones for users,
-// every one (with the writes) for the admin editors. A write re-reads the
+// One kind's items as the store lists them: the published ones for users
+// (a failed read lists none), every one (with the writes, and a failed read
+// as error) for the admin editors. A write re-reads the
 // list once it is done; it reaches no reading list already loaded.
 template <typename R> class ResearchList : public ResearchListNotifier {
 public:
@@ -91,7 +92,10 @@ private:
     {
         // Obtained at each load, so a store that cannot be made shows as error.
         PremiumContentRepository &store = *m_store;
-        co_return co_await store.list<R>(m_publishedOnly);
+        // The admin lists show a failed read as an error with a retry.
+        if (!m_publishedOnly)
+            co_return co_await store.listOrThrow<R>();
+        co_return co_await store.list<R>(true);
     }
     QCoro::Task<> reread()
     {

@@ -1,0 +1,73 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.AdminResearch
+
+// "/admin/weekly-trade-setup": the staff's weekly trade setups, drafts too.
+ResearchEditorPage {
+    id: page
+    objectName: "adminWeeklyTradeSetupPage"
+    editor: editorWatch.value
+
+    WeeklyTradeSetupEditorWatch { id: editorWatch }
+
+    card: ResearchEditorCard {
+        id: card
+        objectName: "weeklyTradeSetupEditorCard"
+        frame: page
+        heading: item ? item.stockSymbol : ""
+        subheading: item ? item.stockName : ""
+        dateText: item ? item.dateDisplay : ""
+        badges: item ? [item.positional ? { text: "Positional", tone: "#7C3AED" } : { text: "Swing", tone: AppColors.brandGreen }] : []
+
+        Rectangle {
+            width: parent.width
+            height: levels.implicitHeight + 20
+            radius: 10
+            color: AppColors.container
+            Grid {
+                id: levels
+                x: 12
+                y: 10
+                width: parent.width - 24
+                columns: 2
+                rowSpacing: 10
+                Repeater {
+                    model: card.item ? [
+                        { caption: "Minor Support", value: card.item.minorSupport, tone: AppColors.gain },
+                        { caption: "Minor Resist.", value: card.item.minorResistance, tone: AppColors.loss },
+                        { caption: "Major Support", value: card.item.majorSupport, tone: Qt.alpha(AppColors.gain, 0.7) },
+                        { caption: "Major Resist.", value: card.item.majorResistance, tone: Qt.alpha(AppColors.loss, 0.7) }
+                    ] : []
+                    delegate: Column {
+                        required property var modelData
+                        width: levels.width / 2
+                        AppText { text: modelData.caption; style: AppTextStyle.text11Regular.textTertiary }
+                        AppText {
+                            objectName: "level"
+                            text: page.editor ? page.editor.price(modelData.value) : ""
+                            style: AppTextStyle.text14SemiBold
+                            color: modelData.tone
+                        }
+                    }
+                }
+            }
+        }
+        ResearchStatusBadge {
+            objectName: "riskReward"
+            text: "R:R " + (card.item ? card.item.riskRewardRatio : "")
+            tone: AppColors.info
+        }
+        AppText {
+            objectName: "keyObservations"
+            visible: card.item !== undefined && card.item !== null && card.item.keyObservations !== ""
+            width: parent.width
+            text: "Key Observations: " + (card.item ? card.item.keyObservations : "")
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
+            style: AppTextStyle.text13Regular.textSecondary
+        }
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+
+// One declared field of the sheet: its section heading (or the room of the
+// one beside it), then a choice row, a number or a text input, and the
+// field's problem under it.
+Column {
+    id: input
+    objectName: "field_" + (field ? field.key : "")
+    spacing: 6
+
+    property var field
+    property bool headed: false
+    property string initial
+    property string chosen
+    property string problem
+    readonly property string text: field && field.lines > 1 ? area.text : line.text
+
+    signal choose(string value)
+    signal submitted()
+
+    AppText {
+        visible: input.headed
+        text: input.field.section !== "" ? input.field.section : " "
+        style: AppTextStyle.text14SemiBold.textPrimary
+    }
+
+    Row {
+        visible: input.field.type === "choice"
+        width: parent.width
+        spacing: 10
+        Repeater {
+            model: input.field.options ?? []
+            delegate: ItemDelegate {
+                required property var modelData
+                readonly property bool selected: input.chosen === modelData.value
+                objectName: "choice_" + modelData.value
+                width: (input.width - 10) / 2
+                height: 44
+                focusPolicy: Qt.StrongFocus
+                Accessible.name: modelData.label
+                Accessible.role: Accessible.RadioButton
+                Accessible.checked: selected
+                onClicked: input.choose(modelData.value)
+                background: Rectangle {
+                    radius: 10
+                    color: parent.selected ? Qt.alpha(parent.modelData.tone, 0.15) : AppColors.container
+                    border.width: parent.visualFocus ? 2 : 1
+                    border.color: parent.selected ? parent.modelData.tone : AppColors.border
+                }
+                contentItem: AppText {
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: parent.modelData.label
+                    style: parent.selected ? AppTextStyle.text14SemiBold : AppTextStyle.text14Regular.textSecondary
+                    color: parent.selected ? parent.modelData.tone : AppColors.textSecondary
+                }
+            }
+        }
+    }
+
+    TextField {
+        id: line
+        objectName: "input_" + input.field.key
+        visible: input.field.type !== "choice" && !(input.field.lines > 1)
+        width: parent.width
+        height: 48
+        text: input.initial
+        placeholderText: input.field.label
+        placeholderTextColor: AppColors.textTertiary
+        color: AppColors.textPrimary
+        inputMethodHints: input.field.type === "number" ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+        leftPadding: 12
+        rightPadding: 12
+        Accessible.name: input.field.label
+        onAccepted: input.submitted()
+        background: Rectangle {
+            radius: 10
+            color: AppColors.surface
+            border.width: parent.activeFocus || input.problem !== "" ? 2 : 1
+            border.color: input.problem !== "" ? AppColors.loss : parent.activeFocus ? AppColors.brandGreen : AppColors.border
+        }
+    }
+    TextArea {
+        id: area
+        objectName: "area_" + input.field.key
+        visible: input.field.lines > 1
+        width: parent.width
+        height: Math.max(implicitHeight, 24 * input.field.lines + 16)
+        text: input.initial
+        placeholderText: input.field.label
+        placeholderTextColor: AppColors.textTertiary
+        color: AppColors.textPrimary
+        wrapMode: TextEdit.Wrap
+        leftPadding: 12
+        rightPadding: 12
+        Accessible.name: input.field.label
+        background: Rectangle {
+            radius: 10
+            color: AppColors.surface
+            border.width: parent.activeFocus ? 2 : 1
+            border.color: parent.activeFocus ? AppColors.brandGreen : AppColors.border
+        }
+    }
+    AppText {
+        objectName: "problem_" + input.field.key
+        visible: input.problem !== ""
+        width: parent.width
+        text: input.problem
+        wrapMode: Text.WordWrap
+        style: AppTextStyle.text12Regular
+        color: AppColors.loss
+    }
+}
