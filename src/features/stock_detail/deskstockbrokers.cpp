@@ -152,13 +152,22 @@ QList<DeskBrokerRow> rows(const QList<BrokerStockEntry> &entries, int flow)
 } // namespace deskstockbrokers
 
 QVariantMap DeskStockBrokers::resolve(
-    QObject *analysis, const QList<int> &flows, bool inspector, int storedFlow, const QString &storedId)
+    QObject *analysis, const QVariant &flows, bool inspector, int storedFlow, const QString &storedId)
 {
     const BrokerAnalysisState *state = stateOf(analysis);
     if (!state)
         return {};
+    QList<int> flowList;
+    if (flows.metaType() == QMetaType::fromType<QList<int>>()) {
+        flowList = flows.value<QList<int>>();
+    } else {
+        const QVariant plain
+            = flows.metaType() == QMetaType::fromType<QJSValue>() ? flows.value<QJSValue>().toVariant() : flows;
+        for (const QVariant &flow : plain.toList())
+            flowList.append(flow.toInt());
+    }
     const auto selection = deskstockbrokers::resolve(
-        *state, flows, inspector, storedFlow >= 0 ? std::optional(storedFlow) : std::nullopt, storedId);
+        *state, flowList, inspector, storedFlow >= 0 ? std::optional(storedFlow) : std::nullopt, storedId);
     if (!selection)
         return {};
     return {{QStringLiteral("flow"), selection->flow}, {QStringLiteral("rank"), selection->index + 1},

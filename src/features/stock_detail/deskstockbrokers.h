@@ -103,14 +103,19 @@ public:
         return topView && width >= deskstockbrokers::InspectorFrom;
     }
     Q_INVOKABLE static bool avgRateShown(double tableWidth) { return tableWidth >= deskstockbrokers::AvgRateFrom; }
-    Q_INVOKABLE static QList<int> visibleFlows(double width, bool netMode, int flow)
+    // A plain list: a Repeater over a list of ints drew nothing once compiled.
+    Q_INVOKABLE static QVariantList visibleFlows(double width, bool netMode, int flow)
     {
-        return deskstockbrokers::visibleFlows(width, netMode, flow);
+        QVariantList flows;
+        for (const int shown : deskstockbrokers::visibleFlows(width, netMode, flow))
+            flows.append(shown);
+        return flows;
     }
     // {flow, rank, entry} of the resolved selection, or an empty map.
-    // storedFlow below 0: none stored.
+    // storedFlow below 0: none stored. The flows as visibleFlows gives them:
+    // compiled bindings refuse a QML list where C++ takes a list of ints.
     Q_INVOKABLE static QVariantMap resolve(
-        QObject *analysis, const QList<int> &flows, bool inspector, int storedFlow, const QString &storedId);
+        QObject *analysis, const QVariant &flows, bool inspector, int storedFlow, const QString &storedId);
     // {bought, sold, buyPercent, sellPercent, net, netText, netTone ("up", "down", "flat")}
     Q_INVOKABLE static QVariantMap balance(QObject *analysis);
     Q_INVOKABLE static QString detailLine(const QString &brokerId, int flow, int rank, int timeframe)

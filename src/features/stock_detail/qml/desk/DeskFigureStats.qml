@@ -3,7 +3,7 @@ import Tessaron.StockDetail
 
 // The DeskStripStat figures of a model's list of {label, value, sub,
 // tooltip, flex} maps (at most six), for a DeskStatsStrip:
-//   DeskFigureStats { id: figures; of: model.stats }   DeskStatsStrip { stats: figures.stats }
+//   DeskFigureStats { id: figures; of: model.stats }   DeskStatsStrip { figures: figures.stats }
 Item {
     id: figures
 

@@ -11,11 +11,15 @@ DeskBrokerSurface {
     objectName: "deskStatsStrip"
 
     property list<DeskStripStat> stats
+    // Or DeskFigureStats' figures: compiled bindings drop a plain array
+    // handed to the typed list, so it comes in as it is.
+    property var figures: null
+    readonly property var shown: figures !== null ? figures : stats
     property bool loading: false
     readonly property real totalFlex: {
         let sum = 0
-        for (let i = 0; i < stats.length; ++i)
-            sum += Math.max(stats[i].flex, 0)
+        for (let i = 0; i < shown.length; ++i)
+            sum += Math.max(shown[i].flex, 0)
         return sum
     }
     readonly property color hairline: DeskPalette.isDark ? "#14FFFFFF" : "#140F172A"
@@ -28,7 +32,7 @@ DeskBrokerSurface {
         id: cells
         anchors.fill: parent
         Repeater {
-            model: strip.stats
+            model: strip.shown
             Item {
                 id: cell
                 required property var modelData

@@ -63,7 +63,7 @@ Item {
             objectName: "deskBulkSummary"
             width: parent.width
             loading: deals.firstLoad
-            stats: figures.stats
+            figures: figures.stats
         }
         DeskResultsHeader {
             objectName: "deskBulkResults"

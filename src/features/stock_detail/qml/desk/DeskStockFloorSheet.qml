@@ -217,7 +217,7 @@ Item {
             objectName: "deskFloorSummary"
             width: parent.width
             loading: model.firstLoad
-            stats: figures.stats
+            figures: figures.stats
         }
 
         DeskResultsHeader {
