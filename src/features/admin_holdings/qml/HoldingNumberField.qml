@@ -26,7 +26,6 @@ Column {
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         leftPadding: 12
         rightPadding: 12
-        focus: field.focus
         Accessible.name: field.label
         onTextEdited: field.textEdited()
         background: Rectangle {
