@@ -117,20 +117,15 @@ QVariant HoldingList::data(const QModelIndex &index, int role) const
         return {};
     const Row &row = m_rows.at(m_shown.at(index.row()));
     switch (role) {
-    case SymbolRole:
-        return row.stock.symbol;
-    case NameRole:
-        return row.name;
-    case HasInfoRole:
-        return row.hasInfo;
+    case SymbolRole: return row.stock.symbol;
+    case NameRole: return row.name;
+    case HasInfoRole: return row.hasInfo;
     case PublicRole:
-        return QStringLiteral("P: ") + HoldingForm::rowPercent(row.stock.holdingPublicSharePercent)
-            + QLatin1Char('%');
+        return QStringLiteral("P: ") + HoldingForm::rowPercent(row.stock.holdingPublicSharePercent) + QLatin1Char('%');
     case PromoterRole:
         return QStringLiteral("Pr: ") + HoldingForm::rowPercent(row.stock.holdingPromoterSharePercent)
             + QLatin1Char('%');
-    default:
-        return {};
+    default: return {};
     }
 }
 

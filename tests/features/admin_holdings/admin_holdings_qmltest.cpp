@@ -48,10 +48,7 @@ public:
     {
         return document(symbol).value(field).toString();
     }
-    Q_INVOKABLE bool has(const QString &symbol, const QString &field) const
-    {
-        return document(symbol).contains(field);
-    }
+    Q_INVOKABLE bool has(const QString &symbol, const QString &field) const { return document(symbol).contains(field); }
     // The next write of a document fails, as an offline database's would.
     Q_INVOKABLE void failNextWrite() { db->failNext(FakeFirestore::Operation::Set, "unavailable", "offline"); }
     Q_INVOKABLE void failNextRead() { db->failNext(FakeFirestore::Operation::Get, "unavailable", "offline"); }

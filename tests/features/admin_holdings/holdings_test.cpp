@@ -49,11 +49,11 @@ TEST(HoldingForm, APercentagesComplementHasTwoPlaces_AndNoneForNonNumbers)
 {
     const struct {
         const char *typed, *other;
-    } cases[] = {{"35.5", "64.50"}, {"40", "60.00"}, {"100", "0.00"}, {"0.125", "99.88"}, {"abc", ""}, {"", ""},
-        {"12,5", ""}};
+    } cases[] = {
+        {"35.5", "64.50"}, {"40", "60.00"}, {"100", "0.00"}, {"0.125", "99.88"}, {"abc", ""}, {"", ""}, {"12,5", ""}};
     for (const auto &c : cases)
-        EXPECT_EQ(HoldingForm::complement(QString::fromLatin1(c.typed)).value_or(QString()),
-            QString::fromLatin1(c.other))
+        EXPECT_EQ(
+            HoldingForm::complement(QString::fromLatin1(c.typed)).value_or(QString()), QString::fromLatin1(c.other))
             << c.typed;
 }
 
@@ -153,14 +153,16 @@ TEST_F(HoldingEditorTest, FailedWritesAreReportedWithTheirText_AndAClearRemovesO
     db->failNext(FakeFirestore::Operation::Set, QStringLiteral("unavailable"), QStringLiteral("offline"));
     const QVariantMap failedSave = test::waitFor(editor.saveTask(texts(QStringLiteral("5"))));
     EXPECT_FALSE(failedSave.value("ok").toBool());
-    EXPECT_TRUE(failedSave.value("message").toString().startsWith(QStringLiteral("Error: Failed to save holding info: ")))
+    EXPECT_TRUE(
+        failedSave.value("message").toString().startsWith(QStringLiteral("Error: Failed to save holding info: ")))
         << failedSave.value("message").toString().toStdString();
     EXPECT_FALSE(editor.busy());
 
     db->failNext(FakeFirestore::Operation::Get, QStringLiteral("unavailable"), QStringLiteral("offline"));
     const QVariantMap failedClear = test::waitFor(editor.clearTask(QStringLiteral("NABIL")));
     EXPECT_FALSE(failedClear.value("ok").toBool());
-    EXPECT_TRUE(failedClear.value("message").toString().startsWith(QStringLiteral("Error: Failed to clear holding info: ")))
+    EXPECT_TRUE(
+        failedClear.value("message").toString().startsWith(QStringLiteral("Error: Failed to clear holding info: ")))
         << failedClear.value("message").toString().toStdString();
     EXPECT_TRUE(stored().contains("holdingPublicShares"));
 
