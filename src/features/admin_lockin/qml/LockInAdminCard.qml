@@ -80,7 +80,7 @@ Rectangle {
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.ButtonMenu
                 Accessible.name: "More"
-                contentItem: AppIcon { name: "more-vertical"; size: 18; color: AppColors.textSecondary }
+                contentItem: AppIcon { name: "ellipsis-vertical"; size: 18; color: AppColors.textSecondary }
                 background: null
                 onClicked: menu.popup(menuButton, 0, menuButton.height)
                 Menu {
