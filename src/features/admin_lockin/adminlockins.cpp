@@ -153,8 +153,8 @@ QCoro::Task<QVariantMap> AdminLockIns::saveTask(QVariantMap fields, QString id)
     if (!id.isEmpty() && !existing)
         co_return outcome(false, QStringLiteral("Error: this entry is no longer stored"));
     const QDateTime now = m_clock.now();
-    const std::optional<QDateTime> allotment = instantOf(
-        fields.value(QStringLiteral("allotmentDay")).toString(), existing ? existing->allotmentDate : now);
+    const std::optional<QDateTime> allotment
+        = instantOf(fields.value(QStringLiteral("allotmentDay")).toString(), existing ? existing->allotmentDate : now);
     const std::optional<QDateTime> end = instantOf(
         fields.value(QStringLiteral("lockInEndDay")).toString(), existing ? existing->lockInEndDate : now.addDays(365));
     if (!allotment || !end)

@@ -14,8 +14,7 @@ std::optional<Decimal> read(QStringView text)
         return Decimal::fromInt(0);
     // A first group of one to three digits, then groups of two or three, the
     // last of three: "1,250,000" and "12,50,000" both read.
-    static const QRegularExpression shape(
-        QStringLiteral(R"(^-?(\d+|\d{1,3}(,\d{2,3})*,\d{3})(\.\d+)?$)"));
+    static const QRegularExpression shape(QStringLiteral(R"(^-?(\d+|\d{1,3}(,\d{2,3})*,\d{3})(\.\d+)?$)"));
     if (!shape.match(trimmed).hasMatch())
         return std::nullopt;
     QString digits = trimmed;

@@ -204,8 +204,8 @@ TEST(AdminLockIns, AddThenEdit_StoresTheTypedCounts_AndAnUntouchedEditKeepsEvery
     const QVariantMap edited = test::waitFor(lockIns.saveTask(untouched, "p1"));
     EXPECT_EQ(edited.value("message").toString(), QStringLiteral("Updated successfully"));
     const QVariantMap after = console.stored("p1");
-    for (const char *field :
-        {"symbol", "name", "totalShare", "lockedShare", "type", "allotmentDate", "lockInEndDate", "createdAt", "createdBy"})
+    for (const char *field : {"symbol", "name", "totalShare", "lockedShare", "type", "allotmentDate", "lockInEndDate",
+             "createdAt", "createdBy"})
         EXPECT_EQ(after.value(field), before.value(field)) << field;
     EXPECT_NE(after.value("updatedAt"), before.value("updatedAt"));
 }

@@ -22,7 +22,9 @@ class AdminLockInIntegrationTest : public test::StandinTest {
 protected:
     struct Session {
         Session(std::shared_ptr<RestFirestore> documents, Clock &clock)
-            : firestore(std::move(documents)), repository(firestore), notifier(repository, clock),
+            : firestore(std::move(documents)),
+              repository(firestore),
+              notifier(repository, clock),
               lockIns(notifier, clock)
         {
             test::waitOrFail([&] { return !notifier.loading(); }, 10s);
