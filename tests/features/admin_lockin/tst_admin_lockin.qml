@@ -134,16 +134,33 @@ TestCase {
         tryVerify(() => findChild(cardOf(page, symbol), "figure_total").text === "1,250,000", 3000)
     }
 
-    function test_aRefusedDelete_showsTheError_andKeepsTheCard() {
+    function test_delete_asksFirst_aRefusalShowsTheError_andKeepsTheCard() {
         const page = openPage(false)
-        tryVerify(() => cardOf(page, "NABIL") !== undefined, 3000)
+        tryVerify(() => cardOf(page, "NIBLPF") !== undefined, 3000)
+        const row = cardOf(page, "NIBLPF").row
+        page.confirmDelete(row)
+        tryVerify(() => shown(overlay(), "appDialogPrimary").length === 1, 2000)
+        wait(300) // the dialog's opening
+        compare(shown(overlay(), "appDialogTitle")[0].text, "Delete Entry")
+        compare(shown(overlay(), "appDialogMessage")[0].text, "Delete NIBLPF - NIBLPF Limited?")
+        mouseClick(shown(overlay(), "appDialogSecondary")[0])
+        tryVerify(() => shown(overlay(), "appDialogPrimary").length === 0, 2000)
+        compare(LockInFixture.stored("ended", "symbol"), "NIBLPF", "cancel deletes nothing")
+
         LockInFixture.failNextDelete()
-        page.lockIns.remove(LockInFixture.idOf("NABIL")).then(result => {
-            if (!result.ok)
-                SnackBar.showErrorSnackBar(page, result.message)
-        })
-        tryVerify(() => snack().startsWith("Error: "), 2000)
-        verify(cardOf(page, "NABIL") !== undefined)
-        compare(LockInFixture.stored("locked", "symbol"), "NABIL")
+        page.confirmDelete(row)
+        tryVerify(() => shown(overlay(), "appDialogPrimary").length === 1, 2000)
+        wait(300) // the dialog's opening
+        mouseClick(shown(overlay(), "appDialogPrimary")[0])
+        tryVerify(() => snack().startsWith("Error: Failed to delete promoter unlock record: "), 2000)
+        verify(cardOf(page, "NIBLPF") !== undefined)
+        compare(LockInFixture.stored("ended", "symbol"), "NIBLPF")
+
+        page.confirmDelete(row)
+        tryVerify(() => shown(overlay(), "appDialogPrimary").length === 1, 2000)
+        wait(300) // the dialog's opening
+        mouseClick(shown(overlay(), "appDialogPrimary")[0])
+        tryVerify(() => cardOf(page, "NIBLPF") === undefined, 3000)
+        compare(LockInFixture.stored("ended", "symbol"), "")
     }
 }
