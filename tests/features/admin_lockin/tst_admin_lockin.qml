@@ -95,6 +95,7 @@ TestCase {
 
         mouseClick(findChild(sheet, "saveLockIn"))
         tryVerify(() => snack() === "Please select a stock", 2000)
+        compare(findChild(sheet, "totalSharesField").errorText, "", "the stock is checked before the fields")
 
         const symbol = data.desktop ? "HDL" : "UPPER"
         sheet.symbol = symbol

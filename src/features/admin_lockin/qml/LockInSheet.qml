@@ -14,6 +14,11 @@ Column {
     id: form
     objectName: "lockInSheet"
     spacing: 14
+    leftPadding: 20
+    rightPadding: 20
+    topPadding: 4
+    bottomPadding: 20
+    readonly property real inner: width - leftPadding - rightPadding
 
     property var dialog
     property var lockIns: null
@@ -97,10 +102,14 @@ Column {
             form.saving = false
             if (!result)
                 return
+            // The stock is checked before the fields: its refusal leaves them unmarked.
+            const shown = Object.keys(form.errors).length > 0
             form.errors = result.errors ?? {}
             form.checked = { totalShares: fields.totalShares, lockedShares: fields.lockedShares }
-            totalField.validate()
-            lockedField.validate()
+            if (shown || Object.keys(form.errors).length > 0) {
+                totalField.validate()
+                lockedField.validate()
+            }
             if (result.ok) {
                 SnackBar.showSuccessSnackBar(form, result.message)
                 form.close()
@@ -111,7 +120,7 @@ Column {
     }
 
     Item {
-        width: parent.width
+        width: form.inner
         height: 40
         AppText {
             objectName: "lockInSheetTitle"
@@ -130,13 +139,13 @@ Column {
             onClicked: form.close()
         }
     }
-    Rectangle { width: parent.width; height: 1; color: AppColors.border }
+    Rectangle { width: form.inner; height: 1; color: AppColors.border }
 
     AppText { text: "Select Stock"; style: AppTextStyle.text14SemiBold.textPrimary }
     Rectangle {
         id: stockRow
         objectName: "stockPicker"
-        width: parent.width
+        width: form.inner
         height: 52
         radius: 10
         color: AppColors.surface
@@ -189,7 +198,7 @@ Column {
 
     AppText { text: "Type"; style: AppTextStyle.text14SemiBold.textPrimary }
     Row {
-        width: parent.width
+        width: form.inner
         spacing: 10
         Repeater {
             model: [{ key: "promoter", label: "Promoter" }, { key: "mutualFund", label: "Mutual Fund" }]
@@ -197,7 +206,7 @@ Column {
                 required property var modelData
                 readonly property bool chosen: form.type === modelData.key
                 objectName: "type_" + modelData.key
-                width: (form.width - 10) / 2
+                width: (form.inner - 10) / 2
                 height: 44
                 focusPolicy: Qt.StrongFocus
                 checkable: true
@@ -224,7 +233,7 @@ Column {
     CustomFormField {
         id: totalField
         objectName: "totalSharesField"
-        width: parent.width
+        width: form.inner
         label: "Total Shares"
         type: CustomFieldType.Decimal
         controller: totalShares
@@ -233,7 +242,7 @@ Column {
     CustomFormField {
         id: lockedField
         objectName: "lockedSharesField"
-        width: parent.width
+        width: form.inner
         label: "Locked Shares"
         type: CustomFieldType.Decimal
         controller: lockedShares
@@ -244,14 +253,14 @@ Column {
         model: [{ key: "allotment", label: "Allotment Date" }, { key: "end", label: "Lock-In End Date" }]
         delegate: Column {
             required property var modelData
-            width: form.width
+            width: form.inner
             spacing: 6
             AppText { text: modelData.label; style: AppTextStyle.text14SemiBold.textPrimary }
             Rectangle {
                 id: dateRow
                 objectName: "dateRow_" + modelData.key
                 readonly property string day: modelData.key === "allotment" ? form.allotmentDay : form.lockInEndDay
-                width: parent.width
+                width: form.inner
                 height: 48
                 radius: 10
                 color: AppColors.surface
@@ -281,7 +290,7 @@ Column {
     }
     CustomButton {
         objectName: "saveLockIn"
-        width: parent.width
+        width: form.inner
         height: 48
         label: form.editing ? "Update" : "Add"
         isLoading: form.saving
