@@ -1,6 +1,7 @@
 #include "features/admin_holdings/holdinglist.h"
 
 #include "core/state/gadgetlistmodel.h"
+#include "core/state/modelchanges.h"
 #include "features/admin_holdings/holdingform.h"
 #include "market/notifiers/stocknotifier.h"
 
@@ -17,11 +18,7 @@ HoldingList::HoldingList(StockNotifier &stocks, QObject *parent) : QAbstractList
 {
     connect(&stocks, &StateNotifier::stateChanged, this, &HoldingList::readStocks);
     GadgetListModel *rows = stocks.stockRows();
-    connect(rows, &QAbstractItemModel::modelReset, this, &HoldingList::readStocks);
-    connect(rows, &QAbstractItemModel::dataChanged, this, &HoldingList::readStocks);
-    connect(rows, &QAbstractItemModel::rowsInserted, this, &HoldingList::readStocks);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, &HoldingList::readStocks);
-    connect(rows, &QAbstractItemModel::rowsMoved, this, &HoldingList::readStocks);
+    onEveryRowChange(rows, this, [this] { readStocks(); });
     readStocks();
 }
 

@@ -1,6 +1,7 @@
 #include "features/broker_intel/holdingfigures.h"
 
 #include "core/state/gadgetlistmodel.h"
+#include "core/state/modelchanges.h"
 
 #include <algorithm>
 
@@ -50,14 +51,8 @@ void SmHoldingFigures::setSource(GadgetListModel *source)
     if (m_source)
         disconnect(m_source, nullptr, this, nullptr);
     m_source = source;
-    if (source) {
-        const auto again = [this] { recompute(); };
-        connect(source, &QAbstractItemModel::modelReset, this, again);
-        connect(source, &QAbstractItemModel::rowsInserted, this, again);
-        connect(source, &QAbstractItemModel::rowsRemoved, this, again);
-        connect(source, &QAbstractItemModel::rowsMoved, this, again);
-        connect(source, &QAbstractItemModel::dataChanged, this, again);
-    }
+    if (source)
+        onEveryRowChange(source, this, [this] { recompute(); });
     emit sourceChanged();
     recompute();
 }

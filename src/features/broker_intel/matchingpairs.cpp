@@ -1,5 +1,6 @@
 #include "features/broker_intel/matchingpairs.h"
 
+#include "core/state/modelchanges.h"
 #include "features/smart_money/smkit.h"
 
 #include <QSet>
@@ -107,14 +108,8 @@ void SmMatchingPairs::setSource(GadgetListModel *source)
     if (m_source)
         disconnect(m_source, nullptr, this, nullptr);
     m_source = source;
-    if (source) {
-        const auto again = [this] { recompute(); };
-        connect(source, &QAbstractItemModel::modelReset, this, again);
-        connect(source, &QAbstractItemModel::rowsInserted, this, again);
-        connect(source, &QAbstractItemModel::rowsRemoved, this, again);
-        connect(source, &QAbstractItemModel::rowsMoved, this, again);
-        connect(source, &QAbstractItemModel::dataChanged, this, again);
-    }
+    if (source)
+        onEveryRowChange(source, this, [this] { recompute(); });
     emit sourceChanged();
     recompute();
 }

@@ -1,6 +1,7 @@
 #include "features/scanner_kit/deskscanselection.h"
 
 #include "core/base/clock.h"
+#include "core/state/modelchanges.h"
 #include "features/scanner_kit/scankit.h"
 
 #include <QAbstractItemModel>
@@ -32,13 +33,7 @@ void DeskScanSelection::setModel(QAbstractItemModel *model)
     m_modelConnections.clear();
     m_model = model;
     if (model) {
-        const auto reread = [this] { readModel(); };
-        m_modelConnections = {connect(model, &QAbstractItemModel::modelReset, this, reread),
-            connect(model, &QAbstractItemModel::rowsInserted, this, reread),
-            connect(model, &QAbstractItemModel::rowsRemoved, this, reread),
-            connect(model, &QAbstractItemModel::rowsMoved, this, reread),
-            connect(model, &QAbstractItemModel::layoutChanged, this, reread),
-            connect(model, &QAbstractItemModel::dataChanged, this, reread)};
+        m_modelConnections = onEveryRowChange(model, this, [this] { readModel(); });
     }
     Q_EMIT modelChanged();
     readModel();
