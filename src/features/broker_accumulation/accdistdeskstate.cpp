@@ -1,19 +1,6 @@
 #include "features/broker_accumulation/accdistdeskstate.h"
 
-#include "core/di/providerwatch.h"
-
-#include <QQmlEngine>
-
 namespace tessaron {
-
-namespace {
-
-std::optional<QString> givenOrNone(const QString &text)
-{
-    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-}
-
-} // namespace
 
 AccDistDeskState::AccDistDeskState(QObject *parent) : QObject(parent) { }
 
@@ -21,7 +8,8 @@ AccDistDeskState::AccDistDeskState(
     AccDistNotifier &accDist, AccDistSubIndexFilter &filter, SubIndexMap &subIndexMap, QObject *parent)
     : QObject(parent)
 {
-    attach(accDist, filter, subIndexMap);
+    m_source.set(accDist, filter, subIndexMap);
+    attach();
 }
 
 AccDistDeskState::~AccDistDeskState() = default;
@@ -29,76 +17,62 @@ AccDistDeskState::~AccDistDeskState() = default;
 void AccDistDeskState::componentComplete()
 {
     m_complete = true;
-    if (!m_accDist) {
-        ProviderContainer *container = ProviderWatchBase::container(qmlEngine(this));
-        if (!container) {
-            qWarning("AccDistDeskState: no provider container is set for this engine");
+    if (!m_source.attached()) {
+        if (!m_source.readFrom(this, "AccDistDeskState"))
             return;
-        }
-        m_heldAccDist = container->read(accDistProvider);
-        m_heldFilter = container->read(accDistSubIndexFilterProvider);
-        m_heldMap = container->read(symbolToSubIndexMapProvider);
-        attach(*m_heldAccDist, *m_heldFilter, *m_heldMap);
+        attach();
     }
     scheduleFetch();
 }
 
-void AccDistDeskState::attach(AccDistNotifier &accDist, AccDistSubIndexFilter &filter, SubIndexMap &subIndexMap)
+void AccDistDeskState::attach()
 {
-    m_accDist = &accDist;
-    m_filter = &filter;
-    m_subIndexMap = &subIndexMap;
-    connect(m_accDist, &AccDistNotifier::stateChanged, this, &AccDistDeskState::rebuild);
-    connect(m_filter, &AccDistSubIndexFilter::stateChanged, this, &AccDistDeskState::rebuild);
-    connect(m_subIndexMap, &ComputedSignal::changed, this, &AccDistDeskState::rebuild);
+    connect(m_source.accDist, &AccDistNotifier::stateChanged, this, &AccDistDeskState::rebuild);
+    connect(m_source.filter, &AccDistSubIndexFilter::stateChanged, this, &AccDistDeskState::rebuild);
+    connect(m_source.subIndexMap, &ComputedSignal::changed, this, &AccDistDeskState::rebuild);
     rebuild();
 }
 
 void AccDistDeskState::setDistributors(bool distributors)
 {
-    if (distributors == m_distributors)
+    if (distributors == m_query.distributors)
         return;
-    m_distributors = distributors;
+    m_query.distributors = distributors;
     inputChanged();
-}
-
-int AccDistDeskState::timeframeIndex() const
-{
-    return int(accdisttimeframe::apiSupported().indexOf(m_timeframe));
 }
 
 void AccDistDeskState::setTimeframeIndex(int index)
 {
-    const auto &all = accdisttimeframe::apiSupported();
-    if (index < 0 || index >= all.size() || all[index] == m_timeframe)
+    const auto timeframe = AccDistQuery::timeframeAt(index);
+    if (!timeframe || *timeframe == m_query.timeframe)
         return;
-    m_timeframe = all[index];
+    m_query.timeframe = *timeframe;
     inputChanged();
 }
 
 void AccDistDeskState::setSymbol(const QString &symbol)
 {
     const QString trimmed = symbol.trimmed();
-    if (trimmed == m_symbol)
+    if (trimmed == m_query.symbol)
         return;
-    m_symbol = trimmed;
+    m_query.symbol = trimmed;
     inputChanged();
 }
 
 void AccDistDeskState::setDateText(const QString &text)
 {
-    const QDate date = text.isEmpty() ? QDate() : QDate::fromString(text, Qt::ISODate);
-    if (date == m_date)
+    const QDate date = AccDistQuery::dateOf(text);
+    if (date == m_query.date)
         return;
-    m_date = date;
+    m_query.date = date;
     inputChanged();
 }
 
 void AccDistDeskState::setSector(const QString &sector)
 {
-    if (sector == m_sector)
+    if (sector == m_query.sector)
         return;
-    m_sector = sector;
+    m_query.sector = sector;
     inputChanged();
 }
 
@@ -112,33 +86,33 @@ void AccDistDeskState::inputChanged()
 
 bool AccDistDeskState::success() const
 {
-    return m_accDist && m_accDist->state().isSuccess();
+    return m_source.attached() && m_source.accDist->state().isSuccess();
 }
 
 bool AccDistDeskState::failed() const
 {
-    if (!m_accDist)
+    if (!m_source.attached())
         return false;
-    return m_accDist->state().when([] { return false; }, [] { return false; },
+    return m_source.accDist->state().when([] { return false; }, [] { return false; },
         [](const AccDistResponse &) { return false; }, [](const ApiError &) { return true; });
 }
 
 bool AccDistDeskState::hasMore() const
 {
     // A narrowed list could page on without ever showing a new row.
-    if (!m_accDist || m_filter->state() != 0)
+    if (!m_source.attached() || m_source.filter->state() != 0)
         return false;
-    return m_accDist->hasMore();
+    return m_source.accDist->hasMore();
 }
 
 QString AccDistDeskState::dateRange() const
 {
-    return m_accDist ? m_accDist->dateRange() : QString();
+    return m_source.attached() ? m_source.accDist->dateRange() : QString();
 }
 
 void AccDistDeskState::scheduleFetch()
 {
-    if (m_fetchScheduled || !m_accDist)
+    if (m_fetchScheduled || !m_source.attached())
         return;
     m_fetchScheduled = true;
     // Inputs arrive one by one while the page rebuilds: one fetch for all of them.
@@ -154,24 +128,13 @@ void AccDistDeskState::scheduleFetch()
 
 void AccDistDeskState::fetch()
 {
-    if (m_accDist)
+    if (m_source.attached())
         fetchList();
 }
 
 QCoro::Task<> AccDistDeskState::fetchList()
 {
-    AccDistNotifier &accDist = *m_accDist;
-    const auto sector = givenOrNone(m_sector);
-    QCoro::Task<> call = [&]() -> QCoro::Task<> {
-        if (m_date.isValid())
-            return accDist.fetchByDate(m_date, m_timeframe, sector, givenOrNone(m_symbol));
-        if (!m_symbol.isEmpty())
-            return accDist.fetchBySymbol(m_timeframe, sector, m_symbol);
-        if (m_distributors)
-            return accDist.fetchDistributors(m_timeframe, sector);
-        return accDist.fetchAccumulators(m_timeframe, std::nullopt, sector);
-    }();
-    auto result = co_await m_call.run(this, std::move(call));
+    auto result = co_await m_call.run(this, m_query.fetchOn(*m_source.accDist));
     if (!result)
         co_return; // a newer fetch runs, or the tool is gone
     rebuild();
@@ -185,7 +148,7 @@ void AccDistDeskState::loadMore()
     Q_EMIT changed();
     // The notifier publishes when the page ends, with its rows or its error;
     // rebuild() then clears the flag.
-    m_accDist->loadMore();
+    m_source.accDist->loadMore();
     rebuild();
 }
 
@@ -197,13 +160,14 @@ void AccDistDeskState::scrolled(double remaining)
 
 void AccDistDeskState::rebuild()
 {
-    if (!m_accDist)
+    if (!m_source.attached())
         return;
-    if (m_loadingMore && !m_accDist->isLoadingMore())
+    AccDistNotifier &accDist = *m_source.accDist;
+    if (m_loadingMore && !accDist.isLoadingMore())
         m_loadingMore = false;
     if (success())
-        m_rows.setRows(
-            accdist::filteredEntries(*m_accDist, !m_distributors, m_filter->state(), m_subIndexMap->value()));
+        m_rows.setRows(accdist::filteredEntries(
+            accDist, !m_query.distributors, m_source.filter->state(), m_source.subIndexMap->value()));
     else
         m_rows.setRows({});
     Q_EMIT changed();

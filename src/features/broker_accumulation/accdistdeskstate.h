@@ -2,14 +2,11 @@
 
 #include "core/state/gadgetlist.h"
 #include "core/state/latestcall.h"
-#include "market/notifiers/accdistproviders.h"
+#include "features/broker_accumulation/accdistsource.h"
 
-#include <QDate>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
-
-#include <memory>
 
 namespace tessaron {
 
@@ -43,7 +40,7 @@ class AccDistDeskState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString dateRange READ dateRange NOTIFY changed)
 
 public:
-    using SubIndexMap = ComputedValue<QHash<QString, qint64>>;
+    using SubIndexMap = AccDistSource::SubIndexMap;
     static constexpr double nearEnd = 200;
 
     // From QML: the shared notifiers come from the engine's container.
@@ -55,15 +52,15 @@ public:
     void classBegin() override { }
     void componentComplete() override;
 
-    bool distributors() const { return m_distributors; }
+    bool distributors() const { return m_query.distributors; }
     void setDistributors(bool distributors);
-    int timeframeIndex() const;
+    int timeframeIndex() const { return m_query.timeframeIndex(); }
     void setTimeframeIndex(int index);
-    const QString &symbol() const { return m_symbol; }
+    const QString &symbol() const { return m_query.symbol; }
     void setSymbol(const QString &symbol);
-    QString dateText() const { return m_date.isValid() ? m_date.toString(Qt::ISODate) : QString(); }
+    QString dateText() const { return m_query.dateText(); }
     void setDateText(const QString &text);
-    const QString &sector() const { return m_sector; }
+    const QString &sector() const { return m_query.sector; }
     void setSector(const QString &sector);
 
     GadgetList<AccDistEntry> *rows() { return &m_rows; }
@@ -89,23 +86,14 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void attach(AccDistNotifier &accDist, AccDistSubIndexFilter &filter, SubIndexMap &subIndexMap);
+    void attach();
     void inputChanged();
     void scheduleFetch();
     QCoro::Task<> fetchList();
     void rebuild();
 
-    std::shared_ptr<AccDistNotifier> m_heldAccDist;
-    std::shared_ptr<AccDistSubIndexFilter> m_heldFilter;
-    std::shared_ptr<SubIndexMap> m_heldMap;
-    AccDistNotifier *m_accDist = nullptr;
-    AccDistSubIndexFilter *m_filter = nullptr;
-    SubIndexMap *m_subIndexMap = nullptr;
-    bool m_distributors = false;
-    AccDistTimeframe m_timeframe = AccDistTimeframe::oneDay;
-    QString m_symbol;
-    QDate m_date;
-    QString m_sector;
+    AccDistSource m_source;
+    AccDistQuery m_query;
     bool m_complete = false;
     bool m_fetchScheduled = false;
     bool m_loadingMore = false;

@@ -1,19 +1,6 @@
 #include "features/broker_accumulation/accdisttabstate.h"
 
-#include "core/di/providerwatch.h"
-
-#include <QQmlEngine>
-
 namespace tessaron {
-
-namespace {
-
-std::optional<QString> nonEmpty(const QString &text)
-{
-    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-}
-
-} // namespace
 
 AccDistTabState::AccDistTabState(QObject *parent) : QObject(parent) { }
 
@@ -21,34 +8,23 @@ AccDistTabState::AccDistTabState(
     AccDistNotifier &accDist, AccDistSubIndexFilter &filter, SubIndexMap &subIndexMap, QObject *parent)
     : QObject(parent)
 {
-    attach(accDist, filter, subIndexMap);
+    m_source.set(accDist, filter, subIndexMap);
+    attach();
 }
 
 AccDistTabState::~AccDistTabState() = default;
 
 void AccDistTabState::componentComplete()
 {
-    if (m_accDist)
-        return;
-    ProviderContainer *container = ProviderWatchBase::container(qmlEngine(this));
-    if (!container) {
-        qWarning("AccDistTabState: no provider container is set for this engine");
-        return;
-    }
-    m_heldAccDist = container->read(accDistProvider);
-    m_heldFilter = container->read(accDistSubIndexFilterProvider);
-    m_heldMap = container->read(symbolToSubIndexMapProvider);
-    attach(*m_heldAccDist, *m_heldFilter, *m_heldMap);
+    if (!m_source.attached() && m_source.readFrom(this, "AccDistTabState"))
+        attach();
 }
 
-void AccDistTabState::attach(AccDistNotifier &accDist, AccDistSubIndexFilter &filter, SubIndexMap &subIndexMap)
+void AccDistTabState::attach()
 {
-    m_accDist = &accDist;
-    m_filter = &filter;
-    m_subIndexMap = &subIndexMap;
-    connect(m_accDist, &AccDistNotifier::stateChanged, this, &AccDistTabState::rebuild);
-    connect(m_filter, &AccDistSubIndexFilter::stateChanged, this, &AccDistTabState::rebuild);
-    connect(m_subIndexMap, &ComputedSignal::changed, this, &AccDistTabState::rebuild);
+    connect(m_source.accDist, &AccDistNotifier::stateChanged, this, &AccDistTabState::rebuild);
+    connect(m_source.filter, &AccDistSubIndexFilter::stateChanged, this, &AccDistTabState::rebuild);
+    connect(m_source.subIndexMap, &ComputedSignal::changed, this, &AccDistTabState::rebuild);
     rebuild();
     if (m_active)
         scheduleFetch();
@@ -60,27 +36,22 @@ void AccDistTabState::setSide(int side)
     if (kind == m_kind)
         return;
     m_kind = kind;
+    m_query.distributors = kind == AccDistTableKind::distribution;
     Q_EMIT inputsChanged();
     rebuild();
 }
 
-int AccDistTabState::timeframeIndex() const
-{
-    return int(accdisttimeframe::apiSupported().indexOf(m_timeframe));
-}
-
 void AccDistTabState::setTimeframeIndex(int index)
 {
-    const auto &all = accdisttimeframe::apiSupported();
-    if (index >= 0 && index < all.size())
-        setTimeframe(all[index]);
+    if (const auto timeframe = AccDistQuery::timeframeAt(index))
+        setTimeframe(*timeframe);
 }
 
 void AccDistTabState::setTimeframe(AccDistTimeframe timeframe)
 {
-    if (timeframe == m_timeframe)
+    if (timeframe == m_query.timeframe)
         return;
-    m_timeframe = timeframe;
+    m_query.timeframe = timeframe;
     Q_EMIT inputsChanged();
     if (m_active)
         scheduleFetch();
@@ -99,9 +70,9 @@ void AccDistTabState::setActive(bool active)
 void AccDistTabState::setSymbol(const QString &symbol)
 {
     const QString trimmed = symbol.trimmed();
-    if (trimmed == m_symbol)
+    if (trimmed == m_query.symbol)
         return;
-    m_symbol = trimmed;
+    m_query.symbol = trimmed;
     Q_EMIT inputsChanged();
     if (m_active)
         scheduleFetch();
@@ -109,14 +80,14 @@ void AccDistTabState::setSymbol(const QString &symbol)
 
 void AccDistTabState::setDateText(const QString &text)
 {
-    setDate(text.isEmpty() ? QDate() : QDate::fromString(text, Qt::ISODate));
+    setDate(AccDistQuery::dateOf(text));
 }
 
 void AccDistTabState::setDate(QDate date)
 {
-    if (date == m_date)
+    if (date == m_query.date)
         return;
-    m_date = date;
+    m_query.date = date;
     Q_EMIT inputsChanged();
     if (m_active)
         scheduleFetch();
@@ -124,9 +95,9 @@ void AccDistTabState::setDate(QDate date)
 
 void AccDistTabState::setSector(const QString &sector)
 {
-    if (sector == m_sector)
+    if (sector == m_query.sector)
         return;
-    m_sector = sector;
+    m_query.sector = sector;
     Q_EMIT inputsChanged();
     if (m_active)
         scheduleFetch();
@@ -143,32 +114,32 @@ int AccDistTabState::sortColumn() const
 
 bool AccDistTabState::showsMoreRow() const
 {
-    if (!m_accDist || m_rows.size() == 0)
+    if (!m_source.attached() || m_rows.size() == 0)
         return false;
-    return m_accDist->isLoadingMore() || (m_filter->state() == 0 && m_accDist->hasMore());
+    return m_source.accDist->isLoadingMore() || (m_source.filter->state() == 0 && m_source.accDist->hasMore());
 }
 
 bool AccDistTabState::ready() const
 {
-    return m_accDist && m_accDist->state().isSuccess();
+    return m_source.attached() && m_source.accDist->state().isSuccess();
 }
 
 bool AccDistTabState::loading() const
 {
-    return !m_accDist || (!ready() && error().isEmpty());
+    return !m_source.attached() || (!ready() && error().isEmpty());
 }
 
 QString AccDistTabState::error() const
 {
-    if (!m_accDist)
+    if (!m_source.attached())
         return {};
-    return m_accDist->state().when([] { return QString(); }, [] { return QString(); },
+    return m_source.accDist->state().when([] { return QString(); }, [] { return QString(); },
         [](const AccDistResponse &) { return QString(); }, [](const ApiError &e) { return e.message; });
 }
 
 QString AccDistTabState::emptyText() const
 {
-    if (m_date.isValid())
+    if (m_query.date.isValid())
         return QStringLiteral("No trading data for this date");
     return m_kind == AccDistTableKind::distribution ? QStringLiteral("No distribution data available")
                                                     : QStringLiteral("No accumulation data available");
@@ -176,13 +147,14 @@ QString AccDistTabState::emptyText() const
 
 QString AccDistTabState::emptyHint() const
 {
-    return m_date.isValid() ? QStringLiteral("NEPSE is closed on Saturdays and public holidays.\nTry another date.")
-                            : QString();
+    return m_query.date.isValid()
+        ? QStringLiteral("NEPSE is closed on Saturdays and public holidays.\nTry another date.")
+        : QString();
 }
 
 QString AccDistTabState::dateRange() const
 {
-    return m_accDist ? m_accDist->dateRange() : QString();
+    return m_source.attached() ? m_source.accDist->dateRange() : QString();
 }
 
 void AccDistTabState::tapHeader(int column)
@@ -198,9 +170,9 @@ void AccDistTabState::tapHeader(int column)
 void AccDistTabState::scrolledNearEnd(double remaining)
 {
     // The sub-index filter does not stop paging: later pages may hold its stocks.
-    if (!m_accDist || remaining > 200 || m_accDist->isLoadingMore() || !m_accDist->hasMore())
+    if (!m_source.attached() || remaining > 200 || m_source.accDist->isLoadingMore() || !m_source.accDist->hasMore())
         return;
-    m_accDist->loadMore();
+    m_source.accDist->loadMore();
 }
 
 void AccDistTabState::retry()
@@ -210,7 +182,7 @@ void AccDistTabState::retry()
 
 void AccDistTabState::scheduleFetch()
 {
-    if (m_fetchScheduled || !m_accDist)
+    if (m_fetchScheduled || !m_source.attached())
         return;
     m_fetchScheduled = true;
     // Inputs arrive one by one while the owner rebuilds: one fetch for all of them.
@@ -226,24 +198,13 @@ void AccDistTabState::scheduleFetch()
 
 void AccDistTabState::fetchNow()
 {
-    if (m_accDist)
+    if (m_source.attached())
         fetch();
 }
 
 QCoro::Task<> AccDistTabState::fetch()
 {
-    AccDistNotifier &accDist = *m_accDist;
-    const auto sector = nonEmpty(m_sector);
-    QCoro::Task<> call = [&]() -> QCoro::Task<> {
-        if (m_date.isValid())
-            return accDist.fetchByDate(m_date, m_timeframe, sector, nonEmpty(m_symbol));
-        if (!m_symbol.isEmpty())
-            return accDist.fetchBySymbol(m_timeframe, sector, m_symbol);
-        if (m_kind == AccDistTableKind::distribution)
-            return accDist.fetchDistributors(m_timeframe, sector);
-        return accDist.fetchAccumulators(m_timeframe, std::nullopt, sector);
-    }();
-    auto result = co_await m_call.run(this, std::move(call));
+    auto result = co_await m_call.run(this, m_query.fetchOn(*m_source.accDist));
     if (!result)
         co_return; // a newer fetch runs, or the tab is gone
     rebuild();
@@ -251,10 +212,11 @@ QCoro::Task<> AccDistTabState::fetch()
 
 void AccDistTabState::rebuild()
 {
-    if (!m_accDist)
+    if (!m_source.attached())
         return;
     const bool accumulators = m_kind != AccDistTableKind::distribution;
-    m_entries = accdist::filteredEntries(*m_accDist, accumulators, m_filter->state(), m_subIndexMap->value());
+    m_entries = accdist::filteredEntries(
+        *m_source.accDist, accumulators, m_source.filter->state(), m_source.subIndexMap->value());
     m_formatted.clear();
     m_formatted.reserve(m_entries.size());
     for (const auto &entry : std::as_const(m_entries))

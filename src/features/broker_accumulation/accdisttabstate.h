@@ -2,15 +2,12 @@
 
 #include "core/state/gadgetlist.h"
 #include "core/state/latestcall.h"
+#include "features/broker_accumulation/accdistsource.h"
 #include "features/broker_accumulation/accdisttable.h"
-#include "market/notifiers/accdistproviders.h"
 
-#include <QDate>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
-
-#include <memory>
 
 namespace tessaron {
 
@@ -47,7 +44,7 @@ class AccDistTabState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString dateRange READ dateRange NOTIFY changed)
 
 public:
-    using SubIndexMap = ComputedValue<QHash<QString, qint64>>;
+    using SubIndexMap = AccDistSource::SubIndexMap;
 
     // From QML: the shared notifiers come from the engine's container.
     explicit AccDistTabState(QObject *parent = nullptr);
@@ -60,18 +57,18 @@ public:
 
     int side() const { return m_kind == AccDistTableKind::distribution ? 1 : 0; }
     void setSide(int side);
-    int timeframeIndex() const;
+    int timeframeIndex() const { return m_query.timeframeIndex(); }
     void setTimeframeIndex(int index);
-    AccDistTimeframe timeframe() const { return m_timeframe; }
+    AccDistTimeframe timeframe() const { return m_query.timeframe; }
     void setTimeframe(AccDistTimeframe timeframe);
     bool isActive() const { return m_active; }
     void setActive(bool active);
-    const QString &symbol() const { return m_symbol; }
+    const QString &symbol() const { return m_query.symbol; }
     void setSymbol(const QString &symbol);
-    QString dateText() const { return m_date.isValid() ? m_date.toString(Qt::ISODate) : QString(); }
+    QString dateText() const { return m_query.dateText(); }
     void setDateText(const QString &text);
     void setDate(QDate date);
-    const QString &sector() const { return m_sector; }
+    const QString &sector() const { return m_query.sector; }
     void setSector(const QString &sector);
 
     QStringList headers() const { return accdisttable::headers(m_kind); }
@@ -97,7 +94,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void attach(AccDistNotifier &accDist, AccDistSubIndexFilter &filter, SubIndexMap &subIndexMap);
+    void attach();
     // A fetch at the end of the current frame, if the tab is still active then.
     void scheduleFetch();
     void fetchNow();
@@ -106,19 +103,10 @@ private:
     void rebuild();
     void applySort();
 
-    std::shared_ptr<AccDistNotifier> m_heldAccDist;
-    std::shared_ptr<AccDistSubIndexFilter> m_heldFilter;
-    std::shared_ptr<SubIndexMap> m_heldMap;
-    AccDistNotifier *m_accDist = nullptr;
-    AccDistSubIndexFilter *m_filter = nullptr;
-    SubIndexMap *m_subIndexMap = nullptr;
-
+    AccDistSource m_source;
+    AccDistQuery m_query; // its side follows m_kind
     AccDistTableKind m_kind = AccDistTableKind::accumulation;
-    AccDistTimeframe m_timeframe = AccDistTimeframe::oneDay;
     bool m_active = false;
-    QString m_symbol;
-    QDate m_date;
-    QString m_sector;
     bool m_fetchScheduled = false;
     accdisttable::Sort m_sort;
     QList<AccDistEntry> m_entries; // shown, in the server's order
