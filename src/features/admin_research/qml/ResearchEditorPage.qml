@@ -21,6 +21,8 @@ Page {
     property Router router
     property var editor: null
     property Component card
+    // The delete dialog's question; a kind without a stock asks by its own.
+    property var deleteQuestion: item => "Delete " + item.stockSymbol + "?"
     readonly property var texts: editor ? editor.texts : ({})
     readonly property var notifier: editor ? editor.list : null
     readonly property bool waiting: notifier === null || notifier.loading
@@ -52,7 +54,7 @@ Page {
         })
     }
     function confirmDelete(item) {
-        const question = "Delete " + item.stockSymbol + "?"
+        const question = page.deleteQuestion(item)
         const asked = page.DesktopLayout.isActive
             ? DeskDialogs.showDeskConfirm(page, "Delete", question, page.texts.deleteTitle, { destructive: true })
             : AppDialogs.showDeleteConfirmation(page, question, page.texts.deleteTitle)

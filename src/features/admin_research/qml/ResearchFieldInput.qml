@@ -18,6 +18,8 @@ Column {
     property string chosen
     property string problem
     readonly property string text: field && field.lines > 1 ? area.text : line.text
+    // A choice row or a drop-down: the form keeps its value.
+    readonly property bool picks: field && (field.type === "choice" || field.type === "menu")
 
     signal choose(string value)
     signal submitted()
@@ -33,7 +35,7 @@ Column {
         width: parent.width
         spacing: 10
         Repeater {
-            model: input.field.options ?? []
+            model: input.field.type === "choice" ? input.field.options ?? [] : []
             delegate: ItemDelegate {
                 required property var modelData
                 readonly property bool selected: input.chosen === modelData.value
@@ -62,10 +64,30 @@ Column {
         }
     }
 
+    AppText {
+        visible: input.field.type === "menu"
+        text: input.field.label
+        style: AppTextStyle.text12Regular.textSecondary
+    }
+    ComboBox {
+        id: menu
+        objectName: "menu_" + input.field.key
+        visible: input.field.type === "menu"
+        width: parent.width
+        height: 48
+        model: input.field.options ?? []
+        textRole: "label"
+        valueRole: "value"
+        currentIndex: (input.field.options ?? []).findIndex(o => o.value === input.chosen)
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: input.field.label
+        onActivated: index => input.choose(input.field.options[index].value)
+    }
+
     TextField {
         id: line
         objectName: "input_" + input.field.key
-        visible: input.field.type !== "choice" && !(input.field.lines > 1)
+        visible: !input.picks && !(input.field.lines > 1)
         width: parent.width
         height: 48
         text: input.initial
@@ -104,6 +126,14 @@ Column {
             border.width: parent.activeFocus ? 2 : 1
             border.color: parent.activeFocus ? AppColors.brandGreen : AppColors.border
         }
+    }
+    AppText {
+        objectName: "note_" + input.field.key
+        visible: (input.field.note ?? "") !== ""
+        width: parent.width
+        text: input.field.note ?? ""
+        wrapMode: Text.WordWrap
+        style: AppTextStyle.text11Regular.textTertiary
     }
     AppText {
         objectName: "problem_" + input.field.key
