@@ -42,7 +42,7 @@ Column {
         rowPosition = position
         rowToEdit = position >= 0 ? rows[position] : ({})
         return form.DesktopLayout.isActive
-            ? DeskDialogs.showDeskSheetDialog(form, rowFormComponent, { maxWidth: 520, heightFactor: 0.85 })
+            ? DeskDialogs.showDeskSheetDialog(form, rowDeskSheet, { maxWidth: 520, heightFactor: 0.85 })
             : rowSheetHost.createObject(form).presentWith(rowFormComponent)
     }
     function putRow(row, position) {
@@ -61,6 +61,10 @@ Column {
     Component {
         id: rowSheetHost
         AppBottomSheet { destroyOnClose: true; body.padding: 20; initialSize: 0.85; minSize: 0.5; maxSize: 0.95 }
+    }
+    Component {
+        id: rowDeskSheet
+        ResearchDeskSheet { body: rowFormComponent }
     }
     Component {
         id: rowFormComponent

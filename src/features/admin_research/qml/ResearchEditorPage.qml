@@ -67,13 +67,17 @@ Page {
     function openSheet(id) {
         sheetItemId = id
         return page.DesktopLayout.isActive
-            ? DeskDialogs.showDeskSheetDialog(page, formComponent, { maxWidth: 560, heightFactor: 0.9 })
+            ? DeskDialogs.showDeskSheetDialog(page, deskSheet, { maxWidth: 560, heightFactor: 0.9 })
             : sheetHost.createObject(page).presentWith(formComponent)
     }
 
     Component {
         id: sheetHost
         AppBottomSheet { destroyOnClose: true; body.padding: 20; initialSize: 0.9; minSize: 0.5; maxSize: 0.95 }
+    }
+    Component {
+        id: deskSheet
+        ResearchDeskSheet { body: formComponent }
     }
     Component {
         id: formComponent

@@ -82,6 +82,36 @@ Column {
         focusPolicy: Qt.StrongFocus
         Accessible.name: input.field.label
         onActivated: index => input.choose(input.field.options[index].value)
+        leftPadding: 12
+        rightPadding: 36
+        background: Rectangle {
+            radius: 10
+            color: AppColors.surface
+            border.width: menu.visualFocus ? 2 : 1
+            border.color: menu.visualFocus ? AppColors.brandGreen : AppColors.border
+        }
+        contentItem: AppText {
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: menu.displayText
+            style: AppTextStyle.text14Regular.textPrimary
+        }
+        indicator: AppIcon {
+            x: menu.width - width - 12
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron-down"
+            size: 16
+            color: AppColors.textSecondary
+        }
+        delegate: ItemDelegate {
+            required property var modelData
+            required property int index
+            width: menu.width
+            highlighted: menu.highlightedIndex === index
+            contentItem: AppText { text: modelData.label; style: AppTextStyle.text14Regular.textPrimary; verticalAlignment: Text.AlignVCenter }
+            background: Rectangle { color: parent.highlighted ? AppColors.container : AppColors.card }
+        }
+        popup.background: Rectangle { radius: 10; color: AppColors.card; border.width: 1; border.color: AppColors.border }
     }
 
     TextField {
@@ -94,7 +124,8 @@ Column {
         placeholderText: input.field.label
         placeholderTextColor: AppColors.textTertiary
         color: AppColors.textPrimary
-        inputMethodHints: input.field.type === "number" ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+        inputMethodHints: input.field.type === "number" ? Qt.ImhFormattedNumbersOnly
+                        : input.field.address === true ? Qt.ImhUrlCharactersOnly : Qt.ImhNone
         leftPadding: 12
         rightPadding: 12
         Accessible.name: input.field.label
@@ -105,6 +136,7 @@ Column {
             border.width: parent.activeFocus || input.problem !== "" ? 2 : 1
             border.color: input.problem !== "" ? AppColors.loss : parent.activeFocus ? AppColors.brandGreen : AppColors.border
         }
+        ResearchFloatingLabel { visible: line.text !== ""; text: input.field.label }
     }
     TextArea {
         id: area
@@ -123,9 +155,10 @@ Column {
         background: Rectangle {
             radius: 10
             color: AppColors.surface
-            border.width: parent.activeFocus ? 2 : 1
-            border.color: parent.activeFocus ? AppColors.brandGreen : AppColors.border
+            border.width: parent.activeFocus || input.problem !== "" ? 2 : 1
+            border.color: input.problem !== "" ? AppColors.loss : parent.activeFocus ? AppColors.brandGreen : AppColors.border
         }
+        ResearchFloatingLabel { visible: area.text !== ""; text: input.field.label }
     }
     AppText {
         objectName: "note_" + input.field.key

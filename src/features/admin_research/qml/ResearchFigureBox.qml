@@ -28,6 +28,9 @@ Rectangle {
                     objectName: "figure"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
+                    // A long figure shrinks to its column before it is cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     elide: Text.ElideRight
                     text: modelData.value
                     style: AppTextStyle.text14SemiBold
