@@ -5,6 +5,7 @@
 #include "features/premium_content/researchformat.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QTime>
 
 #include <exception>
@@ -50,6 +51,19 @@ QVariantMap ResearchEditor::dayBounds() const
     const QDate last = MarketTime::toNepal(now().addDays(30)).date();
     return {{QStringLiteral("first"), QDateTime(QDate(2020, 1, 1), QTime(12, 0))},
         {QStringLiteral("last"), QDateTime(last, QTime(12, 0))}};
+}
+
+QString ResearchEditor::weekDay(const QDateTime &time) const
+{
+    if (!time.isValid())
+        return {};
+    return QLocale::c().toString(MarketTime::toNepal(time).date(), QStringLiteral("MMM dd, yyyy"));
+}
+
+QVariantMap ResearchEditor::weekBounds() const
+{
+    return {{QStringLiteral("first"), QDateTime(QDate(2020, 1, 1), QTime(12, 0))},
+        {QStringLiteral("last"), QDateTime(QDate(2030, 1, 1), QTime(12, 0))}};
 }
 
 void ResearchEditor::setBusy(bool busy)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/clock.h"
+#include "features/admin_research/researchform.h"
 #include "features/admin_research/researchpublishing.h"
 #include "features/premium_content/researchnotifiers.h"
 
@@ -54,6 +55,18 @@ public:
     // The date picker's days: {"first": 1 January 2020, "last": 30 days on}.
     Q_INVOKABLE QVariantMap dayBounds() const;
 
+    // A week's date field: the Nepal day as "Mar 05, 2025", and its picker's
+    // days {"first": 1 January 2020, "last": 1 January 2030}.
+    Q_INVOKABLE QString weekDay(const QDateTime &time) const;
+    Q_INVOKABLE QVariantMap weekBounds() const;
+
+    // The rows sheet of a kind that lists rows (none for the others): its
+    // fields, a row's values, and a row read from the values ({"ok",
+    // "message", "problems", "row"}).
+    Q_INVOKABLE virtual QVariantList rowFields() const { return {}; }
+    Q_INVOKABLE virtual QVariantMap openRow(const QVariantMap &row) const { return row; }
+    Q_INVOKABLE virtual QVariantMap readRow(const QVariantMap &values) const { return values; }
+
     virtual QCoro::Task<QVariantMap> saveTask(QString id, QVariantMap values) = 0;
     virtual QCoro::Task<QVariantMap> toggleTask(QString id) = 0;
     virtual QCoro::Task<QVariantMap> removeTask(QString id) = 0;
@@ -80,7 +93,11 @@ using FormProblems = QVariantMap;
 //   using Record; static QVariantMap texts(); static QVariantList fields();
 //   static void fill(QVariantMap &values, const Record &, bool editing); (its own fields)
 //   static void read(Record &, const QVariantMap &values, FormProblems &);
-// The frame handles the id, the date, the stock, the remarks and publishing.
+// and, where it has them: static QString refusal(const QVariantMap &values)
+// (a whole-sheet check in place of the stock's), and rowFields, openRow and
+// readRow for its rows sheet.
+// The frame handles the id, the date or week, the stock, the remarks and
+// publishing (a news date is the time of the save).
 template <typename Kind> class ResearchEditorOf : public ResearchEditor {
 public:
     using Record = typename Kind::Record;
@@ -108,6 +125,12 @@ public:
         }
         if constexpr (requires { item.remarks; })
             values.insert(QStringLiteral("remarks"), item.remarks.value_or(QString()));
+        if constexpr (requires { item.weekStartDate; }) {
+            // A new week: the moment the sheet opened and six days on.
+            const QDateTime opened = m_clock.now();
+            values.insert(QStringLiteral("weekStartDate"), stored ? item.weekStartDate : opened);
+            values.insert(QStringLiteral("weekEndDate"), stored ? item.weekEndDate : opened.addSecs(6 * 24 * 3600));
+        }
         values.insert(QStringLiteral("isPublished"), item.isPublished);
         Kind::fill(values, item, stored.has_value());
         return values;
@@ -128,10 +151,17 @@ public:
             if (item.stockName.isEmpty())
                 item.stockName = item.stockSymbol;
         }
+        if constexpr (requires { Kind::refusal(values); }) {
+            if (const QString refused = Kind::refusal(values); !refused.isEmpty())
+                co_return answer(false, refused);
+        }
         FormProblems problems;
         Kind::read(item, values, problems);
+        if constexpr (requires { item.weekStartDate; })
+            researchform::readWeek(item.weekStartDate, item.weekEndDate, values, problems);
         if (!problems.isEmpty()) {
-            QVariantMap result = answer(false, QString());
+            // Only the week's order is told beside its field.
+            QVariantMap result = answer(false, problems.value(QStringLiteral("weekEndDate")).toString());
             result.insert(QStringLiteral("problems"), problems);
             co_return result;
         }
@@ -139,6 +169,8 @@ public:
             item.date = values.value(QStringLiteral("date")).toDateTime();
         if constexpr (requires { item.remarks; })
             item.remarks = values.value(QStringLiteral("remarks")).toString();
+        if constexpr (requires { item.publishedDate; })
+            item.publishedDate = m_clock.now();
         researchpublishing::stamp(item, stored, values.value(QStringLiteral("isPublished")).toBool(), m_clock.now());
         const QVariantMap text = Kind::texts();
         const QString success = text.value(stored ? QStringLiteral("updated") : QStringLiteral("added")).toString();
@@ -157,6 +189,25 @@ public:
             co_return QVariantMap(); // the page closed: nothing to show
         setBusy(false);
         co_return result;
+    }
+
+    QVariantList rowFields() const override
+    {
+        if constexpr (requires { Kind::rowFields(); })
+            return Kind::rowFields();
+        return {};
+    }
+    QVariantMap openRow(const QVariantMap &row) const override
+    {
+        if constexpr (requires { Kind::openRow(row); })
+            return Kind::openRow(row);
+        return row;
+    }
+    QVariantMap readRow(const QVariantMap &values) const override
+    {
+        if constexpr (requires { Kind::readRow(values); })
+            return Kind::readRow(values);
+        return values;
     }
 
     QCoro::Task<QVariantMap> toggleTask(QString id) override

@@ -30,6 +30,7 @@ struct NepseNewsModel {
     Q_PROPERTY(QStringList affectedStocks MEMBER affectedStocks)
     Q_PROPERTY(QString sourceUrl READ sourceUrlText)
     Q_PROPERTY(QString publishedDateDisplay READ publishedDateDisplay)
+    Q_PROPERTY(bool isPublished MEMBER isPublished)
 public:
     QString id;
     QString title;

@@ -114,18 +114,23 @@ QString WeeklySummaryModel::toString() const
     return researchText("WeeklySummaryModel", toJson(), keys);
 }
 
-QString WeeklySummaryModel::weekRangeDisplay() const
+QString weekRangeText(const QDateTime &start, const QDateTime &end)
 {
     static const char *const months[]
         = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    if (!weekStartDate.isValid() || !weekEndDate.isValid())
+    if (!start.isValid() || !end.isValid())
         return {};
-    const QDate end = weekEndDate.date();
+    const QDate last = end.date();
     return QStringLiteral("%1 %2 - %3, %4")
-        .arg(QLatin1String(months[end.month() - 1]))
-        .arg(weekStartDate.date().day())
-        .arg(end.day())
-        .arg(end.year());
+        .arg(QLatin1String(months[last.month() - 1]))
+        .arg(start.date().day())
+        .arg(last.day())
+        .arg(last.year());
+}
+
+QString WeeklySummaryModel::weekRangeDisplay() const
+{
+    return weekRangeText(weekStartDate, weekEndDate);
 }
 
 namespace {
@@ -190,6 +195,11 @@ QVariantMap WatchlistStock::toJson() const
         {QStringLiteral("currentPrice"), currentPrice}, {QStringLiteral("reason"), reason},
         {QStringLiteral("triggerType"), triggerTypeNames()[int(triggerType)]},
         {QStringLiteral("supportLevel"), supportLevel}, {QStringLiteral("resistanceLevel"), resistanceLevel}};
+}
+
+QString WeeklyWatchlistModel::weekRangeDisplay() const
+{
+    return weekRangeText(weekStartDate, weekEndDate);
 }
 
 WeeklyWatchlistModel WeeklyWatchlistModel::fromJson(const QVariantMap &json)

@@ -14,6 +14,9 @@ namespace tessaron {
 
 class DocumentSnapshot;
 
+// "Jan 6 - 10, 2025": the month and year of the week's end.
+QString weekRangeText(const QDateTime &start, const QDateTime &end);
+
 // One of a week's top gainers or losers.
 struct StockSummary {
     QString symbol;
@@ -48,6 +51,7 @@ struct WeeklySummaryModel {
     Q_PROPERTY(QString majorNews MEMBER majorNews)
     Q_PROPERTY(QString fullAnalysis READ fullAnalysisText)
     Q_PROPERTY(QString weekRangeDisplay READ weekRangeDisplay)
+    Q_PROPERTY(bool isPublished MEMBER isPublished)
     // Rows for QML: {symbol, name, change, changePercent, hasLtp, ltp} and
     // {sectorName, change, changePercent}.
     Q_PROPERTY(QVariantList gainers READ gainerRows)
@@ -111,6 +115,8 @@ struct WeeklyWatchlistModel {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(int stockCount READ stockCount)
+    Q_PROPERTY(QString weekRangeDisplay READ weekRangeDisplay)
+    Q_PROPERTY(bool isPublished MEMBER isPublished)
 public:
     QString id;
     QDateTime weekStartDate;
@@ -129,6 +135,8 @@ public:
     QString toString() const;
 
     int stockCount() const { return int(stocks.size()); }
+    // As the weekly summary's.
+    QString weekRangeDisplay() const;
 
     bool operator==(const WeeklyWatchlistModel &) const = default;
 };

@@ -1,7 +1,8 @@
 // The research editors' QML tests read a document database held in memory
-// (a published and a draft weekly trade setup):
+// (a published and a draft item of each kind the tests open):
 //   import Tessaron.AdminResearchTesting
 //   ResearchFixture.stored(id, field), ResearchFixture.count(), ResearchFixture.failNextRead()
+//   ResearchFixture.storedIn(kind, id, field), ResearchFixture.idsIn(kind, key, value)
 #include "core/firebase/firebaseproviders.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/firebase/timestamp.h"
@@ -9,6 +10,8 @@
 #include "qmltestoverrides.h"
 
 #include <QtQml/qqml.h>
+
+#include <functional>
 
 namespace tessaron {
 
@@ -47,6 +50,20 @@ public:
         }
         return out;
     }
+    // The same over any kind's items ("weekly_summary", ...).
+    Q_INVOKABLE QVariant storedIn(const QString &kind, const QString &id, const QString &field) const
+    {
+        return db->document(itemsOf(kind) + id).value_or(QVariantMap()).value(field);
+    }
+    Q_INVOKABLE QStringList idsIn(const QString &kind, const QString &key, const QString &value) const
+    {
+        QStringList out;
+        for (const QString &path : db->paths()) {
+            if (path.startsWith(itemsOf(kind)) && db->document(path).value_or(QVariantMap()).value(key) == value)
+                out << path.section(QLatin1Char('/'), -1);
+        }
+        return out;
+    }
     Q_INVOKABLE int writes() const { return int(db->writes().size()); }
     Q_INVOKABLE void failNextRead() { db->failNext(FakeFirestore::Operation::Query, "unavailable", "Store is down"); }
     Q_INVOKABLE void failNextWrite()
@@ -58,6 +75,59 @@ public:
     std::shared_ptr<FakeFirestore> db = std::make_shared<FakeFirestore>(clock);
 
 private:
+    static QString itemsOf(const QString &kind) { return QStringLiteral("premium_content/") + kind + "/items/"; }
+    void seedKinds(const std::function<QVariant(int)> &at)
+    {
+        const QVariantMap published {{"isPublished", true}, {"createdAt", at(2)}, {"createdBy", "staff"}};
+        const QVariantMap draft {{"isPublished", false}, {"createdAt", at(3)}, {"createdBy", ""}};
+        const auto put = [&](const QString &kind, const QString &id, const QVariantMap &base, QVariantMap fields) {
+            fields.insert(base);
+            db->putDocument(itemsOf(kind) + id, fields);
+        };
+        put("investment_stocks", "published", published,
+            {{"stockSymbol", "NABIL"}, {"stockName", "Nabil Bank Limited"}, {"eps", 32.456}, {"pe", 15},
+                {"divYield", 2.456}, {"reason", "Steady dividends and a strong deposit base"}, {"publishedAt", at(1)}});
+        put("investment_stocks", "draft", draft,
+            {{"stockSymbol", "HIDCL"}, {"stockName", "Hydroelectricity Investment"}, {"eps", -1.5}, {"pe", 0},
+                {"divYield", 0}, {"reason", ""}});
+        put("sip_stocks", "published", published,
+            {{"stockSymbol", "NICA"}, {"stockName", "NIC Asia Bank"}, {"suggestedSipAmount", 2500.6},
+                {"targetPrice", 750}, {"targetDuration", "3 years"},
+                {"reasons", QVariantList {"Growing deposits", "Low NPL", "Bonus history", "Fair price", "Leader"}},
+                {"publishedAt", at(1)}});
+        put("sip_stocks", "draft", draft,
+            {{"stockSymbol", "UPPER"}, {"stockName", "Upper Tamakoshi"}, {"suggestedSipAmount", 1000},
+                {"targetPrice", 300}, {"targetDuration", ""}, {"reasons", QVariantList {"Hydro", "Cheap", "Big"}}});
+        put("weekly_summary", "published", published,
+            {{"weekStartDate", at(6)}, {"weekEndDate", at(2)}, {"nepseIndexChange", 25.5},
+                {"nepseIndexChangePercent", 0}, {"closingIndex", 2134.5}, {"weeklyTurnover", 12500000000.0},
+                {"sectorPerformance", QVariantList()}, {"topGainers", QVariantList()}, {"topLosers", QVariantList()},
+                {"majorNews", "Policy rate cut lifts banks"}, {"fullAnalysis", QVariant()}});
+        put("weekly_summary", "draft", draft,
+            {{"weekStartDate", at(13)}, {"weekEndDate", at(9)}, {"nepseIndexChange", -30},
+                {"nepseIndexChangePercent", -1.234}, {"closingIndex", 2100}, {"weeklyTurnover", 9000000000.0},
+                {"majorNews", "Profit booking"}});
+        put("nepse_news", "published", published,
+            {{"title", "Policy rate cut"}, {"content", "The central bank cut its policy rate."},
+                {"marketImpact", "Banks and finance may gain on cheaper funds"}, {"impactType", "positive"},
+                {"affectedSectors", QVariantList {"Banking"}}, {"affectedStocks", QVariantList {"NABIL"}},
+                {"sourceUrl", "https://example.com/rates"}, {"publishedDate", at(1)}});
+        put("nepse_news", "draft", draft,
+            {{"title", "Hydro tariff review"}, {"content", "Tariffs under review."},
+                {"marketImpact", "Hydro stocks may swing"}, {"impactType", "negative"}, {"publishedDate", at(2)}});
+        const auto row = [](const char *symbol, double price) {
+            return QVariantMap {{"symbol", symbol}, {"name", QString(symbol) + " Limited"}, {"currentPrice", price},
+                {"reason", "Volume breakout"}, {"triggerType", "breakout"}, {"supportLevel", 0},
+                {"resistanceLevel", price + 20}};
+        };
+        put("weekly_watchlist", "published", published,
+            {{"weekStartDate", at(6)}, {"weekEndDate", at(2)},
+                {"stocks", QVariantList {row("NABIL", 540), row("NICA", 700), row("UPPER", 180)}},
+                {"summary", "Banks lead"}});
+        put("weekly_watchlist", "draft", draft,
+            {{"weekStartDate", at(13)}, {"weekEndDate", at(9)}, {"stocks", QVariantList {row("HIDCL", 250)}}});
+    }
+
     ResearchFixture()
     {
         const auto at = [](int days) {
@@ -73,6 +143,7 @@ private:
                 {"minorSupport", 250}, {"minorResistance", 270}, {"majorSupport", 240}, {"majorResistance", 300},
                 {"riskRewardRatio", ""}, {"tradeType", "swing"}, {"keyObservations", ""}, {"isPublished", false},
                 {"createdAt", at(3)}, {"createdBy", ""}});
+        seedKinds(at);
     }
 };
 

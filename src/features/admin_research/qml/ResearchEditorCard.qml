@@ -17,6 +17,15 @@ Rectangle {
     property string dateText
     // Badges after the status one: [{text, tone}].
     property var badges: []
+    // Off for a kind that shows the status badge in its body (statusBadge).
+    property bool statusInHeader: true
+    readonly property Component statusBadge: Component {
+        ResearchStatusBadge {
+            objectName: "statusBadge"
+            text: card.item && card.item.isPublished ? "Published" : "Draft"
+            tone: card.item && card.item.isPublished ? AppColors.gain : AppColors.textTertiary
+        }
+    }
     default property alias body: bodyColumn.data
 
     // The editor page whose act() takes the menu's choice.
@@ -44,12 +53,19 @@ Rectangle {
                 spacing: 2
                 Row {
                     spacing: 8
-                    AppText { text: card.heading; style: AppTextStyle.text16Bold.textPrimary; anchors.verticalCenter: parent.verticalCenter }
-                    ResearchStatusBadge {
-                        objectName: "statusBadge"
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: card.item && card.item.isPublished ? "Published" : "Draft"
-                        tone: card.item && card.item.isPublished ? AppColors.gain : AppColors.textTertiary
+                        width: card.statusInHeader ? implicitWidth : titles.width
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        text: card.heading
+                        style: AppTextStyle.text16Bold.textPrimary
+                    }
+                    Loader {
+                        active: card.statusInHeader
+                        visible: active
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceComponent: card.statusBadge
                     }
                     Repeater {
                         model: card.badges

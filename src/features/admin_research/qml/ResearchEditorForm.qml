@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
-import Tessaron.Home
+import Tessaron.Desk
+import Tessaron.DeskFrame
 import Tessaron.SnackBar
 
 // The add/edit sheet of an editor: the date and stock boxes when the kind has
@@ -29,6 +30,51 @@ Column {
     property string stockName: values.stockName ?? ""
     property var choices: ({})
     property var problems: ({})
+    // A week's kinds: its first and last day.
+    property date weekStart: values.weekStartDate ?? new Date()
+    property date weekEnd: values.weekEndDate ?? new Date()
+    // A kind with rows: the working copy, saved only with the sheet.
+    property var rows: (values.stocks ?? []).slice()
+    property var rowToEdit: ({})
+    property int rowPosition: -1
+
+    function editRow(position) {
+        rowPosition = position
+        rowToEdit = position >= 0 ? rows[position] : ({})
+        return form.DesktopLayout.isActive
+            ? DeskDialogs.showDeskSheetDialog(form, rowDeskSheet, { maxWidth: 520, heightFactor: 0.85 })
+            : rowSheetHost.createObject(form).presentWith(rowFormComponent)
+    }
+    function putRow(row, position) {
+        const next = rows.slice()
+        if (position >= 0 && position < next.length)
+            next[position] = row
+        else
+            next.push(row)
+        rows = next
+    }
+    function removeRow(position) {
+        const next = rows.slice()
+        next.splice(position, 1)
+        rows = next
+    }
+    Component {
+        id: rowSheetHost
+        AppBottomSheet { destroyOnClose: true; body.padding: 20; initialSize: 0.85; minSize: 0.5; maxSize: 0.95 }
+    }
+    Component {
+        id: rowDeskSheet
+        ResearchDeskSheet { body: rowFormComponent }
+    }
+    Component {
+        id: rowFormComponent
+        ResearchRowForm {
+            editor: form.editor
+            row: form.rowToEdit
+            position: form.rowPosition
+            onDone: (row, position) => form.putRow(row, position)
+        }
+    }
 
     function choice(key) { return choices[key] ?? values[key] ?? "" }
     function choose(key, value) {
@@ -41,8 +87,14 @@ Column {
                       isPublished: publish.checked }
         for (let i = 0; i < inputs.count; ++i) {
             const row = inputs.itemAt(i)
-            out[row.field.key] = row.field.type === "choice" ? form.choice(row.field.key) : row.text
+            out[row.field.key] = row.picks ? form.choice(row.field.key) : row.text
         }
+        if (form.texts.week === true) {
+            out.weekStartDate = form.weekStart
+            out.weekEndDate = form.weekEnd
+        }
+        if (form.texts.rows === true)
+            out.stocks = form.rows
         return out
     }
     function submit() {
@@ -68,37 +120,11 @@ Column {
                 form.chosenDate = editor.pickedDay(day)
         })
     }
-    Component { id: stockSearch; StockSearchSheet {} }
-    function pickStock() {
-        stockSearch.createObject(form).present().then(stock => {
-            if (!stock)
-                return
-            form.symbol = stock.symbol
-            form.stockName = stock.companyName !== "" ? stock.companyName : stock.symbol
-        })
-    }
 
-    Item {
-        width: parent.width
-        height: 40
-        AppText {
-            objectName: "sheetTitle"
-            anchors.verticalCenter: parent.verticalCenter
-            text: form.editing ? form.texts.editTitle : form.texts.addTitle
-            style: AppTextStyle.text18Bold.textPrimary
-        }
-        ToolButton {
-            objectName: "closeSheet"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            focusPolicy: Qt.StrongFocus
-            Accessible.name: "Close"
-            contentItem: AppIcon { name: "x"; size: 20; color: AppColors.textSecondary }
-            background: null
-            onClicked: if (form.dialog) form.dialog.closeWith(false)
-        }
+    ResearchSheetHead {
+        title: form.editing ? form.texts.editTitle : form.texts.addTitle
+        onClosed: if (form.dialog) form.dialog.closeWith(false)
     }
-    Rectangle { width: parent.width; height: 1; color: AppColors.border }
 
     AppText { visible: form.texts.dated === true; text: "Date"; style: AppTextStyle.text14SemiBold.textPrimary }
     ResearchPickBox {
@@ -112,18 +138,39 @@ Column {
         onActivated: form.pickDate()
     }
 
-    AppText { visible: form.texts.stock === true; text: "Select Stock"; style: AppTextStyle.text14SemiBold.textPrimary }
-    ResearchPickBox {
-        objectName: "stockBox"
+    ResearchStockPicker {
         visible: form.texts.stock === true
         width: parent.width
-        leadingIcon: form.symbol === "" ? "search" : ""
-        chip: form.symbol
-        text: form.symbol === "" ? "Tap to select stock" : form.stockName
-        placeholder: form.symbol === ""
-        trailingIcon: "chevron-right"
-        Accessible.name: form.symbol === "" ? "Select Stock" : "Stock " + form.symbol
-        onActivated: form.pickStock()
+        symbol: form.symbol
+        stockName: form.stockName
+        onPicked: (symbol, name) => {
+            form.symbol = symbol
+            form.stockName = name
+        }
+    }
+
+    AppText { visible: form.texts.week === true; text: "Week Period"; style: AppTextStyle.text14SemiBold.textPrimary }
+    Row {
+        visible: form.texts.week === true
+        width: parent.width
+        spacing: 10
+        ResearchWeekField {
+            objectName: "weekStartField"
+            width: (parent.width - 10) / 2
+            editor: form.editor
+            label: "Start Date"
+            day: form.weekStart
+            onPicked: day => form.weekStart = day
+        }
+        ResearchWeekField {
+            objectName: "weekEndField"
+            width: (parent.width - 10) / 2
+            editor: form.editor
+            label: "End Date"
+            day: form.weekEnd
+            problem: form.problems.weekEndDate ?? ""
+            onPicked: day => form.weekEnd = day
+        }
     }
 
     Flow {
@@ -140,12 +187,21 @@ Column {
                                                       && form.editor.fields[index - 1].section !== "")
                 width: modelData.half ? (form.width - 10) / 2 : form.width
                 initial: form.values[modelData.key] ?? ""
-                chosen: modelData.type === "choice" ? form.choice(modelData.key) : ""
+                chosen: modelData.type === "choice" || modelData.type === "menu" ? form.choice(modelData.key) : ""
                 problem: form.problems[modelData.key] ?? ""
                 onChoose: value => form.choose(modelData.key, value)
                 onSubmitted: form.submit()
             }
         }
+    }
+
+    ResearchRowList {
+        visible: form.texts.rows === true
+        width: parent.width
+        rows: form.rows
+        onAddRequested: form.editRow(-1)
+        onEditRequested: position => form.editRow(position)
+        onRemoveRequested: position => form.removeRow(position)
     }
 
     Item {

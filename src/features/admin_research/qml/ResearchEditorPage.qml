@@ -21,6 +21,8 @@ Page {
     property Router router
     property var editor: null
     property Component card
+    // The delete dialog's question; a kind without a stock asks by its own.
+    property var deleteQuestion: item => "Delete " + item.stockSymbol + "?"
     readonly property var texts: editor ? editor.texts : ({})
     readonly property var notifier: editor ? editor.list : null
     readonly property bool waiting: notifier === null || notifier.loading
@@ -52,7 +54,7 @@ Page {
         })
     }
     function confirmDelete(item) {
-        const question = "Delete " + item.stockSymbol + "?"
+        const question = page.deleteQuestion(item)
         const asked = page.DesktopLayout.isActive
             ? DeskDialogs.showDeskConfirm(page, "Delete", question, page.texts.deleteTitle, { destructive: true })
             : AppDialogs.showDeleteConfirmation(page, question, page.texts.deleteTitle)
@@ -65,13 +67,17 @@ Page {
     function openSheet(id) {
         sheetItemId = id
         return page.DesktopLayout.isActive
-            ? DeskDialogs.showDeskSheetDialog(page, formComponent, { maxWidth: 560, heightFactor: 0.9 })
+            ? DeskDialogs.showDeskSheetDialog(page, deskSheet, { maxWidth: 560, heightFactor: 0.9 })
             : sheetHost.createObject(page).presentWith(formComponent)
     }
 
     Component {
         id: sheetHost
         AppBottomSheet { destroyOnClose: true; body.padding: 20; initialSize: 0.9; minSize: 0.5; maxSize: 0.95 }
+    }
+    Component {
+        id: deskSheet
+        ResearchDeskSheet { body: formComponent }
     }
     Component {
         id: formComponent

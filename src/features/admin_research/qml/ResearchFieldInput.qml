@@ -18,6 +18,8 @@ Column {
     property string chosen
     property string problem
     readonly property string text: field && field.lines > 1 ? area.text : line.text
+    // A choice row or a drop-down: the form keeps its value.
+    readonly property bool picks: field && (field.type === "choice" || field.type === "menu")
 
     signal choose(string value)
     signal submitted()
@@ -33,7 +35,7 @@ Column {
         width: parent.width
         spacing: 10
         Repeater {
-            model: input.field.options ?? []
+            model: input.field.type === "choice" ? input.field.options ?? [] : []
             delegate: ItemDelegate {
                 required property var modelData
                 readonly property bool selected: input.chosen === modelData.value
@@ -62,17 +64,68 @@ Column {
         }
     }
 
+    AppText {
+        visible: input.field.type === "menu"
+        text: input.field.label
+        style: AppTextStyle.text12Regular.textSecondary
+    }
+    ComboBox {
+        id: menu
+        objectName: "menu_" + input.field.key
+        visible: input.field.type === "menu"
+        width: parent.width
+        height: 48
+        model: input.field.options ?? []
+        textRole: "label"
+        valueRole: "value"
+        currentIndex: (input.field.options ?? []).findIndex(o => o.value === input.chosen)
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: input.field.label
+        onActivated: index => input.choose(input.field.options[index].value)
+        leftPadding: 12
+        rightPadding: 36
+        background: Rectangle {
+            radius: 10
+            color: AppColors.surface
+            border.width: menu.visualFocus ? 2 : 1
+            border.color: menu.visualFocus ? AppColors.brandGreen : AppColors.border
+        }
+        contentItem: AppText {
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: menu.displayText
+            style: AppTextStyle.text14Regular.textPrimary
+        }
+        indicator: AppIcon {
+            x: menu.width - width - 12
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron-down"
+            size: 16
+            color: AppColors.textSecondary
+        }
+        delegate: ItemDelegate {
+            required property var modelData
+            required property int index
+            width: menu.width
+            highlighted: menu.highlightedIndex === index
+            contentItem: AppText { text: modelData.label; style: AppTextStyle.text14Regular.textPrimary; verticalAlignment: Text.AlignVCenter }
+            background: Rectangle { color: parent.highlighted ? AppColors.container : AppColors.card }
+        }
+        popup.background: Rectangle { radius: 10; color: AppColors.card; border.width: 1; border.color: AppColors.border }
+    }
+
     TextField {
         id: line
         objectName: "input_" + input.field.key
-        visible: input.field.type !== "choice" && !(input.field.lines > 1)
+        visible: !input.picks && !(input.field.lines > 1)
         width: parent.width
         height: 48
         text: input.initial
         placeholderText: input.field.label
         placeholderTextColor: AppColors.textTertiary
         color: AppColors.textPrimary
-        inputMethodHints: input.field.type === "number" ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+        inputMethodHints: input.field.type === "number" ? Qt.ImhFormattedNumbersOnly
+                        : input.field.address === true ? Qt.ImhUrlCharactersOnly : Qt.ImhNone
         leftPadding: 12
         rightPadding: 12
         Accessible.name: input.field.label
@@ -83,6 +136,7 @@ Column {
             border.width: parent.activeFocus || input.problem !== "" ? 2 : 1
             border.color: input.problem !== "" ? AppColors.loss : parent.activeFocus ? AppColors.brandGreen : AppColors.border
         }
+        ResearchFloatingLabel { visible: line.text !== ""; text: input.field.label }
     }
     TextArea {
         id: area
@@ -101,9 +155,18 @@ Column {
         background: Rectangle {
             radius: 10
             color: AppColors.surface
-            border.width: parent.activeFocus ? 2 : 1
-            border.color: parent.activeFocus ? AppColors.brandGreen : AppColors.border
+            border.width: parent.activeFocus || input.problem !== "" ? 2 : 1
+            border.color: input.problem !== "" ? AppColors.loss : parent.activeFocus ? AppColors.brandGreen : AppColors.border
         }
+        ResearchFloatingLabel { visible: area.text !== ""; text: input.field.label }
+    }
+    AppText {
+        objectName: "note_" + input.field.key
+        visible: (input.field.note ?? "") !== ""
+        width: parent.width
+        text: input.field.note ?? ""
+        wrapMode: Text.WordWrap
+        style: AppTextStyle.text11Regular.textTertiary
     }
     AppText {
         objectName: "problem_" + input.field.key

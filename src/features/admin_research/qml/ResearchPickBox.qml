@@ -12,6 +12,8 @@ ItemDelegate {
     property string chip
     property bool placeholder: false
     property string trailingIcon
+    // A small label over the text, when given.
+    property string caption
     signal activated()
 
     height: 52
@@ -37,12 +39,16 @@ ItemDelegate {
             color: AppColors.brandGreen
             AppText { id: chipText; anchors.centerIn: parent; text: box.chip; style: AppTextStyle.text12SemiBold; color: "white" }
         }
-        AppText {
+        Column {
             anchors.verticalCenter: parent.verticalCenter
             width: box.availableWidth - 80
-            elide: Text.ElideRight
-            text: box.text
-            style: box.placeholder ? AppTextStyle.text14Regular.textTertiary : AppTextStyle.text14Regular.textPrimary
+            AppText { visible: box.caption !== ""; text: box.caption; style: AppTextStyle.text11Regular.textTertiary }
+            AppText {
+                width: parent.width
+                elide: Text.ElideRight
+                text: box.text
+                style: box.placeholder ? AppTextStyle.text14Regular.textTertiary : AppTextStyle.text14Regular.textPrimary
+            }
         }
     }
     AppIcon {
