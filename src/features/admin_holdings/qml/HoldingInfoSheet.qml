@@ -83,7 +83,7 @@ Column {
         const message = "Remove holding info for " + symbol + "?"
         const asked = sheet.desktop
             ? DeskDialogs.showDeskConfirm(sheet, "Clear", message, "Clear Holding Info", { destructive: true })
-            : AppDialogs.show(sheet, { title: "Clear Holding Info", message: message, type: DialogType.Warning,
+            : AppDialogs.show(sheet, { title: "Clear Holding Info", message: message, type: DialogType.Error,
                                        primaryText: "Clear", onPrimary: d => d.closeWith(true),
                                        secondaryText: "Cancel", onSecondary: d => d.closeWith(false) })
         asked.then(yes => {
