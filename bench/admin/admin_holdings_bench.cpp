@@ -2,6 +2,7 @@
 #include "../offscreenframe.h"
 #include "core/ui/appfonts.h"
 #include "features/admin_holdings/holdinglist.h"
+#include "listedstocks.h"
 
 #include <QQuickItem>
 
@@ -12,33 +13,11 @@ namespace {
 
 using namespace tessaron;
 
-// More stocks than the exchange lists, a third with holding information.
-QList<StockModel> listedStocks()
-{
-    static const char *const kinds[] {"Bank Limited", "Hydropower Company", "Laghubitta Bittiya Sanstha",
-        "Life Insurance", "Finance Limited", "Development Bank"};
-    QList<StockModel> stocks;
-    for (int i = 0; i < 600; ++i) {
-        StockModel stock;
-        stock.symbol = QStringLiteral("SYM%1").arg(i, 3, 10, QLatin1Char('0'));
-        stock.companyName = QStringLiteral("Company %1 %2").arg(i).arg(QLatin1String(kinds[i % 6]));
-        stock.securityName = i % 5 ? stock.companyName + QStringLiteral(" Ltd.") : QString();
-        if (i % 3 == 0) {
-            stock.holdingPublicShares = 1'000'000 + i;
-            stock.holdingPromoterShares = 2'000'000 + i;
-            stock.holdingPublicSharePercent = 33.33 + i % 10;
-            stock.holdingPromoterSharePercent = 66.67 - i % 10;
-        }
-        stocks.append(stock);
-    }
-    return stocks;
-}
-
 // Typed a letter at a time, then erased: every step is one keystroke.
 void BM_HoldingsSearch_OneKeystrokeFilters(benchmark::State &state)
 {
     HoldingList list;
-    list.setStocks(listedStocks());
+    list.setStocks(bench::listedStocks());
     QStringList steps;
     for (const QString &word : {QStringLiteral("hydropower"), QStringLiteral("sym12"), QStringLiteral("bank lim")}) {
         for (int n = 1; n <= word.size(); ++n)
@@ -59,7 +38,7 @@ BENCHMARK(BM_HoldingsSearch_OneKeystrokeFilters)->Iterations(3)->Unit(benchmark:
 void BM_HoldingsList_ScrolledOffscreen(benchmark::State &state)
 {
     HoldingList list;
-    list.setStocks(listedStocks());
+    list.setStocks(bench::listedStocks());
     bench::OffscreenFrame frame;
     frame.show(R"(
         import QtQuick

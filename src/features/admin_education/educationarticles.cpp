@@ -1,6 +1,7 @@
 #include "features/admin_education/educationarticles.h"
 
 #include "core/base/errortext.h"
+#include "core/base/typednumber.h"
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/firebaseauth.h"
 #include "core/firebase/firebaseexception.h"
@@ -9,7 +10,6 @@
 #include "market/utils/jsonreaders.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 
 namespace tessaron {
 
@@ -54,16 +54,7 @@ QVariantMap educationArticleFromDocument(const DocumentSnapshot &document)
 
 std::optional<qint64> displayOrderFromText(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return 0;
-    // Plain digits, or digits in groups of three after the first comma.
-    static const QRegularExpression whole(QStringLiteral("^(\\d+|\\d{1,3}(,\\d{3})+)$"));
-    if (!whole.match(trimmed).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 value = QString(trimmed).remove(QLatin1Char(',')).toLongLong(&ok);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
+    return typednumber::readWhole(text);
 }
 
 QStringList movedArticle(QStringList ids, int from, int to)

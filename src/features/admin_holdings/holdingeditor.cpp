@@ -1,6 +1,7 @@
 #include "features/admin_holdings/holdingeditor.h"
 
 #include "core/base/errortext.h"
+#include "core/base/typednumber.h"
 #include "core/time/markettime.h"
 #include "features/admin_holdings/holdingform.h"
 
@@ -57,15 +58,14 @@ QVariantMap HoldingEditor::valuesOf(const QVariantMap &texts)
         const QString typed = text(number.key);
         QVariant value;
         if (number.whole) {
-            if (const std::optional<qint64> count = HoldingForm::readCount(typed))
+            if (const std::optional<qint64> count = typednumber::readWhole(typed))
                 value = *count;
-        } else if (const std::optional<Decimal> percent = HoldingForm::readDecimal(typed)) {
+        } else if (const std::optional<Decimal> percent = typednumber::read(typed)) {
             value = percent->toDouble();
         }
         if (!value.isValid())
             return {{QStringLiteral("error"),
-                QLatin1String(number.label) + QStringLiteral(" is not a ")
-                    + (number.whole ? QStringLiteral("whole number: ") : QStringLiteral("number: ")) + typed}};
+                QLatin1String(number.label) + QStringLiteral(": ") + typednumber::refusal(typed, number.whole)}};
         values.insert(QLatin1String(number.field), value);
     }
     return values;

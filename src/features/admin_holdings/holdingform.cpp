@@ -1,42 +1,15 @@
 #include "features/admin_holdings/holdingform.h"
 
+#include "core/base/typednumber.h"
 #include "core/time/markettime.h"
 
-#include <QRegularExpression>
-
 namespace tessaron::HoldingForm {
-
-std::optional<Decimal> readDecimal(const QString &text)
-{
-    QString plain = text.trimmed();
-    if (plain.isEmpty())
-        return Decimal();
-    if (plain.contains(QLatin1Char(','))) {
-        static const QRegularExpression grouped(QStringLiteral("^[+-]?\\d{1,3}(,\\d{3})+(\\.\\d*)?$"));
-        if (!grouped.match(plain).hasMatch())
-            return std::nullopt;
-        plain.remove(QLatin1Char(','));
-    }
-    return Decimal::fromString(plain);
-}
-
-std::optional<qint64> readCount(const QString &text)
-{
-    const std::optional<Decimal> value = readDecimal(text);
-    if (!value || value->rounded(0) != *value)
-        return std::nullopt;
-    try {
-        return value->floorWhole();
-    } catch (const std::overflow_error &) {
-        return std::nullopt;
-    }
-}
 
 std::optional<QString> complement(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
-    const std::optional<Decimal> value = readDecimal(text);
+    const std::optional<Decimal> value = typednumber::read(text);
     if (!value)
         return std::nullopt;
     return (Decimal::fromInt(100) - *value).toFixed(2);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/base/decimal.h"
-
 #include <QDate>
 #include <QString>
 
@@ -12,11 +10,6 @@ namespace tessaron {
 // The texts of the holding sheet, read and written.
 namespace HoldingForm {
 
-// A typed number: blanks around it ignored, commas allowed only as groups of
-// three digits ("1,250,000"); an empty text is 0; none for anything else.
-std::optional<Decimal> readDecimal(const QString &text);
-// The same, for a whole number of shares.
-std::optional<qint64> readCount(const QString &text);
 // The other side of a percentage: 100 minus the typed value at two places
 // ("35.5" gives "64.50"); none when the text is not a number.
 std::optional<QString> complement(const QString &text);

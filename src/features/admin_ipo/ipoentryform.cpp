@@ -1,8 +1,8 @@
 #include "features/admin_ipo/ipoentryform.h"
 
+#include "core/base/typednumber.h"
 #include "core/time/markettime.h"
 
-#include <QRegularExpression>
 #include <QTime>
 
 #include <limits>
@@ -43,19 +43,6 @@ std::optional<QDateTime> dayInstant(const QString &day, const std::optional<QDat
 }
 
 } // namespace
-
-std::optional<Decimal> readNumberText(QStringView text)
-{
-    static const QRegularExpression grouped(
-        QStringLiteral("^[+-]?(?:\\d{1,3}(?:,\\d{3})+|\\d{1,2}(?:,\\d{2})+,\\d{3})(?:\\.\\d*)?$"));
-    QString plain = text.trimmed().toString();
-    if (plain.contains(QLatin1Char(','))) {
-        if (!grouped.match(plain).hasMatch())
-            return std::nullopt;
-        plain.remove(QLatin1Char(','));
-    }
-    return Decimal::fromString(plain);
-}
 
 QString ipoAmountDisplay(const Decimal &amount)
 {
@@ -109,20 +96,16 @@ EntryOutcome buildEntry(
     }
     auto number = [&](const char *key, bool whole) -> Decimal {
         const QString typed = text(fields, key);
-        if (typed.trimmed().isEmpty())
-            return Decimal();
-        const std::optional<Decimal> value = readNumberText(typed);
-        const bool fits = value
-            && (!whole
-                || (value->rounded(0) == *value && *value >= Decimal()
-                    && *value <= Decimal::fromInt(std::numeric_limits<int>::max())));
-        if (!fits) {
-            if (!out.errors.contains(QLatin1String(key)))
-                out.errors.insert(QLatin1String(key),
-                    whole ? QStringLiteral("Enter a whole number") : QStringLiteral("Enter a number"));
-            return Decimal();
+        if (whole) {
+            const std::optional<qint64> count = typednumber::readWhole(typed);
+            if (count && *count <= std::numeric_limits<int>::max())
+                return Decimal::fromInt(*count);
+        } else if (const std::optional<Decimal> value = typednumber::read(typed)) {
+            return *value;
         }
-        return *value;
+        if (!out.errors.contains(QLatin1String(key)))
+            out.errors.insert(QLatin1String(key), typednumber::refusal(typed, whole));
+        return Decimal();
     };
     IpoPipelineModel record = existing.value_or(IpoPipelineModel());
     record.units = int(number("units", true).count() / Decimal::Scale);

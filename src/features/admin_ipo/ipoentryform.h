@@ -12,11 +12,6 @@
 
 namespace tessaron {
 
-// A typed number: blanks around it ignored, digits grouped by commas
-// ("1,250,000", "12,50,000") read as the number; none for anything else
-// ("12,5", "abc", "1e3").
-std::optional<Decimal> readNumberText(QStringView text);
-
 // "1,250,000" for a whole amount, "1250000.50" for any other.
 QString ipoAmountDisplay(const Decimal &amount);
 QString ipoUnitsDisplay(qint64 units);
@@ -32,7 +27,7 @@ QVariantMap entryFields(const std::optional<IpoPipelineModel> &existing, const Q
 // What a press of the sheet's button makes of its fields.
 struct EntryOutcome {
     std::optional<IpoPipelineModel> record;
-    // Field key to its message ("Required", "Enter a number").
+    // Field key to its message ("Required", "\"12,5\" is not a number").
     QVariantMap errors;
     QString dateError;
     // The optional dates the existing record had and the sheet cleared.

@@ -2,8 +2,8 @@
 
 #include "core/base/clock.h"
 #include "core/base/errortext.h"
+#include "core/base/typednumber.h"
 #include "core/time/markettime.h"
-#include "features/admin_lockin/numbertext.h"
 
 #include <QPointer>
 #include <QTimeZone>
@@ -40,9 +40,9 @@ std::optional<qint64> readShares(const QString &text, const QString &field, QVar
         errors.insert(field, QStringLiteral("Required"));
         return std::nullopt;
     }
-    std::optional<qint64> count = numbertext::readWhole(text);
+    std::optional<qint64> count = typednumber::readWhole(text);
     if (!count)
-        errors.insert(field, QStringLiteral("Enter a whole number of shares"));
+        errors.insert(field, typednumber::refusal(text, true));
     return count;
 }
 

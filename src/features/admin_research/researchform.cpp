@@ -1,5 +1,6 @@
 #include "features/admin_research/researchform.h"
 
+#include "core/base/typednumber.h"
 #include "core/time/markettime.h"
 #include "features/admin_research/researchinput.h"
 
@@ -16,7 +17,7 @@ void readNumber(double &target, const QVariantMap &values, const QString &key, Q
     if (const std::optional<double> value = researchinput::readNumber(text))
         target = *value;
     else
-        problems.insert(key, QStringLiteral("\"%1\" is not a number").arg(text.trimmed()));
+        problems.insert(key, typednumber::refusal(text));
 }
 
 void fillNumber(QVariantMap &values, const QString &key, double value, bool editing)

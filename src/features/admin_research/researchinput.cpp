@@ -1,37 +1,27 @@
 #include "features/admin_research/researchinput.h"
 
-#include <QLocale>
-#include <QRegularExpression>
-#include <QStringList>
+#include "core/base/typednumber.h"
 
-#include <cmath>
+#include <QLocale>
+#include <QStringList>
 
 namespace tessaron::researchinput {
 
 namespace {
-std::optional<double> readPlain(const QString &text)
+// The items keep doubles: the nearest one to the exact typed number.
+std::optional<double> asDouble(const std::optional<Decimal> &number)
 {
-    // Only plain decimals: no exponents, signs in front only, no "inf"/"nan".
-    static const QRegularExpression plain(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
-    if (!plain.match(text).hasMatch())
+    if (!number)
         return std::nullopt;
     bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    const double value = QLocale::c().toDouble(number->toString(), &ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
 }
 } // namespace
 
 std::optional<double> readNumber(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return 0.0;
-    static const QRegularExpression grouped(QStringLiteral(R"(^[+-]?\d{1,3}(,\d{3})+(\.\d*)?$)"));
-    if (grouped.match(trimmed).hasMatch())
-        return readPlain(QString(trimmed).remove(QLatin1Char(',')));
-    return readPlain(trimmed);
+    return asDouble(typednumber::read(text));
 }
 
 QString numberText(double value)
@@ -46,10 +36,9 @@ QList<double> readNumberList(const QString &text)
 {
     QList<double> values;
     for (const QString &part : text.split(QLatin1Char(','))) {
-        const QString trimmed = part.trimmed();
-        if (trimmed.isEmpty())
+        if (part.trimmed().isEmpty())
             continue;
-        if (const std::optional<double> value = readPlain(trimmed))
+        if (const std::optional<double> value = readNumber(part))
             values.append(*value);
     }
     return values;

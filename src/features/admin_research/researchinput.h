@@ -7,9 +7,9 @@
 
 namespace tessaron::researchinput {
 
-// A number typed into an editor: empty reads as 0, digits grouped by
-// thousands commas ("1,000") as the number; anything else ("12,5", letters)
-// does not read, so nothing is stored for every user to see.
+// A number typed into an editor, read as every staff editor reads one
+// (typednumber::read), as the double the items keep: empty reads as 0,
+// "1,000" as 1000; "12,5" or letters do not read, so nothing is stored.
 std::optional<double> readNumber(const QString &text);
 
 // The shortest text that reads back as the number, with at least one

@@ -17,34 +17,6 @@ using namespace tessaron;
 
 namespace {
 
-TEST(HoldingForm, NumbersReadPlainOrInGroupsOfThree_AnEmptyTextIsZero)
-{
-    const struct {
-        const char *text;
-        std::optional<qint64> count;
-        const char *decimal; // "" for none
-    } cases[] = {
-        {"", 0, "0"},
-        {"   ", 0, "0"},
-        {" 1250 ", 1250, "1250"},
-        {"1,250,000", 1250000, "1250000"},
-        {"1250000.50", std::nullopt, "1250000.5"},
-        {"1,000.25", std::nullopt, "1000.25"},
-        {"12,5", std::nullopt, ""},
-        {"1,00", std::nullopt, ""},
-        {",100", std::nullopt, ""},
-        {"abc", std::nullopt, ""},
-        {"1e3", std::nullopt, ""},
-        {"35.5", std::nullopt, "35.5"},
-    };
-    for (const auto &c : cases) {
-        const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(HoldingForm::readCount(text), c.count) << c.text;
-        const std::optional<Decimal> decimal = HoldingForm::readDecimal(text);
-        EXPECT_EQ(decimal ? decimal->toString() : QString(), QString::fromLatin1(c.decimal)) << c.text;
-    }
-}
-
 TEST(HoldingForm, APercentagesComplementHasTwoPlaces_AndNoneForNonNumbers)
 {
     const struct {
@@ -130,9 +102,9 @@ TEST_F(HoldingEditorTest, BadInputOrAnUnsetListedDay_WritesNothing_AndSaysWhy)
         QVariantMap texts;
         const char *message;
     } cases[] = {
-        {texts(QStringLiteral("12,5")), "Public Shares is not a whole number: 12,5"},
-        {texts(QStringLiteral("abc")), "Public Shares is not a whole number: abc"},
-        {texts(QStringLiteral("1.5")), "Public Shares is not a whole number: 1.5"},
+        {texts(QStringLiteral("12,5")), "Public Shares: \"12,5\" is not a whole number"},
+        {texts(QStringLiteral("abc")), "Public Shares: \"abc\" is not a whole number"},
+        {texts(QStringLiteral("1.5")), "Public Shares: \"1.5\" is not a whole number"},
         {texts(QStringLiteral("10"), QString()), "Pick the listed date"},
         {texts(QStringLiteral("10"), QStringLiteral("garbage")), "Pick the listed date"},
     };
@@ -144,7 +116,7 @@ TEST_F(HoldingEditorTest, BadInputOrAnUnsetListedDay_WritesNothing_AndSaysWhy)
     QVariantMap letters = texts(QStringLiteral("10"));
     letters.insert("promoterPercent", "sixty");
     EXPECT_EQ(test::waitFor(editor.saveTask(letters)).value("message").toString(),
-        QStringLiteral("Promoter % is not a number: sixty"));
+        QStringLiteral("Promoter %: \"sixty\" is not a number"));
     EXPECT_EQ(stored(), before);
 }
 

@@ -8,7 +8,8 @@ import Tessaron.AdminHoldings
 import Tessaron.AdminHoldingsTesting
 
 // The holdings page over three listed stocks in both layouts: rows and their
-// figures, the search, and the sheet's complement, checks, save and clear.
+// figures, the search, and the sheet's complement, checks, save and clear
+// (its confirmation shows over the sheet and takes the press).
 TestCase {
     id: testCase
     name: "AdminHoldings"
@@ -158,5 +159,46 @@ TestCase {
         mouseClick(findChild(again, "closeHoldingSheet"))
         tryVerify(() => shown(overlay(), "holdingInfoSheet").length === 0, 2000)
         verify(HoldingsFixture.has("NABIL", "holdingListedDate"), "closing saves nothing and clears nothing")
+    }
+
+    // The confirmation's parts, by layout: the phone's standard dialog or the desk's.
+    function confirmPart(desktop, role) {
+        const names = desktop ? { body: "deskConfirmMessage", cancel: "deskConfirmCancel", accept: "deskConfirmAccept" }
+                              : { body: "appDialogMessage", cancel: "appDialogSecondary", accept: "appDialogPrimary" }
+        const found = shown(overlay(), names[role])
+        return found.length === 1 ? found[0] : null
+    }
+    function test_clear_asksOverTheSheet_cancelKeeps_clearRemovesTheFields_data() { return layouts_data() }
+    function test_clear_asksOverTheSheet_cancelKeeps_clearRemovesTheFields(data) {
+        const page = openPage(data.desktop)
+        let sheet = openSheet(page, 0) // NABIL, with holding information
+        sheet.listedDate = "2001-02-03"
+        mouseClick(findChild(sheet, "saveHolding"))
+        tryVerify(() => HoldingsFixture.has("NABIL", "holdingPublicShares"), 2000)
+        tryVerify(() => shown(overlay(), "holdingInfoSheet").length === 0, 2000)
+
+        sheet = openSheet(page, 0)
+        mouseClick(findChild(sheet, "clearHolding"))
+        tryVerify(() => confirmPart(data.desktop, "accept") !== null, 2000)
+        wait(300) // the dialog's entrance
+        compare(confirmPart(data.desktop, "body").text, "Remove holding info for NABIL?")
+        compare(shown(overlay(), data.desktop ? "appDialogPrimary" : "deskConfirmAccept").length, 0,
+                "asked in the layout of the page that opened the sheet")
+        // Pressed where it is drawn: a dialog under the sheet would not take it.
+        mouseClick(confirmPart(data.desktop, "cancel"))
+        tryVerify(() => confirmPart(data.desktop, "accept") === null, 2000)
+        compare(shown(overlay(), "holdingInfoSheet").length, 1, "cancel keeps the sheet")
+        verify(HoldingsFixture.has("NABIL", "holdingPublicShares"), "cancel clears nothing")
+
+        mouseClick(findChild(sheet, "clearHolding"))
+        tryVerify(() => confirmPart(data.desktop, "accept") !== null, 2000)
+        wait(300)
+        mouseClick(confirmPart(data.desktop, "accept"))
+        tryVerify(() => !HoldingsFixture.has("NABIL", "holdingPublicShares"), 2000)
+        for (const field of ["holdingListedDate", "holdingPublicSharePercent", "holdingPromoterShares",
+                             "holdingPromoterSharePercent", "holdingUnlockingDate"])
+            verify(!HoldingsFixture.has("NABIL", field), field)
+        compare(HoldingsFixture.stored("NABIL", "ltp"), "500", "the stock's other fields stay")
+        tryVerify(() => shown(overlay(), "holdingInfoSheet").length === 0, 2000)
     }
 }

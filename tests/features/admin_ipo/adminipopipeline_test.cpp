@@ -132,7 +132,7 @@ TEST_F(AdminIpoPipelineTest, BadNumber_WritesNothing)
     const QVariantMap before = *db->document("ipo_pipeline/newer");
     const QVariantMap result = test::waitFor(pipeline->saveTask(fields, "newer"), 5s);
     EXPECT_FALSE(result.value("ok").toBool());
-    EXPECT_EQ(result.value("errors").toMap().value("units"), "Enter a whole number");
+    EXPECT_EQ(result.value("errors").toMap().value("units"), "\"1,00\" is not a whole number");
     EXPECT_EQ(*db->document("ipo_pipeline/newer"), before);
 }
 

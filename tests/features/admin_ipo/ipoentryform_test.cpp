@@ -60,23 +60,6 @@ IpoPipelineModel stored()
 
 } // namespace
 
-TEST(IpoEntryForm, NumberText_ReadsPlainAndGroupedDigits_RefusesTheRest)
-{
-    const struct {
-        const char *text;
-        const char *value; // nullptr: not a number
-    } cases[] {{"1,250,000", "1250000"}, {"12,50,000", "1250000"}, {"1,000", "1000"}, {" 42 ", "42"},
-        {"1250000.50", "1250000.5"}, {"1,250.5", "1250.5"}, {"12,5", nullptr}, {"1,00", nullptr}, {"abc", nullptr},
-        {"12a", nullptr}, {"380;400", nullptr}, {",100", nullptr}, {"1e3", nullptr}, {"", nullptr}};
-    for (const auto &c : cases) {
-        const std::optional<Decimal> read = readNumberText(QString::fromLatin1(c.text));
-        if (c.value)
-            EXPECT_EQ(read, Decimal::fromString(QString::fromLatin1(c.value))) << c.text;
-        else
-            EXPECT_FALSE(read) << c.text;
-    }
-}
-
 TEST(IpoEntryForm, CardTexts_GroupWholeAmountsAndUnits_DayIsNepals)
 {
     EXPECT_EQ(ipoAmountDisplay(Decimal::fromInt(1250000)), "1,250,000");
@@ -99,9 +82,10 @@ TEST(IpoEntryForm, BadInput_NamesEachFieldAndBuildsNothing)
         const char *text;
         const char *message;
     } cases[] {{"symbol", "", "Required"}, {"issueManager", "", "Required"}, {"units", "", "Required"},
-        {"units", "12a", "Enter a whole number"}, {"units", "1.5", "Enter a whole number"},
-        {"units", "-3", "Enter a whole number"}, {"amount", "12,5", "Enter a number"},
-        {"issuePrice", "abc", "Enter a number"}, {"priceMax", "1,00", "Enter a number"}};
+        {"units", "12a", "\"12a\" is not a whole number"}, {"units", "1.5", "\"1.5\" is not a whole number"},
+        {"units", "-3", "\"-3\" is not a whole number"},
+        {"units", "3000000000", "\"3000000000\" is not a whole number"}, {"amount", "12,5", "\"12,5\" is not a number"},
+        {"issuePrice", "abc", "\"abc\" is not a number"}, {"priceMax", "1,00", "\"1,00\" is not a number"}};
     for (const auto &c : cases) {
         const EntryOutcome out = buildEntry(filled({{c.key, c.text}}), std::nullopt, Now);
         EXPECT_FALSE(out.record) << c.key << " " << c.text;

@@ -115,7 +115,7 @@ TestCase {
         tap(shown(sheet, "typeChip_4")[0])
         // The desk dialog scrolls its own body: pressed by its handler there.
         sheet.submit()
-        tryVerify(() => findChild(sheet, "entryError_units").text === "Enter a whole number", 2000)
+        tryVerify(() => findChild(sheet, "entryError_units").text === "\"12,5\" is not a whole number", 2000)
         compare(IpoFixture.countWhere("symbol", symbol), 0)
 
         findChild(sheet, "entryField_units").text = "1,000"

@@ -3,7 +3,6 @@
 #include "core/firebase/timestamp.h"
 #include "fakeclock.h"
 #include "features/admin_lockin/adminlockins.h"
-#include "features/admin_lockin/numbertext.h"
 
 #include <QTimeZone>
 
@@ -63,41 +62,6 @@ QVariantMap form(const char *total, const char *locked, const char *allotment = 
 }
 
 } // namespace
-
-TEST(NumberText, GroupingCommasReadAsTheNumber_OtherShapesReadAsNothing)
-{
-    const struct {
-        const char *text;
-        const char *number; // nullptr: refused
-        std::optional<qint64> whole;
-    } cases[] = {
-        {"1,250,000", "1250000", 1250000},
-        {"12,50,000", "1250000", 1250000},
-        {"1250000", "1250000", 1250000},
-        {"1250000.50", "1250000.5", std::nullopt},
-        {"1,250,000.00", "1250000", 1250000},
-        {" 42 ", "42", 42},
-        {"", "0", 0},
-        {"12,5", nullptr, std::nullopt},
-        {"1,000,00", nullptr, std::nullopt},
-        {",100", nullptr, std::nullopt},
-        {"1,000,", nullptr, std::nullopt},
-        {"12abc", nullptr, std::nullopt},
-        {"1.2.3", nullptr, std::nullopt},
-        {"-5", "-5", std::nullopt},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        const std::optional<Decimal> read = numbertext::read(QString::fromLatin1(c.text));
-        if (c.number) {
-            ASSERT_TRUE(read.has_value());
-            EXPECT_EQ(read->toString(), QLatin1String(c.number));
-        } else {
-            EXPECT_FALSE(read.has_value());
-        }
-        EXPECT_EQ(numbertext::readWhole(QString::fromLatin1(c.text)), c.whole);
-    }
-}
 
 TEST(AdminLockIns, StatusAndColourTurnAtNepalMidnight_AndTheKindFilterKeepsTheOrder)
 {
@@ -159,9 +123,9 @@ TEST(AdminLockIns, RefusedInputWritesNothing_AndSaysWhy)
     } cases[] = {
         {"no stock, checked first", form("", "", "2025-01-10", "2026-01-10", ""), "Please select a stock", "", ""},
         {"empty counts", form("", ""), "", "Required", "Required"},
-        {"a comma that groups nothing", form("12,5", "10"), "", "Enter a whole number of shares", ""},
-        {"letters", form("1,000", "ten"), "", "", "Enter a whole number of shares"},
-        {"a part of a share", form("1250000.50", "10"), "", "Enter a whole number of shares", ""},
+        {"a comma that groups nothing", form("12,5", "10"), "", "\"12,5\" is not a whole number", ""},
+        {"letters", form("1,000", "ten"), "", "", "\"ten\" is not a whole number"},
+        {"a part of a share", form("1250000.50", "10"), "", "\"1250000.50\" is not a whole number", ""},
         {"more locked than issued", form("1,000", "1,001"), "", "", "Locked shares cannot be more than total shares"},
         {"ends before its allotment", form("1,000", "10", "2025-01-10", "2025-01-09"),
             "Lock-In End Date cannot be before Allotment Date", "", ""},

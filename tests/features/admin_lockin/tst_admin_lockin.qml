@@ -104,7 +104,7 @@ TestCase {
         findChild(sheet, "totalSharesText").text = "12,5"
         findChild(sheet, "lockedSharesText").text = ""
         mouseClick(findChild(sheet, "saveLockIn"))
-        tryVerify(() => findChild(sheet, "totalSharesField").errorText === "Enter a whole number of shares", 2000)
+        tryVerify(() => findChild(sheet, "totalSharesField").errorText === "\"12,5\" is not a whole number", 2000)
         compare(findChild(sheet, "lockedSharesField").errorText, "Required")
         findChild(sheet, "totalSharesText").text = "1,000"
         findChild(sheet, "lockedSharesText").text = "2,000"

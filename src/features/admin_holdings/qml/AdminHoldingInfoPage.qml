@@ -39,7 +39,7 @@ Page {
     }
     Component {
         id: sheetBody
-        HoldingInfoSheet { draft: page.editedDraft; editor: editorWatch.value }
+        HoldingInfoSheet { draft: page.editedDraft; editor: editorWatch.value; desktop: page.DesktopLayout.isActive }
     }
 
     CustomAppBar {

@@ -20,6 +20,9 @@ Column {
     property var dialog
     property var draft: ({})
     property var editor: null
+    // The layout of the page that opened the sheet: the sheet itself lies in
+    // the window's overlay, outside that page's scope.
+    property bool desktop: false
     readonly property bool hasInfo: draft.hasInfo === true
     property string listedDate: draft.listedDate ?? ""
     property string unlockingDate: draft.unlockingDate ?? ""
@@ -78,9 +81,9 @@ Column {
             return
         const symbol = draft.symbol ?? ""
         const message = "Remove holding info for " + symbol + "?"
-        const asked = sheet.DesktopLayout.isActive
+        const asked = sheet.desktop
             ? DeskDialogs.showDeskConfirm(sheet, "Clear", message, "Clear Holding Info", { destructive: true })
-            : AppDialogs.show(sheet, { title: "Clear Holding Info", message: message, type: DialogType.Warning,
+            : AppDialogs.show(sheet, { title: "Clear Holding Info", message: message, type: DialogType.Error,
                                        primaryText: "Clear", onPrimary: d => d.closeWith(true),
                                        secondaryText: "Cancel", onSecondary: d => d.closeWith(false) })
         asked.then(yes => {
