@@ -106,6 +106,10 @@ public:
             values.insert(QStringLiteral("stockSymbol"), item.stockSymbol);
             values.insert(QStringLiteral("stockName"), item.stockName);
         }
+        if constexpr (requires { item.symbol; }) {
+            values.insert(QStringLiteral("stockSymbol"), item.symbol);
+            values.insert(QStringLiteral("stockName"), item.stockName);
+        }
         if constexpr (requires { item.remarks; })
             values.insert(QStringLiteral("remarks"), item.remarks.value_or(QString()));
         values.insert(QStringLiteral("isPublished"), item.isPublished);
@@ -127,6 +131,10 @@ public:
                 co_return answer(false, QStringLiteral("Please select a stock"));
             if (item.stockName.isEmpty())
                 item.stockName = item.stockSymbol;
+        }
+        if constexpr (requires { item.symbol; }) {
+            if (!pickedStock(item.symbol, item.stockName, values))
+                co_return answer(false, QStringLiteral("Please select a stock"));
         }
         FormProblems problems;
         Kind::read(item, values, problems);
@@ -183,6 +191,17 @@ public:
     }
 
 private:
+    // A kind whose stock is its `symbol`: the sheet's stock, upper-cased, the
+    // name falling back to the symbol; false when none was picked.
+    static bool pickedStock(QString &symbol, QString &name, const QVariantMap &values)
+    {
+        symbol = values.value(QStringLiteral("stockSymbol")).toString().trimmed().toUpper();
+        name = values.value(QStringLiteral("stockName")).toString();
+        if (name.isEmpty())
+            name = symbol;
+        return !symbol.isEmpty();
+    }
+
     std::optional<Record> find(const QString &id) const
     {
         if (id.isEmpty())

@@ -7,6 +7,7 @@
 #include "core/firebase/timestamp.h"
 #include "fakeclock.h"
 #include "qmltestoverrides.h"
+#include "research_kinds_seed.h"
 
 #include <QtQml/qqml.h>
 
@@ -73,6 +74,7 @@ private:
                 {"minorSupport", 250}, {"minorResistance", 270}, {"majorSupport", 240}, {"majorResistance", 300},
                 {"riskRewardRatio", ""}, {"tradeType", "swing"}, {"keyObservations", ""}, {"isPublished", false},
                 {"createdAt", at(3)}, {"createdBy", ""}});
+        test::seedResearchKinds(*db);
     }
 };
 

@@ -17,6 +17,8 @@ Rectangle {
     property string dateText
     // Badges after the status one: [{text, tone}].
     property var badges: []
+    // A kind that shows the status in its own badge row turns this off.
+    property bool statusInHeader: true
     default property alias body: bodyColumn.data
 
     // The editor page whose act() takes the menu's choice.
@@ -47,6 +49,7 @@ Rectangle {
                     AppText { text: card.heading; style: AppTextStyle.text16Bold.textPrimary; anchors.verticalCenter: parent.verticalCenter }
                     ResearchStatusBadge {
                         objectName: "statusBadge"
+                        visible: card.statusInHeader
                         anchors.verticalCenter: parent.verticalCenter
                         text: card.item && card.item.isPublished ? "Published" : "Draft"
                         tone: card.item && card.item.isPublished ? AppColors.gain : AppColors.textTertiary

@@ -36,6 +36,8 @@ Page {
         return rows
     }
 
+    // A card's price ("Rs. " and two decimals).
+    function price(value) { return editor ? editor.price(value) : "" }
     function act(action, item) {
         if (action === "edit")
             openSheet(item.id)
@@ -52,7 +54,7 @@ Page {
         })
     }
     function confirmDelete(item) {
-        const question = "Delete " + item.stockSymbol + "?"
+        const question = (page.texts.deleteQuestion ?? "Delete ") + (item.stockSymbol ?? item.symbol) + "?"
         const asked = page.DesktopLayout.isActive
             ? DeskDialogs.showDeskConfirm(page, "Delete", question, page.texts.deleteTitle, { destructive: true })
             : AppDialogs.showDeleteConfirmation(page, question, page.texts.deleteTitle)

@@ -5,8 +5,8 @@ import Tessaron.Theme
 import Tessaron.Kit
 
 // One declared field of the sheet: its section heading (or the room of the
-// one beside it), then a choice row, a number or a text input, and the
-// field's problem under it.
+// one beside it), then a choice row, a drop-down, a check box, a number or a
+// text input (a hint under it when declared), and the field's problem under it.
 Column {
     id: input
     objectName: "field_" + (field ? field.key : "")
@@ -16,8 +16,10 @@ Column {
     property bool headed: false
     property string initial
     property string chosen
+    property bool checked: false
     property string problem
     readonly property string text: field && field.lines > 1 ? area.text : line.text
+    readonly property bool typed: field.type === "number" || field.type === "text"
 
     signal choose(string value)
     signal submitted()
@@ -65,7 +67,7 @@ Column {
     TextField {
         id: line
         objectName: "input_" + input.field.key
-        visible: input.field.type !== "choice" && !(input.field.lines > 1)
+        visible: input.typed && !(input.field.lines > 1)
         width: parent.width
         height: 48
         text: input.initial
@@ -104,6 +106,60 @@ Column {
             border.width: parent.activeFocus ? 2 : 1
             border.color: parent.activeFocus ? AppColors.brandGreen : AppColors.border
         }
+    }
+    ComboBox {
+        id: dropdown
+        objectName: "dropdown_" + input.field.key
+        visible: input.field.type === "dropdown"
+        width: parent.width
+        height: 48
+        model: input.field.type === "dropdown" ? input.field.options : []
+        textRole: "label"
+        valueRole: "value"
+        currentIndex: (input.field.options ?? []).findIndex(o => o.value === input.chosen)
+        // A stored value the list lacks shows as it is, none chosen the hint.
+        displayText: currentIndex >= 0 ? currentText : input.chosen !== "" ? input.chosen : (input.field.hint ?? "")
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: input.field.label
+        onActivated: index => input.choose(input.field.options[index].value)
+        contentItem: AppText {
+            leftPadding: 12
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: dropdown.displayText
+            style: dropdown.currentIndex >= 0 || input.chosen !== "" ? AppTextStyle.text14Regular.textPrimary
+                                                                     : AppTextStyle.text14Regular.textTertiary
+        }
+        background: Rectangle {
+            radius: 10
+            color: AppColors.surface
+            border.width: dropdown.visualFocus ? 2 : 1
+            border.color: dropdown.visualFocus ? AppColors.brandGreen : AppColors.border
+        }
+    }
+    CheckBox {
+        objectName: "check_" + input.field.key
+        visible: input.field.type === "check"
+        width: parent.width
+        checked: input.checked
+        text: input.field.label
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: input.field.label
+        onToggled: input.choose(checked ? "true" : "")
+        contentItem: AppText {
+            leftPadding: parent.indicator.width + parent.spacing
+            verticalAlignment: Text.AlignVCenter
+            text: parent.text
+            style: AppTextStyle.text14Regular.textPrimary
+        }
+    }
+    AppText {
+        objectName: "hint_" + input.field.key
+        visible: input.typed && (input.field.hint ?? "") !== ""
+        width: parent.width
+        text: input.field.hint ?? ""
+        wrapMode: Text.WordWrap
+        style: AppTextStyle.text12Regular.textTertiary
     }
     AppText {
         objectName: "problem_" + input.field.key

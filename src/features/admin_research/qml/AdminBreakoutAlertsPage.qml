@@ -1,0 +1,54 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.PremiumContent
+import Tessaron.AdminResearch
+
+// "/admin/breakout-alerts": the staff's breakout alerts, drafts too.
+ResearchEditorPage {
+    id: page
+    objectName: "adminBreakoutAlertsPage"
+    editor: editorWatch.value
+
+    BreakoutAlertsEditorWatch { id: editorWatch }
+
+    card: ResearchEditorCard {
+        id: card
+        objectName: "breakoutAlertsEditorCard"
+        frame: page
+        heading: item ? item.symbol : ""
+        subheading: item ? item.stockName : ""
+        statusInHeader: false
+
+        Row {
+            objectName: "alertBadges"
+            spacing: 8
+            RiskBadge { risk: card.item ? card.item.risk : "medium" }
+            AlertStatusBadge { status: card.item ? card.item.status : "active" }
+            ResearchStatusBadge {
+                objectName: "statusBadge"
+                text: card.item && card.item.isPublished ? "Published" : "Draft"
+                tone: card.item && card.item.isPublished ? AppColors.gain : AppColors.textTertiary
+            }
+        }
+        // Buy level and stop loss in whole rupees, the first target with two decimals.
+        ResearchLevelBox {
+            objectName: "tradePlan"
+            columns: 3
+            levels: card.item ? [
+                { caption: "Buy", text: "Rs. " + Math.round(card.item.buyLevel), tone: "#009E72" },
+                { caption: "SL", text: "Rs. " + Math.round(card.item.stopLoss), tone: AppColors.loss },
+                { caption: "Target", text: card.item.firstTargetDisplay, tone: AppColors.gain }
+            ] : []
+        }
+        AppText {
+            objectName: "pattern"
+            visible: text !== ""
+            width: parent.width
+            elide: Text.ElideRight
+            text: card.item ? card.item.pattern : ""
+            style: AppTextStyle.text12Regular.textSecondary
+        }
+    }
+}
