@@ -71,8 +71,7 @@ void seedResearchKinds(FakeFirestore &db)
         fields.insert("isPublished", published);
         fields.insert("createdAt", at(4));
         fields.insert("createdBy", "staff");
-        if (published)
-            fields.insert("publishedAt", at(1));
+        fields.insert("publishedAt", published ? at(1) : QVariant());
         db.putDocument(itemsOf(QLatin1String(kind)) + QLatin1String(id), fields);
     };
     put("stocks_near_support", "published",
@@ -92,8 +91,8 @@ void seedResearchKinds(FakeFirestore &db)
             {"entryPrice", 395}, {"targetLevels", QVariantList {450, 480}}},
         true);
     put("breakable_resistance", "draft",
-        {{"date", at(2)}, {"stockSymbol", "UPPER"}, {"stockName", "Upper Tamakoshi"}, {"closingResistance", 0},
-            {"nextResistance", 0}, {"closingSupport", 0}, {"nextSupport", 0}},
+        {{"date", at(2)}, {"stockSymbol", "UPPER"}, {"stockName", "Upper Tamakoshi"}, {"breakableResistanceLevel", 0},
+            {"closingResistance", 0}, {"nextResistance", 0}, {"closingSupport", 0}, {"nextSupport", 0}},
         false);
     put("strong_consolidation", "published",
         {{"date", at(1)}, {"stockSymbol", "SHIVM"}, {"stockName", "Shivam Cements"}, {"consolidationRangeLower", 520},
@@ -102,7 +101,8 @@ void seedResearchKinds(FakeFirestore &db)
         true);
     put("strong_consolidation", "draft",
         {{"date", at(2)}, {"stockSymbol", "API"}, {"stockName", "API Power"}, {"consolidationRangeLower", 200},
-            {"consolidationRangeUpper", 220}, {"consolidationDays", 0}, {"upperRangeTouches", 2}},
+            {"consolidationRangeUpper", 220}, {"nextSupport", 0}, {"nextResistance", 0}, {"consolidationDays", 0},
+            {"upperRangeTouches", 2}},
         false);
     put("breakout_stock", "published",
         {{"date", at(1)}, {"stockSymbol", "NTC"}, {"stockName", "Nepal Telecom"}, {"breakoutLevel", 900},
@@ -112,7 +112,7 @@ void seedResearchKinds(FakeFirestore &db)
         true);
     put("breakout_stock", "draft",
         {{"date", at(2)}, {"stockSymbol", "CHCL"}, {"stockName", "Chilime Hydropower"}, {"breakoutLevel", 0},
-            {"nextResistance", 0}, {"closingSupport", 0}, {"breakoutType", "Retest Done"}},
+            {"nextResistance", 0}, {"closingSupport", 0}, {"nextSupport", 0}, {"breakoutType", "Retest Done"}},
         false);
     put("breakout_alerts", "published",
         {{"symbol", "NABIL"}, {"stockName", "Nabil Bank Limited"}, {"pattern", "Cup and Handle"}, {"buyLevel", 380.6},

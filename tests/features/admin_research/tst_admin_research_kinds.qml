@@ -127,10 +127,9 @@ TestCase {
         closeForms()
     }
 
-    function test_stocksNearSupport_cardLadder_andRequiredLevels_data() { return [{ tag: "mobile", desktop: false }, { tag: "desktop", desktop: true }] }
-    function test_stocksNearSupport_cardLadder_andRequiredLevels(data) {
+    function test_stocksNearSupport_cardLadder() {
         const kind = kinds[0]
-        const page = openKind(kind, data.desktop)
+        const page = openKind(kind, false)
         const published = cardOf(page, kind.card, "NABIL")
         compare(texts(published, "level"), ["Rs. 500.00", "Rs. 540.50", "Rs. 480.00", "Rs. 600.00", "Rs. 0.00", "Rs. 650.00"])
         compare(texts(published, "supportTypeChip"), ["Swing Low Support"])
@@ -139,9 +138,14 @@ TestCase {
         compare(shown(draft, "nextLevels").length, 0, "both next levels 0: no box")
         compare(shown(draft, "supportTypeChip").length, 0)
         compare(texts(draft, "trendChip"), ["Sideways"])
+    }
 
-        const form = openForm(page, "draft")
-        compare(input(form, "nextSupport").text, "")
+    function test_stocksNearSupport_requiredLevels_data() { return [{ tag: "mobile", desktop: false }, { tag: "desktop", desktop: true }] }
+    function test_stocksNearSupport_requiredLevels(data) {
+        const kind = kinds[0]
+        const page = openKind(kind, data.desktop)
+        let form = openForm(page, "draft")
+        compare(input(form, "nextSupport").text, "", "0 opens empty")
         compare(input(form, "majorSupport").text, "240.0")
         compare(findChild(form, "dropdown_trendDirection").displayText, "Sideways")
         compare(findChild(form, "dropdown_supportType").displayText, "Select support type")
@@ -151,16 +155,24 @@ TestCase {
         compare(findChild(form, "problem_nextSupport").text, "Required")
         compare(findChild(form, "problem_immediateSupport").text, "Invalid")
         compare(shown(form, "problem_entryPrice").length, 0)
+        compare(ResearchKinds.stored(kind.kind, "draft", "immediateSupport"), "250", "nothing written")
 
-        input(form, "immediateSupport").text = "255"
-        input(form, "nextSupport").text = "230"
+        form = openForm(page, "")
+        const symbol = data.desktop ? "UPPER" : "NICA"
+        form.symbol = symbol
+        form.stockName = symbol + " Limited"
+        for (const key of ["immediateSupport", "immediateResistance", "majorSupport", "majorResistance", "nextSupport"])
+            input(form, key).text = "250"
         input(form, "nextResistance").text = "0"
         findChild(form, "dropdown_supportType").activated(2)
         submitted(form)
-        tryVerify(() => ResearchKinds.stored(kind.kind, "draft", "immediateSupport") === "255", 3000)
-        compare(ResearchKinds.stored(kind.kind, "draft", "supportType"), "Trendline Support")
-        compare(ResearchKinds.stored(kind.kind, "draft", "trendDirection"), "Sideways")
-        compare(ResearchKinds.stored(kind.kind, "draft", "nextSupport"), "230")
+        tryVerify(() => ResearchKinds.idsOf(kind.kind, symbol).length === 1, 3000)
+        const id = ResearchKinds.idsOf(kind.kind, symbol)[0]
+        compare(ResearchKinds.stored(kind.kind, id, "supportType"), "Trendline Support")
+        compare(ResearchKinds.stored(kind.kind, id, "trendDirection"), "")
+        compare(ResearchKinds.stored(kind.kind, id, "entryPrice"), "0")
+        tryVerify(() => cardOf(page, kind.card, symbol) !== undefined, 3000)
+        compare(shown(cardOf(page, kind.card, symbol), "nextLevels").length, 1, "one next level above 0: the box")
     }
 
     function test_levelCards_showTheirBoxes() {
@@ -200,7 +212,8 @@ TestCase {
         tryVerify(() => ResearchKinds.stored(kind.kind, "draft", "consolidationDays") === "12", 3000)
     }
 
-    function test_breakoutStock_checksAndStage() {
+    // Named to run after the card tests (tests run in name order): it edits a seeded item.
+    function test_sheet_breakoutStock_checksAndStage() {
         const kind = kinds[3]
         const page = openKind(kind, false)
         const form = openForm(page, "published")
@@ -208,8 +221,10 @@ TestCase {
         verify(!findChild(form, "check_trendConfirmation").checked)
         compare(findChild(form, "dropdown_breakoutType").displayText, "Fresh Breakout")
         compare(input(form, "dayLow").text, "", "0 opens empty")
-        mouseClick(findChild(form, "check_trendConfirmation"))
-        mouseClick(findChild(form, "check_emaConfirmation"))
+        for (const key of ["trendConfirmation", "emaConfirmation"]) {
+            findChild(form, "check_" + key).forceActiveFocus()
+            keyClick(Qt.Key_Space) // the space bar flips a focused box
+        }
         findChild(form, "dropdown_breakoutType").activated(1)
         submitted(form)
         tryVerify(() => ResearchKinds.stored(kind.kind, "published", "breakoutType") === "Retest Done", 3000)

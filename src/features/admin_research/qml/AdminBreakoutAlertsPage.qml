@@ -32,14 +32,14 @@ ResearchEditorPage {
                 tone: card.item && card.item.isPublished ? AppColors.gain : AppColors.textTertiary
             }
         }
-        // Buy level and stop loss in whole rupees, the first target with two decimals.
+        // Buy level and stop loss in whole rupees, the first target as a card price.
         ResearchLevelBox {
             objectName: "tradePlan"
             columns: 3
             levels: card.item ? [
                 { caption: "Buy", text: "Rs. " + Math.round(card.item.buyLevel), tone: "#009E72" },
                 { caption: "SL", text: "Rs. " + Math.round(card.item.stopLoss), tone: AppColors.loss },
-                { caption: "Target", text: card.item.firstTargetDisplay, tone: AppColors.gain }
+                { caption: "Target", text: card.item.targets.length > 0 ? page.price(card.item.targets[0]) : "N/A", tone: AppColors.gain }
             ] : []
         }
         AppText {

@@ -32,7 +32,7 @@ ResearchEditorPage {
                 AppText { text: "Range: "; style: AppTextStyle.text13Regular.textSecondary }
                 AppText {
                     objectName: "rangeText"
-                    text: card.item ? card.item.consolidationRangeDisplay : ""
+                    text: card.item ? page.price(card.item.consolidationRangeLower) + " - " + page.price(card.item.consolidationRangeUpper) : ""
                     style: AppTextStyle.text14Bold
                     color: AppColors.brandGreen
                 }

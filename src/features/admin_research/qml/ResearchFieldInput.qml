@@ -19,7 +19,7 @@ Column {
     property bool checked: false
     property string problem
     readonly property string text: field && field.lines > 1 ? area.text : line.text
-    readonly property bool typed: field.type === "number" || field.type === "text"
+    readonly property bool typed: field ? field.type === "number" || field.type === "text" : false
 
     signal choose(string value)
     signal submitted()
@@ -35,7 +35,7 @@ Column {
         width: parent.width
         spacing: 10
         Repeater {
-            model: input.field.options ?? []
+            model: input.field.type === "choice" ? input.field.options : []
             delegate: ItemDelegate {
                 required property var modelData
                 readonly property bool selected: input.chosen === modelData.value
