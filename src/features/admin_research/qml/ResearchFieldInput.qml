@@ -77,6 +77,8 @@ Column {
         inputMethodHints: input.field.type === "number" ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
         leftPadding: 12
         rightPadding: 12
+        // Room for the label once it floats above the text.
+        topPadding: text !== "" ? 18 : 6
         Accessible.name: input.field.label
         onAccepted: input.submitted()
         background: Rectangle {
@@ -84,6 +86,7 @@ Column {
             color: AppColors.surface
             border.width: parent.activeFocus || input.problem !== "" ? 2 : 1
             border.color: input.problem !== "" ? AppColors.loss : parent.activeFocus ? AppColors.brandGreen : AppColors.border
+            ResearchFloatingLabel { owner: line; text: input.field.label }
         }
     }
     TextArea {
@@ -99,12 +102,14 @@ Column {
         wrapMode: TextEdit.Wrap
         leftPadding: 12
         rightPadding: 12
+        topPadding: text !== "" ? 22 : 8
         Accessible.name: input.field.label
         background: Rectangle {
             radius: 10
             color: AppColors.surface
             border.width: parent.activeFocus ? 2 : 1
             border.color: parent.activeFocus ? AppColors.brandGreen : AppColors.border
+            ResearchFloatingLabel { owner: area; text: input.field.label }
         }
     }
     ComboBox {
@@ -124,11 +129,19 @@ Column {
         onActivated: index => input.choose(input.field.options[index].value)
         contentItem: AppText {
             leftPadding: 12
+            rightPadding: 36
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             text: dropdown.displayText
             style: dropdown.currentIndex >= 0 || input.chosen !== "" ? AppTextStyle.text14Regular.textPrimary
                                                                      : AppTextStyle.text14Regular.textTertiary
+        }
+        indicator: AppIcon {
+            x: dropdown.width - width - 12
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron-down"
+            size: 18
+            color: AppColors.textSecondary
         }
         background: Rectangle {
             radius: 10
