@@ -285,4 +285,18 @@ TestCase {
         verify(!ResearchKinds.isSet(kind.kind, id, "technicalAnalysis"))
         tryVerify(() => cardOf(page, kind.card, symbol) !== undefined, 3000)
     }
+
+    // Named to run last: it deletes a seeded alert.
+    function test_z_delete_asksForTheAlertsSymbol() {
+        const kind = kinds[4]
+        const page = openKind(kind, false)
+        page.confirmDelete(cardOf(page, kind.card, "HIDCL").item)
+        let content = null
+        tryVerify(() => (content = findChild(overlay(), "appDialogContent")) !== null && content.parent.opacity === 1, 2000)
+        compare(findChild(content, "appDialogTitle").text, "Delete Alert")
+        compare(findChild(content, "appDialogMessage").text, "Delete alert for HIDCL?")
+        mouseClick(findChild(content, "appDialogPrimary"))
+        tryVerify(() => ResearchKinds.idsOf(kind.kind, "HIDCL").length === 0, 3000)
+        tryVerify(() => cardOf(page, kind.card, "HIDCL") === undefined, 3000)
+    }
 }
