@@ -125,12 +125,8 @@ public:
         const std::optional<Record> stored = find(id);
         Record item = stored.value_or(Record {});
         if constexpr (requires { item.stockSymbol; }) {
-            item.stockSymbol = values.value(QStringLiteral("stockSymbol")).toString().trimmed().toUpper();
-            item.stockName = values.value(QStringLiteral("stockName")).toString();
-            if (item.stockSymbol.isEmpty())
+            if (!pickedStock(item.stockSymbol, item.stockName, values))
                 co_return answer(false, QStringLiteral("Please select a stock"));
-            if (item.stockName.isEmpty())
-                item.stockName = item.stockSymbol;
         }
         if constexpr (requires { item.symbol; }) {
             if (!pickedStock(item.symbol, item.stockName, values))
@@ -191,8 +187,8 @@ public:
     }
 
 private:
-    // A kind whose stock is its `symbol`: the sheet's stock, upper-cased, the
-    // name falling back to the symbol; false when none was picked.
+    // The sheet's stock into the item's symbol (upper-cased) and name (the
+    // symbol when the stock has none); false when none was picked.
     static bool pickedStock(QString &symbol, QString &name, const QVariantMap &values)
     {
         symbol = values.value(QStringLiteral("stockSymbol")).toString().trimmed().toUpper();
