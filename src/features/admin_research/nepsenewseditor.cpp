@@ -24,7 +24,7 @@ QVariantList NepseNewsKind::fields()
 {
     using researchform::field;
     const QString text = QStringLiteral("text");
-    QVariantMap impact = field(QStringLiteral("impactType"), QStringLiteral("Impact Type"), QStringLiteral("menu"));
+    QVariantMap impact = field(QStringLiteral("impactType"), QStringLiteral("Impact Type"), QStringLiteral("dropdown"));
     QVariantList options;
     const QStringList labels {QStringLiteral("Positive"), QStringLiteral("Negative"), QStringLiteral("Neutral")};
     for (int i = 0; i < labels.size(); ++i)
@@ -32,9 +32,9 @@ QVariantList NepseNewsKind::fields()
             QVariantMap {{QStringLiteral("value"), impactTypeNames()[i]}, {QStringLiteral("label"), labels[i]}});
     impact.insert(QStringLiteral("options"), options);
     QVariantMap sectors = field(QStringLiteral("affectedSectors"), QStringLiteral("Affected Sectors"), text);
-    sectors.insert(QStringLiteral("note"), QStringLiteral("Comma-separated (e.g., Banking, Insurance)"));
+    sectors.insert(QStringLiteral("hint"), QStringLiteral("Comma-separated (e.g., Banking, Insurance)"));
     QVariantMap stocks = field(QStringLiteral("affectedStocks"), QStringLiteral("Affected Stocks"), text);
-    stocks.insert(QStringLiteral("note"), QStringLiteral("Comma-separated (e.g., NABIL, NIC)"));
+    stocks.insert(QStringLiteral("hint"), QStringLiteral("Comma-separated (e.g., NABIL, NIC)"));
     QVariantMap source = field(QStringLiteral("sourceUrl"), QStringLiteral("Source URL (Optional)"), text);
     source.insert(QStringLiteral("address"), true);
     return {field(QStringLiteral("title"), QStringLiteral("Title"), text),

@@ -123,6 +123,10 @@ public:
             values.insert(QStringLiteral("stockSymbol"), item.stockSymbol);
             values.insert(QStringLiteral("stockName"), item.stockName);
         }
+        if constexpr (requires { item.symbol; }) {
+            values.insert(QStringLiteral("stockSymbol"), item.symbol);
+            values.insert(QStringLiteral("stockName"), item.stockName);
+        }
         if constexpr (requires { item.remarks; })
             values.insert(QStringLiteral("remarks"), item.remarks.value_or(QString()));
         if constexpr (requires { item.weekStartDate; }) {
@@ -144,12 +148,12 @@ public:
         const std::optional<Record> stored = find(id);
         Record item = stored.value_or(Record {});
         if constexpr (requires { item.stockSymbol; }) {
-            item.stockSymbol = values.value(QStringLiteral("stockSymbol")).toString().trimmed().toUpper();
-            item.stockName = values.value(QStringLiteral("stockName")).toString();
-            if (item.stockSymbol.isEmpty())
+            if (!pickedStock(item.stockSymbol, item.stockName, values))
                 co_return answer(false, QStringLiteral("Please select a stock"));
-            if (item.stockName.isEmpty())
-                item.stockName = item.stockSymbol;
+        }
+        if constexpr (requires { item.symbol; }) {
+            if (!pickedStock(item.symbol, item.stockName, values))
+                co_return answer(false, QStringLiteral("Please select a stock"));
         }
         if constexpr (requires { Kind::refusal(values); }) {
             if (const QString refused = Kind::refusal(values); !refused.isEmpty())
@@ -234,6 +238,17 @@ public:
     }
 
 private:
+    // The sheet's stock into the item's symbol (upper-cased) and name (the
+    // symbol when the stock has none); false when none was picked.
+    static bool pickedStock(QString &symbol, QString &name, const QVariantMap &values)
+    {
+        symbol = values.value(QStringLiteral("stockSymbol")).toString().trimmed().toUpper();
+        name = values.value(QStringLiteral("stockName")).toString();
+        if (name.isEmpty())
+            name = symbol;
+        return !symbol.isEmpty();
+    }
+
     std::optional<Record> find(const QString &id) const
     {
         if (id.isEmpty())

@@ -22,7 +22,7 @@ QVariantList SipStockKind::fields()
     const QString number = QStringLiteral("number");
     const QString text = QStringLiteral("text");
     QVariantMap reasons = field(QStringLiteral("reasons"), QStringLiteral("Reasons (one per line)"), text, 5);
-    reasons.insert(QStringLiteral("note"), QStringLiteral("Enter each reason on a new line"));
+    reasons.insert(QStringLiteral("hint"), QStringLiteral("Enter each reason on a new line"));
     return {field(QStringLiteral("suggestedSipAmount"), QStringLiteral("Suggested SIP Amount (Rs.)"), number),
         field(QStringLiteral("targetPrice"), QStringLiteral("Target Price (Rs.)"), number),
         field(QStringLiteral("targetDuration"), QStringLiteral("Target Duration (e.g., 3 years)"), text), reasons,

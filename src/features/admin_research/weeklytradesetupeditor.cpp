@@ -1,5 +1,6 @@
 #include "features/admin_research/weeklytradesetupeditor.h"
 
+#include "features/admin_research/researchentrytexts.h"
 #include "features/admin_research/researchform.h"
 
 namespace tessaron {
@@ -17,15 +18,8 @@ double &level(WeeklyTradeSetupModel &item, int index)
 
 QVariantMap WeeklyTradeSetupKind::texts()
 {
-    return {{QStringLiteral("title"), QStringLiteral("Weekly Trade Setups")},
-        {QStringLiteral("emptyTitle"), QStringLiteral("No Weekly Trade Setups")},
-        {QStringLiteral("emptyHint"), QStringLiteral("Tap + to add your first entry")},
-        {QStringLiteral("addTitle"), QStringLiteral("Add Weekly Trade Setup")},
-        {QStringLiteral("editTitle"), QStringLiteral("Edit Entry")},
-        {QStringLiteral("addButton"), QStringLiteral("Add")}, {QStringLiteral("editButton"), QStringLiteral("Update")},
-        {QStringLiteral("added"), QStringLiteral("Added")}, {QStringLiteral("updated"), QStringLiteral("Updated")},
-        {QStringLiteral("deleteTitle"), QStringLiteral("Delete Entry")}, {QStringLiteral("dated"), true},
-        {QStringLiteral("stock"), true}};
+    return researchentry::texts(QStringLiteral("Weekly Trade Setups"), QStringLiteral("No Weekly Trade Setups"),
+        QStringLiteral("Add Weekly Trade Setup"));
 }
 
 QVariantList WeeklyTradeSetupKind::fields()

@@ -64,7 +64,8 @@ QVariantList WeeklyWatchlistKind::rowFields()
 {
     using researchform::field;
     const QString number = QStringLiteral("number");
-    QVariantMap trigger = field(QStringLiteral("triggerType"), QStringLiteral("Trigger Type"), QStringLiteral("menu"));
+    QVariantMap trigger
+        = field(QStringLiteral("triggerType"), QStringLiteral("Trigger Type"), QStringLiteral("dropdown"));
     const QStringList labels {QStringLiteral("Breakout"), QStringLiteral("Sector Strength"),
         QStringLiteral("News Trigger"), QStringLiteral("Technical"), QStringLiteral("Accumulation")};
     QVariantList options;

@@ -80,6 +80,7 @@ struct BreakoutAlertModel {
     Q_PROPERTY(QString status READ statusName)
     Q_PROPERTY(QString reasoning MEMBER reasoning)
     Q_PROPERTY(QString technicalAnalysis READ technicalAnalysisText)
+    Q_PROPERTY(bool isPublished MEMBER isPublished)
     Q_PROPERTY(bool hasPublishedAt READ hasPublishedAt)
     Q_PROPERTY(QString publishedDateDisplay READ publishedDateDisplay)
     Q_PROPERTY(QString firstTargetDisplay READ firstTargetDisplay)

@@ -8,6 +8,7 @@
 #include "core/firebase/timestamp.h"
 #include "fakeclock.h"
 #include "qmltestoverrides.h"
+#include "research_kinds_seed.h"
 
 #include <QtQml/qqml.h>
 
@@ -144,6 +145,7 @@ private:
                 {"riskRewardRatio", ""}, {"tradeType", "swing"}, {"keyObservations", ""}, {"isPublished", false},
                 {"createdAt", at(3)}, {"createdBy", ""}});
         seedKinds(at);
+        test::seedResearchKinds(*db);
     }
 };
 

@@ -254,7 +254,7 @@ TestCase {
         const form = openForm(page, "")
         compare(shown(form, "stockBox").length, 0, "no stock on this sheet")
         compare(shown(form, "dateBox").length, 0)
-        compare(findChild(form, "menu_impactType").currentText, "Neutral")
+        compare(findChild(form, "dropdown_impactType").currentText, "Neutral")
         findChild(form, "input_title").text = "Bonus shares"
         findChild(form, "area_content").text = "A bank declares bonus shares."
         findChild(form, "area_marketImpact").text = "Banks up"

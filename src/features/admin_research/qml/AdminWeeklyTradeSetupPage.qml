@@ -21,38 +21,13 @@ ResearchEditorPage {
         dateText: item ? item.dateDisplay : ""
         badges: item ? [item.positional ? { text: "Positional", tone: "#7C3AED" } : { text: "Swing", tone: AppColors.brandGreen }] : []
 
-        Rectangle {
-            width: parent.width
-            height: levels.implicitHeight + 20
-            radius: 10
-            color: AppColors.container
-            Grid {
-                id: levels
-                x: 12
-                y: 10
-                width: parent.width - 24
-                columns: 2
-                rowSpacing: 10
-                Repeater {
-                    model: card.item ? [
-                        { caption: "Minor Support", value: card.item.minorSupport, tone: AppColors.gain },
-                        { caption: "Minor Resist.", value: card.item.minorResistance, tone: AppColors.loss },
-                        { caption: "Major Support", value: card.item.majorSupport, tone: Qt.alpha(AppColors.gain, 0.7) },
-                        { caption: "Major Resist.", value: card.item.majorResistance, tone: Qt.alpha(AppColors.loss, 0.7) }
-                    ] : []
-                    delegate: Column {
-                        required property var modelData
-                        width: levels.width / 2
-                        AppText { text: modelData.caption; style: AppTextStyle.text11Regular.textTertiary }
-                        AppText {
-                            objectName: "level"
-                            text: page.editor ? page.editor.price(modelData.value) : ""
-                            style: AppTextStyle.text14SemiBold
-                            color: modelData.tone
-                        }
-                    }
-                }
-            }
+        ResearchLevelBox {
+            levels: card.item ? [
+                { caption: "Minor Support", text: page.price(card.item.minorSupport), tone: AppColors.gain },
+                { caption: "Minor Resist.", text: page.price(card.item.minorResistance), tone: AppColors.loss },
+                { caption: "Major Support", text: page.price(card.item.majorSupport), tone: Qt.alpha(AppColors.gain, 0.7) },
+                { caption: "Major Resist.", text: page.price(card.item.majorResistance), tone: Qt.alpha(AppColors.loss, 0.7) }
+            ] : []
         }
         ResearchStatusBadge {
             objectName: "riskReward"

@@ -87,7 +87,7 @@ Column {
                       isPublished: publish.checked }
         for (let i = 0; i < inputs.count; ++i) {
             const row = inputs.itemAt(i)
-            out[row.field.key] = row.picks ? form.choice(row.field.key) : row.text
+            out[row.field.key] = row.typed ? row.text : form.choice(row.field.key)
         }
         if (form.texts.week === true) {
             out.weekStartDate = form.weekStart
@@ -187,7 +187,8 @@ Column {
                                                       && form.editor.fields[index - 1].section !== "")
                 width: modelData.half ? (form.width - 10) / 2 : form.width
                 initial: form.values[modelData.key] ?? ""
-                chosen: modelData.type === "choice" || modelData.type === "menu" ? form.choice(modelData.key) : ""
+                chosen: modelData.type === "choice" || modelData.type === "dropdown" ? form.choice(modelData.key) : ""
+                checked: modelData.type === "check" && [true, "true"].includes(form.choice(modelData.key))
                 problem: form.problems[modelData.key] ?? ""
                 onChoose: value => form.choose(modelData.key, value)
                 onSubmitted: form.submit()

@@ -22,7 +22,7 @@ Page {
     property var editor: null
     property Component card
     // The delete dialog's question; a kind without a stock asks by its own.
-    property var deleteQuestion: item => "Delete " + item.stockSymbol + "?"
+    property var deleteQuestion: item => (page.texts.deleteQuestion ?? "Delete ") + (item.stockSymbol ?? item.symbol) + "?"
     readonly property var texts: editor ? editor.texts : ({})
     readonly property var notifier: editor ? editor.list : null
     readonly property bool waiting: notifier === null || notifier.loading
@@ -38,6 +38,8 @@ Page {
         return rows
     }
 
+    // A card's price ("Rs. " and two decimals).
+    function price(value) { return editor ? editor.price(value) : "" }
     function act(action, item) {
         if (action === "edit")
             openSheet(item.id)

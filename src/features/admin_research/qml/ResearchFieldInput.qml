@@ -5,8 +5,8 @@ import Tessaron.Theme
 import Tessaron.Kit
 
 // One declared field of the sheet: its section heading (or the room of the
-// one beside it), then a choice row, a number or a text input, and the
-// field's problem under it.
+// one beside it), then a choice row, a drop-down, a check box, a number or a
+// text input (a hint under it when declared), and the field's problem under it.
 Column {
     id: input
     objectName: "field_" + (field ? field.key : "")
@@ -16,10 +16,10 @@ Column {
     property bool headed: false
     property string initial
     property string chosen
+    property bool checked: false
     property string problem
     readonly property string text: field && field.lines > 1 ? area.text : line.text
-    // A choice row or a drop-down: the form keeps its value.
-    readonly property bool picks: field && (field.type === "choice" || field.type === "menu")
+    readonly property bool typed: field ? field.type === "number" || field.type === "text" : false
 
     signal choose(string value)
     signal submitted()
@@ -65,20 +65,22 @@ Column {
     }
 
     AppText {
-        visible: input.field.type === "menu"
+        visible: input.field.type === "dropdown"
         text: input.field.label
         style: AppTextStyle.text12Regular.textSecondary
     }
     ComboBox {
-        id: menu
-        objectName: "menu_" + input.field.key
-        visible: input.field.type === "menu"
+        id: dropdown
+        objectName: "dropdown_" + input.field.key
+        visible: input.field.type === "dropdown"
         width: parent.width
         height: 48
-        model: input.field.options ?? []
+        model: input.field.type === "dropdown" ? input.field.options ?? [] : []
         textRole: "label"
         valueRole: "value"
         currentIndex: (input.field.options ?? []).findIndex(o => o.value === input.chosen)
+        // A stored value the list lacks shows as it is, none chosen the hint.
+        displayText: currentIndex >= 0 ? currentText : input.chosen !== "" ? input.chosen : (input.field.hint ?? "")
         focusPolicy: Qt.StrongFocus
         Accessible.name: input.field.label
         onActivated: index => input.choose(input.field.options[index].value)
@@ -87,17 +89,18 @@ Column {
         background: Rectangle {
             radius: 10
             color: AppColors.surface
-            border.width: menu.visualFocus ? 2 : 1
-            border.color: menu.visualFocus ? AppColors.brandGreen : AppColors.border
+            border.width: dropdown.visualFocus ? 2 : 1
+            border.color: dropdown.visualFocus ? AppColors.brandGreen : AppColors.border
         }
         contentItem: AppText {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
-            text: menu.displayText
-            style: AppTextStyle.text14Regular.textPrimary
+            text: dropdown.displayText
+            style: dropdown.currentIndex >= 0 || input.chosen !== "" ? AppTextStyle.text14Regular.textPrimary
+                                                                 : AppTextStyle.text14Regular.textTertiary
         }
         indicator: AppIcon {
-            x: menu.width - width - 12
+            x: dropdown.width - width - 12
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron-down"
             size: 16
@@ -106,8 +109,8 @@ Column {
         delegate: ItemDelegate {
             required property var modelData
             required property int index
-            width: menu.width
-            highlighted: menu.highlightedIndex === index
+            width: dropdown.width
+            highlighted: dropdown.highlightedIndex === index
             contentItem: AppText { text: modelData.label; style: AppTextStyle.text14Regular.textPrimary; verticalAlignment: Text.AlignVCenter }
             background: Rectangle { color: parent.highlighted ? AppColors.container : AppColors.card }
         }
@@ -117,7 +120,7 @@ Column {
     TextField {
         id: line
         objectName: "input_" + input.field.key
-        visible: !input.picks && !(input.field.lines > 1)
+        visible: input.typed && !(input.field.lines > 1)
         width: parent.width
         height: 48
         text: input.initial
@@ -160,13 +163,29 @@ Column {
         }
         ResearchFloatingLabel { visible: area.text !== ""; text: input.field.label }
     }
-    AppText {
-        objectName: "note_" + input.field.key
-        visible: (input.field.note ?? "") !== ""
+    CheckBox {
+        objectName: "check_" + input.field.key
+        visible: input.field.type === "check"
         width: parent.width
-        text: input.field.note ?? ""
+        checked: input.checked
+        text: input.field.label
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: input.field.label
+        onToggled: input.choose(checked ? "true" : "")
+        contentItem: AppText {
+            leftPadding: parent.indicator.width + parent.spacing
+            verticalAlignment: Text.AlignVCenter
+            text: parent.text
+            style: AppTextStyle.text14Regular.textPrimary
+        }
+    }
+    AppText {
+        objectName: "hint_" + input.field.key
+        visible: input.typed && (input.field.hint ?? "") !== ""
+        width: parent.width
+        text: input.field.hint ?? ""
         wrapMode: Text.WordWrap
-        style: AppTextStyle.text11Regular.textTertiary
+        style: AppTextStyle.text12Regular.textTertiary
     }
     AppText {
         objectName: "problem_" + input.field.key

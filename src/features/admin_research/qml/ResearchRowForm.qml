@@ -31,7 +31,7 @@ Column {
         const out = { symbol: rowForm.symbol, name: rowForm.stockName }
         for (let i = 0; i < inputs.count; ++i) {
             const input = inputs.itemAt(i)
-            out[input.field.key] = input.picks ? rowForm.choice(input.field.key) : input.text
+            out[input.field.key] = input.typed ? input.text : rowForm.choice(input.field.key)
         }
         return out
     }
@@ -71,7 +71,7 @@ Column {
                 field: modelData
                 width: modelData.half ? (rowForm.width - 10) / 2 : rowForm.width
                 initial: rowForm.values[modelData.key] ?? ""
-                chosen: picks ? rowForm.choice(modelData.key) : ""
+                chosen: typed ? "" : rowForm.choice(modelData.key)
                 problem: rowForm.problems[modelData.key] ?? ""
                 onChoose: value => {
                     const next = Object.assign({}, rowForm.choices)
