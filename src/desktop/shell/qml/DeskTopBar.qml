@@ -66,6 +66,7 @@ Rectangle {
             boxSize: 30
             iconSize: 19
             tooltip: bar.canGoBack ? "Back  (Ctrl [)" : ""
+            accessibleName: "Back"
             pressAction: bar.canGoBack ? () => bar.backRequested() : null
             color: bar.canGoBack ? DeskPalette.textSecondary : Qt.rgba(muted.r, muted.g, muted.b, 0.35)
         }
