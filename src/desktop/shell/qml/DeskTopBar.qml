@@ -123,6 +123,7 @@ Rectangle {
             objectName: "topBarNotifications"
             icon: "bell"
             tooltip: "Notifications"
+            accessibleName: bar.unreadCount >= 1 ? "Notifications, " + bar.unreadCount + " unread" : "Notifications"
             boxSize: 32
             iconSize: 17
             pressAction: () => bar.notificationsRequested()
