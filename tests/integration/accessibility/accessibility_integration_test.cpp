@@ -110,13 +110,15 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfThreeDesktopPagesHasARoleAndAName
         60s))
         << "the desktop home did not open; on " << router->currentLocation().toStdString();
 
+    // Each page with the item that shows once its desktop body is built.
     const struct {
         QString location;
         QString path;
+        QString body;
     } pages[] = {
-        {QStringLiteral("/home"), QStringLiteral("/home")},
-        {QStringLiteral("/volume-scanner"), QStringLiteral("/volume-scanner")},
-        {StockDetailRoute(symbol).location(), QStringLiteral("/stock-detail")},
+        {QStringLiteral("/home"), QStringLiteral("/home"), QStringLiteral("desktopHomePage")},
+        {QStringLiteral("/volume-scanner"), QStringLiteral("/volume-scanner"), QStringLiteral("volumeScannerDesk")},
+        {StockDetailRoute(symbol).location(), QStringLiteral("/stock-detail"), QStringLiteral("deskStockLoaded")},
     };
     for (const auto &page : pages) {
         SCOPED_TRACE(page.location.toStdString());
@@ -126,6 +128,8 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfThreeDesktopPagesHasARoleAndAName
         ASSERT_TRUE(test::waitUntil([&] { return router->top().path == page.path; }, 10s))
             << "on " << router->currentLocation().toStdString();
         EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+        const auto *body = root.findChild<QQuickItem *>(page.body);
+        EXPECT_TRUE(body && body->isVisible()) << page.body.toStdString() << " does not show";
         const QStringList unnamed = test::unnamedControls(root);
         EXPECT_TRUE(unnamed.isEmpty()) << unnamed.size() << " controls without a role or name:\n  "
                                        << unnamed.join(QStringLiteral("\n  ")).toStdString();

@@ -131,11 +131,9 @@ Control {
     Accessible.role: accessibleRole
     Accessible.name: accessibleName !== "" ? accessibleName : tooltip
     Accessible.description: accessibleName !== "" ? tooltip : ""
-    Accessible.focusable: interactive
     Accessible.selected: selected
     Accessible.checkable: checkable
     Accessible.checked: checked
-    Accessible.pressed: pressing
     Accessible.onPressAction: activate()
 
     ToolTip.text: tooltip

@@ -13,21 +13,15 @@ Item {
 
     readonly property bool last: index === table.rows.count - 1
     readonly property bool selected: typeof table.isSelected === "function" && !!table.isSelected(row)
-    // What assistive technology reads for the row: the first column value
-    // that reads as text (its role, else its sort key), else the row's symbol.
+    // What assistive technology reads for the row: its value in the table's
+    // name column (the symbol, mostly), else the row's symbol.
     readonly property string accessibleName: {
-        if (!row)
-            return ""
-        const shown = value => value !== undefined && value !== null && String(value) !== ""
-        const columns = table.rows.columns
-        for (let i = 0; i < columns.length; ++i) {
-            const column = columns[i]
-            const key = column.role || column.sortRole
-            const value = key ? row[key] : typeof column.sortKey === "function" ? column.sortKey(row) : undefined
-            if (shown(value))
-                return String(value)
-        }
-        return shown(row.symbol) ? String(row.symbol) : ""
+        const column = table.nameColumn
+        const key = column ? column.role || column.sortRole : ""
+        const value = !row || !column ? undefined : key ? row[key] : column.sortKey(row)
+        if (value !== undefined && value !== null && String(value) !== "")
+            return String(value)
+        return row && row.symbol ? String(row.symbol) : ""
     }
     readonly property real innerPadding: Math.min(Math.max(table.horizontalPadding - 4, 0), 100)
 
