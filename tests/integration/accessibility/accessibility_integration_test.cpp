@@ -79,7 +79,7 @@ protected:
     }
 };
 
-TEST_F(DesktopAccessibilityTest, EveryControlOfThreeDesktopPagesHasARoleAndAName)
+TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
 {
     const QJsonArray stocks = standin().request("GET", QStringLiteral("/api/stocks")).json()[u"stocks"].toArray();
     ASSERT_FALSE(stocks.isEmpty());
@@ -119,6 +119,16 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfThreeDesktopPagesHasARoleAndAName
         {QStringLiteral("/home"), QStringLiteral("/home"), QStringLiteral("desktopHomePage")},
         {QStringLiteral("/volume-scanner"), QStringLiteral("/volume-scanner"), QStringLiteral("volumeScannerDesk")},
         {StockDetailRoute(symbol).location(), QStringLiteral("/stock-detail"), QStringLiteral("deskStockLoaded")},
+        {QStringLiteral("/live-nepse"), QStringLiteral("/live-nepse"), QStringLiteral("deskLiveNepsePage")},
+        {QStringLiteral("/workspace"), QStringLiteral("/workspace"), QStringLiteral("deskWorkspacePage")},
+        {QStringLiteral("/settings"), QStringLiteral("/settings"), QStringLiteral("deskAccountWindow")},
+        {QStringLiteral("/notifications"), QStringLiteral("/notifications"), QStringLiteral("deskNotificationsPage")},
+        {QStringLiteral("/market-heatmap"), QStringLiteral("/market-heatmap"), QStringLiteral("deskMarketHeatmapPage")},
+        {QStringLiteral("/fundamental-scanner"), QStringLiteral("/fundamental-scanner"),
+            QStringLiteral("fundamentalDeskLoader")},
+        {QStringLiteral("/floor-sheet"), QStringLiteral("/floor-sheet"), QStringLiteral("deskFloorSheetPage")},
+        {QStringLiteral("/watchlist"), QStringLiteral("/watchlist"), QStringLiteral("deskWatchlistResults")},
+        {QStringLiteral("/portfolio"), QStringLiteral("/portfolio"), QStringLiteral("portfolioPage")},
     };
     for (const auto &page : pages) {
         SCOPED_TRACE(page.location.toStdString());
