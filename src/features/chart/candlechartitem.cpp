@@ -2,7 +2,10 @@
 
 #include "features/chart/candlechartnotifier.h"
 #include "features/chart/candlechartoverlay.h"
+#include "kits/desk/deskaccessible.h"
+#include "kits/desk/deskformat.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -320,6 +323,20 @@ void CandleChartItem::setInitialVisible(int count)
     viewMoved(true);
 }
 
+void CandleChartItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    updateAccessibleName();
+}
+
+void CandleChartItem::updateAccessibleName()
+{
+    const std::optional<Candle> last = m_series.last();
+    const QString subject = m_series.symbol() + QStringLiteral(" candles, ") + m_series.label();
+    setDeskAccessible(
+        *this, QAccessible::Chart, DeskFormat::chartName(subject, last ? std::optional(last->close) : std::nullopt));
+}
+
 void CandleChartItem::setSeries(const CandleSeries &series, bool intraday)
 {
     applySeries(series, intraday);
@@ -335,6 +352,7 @@ void CandleChartItem::applySeries(CandleSeries series, bool intraday)
     m_intraday = intraday;
     m_hasVolume = m_series.hasVolume();
     m_view.updateSeries(m_series);
+    updateAccessibleName();
     emit seriesChanged();
     emit viewChanged();
     if (replaced)

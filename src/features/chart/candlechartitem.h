@@ -134,11 +134,14 @@ Q_SIGNALS:
     void selectionClick();
 
 protected:
+    void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void updatePolish() override;
 
 private:
     void readNotifier();
+    // The series' symbol, timeframe and last close, for assistive technology.
+    void updateAccessibleName();
     void applySeries(CandleSeries series, bool intraday);
     void setColour(QColor &field, const QColor &colour);
     void viewMoved(bool changed);

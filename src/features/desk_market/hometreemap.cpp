@@ -1,9 +1,11 @@
 #include "features/desk_market/hometreemap.h"
 
+#include "kits/desk/deskaccessible.h"
 #include "kits/desk/deskformat.h"
 #include "kits/desk/deskpalette.h"
 #include "market/notifiers/stocknotifier.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -42,6 +44,18 @@ HomeTreemap::HomeTreemap(QQuickItem *parent) : QQuickPaintedItem(parent)
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAntialiasing(true);
+    connect(this, &HomeTreemap::layoutChanged, this, &HomeTreemap::updateAccessibleName);
+}
+
+void HomeTreemap::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    updateAccessibleName();
+}
+
+void HomeTreemap::updateAccessibleName()
+{
+    setDeskAccessible(*this, QAccessible::Graphic, QStringLiteral("Market heatmap of %1 stocks").arg(tileCount()));
 }
 
 HomeTreemap::~HomeTreemap() = default;

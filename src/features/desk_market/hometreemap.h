@@ -58,6 +58,7 @@ Q_SIGNALS:
     void tileClicked(const QString &symbol);
 
 protected:
+    void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void hoverMoveEvent(QHoverEvent *event) override;
@@ -67,6 +68,7 @@ protected:
 
 private:
     void stocksUpdated();
+    void updateAccessibleName();
     void rebuildGroups();
     void relayout();
     void setHover(std::optional<int> tile, std::optional<QPointF> at);

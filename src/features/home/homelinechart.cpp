@@ -1,9 +1,11 @@
 #include "features/home/homelinechart.h"
 
 #include "core/time/markettime.h"
+#include "kits/desk/deskaccessible.h"
 #include "kits/desk/deskaxis.h"
 #include "kits/desk/deskformat.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QHoverEvent>
@@ -182,6 +184,28 @@ HomeIndexLineChart::HomeIndexLineChart(QQuickItem *parent) : QQuickPaintedItem(p
     setAcceptHoverEvents(true);
     setCursor(QCursor(Qt::CrossCursor));
     connect(this, &HomeIndexLineChart::lookChanged, this, [this] { update(); });
+    connect(this, &HomeIndexLineChart::pointsChanged, this, &HomeIndexLineChart::updateAccessibleName);
+}
+
+void HomeIndexLineChart::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    updateAccessibleName();
+}
+
+void HomeIndexLineChart::setSubject(const QString &subject)
+{
+    if (subject == m_subject)
+        return;
+    m_subject = subject;
+    Q_EMIT subjectChanged();
+    updateAccessibleName();
+}
+
+void HomeIndexLineChart::updateAccessibleName()
+{
+    const std::optional<double> last = m_values.isEmpty() ? std::nullopt : std::optional(m_values.constLast());
+    setDeskAccessible(*this, QAccessible::Chart, DeskFormat::chartName(m_subject, last));
 }
 
 QVariantList HomeIndexLineChart::points() const

@@ -61,6 +61,8 @@ class HomeIndexLineChart : public QQuickPaintedItem {
     Q_PROPERTY(QVariantList points READ points WRITE setPoints NOTIFY pointsChanged)
     Q_PROPERTY(QVariantList timestamps READ timestamps WRITE setTimestamps NOTIFY pointsChanged)
     Q_PROPERTY(QString range MEMBER m_range NOTIFY lookChanged)
+    // What it shows ("NEPSE Index, 1D"): with the last value, its accessible name.
+    Q_PROPERTY(QString subject READ subject WRITE setSubject NOTIFY subjectChanged)
     Q_PROPERTY(double reference MEMBER m_reference NOTIFY lookChanged)
     Q_PROPERTY(QColor lineColor MEMBER m_lineColor NOTIFY lookChanged)
     Q_PROPERTY(int hoveredIndex READ hoveredIndex NOTIFY hoveredIndexChanged)
@@ -88,6 +90,8 @@ public:
     void setTimestamps(const QVariantList &timestamps);
     void setSeries(QList<double> values, QList<qint64> timestamps);
     int hoveredIndex() const { return m_hovered.value_or(-1); }
+    const QString &subject() const { return m_subject; }
+    void setSubject(const QString &subject);
     // A pointer at `x` (QML and benches); a negative x leaves the chart.
     Q_INVOKABLE void hoverAt(double x);
 
@@ -97,13 +101,16 @@ Q_SIGNALS:
     void pointsChanged();
     void lookChanged();
     void hoveredIndexChanged();
+    void subjectChanged();
 
 protected:
+    void componentComplete() override;
     void hoverMoveEvent(QHoverEvent *event) override;
     void hoverLeaveEvent(QHoverEvent *event) override;
 
 private:
     void setHovered(std::optional<int> index);
+    void updateAccessibleName();
     QFont tagFont() const;
     double tagHeight() const;
     void paintTag(QPainter &painter, const QRectF &plot, double y, const QString &text, const QColor &fill,
@@ -113,6 +120,7 @@ private:
     QList<double> m_values;
     QList<qint64> m_times;
     QString m_range = QStringLiteral("1D");
+    QString m_subject;
     double m_reference = 0;
     QColor m_lineColor = QColor(0x3b82f6);
     std::optional<int> m_hovered;

@@ -1,8 +1,10 @@
 #include "features/seasonality/deskseasoncharts.h"
 
 #include "features/seasonality/seasonalitykit.h"
+#include "kits/desk/deskaccessible.h"
 #include "kits/desk/deskformat.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -204,6 +206,19 @@ void DeskSeasonHeatmap::setGridValue(SeasonalityGrid grid)
     prepareTexts();
     Q_EMIT gridChanged();
     invalidate();
+    updateAccessibleName();
+}
+
+void DeskSeasonHeatmap::componentComplete()
+{
+    SeasonCanvas::componentComplete();
+    updateAccessibleName();
+}
+
+void DeskSeasonHeatmap::updateAccessibleName()
+{
+    setDeskAccessible(*this, QAccessible::Table,
+        QStringLiteral("Seasonality heatmap of %1 rows by %2 months").arg(m_rows.size()).arg(m_months.size()));
 }
 
 double DeskSeasonHeatmap::contentHeight() const

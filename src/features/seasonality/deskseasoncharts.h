@@ -87,7 +87,11 @@ public:
 Q_SIGNALS:
     void gridChanged();
 
+protected:
+    void componentComplete() override;
+
 private:
+    void updateAccessibleName();
     std::optional<std::pair<int, int>> placeAt(double x, double y) const;
     void paintGrid(QPainter &p);
     void prepareTexts();

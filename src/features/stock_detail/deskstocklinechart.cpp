@@ -4,10 +4,12 @@
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
 #include "core/time/markettime.h"
+#include "kits/desk/deskaccessible.h"
 #include "kits/desk/deskformat.h"
 #include "kits/desk/deskpalette.h"
 #include "kits/desk/desktext.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QHoverEvent>
@@ -255,6 +257,28 @@ DeskStockLineChart::DeskStockLineChart(QQuickItem *parent)
     };
     connect(this, &DeskStockLineChart::lookChanged, this, repaint);
     connect(this, &DeskStockLineChart::pointsChanged, this, repaint);
+    connect(this, &DeskStockLineChart::pointsChanged, this, &DeskStockLineChart::updateAccessibleName);
+}
+
+void DeskStockLineChart::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    updateAccessibleName();
+}
+
+void DeskStockLineChart::setSubject(const QString &subject)
+{
+    if (subject == m_subject)
+        return;
+    m_subject = subject;
+    Q_EMIT subjectChanged();
+    updateAccessibleName();
+}
+
+void DeskStockLineChart::updateAccessibleName()
+{
+    const std::optional<double> last = m_prices.isEmpty() ? std::nullopt : std::optional(m_prices.constLast());
+    setDeskAccessible(*this, QAccessible::Chart, DeskFormat::chartName(m_subject, last));
 }
 
 QVariantList DeskStockLineChart::points() const

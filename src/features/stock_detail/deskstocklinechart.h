@@ -74,6 +74,8 @@ class DeskStockLineChart : public QQuickPaintedItem {
     Q_PROPERTY(QVariantList points READ points WRITE setPoints NOTIFY pointsChanged)
     Q_PROPERTY(QStringList labels MEMBER m_labels NOTIFY pointsChanged)
     Q_PROPERTY(QString timeframe READ timeframeText WRITE setTimeframeText NOTIFY pointsChanged)
+    // What it shows ("NABIL price, 1D"): with the last price, its accessible name.
+    Q_PROPERTY(QString subject READ subject WRITE setSubject NOTIFY subjectChanged)
     Q_PROPERTY(QColor lineColor MEMBER m_lineColor NOTIFY lookChanged)
     // Drawn on 1D only; 0 or less: none.
     Q_PROPERTY(double previousClose MEMBER m_previousClose NOTIFY lookChanged)
@@ -89,6 +91,8 @@ public:
     QString timeframeText() const { return stockChartTimeframeText(m_timeframe); }
     void setTimeframeText(const QString &text);
     int hoveredIndex() const { return m_hovered.value_or(-1); }
+    const QString &subject() const { return m_subject; }
+    void setSubject(const QString &subject);
     std::optional<double> reference() const;
     // A pointer at `x` (tests and benches); a negative x leaves the chart.
     Q_INVOKABLE void hoverAt(double x);
@@ -101,18 +105,22 @@ Q_SIGNALS:
     void pointsChanged();
     void lookChanged();
     void hoveredIndexChanged();
+    void subjectChanged();
 
 protected:
+    void componentComplete() override;
     void hoverMoveEvent(QHoverEvent *event) override;
     void hoverLeaveEvent(QHoverEvent *event) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     void setHovered(std::optional<int> index);
+    void updateAccessibleName();
     QDateTime now() const;
 
     QList<double> m_prices;
     QStringList m_labels;
+    QString m_subject;
     StockChartTimeframe m_timeframe = StockChartTimeframe::d1;
     QColor m_lineColor = QColor(0x60a5fa);
     double m_previousClose = 0;

@@ -314,6 +314,11 @@ QDateTime DeskFormatSingleton::now() const
     return m_clock->now();
 }
 
+QString DeskFormat::chartName(const QString &subject, std::optional<double> last)
+{
+    return subject + (usable(last) ? QStringLiteral(": last ") + price(last) : QStringLiteral(": no data"));
+}
+
 QString DeskFormatSingleton::price(const QVariant &value) const
 {
     return DeskFormat::price(deskNumber(value));
@@ -402,6 +407,11 @@ QString DeskFormatSingleton::dateTime(const QVariant &value) const
 QString DeskFormatSingleton::dataDate(const QVariant &text) const
 {
     return text.isNull() ? QString() : DeskFormat::dataDate(text.toString(), now());
+}
+
+QString DeskFormatSingleton::chartName(const QString &subject, const QVariant &last) const
+{
+    return DeskFormat::chartName(subject, deskNumber(last));
 }
 
 QString DeskFormatSingleton::deskSectorName(const QString &name, bool isShort) const

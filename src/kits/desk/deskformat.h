@@ -62,6 +62,10 @@ public:
     static QString dateTime(const QDateTime &instant, const QDateTime &now);
     // The caption of the yyyy-MM-dd dates in a text: "Jul 1, 2023 to Jul 14, 2023".
     static QString dataDate(const QString &text, const QDateTime &now);
+
+    // What assistive technology reads for a chart: what it shows and its
+    // last value, "NEPSE Index, 1D: last 2,345.67" ("...: no data" without one).
+    static QString chartName(const QString &subject, std::optional<double> last);
 };
 
 // The name the desktop shows for a sector or sub-index name as the market
@@ -98,6 +102,7 @@ public:
     Q_INVOKABLE QString time(const QVariant &value) const;
     Q_INVOKABLE QString dateTime(const QVariant &value) const;
     Q_INVOKABLE QString dataDate(const QVariant &text) const;
+    Q_INVOKABLE QString chartName(const QString &subject, const QVariant &last) const;
     Q_INVOKABLE QString deskSectorName(const QString &name, bool isShort = false) const;
 
 private:

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.Home
 
@@ -291,6 +292,9 @@ TestCase {
         tryVerify(() => part(chart, "homeIndexLineChart").points.length === 48)
         verify(part(chart, "homeIndexPicker").options.length >= 3)
         compare(part(chart, "homeIndexPicker").options[0].value, "NEPSE")
+        const line = part(chart, "homeIndexLineChart")
+        compare(line.Accessible.name, part(chart, "homeIndexPicker").selectedLabel + ", 1D: last "
+                + DeskFormat.price(line.points[47].y), "the chart says what it shows and its last value")
 
         // The shared stock list has no movers, but trades.
         const gainers = part(home, "homeMovers_gainers")

@@ -83,6 +83,8 @@ TestCase {
         page.pageState.viewIndex = 1
         tryVerify(() => findChild(page, "seasonHeatmap") !== null && !findChild(page, "seasonHeatmap").empty, 3000)
         verify(child(page, "seasonHeatmap").height > 0)
+        verify(/^Seasonality heatmap of [1-9][0-9]* rows by 12 months$/.test(child(page, "seasonHeatmap").Accessible.name),
+               child(page, "seasonHeatmap").Accessible.name)
         waitForRendering(page)
         page.pageState.viewIndex = 2
         const results = child(page, "seasonGridResults")

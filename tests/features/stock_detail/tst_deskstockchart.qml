@@ -100,6 +100,8 @@ TestCase {
         const last = line.points[4].y
         compare(box.panel.model.change, (last - first) / first * 100)
         compare(line.lineColor, DeskPalette.gain)
+        compare(line.Accessible.role, Accessible.Chart)
+        compare(line.Accessible.name, "NABIL price, 1W: last " + DeskFormat.price(last), "what it shows, and its last price")
     }
 
     function test_selectingTellsThePageAndBothDataSets_theSameOneNothing() {
@@ -144,6 +146,7 @@ TestCase {
         let chart = null
         tryVerify(() => { chart = findChild(box.panel, "deskCandleChart"); return chart !== null && chart.visible }, 3000)
         compare(chart.chartHeight, 432)
+        verify(chart.plot.Accessible.name.startsWith("NABIL candles, 6M: last "), chart.plot.Accessible.name)
         verify(box.panel.model.change !== undefined, "the candles' change in the pill")
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -274,6 +274,22 @@ TEST(DeskFormatTest, DataDateCaptions)
         EXPECT_EQ(DeskFormat::dataDate(QString::fromUtf8(c.text), now2024).toStdString(), c.expected) << c.text;
 }
 
+TEST(DeskFormatTest, ChartNamesSayWhatTheyShowAndTheLastValue)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        std::optional<double> last;
+        const char *expected;
+    } cases[] = {
+        {2345.678, "NEPSE Index, 1D: last 2,345.68"},
+        {0.0, "NEPSE Index, 1D: last 0.00"},
+        {std::nullopt, "NEPSE Index, 1D: no data"},
+        {nan, "NEPSE Index, 1D: no data"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DeskFormat::chartName(QStringLiteral("NEPSE Index, 1D"), c.last).toStdString(), c.expected);
+}
+
 TEST(DeskFormatTest, SectorNames)
 {
     const struct {

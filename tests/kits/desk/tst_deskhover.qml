@@ -194,6 +194,29 @@ TestCase {
         compare(doubleTaps, 1)
     }
 
+    // A surface over a clickable area: without any action it lets the click
+    // through; with one it takes it.
+    Component {
+        id: overArea
+        Item {
+            property alias surface: surface
+            property int below: 0
+            width: 160
+            height: 40
+            MouseArea { anchors.fill: parent; onClicked: parent.below++ }
+            DeskHover { id: surface; anchors.fill: parent; AppText { text: "Nabil Bank" } }
+        }
+    }
+
+    function test_aSurfaceWithoutActionsLetsClicksThrough() {
+        const stack = createTemporaryObject(overArea, testCase.parent)
+        mouseClick(stack.surface, 20, 10)
+        compare(stack.below, 1)
+        stack.surface.secondaryTapAction = at => testCase.secondaryTaps++
+        mouseClick(stack.surface, 20, 10)
+        compare(stack.below, 1, "a surface with an action keeps its clicks")
+    }
+
     function test_disabledIgnoresAllInput() {
         const surface = createTemporaryObject(surfaceComponent, testCase.parent, { enabled: false })
         mouseMove(surface, 20, 10)

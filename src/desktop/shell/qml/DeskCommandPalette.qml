@@ -142,6 +142,9 @@ Popup {
                     color: DeskPalette.brandGreen
                     visible: field.cursorVisible
                 }
+                Accessible.role: Accessible.EditableText
+                Accessible.name: "Search"
+                Accessible.searchEdit: true
                 onTextEdited: {
                     results.query = text
                     list.contentY = 0

@@ -66,6 +66,7 @@ Rectangle {
             boxSize: 30
             iconSize: 19
             tooltip: bar.canGoBack ? "Back  (Ctrl [)" : ""
+            accessibleName: "Back"
             pressAction: bar.canGoBack ? () => bar.backRequested() : null
             color: bar.canGoBack ? DeskPalette.textSecondary : Qt.rgba(muted.r, muted.g, muted.b, 0.35)
         }
@@ -122,6 +123,7 @@ Rectangle {
             objectName: "topBarNotifications"
             icon: "bell"
             tooltip: "Notifications"
+            accessibleName: bar.unreadCount >= 1 ? "Notifications, " + bar.unreadCount + " unread" : "Notifications"
             boxSize: 32
             iconSize: 17
             pressAction: () => bar.notificationsRequested()

@@ -12,6 +12,8 @@ DeskHover {
     property var count: null
 
     readonly property bool hasCount: count !== null && count !== undefined
+
+    accessibleName: label + " " + (hasCount ? DeskFormat.whole(count) : "-")
     implicitHeight: 30
     radius: 6
 

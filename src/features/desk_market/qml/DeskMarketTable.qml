@@ -28,6 +28,8 @@ FocusScope {
     property bool openOnTap: false
     property real rowHeight: 40
     property real inset: 12
+    // What assistive technology calls the table: its heading on the page.
+    property string accessibleName: "Stocks"
     // The colour behind the rows: see DeskTable.
     property color rowBackground: "transparent"
     property Component empty: null
@@ -42,6 +44,8 @@ FocusScope {
     readonly property DeskTable table: table
 
     activeFocusOnTab: true
+    Accessible.role: Accessible.Table
+    Accessible.name: accessibleName
     onSelectedChanged: cursor = selected
 
     function positionOf(symbol) {

@@ -140,6 +140,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
+            Accessible.ignored: true
             onPressed: mouse => {
                 core.pointerReleased()
                 mouse.accepted = false

@@ -111,6 +111,7 @@ Column {
                     visible: editor.held !== null
                     radius: 6
                     padding: 3
+                    accessibleName: "Clear"
                     tapAction: () => editor.report(null, null)
                     AppText { text: "Clear"; style: DeskText.caption.color(DeskPalette.brandGreen).weight(600) }
                 }

@@ -13,6 +13,7 @@ DeskHover {
     radius: 5
     leftPadding: 4
     rightPadding: 4
+    accessibleName: "Clear"
     tapAction: () => { if (typeof link.action === "function") link.action() }
 
     AppText {

@@ -24,6 +24,7 @@ Item {
         height: parent.height - 2
         radius: 8
         selected: row.selected
+        accessibleName: row.item ? row.item.title : ""
         tapAction: () => { if (typeof row.selectAction === "function") row.selectAction() }
         doubleTapAction: row.item && row.item.hasLink ? () => row.openAction() : null
         Item {

@@ -133,6 +133,7 @@ Column {
                     height: 30
                     radius: 6
                     selected: index === filter.shownHighlight
+                    accessibleName: suggestion.stock ? suggestion.stock.symbol : ""
                     tapAction: () => filter.pick(suggestion.stock.symbol)
                     Row {
                         x: 8

@@ -24,6 +24,9 @@ Rectangle {
         color: primary ? Qt.rgba(1, 1, 1, hover.hovered ? 1 : 0.88) : Qt.rgba(1, 1, 1, hover.hovered ? 0.22 : 0.12)
         Behavior on color { ColorAnimation { duration: 120 } }
         AppIcon { anchors.centerIn: parent; name: round.icon; size: round.iconSize; color: round.primary ? "#05080F" : "white" }
+        Accessible.role: Accessible.Button
+        Accessible.name: tip
+        Accessible.onPressAction: clicked()
         HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
         TapHandler { onTapped: round.clicked() }
     }
@@ -76,6 +79,10 @@ Rectangle {
                         radius: 10
                         color: modelData.current ? Qt.rgba(1, 1, 1, 0.1) : rowHover.hovered ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
                         Behavior on color { ColorAnimation { duration: 120 } }
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: modelData.title || ""
+                        Accessible.selected: !!modelData.current
+                        Accessible.onPressAction: desk.player.goTo(batch, row.index)
                         HoverHandler { id: rowHover; cursorShape: Qt.PointingHandCursor }
                         TapHandler { onTapped: desk.player.goTo(batch, row.index) }
                         Rectangle {
@@ -140,6 +147,8 @@ Rectangle {
                 readonly property real pill: desk.player.hasMore ? (listPanel.width - 42) / 2 : listPanel.width - 32
                 Rectangle {
                     objectName: "recapDeskMore"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "More news"
                     visible: desk.player.hasMore
                     width: parent.pill
                     height: 38
@@ -155,6 +164,8 @@ Rectangle {
                 }
                 Rectangle {
                     objectName: "recapDeskAll"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "All news"
                     width: parent.pill
                     height: 38
                     radius: 10

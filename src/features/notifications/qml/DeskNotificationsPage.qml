@@ -214,6 +214,7 @@ DeskToolLayout {
                     height: 56
                     radius: 8
                     selected: index === view.selectedIndex
+                    accessibleName: deskRow.deskTitle
                     tapAction: () => { view.selectedId = deskRow.id; view.forceActiveFocus() }
                     doubleTapAction: () => view.open(view.inbox.row(deskRow.id))
                     Item {

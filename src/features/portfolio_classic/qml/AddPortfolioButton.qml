@@ -9,6 +9,10 @@ Rectangle {
     signal tapped()
     signal lightImpact()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: "Add portfolio"
+    Accessible.onPressAction: tapped()
+
     implicitWidth: 34
     implicitHeight: 34
     radius: 8

@@ -14,6 +14,12 @@ Rectangle {
     signal tapped()
     signal longPressed()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+    Accessible.checkable: true
+    Accessible.checked: selected
+    Accessible.onPressAction: tapped()
+
     implicitWidth: line.implicitWidth + 28
     implicitHeight: 34
     radius: height / 2

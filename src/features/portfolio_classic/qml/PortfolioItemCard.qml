@@ -27,6 +27,9 @@ Rectangle {
     radius: 12
     color: AppColors.card
     border.color: AppColors.border
+    Accessible.role: Accessible.Button
+    Accessible.name: row ? row.symbol : ""
+    Accessible.onPressAction: tapped()
 
     // Under everything: taps that land on no part of their own.
     TapHandler { onTapped: card.tapped() }
@@ -45,6 +48,8 @@ Rectangle {
             Row {
                 id: head
                 objectName: "stockHead"
+                Accessible.role: Accessible.Link
+                Accessible.name: card.row ? card.row.symbol + ", " + card.row.name : ""
                 spacing: 10
                 width: parent.width - price.width - 8
                 Rectangle {
@@ -174,6 +179,8 @@ Rectangle {
                 Rectangle {
                     required property var modelData
                     objectName: modelData.name
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.label
                     width: line.width + 16
                     height: 32
                     radius: 8

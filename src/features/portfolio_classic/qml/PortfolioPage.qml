@@ -203,12 +203,16 @@ Item {
                     height: 44
                     ToolTip.visible: addHover.hovered
                     ToolTip.text: "Add Stock"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Add Stock"
                     AppIcon { anchors.centerIn: parent; name: "circle-plus"; size: 22; color: AppColors.brandGreen }
                     HoverHandler { id: addHover }
                     TapHandler { onTapped: page.showAddStock() }
                 },
                 Item {
                     objectName: "menuAction"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "More options"
                     visible: page.hasPortfolios
                     width: visible ? 44 : 0
                     height: 44

@@ -53,8 +53,14 @@ T.Popup {
     }
 
     contentItem: Item {
-        // The barrier's tap: anywhere around the card.
-        MouseArea { objectName: "promoBannerOutside"; anchors.fill: parent; onClicked: dialog.finish(false) }
+        // The barrier's tap: anywhere around the card (the card's close button
+        // and Escape serve the keyboard and assistive technology).
+        MouseArea {
+            objectName: "promoBannerOutside"
+            anchors.fill: parent
+            Accessible.ignored: true
+            onClicked: dialog.finish(false)
+        }
         PromoBannerCard {
             id: card
             anchors.centerIn: parent

@@ -57,8 +57,9 @@ RsiSheet {
                                 style: AppTextStyle.text12Regular.textSecondary
                             }
                         }
-                        RsiSwitch {
+                        ScannerSwitch {
                             objectName: "rsiRangeSwitch"
+                            Accessible.name: "Custom Range"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             checked: sheet.rsi.useCustomRange
@@ -219,8 +220,9 @@ RsiSheet {
                     height: DesignMetrics.w(30)
                     AppText { anchors.verticalCenter: parent.verticalCenter; text: "Include stocks with no trades today"
                               style: AppTextStyle.text13Regular.textPrimary }
-                    RsiSwitch {
+                    ScannerSwitch {
                         objectName: "rsiStaleSwitch"
+                        Accessible.name: "Include stocks with no trades today"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         checked: sheet.rsi.includeStale

@@ -101,6 +101,7 @@ Column {
         ScannerSwitch {
             id: eraSwitch
             objectName: "seasonEraSwitch"
+            Accessible.name: "Recent years only"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             checked: view.pageState !== null && view.pageState.recentOnly

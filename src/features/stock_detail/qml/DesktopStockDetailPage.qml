@@ -135,6 +135,10 @@ Rectangle {
                             width: label.implicitWidth + 28
                             height: tabsRow.height
                             tapAction: current ? null : () => desk.select(index)
+                            accessibleRole: Accessible.PageTab
+                            accessibleName: modelData
+                            checkable: true
+                            checked: current
                             AppText {
                                 id: label
                                 anchors.centerIn: parent

@@ -30,6 +30,9 @@ Item {
                 radius: 8
                 selected: isCurrent
                 selectedColor: Qt.rgba(DeskPalette.brandGreen.r, DeskPalette.brandGreen.g, DeskPalette.brandGreen.b, 0.14)
+                accessibleName: modelData.label
+                checkable: true
+                checked: isCurrent
                 tapAction: () => picker.pick(modelData.name)
                 Column {
                     anchors.centerIn: parent

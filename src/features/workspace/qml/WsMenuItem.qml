@@ -18,6 +18,8 @@ DeskHover {
     height: 30
     radius: 6
     hoverColor: Qt.rgba(DeskPalette.brandGreen.r, DeskPalette.brandGreen.g, DeskPalette.brandGreen.b, 0.14)
+    accessibleRole: Accessible.MenuItem
+    accessibleName: label
     tapAction: enabled && action ? () => item.action() : null
 
     // The surface fills its first child.

@@ -30,6 +30,7 @@ WsPopover {
         height: 26
         radius: button.radius
         selected: button.controller ? button.controller.isOpen : false
+        accessibleName: button.title
         tapAction: () => button.controller.toggle()
         Item {
             Row {

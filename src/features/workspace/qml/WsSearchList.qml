@@ -142,6 +142,7 @@ FocusScope {
                     selected: entry.rowNumber === list.highlighted
                     selectedColor: Qt.rgba(DeskPalette.brandGreen.r, DeskPalette.brandGreen.g,
                                            DeskPalette.brandGreen.b, 0.16)
+                    accessibleName: entry.modelData.item ? entry.modelData.item.title || entry.modelData.item.label || entry.modelData.item.symbol || "" : ""
                     tapAction: () => list.pick(entry.modelData.item)
                     // The row's component declares `rowItem` and `highlighted`.
                     Loader {

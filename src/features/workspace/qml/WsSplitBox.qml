@@ -75,6 +75,8 @@ Item {
             id: divider
             required property int index
             objectName: "divider_" + index
+            Accessible.role: Accessible.Separator
+            Accessible.name: "Resize panes"
             readonly property real gapStart: box.startOf(index + 1) - 6
             x: box.horizontal ? gapStart - 3 : 0
             y: box.horizontal ? 0 : gapStart - 3

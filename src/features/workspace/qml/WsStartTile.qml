@@ -16,6 +16,7 @@ DeskHover {
     width: 104
     height: 82
     radius: 10
+    accessibleName: label
     tapAction: () => tile.action()
 
     Column {

@@ -22,6 +22,10 @@ DeskHover {
     radius: 8
     color: active ? DeskPalette.surface : null
     tapAction: () => store.select(workspaceId)
+    accessibleRole: Accessible.PageTab
+    accessibleName: name
+    checkable: true
+    checked: active
     doubleTapAction: () => startRename()
     secondaryTapAction: point => menu.open(point)
 

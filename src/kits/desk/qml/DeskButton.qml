@@ -20,6 +20,7 @@ DeskHover {
     readonly property color labelColor: filled ? "white" : active ? DeskPalette.text : DeskPalette.textMuted
 
     tapAction: pressAction
+    accessibleName: root.label
     radius: compact ? 7 : 8
     leftPadding: compact ? 11 : 14
     rightPadding: leftPadding

@@ -24,6 +24,8 @@ Item {
 
     implicitWidth: box.width
     implicitHeight: box.height
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 
     Rectangle {
         id: box

@@ -39,6 +39,9 @@ Flow {
             hoverColor: DeskControls.neutralHover
             selectedColor: Qt.rgba(accent.r, accent.g, accent.b, 0.16)
             tooltip: modelData.caption || ""
+            accessibleName: modelData.label
+            checkable: true
+            checked: isSelected
             tapAction: () => {
                 if (typeof root.toggleAction === "function")
                     root.toggleAction(chip.modelData.value)

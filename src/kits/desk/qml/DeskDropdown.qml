@@ -43,6 +43,8 @@ Item {
         color: DeskControls.neutralFill
         hoverColor: DeskControls.neutralHover
         tapAction: () => menu.visible ? menu.close() : menu.open()
+        accessibleRole: Accessible.ComboBox
+        accessibleName: root.selectedLabel
 
         Item {
             implicitWidth: (leading.visible ? leading.width + 6 : 0) + label.implicitWidth + 6 + indicator.width

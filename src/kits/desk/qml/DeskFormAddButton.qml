@@ -12,6 +12,7 @@ DeskHover {
 
     readonly property color linkColor: interactive ? DeskControls.brandText : DeskPalette.textMuted
 
+    accessibleName: root.label
     radius: 6
     leftPadding: 8
     rightPadding: 8

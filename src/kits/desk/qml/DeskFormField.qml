@@ -28,6 +28,7 @@ Item {
     property var submitAction: null
     property bool capitalise: true
     property real fieldHeight: 34
+    property string accessibleName: hint
 
     readonly property bool multiLine: minimumLines > 0
     readonly property bool hasError: errorText.length > 0
@@ -166,6 +167,8 @@ Item {
                 color: DeskPalette.brandGreen
                 visible: line.cursorVisible
             }
+            Accessible.role: Accessible.EditableText
+            Accessible.name: root.accessibleName
             onTextEdited: root._edited(line)
             // Enter submits and hands the focus on, like a form's next key.
             onAccepted: {
@@ -202,6 +205,9 @@ Item {
                 color: DeskPalette.brandGreen
                 visible: lines.cursorVisible
             }
+            Accessible.role: Accessible.EditableText
+            Accessible.name: root.accessibleName
+            Accessible.multiLine: true
             // Set from the text property, the text equals it: only edits
             // report, and a text from code is laid out in the line height.
             onTextChanged: {

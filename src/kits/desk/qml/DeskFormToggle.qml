@@ -18,6 +18,8 @@ DeskHover {
     readonly property bool on: value && enabled
     readonly property color glyphColor: on ? DeskControls.brandText : DeskPalette.textMuted
 
+    checkable: true
+    checked: root.on
     radius: 7
     opacity: enabled ? 1 : 0.4
     color: DeskFormLook.toggleFill(on, false, DeskPalette.isDark)

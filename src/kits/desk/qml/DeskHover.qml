@@ -9,6 +9,8 @@ import Tessaron.Desk
 // Actions are functions; without tapAction the surface is not interactive
 // (no hover tint, no focus, no click cursor) yet double and secondary clicks
 // still reach their actions. secondaryTapAction gets the click's position.
+// Assistive technology reads accessibleName (a control sets it to its label),
+// else the tooltip (then a description), and the role, checked and selected state given here.
 Control {
     id: root
 
@@ -22,6 +24,10 @@ Control {
     property var hoverColor: null // the palette's hover when null
     property var selectedColor: null // the palette's selection tint when null
     property string tooltip: ""
+    property string accessibleName: ""
+    property int accessibleRole: Accessible.Button
+    property bool checkable: false
+    property bool checked: false
 
     readonly property bool interactive: enabled && typeof tapAction === "function"
     // The drawn state: the pointer is over it, the primary button is down on
@@ -74,6 +80,9 @@ Control {
         MouseArea {
             id: mouse
             anchors.fill: parent
+            // A surface with no action lets clicks through to what is under it.
+            enabled: root.interactive || typeof root.doubleTapAction === "function"
+                     || typeof root.secondaryTapAction === "function"
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             // A MouseArea with a double-click handler never reports the second
             // click of a double click as clicked, whatever the handler accepts.
@@ -118,6 +127,14 @@ Control {
             root.tapAction()
         }
     }
+
+    Accessible.role: accessibleRole
+    Accessible.name: accessibleName !== "" ? accessibleName : tooltip
+    Accessible.description: accessibleName !== "" ? tooltip : ""
+    Accessible.selected: selected
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+    Accessible.onPressAction: activate()
 
     ToolTip.text: tooltip
     ToolTip.delay: 500

@@ -16,6 +16,7 @@ Item {
     property var color: null // the icon's colour; brand green when active, else secondary text
     property bool active: false
     property Component badge: null // drawn over the icon's top-right area
+    property alias accessibleName: hover.accessibleName // the tooltip when empty
 
     // The two icons that mark refresh buttons.
     readonly property var refreshIcons: ["refresh-cw", "rotate-cw"]

@@ -14,6 +14,7 @@ DeskHover {
     readonly property color linkColor: DeskControls.brandText
 
     tapAction: clickAction
+    accessibleName: root.label
     radius: 6
     leftPadding: 8
     rightPadding: 8

@@ -59,6 +59,7 @@ Column {
                 pointOnWhole: root.pointOnWhole
                 changeAction: root.changeAction
                 decimal: root.decimal
+                accessibleName: root.label.length > 0 ? root.label : root.hint
 
                 AppText {
                     objectName: "hint"

@@ -39,6 +39,9 @@ Column {
             bottomPadding: root.dense ? 5 : 7
             selected: isSelected
             selectedColor: DeskControls.neutralHover
+            accessibleName: modelData.label
+            checkable: true
+            checked: isSelected
             tapAction: () => {
                 if (typeof root.changeAction === "function")
                     root.changeAction(option.modelData.value)

@@ -32,6 +32,7 @@ Item {
         selected: item.selected
         selectedColor: DeskControls.neutralHover
         tapAction: item.tapAction
+        accessibleName: item.label
 
         Row {
             spacing: 0

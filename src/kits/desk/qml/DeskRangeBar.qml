@@ -18,6 +18,9 @@ Item {
 
     implicitWidth: 200
     implicitHeight: column.implicitHeight
+    Accessible.role: Accessible.Indicator
+    Accessible.name: label + ": " + DeskFormat.price(current) + ", from " + DeskFormat.price(low) + " to "
+                     + DeskFormat.price(high)
 
     Column {
         id: column

@@ -13,6 +13,9 @@ DeskHover {
 
     tapAction: typeof changeAction === "function" ? () => changeAction(!value) : null
     radius: height / 2
+    accessibleRole: Accessible.CheckBox
+    checkable: true
+    checked: value
 
     Item {
         implicitWidth: 36

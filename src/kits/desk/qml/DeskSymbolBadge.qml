@@ -19,6 +19,8 @@ Rectangle {
     width: size
     height: size
     radius: 0.28 * size
+    Accessible.role: Accessible.Graphic
+    Accessible.name: symbol
     color: DeskSymbols.fill(tone, DeskPalette.isDark)
 
     AppText {

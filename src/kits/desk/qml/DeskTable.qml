@@ -69,6 +69,16 @@ Item {
     property color rowBackground: "transparent"
 
     readonly property DeskTableRows rows: rowsModel
+    // The column whose value names a row for assistive technology: the first
+    // with a role or a sort key (found once, not for every row).
+    readonly property DeskColumn nameColumn: {
+        const columns = rowsModel.columns
+        for (let i = 0; i < columns.length; ++i) {
+            if (columns[i].role || columns[i].sortRole || typeof columns[i].sortKey === "function")
+                return columns[i]
+        }
+        return null
+    }
     readonly property int sortColumn: rowsModel.sortColumn
     readonly property bool ascending: rowsModel.ascending
     // The scrolling list (shrinkWrap false), for pages that drive the scrolling.

@@ -16,6 +16,7 @@ Item {
     property string suffix: ""
     property string hint: "0"
     property bool decimal: false
+    property string accessibleName: "" // the row's label in a DeskToolFormRow
 
     readonly property alias text: input.text
     readonly property alias input: input
@@ -52,6 +53,7 @@ Item {
         decimal: root.decimal
         // Whole numbers are written without a point also in decimal boxes.
         pointOnWhole: false
+        accessibleName: root.accessibleName
 
         AppText {
             objectName: "deskToolFormFieldHint"

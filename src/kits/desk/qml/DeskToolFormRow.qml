@@ -44,6 +44,14 @@ Item {
         }
     }
 
+    // The label names the control for assistive technology.
+    Binding {
+        target: row.controlItem
+        property: "accessibleName"
+        value: row.label
+        when: row.controlItem !== null && "accessibleName" in row.controlItem
+    }
+
     Item {
         id: controlHolder
         x: row.width - 14 - width

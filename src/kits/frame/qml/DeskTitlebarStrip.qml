@@ -20,8 +20,10 @@ Item {
         color: strip.color
     }
 
+    // A pointer grip only: the window itself carries the title.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onPressed: if (chrome.value) chrome.value.startDrag()
         onDoubleClicked: if (chrome.value) chrome.value.zoom()
     }

@@ -21,6 +21,8 @@ DeskHover {
     bottomPadding: 6
     tooltip: open ? "Market is open" : "Market is closed"
     tapAction: () => ticker.openRequested()
+    accessibleName: "NEPSE " + DeskFormat.price(value) + ", " + DeskFormat.signedNumber(change) + ", "
+                    + DeskFormat.percent(percent)
 
     Row {
         MarketDot {

@@ -6,6 +6,7 @@ import Tessaron.Desk
 DeskHover {
     id: trigger
 
+    accessibleName: "Search"
     implicitHeight: 32
     radius: 9
     leftPadding: 10

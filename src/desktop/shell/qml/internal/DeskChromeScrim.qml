@@ -9,6 +9,8 @@ MouseArea {
     signal dismissRequested()
 
     enabled: open
+    // Clicks beside the pop-up only: keys (Escape) close it for everyone.
+    Accessible.ignored: true
     visible: open
     acceptedButtons: Qt.AllButtons
     hoverEnabled: open

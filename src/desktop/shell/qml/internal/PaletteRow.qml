@@ -23,6 +23,11 @@ Item {
     signal tapped
 
     implicitHeight: 46
+    Accessible.role: Accessible.ListItem
+    Accessible.name: title
+    Accessible.description: subtitle
+    Accessible.selected: selected
+    Accessible.onPressAction: tapped()
 
     Rectangle {
         id: tint

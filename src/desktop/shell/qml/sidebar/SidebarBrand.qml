@@ -28,8 +28,7 @@ Item {
         radius: 8
         tooltip: "Expand sidebar  (Ctrl/⌘ B)"
         tapAction: brand.toggleAction
-        Accessible.role: Accessible.Button
-        Accessible.name: "Expand sidebar"
+        accessibleName: "Expand sidebar"
 
         Item {
             implicitWidth: 30

@@ -127,6 +127,8 @@ Popup {
                     enabled: slot.isRow
                     leftPadding: 12
                     rightPadding: 12
+                    accessibleRole: Accessible.MenuItem
+                    accessibleName: slot.isRow ? slot.modelData.label : ""
                     tapAction: () => {
                         menu.chosenAction = slot.modelData.action
                         menu.close()

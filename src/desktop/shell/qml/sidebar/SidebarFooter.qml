@@ -45,8 +45,7 @@ Item {
             selected: footer.settingsActive
             selectedColor: DeskControls.neutralHover
             tapAction: footer.settingsAction
-            Accessible.role: Accessible.Button
-            Accessible.name: "Settings"
+            accessibleName: "Settings"
 
             Item {
                 implicitHeight: Math.max(17, settingsLabel.implicitHeight)
@@ -84,8 +83,7 @@ Item {
             selected: footer.profileActive
             selectedColor: DeskControls.neutralHover
             tapAction: footer.accountAction
-            Accessible.role: Accessible.Button
-            Accessible.name: footer.name
+            accessibleName: footer.name
 
             Item {
                 implicitHeight: Math.max(wideAvatar.height, texts.implicitHeight)
@@ -155,8 +153,7 @@ Item {
             selected: footer.profileActive
             tooltip: footer.name
             tapAction: footer.accountAction
-            Accessible.role: Accessible.Button
-            Accessible.name: footer.name
+            accessibleName: footer.name
 
             SidebarAvatar {
                 photoUrl: footer.photoUrl

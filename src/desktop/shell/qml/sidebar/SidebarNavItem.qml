@@ -25,9 +25,6 @@ Item {
     implicitWidth: hover.implicitWidth
     implicitHeight: hover.implicitHeight + 1
 
-    Accessible.role: Accessible.Button
-    Accessible.name: item.label
-
     DeskHover {
         id: hover
         width: item.width
@@ -39,6 +36,7 @@ Item {
         selected: item.shownActive
         selectedColor: DeskControls.neutralHover
         tooltip: item.collapsed ? item.label : ""
+        accessibleName: item.label
         tapAction: item.tapAction
         secondaryTapAction: item.secondaryTapAction
 

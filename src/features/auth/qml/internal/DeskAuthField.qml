@@ -116,6 +116,9 @@ Column {
             }
             ToolTip.visible: eyeHover.hovered
             ToolTip.text: field.hidden ? "Show" : "Hide"
+            Accessible.role: Accessible.Button
+            Accessible.name: field.hidden ? "Show password" : "Hide password"
+            Accessible.onPressAction: field.hidden = !field.hidden
             HoverHandler { id: eyeHover; cursorShape: Qt.PointingHandCursor }
             TapHandler { onTapped: field.hidden = !field.hidden }
         }

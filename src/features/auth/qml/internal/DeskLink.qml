@@ -11,6 +11,10 @@ AppText {
     text: ""
     style: DeskText.body.weight(600).color(DeskPalette.isDark ? DeskPalette.brandGreen : "#007A58")
 
+    Accessible.role: Accessible.Link
+    Accessible.name: text
+    Accessible.onPressAction: if (typeof link.action === "function") link.action()
+
     TapHandler {
         cursorShape: Qt.PointingHandCursor
         onTapped: if (typeof link.action === "function") link.action()

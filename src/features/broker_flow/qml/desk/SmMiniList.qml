@@ -59,6 +59,7 @@ Column {
                     objectName: "smMiniRow" + index
                     width: lines.width
                     height: hasCaption ? 40 : 34
+                    accessibleName: line.modelData.title || ""
                     tapAction: typeof modelData.onTap === "function" ? () => line.modelData.onTap() : null
                     Item {
                         DeskBrokerNumberChip {

@@ -54,6 +54,7 @@ Item {
         objectName: "rowHover"
         y: row.firstInGroup ? 0 : 1
         width: row.width
+        accessibleName: row.label
         tapAction: row.tapAction
         color: "transparent"
         hoverColor: row.tapAction ? null : "transparent"

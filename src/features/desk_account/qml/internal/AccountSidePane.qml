@@ -44,6 +44,7 @@ Item {
                 padding: 8
                 selected: pane.account.section === DeskAccountSection.Profile
                 selectedColor: DeskControls.neutralHover
+                accessibleName: pane.account.paneName
                 tapAction: () => pane.account.select(DeskAccountSection.Profile)
 
                 Row {
@@ -154,6 +155,7 @@ Item {
                 rightPadding: 10
                 topPadding: 7
                 bottomPadding: 7
+                accessibleName: "Sign out"
                 tapAction: () => pane.signOutRequested()
 
                 Row {

@@ -13,6 +13,11 @@ DeskHover {
     property bool chosen: false
     readonly property string label: ["System", "Light", "Dark"][mode]
 
+    accessibleRole: Accessible.RadioButton
+    accessibleName: label
+    checkable: true
+    checked: chosen
+
     radius: 8
     selected: chosen
     color: "transparent"

@@ -10,6 +10,9 @@ Item {
 
     width: 20
     height: 20
+    Accessible.role: Accessible.Button
+    Accessible.name: "Close"
+    Accessible.onPressAction: if (typeof root.tapAction === "function") root.tapAction()
 
     Repeater {
         model: Desk.shadow(DeskPalette.isDark, 0.5)

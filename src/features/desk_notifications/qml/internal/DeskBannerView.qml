@@ -40,6 +40,7 @@ Item {
         opacity: view.progress
         radius: 18
         hoverColor: "transparent"
+        accessibleName: view.title
         tapAction: () => view.banners.click(view.notificationId)
         onHoveringChanged: if (!view.dismissing) view.banners.hover(view.notificationId, hovering)
 

@@ -189,6 +189,7 @@ DeskToolLayout {
             DeskMarketTable {
                 id: market
                 objectName: "deskLiveTable"
+                accessibleName: live.title
                 anchors.fill: parent
                 model: live.rows
                 columns: kit.columns

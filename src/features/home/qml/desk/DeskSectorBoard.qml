@@ -63,6 +63,7 @@ DeskPanel {
         id: table
         DeskMarketTable {
             objectName: "deskSectorTable" + panel.board
+            accessibleName: panel.title
             model: panel.rows
             columns: [rankColumn].concat(kit.columns)
             rowHeight: 34

@@ -144,6 +144,7 @@ DeskToolLayout {
             DeskMarketTable {
                 id: market
                 objectName: "deskTopTradersTable"
+                accessibleName: traders.label
                 anchors.fill: parent
                 model: traders.rows
                 columns: [rankColumn].concat(kit.columns)

@@ -85,6 +85,7 @@ DeskPanel {
                 Layout.fillWidth: true
                 implicitHeight: 30
                 DeskDropdown {
+                    id: picker
                     objectName: "homeIndexPicker"
                     visible: model.options.length > 0 && panel.hasIndex
                     anchors.verticalCenter: parent.verticalCenter
@@ -226,6 +227,7 @@ DeskPanel {
                 points: model.spots
                 timestamps: panel.chart ? panel.chart.timestamps : []
                 range: panel.chart ? panel.chart.selectedTimeframe : "1D"
+                subject: picker.selectedLabel + ", " + range
                 reference: panel.hasIndex ? panel.index.previousClose : 0
                 lineColor: panel.lineColor
                 dark: DeskPalette.isDark

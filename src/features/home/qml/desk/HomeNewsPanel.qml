@@ -103,6 +103,7 @@ DeskPanel {
             readonly property var item: panel.revision >= 0 && panel.feed ? panel.feed.items.get(at) : null
             implicitHeight: content.implicitHeight + 18
             radius: 8
+            accessibleName: cell.item ? cell.item.title : ""
             tapAction: () => panel.open(cell.item)
             Column {
                 id: content

@@ -182,6 +182,7 @@ DeskPanel {
                                 height: 36
                                 radius: 6
                                 tapAction: () => panel.openLocation(RouteLocations.stockDetail(line.holding.symbol ?? ""))
+                                accessibleName: line.holding.symbol ?? ""
                                 RowLayout {
                                     anchors.fill: parent
                                     anchors.leftMargin: 4

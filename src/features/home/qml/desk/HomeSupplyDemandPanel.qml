@@ -72,6 +72,7 @@ DeskPanel {
                             width: ListView.view.width
                             height: visible ? 26 : 0
                             radius: 5
+                            accessibleName: entry.modelData.symbol
                             tapAction: () => panel.openLocation(RouteLocations.stockDetail(entry.modelData.symbol))
                             RowLayout {
                                 anchors.fill: parent

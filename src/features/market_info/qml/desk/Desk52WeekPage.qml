@@ -112,6 +112,7 @@ DeskToolLayout {
             DeskMarketTable {
                 id: market
                 objectName: "desk52WeekTable"
+                accessibleName: weeks.title
                 anchors.fill: parent
                 model: weeks.rows
                 columns: {

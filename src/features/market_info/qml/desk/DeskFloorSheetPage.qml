@@ -93,6 +93,7 @@ DeskToolLayout {
                     radius: 7
                     color: DeskPalette.surfaceAlt
                     tapAction: () => desk.pickDate()
+                    accessibleName: "Date: " + (sheet.pendingDay === "" ? "Latest" : sheet.pendingDayLabel)
                     Item {
                         anchors.fill: parent
                         anchors.leftMargin: 10
@@ -288,6 +289,7 @@ DeskToolLayout {
             DeskMarketTable {
                 id: market
                 objectName: "deskFloorTable"
+                accessibleName: sheet.title
                 anchors.fill: parent
                 model: sheet.rows
                 symbolRole: "key"

@@ -43,6 +43,7 @@ DeskPanel {
         id: marketTable
         DeskMarketTable {
             model: panel.rows
+            accessibleName: panel.title
             columns: panel.shownColumns
             rowHeight: 40
             inset: 14

@@ -26,6 +26,7 @@ DeskHover {
     color: resting
     hoverColor: Qt.tint(resting, DeskPalette.hover)
     // Only a sector with an id opens anything; every other tile is still.
+    accessibleName: row.sector ? DeskFormat.deskSectorName(row.index) : row.index
     tapAction: row.opens ? () => tile.openAction(tile.row) : null
 
     Item {

@@ -49,6 +49,7 @@ DeskPanel {
                 width: ListView.view.width
                 height: 26
                 radius: 6
+                accessibleName: modelData.name
                 tapAction: modelData.opens ? () => panel.openAction(line.modelData) : null
                 Item {
                     anchors.fill: parent

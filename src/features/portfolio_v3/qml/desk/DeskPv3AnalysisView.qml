@@ -46,6 +46,7 @@ Item {
                         width: parent ? parent.width : 0
                         height: 48
                         radius: 6
+                        accessibleName: arow.modelData.title
                         tapAction: () => { if (view.showHolding) view.showHolding(arow.modelData.symbol) }
                         Item {
                             Column {
@@ -92,6 +93,7 @@ Item {
                         width: parent ? parent.width : 0
                         height: 34
                         radius: 6
+                        accessibleName: crow.modelData.name
                         tapAction: modelData.isSector ? null : () => { if (view.showHolding) view.showHolding(crow.modelData.name) }
                         Item {
                             AppText { x: 8; anchors.verticalCenter: parent.verticalCenter; text: crow.modelData.name; textFormat: Text.PlainText; style: DeskText.label }
@@ -120,6 +122,7 @@ Item {
                         width: parent ? parent.width : 0
                         height: 32
                         radius: 6
+                        accessibleName: mrow.modelData.symbol
                         tapAction: () => { if (view.showHolding) view.showHolding(mrow.modelData.symbol) }
                         Item {
                             AppText { x: 8; anchors.verticalCenter: parent.verticalCenter; text: mrow.modelData.symbol; textFormat: Text.PlainText; style: DeskText.label }

@@ -28,6 +28,7 @@ DeskPanel {
                 width: panel.width - 2 * panel.padding
                 height: 34
                 radius: 6
+                accessibleName: crow.modelData.symbol
                 tapAction: () => { if (panel.showHolding) panel.showHolding(crow.modelData.symbol) }
                 Row {
                     AppText { width: crow.width - 360; height: 34; verticalAlignment: Text.AlignVCenter; text: crow.modelData.symbol; textFormat: Text.PlainText; style: DeskText.label }

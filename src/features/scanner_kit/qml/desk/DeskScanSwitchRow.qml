@@ -13,6 +13,10 @@ DeskHover {
 
     radius: 7
     padding: 8
+    accessibleRole: Accessible.CheckBox
+    accessibleName: label
+    checkable: true
+    checked: value
     tapAction: () => {
         if (typeof changeAction === "function")
             changeAction(!value)
@@ -36,6 +40,7 @@ DeskHover {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             value: switchRow.value
+            accessibleName: switchRow.label
             changeAction: v => switchRow.tapAction()
         }
     }

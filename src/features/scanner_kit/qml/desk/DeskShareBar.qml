@@ -94,6 +94,7 @@ Rectangle {
                     radius: 6
                     padding: 6
                     tapAction: typeof modelData.tapAction === "function" ? modelData.tapAction : null
+                    accessibleName: modelData.label + " " + Math.round(modelData.value)
                     Row {
                         spacing: 6
                         Rectangle {

@@ -155,6 +155,7 @@ T.Popup {
                 radius: 8
                 padding: 10
                 selected: index === model.highlight
+                accessibleName: row.symbol
                 tapAction: () => picker.choose(row.modelData)
                 Item {
                     Row {

@@ -103,6 +103,7 @@ Column {
             radius: 6
             selected: dayKey === calendar.range.initial && model.month === calendar.month
             enabled: pickable
+            accessibleName: dayKey
             tapAction: pickable ? () => { if (calendar.dialog) calendar.dialog.closeWith(dayKey) } : null
 
             Item {

@@ -3,7 +3,8 @@ import Tessaron.Core
 import Tessaron.Theme
 
 // The phone tools' on/off switch: a brand-green track when on. A tap asks
-// for the other value through toggled(); the owner stores it in `checked`.
+// for the other value through toggled(); the owner stores it in `checked`
+// and names it with Accessible.name.
 Rectangle {
     id: toggle
 
@@ -16,7 +17,10 @@ Rectangle {
     radius: height / 2
     color: checked ? AppColors.brandGreen : Qt.alpha(AppColors.textTertiary, 0.35)
     Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
     Accessible.checked: checked
+    Accessible.onPressAction: toggled(!checked)
+    Accessible.onToggleAction: toggled(!checked)
     Behavior on color { ColorAnimation { duration: 150 } }
 
     Rectangle {

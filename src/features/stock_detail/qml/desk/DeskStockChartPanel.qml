@@ -132,6 +132,7 @@ DeskPanel {
                 points: lineWatch.value ? lineWatch.value.points : []
                 labels: lineWatch.value ? lineWatch.value.labels : []
                 timeframe: panel.timeframe
+                subject: panel.symbol + " price, " + panel.timeframe
                 lineColor: panel.lineColor
                 previousClose: panel.stock && panel.stock.previousClose > 0 ? panel.stock.previousClose : 0
                 dark: DeskPalette.isDark

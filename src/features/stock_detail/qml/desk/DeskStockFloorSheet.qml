@@ -255,6 +255,7 @@ Item {
         id: table
         DeskMarketTable {
             objectName: "deskFloorTable"
+            accessibleName: view.model.title
             opacity: view.model.loading ? 0.55 : 1
             Behavior on opacity { NumberAnimation { duration: 120 } }
             model: view.model.rows

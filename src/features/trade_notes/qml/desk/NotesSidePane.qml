@@ -51,6 +51,9 @@ Flickable {
                         radius: 7
                         padding: 6
                         selected: chosen
+                        accessibleName: modelData.symbol
+                        checkable: true
+                        checked: chosen
                         tapAction: () => pane.model.stockFilter = chosen ? "" : modelData.symbol
                         RowLayout {
                             spacing: 8

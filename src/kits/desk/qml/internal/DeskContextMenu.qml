@@ -130,8 +130,8 @@ T.Popup {
                     tapAction: () => menu.choose(slot.index)
                     Keys.onUpPressed: menu.focusRow(slot.index - 1, -1)
                     Keys.onDownPressed: menu.focusRow(slot.index + 1, 1)
-                    Accessible.role: Accessible.MenuItem
-                    Accessible.name: slot.isRow ? slot.modelData.label : ""
+                    accessibleRole: Accessible.MenuItem
+                    accessibleName: slot.isRow ? slot.modelData.label : ""
 
                     Item {
                         AppIcon {

@@ -13,6 +13,7 @@ DeskHover {
     property color accent: DeskPalette.brandGreen
 
     tapAction: pressAction
+    accessibleName: root.label
     radius: 8
     leftPadding: 16
     rightPadding: 16

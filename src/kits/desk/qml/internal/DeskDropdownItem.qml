@@ -11,6 +11,10 @@ DeskHover {
     property string icon: ""
     property bool isSelected: false
 
+    accessibleRole: Accessible.MenuItem
+    accessibleName: item.label
+    checkable: true
+    checked: isSelected
     radius: 6
     leftPadding: 10
     rightPadding: 10

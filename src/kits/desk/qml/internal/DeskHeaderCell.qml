@@ -40,6 +40,8 @@ Item {
         verticalPadding: cell.sortable ? 4 : 0
         tapAction: cell.sortable ? () => cell.clicked() : null
         tooltip: cell.tooltip
+        accessibleRole: Accessible.ColumnHeader
+        accessibleName: cell.label
 
         // Label and mark side by side, as wide as they need.
         Item {

@@ -15,6 +15,7 @@ TextInput {
     property var changeAction: null
     property bool decimal: false
     property bool pointOnWhole: decimal
+    property string accessibleName: ""
 
     // The text last reported: a dropped character changes nothing.
     property string reported: ""
@@ -35,6 +36,9 @@ TextInput {
             _show(next)
         _shownValue = value
     }
+
+    Accessible.role: Accessible.EditableText
+    Accessible.name: accessibleName
 
     clip: true
     selectByMouse: true

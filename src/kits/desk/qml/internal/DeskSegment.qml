@@ -16,6 +16,12 @@ Item {
     readonly property bool hovered: hover.hovered
     readonly property color labelColor: selected || hovered ? DeskPalette.text : DeskPalette.textSecondary
 
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.checkable: true
+    Accessible.checked: selected
+    Accessible.onPressAction: if (clickable) clickAction()
+
     implicitWidth: text.implicitWidth + 2 * (dense ? 11 : 15)
     implicitHeight: text.implicitHeight + 2 * (dense ? 4 : 6)
 

@@ -13,6 +13,16 @@ Item {
 
     readonly property bool last: index === table.rows.count - 1
     readonly property bool selected: typeof table.isSelected === "function" && !!table.isSelected(row)
+    // What assistive technology reads for the row: its value in the table's
+    // name column (the symbol, mostly), else the row's symbol.
+    readonly property string accessibleName: {
+        const column = table.nameColumn
+        const key = column ? column.role || column.sortRole : ""
+        const value = !row || !column ? undefined : key ? row[key] : column.sortKey(row)
+        if (value !== undefined && value !== null && String(value) !== "")
+            return String(value)
+        return row && row.symbol ? String(row.symbol) : ""
+    }
     readonly property real innerPadding: Math.min(Math.max(table.horizontalPadding - 4, 0), 100)
 
     width: table.width
@@ -51,6 +61,8 @@ Item {
         radius: 6
         horizontalPadding: rowItem.innerPadding
         selected: rowItem.selected
+        accessibleRole: Accessible.Row
+        accessibleName: rowItem.accessibleName
         tapAction: typeof rowItem.table.rowTap === "function"
             ? () => rowItem.table.rowTap(rowItem.row, rowItem.sourceRow) : null
         doubleTapAction: typeof rowItem.table.rowDoubleTap === "function"

@@ -36,4 +36,5 @@ Item {
     TapHandler { onTapped: pill.tapped() }
     Accessible.role: Accessible.PageTab
     Accessible.name: label
+    Accessible.onPressAction: tapped()
 }

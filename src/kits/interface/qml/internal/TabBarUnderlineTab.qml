@@ -64,4 +64,7 @@ Item {
     TapHandler { onTapped: tab.tapped() }
     Accessible.role: Accessible.PageTab
     Accessible.name: label
+    Accessible.checkable: true
+    Accessible.checked: selected
+    Accessible.onPressAction: tapped()
 }

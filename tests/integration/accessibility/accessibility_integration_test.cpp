@@ -1,0 +1,150 @@
+#include "app/startup/appruntime.h"
+#include "app/startup/featurepages.h"
+#include "app/startup/pageloads.h"
+#include "app/startup/screendriver.h"
+#include "core/base/clock.h"
+#include "core/base/detached.h"
+#include "core/firebase/auth/restfirebaseauth.h"
+#include "core/firebase/firebaseendpoints.h"
+#include "core/firebase/firebaseoptions.h"
+#include "core/routers/router.h"
+#include "core/routers/routerproviders.h"
+#include "core/routers/typedroutes.h"
+#include "core/storage/inmemorysecurestore.h"
+#include "core/storage/storageproviders.h"
+#include "core/ui/tintedsvgprovider.h"
+
+#include "accessibletree.h"
+#include "asynctesting.h"
+#include "offscreenhost.h"
+#include "standintest.h"
+#include "userfolders.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QProcessEnvironment>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace tessaron;
+
+namespace {
+
+// The application against the seeded stand-in with its market open, signed
+// in as the demo user, in a desktop-sized offscreen window.
+class DesktopAccessibilityTest : public test::StandinTest {
+public:
+    static void SetUpTestSuite()
+    {
+        test::StandinProcess::Options options = seededOptions();
+        // New devices are admitted: no device check stands before the pages.
+        options.extraArguments = {QStringLiteral("--market"), QStringLiteral("open"), QStringLiteral("--new-devices"),
+            QStringLiteral("admit")};
+        if (startStandin(options))
+            standin().applyToEnvironment();
+    }
+
+protected:
+    static void signInBeforeStart(const std::shared_ptr<SecureStore> &secrets)
+    {
+        const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const FirebaseOptions options = FirebaseOptions::fromEnvironment(environment);
+        const FirebaseEndpoints endpoints = FirebaseEndpoints::fromEnvironment(options, environment);
+        RestFirebaseAuth::Settings settings;
+        settings.apiKey = options.apiKey;
+        settings.accountsRoot = endpoints.auth;
+        settings.tokenRoot = endpoints.secureToken;
+        SystemClock clock;
+        RestFirebaseAuth auth(settings, clock, secrets);
+        test::waitFor(auth.signInWithEmailAndPassword(
+            QString::fromLatin1(test::StandinProcess::DemoEmail), test::StandinProcess::demoPassword()));
+        test::waitFor(auth.flushSession());
+    }
+
+    // True once nothing under the item has loaded for a while.
+    static bool settle(const QQuickItem &item)
+    {
+        QElapsedTimer quiet;
+        quiet.start();
+        return test::waitUntil(
+            [&] {
+                if (!pendingLoads(&item).isEmpty())
+                    quiet.restart();
+                return quiet.elapsed() >= 200;
+            },
+            15s);
+    }
+};
+
+TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
+{
+    const QJsonArray stocks = standin().request("GET", QStringLiteral("/api/stocks")).json()[u"stocks"].toArray();
+    ASSERT_FALSE(stocks.isEmpty());
+    const QString symbol = stocks.first()[u"symbol"].toString();
+
+    test::TemporaryUserFolders homes;
+    ASSERT_TRUE(homes.isValid());
+    test::OffscreenEngineHost host;
+    host.qmlEngine().addImageProvider(QString::fromLatin1(TintedSvgProvider::Name), new TintedSvgProvider);
+    AppRuntime runtime(
+        host, [](ProviderContainer &container) { registerFeaturePages(*container.read(pageRegistryProvider)); });
+    ProviderContainer &container = runtime.container();
+    auto secrets = std::make_shared<InMemorySecureStore>();
+    container.overrideWithValue<SecureStore>(secureStoreProvider, secrets);
+    signInBeforeStart(secrets);
+
+    host.window().resize(1440, 900);
+    host.window().show();
+    startDetached(runtime.start());
+    std::shared_ptr<Router> router = container.read(appRouterProvider);
+    QQuickItem &root = *host.window().contentItem();
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            const auto *home = root.findChild<QQuickItem *>(QStringLiteral("desktopHomeLoader"));
+            return router->currentLocation() == QLatin1String("/home") && home && home->isVisible()
+                && home->property("item").value<QQuickItem *>();
+        },
+        60s))
+        << "the desktop home did not open; on " << router->currentLocation().toStdString();
+
+    // Each page with the item that shows once its desktop body is built.
+    const struct {
+        QString location;
+        QString path;
+        QString body;
+    } pages[] = {
+        {QStringLiteral("/home"), QStringLiteral("/home"), QStringLiteral("desktopHomePage")},
+        {QStringLiteral("/volume-scanner"), QStringLiteral("/volume-scanner"), QStringLiteral("volumeScannerDesk")},
+        {StockDetailRoute(symbol).location(), QStringLiteral("/stock-detail"), QStringLiteral("deskStockLoaded")},
+        {QStringLiteral("/live-nepse"), QStringLiteral("/live-nepse"), QStringLiteral("deskLiveNepsePage")},
+        {QStringLiteral("/workspace"), QStringLiteral("/workspace"), QStringLiteral("deskWorkspacePage")},
+        {QStringLiteral("/settings"), QStringLiteral("/settings"), QStringLiteral("deskAccountWindow")},
+        {QStringLiteral("/notifications"), QStringLiteral("/notifications"), QStringLiteral("deskNotificationsPage")},
+        {QStringLiteral("/market-heatmap"), QStringLiteral("/market-heatmap"), QStringLiteral("deskMarketHeatmapPage")},
+        {QStringLiteral("/fundamental-scanner"), QStringLiteral("/fundamental-scanner"),
+            QStringLiteral("fundamentalDeskLoader")},
+        {QStringLiteral("/floor-sheet"), QStringLiteral("/floor-sheet"), QStringLiteral("deskFloorSheetPage")},
+        {QStringLiteral("/watchlist"), QStringLiteral("/watchlist"), QStringLiteral("deskWatchlistResults")},
+        {QStringLiteral("/portfolio"), QStringLiteral("/portfolio"), QStringLiteral("portfolioPage")},
+    };
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.location.toStdString());
+        returnToHome(*router);
+        if (page.path != QLatin1String("/home"))
+            router->pushLocation(page.location);
+        ASSERT_TRUE(test::waitUntil([&] { return router->top().path == page.path; }, 10s))
+            << "on " << router->currentLocation().toStdString();
+        EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+        const auto *body = root.findChild<QQuickItem *>(page.body);
+        EXPECT_TRUE(body && body->isVisible()) << page.body.toStdString() << " does not show";
+        const QStringList unnamed = test::unnamedControls(root);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.size() << " controls without a role or name:\n  "
+                                       << unnamed.join(QStringLiteral("\n  ")).toStdString();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

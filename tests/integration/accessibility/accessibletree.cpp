@@ -1,0 +1,158 @@
+#include "accessibletree.h"
+
+#include <QAccessible>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace tessaron::test {
+
+namespace {
+
+// The QML type of an item: its class name without the engine's suffix.
+QString typeName(const QObject &object)
+{
+    static const QRegularExpression suffix(QStringLiteral("(_QML(TYPE)?_[0-9]+)+$"));
+    return QString::fromLatin1(object.metaObject()->className()).remove(suffix);
+}
+
+// Accessible.* lives in an attached object that is the item's child.
+const QObject *attachedAccessible(const QQuickItem &item)
+{
+    for (const QObject *child : item.children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+bool ignored(const QQuickItem &item)
+{
+    for (const QQuickItem *at = &item; at; at = at->parentItem()) {
+        const QObject *attached = attachedAccessible(*at);
+        if (attached && attached->property("ignored").toBool())
+            return true;
+    }
+    return false;
+}
+
+// True for an item whose nearest C++ class is one of ours, not Qt's.
+bool ownClass(const QObject &object)
+{
+    for (const QMetaObject *meta = object.metaObject(); meta; meta = meta->superClass()) {
+        const QByteArray name = meta->className();
+        if (name.startsWith("tessaron::"))
+            return true;
+        if (name.startsWith("QQuick"))
+            return false;
+    }
+    return false;
+}
+
+bool hasPointerHandler(const QQuickItem &item)
+{
+    for (const QObject *child : item.children()) {
+        if (child->inherits("QQuickPointerHandler"))
+            return true;
+    }
+    return false;
+}
+
+// A MouseArea with buttons, an enabled TapHandler, or an item of our own that
+// takes presses itself (a chart's crosshair). Qt's own items that take presses
+// (text for its links, controls, scrolling views) are judged by their focus.
+bool takesClicks(const QQuickItem &item)
+{
+    if (item.inherits("QQuickMouseArea"))
+        return item.property("acceptedButtons").toInt() != Qt::NoButton;
+    for (const QObject *child : item.children()) {
+        if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool())
+            return true;
+    }
+    return ownClass(item) && !hasPointerHandler(item) && item.acceptedMouseButtons() != Qt::NoButton;
+}
+
+bool focusable(const QQuickItem &item)
+{
+    const QVariant policy = item.property("focusPolicy");
+    return item.activeFocusOnTab() || (policy.isValid() && (policy.toInt() & Qt::TabFocus) != 0);
+}
+
+// The role set through Accessible.role, or NoRole. The attached properties,
+// not the QAccessible interfaces: offscreen, accessibility is never active and
+// the interfaces do not report the roles that items set.
+QAccessible::Role roleOf(const QQuickItem &item)
+{
+    const QObject *attached = attachedAccessible(item);
+    return attached ? QAccessible::Role(attached->property("role").toInt()) : QAccessible::NoRole;
+}
+
+QString nameOf(const QQuickItem &item)
+{
+    const QObject *attached = attachedAccessible(item);
+    return attached ? attached->property("name").toString().trimmed() : QString();
+}
+
+bool hasRole(const QQuickItem &item)
+{
+    const QAccessible::Role role = roleOf(item);
+    return role != QAccessible::NoRole && role != QAccessible::Client;
+}
+
+// What speaks for a click target: itself or its nearest ancestor with a role.
+QQuickItem *speaker(QQuickItem &item)
+{
+    for (QQuickItem *at = &item; at; at = at->parentItem()) {
+        if (hasRole(*at))
+            return at;
+    }
+    return &item;
+}
+
+QString describe(QQuickItem &item, const QString &why)
+{
+    // The nearest named items above it are enough to find it.
+    QStringList path;
+    for (const QQuickItem *at = item.parentItem(); at && path.size() < 4; at = at->parentItem()) {
+        if (!at->objectName().isEmpty())
+            path.prepend(at->objectName());
+    }
+    const QQmlContext *context = qmlContext(&item);
+    const QString file = context ? context->baseUrl().fileName() : QString();
+    return QStringLiteral("%1: %2 \"%3\" in %4 under %5")
+        .arg(why, typeName(item), item.objectName(), file.isEmpty() ? QStringLiteral("?") : file,
+            path.isEmpty() ? QStringLiteral("-") : path.join(u'/'));
+}
+
+void visit(QQuickItem &item, QList<QQuickItem *> &seen, QStringList &faults)
+{
+    if (!item.isVisible() || !item.isEnabled() || ignored(item))
+        return;
+    const bool sized = item.width() > 0 && item.height() > 0;
+    if (sized && (focusable(item) || takesClicks(item))) {
+        QQuickItem *owner = focusable(item) ? &item : speaker(item);
+        if (!seen.contains(owner)) {
+            seen.append(owner);
+            if (!hasRole(*owner))
+                faults.append(describe(*owner, QStringLiteral("no role")));
+            else if (nameOf(*owner).isEmpty())
+                faults.append(describe(*owner, QStringLiteral("no name")));
+        }
+    }
+    for (QQuickItem *child : item.childItems())
+        visit(*child, seen, faults);
+}
+
+} // namespace
+
+QStringList unnamedControls(QQuickItem &root)
+{
+    QList<QQuickItem *> seen;
+    QStringList faults;
+    visit(root, seen, faults);
+    return faults;
+}
+
+} // namespace tessaron::test

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QQuickItem;
+
+namespace tessaron::test {
+
+// The items under root that a user can reach or click but assistive
+// technology cannot tell apart: shown and enabled, focusable by Tab or
+// taking clicks (a MouseArea with buttons, an enabled TapHandler, an item
+// of ours that takes presses), yet
+// without an accessible role, or with one and no name. A click target speaks
+// through its nearest ancestor with a role (a row's surface for its
+// MouseArea); an item marked Accessible.ignored, or under one, is left out.
+// One line per item: its QML type and object name, the file it is declared
+// in and the path of named items above it.
+QStringList unnamedControls(QQuickItem &root);
+
+} // namespace tessaron::test

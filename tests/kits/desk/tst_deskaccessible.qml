@@ -1,0 +1,165 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+
+// What assistive technology reads from the kit's controls: each one sets its
+// role, name and state once, from its label, else its tooltip, else its
+// explicit accessibleName.
+TestCase {
+    id: testCase
+    name: "DeskAccessible"
+    when: windowShown
+    visible: true
+    width: 560
+    height: 420
+
+    ListModel {
+        id: stocks
+        ListElement { symbol: "NABIL"; ltp: 510 }
+        ListElement { symbol: "NICA"; ltp: 812 }
+    }
+
+    Component {
+        id: priceCell
+        AppText { required property var row; text: row.ltp.toFixed(2) }
+    }
+
+    Component { id: button; DeskButton { label: "Save"; tooltip: "Save the watchlist"; pressAction: () => {} } }
+    Component { id: iconButton; DeskIconButton { icon: "settings"; tooltip: "Settings"; pressAction: () => {} } }
+    Component { id: namedIconButton; DeskIconButton { icon: "x"; accessibleName: "Close"; pressAction: () => {} } }
+    Component { id: link; DeskLinkButton { label: "View all"; icon: "arrow-right"; clickAction: () => {} } }
+    Component { id: switchOn; DeskSwitch { value: true; tooltip: "Alerts"; changeAction: on => {} } }
+    Component { id: toggle; DeskFormToggle { icon: "bell"; value: true; tooltip: "Remind me"; tapAction: () => {} } }
+    Component { id: addButton; DeskFormAddButton { label: "Add leg"; tapAction: () => {} } }
+    Component {
+        id: segmented
+        DeskSegmented { values: ["1D", "1W"]; selected: "1W"; changeAction: value => {} }
+    }
+    Component {
+        id: chips
+        DeskChipWrap {
+            width: 300
+            options: [{ value: "bank", label: "Banks", caption: "Commercial banks" }, { value: "hydro", label: "Hydro" }]
+            selected: ["bank"]
+            toggleAction: value => {}
+        }
+    }
+    Component {
+        id: dropdown
+        DeskDropdown {
+            options: [{ value: "1D", label: "One day" }, { value: "1W", label: "One week" }]
+            selected: "1W"
+            changeAction: value => {}
+        }
+    }
+    Component { id: numberField; DeskNumberField { label: "Min"; hint: "Any"; changeAction: value => {} } }
+    Component { id: hintField; DeskNumberField { hint: "Price"; changeAction: value => {} } }
+    Component { id: formField; DeskFormField { hint: "Title" } }
+    Component {
+        id: toolRow
+        DeskToolFormRow { width: 400; label: "Capital"; DeskToolFormField { suffix: "Rs" } }
+    }
+    Component {
+        id: table
+        DeskTable {
+            width: 400
+            height: 200
+            model: stocks
+            rowTap: (row, sourceRow) => {}
+            isSelected: row => row.symbol === "NICA"
+            columns: [
+                DeskColumn { label: "Symbol"; sortKey: row => row.symbol },
+                DeskColumn { label: "LTP"; numeric: true; cell: priceCell; sortRole: "ltp" }
+            ]
+        }
+    }
+
+    function item(root, name) {
+        const found = name === "" ? root : findChild(root, name)
+        verify(found !== null, "no " + name)
+        return found
+    }
+
+    // Each row: the control, the item that speaks for it (by object name,
+    // "" for the control itself), and what it reads.
+    function test_controlsSayWhatTheyAre_data() {
+        return [
+            { tag: "button: its label, the tooltip as description", component: button, part: "",
+              role: Accessible.Button, name: "Save", description: "Save the watchlist" },
+            { tag: "icon button: its tooltip", component: iconButton, part: "", surface: true,
+              role: Accessible.Button, name: "Settings" },
+            { tag: "icon button without a tooltip: its own name", component: namedIconButton, part: "", surface: true,
+              role: Accessible.Button, name: "Close" },
+            { tag: "link", component: link, part: "", role: Accessible.Button, name: "View all" },
+            { tag: "switch: a check box, checked when on", component: switchOn, part: "",
+              role: Accessible.CheckBox, name: "Alerts", checked: true },
+            { tag: "form toggle", component: toggle, part: "", role: Accessible.Button, name: "Remind me", checked: true },
+            { tag: "add button", component: addButton, part: "", role: Accessible.Button, name: "Add leg" },
+            { tag: "segment: the selected one checked", component: segmented, part: "deskSegment-1",
+              role: Accessible.Button, name: "1W", checked: true },
+            { tag: "segment: another one", component: segmented, part: "deskSegment-0",
+              role: Accessible.Button, name: "1D", checked: false },
+            { tag: "chip: its label, the caption as description", component: chips, part: "chip0",
+              role: Accessible.Button, name: "Banks", description: "Commercial banks", checked: true },
+            { tag: "drop-down: the chosen option", component: dropdown, part: "trigger",
+              role: Accessible.ComboBox, name: "One week" },
+            { tag: "number field: its label", component: numberField, part: "", input: true,
+              role: Accessible.EditableText, name: "Min" },
+            { tag: "number field without a label: its hint", component: hintField, part: "", input: true,
+              role: Accessible.EditableText, name: "Price" },
+            { tag: "form field: its hint", component: formField, part: "deskFormFieldInput",
+              role: Accessible.EditableText, name: "Title" },
+            { tag: "tool form field: its row's label", component: toolRow, part: "deskToolFormFieldInput",
+              role: Accessible.EditableText, name: "Capital" },
+            { tag: "table row: its first column's value, selected", component: table, row: 1,
+              role: Accessible.Row, name: "NICA", selected: true },
+            { tag: "table header: the column's label", component: table, part: "headerCellSurface",
+              role: Accessible.ColumnHeader, name: "Symbol" },
+        ]
+    }
+
+    function test_controlsSayWhatTheyAre(data) {
+        const control = createTemporaryObject(data.component, testCase)
+        let speaker = item(control, data.part)
+        if (data.surface)
+            speaker = control.surface
+        if (data.input)
+            speaker = control.input
+        if (data.row !== undefined) {
+            tryVerify(() => control.list.itemAtIndex(data.row) !== null)
+            speaker = findChild(control.list.itemAtIndex(data.row), "rowSurface")
+        }
+        compare(speaker.Accessible.role, data.role)
+        compare(speaker.Accessible.name, data.name)
+        if (data.description !== undefined)
+            compare(speaker.Accessible.description, data.description)
+        if (data.checked !== undefined) {
+            verify(speaker.Accessible.checkable)
+            compare(speaker.Accessible.checked, data.checked)
+        }
+        if (data.selected !== undefined)
+            compare(speaker.Accessible.selected, data.selected)
+    }
+
+    function test_stateFollowsTheControl() {
+        const control = createTemporaryObject(switchOn, testCase)
+        control.value = false
+        compare(control.Accessible.checked, false)
+        const picker = createTemporaryObject(dropdown, testCase)
+        picker.selected = "1D"
+        compare(item(picker, "trigger").Accessible.name, "One day")
+    }
+
+    function test_rangeBarReadsItsPlace() {
+        const bar = createTemporaryObject(rangeBar, testCase)
+        compare(bar.Accessible.role, Accessible.Indicator)
+        compare(bar.Accessible.name, "52W range: 540.00, from 410.00 to 612.50")
+    }
+
+    Component {
+        id: rangeBar
+        DeskRangeBar { width: 260; label: "52W range"; low: 410; high: 612.5; current: 540 }
+    }
+}
