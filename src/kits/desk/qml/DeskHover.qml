@@ -28,7 +28,10 @@ Control {
     // it, it shows a keyboard focus ring.
     readonly property bool hovering: hover.hovered
     readonly property bool pressing: interactive && mouse.pressed && (mouse.pressedButtons & Qt.LeftButton) !== 0
-    readonly property bool focusShown: interactive && visualFocus
+    readonly property bool focusShown: interactive && (visualFocus || ringShown)
+    // Drawn with the ring while its container holds the focus for it (the
+    // current row of a focused table).
+    property bool ringShown: false
 
     readonly property color backgroundColor: {
         if (selected)
@@ -59,15 +62,16 @@ Control {
     }
 
     background: Rectangle {
-        readonly property color ringColor: Qt.rgba(DeskPalette.brandGreen.r, DeskPalette.brandGreen.g,
-                                                    DeskPalette.brandGreen.b, 0.6)
         radius: root.radius
         color: root.backgroundColor
-        border.width: 1
-        border.color: root.focusShown ? ringColor : "transparent"
 
         Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
-        Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
+
+        DeskFocusRing {
+            anchors.fill: parent
+            radius: root.radius
+            shown: root.focusShown
+        }
 
         // The whole area takes pointer input, also where the content is
         // transparent; the content's own controls still come first.

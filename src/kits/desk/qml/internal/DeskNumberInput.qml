@@ -16,6 +16,8 @@ TextInput {
     property bool decimal: false
     property bool pointOnWhole: decimal
 
+    activeFocusOnTab: !readOnly
+
     // The text last reported: a dropped character changes nothing.
     property string reported: ""
     property var _shownValue: null
