@@ -138,7 +138,7 @@ void DeskModalObserver::adopt(QObject *popup)
     connect(popup, SIGNAL(closed()), this, SLOT(popupClosed()));
     connect(popup, &QObject::destroyed, this, [this, popup] {
         drop(m_known, popup);
-        std::erase_if(m_openers, [popup](const auto &entry) { return entry.first == popup; });
+        std::erase_if(m_openers, [popup](const Opener &entry) { return entry.popup == popup; });
         drop(m_closing, popup);
         if (drop(m_stack, popup))
             sync(true);
@@ -161,18 +161,18 @@ void DeskModalObserver::popupHiding()
 void DeskModalObserver::popupClosed()
 {
     QObject *popup = sender();
-    const auto it = std::ranges::find_if(m_openers, [popup](const auto &entry) { return entry.first == popup; });
+    const auto it = std::ranges::find_if(m_openers, [popup](const Opener &entry) { return entry.popup == popup; });
     if (it == m_openers.end())
         return;
-    const QPointer<QQuickItem> opener = it->second;
+    const QPointer<QQuickItem> opener = it->item;
+    const Qt::FocusReason reason = it->reason;
     m_openers.erase(it);
     if (!opener || !m_window || opener->window() != m_window || !opener->isVisible() || !opener->isEnabled())
         return;
     const QQuickItem *now = m_window->activeFocusItem();
     if (now && now != m_window->contentItem())
         return;
-    const QVariant reason = opener->property("focusReason");
-    opener->forceActiveFocus(reason.isValid() ? Qt::FocusReason(reason.toInt()) : Qt::OtherFocusReason);
+    opener->forceActiveFocus(reason);
 }
 
 void DeskModalObserver::opened(QObject *popup)
@@ -181,8 +181,11 @@ void DeskModalObserver::opened(QObject *popup)
     if (holds(m_stack, popup))
         return;
     if (m_window) {
-        std::erase_if(m_openers, [popup](const auto &entry) { return entry.first == popup; });
-        m_openers.emplace_back(popup, m_window->activeFocusItem());
+        std::erase_if(m_openers, [popup](const Opener &entry) { return entry.popup == popup; });
+        // A control knows how it got the focus: a keyboard one gets its ring back.
+        QQuickItem *item = m_window->activeFocusItem();
+        const QVariant reason = item ? item->property("focusReason") : QVariant();
+        m_openers.push_back({popup, item, reason.isValid() ? Qt::FocusReason(reason.toInt()) : Qt::OtherFocusReason});
     }
     m_stack.push_back(popup);
     sync(true);

@@ -10,7 +10,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 class QQuickItem;
@@ -84,8 +83,13 @@ private:
     std::vector<QObject *> m_closing; // closed, still leaving the overlay
     std::vector<QObject *> m_stack;
     std::optional<DeskModalInfo> m_top;
-    // The item that had the focus when each open pop-up opened.
-    std::vector<std::pair<QObject *, QPointer<QQuickItem>>> m_openers;
+    // The item that had the focus when each open pop-up opened, and why it had it.
+    struct Opener {
+        QObject *popup;
+        QPointer<QQuickItem> item;
+        Qt::FocusReason reason;
+    };
+    std::vector<Opener> m_openers;
 };
 
 // The one observer of the run.

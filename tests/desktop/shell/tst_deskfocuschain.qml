@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Dashboard
 import Tessaron.Desk
@@ -169,5 +170,74 @@ TestCase {
         compare(back.length, chain.length, "Shift+Tab has as many stops")
         for (let i = 0; i < chain.length; ++i)
             verify(back[i] === chain[chain.length - 1 - i], "Shift+Tab stop " + i + " is Tab's in reverse")
+    }
+
+    // Tab from the header's search until the focus is inside the item.
+    function tabInto(root, item) {
+        findChild(root, "topBarSearch").forceActiveFocus(Qt.TabFocusReason)
+        for (let i = 0; i < testCase.maxSteps && !within(focused(), item); ++i)
+            keyClick(Qt.Key_Tab)
+        verify(within(focused(), item), "Tab reaches " + item.objectName)
+    }
+
+    function test_theLiveMarketsRowsFollowTheArrowKeysAndEnterOpensTheStock() {
+        const root = openShell()
+        DeskNav.openSection("/live-nepse")
+        settle(root, "/live-nepse")
+        const desk = findChild(root, "deskLiveNepsePage")
+        tryVerify(() => findChild(desk, "deskLiveTable") !== null, 3000)
+        const market = findChild(desk, "deskLiveTable")
+        const rows = market.table.rows
+        tryVerify(() => rows.count >= 2, 3000, "the market's rows")
+        tryCompare(market, "selected", rows.rowAt(0).symbol, 3000, "the quick view shows the first row")
+
+        tabInto(root, findChild(market, "tableRowKeys"))
+        verify(market.table.rowsFocused, "the rows' stop, after the header's sort buttons")
+        compare(market.table.ringedRow, 0, "the ring is on the selected row")
+        keyClick(Qt.Key_Down)
+        compare(market.selected, rows.rowAt(1).symbol, "Down selects the next row")
+        compare(market.table.ringedRow, 1)
+        tryCompare(desk, "shownSymbol", rows.rowAt(1).symbol, 3000, "the quick view follows")
+        keyClick(Qt.Key_Up)
+        compare(market.selected, rows.rowAt(0).symbol, "Up goes back")
+
+        const symbol = rows.rowAt(0).symbol
+        // The stock page's news has no backend in these tests.
+        ignoreWarning(new RegExp("CompanyNewsWatch: the watched value could not be made"))
+        keyClick(Qt.Key_Return)
+        tryCompare(DeskNav, "topPath", "/stock-detail", 3000, "Enter opens the stock, as a double click does")
+        compare(router.value.currentLocation, "/stock-detail?symbol=" + symbol)
+    }
+
+    Component {
+        id: dialogBody
+        Item { implicitWidth: 200; implicitHeight: 40 }
+    }
+
+    function test_escapeClosesAndGivesTheFocusBack_data() {
+        return [
+            {tag: "menu", open: opener => DeskDialogs.showDeskContextMenu(opener, [{ label: "Rename", icon: "pencil" }],
+                                                                         opener.mapToGlobal(0, opener.height))},
+            {tag: "dialog", open: opener => DeskDialogs.showDeskDialog(opener, dialogBody, "Rename watchlist")},
+            {tag: "confirm", open: opener => DeskDialogs.showDeskConfirm(opener, "Delete", "Delete this alert?", "Delete alert")}
+        ]
+    }
+
+    function test_escapeClosesAndGivesTheFocusBack(data) {
+        const root = openShell()
+        tryVerify(() => findChild(root, "desktopHomeRefresh") !== null && findChild(root, "desktopHomeRefresh").visible,
+                  3000, "the home page is up")
+        const refresh = findChild(root, "desktopHomeRefresh")
+        tabInto(root, refresh)
+        const opener = focused()
+        const shell = findChild(root, "appView").item
+        let closed = false
+        data.open(opener).then(() => closed = true)
+        tryVerify(() => shell.popupOpen, 3000, "the pop-up opens")
+        verify(!within(focused(), refresh), "the pop-up takes the focus")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => closed && !shell.popupOpen, 3000, "Escape closes it")
+        tryVerify(() => focused() === opener, 3000, "the focus is back on what opened it")
+        verify(opener.visualFocus, "with its ring")
     }
 }
