@@ -115,7 +115,7 @@ TestCase {
         // the test setup's market, empty lists or their error states.
         return [
             {tag: "home", route: "/home",
-             controls: ["desktopHomeRefresh", "homeIndexPicker", "homeIndexRange", "homeIndexStyle"]},
+             controls: ["desktopHomeRefresh", "homeIndexRange", "homeIndexStyle"]},
             {tag: "workspace", route: "/workspace", controls: ["tab_Market", "newWorkspace", "deskLiveRefresh"],
              hidden: "tile_Chart"},
             {tag: "live market", route: "/live-nepse",

@@ -10,8 +10,7 @@ Rectangle {
 
     color: "transparent"
     border.width: 1
-    border.color: shown ? Qt.rgba(DeskPalette.brandGreen.r, DeskPalette.brandGreen.g, DeskPalette.brandGreen.b, 0.6)
-                        : "transparent"
+    border.color: shown ? DeskPalette.focusRing : "transparent"
 
     Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
 }

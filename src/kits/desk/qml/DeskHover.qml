@@ -64,14 +64,11 @@ Control {
     background: Rectangle {
         radius: root.radius
         color: root.backgroundColor
+        border.width: 1
+        border.color: root.focusShown ? DeskPalette.focusRing : "transparent"
 
         Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
-
-        DeskFocusRing {
-            anchors.fill: parent
-            radius: root.radius
-            shown: root.focusShown
-        }
+        Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
 
         // The whole area takes pointer input, also where the content is
         // transparent; the content's own controls still come first.
