@@ -28,9 +28,9 @@ Control {
     // it, it shows a keyboard focus ring.
     readonly property bool hovering: hover.hovered
     readonly property bool pressing: interactive && mouse.pressed && (mouse.pressedButtons & Qt.LeftButton) !== 0
-    readonly property bool focusShown: interactive && (visualFocus || ringShown)
+    readonly property bool focusShown: (interactive && visualFocus) || ringShown
     // Drawn with the ring while its container holds the focus for it (the
-    // current row of a focused table).
+    // current row of a focused table, the chosen tab of a focused strip).
     property bool ringShown: false
 
     readonly property color backgroundColor: {
