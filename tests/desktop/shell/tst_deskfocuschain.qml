@@ -29,6 +29,7 @@ DeskShellCase {
             {tag: "heatmap", route: "/market-heatmap", controls: ["deskHeatmapScope"]},
             {tag: "news", route: "/news", controls: ["deskNewsRefresh"]},
             {tag: "watchlist", route: "/watchlist", controls: ["deskWatchlistRefresh", "deskNewWatchlist"]},
+            {tag: "stock alerts", route: "/stock-alerts", controls: ["deskBody"]},
             {tag: "journal", route: "/trading-journal",
              controls: ["deskJournalRefresh", "deskJournalNew", "deskJournalTable"]},
             {tag: "notes", route: "/notes", controls: ["deskNotesNew", "deskNoteRow_n1", "deskNoteRow_n2"]},
