@@ -158,6 +158,11 @@ QColor DeskPaletteSingleton::brandGreen()
     return AppColors::brandGreen();
 }
 
+QColor DeskPaletteSingleton::focusRing()
+{
+    return withOpacity(AppColors::brandGreen(), 0.6);
+}
+
 QColor DeskPaletteSingleton::change(const QVariant &value, int decimals) const
 {
     return p().change(deskNumber(value), decimals);

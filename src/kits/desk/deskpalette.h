@@ -92,6 +92,8 @@ class DeskPaletteSingleton : public QObject {
     Q_PROPERTY(QColor lossSoft READ lossSoft NOTIFY paletteChanged)
     Q_PROPERTY(QColor hairline READ hairline NOTIFY paletteChanged)
     Q_PROPERTY(QColor brandGreen READ brandGreen CONSTANT)
+    // The keyboard focus ring of every desk control.
+    Q_PROPERTY(QColor focusRing READ focusRing CONSTANT)
 public:
     static DeskPaletteSingleton *create(QQmlEngine *, QJSEngine *) { return new DeskPaletteSingleton; }
 
@@ -119,6 +121,7 @@ public:
     QColor lossSoft() const { return p().lossSoft(); }
     QColor hairline() const { return p().hairline(); }
     static QColor brandGreen();
+    static QColor focusRing();
 
     // A number, or null / undefined for none.
     Q_INVOKABLE QColor change(const QVariant &value, int decimals = 2) const;

@@ -71,6 +71,7 @@ DeskModalObserver::~DeskModalObserver() = default;
 void DeskModalObserver::watch(QQuickWindow *window)
 {
     disconnect(m_contentHook);
+    m_window = window;
     // The overlay is made when the first pop-up or control asks for it, and
     // joins the content item while it is still being made (it is no overlay
     // yet then): look once the event loop turns.
@@ -134,8 +135,10 @@ void DeskModalObserver::adopt(QObject *popup)
     // The pop-up's class is the controls' own: its signals are reached by name.
     connect(popup, SIGNAL(aboutToShow()), this, SLOT(popupShowing()));
     connect(popup, SIGNAL(aboutToHide()), this, SLOT(popupHiding()));
+    connect(popup, SIGNAL(closed()), this, SLOT(popupClosed()));
     connect(popup, &QObject::destroyed, this, [this, popup] {
         drop(m_known, popup);
+        std::erase_if(m_openers, [popup](const Opener &entry) { return entry.popup == popup; });
         drop(m_closing, popup);
         if (drop(m_stack, popup))
             sync(true);
@@ -152,11 +155,38 @@ void DeskModalObserver::popupHiding()
     closed(sender());
 }
 
+// Qt hands the focus of a closed pop-up to the window's content item, which
+// leaves it nowhere in particular; the item that opened the pop-up takes it
+// back, as long as it can still hold it.
+void DeskModalObserver::popupClosed()
+{
+    QObject *popup = sender();
+    const auto it = std::ranges::find_if(m_openers, [popup](const Opener &entry) { return entry.popup == popup; });
+    if (it == m_openers.end())
+        return;
+    const QPointer<QQuickItem> opener = it->item;
+    const Qt::FocusReason reason = it->reason;
+    m_openers.erase(it);
+    if (!opener || !m_window || opener->window() != m_window || !opener->isVisible() || !opener->isEnabled())
+        return;
+    const QQuickItem *now = m_window->activeFocusItem();
+    if (now && now != m_window->contentItem())
+        return;
+    opener->forceActiveFocus(reason);
+}
+
 void DeskModalObserver::opened(QObject *popup)
 {
     drop(m_closing, popup);
     if (holds(m_stack, popup))
         return;
+    if (m_window) {
+        std::erase_if(m_openers, [popup](const Opener &entry) { return entry.popup == popup; });
+        // A control knows how it got the focus: a keyboard one gets its ring back.
+        QQuickItem *item = m_window->activeFocusItem();
+        const QVariant reason = item ? item->property("focusReason") : QVariant();
+        m_openers.push_back({popup, item, reason.isValid() ? Qt::FocusReason(reason.toInt()) : Qt::OtherFocusReason});
+    }
     m_stack.push_back(popup);
     sync(true);
 }

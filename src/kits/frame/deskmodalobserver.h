@@ -26,7 +26,9 @@ struct DeskModalInfo {
 // in the order they opened, and publishes the top one, so that the shell can
 // dim its chrome and hold its shortcuts while one is open. A pop-up leaves the
 // list when it starts to close. Every change of the list publishes (`topChanged`),
-// as does the top pop-up's barrier appearing after it opened.
+// as does the top pop-up's barrier appearing after it opened. A pop-up that
+// closes hands the keyboard focus back to the item that held it when the
+// pop-up opened, unless the focus has gone somewhere else meanwhile.
 class DeskModalObserver : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -61,6 +63,7 @@ Q_SIGNALS:
 private Q_SLOTS:
     void popupShowing();
     void popupHiding();
+    void popupClosed();
 
 private:
     // Pop-ups already open in an overlay found when the watching begins are
@@ -72,6 +75,7 @@ private:
     void sync(bool always);
     DeskModalInfo infoOf(QObject *popup) const;
 
+    QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_overlay;
     QMetaObject::Connection m_overlayHook;
     QMetaObject::Connection m_contentHook;
@@ -79,6 +83,13 @@ private:
     std::vector<QObject *> m_closing; // closed, still leaving the overlay
     std::vector<QObject *> m_stack;
     std::optional<DeskModalInfo> m_top;
+    // The item that had the focus when each open pop-up opened, and why it had it.
+    struct Opener {
+        QObject *popup;
+        QPointer<QQuickItem> item;
+        Qt::FocusReason reason;
+    };
+    std::vector<Opener> m_openers;
 };
 
 // The one observer of the run.

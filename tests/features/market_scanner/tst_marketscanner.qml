@@ -6,6 +6,7 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.MarketScanner
+import Tessaron.Routing
 
 // The page as its four routes open it, over canned scans
 // (marketscanner_qmltest.cpp), in the phone and the desktop layout and in
@@ -22,6 +23,7 @@ TestCase {
     readonly property int darkMode: 2
 
     ThemeWatch { id: theme }
+    AppRouterWatch { id: routerWatch }
 
     Component {
         id: scopeComponent
@@ -210,6 +212,32 @@ TestCase {
         const prices = rows.map(r => Number(String(r.price).replace(/[^0-9.]/g, "")))
         verify(prices[0] >= prices[1] && prices[1] >= prices[2], prices.join())
         compare(prices[rows.findIndex(r => r.label === "LTP")], Number(why.ltp), "the live price")
+    }
+
+    // Tab reaches the results' rows after the filters; Down and Up move the
+    // selection the inspector shows, Enter opens the stock as a double click does.
+    function test_desktopResultsFromTheKeyboard() {
+        const page = openPage("pivot", true)
+        reset(page)
+        const desk = find(page, "marketScanDesk")
+        tryCompare(desk, "resultsState", "table", 3000)
+        const table = find(desk, "scanTable")
+        const stop = find(table, "tableRowKeys")
+        tryVerify(() => table.rows.count >= 2, 3000)
+        tryCompare(desk.selection, "selected", desk.keyOf(table.rows.rowAt(0)), 3000, "the first row is shown")
+        desk.forceActiveFocus()
+        for (let i = 0; i < 100 && !stop.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(stop.activeFocus, "Tab reaches the rows")
+        compare(table.ringedRow, 0, "focus lands on the selected row")
+        keyClick(Qt.Key_Down)
+        const second = desk.keyOf(table.rows.rowAt(1))
+        compare(desk.selection.selected, second, "Down selects the next row")
+        compare(table.ringedRow, 1)
+        keyClick(Qt.Key_Return)
+        tryCompare(routerWatch.value, "currentLocation", "/stock-detail?symbol=" + second, 3000,
+                   "Enter opens the stock")
+        routerWatch.value.pop()
     }
 
     function test_desktopFineTune_badgeCountsTheChangedValues() {

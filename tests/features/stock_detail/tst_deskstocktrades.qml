@@ -205,6 +205,30 @@ TestCase {
         verify(!child(tab, "deskBrokersBalance").visible, "no balance without data")
     }
 
+    // Tab goes from the tab's controls into the trades' rows; the arrow keys
+    // select trade after trade with the ring.
+    function test_theFloorSheetsRowsFromTheKeyboard() {
+        const tab = createTemporaryObject(floorTab, testCase)
+        const view = loaded(tab)
+        tryVerify(() => !view.model.loading && view.model.rows.count === 3, 3000)
+        const market = child(view, "deskFloorTable")
+        const stop = child(market, "tableRowKeys")
+        tab.forceActiveFocus()
+        for (let i = 0; i < 60 && !stop.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(stop.activeFocus, "Tab reaches the rows")
+        const rows = market.table.rows
+        keyClick(Qt.Key_Down)
+        compare(view.selectedKey, rows.rowAt(0).key, "Down selects the first trade")
+        keyClick(Qt.Key_Down)
+        compare(view.selectedKey, rows.rowAt(1).key)
+        compare(market.table.ringedRow, 1, "the ring follows")
+        keyClick(Qt.Key_End)
+        compare(view.selectedKey, rows.rowAt(2).key)
+        keyClick(Qt.Key_Up)
+        compare(view.selectedKey, rows.rowAt(1).key)
+    }
+
     function test_anotherPeriodForgetsTheSelection() {
         const tab = createTemporaryObject(brokersTab, testCase, { symbol: "NABIL", width: 1700 })
         tryVerify(() => findChild(tab, "deskBrokerList2") !== null && !tab.loading, 3000)

@@ -409,6 +409,29 @@ TestCase {
         compare(desk.selectedSymbol, "NABIL")
     }
 
+    // Tab reaches the table after the controls above it; the arrow keys move
+    // the selection with the ring and Enter opens the stock, as a double click does.
+    function test_desktop_tabReachesTheTable_andEnterOpens() {
+        const desk = child(openPage("WatchlistPage", true, 1000), "desktopWatchlistPage")
+        tryVerify(() => desk.ready && desk.view.total === 3, 3000)
+        const table = child(desk, "deskWatchlistTable")
+        const stop = child(desk, "watchlist-table")
+        desk.forceActiveFocus()
+        for (let i = 0; i < 60 && !stop.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(stop.activeFocus, "Tab reaches the table")
+        compare(table.ringedRow, -1, "no row is selected yet")
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        const second = desk.view.visibleSymbols[1]
+        compare(desk.selectedSymbol, second)
+        compare(table.ringedRow, 1, "the ring is on the selected row")
+        const opened = createTemporaryObject(spyComponent, testCase, { target: desk, signalName: "stockOpened" })
+        keyClick(Qt.Key_Return)
+        compare(opened.count, 1)
+        compare(opened.signalArguments[0][0], second)
+    }
+
     // A single click in a narrow page opens the quick view 350 ms later; two
     // clicks within 350 ms open the stock and no dialog.
     function test_desktop_aSingleClickPreviews_aDoubleClickOpens() {

@@ -43,7 +43,6 @@ FocusScope {
     property string cursor: selected
     readonly property DeskTable table: table
 
-    activeFocusOnTab: true
     Accessible.role: Accessible.Table
     Accessible.name: accessibleName
     onSelectedChanged: cursor = selected
@@ -106,9 +105,14 @@ FocusScope {
         initialAscending: market.initialAscending
         sortAction: market.sortAction
         shownSort: market.shownSort
+        // The rows' stop is the table's (after its header); the keys are ours.
+        rowKeyAction: event => market.onKey(event)
+        ringedRow: rowsFocused ? market.positionOf(market.cursor) : -1
+        // Focus given to this scope goes on to the rows.
+        focus: true
         rowTap: typeof market.selectAction === "function" || typeof market.openAction === "function"
             ? (row, sourceRow) => {
-                market.forceActiveFocus()
+                table.focusRows()
                 market.cursor = row[market.symbolRole]
                 tap.tapped(row[market.symbolRole])
             }
@@ -116,7 +120,10 @@ FocusScope {
         isSelected: row => market.selected !== "" && row[market.symbolRole] === market.selected
     }
 
-    Keys.onPressed: event => {
+    // The table's rows' stop hands its keys here; so does this scope when a
+    // page gives it the focus.
+    Keys.onPressed: event => onKey(event)
+    function onKey(event) {
         const count = table.rows.count
         if (count === 0)
             return

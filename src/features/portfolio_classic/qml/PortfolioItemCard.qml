@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 
 // The classic page's card of one stored holding with its live price. `row`
 // is the holding's ClassicHoldingRow. The symbol and name open the stock,
@@ -176,7 +177,7 @@ Rectangle {
                     { name: "history", label: "History", icon: "history" },
                     { name: "buySell", label: "Buy/Sell", icon: "plus" },
                 ]
-                Rectangle {
+                DeskHover {
                     required property var modelData
                     objectName: modelData.name
                     Accessible.role: Accessible.Button
@@ -184,21 +185,20 @@ Rectangle {
                     width: line.width + 16
                     height: 32
                     radius: 8
-                    color: buttonHover.hovered ? AppColors.withOpacityFactor(AppColors.brandGreen, 0.08) : "transparent"
-                    Row {
-                        id: line
-                        anchors.centerIn: parent
-                        spacing: 4
-                        AppIcon { anchors.verticalCenter: parent.verticalCenter; name: modelData.icon; size: 14; color: AppColors.brandGreen }
-                        AppText { anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text12SemiBold; color: AppColors.brandGreen; text: modelData.label }
+                    hoverColor: AppColors.withOpacityFactor(AppColors.brandGreen, 0.08)
+                    tapAction: () => {
+                        if (modelData.name === "history")
+                            card.historyOpened(card.row.symbol)
+                        else
+                            card.buySellOpened(card.row.portfolioId)
                     }
-                    HoverHandler { id: buttonHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler {
-                        onTapped: {
-                            if (modelData.name === "history")
-                                card.historyOpened(card.row.symbol)
-                            else
-                                card.buySellOpened(card.row.portfolioId)
+                    Item {
+                        Row {
+                            id: line
+                            anchors.centerIn: parent
+                            spacing: 4
+                            AppIcon { anchors.verticalCenter: parent.verticalCenter; name: modelData.icon; size: 14; color: AppColors.brandGreen }
+                            AppText { anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text12SemiBold; color: AppColors.brandGreen; text: modelData.label }
                         }
                     }
                 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.Market
@@ -196,28 +197,29 @@ Item {
             subtitle: page.subtitle
             router: page.activeRouter
             actions: [
-                Item {
+                DeskHover {
                     objectName: "addStockAction"
                     visible: page.hasPortfolios
                     width: visible ? 44 : 0
                     height: 44
-                    ToolTip.visible: addHover.hovered
-                    ToolTip.text: "Add Stock"
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Add Stock"
-                    AppIcon { anchors.centerIn: parent; name: "circle-plus"; size: 22; color: AppColors.brandGreen }
-                    HoverHandler { id: addHover }
-                    TapHandler { onTapped: page.showAddStock() }
+                    radius: 8
+                    tooltip: "Add Stock"
+                    tapAction: () => page.showAddStock()
+                    Item {
+                        AppIcon { anchors.centerIn: parent; name: "circle-plus"; size: 22; color: AppColors.brandGreen }
+                    }
                 },
-                Item {
+                DeskHover {
                     objectName: "menuAction"
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "More options"
+                    accessibleName: "More options"
                     visible: page.hasPortfolios
                     width: visible ? 44 : 0
                     height: 44
-                    AppIcon { anchors.centerIn: parent; name: "ellipsis-vertical"; size: 20; color: AppColors.textPrimary }
-                    TapHandler { onTapped: menu.popup() }
+                    radius: 8
+                    tapAction: () => menu.popup()
+                    Item {
+                        AppIcon { anchors.centerIn: parent; name: "ellipsis-vertical"; size: 20; color: AppColors.textPrimary }
+                    }
                     Menu {
                         id: menu
                         objectName: "portfolioMenu"

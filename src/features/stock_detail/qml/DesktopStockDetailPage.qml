@@ -115,6 +115,25 @@ Rectangle {
             width: parent.width
             height: 40
             color: DeskPalette.surface
+            // One stop of the Tab chain; Left and Right go from tab to tab.
+            activeFocusOnTab: true
+            Keys.onPressed: event => {
+                const last = desk.page.deskTabLabels.length - 1
+                let next = -1
+                if (event.key === Qt.Key_Left)
+                    next = Math.max(0, desk.currentTab - 1)
+                else if (event.key === Qt.Key_Right)
+                    next = Math.min(last, desk.currentTab + 1)
+                else if (event.key === Qt.Key_Home)
+                    next = 0
+                else if (event.key === Qt.Key_End)
+                    next = last
+                else
+                    return
+                event.accepted = true
+                if (next !== desk.currentTab)
+                    desk.select(next)
+            }
             Flickable {
                 anchors.fill: parent
                 anchors.leftMargin: 12
@@ -139,6 +158,8 @@ Rectangle {
                             accessibleName: modelData
                             checkable: true
                             checked: current
+                            focusPolicy: Qt.NoFocus
+                            ringShown: current && strip.activeFocus
                             AppText {
                                 id: label
                                 anchors.centerIn: parent

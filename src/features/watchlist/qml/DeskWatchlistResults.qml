@@ -139,6 +139,10 @@ Item {
                 rowHeight: 44
                 horizontalPadding: 12
                 isSelected: row => row.symbol === results.desk.selectedSymbol
+                // The page's focus target takes the keys for the table.
+                keyboardRows: false
+                ringedRow: results.focusTarget && results.focusTarget.activeFocus
+                    ? results.view.visibleSymbols.indexOf(results.desk.selectedSymbol) : -1
                 rowTap: row => results.desk.rowTap(row)
                 rowSecondaryTap: row => DeskDialogs.showDeskContextMenu(results.desk, results.desk.rowEntries(row), results.desk.lastPointer)
                 empty: Component {

@@ -466,6 +466,8 @@ DeskToolLayout {
         FocusScope {
             id: tableFocus
             objectName: "watchlist-table"
+            // The table's stop in the Tab chain, after the controls above it.
+            activeFocusOnTab: desk.ready && view.total > 0
             Keys.onPressed: event => desk.onKey(event)
         }
     }

@@ -34,7 +34,10 @@ Control {
     // it, it shows a keyboard focus ring.
     readonly property bool hovering: hover.hovered
     readonly property bool pressing: interactive && mouse.pressed && (mouse.pressedButtons & Qt.LeftButton) !== 0
-    readonly property bool focusShown: interactive && visualFocus
+    readonly property bool focusShown: (interactive && visualFocus) || ringShown
+    // Drawn with the ring while its container holds the focus for it (the
+    // current row of a focused table, the chosen tab of a focused strip).
+    property bool ringShown: false
 
     readonly property color backgroundColor: {
         if (selected)
@@ -65,12 +68,10 @@ Control {
     }
 
     background: Rectangle {
-        readonly property color ringColor: Qt.rgba(DeskPalette.brandGreen.r, DeskPalette.brandGreen.g,
-                                                    DeskPalette.brandGreen.b, 0.6)
         radius: root.radius
         color: root.backgroundColor
         border.width: 1
-        border.color: root.focusShown ? ringColor : "transparent"
+        border.color: root.focusShown ? DeskPalette.focusRing : "transparent"
 
         Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
         Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }

@@ -8,7 +8,9 @@ import Tessaron.Desk
 // and the content fills what the header leaves, else the panel is as tall as
 // its content.
 //   DeskPanel { title: "Top gainers"; viewAllAction: () => open(); DeskTable { ... } }
-Item {
+// A focus scope: Tab walks into it and through its controls in order, and
+// it keeps the control last focused inside it.
+FocusScope {
     id: panel
 
     property string title

@@ -32,6 +32,11 @@ Item {
         radius: root.height >= 34 ? 9 : 8
         color: DeskControls.neutralFill
     }
+    DeskFocusRing {
+        anchors.fill: parent
+        radius: root.height >= 34 ? 9 : 8
+        shown: input.activeFocus
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -67,6 +72,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 clip: true
                 readOnly: root.readOnly
+                activeFocusOnTab: !root.readOnly
                 selectByMouse: true
                 font: DeskText.body.font
                 color: DeskPalette.text

@@ -6,6 +6,8 @@ import Tessaron.Desk
 // (anchored at its left centre) rather than cutting them.
 //   DeskSegmented { values: ["1D", "1W", "1M"]; selected: range
 //                   changeAction: (value) => range = value }
+// From the keyboard it is one stop of the Tab chain; Left and Right (Home,
+// End) choose the neighbouring value.
 Item {
     id: root
 
@@ -30,6 +32,25 @@ Item {
 
     implicitWidth: frame.width
     implicitHeight: frame.height
+
+    activeFocusOnTab: typeof changeAction === "function" && values.length > 1
+
+    function step(index) {
+        const next = Math.max(0, Math.min(values.length - 1, index))
+        if (next !== selectedIndex && typeof changeAction === "function")
+            changeAction(values[next])
+    }
+
+    Keys.onPressed: (event) => {
+        switch (event.key) {
+        case Qt.Key_Left: step(selectedIndex - 1); break
+        case Qt.Key_Right: step(selectedIndex < 0 ? 0 : selectedIndex + 1); break
+        case Qt.Key_Home: step(0); break
+        case Qt.Key_End: step(values.length - 1); break
+        default: return
+        }
+        event.accepted = true
+    }
 
     FontMetrics {
         id: metrics
@@ -64,6 +85,12 @@ Item {
             shadowStrength: 0.5
 
             Behavior on x { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
+        }
+
+        DeskFocusRing {
+            anchors.fill: parent
+            radius: root.radius
+            shown: root.activeFocus
         }
 
         Row {

@@ -32,7 +32,12 @@ import Tessaron.Desk
 // With shrinkWrap false give the table a height: the rows scroll, built on
 // demand at a fixed height, below the header; with shrinkWrap true it is as
 // tall as its header and all its rows.
-Item {
+//
+// From the keyboard the table is one stop of the Tab chain: Up and Down (Page
+// Up/Down, Home, End) move its current row, ringed, and the selection with it
+// where the table shows one (isSelected, through rowTap); Enter or Space does
+// what a double click does, or else what a click does.
+FocusScope {
     id: tableRoot
 
     property var model: null
@@ -87,6 +92,86 @@ Item {
     readonly property var rowColumnBoxes: header.boxesFor(width - 8 - 2 * Math.min(Math.max(horizontalPadding - 4, 0), 100),
         rowsModel.columns)
 
+    // The row the keyboard is on, in the shown order; -1 before the table
+    // first has the focus.
+    property int currentRow: -1
+    // False where the page drives the rows' keys from a stop of its own.
+    property bool keyboardRows: true
+    // function (event), or null: takes the keys of the rows' stop in place
+    // of the table's own moves.
+    property var rowKeyAction: null
+    // The rows' stop has the focus.
+    readonly property bool rowsFocused: rowKeys.activeFocus
+    // The row drawn with the focus ring; a page that drives the keys itself
+    // names its own.
+    property int ringedRow: rowsFocused ? currentRow : -1
+
+    function focusRows(reason) {
+        rowKeys.forceActiveFocus(reason === undefined ? Qt.OtherFocusReason : reason)
+    }
+    readonly property bool keyboardUsable: typeof rowTap === "function" || typeof rowDoubleTap === "function"
+
+    // Focus coming in lands on the selected row, else the first.
+    function enterRows() {
+        if (currentRow < 0 || currentRow >= rowsModel.count) {
+            const selected = selectedPosition()
+            currentRow = selected >= 0 ? selected : 0
+            showRow(currentRow)
+        }
+    }
+
+    function selectedPosition() {
+        if (typeof isSelected !== "function")
+            return -1
+        for (let i = 0; i < rowsModel.count; ++i) {
+            if (isSelected(rowsModel.rowAt(i)))
+                return i
+        }
+        return -1
+    }
+    function showRow(position) {
+        if (!shrinkWrap && position >= 0)
+            rowList.positionViewAtIndex(position, ListView.Contain)
+    }
+    function moveCurrent(position) {
+        const next = Math.max(0, Math.min(rowsModel.count - 1, position))
+        if (next === currentRow)
+            return
+        currentRow = next
+        showRow(next)
+        if (typeof isSelected === "function" && typeof rowTap === "function")
+            rowTap(rowsModel.rowAt(next), rowsModel.sourceRowAt(next))
+    }
+    function activateCurrent() {
+        if (currentRow < 0 || currentRow >= rowsModel.count)
+            return
+        const row = rowsModel.rowAt(currentRow)
+        const sourceRow = rowsModel.sourceRowAt(currentRow)
+        if (typeof rowDoubleTap === "function")
+            rowDoubleTap(row, sourceRow)
+        else if (typeof rowTap === "function")
+            rowTap(row, sourceRow)
+    }
+
+    function onRowKey(event) {
+        if (!keyboardUsable || rowsModel.count === 0)
+            return
+        const page = Math.max(1, Math.floor((shrinkWrap ? height - contentTop : rowList.height) / rowHeight) - 1)
+        switch (event.key) {
+        case Qt.Key_Down: moveCurrent(currentRow + 1); break
+        case Qt.Key_Up: moveCurrent(currentRow - 1); break
+        case Qt.Key_PageDown: moveCurrent(currentRow + page); break
+        case Qt.Key_PageUp: moveCurrent(currentRow - page); break
+        case Qt.Key_Home: moveCurrent(0); break
+        case Qt.Key_End: moveCurrent(rowsModel.count - 1); break
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+        case Qt.Key_Space: activateCurrent(); break
+        default: return
+        }
+        event.accepted = true
+    }
+
     // As if made afresh: the initial sort, scrolled to the top.
     function restart() {
         rowsModel.restart()
@@ -135,6 +220,26 @@ Item {
                 tableRoot.sortAction(column)
             else
                 rowsModel.tapHeader(column)
+        }
+    }
+
+    // The rows' stop in the Tab chain, after the header's sort buttons.
+    FocusScope {
+        id: rowKeys
+        objectName: "tableRowKeys"
+        // Focus given to the table goes on to its rows.
+        focus: true
+        y: tableRoot.contentTop
+        width: parent.width
+        height: Math.max(tableRoot.height - tableRoot.contentTop, 0)
+        activeFocusOnTab: tableRoot.keyboardRows && rowsModel.count > 0
+                          && (tableRoot.keyboardUsable || typeof tableRoot.rowKeyAction === "function")
+        onActiveFocusChanged: if (activeFocus) tableRoot.enterRows()
+        Keys.onPressed: (event) => {
+            if (typeof tableRoot.rowKeyAction === "function")
+                tableRoot.rowKeyAction(event)
+            else
+                tableRoot.onRowKey(event)
         }
     }
 

@@ -17,6 +17,8 @@ TextInput {
     property bool pointOnWhole: decimal
     property string accessibleName: ""
 
+    activeFocusOnTab: !readOnly
+
     // The text last reported: a dropped character changes nothing.
     property string reported: ""
     property var _shownValue: null

@@ -63,8 +63,14 @@ Item {
         selected: rowItem.selected
         accessibleRole: Accessible.Row
         accessibleName: rowItem.accessibleName
+        // The table is the Tab stop; its current row wears the ring.
+        focusPolicy: Qt.NoFocus
+        ringShown: rowItem.index === rowItem.table.ringedRow
         tapAction: typeof rowItem.table.rowTap === "function"
-            ? () => rowItem.table.rowTap(rowItem.row, rowItem.sourceRow) : null
+            ? () => {
+                rowItem.table.currentRow = rowItem.index
+                rowItem.table.rowTap(rowItem.row, rowItem.sourceRow)
+            } : null
         doubleTapAction: typeof rowItem.table.rowDoubleTap === "function"
             ? () => rowItem.table.rowDoubleTap(rowItem.row, rowItem.sourceRow) : null
         secondaryTapAction: typeof rowItem.table.rowSecondaryTap === "function"
