@@ -117,6 +117,8 @@ Rectangle {
             color: DeskPalette.surface
             // One stop of the Tab chain; Left and Right go from tab to tab.
             activeFocusOnTab: true
+            Accessible.role: Accessible.PageTabList
+            Accessible.name: "Stock sections"
             Keys.onPressed: event => {
                 const last = desk.page.deskTabLabels.length - 1
                 let next = -1

@@ -16,6 +16,8 @@ Item {
     property var labelOf: (value) => String(value)
     property var changeAction: null
     property bool dense: false
+    // What the values choose, for assistive technology ("Chart range").
+    property string accessibleName: ""
 
     readonly property int selectedIndex: values.findIndex(value => value === selected)
     readonly property real radius: dense ? 7 : 8
@@ -34,6 +36,8 @@ Item {
     implicitHeight: frame.height
 
     activeFocusOnTab: typeof changeAction === "function" && values.length > 1
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: accessibleName !== "" ? accessibleName : selectedIndex >= 0 ? labelOf(values[selectedIndex]) : ""
 
     function step(index) {
         const next = Math.max(0, Math.min(values.length - 1, index))

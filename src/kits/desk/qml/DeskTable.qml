@@ -235,6 +235,8 @@ FocusScope {
         activeFocusOnTab: tableRoot.keyboardRows && rowsModel.count > 0
                           && (tableRoot.keyboardUsable || typeof tableRoot.rowKeyAction === "function")
         onActiveFocusChanged: if (activeFocus) tableRoot.enterRows()
+        Accessible.role: Accessible.Table
+        Accessible.name: tableRoot.Accessible.name !== "" ? tableRoot.Accessible.name : "Table of " + rowsModel.count + " rows"
         Keys.onPressed: (event) => {
             if (typeof tableRoot.rowKeyAction === "function")
                 tableRoot.rowKeyAction(event)
