@@ -44,36 +44,61 @@ QColor focusRing()
     return faded(AppColors::brandGreen(), 0.6);
 }
 
-// One line of text in a style, elided to `width` (none when width < 0).
-QStaticText lineOf(const QString &text, const QFont &font, double width)
+QStaticText lineOf(const QString &text, const QFont &font)
 {
-    QStaticText line(width < 0 ? text : QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
+    QStaticText line(text);
     line.setTextFormat(Qt::PlainText);
     line.setPerformanceHint(QStaticText::AggressiveCaching);
     line.prepare(QTransform(), font);
     return line;
 }
 
-// A line box `box` high as a Text with the style's fixed line height lays
-// it out: the glyphs centred in the box.
-double glyphTop(const QFont &font, double boxTop, double box)
+} // namespace
+
+HeatmapCanvas::TextLook HeatmapCanvas::TextLook::of(const AppTextStyle &style)
 {
-    return boxTop + (box - QFontMetricsF(font).height()) / 2;
+    TextLook look;
+    look.font = style.font();
+    look.box = style.lineHeight() * look.font.pixelSize();
+    // The glyphs centred in the style's fixed line box, as a Text lays them out.
+    look.inset = (look.box - QFontMetricsF(look.font).height()) / 2;
+    return look;
 }
 
-double lineBox(const AppTextStyle &style)
-{
-    return style.lineHeight() * style.font().pixelSize();
-}
+namespace {
 
-void draw(QPainter &painter, const QFont &font, const QColor &colour, QPointF at, const QStaticText &text)
+// The line with its box's top at `boxTop`.
+void draw(QPainter &painter, const HeatmapCanvas::TextLook &look, const QColor &colour, double x, double boxTop,
+    const QStaticText &text)
 {
-    painter.setFont(font);
+    painter.setFont(look.font);
     painter.setPen(colour);
-    painter.drawStaticText(at, text);
+    painter.drawStaticText(QPointF(x, boxTop + look.inset), text);
 }
 
 } // namespace
+
+const QStaticText &HeatmapCanvas::KeptLine::of(const QString &text, const QFont &font, double width)
+{
+    const bool fresh = text != m_text || font != m_font;
+    if (fresh) {
+        m_text = text;
+        m_font = font;
+        m_line = lineOf(text, font);
+        m_natural = m_line.size().width();
+        m_elided = false;
+    }
+    const bool elide = width >= 0 && m_natural > width;
+    if (!elide && m_elided) {
+        m_line = lineOf(text, font);
+        m_elided = false;
+    } else if (elide && (!m_elided || m_elidedTo != width)) {
+        m_line = lineOf(QFontMetricsF(font).elidedText(text, Qt::ElideRight, width), font);
+        m_elided = true;
+        m_elidedTo = width;
+    }
+    return m_line;
+}
 
 HeatmapCanvas::HeatmapCanvas(const QString &title, QQuickItem *parent) : QQuickPaintedItem(parent), m_title(title)
 {
@@ -108,6 +133,7 @@ void HeatmapCanvas::setModel(GadgetListModel *model)
 void HeatmapCanvas::setShortName(const QJSValue &shortName)
 {
     m_shortName = shortName;
+    m_written.clear();
     markDirty();
     Q_EMIT modelChanged();
 }
@@ -181,8 +207,12 @@ QString HeatmapCanvas::written(const QString &name) const
 {
     if (!m_shortName.isCallable())
         return name;
+    // The page's short form depends on the name alone: a new period asks the
+    // script engine nothing.
+    if (const auto kept = m_written.constFind(name); kept != m_written.cend())
+        return *kept;
     const QJSValue text = QJSValue(m_shortName).call({name});
-    return text.isError() ? name : text.toString();
+    return m_written[name] = text.isError() ? name : text.toString();
 }
 
 void HeatmapCanvas::ensureRows() const
@@ -207,14 +237,21 @@ void HeatmapCanvas::markDirty()
     QTimer::singleShot(0, this, [this] {
         m_refreshPending = false;
         ensureRows();
-        Q_EMIT rowsChanged();
+        if (m_rows.size() != m_announcedCount) {
+            m_announcedCount = m_rows.size();
+            Q_EMIT rowsChanged();
+        }
+        // Only what a row shows now: a new period leaves QML alone unless a
+        // row is current or under the pointer.
         if (m_current >= m_rows.size())
             setCurrent(int(m_rows.size()) - 1);
+        else if (m_current >= 0)
+            Q_EMIT currentChanged();
         nameForReaders();
-        if (m_hovered >= 0)
+        if (m_hovered >= 0) {
             setHovered(rowAt(m_pointer.x(), m_pointer.y()));
-        Q_EMIT hoverChanged();
-        Q_EMIT currentChanged();
+            Q_EMIT hoverChanged();
+        }
     });
 }
 
@@ -233,8 +270,13 @@ void HeatmapCanvas::nameForReaders()
     QQmlContext *context = qmlContext(this);
     if (!context || !isComponentComplete())
         return;
-    const QString name = nameOf(m_current);
-    QQmlProperty(this, QStringLiteral("Accessible.name"), context).write(name.isEmpty() ? m_title : name);
+    QString name = nameOf(m_current);
+    if (name.isEmpty())
+        name = m_title;
+    if (name == m_readersName)
+        return;
+    m_readersName = name;
+    QQmlProperty(this, QStringLiteral("Accessible.name"), context).write(name);
 }
 
 void HeatmapCanvas::updatePolish()
@@ -349,25 +391,29 @@ QList<HeatmapCanvas::Row> HeatmapMapCanvas::readRows(const GadgetListModel &mode
     const DeskPalette &p = palette();
     const AppTextStyle title = DeskText::title(p).weight(700);
     const AppTextStyle number = DeskText::number(p).weight(600);
-    const QFont caption = DeskText::caption(p).font();
+    m_look = {{TextLook::of(title.size(11)), TextLook::of(title.size(13))},
+        {TextLook::of(number.size(10.5)), TextLook::of(number.size(12))}, TextLook::of(DeskText::caption(p))};
     m_tiles.clear();
+    QHash<qint64, TileLines> kept;
     QList<Row> rows;
     for (int i = 0; i < model.count(); ++i) {
         Tile t {model.get(i).value<HeatmapMapTile>(), {}, {}, {}};
         const HeatmapMapTile &tile = t.tile;
         const QString name = written(tile.sectorName);
         const double room = std::max(0.0, tile.width - 16);
+        TileLines &lines = kept[tile.sectorId] = m_lines.value(tile.sectorId);
         if (tile.label) {
-            t.label = lineOf(name, title.size(tile.large ? 13 : 11).font(), room);
+            t.label = lines.label.of(name, m_look.label[tile.large].font, room);
             if (tile.net)
-                t.net = lineOf(heatmap::signedRupees(tile.netAmount), number.size(tile.large ? 12 : 10.5).font(), -1);
+                t.net = lines.net.of(heatmap::signedRupees(tile.netAmount), m_look.net[tile.large].font, -1);
             if (tile.share)
-                t.share
-                    = lineOf(QString::number(tile.sharePct, 'f', 1) + QStringLiteral("% of turnover"), caption, room);
+                t.share = lines.share.of(
+                    QString::number(tile.sharePct, 'f', 1) + QStringLiteral("% of turnover"), m_look.share.font, room);
         }
         rows.append(Row {tile.sectorId, name, QRectF(tile.x, tile.y, tile.width, tile.height)});
         m_tiles.append(std::move(t));
     }
+    m_lines = std::move(kept);
     return rows;
 }
 
@@ -382,9 +428,6 @@ QString HeatmapMapCanvas::tooltipOf(int row) const
 
 void HeatmapMapCanvas::paintRows(QPainter &painter, const DeskPalette &p)
 {
-    const AppTextStyle title = DeskText::title(p).weight(700);
-    const AppTextStyle number = DeskText::number(p).weight(600);
-    const AppTextStyle caption = DeskText::caption(p);
     for (qsizetype i = 0; i < m_tiles.size(); ++i) {
         const Tile &t = m_tiles[i];
         const HeatmapMapTile &tile = t.tile;
@@ -404,20 +447,12 @@ void HeatmapMapCanvas::paintRows(QPainter &painter, const DeskPalette &p)
         const QRectF inner = area.adjusted(8, 6, -8, -6);
         painter.save();
         painter.setClipRect(inner);
-        const AppTextStyle labelStyle = title.size(tile.large ? 13 : 11);
-        const QFont labelFont = labelStyle.font();
-        const double labelBox = lineBox(labelStyle);
-        draw(painter, labelFont, fg, {inner.x(), glyphTop(labelFont, inner.y(), labelBox)}, t.label);
-        if (tile.net) {
-            const AppTextStyle netStyle = number.size(tile.large ? 12 : 10.5);
-            const QFont netFont = netStyle.font();
-            draw(painter, netFont, fg2, {inner.x(), glyphTop(netFont, inner.y() + labelBox, lineBox(netStyle))}, t.net);
-        }
-        if (tile.share) {
-            const QFont shareFont = caption.font();
-            const double box = lineBox(caption);
-            draw(painter, shareFont, fg2, {inner.x(), glyphTop(shareFont, inner.bottom() - box, box)}, t.share);
-        }
+        const TextLook &label = m_look.label[tile.large];
+        draw(painter, label, fg, inner.x(), inner.y(), t.label);
+        if (tile.net)
+            draw(painter, m_look.net[tile.large], fg2, inner.x(), inner.y() + label.box, t.net);
+        if (tile.share)
+            draw(painter, m_look.share, fg2, inner.x(), inner.bottom() - m_look.share.box, t.share);
         painter.restore();
     }
 }
@@ -438,26 +473,26 @@ void HeatmapBarsCanvas::setScale(double scale)
 QList<HeatmapCanvas::Row> HeatmapBarsCanvas::readRows(const GadgetListModel &model)
 {
     const DeskPalette &p = palette();
-    const QFont label = DeskText::label(p).size(12).weight(500).font();
-    const QFont number = DeskText::number(p).size(12).weight(500).font();
+    m_name = TextLook::of(DeskText::label(p).size(12).weight(500));
+    m_figure = TextLook::of(DeskText::number(p).size(12).weight(500));
     m_bars.clear();
+    QHash<qint64, BarLines> kept;
     QList<Row> rows;
     for (int i = 0; i < model.count(); ++i) {
         const SectorBrokerAggregation sector = model.get(i).value<SectorBrokerAggregation>();
         const QString name = written(sector.sectorName);
         const double net = sector.netAmount();
-        m_bars.append(Bar {net, lineOf(name, label, 112), lineOf(heatmap::signedRupees(net), number, -1)});
+        BarLines &lines = kept[sector.sectorId] = m_lines.value(sector.sectorId);
+        m_bars.append(Bar {net, lines.name.of(name, m_name.font, 112),
+            lines.figure.of(heatmap::signedRupees(net), m_figure.font, -1)});
         rows.append(Row {sector.sectorId, name, QRectF(0, i * rowHeight, width(), rowHeight)});
     }
+    m_lines = std::move(kept);
     return rows;
 }
 
 void HeatmapBarsCanvas::paintRows(QPainter &painter, const DeskPalette &p)
 {
-    const AppTextStyle labelStyle = DeskText::label(p).size(12).weight(500);
-    const AppTextStyle numberStyle = DeskText::number(p).size(12).weight(500);
-    const QFont label = labelStyle.font();
-    const QFont number = numberStyle.font();
     const double w = width();
     const double areaWidth = std::max(0.0, w - 124 - 98);
     const double half = areaWidth / 2;
@@ -470,8 +505,7 @@ void HeatmapBarsCanvas::paintRows(QPainter &painter, const DeskPalette &p)
             painter.setBrush(isPressed(int(i)) ? p.pressed : p.hover);
             painter.drawRect(QRectF(0.5, top + 0.5, w - 1, rowHeight - 1));
         }
-        const double nameBox = lineBox(labelStyle);
-        draw(painter, label, p.text, {4, glyphTop(label, top + (rowHeight - nameBox) / 2, nameBox)}, bar.name);
+        draw(painter, m_name, p.text, 4, top + (rowHeight - m_name.box) / 2, bar.name);
 
         painter.setPen(Qt::NoPen);
         painter.setBrush(p.borderStrong);
@@ -481,9 +515,7 @@ void HeatmapBarsCanvas::paintRows(QPainter &painter, const DeskPalette &p)
         painter.drawRoundedRect(
             QRectF(124 + (bar.net >= 0 ? half : half - length), top + 7, length, rowHeight - 14), 2, 2);
 
-        const double figureBox = lineBox(numberStyle);
-        const double figureX = w - 4 - bar.figure.size().width();
-        draw(painter, number, tone, {figureX, glyphTop(number, top + (rowHeight - figureBox) / 2, figureBox)},
+        draw(painter, m_figure, tone, w - 4 - bar.figure.size().width(), top + (rowHeight - m_figure.box) / 2,
             bar.figure);
     }
 }

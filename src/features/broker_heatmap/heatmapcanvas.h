@@ -2,6 +2,8 @@
 
 #include "features/broker_heatmap/heatmapsectorrows.h"
 
+#include <QFont>
+#include <QHash>
 #include <QJSValue>
 #include <QPointer>
 #include <QQuickPaintedItem>
@@ -12,6 +14,7 @@ class QPainter;
 
 namespace tessaron {
 
+class AppTextStyle;
 class DeskPalette;
 
 // The overview's sector map and net-flow bars each drawn as one item: a row
@@ -59,6 +62,15 @@ public:
 
     void paint(QPainter *painter) override;
 
+    // A text style as the rows draw it: its font, its fixed line box and
+    // the glyphs' offset in that box.
+    struct TextLook {
+        QFont font;
+        double box = 0;
+        double inset = 0;
+        static TextLook of(const AppTextStyle &style);
+    };
+
 Q_SIGNALS:
     void modelChanged();
     void darkChanged();
@@ -68,6 +80,23 @@ Q_SIGNALS:
     void picked(qint64 sectorId);
 
 protected:
+    // One line of text laid out again only when its text, font or room
+    // changes it: a new period keeps the names' layouts, and a name that
+    // fits needs no second layout to be elided.
+    class KeptLine {
+    public:
+        // The text in the font, elided to `width` (none when width < 0).
+        const QStaticText &of(const QString &text, const QFont &font, double width);
+
+    private:
+        QString m_text;
+        QFont m_font;
+        double m_natural = 0; // the whole text's width
+        bool m_elided = false;
+        double m_elidedTo = 0;
+        QStaticText m_line;
+    };
+
     struct Row {
         qint64 sectorId = 0;
         QString name;
@@ -106,9 +135,12 @@ private:
     void nameForReaders();
 
     QString m_title;
+    QString m_readersName; // as last written to the attached Accessible
+    qsizetype m_announcedCount = 0;
     QPointer<GadgetListModel> m_model;
     QList<QMetaObject::Connection> m_links;
     QJSValue m_shortName;
+    mutable QHash<QString, QString> m_written; // name => its short form
     bool m_dark = true;
     mutable bool m_dirty = true;
     mutable QList<Row> m_rows;
@@ -139,7 +171,16 @@ private:
         QStaticText net;
         QStaticText share;
     };
+    struct TileLines {
+        KeptLine label, net, share;
+    };
+    struct Look {
+        TextLook label[2], net[2]; // small and large tiles
+        TextLook share;
+    };
     QList<Tile> m_tiles;
+    QHash<qint64, TileLines> m_lines; // by sector
+    Look m_look;
 };
 
 // The net-flow bars: one 26 px row a sector, its name, a bar from the centre
@@ -169,7 +210,13 @@ private:
         QStaticText name;
         QStaticText figure;
     };
+    struct BarLines {
+        KeptLine name, figure;
+    };
     QList<Bar> m_bars;
+    QHash<qint64, BarLines> m_lines; // by sector
+    TextLook m_name;
+    TextLook m_figure;
     double m_scale = 1;
 };
 
