@@ -4,7 +4,6 @@
 #include "kits/desk/deskformat.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -267,22 +266,14 @@ void DeskSeasonHeatmap::prepareTexts()
 {
     m_values.clear();
     m_values.reserve(m_cells.size());
-    // One text a value: cells of equal averages share its layout, made when
-    // the first of them is drawn.
-    QHash<QString, QStaticText> shared;
     for (const QList<GridCell> &cells : std::as_const(m_cells)) {
         QList<QStaticText> texts;
         texts.reserve(cells.size());
         for (const GridCell &cell : cells) {
             const std::optional<double> avg = cell.avgPct();
-            const QString value = avg ? seasonFixed(*avg, 1) : QStringLiteral("-");
-            auto kept = shared.find(value);
-            if (kept == shared.end()) {
-                QStaticText text(value);
-                text.setTextFormat(Qt::PlainText);
-                kept = shared.insert(value, text);
-            }
-            texts.append(*kept);
+            QStaticText text(avg ? seasonFixed(*avg, 1) : QStringLiteral("-"));
+            text.setTextFormat(Qt::PlainText);
+            texts.append(text);
         }
         m_values.append(texts);
     }
