@@ -439,9 +439,14 @@ void HeatmapMapCanvas::paintRows(QPainter &painter, const DeskPalette &p)
             fill = p.pressed;
         else if (isHovered(int(i)) || showsFocus(int(i)))
             fill = tinted(tile.colour, faded(fg, 0.12));
-        painter.setPen(showsFocus(int(i)) ? QPen(focusRing(), 1) : QPen(Qt::NoPen));
+        painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
-        painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        painter.drawRoundedRect(area, 4, 4); // the tile as a Rectangle of its size fills it
+        if (showsFocus(int(i))) {
+            painter.setPen(QPen(focusRing(), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
+        }
         if (!tile.label)
             continue;
         const QRectF inner = area.adjusted(8, 6, -8, -6);
