@@ -6,19 +6,17 @@
 #include "features/broker_heatmap/heatmapfigures.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 // The broker heatmap's figures of one period: both sides' first pages (500
 // rows each) summed over every sector, with each sector's stocks, brokers of
 // both sides and the sector map's layout (goal: 2 ms), and the overview's
 // sector map and net-flow bars drawn as a new period replaces the shown one
-// (goal: 4 ms a frame; the counters give the slowest and the mean frame).
+// (goal: 4 ms a frame; the counters give the slowest and the mean frame, and
+// the slowest frame's own CPU time).
 namespace {
 
 using namespace tessaron;
@@ -124,25 +122,22 @@ void BM_BrokerHeatmap_DrawMapAndBars(benchmark::State &state)
         })",
         "HeatmapMapAndBars.qml", QSize(1180, 320),
         {{QStringLiteral("model"), QVariant::fromValue(static_cast<QObject *>(&list))}});
+    // The window's first expose draws it once more: taken here, so that the
+    // timed frames are a shown window's.
     benchmark::DoNotOptimize(frame.window().grabWindow());
-    double slowest = 0;
-    double total = 0;
-    int frames = 0;
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(frame.window().grabWindow());
+    bench::FrameTimes times;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        if (changing) {
-            list.setRows(periods[(frames + 1) % 2]);
-            QCoreApplication::processEvents(); // the event loop's turn before the frame
-        }
-        benchmark::DoNotOptimize(frame.window().grabWindow());
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        slowest = std::max(slowest, ms);
-        total += ms;
-        ++frames;
+        times.time([&] {
+            if (changing) {
+                list.setRows(periods[(times.count() + 1) % 2]);
+                QCoreApplication::processEvents(); // the event loop's turn before the frame
+            }
+            benchmark::DoNotOptimize(frame.window().grabWindow());
+        });
     }
-    state.counters["slowest_frame_ms"] = slowest;
-    state.counters["mean_frame_ms"] = frames > 0 ? total / frames : 0;
+    times.report(state, 4);
 }
 BENCHMARK(BM_BrokerHeatmap_DrawMapAndBars)->Arg(1)->Arg(0)->Iterations(60)->Unit(benchmark::kMillisecond);
 

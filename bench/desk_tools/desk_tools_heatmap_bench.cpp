@@ -1,4 +1,5 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "features/seasonality/deskseasoncharts.h"
 
 #include <QImage>
@@ -13,7 +14,8 @@
 // One frame of the desktop seasonality heatmap: the sector grid (every sector
 // and index, twenty rows by twelve months) at a wide body's width, and a
 // hover frame that lightens another cell over the grid as drawn. Goal: 4 ms
-// a frame.
+// a frame (the counters give the slowest and the mean frame, and the slowest
+// frame's own CPU time).
 namespace {
 
 using namespace tessaron;
@@ -42,17 +44,21 @@ void paintFrames(benchmark::State &state, bool hovering)
     heatmap.setSize(QSizeF(1200, heatmap.contentHeight()));
     QImage image(1200, int(heatmap.contentHeight()), QImage::Format_ARGB32_Premultiplied);
     int i = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
-        if (hovering) {
-            const int cell = i++ % 240;
-            heatmap.hover(164 + (cell % 12) * 80 + 10, 24 + (cell / 12) * 33 + 10);
-        } else {
-            heatmap.invalidate(); // a new grid, look or size: the whole grid again
-        }
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        heatmap.paint(&painter);
+        times.time([&] {
+            if (hovering) {
+                const int cell = i++ % 240;
+                heatmap.hover(164 + (cell % 12) * 80 + 10, 24 + (cell / 12) * 33 + 10);
+            } else {
+                heatmap.invalidate(); // a new grid, look or size: the whole grid again
+            }
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            heatmap.paint(&painter);
+        });
     }
+    times.report(state, 4);
 }
 
 void BM_DeskHeatmapFrame(benchmark::State &state)

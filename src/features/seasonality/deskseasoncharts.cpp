@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace tessaron {
 
@@ -31,6 +32,87 @@ QFont deskSeasonFont(const QString &family, double size, int weight)
     return font;
 }
 
+// A heatmap cell's box with rounded corners, or the ring of today's frame
+// (the box less a smaller one), filled as its top, its middle in runs of at
+// most 24 device rows, and its bottom, cut on whole device rows so that the
+// pixels are those of one fill. The raster engine hands a fill of more than
+// 95 spans to its thread pool and waits for it; a cell this small spends more
+// on that than on its pixels, and each part stays below.
+struct CellBox {
+    QRectF box;
+    double radius = 0;
+};
+
+void addTop(QPainterPath &path, const CellBox &c, double cut)
+{
+    constexpr double kappa = 0.5522847498; // the control points of QPainter's own rounded box
+    const double x1 = c.box.left(), x2 = c.box.right(), y1 = c.box.top(), r = c.radius, k = (1 - kappa) * r;
+    path.moveTo(x1, cut);
+    path.lineTo(x1, y1 + r);
+    path.cubicTo(x1, y1 + k, x1 + k, y1, x1 + r, y1);
+    path.lineTo(x2 - r, y1);
+    path.cubicTo(x2 - k, y1, x2, y1 + k, x2, y1 + r);
+    path.lineTo(x2, cut);
+    path.closeSubpath();
+}
+
+void addBottom(QPainterPath &path, const CellBox &c, double cut)
+{
+    constexpr double kappa = 0.5522847498;
+    const double x1 = c.box.left(), x2 = c.box.right(), y2 = c.box.bottom(), r = c.radius, k = (1 - kappa) * r;
+    path.moveTo(x2, cut);
+    path.lineTo(x2, y2 - r);
+    path.cubicTo(x2, y2 - k, x2 - k, y2, x2 - r, y2);
+    path.lineTo(x1 + r, y2);
+    path.cubicTo(x1 + k, y2, x1, y2 - k, x1, y2 - r);
+    path.lineTo(x1, cut);
+    path.closeSubpath();
+}
+
+void fillCell(QPainter &p, std::initializer_list<CellBox> boxes)
+{
+    const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    double topCut = -1e9, bottomCut = 1e9;
+    for (const CellBox &c : boxes) {
+        topCut = std::max(topCut, std::ceil((c.box.top() + c.radius) * ratio - 1e-9) / ratio);
+        bottomCut = std::min(bottomCut, std::floor((c.box.bottom() - c.radius) * ratio + 1e-9) / ratio);
+    }
+    const auto fill = [&p](const auto &add) {
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        add(path);
+        p.drawPath(path);
+    };
+    if (!(topCut < bottomCut)) {
+        fill([&](QPainterPath &path) {
+            for (const CellBox &c : boxes)
+                path.addRoundedRect(c.box, c.radius, c.radius);
+        });
+        return;
+    }
+    fill([&](QPainterPath &path) {
+        for (const CellBox &c : boxes)
+            addTop(path, c, topCut);
+    });
+    for (double from = topCut; from < bottomCut;) {
+        const double to = std::min(bottomCut, from + 24 / ratio);
+        fill([&](QPainterPath &path) {
+            for (const CellBox &c : boxes) {
+                path.moveTo(c.box.left(), from);
+                path.lineTo(c.box.right(), from);
+                path.lineTo(c.box.right(), to);
+                path.lineTo(c.box.left(), to);
+                path.closeSubpath();
+            }
+        });
+        from = to;
+    }
+    fill([&](QPainterPath &path) {
+        for (const CellBox &c : boxes)
+            addBottom(path, c, bottomCut);
+    });
+}
+
 bool deskSeasonFaded(const SeasonalMonth &month)
 {
     const SeasonalReliability grade = parseSeasonalReliability(month.reliabilityRaw());
@@ -38,6 +120,18 @@ bool deskSeasonFaded(const SeasonalMonth &month)
 }
 
 } // namespace
+
+void deskSeasonFillCell(QPainter &painter, const QRectF &box, double radius, double frame)
+{
+    if (frame > 0) {
+        const double half = frame / 2;
+        fillCell(painter,
+            {{box.adjusted(-half, -half, half, half), radius + half},
+                {box.adjusted(half, half, -half, -half), std::max(0.0, radius - half)}});
+    } else {
+        fillCell(painter, {{box, radius}});
+    }
+}
 
 QString deskSeasonSigned(std::optional<double> value)
 {
@@ -356,9 +450,13 @@ void DeskSeasonHeatmap::paintGrid(QPainter &p)
             const QRectF box(
                 DeskHeatGeometry::NameWidth + double(c) * cellStep, top, g.cellWidth, DeskHeatGeometry::CellHeight);
             const bool today = m_today > 0 && cell.bsMonth() == m_today;
-            p.setPen(today ? QPen(deskSeasonAlpha(m_text, 0.7), 1.2) : Qt::NoPen);
+            p.setPen(Qt::NoPen);
             p.setBrush(cellFill(avg, m_scale, m_gain, m_loss, m_faint));
-            p.drawRoundedRect(box, 6, 6);
+            deskSeasonFillCell(p, box, 6);
+            if (today) {
+                p.setBrush(deskSeasonAlpha(m_text, 0.7));
+                deskSeasonFillCell(p, box, 6, 1.2);
+            }
             const bool white = t > 0.45;
             p.setPen(white ? QColor(Qt::white) : m_secondary);
             const QStaticText &label = m_values.at(r).at(c);

@@ -4,10 +4,13 @@
 #include "features/seasonality/seasonalitymodels.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QStaticText>
 #include <QVariantMap>
 
 #include <optional>
+
+class QPainter;
 
 namespace tessaron {
 
@@ -18,6 +21,11 @@ QString deskSeasonPlain(std::optional<double> value, int digits = 0);
 // The three-letter label of a Bikram Sambat month: Asa and Asw for the two
 // months of several spellings, else the first three letters as written.
 QString deskBsMonthShort(const QString &name);
+
+// A heatmap cell's box with rounded corners in the painter's brush, the
+// pixels of QPainter::drawRoundedRect; with `frame` the ring of a pen that
+// wide drawn about the box's edge instead.
+void deskSeasonFillCell(QPainter &painter, const QRectF &box, double radius, double frame = 0);
 
 // Where the heatmap's cells go for a width: 164 for names, cells of at
 // most maxCell, 3 apart.

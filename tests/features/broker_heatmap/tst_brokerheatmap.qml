@@ -71,6 +71,68 @@ TestCase {
         verify(kitRenders.save(page, "BrokerHeatmap-" + data.tag))
     }
 
+    // The map's tiles and the bars' rows are areas of one item each: the
+    // pointer and the keyboard find a row and pick its sector, and a reader
+    // hears the current row's name.
+    function test_theMapAndBarsPickBySectorFromPointerAndKeys_data() {
+        return [{tag: "map", name: "heatmapSectorMap", title: "Sector map", tooltip: true},
+                {tag: "bars", name: "heatmapBarsCanvas", title: "Net flow by sector", tooltip: false}]
+    }
+
+    function test_theMapAndBarsPickBySectorFromPointerAndKeys(data) {
+        const page = openPage(true)
+        page.notifier.selectSector(0)
+        const canvas = child(page, data.name)
+        tryVerify(() => canvas.visible && canvas.count === 2, 2000)
+        compare(canvas.Accessible.role, Accessible.List)
+        compare(canvas.Accessible.name, data.title)
+        waitForRendering(canvas)
+        const centre = row => {
+            const area = canvas.areaOf(row)
+            return Qt.point(area.x + area.width / 2, area.y + area.height / 2)
+        }
+        const first = centre(0)
+        const second = centre(1)
+        compare(canvas.rowAt(second.x, second.y), 1)
+        compare(canvas.rowAt(-5, -5), -1)
+        verify([5, 9].includes(canvas.sectorIdOf(1)))
+        verify(canvas.sectorIdOf(0) !== canvas.sectorIdOf(1))
+
+        mouseMove(canvas, second.x, second.y)
+        tryCompare(canvas, "hovered", 1)
+        if (data.tooltip)
+            verify(/: turnover Rs .*, net [+-]Rs /.test(canvas.tooltip), canvas.tooltip)
+        else
+            compare(canvas.tooltip, "")
+        // A press dragged off its row picks nothing.
+        mousePress(canvas, first.x, first.y)
+        mouseRelease(canvas, second.x, second.y)
+        compare(page.notifier.selectedSectorId, 0)
+        mouseClick(canvas, second.x, second.y)
+        compare(page.notifier.selectedSectorId, canvas.sectorIdOf(1))
+
+        page.notifier.selectSector(0)
+        tryVerify(() => canvas.visible, 2000)
+        canvas.forceActiveFocus()
+        compare(canvas.current, 0)
+        compare(canvas.Accessible.name, canvas.nameOf(0))
+        keyClick(Qt.Key_Up)
+        compare(canvas.current, 0, "the first row stays current")
+        keyClick(Qt.Key_Down)
+        compare(canvas.current, 1)
+        compare(canvas.Accessible.name, canvas.nameOf(1))
+        keyClick(Qt.Key_Down)
+        compare(canvas.current, 1, "the last row stays current")
+        keyClick(Qt.Key_Return)
+        compare(page.notifier.selectedSectorId, canvas.sectorIdOf(1))
+        page.notifier.selectSector(0)
+        tryVerify(() => canvas.visible, 2000)
+        canvas.forceActiveFocus()
+        keyClick(Qt.Key_Left)
+        keyClick(Qt.Key_Space)
+        compare(page.notifier.selectedSectorId, canvas.sectorIdOf(0))
+    }
+
     function test_chipsNameOnlySectorsWithRows() {
         const page = openPage(false)
         const chips = page.notifier.chips

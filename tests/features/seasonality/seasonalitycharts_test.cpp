@@ -1,6 +1,9 @@
+#include "features/seasonality/deskseasoncharts.h"
 #include "features/seasonality/seasonalitycharts.h"
 
+#include <QImage>
 #include <QJsonDocument>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,58 @@ TEST(SeasonalityCharts, Heatmap_IsEmptyWithoutRowsOrColumns_AndMapsTaps)
     EXPECT_EQ(heat.cellAt(84 + 36 + 17, 18 + 34 + 15).value("cell").value<GridCell>().bsMonth(), 2);
     EXPECT_TRUE(heat.cellAt(40, 18 + 15).isEmpty()) << "the name column is no cell";
     EXPECT_TRUE(heat.cellAt(84 + 35, 18 + 15).isEmpty()) << "nor the gap between cells";
+}
+
+// The desktop heatmap fills each cell in parts cut on whole device rows: the
+// parts meet with no seam or overlap, at any pixel ratio, so the cells look
+// as one rounded box would.
+TEST(SeasonalityCharts, DeskCells_FillThePixelsOfOneRoundedBox)
+{
+    struct Case {
+        double ratio;
+        QRectF box;
+        double radius;
+    };
+    const Case cases[] = {{1, {164, 24, 83.33, 30}, 6}, {1, {250.4, 57, 83.33, 30}, 6}, {1.25, {164, 57, 83.33, 30}, 6},
+        {1.5, {337.7, 90, 60.2, 30}, 6}, {2, {164.25, 24, 92, 30}, 6}, {1, {10.5, 10, 40, 64}, 6},
+        {1, {10, 10, 9, 8}, 6}};
+    for (const Case &c : cases) {
+        QImage one(QSize(480, 240) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+        one.setDevicePixelRatio(c.ratio);
+        QImage parts = one;
+        for (QImage *image : {&one, &parts}) {
+            image->fill(Qt::transparent);
+            QPainter p(image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgbF(0.1f, 0.6f, 0.3f, 0.55f));
+            if (image == &one)
+                p.drawRoundedRect(c.box, c.radius, c.radius);
+            else
+                deskSeasonFillCell(p, c.box, c.radius);
+        }
+        EXPECT_EQ(one, parts) << "ratio " << c.ratio << " at " << c.box.x() << "," << c.box.y();
+    }
+}
+
+// Today's frame: a ring about the cell's edge, the pen's width across, that
+// leaves the cell's inside alone.
+TEST(SeasonalityCharts, DeskCells_FrameTodayWithARingAboutTheEdge)
+{
+    QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    deskSeasonFillCell(p, QRectF(20, 20, 80, 30), 6, 1.2);
+    p.end();
+    EXPECT_EQ(qAlpha(image.pixel(60, 35)), 0) << "the inside";
+    EXPECT_EQ(qAlpha(image.pixel(60, 10)), 0) << "outside";
+    EXPECT_GT(qAlpha(image.pixel(60, 20)), 128) << "the top edge";
+    EXPECT_GT(qAlpha(image.pixel(20, 35)), 128) << "the left edge";
+    EXPECT_GT(qAlpha(image.pixel(99, 35)), 128) << "the right edge";
+    EXPECT_GT(qAlpha(image.pixel(60, 49)), 128) << "the bottom edge";
 }
 
 } // namespace

@@ -93,6 +93,7 @@ Item {
                     actions: [ HeatmapMapLegend {} ]
                     HeatmapSectorMap {
                         id: map
+                        objectName: "heatmapSectorMap"
                         width: parent.width
                         implicitHeight: 300
                         height: 300
