@@ -107,6 +107,15 @@ TestCase {
         verify(trades.length > 0)
     }
 
+    // Days loaded already show at once: no placeholder is made on the way.
+    function test_historyOverLoadedDaysShowsItsTableAtOnce() {
+        const first = createTemporaryObject(historyTab, testCase, { symbol: "NABIL" })
+        tryVerify(() => first.hasRows, 3000)
+        const again = createTemporaryObject(historyTab, testCase, { symbol: "NABIL" })
+        verify(findChild(again, "historyTable").visible)
+        compare(findChild(again, "historySkeleton").item, null)
+    }
+
     function test_historyKeepsItsRowsWhenAFurtherPageFails() {
         const tab = createTemporaryObject(historyTab, testCase, { symbol: "BROKEN" })
         const table = findChild(tab, "historyTable")

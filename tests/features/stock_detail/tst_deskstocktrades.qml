@@ -140,6 +140,26 @@ TestCase {
         }
     }
 
+    SignalSpy { id: columnsSpy; signalName: "columnsChanged" }
+
+    // Every new column list re-lays the header and each row's cells: a width
+    // that keeps the same columns gives none.
+    function test_aBrokerListKeepsItsColumnsWhileItsWidthMoves() {
+        const tab = createTemporaryObject(brokersTab, testCase, { symbol: "NABIL", width: 1279 })
+        tryVerify(() => findChild(tab, "deskBrokerTable") !== null && !tab.loading, 3000)
+        const table = findChild(tab, "deskBrokerTable")
+        compare(table.columns.length, 6, "the average rate shows on one wide list")
+        columnsSpy.target = table
+        columnsSpy.clear()
+        tab.width = 1260
+        tab.width = 1275
+        compare(columnsSpy.count, 0)
+        compare(table.columns.length, 6)
+        tab.width = 760
+        tryVerify(() => table.columns.length === 5, 2000)
+        verify(columnsSpy.count > 0, "a new list as the rate column goes")
+    }
+
     function test_aSellersFloorSheetFromTheDialog() {
         let asked = null
         const tab = createTemporaryObject(brokersTab, testCase,

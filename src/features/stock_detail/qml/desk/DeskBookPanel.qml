@@ -31,6 +31,10 @@ DeskPanel {
     actions: panel.marketOpen ? [panel.refreshButton] : []
 
     MarketSummaryStreamWatch { id: summaryWatch }
+    // The states below are made only while they show, and the placeholder
+    // only once the panel is made: a book loaded already shows at once.
+    property bool made: false
+    Component.onCompleted: made = true
     // Not content: the panel's first child item is its body.
     readonly property Loader depthLoader: Loader {
         active: panel.marketOpen
@@ -49,26 +53,37 @@ DeskPanel {
     Item {
         implicitHeight: panel.view === "book" ? bookColumn.implicitHeight
                       : panel.view === "waiting" || panel.view === "loading" ? skeleton.height : 240
-        DeskPanelSkeleton { id: skeleton; width: parent.width; lines: 6; visible: panel.view === "waiting" || panel.view === "loading" }
-        DeskEmpty {
-            objectName: "bookClosed"
-            anchors.fill: parent
-            visible: panel.view === "closed"
-            icon: "clock-3"
-            title: "Market closed"
+        Loader {
+            id: skeleton
+            width: parent.width
+            active: panel.made && (panel.view === "waiting" || panel.view === "loading")
+            sourceComponent: DeskPanelSkeleton { lines: 6 }
         }
-        DeskEmpty {
-            objectName: "bookEmpty"
+        Loader {
             anchors.fill: parent
-            visible: panel.view === "empty"
-            icon: "inbox"
-            title: "No orders"
+            active: panel.view === "closed"
+            sourceComponent: DeskEmpty {
+                objectName: "bookClosed"
+                icon: "clock-3"
+                title: "Market closed"
+            }
         }
-        DeskError {
-            objectName: "bookError"
+        Loader {
             anchors.fill: parent
-            visible: panel.view === "error"
-            retryAction: () => panel.refresh()
+            active: panel.view === "empty"
+            sourceComponent: DeskEmpty {
+                objectName: "bookEmpty"
+                icon: "inbox"
+                title: "No orders"
+            }
+        }
+        Loader {
+            anchors.fill: parent
+            active: panel.view === "error"
+            sourceComponent: DeskError {
+                objectName: "bookError"
+                retryAction: () => panel.refresh()
+            }
         }
         Column {
             id: bookColumn

@@ -32,6 +32,10 @@ DeskPanel {
     actions: panel.marketOpen ? [panel.refreshButton] : []
 
     MarketSummaryStreamWatch { id: summaryWatch }
+    // The states below are made only while they show, and the placeholder
+    // only once the panel is made: a book loaded already shows at once.
+    property bool made: false
+    Component.onCompleted: made = true
     // Not content: the panel's first child item is its body.
     readonly property Loader depthLoader: Loader {
         active: panel.marketOpen
@@ -50,26 +54,37 @@ DeskPanel {
     Item {
         implicitHeight: panel.view === "book" ? book.implicitHeight
                       : panel.view === "waiting" || panel.view === "loading" ? skeleton.height : 120
-        DeskPanelSkeleton { id: skeleton; width: parent.width; lines: 5; visible: panel.view === "waiting" || panel.view === "loading" }
-        DeskEmpty {
-            objectName: "overviewDepthClosed"
-            anchors.fill: parent
-            compact: true
-            visible: panel.view === "closed"
-            icon: "clock-3"
-            title: "Market closed"
+        Loader {
+            id: skeleton
+            width: parent.width
+            active: panel.made && (panel.view === "waiting" || panel.view === "loading")
+            sourceComponent: DeskPanelSkeleton { lines: 5 }
         }
-        DeskEmpty {
+        Loader {
             anchors.fill: parent
-            compact: true
-            visible: panel.view === "empty"
-            icon: "inbox"
-            title: "No orders"
+            active: panel.view === "closed"
+            sourceComponent: DeskEmpty {
+                objectName: "overviewDepthClosed"
+                compact: true
+                icon: "clock-3"
+                title: "Market closed"
+            }
         }
-        DeskError {
+        Loader {
             anchors.fill: parent
-            visible: panel.view === "error"
-            retryAction: () => panel.refresh()
+            active: panel.view === "empty"
+            sourceComponent: DeskEmpty {
+                compact: true
+                icon: "inbox"
+                title: "No orders"
+            }
+        }
+        Loader {
+            anchors.fill: parent
+            active: panel.view === "error"
+            sourceComponent: DeskError {
+                retryAction: () => panel.refresh()
+            }
         }
         Column {
             id: book

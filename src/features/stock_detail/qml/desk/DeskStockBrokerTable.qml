@@ -85,7 +85,10 @@ DeskTradesFrame {
             model: brokers.rows
             rowHeight: 40
             horizontalPadding: 14
-            columns: DeskStockBrokers.avgRateShown(width - 28)
+            // A new list only when the rate column comes or goes: every new
+            // list re-lays the header and each row's cells.
+            readonly property bool rateShown: DeskStockBrokers.avgRateShown(width - 28)
+            columns: rateShown
                      ? [rankColumn, brokerColumn, sharesColumn, amountColumn, rateColumn, shareColumn]
                      : [rankColumn, brokerColumn, sharesColumn, amountColumn, shareColumn]
             rowTap: typeof card.rowAction === "function" ? (row, sourceRow) => card.rowAction(row.rank) : null
@@ -97,12 +100,7 @@ DeskTradesFrame {
     DeskColumn {
         id: rankColumn
         label: "#"; width: 34; sortRole: "rank"
-        cell: Component {
-            Item {
-                required property var row
-                DeskRankDot { anchors.verticalCenter: parent.verticalCenter; rank: parent.row.rank; tint: card.tint }
-            }
-        }
+        cell: Component { DeskRankDot { required property var row; rank: row.rank; tint: card.tint } }
     }
     DeskColumn {
         id: brokerColumn

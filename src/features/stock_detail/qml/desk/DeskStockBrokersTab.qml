@@ -119,6 +119,11 @@ Rectangle {
         }
     }
 
+    // The panes wait for the tab to be made: an analysis loaded already then
+    // shows at once, with no skeletons built and thrown away before it.
+    property bool made: false
+    Component.onCompleted: made = true
+
     DeskSplitView {
         anchors.fill: parent
         initialSideWidth: 264
@@ -126,8 +131,8 @@ Rectangle {
         maxSideWidth: 420
         sideMinTotalWidth: 720
         inspectorMinTotalWidth: 1600
-        side: sidePane
-        main: mainPane
+        side: tab.made ? sidePane : null
+        main: tab.made ? mainPane : null
         inspector: tab.inspectorShown ? inspectorPane : null
     }
 

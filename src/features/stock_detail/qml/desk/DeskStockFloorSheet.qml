@@ -32,7 +32,13 @@ Item {
         sheet: sheetWatch.value
         analysis: analysisWatch.value
     }
-    Component.onCompleted: model.handDown(view.buyerId, view.sellerId)
+    // The table waits for the view to be made: a day loaded already then
+    // shows at once, with no skeleton built and thrown away before it.
+    property bool made: false
+    Component.onCompleted: {
+        model.handDown(view.buyerId, view.sellerId)
+        made = true
+    }
 
     function pickDay() {
         return AppPickers.showNepaliDatePicker(view, "2070-01-01", model.pickerDay, AppPickers.nepaliToday()).then(day => {
@@ -245,7 +251,7 @@ Item {
         height: parent.height - y
         Loader {
             anchors.fill: parent
-            sourceComponent: model.firstLoad ? skeleton : model.failed ? failure : table
+            sourceComponent: !view.made ? null : model.firstLoad ? skeleton : model.failed ? failure : table
         }
     }
 

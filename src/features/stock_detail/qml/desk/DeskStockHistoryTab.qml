@@ -19,6 +19,8 @@ Item {
     readonly property real loadMoreReach: 200
 
     PriceHistoryWatch { id: watch; symbol: tab.symbol }
+    property bool made: false
+    Component.onCompleted: made = true
 
     function nearEnd(list) {
         return list.contentHeight > list.height
@@ -51,13 +53,15 @@ Item {
         ]
 
         Item {
-            DeskSkeletonRows {
+            // Made only while it shows, and only once the tab is made: days
+            // loaded already show at once, with no placeholder thrown away.
+            Loader {
                 objectName: "historySkeleton"
                 x: 16
                 y: 8
                 width: parent.width - 32
-                visible: tab.firstLoading
-                count: 10
+                active: tab.made && tab.firstLoading
+                sourceComponent: DeskSkeletonRows { count: 10 }
             }
             DeskError {
                 objectName: "historyError"

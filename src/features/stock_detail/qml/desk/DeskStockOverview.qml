@@ -53,6 +53,11 @@ Flickable {
     SymbolDividendsWatch { id: dividendsWatch; symbol: overview.symbol }
     DeskNewsDialog { id: newsDialog }
 
+    // Each panel's loading, error and empty states are made only while they
+    // show, and the placeholders only once the page is made: records loaded
+    // already show at once, with no placeholder built and thrown away.
+    property bool made: false
+
     // Two panels side by side, or one above the other.
     component Pair: Item {
         id: pair
@@ -122,12 +127,10 @@ Flickable {
                 minColumnWidth: 200
                 entries: facts.fundamentals
             }
-            DeskEmpty {
+            Loader {
                 anchors.fill: parent
-                compact: true
-                visible: facts.fundamentals.length === 0
-                icon: "file-text"
-                title: "No financial data"
+                active: facts.fundamentals.length === 0
+                sourceComponent: DeskEmpty { compact: true; icon: "file-text"; title: "No financial data" }
             }
         }
     }
@@ -148,22 +151,27 @@ Flickable {
                           : sideBySide ? Math.max(factsGrid.height, ownershipBlock.height)
                           : (hasFacts ? factsGrid.height : 0) + (hasFacts && hasOwnership ? 16 : 0)
                             + (hasOwnership ? ownershipBlock.height : 0)
-            DeskPanelSkeleton { id: companySkeleton; width: parent.width; lines: 6; visible: facts.documentView === "loading" }
-            DeskError {
-                objectName: "overviewCompanyError"
+            Loader {
+                id: companySkeleton
+                width: parent.width
+                active: overview.made && facts.documentView === "loading"
+                sourceComponent: DeskPanelSkeleton { lines: 6 }
+            }
+            Loader {
                 anchors.fill: parent
-                visible: facts.documentView === "error"
-                retryAction: () => { if (documentWatch.value) documentWatch.value.refresh() }
+                active: facts.documentView === "error"
+                sourceComponent: DeskError {
+                    objectName: "overviewCompanyError"
+                    retryAction: () => { if (documentWatch.value) documentWatch.value.refresh() }
+                }
             }
             Item {
                 anchors.fill: parent
                 visible: facts.documentView === "ready"
-                DeskEmpty {
+                Loader {
                     anchors.fill: parent
-                    compact: true
-                    visible: !company.hasFacts && !company.hasOwnership
-                    icon: "building"
-                    title: "No company details"
+                    active: !company.hasFacts && !company.hasOwnership
+                    sourceComponent: DeskEmpty { compact: true; icon: "building"; title: "No company details" }
                 }
                 DeskKeyValueGrid {
                     id: factsGrid
@@ -218,19 +226,23 @@ Flickable {
         Item {
             implicitHeight: newsPanel.waiting ? newsSkeleton.height + 16
                           : newsPanel.failed || newsPanel.news.isEmpty ? 140 : newsColumn.height
-            DeskSkeletonRows { id: newsSkeleton; x: 8; y: 8; width: parent.width - 16; count: 4; rowHeight: 56; visible: newsPanel.waiting }
-            DeskError {
-                anchors.fill: parent
-                visible: newsPanel.failed
-                retryAction: () => newsPanel.news.refresh()
+            Loader {
+                id: newsSkeleton
+                x: 8
+                y: 8
+                width: parent.width - 16
+                active: overview.made && newsPanel.waiting
+                sourceComponent: DeskSkeletonRows { count: 4; rowHeight: 56 }
             }
-            DeskEmpty {
-                objectName: "overviewNoNews"
+            Loader {
                 anchors.fill: parent
-                compact: true
-                visible: !newsPanel.waiting && !newsPanel.failed && newsPanel.news.isEmpty
-                icon: "newspaper"
-                title: "No news"
+                active: newsPanel.failed
+                sourceComponent: DeskError { retryAction: () => newsPanel.news.refresh() }
+            }
+            Loader {
+                anchors.fill: parent
+                active: !newsPanel.waiting && !newsPanel.failed && newsPanel.news.isEmpty
+                sourceComponent: DeskEmpty { objectName: "overviewNoNews"; compact: true; icon: "newspaper"; title: "No news" }
             }
             Column {
                 id: newsColumn
@@ -263,18 +275,23 @@ Flickable {
         Item {
             implicitHeight: dividendsPanel.waiting ? dividendSkeleton.height + 32
                           : dividendsPanel.failed || dividendsPanel.dividends.isEmpty ? 140 : dividendTable.height
-            DeskPanelSkeleton { id: dividendSkeleton; x: 16; y: 16; width: parent.width - 32; lines: 5; visible: dividendsPanel.waiting }
-            DeskError {
-                anchors.fill: parent
-                visible: dividendsPanel.failed
-                retryAction: () => dividendsPanel.dividends.refresh()
+            Loader {
+                id: dividendSkeleton
+                x: 16
+                y: 16
+                width: parent.width - 32
+                active: overview.made && dividendsPanel.waiting
+                sourceComponent: DeskPanelSkeleton { lines: 5 }
             }
-            DeskEmpty {
+            Loader {
                 anchors.fill: parent
-                compact: true
-                visible: !dividendsPanel.waiting && !dividendsPanel.failed && dividendsPanel.dividends.isEmpty
-                icon: "inbox"
-                title: "No dividends"
+                active: dividendsPanel.failed
+                sourceComponent: DeskError { retryAction: () => dividendsPanel.dividends.refresh() }
+            }
+            Loader {
+                anchors.fill: parent
+                active: !dividendsPanel.waiting && !dividendsPanel.failed && dividendsPanel.dividends.isEmpty
+                sourceComponent: DeskEmpty { compact: true; icon: "inbox"; title: "No dividends" }
             }
             DeskDividendColumns { id: compactColumns; full: false; largestTotal: 0 }
             DeskTable {
@@ -357,5 +374,8 @@ Flickable {
         }
     }
     onTwoColumnsChanged: place()
-    Component.onCompleted: place()
+    Component.onCompleted: {
+        place()
+        made = true
+    }
 }
