@@ -51,6 +51,18 @@ public:
 
     enum class Drawing { none, text, change, tag, stock };
 
+    // What the column says, read once for all of its cells and again when
+    // it changes.
+    struct Look {
+        QString kind;
+        QString rowKey;
+        // The compact unit a one-unit column picked for its rows.
+        QString unit;
+        bool numeric = false;
+        bool small = false;
+        QJSValue value, format, colorOf, iconOf, nameOf, tooltipOf;
+    };
+
 Q_SIGNALS:
     void rowChanged();
     void columnChanged();
@@ -64,16 +76,6 @@ private Q_SLOTS:
     void rereadColumn();
 
 private:
-    // What the column says, read when it is set or changes.
-    struct Look {
-        QString kind;
-        QString rowKey;
-        // The compact unit a one-unit column picked for its rows.
-        QString unit;
-        bool numeric = false;
-        bool small = false;
-        QJSValue value, format, colorOf, iconOf, nameOf, tooltipOf;
-    };
     // The text parts: the plain line, the drawing's main text (the change,
     // the tag's label, the symbol), the company's name, an icon, the badge's
     // initials. Each kind keeps to its own, so no part carries another's look.

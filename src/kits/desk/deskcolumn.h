@@ -29,8 +29,8 @@ class DeskColumn : public QObject {
     Q_PROPERTY(QString tooltip MEMBER m_tooltip NOTIFY tooltipChanged)
     // The source model's role that the default cell shows as one line of text.
     Q_PROPERTY(QString role MEMBER m_role NOTIFY roleChanged)
-    // The sort key: a role of the source model, or a function of the row
-    // (which wins when both are given). null, undefined and NaN keys sort last.
+    // The sort key: a role of the source model (or a field of its rows'
+    // modelData), or a function of the row (which wins when both are given). null, undefined and NaN keys sort last.
     Q_PROPERTY(QString sortRole READ sortRole WRITE setSortRole NOTIFY sortRoleChanged)
     Q_PROPERTY(QJSValue sortKey READ sortKey WRITE setSortKey NOTIFY sortKeyChanged)
     // Made once per row with the required property `row` (see DeskTableRows);
@@ -55,6 +55,10 @@ public:
 
     const QString &label() const { return m_label; }
     bool isNumeric() const { return m_numeric; }
+    const QString &role() const { return m_role; }
+    QQmlComponent *cell() const { return m_cell; }
+    const QString &cellType() const { return m_cellType; }
+    bool cellFills() const { return m_cellFills; }
     const QString &sortRole() const { return m_sortRole; }
     const QJSValue &sortKey() const { return m_sortKey; }
     bool hasSortFunction() const { return m_sortKey.isCallable(); }

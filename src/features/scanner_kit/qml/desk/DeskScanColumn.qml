@@ -83,7 +83,11 @@ DeskColumn {
     numeric: ["ltp", "change", "number", "volume", "turnover"].indexOf(kind) >= 0
     // Amounts of one column read in one unit (the table picks it).
     oneUnit: kind === "volume" || kind === "turnover"
-    sortKey: kind === "gap" ? undefined : (row => {
+    // A field of the row sorts by itself, without a script call per row.
+    readonly property bool keyIsField: typeof value !== "function" && rowKey !== null
+        && ["text", "tag", "word", "signal", "gap"].indexOf(kind) < 0
+    sortRole: keyIsField ? rowKey : ""
+    sortKey: kind === "gap" || keyIsField ? undefined : (row => {
         const v = scanColumn.valueOf(row)
         const k = scanColumn.kindKey
         return (k === "text" || k === "tag" || k === "word" || k === "signal") && (v === "" || v === null)
