@@ -190,10 +190,12 @@ void DeskCellBox::refit()
     if (!m_custom && !cell)
         return;
     if (m_custom && cell && !m_customType.isEmpty() && m_column->cellType() == m_customType
-        && m_custom->metaObject()->indexOfProperty("column") >= 0)
+        && m_custom->metaObject()->indexOfProperty("column") >= 0) {
         m_custom->setProperty("column", QVariant::fromValue(m_column.data()));
-    else
+        fit(); // the new column may align the other way
+    } else {
         build();
+    }
 }
 
 void DeskCellBox::build()
