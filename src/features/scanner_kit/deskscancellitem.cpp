@@ -3,6 +3,7 @@
 #include "core/theme/appcolors.h"
 #include "core/theme/apptextstyle.h"
 #include "core/ui/appicons.h"
+#include "kits/desk/deskcolumn.h"
 #include "kits/desk/deskformat.h"
 #include "kits/desk/desknumber.h"
 #include "kits/desk/deskpalette.h"
@@ -787,6 +788,23 @@ void DeskScanCellItem::drawStock()
     if (nameItem)
         nameItem->setPosition({36, columnY + symbolHeight});
     badge->stackBefore(initials);
+}
+
+QQuickItem *DeskScanCellMaker::make(
+    DeskColumn *column, QQuickItem *parent, const QVariant &row, qreal x, qreal width) const
+{
+    auto *cell = new DeskScanCellItem(parent);
+    // The column's context, where its functions and the cell's parts are made.
+    if (QQmlContext *context = qmlContext(column))
+        QQmlEngine::setContextForObject(cell, context);
+    QQmlParserStatus *status = cell;
+    status->classBegin();
+    cell->setColumn(column);
+    cell->setRow(row);
+    cell->setX(x);
+    cell->setWidth(width);
+    status->componentComplete();
+    return cell;
 }
 
 } // namespace tessaron

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kits/desk/deskcellmaker.h"
+
 #include <QColor>
 #include <QJSValue>
 #include <QPointer>
@@ -125,6 +127,19 @@ private:
     int m_shown = 0;
     QQuickItem *m_hintWatcher = nullptr;
     QMetaObject::Connection m_columnWatch;
+};
+
+// Makes a DeskScanColumn's DeskScanCellItem cells in C++ for a table row,
+// as its cell component would make them:
+//   DeskScanColumn { cellMaker: DeskScanCellMaker {} }
+class DeskScanCellMaker : public DeskCellMaker {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using DeskCellMaker::DeskCellMaker;
+
+    QQuickItem *make(DeskColumn *column, QQuickItem *parent, const QVariant &row, qreal x, qreal width) const override;
 };
 
 } // namespace tessaron

@@ -43,6 +43,8 @@ class DeskColumn : public QObject {
     // The cell takes its box's whole inner width (it aligns its own content)
     // and is made at it; otherwise it is as wide as it needs, up to that.
     Q_PROPERTY(bool cellFills MEMBER m_cellFills NOTIFY cellFillsChanged)
+    // A DeskCellMaker that makes the cells in C++ instead of `cell`, or null.
+    Q_PROPERTY(QObject *cellMaker MEMBER m_cellMaker NOTIFY cellMakerChanged)
     Q_PROPERTY(bool sortable READ isSortable NOTIFY sortableChanged)
     // A column of amounts shown in one compact unit: the table picks `unit`
     // (DeskFormat.compactUnit) from the sort keys of the rows it shows, and
@@ -59,6 +61,7 @@ public:
     QQmlComponent *cell() const { return m_cell; }
     const QString &cellType() const { return m_cellType; }
     bool cellFills() const { return m_cellFills; }
+    QObject *cellMaker() const { return m_cellMaker; }
     const QString &sortRole() const { return m_sortRole; }
     const QJSValue &sortKey() const { return m_sortKey; }
     bool hasSortFunction() const { return m_sortKey.isCallable(); }
@@ -86,6 +89,7 @@ Q_SIGNALS:
     void cellChanged();
     void cellTypeChanged();
     void cellFillsChanged();
+    void cellMakerChanged();
     void sortableChanged();
     void oneUnitChanged();
     // The table's pick, not the page's edit: no columnChanged.
@@ -104,6 +108,7 @@ private:
     QQmlComponent *m_cell = nullptr;
     QString m_cellType;
     bool m_cellFills = false;
+    QObject *m_cellMaker = nullptr;
     bool m_oneUnit = false;
     QString m_unit;
 };

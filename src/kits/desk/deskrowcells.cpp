@@ -1,5 +1,6 @@
 #include "kits/desk/deskrowcells.h"
 
+#include "kits/desk/deskcellmaker.h"
 #include "kits/desk/deskcolumn.h"
 #include "kits/desk/deskrowmember.h"
 #include "kits/desk/desktablerows.h"
@@ -211,7 +212,10 @@ void DeskCellBox::build()
     }
     QQmlComponent *cell = m_column ? m_column->cell() : nullptr;
     m_fills = cell && m_column->cellFills();
-    if (cell) {
+    if (const auto *maker = cell ? qobject_cast<const DeskCellMaker *>(m_column->cellMaker()) : nullptr) {
+        m_custom = m_fills ? maker->make(m_column, this, m_row, m_leadInset, m_innerWidth)
+                           : maker->make(m_column, this, m_row, 0, 0);
+    } else if (cell) {
         QVariantMap properties {{QStringLiteral("row"), m_row}};
         // A filling cell is made at the box's inner width, so it is laid out
         // once, not first at no width and again when it is placed.

@@ -100,8 +100,11 @@ DeskColumn {
     // The C++ cell draws every kind but words and a stock with a trailing
     // item, which the QML cell draws.
     cell: kind === "word" || (kind === "stock" && trailing !== null) ? drawnCell : itemCell
+    // A table row makes the C++ cells in C++, without the component.
+    cellMaker: cell === itemCell ? itemMaker : null
     // The kit's cells take the box's width and align their own content.
     cellFills: cell === itemCell || cell === drawnCell
+    readonly property DeskScanCellMaker itemMaker: DeskScanCellMaker {}
     readonly property Component itemCell: Component {
         DeskScanCellItem {
             column: scanColumn
