@@ -3,9 +3,11 @@
 #include "core/theme/appcolors.h"
 #include "core/theme/apptextstyle.h"
 #include "core/ui/appicons.h"
+#include "kits/desk/deskcolumn.h"
 #include "kits/desk/deskformat.h"
 #include "kits/desk/desknumber.h"
 #include "kits/desk/deskpalette.h"
+#include "kits/desk/deskrowmember.h"
 #include "kits/desk/desksymbolbadge.h"
 #include "kits/desk/desktext.h"
 
@@ -200,30 +202,68 @@ bool isNumber(const QVariant &v)
     }
 }
 
-// row[name] as script reads it: a gadget's property, a map's entry, an
-// object's property.
-QVariant member(const QVariant &row, const QString &name)
-{
-    const QMetaType type = row.metaType();
-    if (type == QMetaType::fromType<QVariantMap>())
-        return row.toMap().value(name);
-    if (type == QMetaType::fromType<QJSValue>())
-        return row.value<QJSValue>().property(name).toVariant();
-    if (const QMetaObject *meta = type.metaObject(); meta && (type.flags() & QMetaType::IsGadget)) {
-        const int index = meta->indexOfProperty(name.toUtf8().constData());
-        return index >= 0 ? meta->property(index).readOnGadget(row.constData()) : QVariant();
-    }
-    if (type.flags() & QMetaType::PointerToQObject) {
-        if (QObject *object = row.value<QObject *>())
-            return object->property(name.toUtf8().constData());
-    }
-    return {};
-}
-
 QString textOrEmpty(const QJSValue &v)
 {
     return v.isNull() || v.isUndefined() ? QString() : v.toString();
 }
+
+} // namespace
+
+namespace {
+
+// A column's look, kept beside it for all of its cells (a table makes a
+// screenful at once); read again after the column's lookChanged().
+class ColumnLook : public QObject {
+    Q_OBJECT
+
+public:
+    // Made before a cell follows the column's changes, so that it hears
+    // them first.
+    static const DeskScanCellItem::Look &of(QObject *column)
+    {
+        auto *look = column->findChild<ColumnLook *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!look)
+            look = new ColumnLook(column);
+        if (look->m_stale)
+            look->read(column);
+        return look->m_look;
+    }
+
+private Q_SLOTS:
+    void forget() { m_stale = true; }
+
+private:
+    explicit ColumnLook(QObject *column) : QObject(column)
+    {
+        const int changed = column->metaObject()->indexOfSignal("lookChanged()");
+        if (changed >= 0)
+            connect(column, column->metaObject()->method(changed), this,
+                metaObject()->method(metaObject()->indexOfSlot("forget()")));
+    }
+
+    void read(QObject *c)
+    {
+        m_stale = false;
+        const auto function = [c](const char *name) { return c->property(name).value<QJSValue>(); };
+        m_look.kind = c->property("kind").toString();
+        const QString role = c->property("role").toString();
+        m_look.rowKey = !role.isEmpty()             ? role
+            : m_look.kind == QLatin1String("stock") ? QStringLiteral("symbol")
+                                                    : QString();
+        m_look.unit = c->property("unit").toString();
+        m_look.numeric = c->property("numeric").toBool();
+        m_look.small = c->property("small").toBool();
+        m_look.value = function("value");
+        m_look.format = function("format");
+        m_look.colorOf = function("colorOf");
+        m_look.iconOf = function("iconOf");
+        m_look.nameOf = function("nameOf");
+        m_look.tooltipOf = function("tooltipOf");
+    }
+
+    DeskScanCellItem::Look m_look;
+    bool m_stale = true;
+};
 
 } // namespace
 
@@ -253,6 +293,7 @@ void DeskScanCellItem::setColumn(QObject *column)
     disconnect(m_columnWatch);
     m_column = column;
     if (column) {
+        ColumnLook::of(column);
         // A column's kind, role or functions set later draw the cell anew.
         const int look = column->metaObject()->indexOfSignal("lookChanged()");
         if (look >= 0) {
@@ -291,25 +332,7 @@ void DeskScanCellItem::rereadColumn()
 
 void DeskScanCellItem::readColumn()
 {
-    m_look = {};
-    QObject *c = m_column;
-    if (!c)
-        return;
-    const auto function = [c](const char *name) { return c->property(name).value<QJSValue>(); };
-    m_look.kind = c->property("kind").toString();
-    const QString role = c->property("role").toString();
-    m_look.rowKey = !role.isEmpty()             ? role
-        : m_look.kind == QLatin1String("stock") ? QStringLiteral("symbol")
-                                                : QString();
-    m_look.unit = c->property("unit").toString();
-    m_look.numeric = c->property("numeric").toBool();
-    m_look.small = c->property("small").toBool();
-    m_look.value = function("value");
-    m_look.format = function("format");
-    m_look.colorOf = function("colorOf");
-    m_look.iconOf = function("iconOf");
-    m_look.nameOf = function("nameOf");
-    m_look.tooltipOf = function("tooltipOf");
+    m_look = m_column ? ColumnLook::of(m_column) : Look();
 }
 
 void DeskScanCellItem::componentComplete()
@@ -350,7 +373,7 @@ QVariant DeskScanCellItem::valueOfRow() const
         return call(m_look.value, scriptRow()).toVariant();
     if (m_look.rowKey.isEmpty())
         return QVariant::fromValue(nullptr);
-    return member(m_row, m_look.rowKey);
+    return deskRowMember(m_row, m_look.rowKey);
 }
 
 QString DeskScanCellItem::textOfValue(const QVariant &v) const
@@ -744,7 +767,7 @@ void DeskScanCellItem::drawStock()
     QString name;
     if (m_look.nameOf.isCallable())
         name = textOrEmpty(call(m_look.nameOf, scriptRow()));
-    else if (const QVariant n = member(m_row, QStringLiteral("name")); !isNone(n))
+    else if (const QVariant n = deskRowMember(m_row, QStringLiteral("name")); !isNone(n))
         name = n.toString();
     qreal columnHeight = symbolHeight;
     QQuickItem *nameItem = nullptr;
@@ -767,6 +790,24 @@ void DeskScanCellItem::drawStock()
     badge->stackBefore(initials);
 }
 
+QQuickItem *DeskScanCellMaker::make(
+    DeskColumn *column, QQuickItem *parent, const QVariant &row, qreal x, qreal width) const
+{
+    auto *cell = new DeskScanCellItem(parent);
+    // The column's context, where its functions and the cell's parts are made.
+    if (QQmlContext *context = qmlContext(column))
+        QQmlEngine::setContextForObject(cell, context);
+    QQmlParserStatus *status = cell;
+    status->classBegin();
+    cell->setColumn(column);
+    cell->setRow(row);
+    cell->setX(x);
+    cell->setWidth(width);
+    status->componentComplete();
+    return cell;
+}
+
 } // namespace tessaron
 
+#include "deskscancellitem.moc"
 #include "moc_deskscancellitem.cpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kits/desk/deskcellmaker.h"
+
 #include <QColor>
 #include <QJSValue>
 #include <QPointer>
@@ -51,6 +53,18 @@ public:
 
     enum class Drawing { none, text, change, tag, stock };
 
+    // What the column says, read once for all of its cells and again when
+    // it changes.
+    struct Look {
+        QString kind;
+        QString rowKey;
+        // The compact unit a one-unit column picked for its rows.
+        QString unit;
+        bool numeric = false;
+        bool small = false;
+        QJSValue value, format, colorOf, iconOf, nameOf, tooltipOf;
+    };
+
 Q_SIGNALS:
     void rowChanged();
     void columnChanged();
@@ -64,16 +78,6 @@ private Q_SLOTS:
     void rereadColumn();
 
 private:
-    // What the column says, read when it is set or changes.
-    struct Look {
-        QString kind;
-        QString rowKey;
-        // The compact unit a one-unit column picked for its rows.
-        QString unit;
-        bool numeric = false;
-        bool small = false;
-        QJSValue value, format, colorOf, iconOf, nameOf, tooltipOf;
-    };
     // The text parts: the plain line, the drawing's main text (the change,
     // the tag's label, the symbol), the company's name, an icon, the badge's
     // initials. Each kind keeps to its own, so no part carries another's look.
@@ -123,6 +127,19 @@ private:
     int m_shown = 0;
     QQuickItem *m_hintWatcher = nullptr;
     QMetaObject::Connection m_columnWatch;
+};
+
+// Makes a DeskScanColumn's DeskScanCellItem cells in C++ for a table row,
+// as its cell component would make them:
+//   DeskScanColumn { cellMaker: DeskScanCellMaker {} }
+class DeskScanCellMaker : public DeskCellMaker {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using DeskCellMaker::DeskCellMaker;
+
+    QQuickItem *make(DeskColumn *column, QQuickItem *parent, const QVariant &row, qreal x, qreal width) const override;
 };
 
 } // namespace tessaron

@@ -29,8 +29,8 @@ class DeskColumn : public QObject {
     Q_PROPERTY(QString tooltip MEMBER m_tooltip NOTIFY tooltipChanged)
     // The source model's role that the default cell shows as one line of text.
     Q_PROPERTY(QString role MEMBER m_role NOTIFY roleChanged)
-    // The sort key: a role of the source model, or a function of the row
-    // (which wins when both are given). null, undefined and NaN keys sort last.
+    // The sort key: a role of the source model (or a field of its rows'
+    // modelData), or a function of the row (which wins when both are given). null, undefined and NaN keys sort last.
     Q_PROPERTY(QString sortRole READ sortRole WRITE setSortRole NOTIFY sortRoleChanged)
     Q_PROPERTY(QJSValue sortKey READ sortKey WRITE setSortKey NOTIFY sortKeyChanged)
     // Made once per row with the required property `row` (see DeskTableRows);
@@ -43,6 +43,8 @@ class DeskColumn : public QObject {
     // The cell takes its box's whole inner width (it aligns its own content)
     // and is made at it; otherwise it is as wide as it needs, up to that.
     Q_PROPERTY(bool cellFills MEMBER m_cellFills NOTIFY cellFillsChanged)
+    // A DeskCellMaker that makes the cells in C++ instead of `cell`, or null.
+    Q_PROPERTY(QObject *cellMaker MEMBER m_cellMaker NOTIFY cellMakerChanged)
     Q_PROPERTY(bool sortable READ isSortable NOTIFY sortableChanged)
     // A column of amounts shown in one compact unit: the table picks `unit`
     // (DeskFormat.compactUnit) from the sort keys of the rows it shows, and
@@ -55,6 +57,11 @@ public:
 
     const QString &label() const { return m_label; }
     bool isNumeric() const { return m_numeric; }
+    const QString &role() const { return m_role; }
+    QQmlComponent *cell() const { return m_cell; }
+    const QString &cellType() const { return m_cellType; }
+    bool cellFills() const { return m_cellFills; }
+    QObject *cellMaker() const { return m_cellMaker; }
     const QString &sortRole() const { return m_sortRole; }
     const QJSValue &sortKey() const { return m_sortKey; }
     bool hasSortFunction() const { return m_sortKey.isCallable(); }
@@ -82,6 +89,7 @@ Q_SIGNALS:
     void cellChanged();
     void cellTypeChanged();
     void cellFillsChanged();
+    void cellMakerChanged();
     void sortableChanged();
     void oneUnitChanged();
     // The table's pick, not the page's edit: no columnChanged.
@@ -100,6 +108,7 @@ private:
     QQmlComponent *m_cell = nullptr;
     QString m_cellType;
     bool m_cellFills = false;
+    QObject *m_cellMaker = nullptr;
     bool m_oneUnit = false;
     QString m_unit;
 };

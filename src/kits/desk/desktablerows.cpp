@@ -4,6 +4,7 @@
 #include "kits/desk/deskcolumn.h"
 #include "kits/desk/deskformat.h"
 #include "kits/desk/desknumber.h"
+#include "kits/desk/deskrowmember.h"
 #include "kits/desk/desktablesort.h"
 
 #include <QJSEngine>
@@ -267,13 +268,19 @@ QList<QVariant> DeskTableRows::sortKeys(const DeskColumn &column, int first, int
         return keys;
     }
     const int role = m_sourceRoles.key(column.sortRole().toUtf8(), -1);
-    if (role < 0) {
+    if (role >= 0) {
+        for (int row = first; row < rows; ++row)
+            keys.append(m_source->data(m_source->index(row, 0), role));
+        return keys;
+    }
+    if (m_modelDataRole < 0) {
         qmlWarning(this) << "sortRole \"" << column.sortRole() << "\" of column \"" << column.label()
                          << "\" is no role of the rows; unsorted";
         return {};
     }
+    // A list of gadgets or objects: the field of each row's modelData.
     for (int row = first; row < rows; ++row)
-        keys.append(m_source->data(m_source->index(row, 0), role));
+        keys.append(deskRowMember(m_source->data(m_source->index(row, 0), m_modelDataRole), column.sortRole()));
     return keys;
 }
 

@@ -452,6 +452,46 @@ TEST(DeskTableRows, RowsOfANotifiersListAreItsGadgets)
     EXPECT_EQ(shown, (QStringList {"HDL", "ADBL", "API", "NICA"})) << "equal prices by the gadgets' symbols";
 }
 
+// A list whose rows reach the table only as "modelData" sorts by a field of
+// them: a sort role names the field, as it names a role of a list of roles.
+TEST(DeskTableRows, ASortRoleReadsAFieldOfRowsThatAreOnlyModelData)
+{
+    class Quotes : public QAbstractListModel {
+    public:
+        QList<Quote> rows {{"NABIL", 510}, {"API", 245.5}, {"NICA", 812}};
+        int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows.size()); }
+        QVariant data(const QModelIndex &index, int role) const override
+        {
+            return index.isValid() && role == Qt::UserRole ? QVariant::fromValue(rows.at(index.row())) : QVariant();
+        }
+        QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "modelData"}}; }
+    } quotes;
+    DeskColumn ltp;
+    ltp.setNumeric(true);
+    ltp.setSortRole("ltp");
+    DeskColumn symbol;
+    symbol.setSortRole("symbol");
+    DeskTableRows rows;
+    rows.setColumns({&symbol, &ltp});
+    rows.setSource(&quotes);
+    rows.componentComplete();
+    const auto shown = [&rows] {
+        QStringList symbols;
+        for (int i = 0; i < rows.count(); ++i)
+            symbols.append(rows.rowAt(i).value<Quote>().symbol);
+        return symbols;
+    };
+    const struct {
+        int column;
+        QStringList shown;
+    } taps[] = {{1, {"NICA", "NABIL", "API"}}, {1, {"API", "NABIL", "NICA"}}, {0, {"API", "NABIL", "NICA"}},
+        {0, {"NICA", "NABIL", "API"}}};
+    for (const auto &tap : taps) {
+        rows.tapHeader(tap.column);
+        EXPECT_EQ(shown(), tap.shown) << tap.column;
+    }
+}
+
 // A screenful of rows leaving or joining (a new list, or a list shifted by
 // a page) is told in place: as removals and insertions a view would put away
 // every row on show and make it again. Fewer stay removals and insertions.

@@ -83,7 +83,11 @@ DeskColumn {
     numeric: ["ltp", "change", "number", "volume", "turnover"].indexOf(kind) >= 0
     // Amounts of one column read in one unit (the table picks it).
     oneUnit: kind === "volume" || kind === "turnover"
-    sortKey: kind === "gap" ? undefined : (row => {
+    // A field of the row sorts by itself, without a script call per row.
+    readonly property bool keyIsField: typeof value !== "function" && rowKey !== null
+        && ["text", "tag", "word", "signal", "gap"].indexOf(kind) < 0
+    sortRole: keyIsField ? rowKey : ""
+    sortKey: kind === "gap" || keyIsField ? undefined : (row => {
         const v = scanColumn.valueOf(row)
         const k = scanColumn.kindKey
         return (k === "text" || k === "tag" || k === "word" || k === "signal") && (v === "" || v === null)
@@ -96,8 +100,11 @@ DeskColumn {
     // The C++ cell draws every kind but words and a stock with a trailing
     // item, which the QML cell draws.
     cell: kind === "word" || (kind === "stock" && trailing !== null) ? drawnCell : itemCell
+    // A table row makes the C++ cells in C++, without the component.
+    cellMaker: cell === itemCell ? itemMaker : null
     // The kit's cells take the box's width and align their own content.
     cellFills: cell === itemCell || cell === drawnCell
+    readonly property DeskScanCellMaker itemMaker: DeskScanCellMaker {}
     readonly property Component itemCell: Component {
         DeskScanCellItem {
             column: scanColumn

@@ -20,7 +20,7 @@ Item {
 
     readonly property bool showsMark: sortable && active
     readonly property real padding: sortable ? 2 : 0
-    // The same insets as DeskTableCell's, on the sides that meet another
+    // The same insets as DeskCellBox's, on the sides that meet another
     // column, so that a figure stays under its header and clear of the next.
     readonly property real leadInset: x > 0.5 ? 6 : 0
     readonly property real trailInset: parent && x + width < parent.width - 0.5 ? 6 : 0

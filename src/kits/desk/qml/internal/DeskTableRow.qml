@@ -77,17 +77,10 @@ Item {
             ? () => rowItem.table.rowSecondaryTap(rowItem.row, rowItem.sourceRow) : null
 
         // Cells outlive a change of the columns: the kept columns keep theirs.
-        DeskCellPool {
-            anchors.fill: parent
-            columns: rowItem.table.rows.columns
-            keyOf: column => column.cell ? (column.cellType.length > 0 ? "cell:" + column.cellType : null) : "text"
-            delegate: Component {
-                DeskTableCell {
-                    boxes: rowItem.table.rowColumnBoxes
-                    parked: position < 0
-                    row: rowItem.row
-                }
-            }
+        DeskRowCells {
+            rows: rowItem.table.rows
+            boxes: rowItem.table.rowColumnBoxes
+            row: rowItem.row
         }
     }
 }
