@@ -1,6 +1,5 @@
 #include "core/base/clock.h"
 #include "core/firebase/documentreference.h"
-#include "core/firebase/firebaseoptions.h"
 #include "core/firebase/firestore/restfirestore.h"
 #include "core/firebase/query.h"
 #include "core/firebase/querysnapshot.h"
@@ -9,6 +8,7 @@
 #include "features/admin_holdings/holdingeditor.h"
 #include "features/market_tools/holdinginfo.h"
 
+#include "admineditortest.h"
 #include "asynctesting.h"
 #include "signedintokens.h"
 #include "standintest.h"
@@ -24,24 +24,14 @@ using tessaron::test::StandinProcess;
 namespace {
 
 // The holding sheet's writes over the HTTPS client, as whoever signed in last.
-class HoldingEditorStandinTest : public test::StandinTest {
+class HoldingEditorStandinTest : public test::AdminEditorTest {
 protected:
     void SetUp() override
     {
-        StandinTest::SetUp();
-        QUrl apiRoot = standin().baseUrl();
-        apiRoot.setPath(QStringLiteral("/v1"));
-        const QString project = standin().projectId().isEmpty() ? options.projectId : standin().projectId();
-        firestore = std::make_shared<RestFirestore>(RestFirestore::Settings {project, apiRoot, {}, 10s}, tokens, clock);
+        AdminEditorTest::SetUp();
         repository = std::make_unique<HoldingInfoRepository>(firestore);
         notifier = std::make_unique<HoldingInfoNotifier>(*repository);
         editor = std::make_unique<HoldingEditor>(*notifier);
-    }
-    void signIn(const char *email, const QString &password)
-    {
-        const QJsonObject session = standin().signIn(QString::fromLatin1(email), password);
-        ASSERT_FALSE(session.isEmpty()) << email;
-        tokens->token = session.value(QStringLiteral("idToken")).toString();
     }
     // A stock whose document the stand-in seeds.
     QString seededSymbol()
@@ -66,10 +56,6 @@ protected:
             {"unlockingDate", "2027-01-15"}};
     }
 
-    const FirebaseOptions options = FirebaseOptions::fromBuild();
-    SystemClock clock;
-    std::shared_ptr<test::SignedInTokens> tokens = std::make_shared<test::SignedInTokens>();
-    std::shared_ptr<RestFirestore> firestore;
     std::unique_ptr<HoldingInfoRepository> repository;
     std::unique_ptr<HoldingInfoNotifier> notifier;
     std::unique_ptr<HoldingEditor> editor;

@@ -1,11 +1,11 @@
 #include "core/base/clock.h"
 #include "core/di/providercontainer.h"
-#include "core/firebase/firebaseoptions.h"
 #include "core/firebase/firebaseproviders.h"
 #include "core/firebase/firestore/restfirestore.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
 #include "features/admin_education/educationarticles.h"
 
+#include "admineditortest.h"
 #include "asynctesting.h"
 #include "fakeclock.h"
 #include "signedintokens.h"
@@ -23,22 +23,12 @@ namespace {
 
 // The education articles page's writes over the HTTPS client, as whoever
 // signed in last.
-class EducationEditorTest : public test::StandinTest {
+class EducationEditorTest : public test::AdminEditorTest {
 protected:
     void SetUp() override
     {
-        StandinTest::SetUp();
-        QUrl apiRoot = standin().baseUrl();
-        apiRoot.setPath(QStringLiteral("/v1"));
-        const QString project = standin().projectId().isEmpty() ? options.projectId : standin().projectId();
-        firestore = std::make_shared<RestFirestore>(RestFirestore::Settings {project, apiRoot, {}, 10s}, tokens, clock);
+        AdminEditorTest::SetUp();
         container.overrideWithValue<FirebaseAuth>(firebaseAuthProvider, auth);
-    }
-    void signIn(const char *email, const QString &password)
-    {
-        const QJsonObject session = standin().signIn(QString::fromLatin1(email), password);
-        ASSERT_FALSE(session.isEmpty()) << email;
-        tokens->token = session.value(QStringLiteral("idToken")).toString();
     }
     std::unique_ptr<EducationArticles> openList()
     {
@@ -59,10 +49,6 @@ protected:
         return test::waitFor(firestore->doc(QStringLiteral("education"), id).get()).data();
     }
 
-    const FirebaseOptions options = FirebaseOptions::fromBuild();
-    SystemClock clock;
-    std::shared_ptr<test::SignedInTokens> tokens = std::make_shared<test::SignedInTokens>();
-    std::shared_ptr<RestFirestore> firestore;
     test::FakeClock authClock;
     std::shared_ptr<FakeFirebaseAuth> auth = std::make_shared<FakeFirebaseAuth>(authClock);
     ProviderContainer container;

@@ -1,10 +1,10 @@
 #include "core/base/clock.h"
-#include "core/firebase/firebaseoptions.h"
 #include "core/firebase/firestore/restfirestore.h"
 #include "core/firebase/query.h"
 #include "features/admin_ipo/adminipopipeline.h"
 #include "features/ipo/ipopipelinerepository.h"
 
+#include "admineditortest.h"
 #include "asynctesting.h"
 #include "signedintokens.h"
 #include "standintest.h"
@@ -22,23 +22,12 @@ using tessaron::test::StandinProcess;
 namespace {
 
 // The IPO pipeline editor over the HTTPS document client, as whoever signed in last.
-class IpoPipelineEditorTest : public test::StandinTest {
+class IpoPipelineEditorTest : public test::AdminEditorTest {
 protected:
     void SetUp() override
     {
-        StandinTest::SetUp();
-        QUrl apiRoot = standin().baseUrl();
-        apiRoot.setPath(QStringLiteral("/v1"));
-        const QString project = standin().projectId().isEmpty() ? options.projectId : standin().projectId();
-        firestore = std::make_shared<RestFirestore>(RestFirestore::Settings {project, apiRoot, {}, 10s}, tokens, clock);
+        AdminEditorTest::SetUp();
         repository = std::make_unique<IpoPipelineRepository>(firestore);
-    }
-
-    void signIn(const char *email, const QString &password)
-    {
-        const QJsonObject session = standin().signIn(QString::fromLatin1(email), password);
-        ASSERT_FALSE(session.isEmpty()) << email;
-        tokens->token = session.value(QStringLiteral("idToken")).toString();
     }
 
     std::unique_ptr<AdminIpoPipeline> openList()
@@ -62,10 +51,6 @@ protected:
         return it == all.cend() ? std::nullopt : std::optional(*it);
     }
 
-    const FirebaseOptions options = FirebaseOptions::fromBuild();
-    SystemClock clock;
-    std::shared_ptr<test::SignedInTokens> tokens = std::make_shared<test::SignedInTokens>();
-    std::shared_ptr<RestFirestore> firestore;
     std::unique_ptr<IpoPipelineRepository> repository;
 };
 

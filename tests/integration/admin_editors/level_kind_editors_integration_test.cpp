@@ -1,6 +1,5 @@
 #include "core/base/clock.h"
 #include "core/di/providercontainer.h"
-#include "core/firebase/firebaseoptions.h"
 #include "core/firebase/firebaseproviders.h"
 #include "core/firebase/firestore/restfirestore.h"
 #include "features/admin_research/breakableresistanceeditor.h"
@@ -9,6 +8,7 @@
 #include "features/admin_research/stocksnearsupporteditor.h"
 #include "features/admin_research/strongconsolidationeditor.h"
 
+#include "admineditortest.h"
 #include "asynctesting.h"
 #include "signedintokens.h"
 #include "standintest.h"
@@ -35,21 +35,13 @@ template <typename R> QString symbolOf(const R &item)
 
 // The level kinds and breakout alerts against the stand-in, signed in as an
 // administrator.
-class LevelKindEditorsIntegrationTest : public test::StandinTest {
+class LevelKindEditorsIntegrationTest : public test::AdminEditorTest {
 protected:
     void SetUp() override
     {
-        StandinTest::SetUp();
-        QUrl apiRoot = standin().baseUrl();
-        apiRoot.setPath(QStringLiteral("/v1"));
-        const FirebaseOptions options = FirebaseOptions::fromBuild();
-        const QString project = standin().projectId().isEmpty() ? options.projectId : standin().projectId();
-        firestore = std::make_shared<RestFirestore>(RestFirestore::Settings {project, apiRoot, {}, 10s}, tokens, clock);
+        AdminEditorTest::SetUp();
         container.overrideWithValue<Firestore>(firestoreProvider, firestore);
-        const QJsonObject session
-            = standin().signIn(QString::fromLatin1(StandinProcess::AdminEmail), StandinProcess::adminPassword());
-        ASSERT_FALSE(session.isEmpty());
-        tokens->token = session.value(QStringLiteral("idToken")).toString();
+        signIn(StandinProcess::AdminEmail, StandinProcess::adminPassword());
     }
 
     template <typename R> static std::optional<R> listed(AdminResearchList<R> &list, const QString &symbol)
@@ -127,9 +119,6 @@ protected:
         };
     }
 
-    SystemClock clock;
-    std::shared_ptr<test::SignedInTokens> tokens = std::make_shared<test::SignedInTokens>();
-    std::shared_ptr<RestFirestore> firestore;
     ProviderContainer container;
 };
 

@@ -1,6 +1,5 @@
 #include "core/base/clock.h"
 #include "core/di/providercontainer.h"
-#include "core/firebase/firebaseoptions.h"
 #include "core/firebase/firebaseproviders.h"
 #include "core/firebase/firestore/restfirestore.h"
 #include "features/admin_research/investmentstockeditor.h"
@@ -9,6 +8,7 @@
 #include "features/admin_research/weeklysummaryeditor.h"
 #include "features/admin_research/weeklywatchlisteditor.h"
 
+#include "admineditortest.h"
 #include "asynctesting.h"
 #include "signedintokens.h"
 #include "standintest.h"
@@ -30,21 +30,13 @@ const QString Marker = QStringLiteral("KINDTEST");
 // Each kind's sheet against the stand-in, signed in as the administrator:
 // add, edit, an untouched edit, publish, unpublish and delete, with what a
 // user reads of the kind after each.
-class ResearchKindsIntegrationTest : public test::StandinTest {
+class ResearchKindsIntegrationTest : public test::AdminEditorTest {
 protected:
     void SetUp() override
     {
-        StandinTest::SetUp();
-        QUrl apiRoot = standin().baseUrl();
-        apiRoot.setPath(QStringLiteral("/v1"));
-        const FirebaseOptions options = FirebaseOptions::fromBuild();
-        const QString project = standin().projectId().isEmpty() ? options.projectId : standin().projectId();
-        firestore = std::make_shared<RestFirestore>(RestFirestore::Settings {project, apiRoot, {}, 10s}, tokens, clock);
+        AdminEditorTest::SetUp();
         container.overrideWithValue<Firestore>(firestoreProvider, firestore);
-        const QJsonObject session
-            = standin().signIn(QString::fromLatin1(StandinProcess::AdminEmail), StandinProcess::adminPassword());
-        ASSERT_FALSE(session.isEmpty());
-        tokens->token = session.value(QStringLiteral("idToken")).toString();
+        signIn(StandinProcess::AdminEmail, StandinProcess::adminPassword());
     }
 
     // What users read of the kind now: the published items, read afresh.
@@ -126,9 +118,6 @@ protected:
 
     template <typename Record> static void keepAll(Record &, const Record &) { }
 
-    SystemClock clock;
-    std::shared_ptr<test::SignedInTokens> tokens = std::make_shared<test::SignedInTokens>();
-    std::shared_ptr<RestFirestore> firestore;
     ProviderContainer container;
 };
 

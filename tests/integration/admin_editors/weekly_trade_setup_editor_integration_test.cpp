@@ -1,10 +1,10 @@
 #include "core/base/clock.h"
 #include "core/di/providercontainer.h"
-#include "core/firebase/firebaseoptions.h"
 #include "core/firebase/firebaseproviders.h"
 #include "core/firebase/firestore/restfirestore.h"
 #include "features/admin_research/weeklytradesetupeditor.h"
 
+#include "admineditortest.h"
 #include "asynctesting.h"
 #include "signedintokens.h"
 #include "standintest.h"
@@ -19,21 +19,13 @@ using tessaron::test::StandinProcess;
 
 namespace {
 
-class WeeklyTradeSetupEditorIntegrationTest : public test::StandinTest {
+class WeeklyTradeSetupEditorIntegrationTest : public test::AdminEditorTest {
 protected:
     void SetUp() override
     {
-        StandinTest::SetUp();
-        QUrl apiRoot = standin().baseUrl();
-        apiRoot.setPath(QStringLiteral("/v1"));
-        const FirebaseOptions options = FirebaseOptions::fromBuild();
-        const QString project = standin().projectId().isEmpty() ? options.projectId : standin().projectId();
-        firestore = std::make_shared<RestFirestore>(RestFirestore::Settings {project, apiRoot, {}, 10s}, tokens, clock);
+        AdminEditorTest::SetUp();
         container.overrideWithValue<Firestore>(firestoreProvider, firestore);
-        const QJsonObject session
-            = standin().signIn(QString::fromLatin1(StandinProcess::AdminEmail), StandinProcess::adminPassword());
-        ASSERT_FALSE(session.isEmpty());
-        tokens->token = session.value(QStringLiteral("idToken")).toString();
+        signIn(StandinProcess::AdminEmail, StandinProcess::adminPassword());
     }
 
     // What a user's page lists now: a fresh read of the published setups.
@@ -54,9 +46,6 @@ protected:
         return std::nullopt;
     }
 
-    SystemClock clock;
-    std::shared_ptr<test::SignedInTokens> tokens = std::make_shared<test::SignedInTokens>();
-    std::shared_ptr<RestFirestore> firestore;
     ProviderContainer container;
 };
 
