@@ -376,6 +376,9 @@ void CandleChartItem::setResizing(bool resizing)
         return;
     m_resizing = resizing;
     emit resizingChanged();
+    // Made as the drag starts, so its first step only stretches.
+    if (resizing && !m_drawnSize.isEmpty() && m_drawnSize == size())
+        stretch();
     // The exact drawing at the size the drag rests at.
     if (!resizing && (m_stretch->isVisible() || m_drawnSize != size()))
         invalidate();

@@ -5,6 +5,9 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -187,6 +190,21 @@ public:
     CandleChartItem *chart = nullptr;
 };
 
+// The largest difference of a colour channel between two pictures of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
 } // namespace
 
 // A drag's steps of size only stretch the drawing made before the drag (no
@@ -211,11 +229,14 @@ TEST_F(CandleChartRender, ADragStretchesTheDrawingAndRestsOnTheExactOne)
         chart->setSize(QSizeF(452, 156));
         if ((chart->selectedIndex() >= 0) != c.selected)
             chart->tapAt(150);
-        grab();
+        const QImage drawn = grab();
         const CandleChartFrame before = chart->frame();
         ASSERT_EQ(chart->drawnSize(), QSizeF(452, 156));
 
+        // Pressed on the divider, not moved yet: the same picture (its texts
+        // blended once more, a level or two apart at most).
         chart->setResizing(true);
+        EXPECT_LE(largestDifference(grab(), drawn), 2) << "the chart changed as the drag began";
         for (const QSizeF &step : c.steps) {
             chart->setSize(step);
             const QImage stretched = grab();

@@ -181,14 +181,22 @@ TestCase {
         verify(chart !== undefined)
         const chartPane = findChild(page, "pane_" + chart.id)
         compare(chartPane.resizing, false)
+        const pagePane = page.visiblePanes.find(p => p.kind === "page")
+        verify(pagePane !== undefined)
+        const scroller = findChild(findChild(page, "pane_" + pagePane.id), "pageScroller")
+        const laidOut = scroller.contentHeight
+        const heightBefore = scroller.height
         mousePress(divider, 6, divider.height / 2)
         mouseMove(divider, 6, divider.height / 2 - 100)
         mouseMove(divider, 6, divider.height / 2 - 5000)
         verify(box.liveFractions !== null)
         compare(store.value.active.ratios["grid4/r"], undefined, "nothing saved while dragging")
         compare(chartPane.resizing, true, "the charts stretch while the divider moves")
+        verify(scroller.height !== heightBefore)
+        compare(scroller.contentHeight, laidOut, "a page keeps its layout while the divider moves")
         mouseRelease(divider, 6, divider.height / 2 - 5000)
         compare(chartPane.resizing, false, "and draw anew once it rests")
+        compare(scroller.contentHeight, Math.max(scroller.height, scroller.minimumHeight), "and is laid out at its new size")
         const saved = store.value.active.ratios["grid4/r"]
         verify(saved !== undefined)
         fuzzyCompare(saved[0] * box.room, 150, 0.5, "the top row keeps 150 px")

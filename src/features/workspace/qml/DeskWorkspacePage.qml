@@ -168,6 +168,7 @@ Rectangle {
             maximised: page.maximisedPaneId === paneId
             linked: page.active ? page.active.linked : false
             linkedSymbol: pane ? page.linkedSymbol(pane) : "NEPSE"
+            resizing: page.resizing
             store: page.book
             focusAction: () => page.focusPane(paneId)
             maximiseAction: () => page.toggleMaximised(paneId)

@@ -16,6 +16,10 @@ WsPaneFrame {
     objectName: "pane_" + (pane ? pane.id : "")
 
     property string linkedSymbol: "NEPSE"
+    // A divider of the grid is being dragged: the page keeps the size it was
+    // laid out at (clipped, or with room below) and lays out again when it rests.
+    property bool resizing: false
+    onResizingChanged: if (resizing) scroller.held = Qt.size(scroller.width, scroller.height)
     // The page's scroller clips it.
     clipsBody: false
 
@@ -150,8 +154,12 @@ WsPaneFrame {
         anchors.fill: parent
         readonly property real minimumWidth: frame.onStart ? 0 : frame.path === "/market-heatmap" ? 560 : 460
         readonly property real minimumHeight: frame.onStart ? 0 : 340
-        contentWidth: Math.max(width, minimumWidth)
-        contentHeight: Math.max(height, minimumHeight)
+        // Laying a page out again at every step of a drag makes rows and
+        // texts it drops at the next step.
+        property size held
+        readonly property size laidOut: frame.resizing ? held : Qt.size(width, height)
+        contentWidth: Math.max(laidOut.width, minimumWidth)
+        contentHeight: Math.max(laidOut.height, minimumHeight)
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentWidth > width || contentHeight > height
         clip: true
