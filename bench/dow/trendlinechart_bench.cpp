@@ -53,11 +53,13 @@ struct FrameTimes {
     std::vector<std::vector<double>> byFrame = std::vector<std::vector<double>>(frames + 1);
     double worst = 0;
     double first = -1; // the card's first frame draws the price layers
+    int over = 0; // frames over the 4 ms goal
 
     void add(int frame, double ms)
     {
         if (first < 0)
             first = ms;
+        over += ms > 4;
         byFrame[size_t(frame % (frames + 1))].push_back(ms);
         worst = std::max(worst, ms);
     }
@@ -77,6 +79,7 @@ struct FrameTimes {
         state.counters["slowest_frame_ms"] = slowestMedian();
         state.counters["worst_ms"] = worst;
         state.counters["first_frame_ms"] = first;
+        state.counters["frames_over_4ms"] = over;
     }
 };
 

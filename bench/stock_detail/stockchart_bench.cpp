@@ -1,4 +1,5 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "core/ui/appfonts.h"
 #include "features/stock_detail/deskstocklinechart.h"
 #include "features/stock_detail/stockchartdata.h"
@@ -78,14 +79,18 @@ void BM_StockChart_LineFrame(benchmark::State &state)
     benchmark::DoNotOptimize(window.grabWindow());
     double last = line.points.last().y();
     const bool moving = state.range(0) != 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
-        if (moving) {
-            last += 0.1;
-            spots.last() = QPointF(239, last);
-            chart->setProperty("spots", spots);
-        }
-        benchmark::DoNotOptimize(window.grabWindow());
+        times.time([&] {
+            if (moving) {
+                last += 0.1;
+                spots.last() = QPointF(239, last);
+                chart->setProperty("spots", spots);
+            }
+            benchmark::DoNotOptimize(window.grabWindow());
+        });
     }
+    times.report(state, 4);
 }
 // 1: the last minute moves every frame; 0: the same line drawn again.
 BENCHMARK(BM_StockChart_LineFrame)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200);

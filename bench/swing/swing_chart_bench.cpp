@@ -1,4 +1,5 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "core/ui/appfonts.h"
 #include "features/chart/candlechartitem.h"
 #include "features/swing/swingchartoverlay.h"
@@ -118,11 +119,13 @@ void BM_SwingChartPanFrame(benchmark::State &state)
     Scene scene(126);
     double direction = -1;
     qint64 moved = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
         const int before = scene.chart->firstVisible();
-        scene.chart->wheelAt(500, direction * 120, 0);
-        QImage image = scene.window.grabWindow();
-        benchmark::DoNotOptimize(image);
+        times.time([&] {
+            scene.chart->wheelAt(500, direction * 120, 0);
+            benchmark::DoNotOptimize(scene.window.grabWindow());
+        });
         // At an end the step shows nothing new: turn back.
         if (scene.chart->firstVisible() != before)
             ++moved;
@@ -131,6 +134,7 @@ void BM_SwingChartPanFrame(benchmark::State &state)
     }
     // Frames that showed other bars: near 1, or the figure times still frames.
     state.counters["moved"] = double(moved) / double(state.iterations());
+    times.report(state, 4);
 }
 BENCHMARK(BM_SwingChartPanFrame)->Unit(benchmark::kMillisecond);
 
@@ -140,14 +144,17 @@ void BM_SwingChartZoomFrame(benchmark::State &state)
     Scene scene(126);
     int step = 0;
     qint64 moved = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
         const int before = scene.chart->visibleCount();
-        scene.chart->wheelAt(500, 0, (step++ / 6) % 2 ? -120 : 120);
-        QImage image = scene.window.grabWindow();
-        benchmark::DoNotOptimize(image);
+        times.time([&] {
+            scene.chart->wheelAt(500, 0, (step++ / 6) % 2 ? -120 : 120);
+            benchmark::DoNotOptimize(scene.window.grabWindow());
+        });
         moved += scene.chart->visibleCount() != before;
     }
     state.counters["moved"] = double(moved) / double(state.iterations());
+    times.report(state, 4);
 }
 BENCHMARK(BM_SwingChartZoomFrame)->Unit(benchmark::kMillisecond);
 

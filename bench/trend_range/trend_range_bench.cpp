@@ -71,7 +71,7 @@ template <typename Step, typename Frame>
 void strongFramePasses(benchmark::State &state, Step step, Frame frame, double goalMs)
 {
     double slowest = 0, total = 0, update = 0;
-    int passes = 0;
+    int passes = 0, over = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -80,6 +80,7 @@ void strongFramePasses(benchmark::State &state, Step step, Frame frame, double g
         frame();
         const double ms = timer.nsecsElapsed() / 1e6;
         slowest = std::max(slowest, ms);
+        over += ms > goalMs;
         total += ms;
         update += stepMs;
         ++passes;
@@ -90,6 +91,7 @@ void strongFramePasses(benchmark::State &state, Step step, Frame frame, double g
     state.counters["mean_update_ms"] = update / n;
     state.counters["mean_draw_ms"] = (total - update) / n;
     state.counters["goal_ms"] = goalMs;
+    state.counters["frames_over_goal"] = over;
 }
 
 // Six months of daily candles (126 sessions) with 12 swings, at the size of

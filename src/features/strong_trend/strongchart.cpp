@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -164,10 +165,25 @@ StrongPreviewPlan strongPreviewPlan(
     return plan;
 }
 
+namespace {
+
+QImage strongLayer(const QSizeF &size, qreal ratio)
+{
+    QImage layer((size * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
+} // namespace
+
 StrongRunChart::StrongRunChart(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    connect(this, &StrongRunChart::coloursChanged, this, [this] { update(); });
+    connect(this, &StrongRunChart::coloursChanged, this, [this] {
+        dropLayers();
+        update();
+    });
 }
 
 QObject *StrongRunChart::source() const
@@ -190,6 +206,7 @@ void StrongRunChart::setRow(const QVariant &row)
         return;
     m_row = std::move(next);
     m_sequence = m_row.swingSequence();
+    dropLayers();
     update();
     Q_EMIT rowChanged();
 }
@@ -198,14 +215,37 @@ void StrongRunChart::setProgress(double progress)
 {
     if (progress == m_progress)
         return;
+    const bool same = shownAt(progress) == shownAt(m_progress);
     m_progress = progress;
-    update();
+    if (!same)
+        update();
     Q_EMIT progressChanged();
+}
+
+std::pair<qsizetype, bool> StrongRunChart::shownAt(double progress) const
+{
+    const qsizetype n = m_candles.size();
+    return {std::clamp<qsizetype>(qsizetype(std::ceil(double(n) * progress)), 1, std::max<qsizetype>(n, 1)),
+        progress >= 0.55};
+}
+
+void StrongRunChart::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    if (newGeometry.size() != oldGeometry.size())
+        dropLayers();
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+}
+
+void StrongRunChart::dropLayers()
+{
+    m_candleLayer = QImage();
+    m_overlayLayer = QImage();
 }
 
 void StrongRunChart::setCandles(QList<StrongCandle> candles)
 {
     m_candles = std::move(candles);
+    dropLayers();
     const QString body = m_candles.size() < 2 ? QStringLiteral("short") : QStringLiteral("chart");
     if (body != m_body) {
         m_body = body;
@@ -229,6 +269,7 @@ void StrongRunChart::readSource()
     else
         body = candles.size() < 2 ? QStringLiteral("short") : QStringLiteral("chart");
     m_candles = std::move(candles);
+    dropLayers();
     if (body != m_body) {
         m_body = body;
         Q_EMIT bodyChanged();
@@ -247,6 +288,46 @@ void StrongRunChart::paint(QPainter *painter)
     p.setPen(QPen(withOpacity(m_grid, 0.35), 1));
     for (double gy : plan.grid)
         p.drawLine(QPointF(0, gy), QPointF(plan.plotWidth, gy));
+    // The window's ratio: the painted item's target may carry it as a transform.
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : p.device()->devicePixelRatioF();
+    if (m_candleLayer.devicePixelRatioF() != ratio)
+        dropLayers();
+    // Each layer is painted by the first frame that shows it: the candles at
+    // the start of a reveal, the swings once they come in.
+    const auto settled
+        = [&] { return strongCandlePlan(m_candles, m_row, QSizeF(width(), height()), 1, m_right, m_top, m_bottom); };
+    if (m_candleLayer.isNull()) {
+        m_candleLayer = strongLayer(size(), ratio);
+        QPainter candles(&m_candleLayer);
+        candles.setRenderHint(QPainter::Antialiasing);
+        paintCandles(candles, settled());
+    }
+    const QRectF box(QPointF(0, 0), size());
+    const qsizetype n = m_candles.size();
+    if (plan.bodies.size() < n) {
+        // Up to halfway to the next candle, which the layer also holds.
+        const double step = plan.plotWidth / double(n - 1);
+        p.save();
+        p.setClipRect(QRectF(0, 0, plan.bodies.last().wick.x1() + step / 2, height()));
+        p.drawImage(box, m_candleLayer);
+        p.restore();
+    } else {
+        p.drawImage(box, m_candleLayer);
+    }
+    if (!plan.overlay)
+        return;
+    if (m_overlayLayer.isNull()) {
+        m_overlayLayer = strongLayer(size(), ratio);
+        QPainter overlay(&m_overlayLayer);
+        overlay.setRenderHint(QPainter::Antialiasing);
+        overlay.setFont(p.font());
+        paintOverlay(overlay, settled());
+    }
+    p.drawImage(box, m_overlayLayer);
+}
+
+void StrongRunChart::paintCandles(QPainter &p, const StrongCandlePlan &plan) const
+{
     // One stroke and one fill per colour: 126 candles as 252 separate calls
     // cost more than the pixels they cover.
     for (const bool rising : {true, false}) {
@@ -265,6 +346,10 @@ void StrongRunChart::paint(QPainter *painter)
         p.drawLines(wicks);
         p.fillPath(bodies, colour);
     }
+}
+
+void StrongRunChart::paintOverlay(QPainter &p, const StrongCandlePlan &plan) const
+{
     const auto toneColour = [this](StrongSwingTone tone) {
         return tone == StrongSwingTone::rise ? m_gain : tone == StrongSwingTone::fall ? m_loss : m_muted;
     };

@@ -6,6 +6,7 @@
 #include "features/strong_trend/strongrows.h"
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QQuickPaintedItem>
@@ -109,6 +110,9 @@ public:
 
     void paint(QPainter *painter) override;
 
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
 Q_SIGNALS:
     void sourceChanged();
     void rowChanged();
@@ -118,6 +122,14 @@ Q_SIGNALS:
 
 private:
     void readSource();
+    // What the frames of a reveal share, painted once per series, row, size
+    // and look: every candle, and the swings with their labels and axis.
+    void paintCandles(QPainter &p, const StrongCandlePlan &plan) const;
+    void paintOverlay(QPainter &p, const StrongCandlePlan &plan) const;
+    void dropLayers();
+    // The candles shown at a progress, and whether the swings show: a step
+    // of progress that keeps both draws nothing new.
+    std::pair<qsizetype, bool> shownAt(double progress) const;
 
     StateSourceLink m_source;
     StrongRow m_row;
@@ -135,6 +147,8 @@ private:
     double m_right = 42;
     double m_top = 14;
     double m_bottom = 18;
+    QImage m_candleLayer;
+    QImage m_overlayLayer;
 };
 
 // The run preview of a card and of the desk's "Run" column.

@@ -174,8 +174,8 @@ void TrendlineChart::paintLayers(qreal ratio)
     QLinearGradient fill(QPointF(0, TrendlinePlan::top), QPointF(0, full.bottom));
     fill.setColorAt(0, withOpacity(m_price, 0.16));
     fill.setColorAt(1, withOpacity(m_price, 0));
+    // The line covers the area's top edge, so the area needs no antialiasing.
     QPainter areaPainter(&m_areaLayer);
-    areaPainter.setRenderHint(QPainter::Antialiasing);
     areaPainter.fillPath(area, fill);
 
     // The price at 90 % over the card, made opaque: a translucent wide stroke

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaron {
@@ -283,6 +284,57 @@ QPolygonF lineRibbon(const QPolygonF &run, double width)
     return ribbon;
 }
 
+// The ribbon of a long run in pieces, each clipped to its own columns of
+// device pixels: the rasteriser's cost grows faster than the outline it
+// fills. A piece takes the points a little past its columns, so that its
+// ends lie outside them and every pixel is the one the whole would give.
+void fillRibbon(QPainter &painter, const QPolygonF &run, const QPolygonF &ribbon, double width)
+{
+    constexpr double PieceColumns = 12;
+    const QTransform &device = painter.deviceTransform();
+    const qsizetype n = run.size();
+    const bool ordered = std::is_sorted(run.begin(), run.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    if (n < 64 || !ordered || device.type() > QTransform::TxScale || device.m11() <= 0) {
+        painter.drawPolygon(ribbon, Qt::WindingFill);
+        return;
+    }
+    const double scale = device.m11();
+    const auto column = [&](qsizetype i) { return run[i].x() * scale + device.dx(); };
+    // A mitred end reaches the line's width past its point, its
+    // antialiasing a pixel more.
+    const double reach = width * scale + 2;
+    qsizetype from = 0;
+    double left = -1e9;
+    for (;;) {
+        const double right = left < -1e8 ? std::floor(column(0)) + PieceColumns : left + PieceColumns;
+        qsizetype to = from;
+        while (to < n - 1 && column(to) < right + reach)
+            ++to;
+        // The last piece runs to the line's end, unclipped on the right.
+        const bool end = to == n - 1;
+        QPolygonF piece;
+        piece.reserve(2 * (to - from + 1));
+        for (qsizetype i = from; i <= to; ++i)
+            piece.append(ribbon[i]);
+        for (qsizetype i = to; i >= from; --i)
+            piece.append(ribbon[2 * n - 1 - i]);
+        painter.save();
+        if (left > -1e8 || !end) {
+            const double clipLeft = left > -1e8 ? (left - device.dx()) / scale : -1e6;
+            const double clipRight = end ? 1e6 : (right - device.dx()) / scale;
+            painter.setClipRect(QRectF(clipLeft, -1e6, clipRight - clipLeft, 2e6), Qt::IntersectClip);
+        }
+        painter.drawPolygon(piece, Qt::WindingFill);
+        painter.restore();
+        if (end)
+            break;
+        left = right;
+        // The next piece starts far enough before its columns.
+        while (from + 1 < n && column(from + 1) <= left - reach)
+            ++from;
+    }
+}
+
 } // namespace
 
 void LineChartPlot::paint(QPainter *painter)
@@ -325,7 +377,7 @@ void LineChartPlot::paint(QPainter *painter)
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setPen(Qt::NoPen);
         painter->setBrush(m_lineColor);
-        painter->drawPolygon(lineRibbon(run, m_lineWidth), Qt::WindingFill);
+        fillRibbon(*painter, run, lineRibbon(run, m_lineWidth), m_lineWidth);
     }
 
     // The touched point shows whole, also on the plot's edge.
