@@ -105,6 +105,7 @@ DeskShellCase {
             {tag: "notifications", route: "/notifications", controls: ["deskNotificationsRefresh", "deskNotificationFilters", "deskNotificationsPage"]},
             {tag: "change-summary", route: "/change-summary", controls: ["deskChangeRefresh", "deskChangeGroups"]},
             {tag: "top-traders", route: "/top-traders", controls: ["deskTopTradersRange", "deskTopTradersRefresh", "deskTopTradersLists"]},
+            {tag: "parallel-channel", route: "/parallel-channel", controls: ["aboutChannel", "retryCardButton"]},
             {tag: "strategy-lab", route: "/strategy-lab", controls: ["helpButton", "strategyTabs", "alphaList"]},
             {tag: "stock-detail", route: "/stock-detail?symbol=NABIL",
              controls: ["deskHeaderWatchlist", "deskHeaderAlert", "deskHeaderPortfolio"],
