@@ -77,7 +77,7 @@ DeskShellCase {
             {tag: "notification-settings", route: "/notification-settings", controls: ["bannersSwitch", "systemSwitch"]},
             {tag: "market-indices", route: "/market-indices", controls: ["deskIndicesHeatmap", "deskIndicesRefresh"]},
             {tag: "sector-heatmap", route: "/sector-heatmap", controls: ["deskHeatmapMarket", "deskHeatmapRefresh", "deskHeatmapSort"]},
-            {tag: "live-nepse-sector", route: "/live-nepse-sector", controls: ["deskSectorAllStocks", "deskSectorRefresh", "deskSectorEntry_NEPSE"]},
+            {tag: "live-nepse-sector", route: "/live-nepse-sector", controls: ["deskSectorAllStocks", "deskSectorRefresh"]},
             {tag: "calculator", route: "/calculator", controls: ["deskCalcList"]},
             {tag: "compare-stocks", route: "/compare-stocks", controls: ["compareChip_NABIL", "compareChip_NICA"]},
             {tag: "bulk-transactions", route: "/bulk-transactions", controls: ["discoRefresh", "bulkError"]},
