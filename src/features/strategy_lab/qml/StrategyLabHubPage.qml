@@ -127,6 +127,9 @@ Item {
             height: column.height - bar.height - tabBar.height - divider.height
             width: parent.width
             clip: true
+            // The tab bar chooses the page; a stop here would only hand the focus
+            // to the page's list, and Shift+Tab skips it.
+            activeFocusOnTab: false
             onCurrentIndexChanged: {
                 page.selectionClick()
                 page.settling = true

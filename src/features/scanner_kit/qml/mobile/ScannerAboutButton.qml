@@ -1,10 +1,11 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 
-// A scanner app bar's "About" action: its icon, tooltip and tap.
-Item {
+// A scanner app bar's "About" action: its icon, tooltip and tap. The desk
+// surface makes it a Tab stop with a ring where there is a keyboard.
+DeskHover {
     id: about
 
     property string iconName: "info"
@@ -14,12 +15,11 @@ Item {
 
     width: 44
     height: 48
-    Accessible.role: Accessible.Button
-    Accessible.name: about.label
+    radius: 8
+    tooltip: about.label
+    tapAction: () => about.tapped()
 
-    AppIcon { anchors.centerIn: parent; name: about.iconName; size: DesignMetrics.sp(20); color: AppColors.textPrimary }
-    ToolTip.visible: hover.hovered
-    ToolTip.text: about.label
-    HoverHandler { id: hover }
-    TapHandler { onTapped: about.tapped() }
+    Item {
+        AppIcon { anchors.centerIn: parent; name: about.iconName; size: DesignMetrics.sp(20); color: AppColors.textPrimary }
+    }
 }

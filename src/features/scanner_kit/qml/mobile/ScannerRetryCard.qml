@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.Kit
 
@@ -39,20 +40,20 @@ Rectangle {
             text: card.message
             style: AppTextStyle.text12Regular.textSecondary
         }
-        Item {
+        DeskHover {
             objectName: "retryCardButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: retryRow.implicitWidth + DesignMetrics.w(16)
-            height: retryRow.implicitHeight + DesignMetrics.w(12)
+            padding: DesignMetrics.w(6)
+            leftPadding: DesignMetrics.w(8)
+            rightPadding: DesignMetrics.w(8)
+            radius: 8
+            accessibleName: "Retry"
+            tapAction: () => card.retry()
             Row {
-                id: retryRow
-                anchors.centerIn: parent
                 spacing: DesignMetrics.w(6)
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "rotate-cw"; size: DesignMetrics.sp(15); color: AppColors.brandGreen }
                 AppText { anchors.verticalCenter: parent.verticalCenter; text: "Retry"; style: AppTextStyle.text13SemiBold.color(AppColors.brandGreen) }
             }
-            TapHandler { onTapped: card.retry() }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
     }
 }
