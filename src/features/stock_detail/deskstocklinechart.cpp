@@ -13,8 +13,11 @@
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QHoverEvent>
+#include <QImage>
 #include <QLinearGradient>
 #include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlEngine>
@@ -229,6 +232,54 @@ void lineAxisTag(QPainter &painter, const QRectF &plot, const QFont &font, doubl
     lineTextAt(painter, metrics, QPointF(plot.right() + 10, y - height / 2), text);
 }
 
+// What a painted line depends on, so that a page opened again over the same
+// line, size and theme draws its picture instead of stroking it again.
+struct LinePicture {
+    QList<double> prices;
+    QStringList labels;
+    StockChartTimeframe timeframe = StockChartTimeframe::d1;
+    double reference = 0;
+    QRgb line = 0;
+    QSize pixels;
+    qreal scale = 1;
+    QString font;
+    bool dark = true;
+    QRgb border = 0;
+    QRgb muted = 0;
+    QRgb surface = 0;
+    bool operator==(const LinePicture &) const = default;
+};
+
+// The last few pictures of any chart; paint() may run on a render thread.
+class LinePictures {
+public:
+    QImage find(const LinePicture &key)
+    {
+        const QMutexLocker lock(&m_mutex);
+        for (const auto &[k, image] : m_entries)
+            if (k == key)
+                return image;
+        return {};
+    }
+    void keep(LinePicture key, QImage image)
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_entries.size() >= 3)
+            m_entries.removeFirst();
+        m_entries.append({std::move(key), std::move(image)});
+    }
+
+private:
+    QMutex m_mutex;
+    QList<std::pair<LinePicture, QImage>> m_entries;
+};
+
+LinePictures &linePictures()
+{
+    static LinePictures pictures;
+    return pictures;
+}
+
 // The hover layer: repainted alone while the mouse moves, so the line under
 // it is not drawn again.
 class LineHoverLayer : public QQuickPaintedItem {
@@ -366,10 +417,29 @@ QDateTime DeskStockLineChart::now() const
 
 void DeskStockLineChart::paint(QPainter *painter)
 {
-    const int n = int(m_prices.size());
-    if (n == 0 || width() <= 0 || height() <= 0)
+    if (m_prices.isEmpty() || width() <= 0 || height() <= 0)
         return;
-    QPainter &p = *painter;
+    const DeskPalette &palette = DeskPalette::of();
+    const qreal scale = painter->deviceTransform().m11();
+    LinePicture key {m_prices, m_labels, m_timeframe, reference().value_or(0), m_lineColor.rgba(),
+        QSizeF(width() * scale, height() * scale).toSize(), scale, DeskText::caption(palette).tabular().font().key(),
+        palette.isDark, palette.border.rgba(), palette.textMuted.rgba(), palette.surface.rgba()};
+    QImage picture = linePictures().find(key);
+    if (picture.isNull()) {
+        picture = QImage(key.pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        paintLine(p);
+        p.end();
+        linePictures().keep(std::move(key), picture);
+    }
+    painter->drawImage(QPointF(0, 0), picture);
+}
+
+void DeskStockLineChart::paintLine(QPainter &p) const
+{
+    const int n = int(m_prices.size());
     p.setRenderHint(QPainter::Antialiasing);
     const DeskPalette &palette = DeskPalette::of();
     const QRectF plot = plotRect(width(), height());

@@ -114,6 +114,8 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    // Everything but the hover layer.
+    void paintLine(QPainter &painter) const;
     void setHovered(std::optional<int> index);
     void updateAccessibleName();
     QDateTime now() const;

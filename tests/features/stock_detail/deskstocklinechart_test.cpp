@@ -1,11 +1,14 @@
 #include "features/stock_detail/deskstockchartpanel.h"
 #include "features/stock_detail/deskstocklinechart.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace tessaron;
@@ -162,6 +165,53 @@ TEST(DeskStockLineChart, Item_DropsAHoverBeyondAShorterLine_AndDrawsNoReferenceO
     chart.setTimeframeText(QStringLiteral("1D"));
     chart.setProperty("previousClose", 0.0);
     EXPECT_EQ(chart.reference(), std::nullopt);
+}
+
+// A chart opened again over the same line draws the picture it kept; any
+// change of what it shows draws anew.
+TEST(DeskStockLineChart, Paint_TheSameLineAlike_AndAnyChangeAnew)
+{
+    const auto picture = [](DeskStockLineChart &chart) {
+        QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        chart.paint(&painter);
+        return image;
+    };
+    const auto chartOf = [](DeskStockLineChart &chart) {
+        chart.setSize(QSizeF(400, 200));
+        chart.setPrices({10, 12, 11, 14});
+    };
+    DeskStockLineChart first;
+    chartOf(first);
+    const QImage drawn = picture(first);
+    DeskStockLineChart again;
+    chartOf(again);
+    EXPECT_EQ(picture(again), drawn);
+
+    const struct {
+        const char *name;
+        std::function<void(DeskStockLineChart &)> change;
+    } cases[] = {
+        {"another last price",
+            [](DeskStockLineChart &c) {
+                c.setPrices({10, 12, 11, 15});
+            }},
+        {"another colour", [](DeskStockLineChart &c) { c.setProperty("lineColor", QColor(Qt::red)); }},
+        {"a previous close on 1D", [](DeskStockLineChart &c) { c.setProperty("previousClose", 11.0); }},
+        {"a smaller size", [](DeskStockLineChart &c) { c.setSize(QSizeF(400, 180)); }},
+        {"time labels",
+            [](DeskStockLineChart &c) {
+                c.setProperty("labels", QStringList {"10:00", "", "", "10:03"});
+            }},
+    };
+    for (const auto &c : cases) {
+        DeskStockLineChart chart;
+        chartOf(chart);
+        c.change(chart);
+        EXPECT_NE(picture(chart), drawn) << c.name;
+    }
+    EXPECT_EQ(picture(first), drawn) << "still kept after other lines";
 }
 
 TEST(DeskStockChartPanel, HeaderChange_AndLineColour)
