@@ -125,6 +125,28 @@ TestCase {
         tryVerify(() => withoutMark.height > 30 && withIcon.height === withoutMark.height)
     }
 
+    // A live count moving gives a new list of as many options: the shown
+    // options take it in place; a list of another length is shown whole.
+    function test_optionListTakesANewListInPlace() {
+        const list = createTemporaryObject(listComponent, testCase.parent, { selected: 1 })
+        const gainers = findChild(list, "option1")
+        const steps = [
+            { options: sortOptions.map(o => o.value === 1 ? Object.assign({}, o, { count: 13 }) : o), kept: true },
+            { options: sortOptions.slice(0, 2), kept: false },
+            { options: sectorOptions, kept: false },
+        ]
+        for (const step of steps) {
+            list.options = step.options
+            compare(findChild(list, "option" + (step.options.length - 1)).accessibleName,
+                    step.options[step.options.length - 1].label)
+            verify(!findChild(list, "option" + step.options.length), "no option past the list")
+            if (step.kept) {
+                compare(findChild(list, "option1"), gainers, "the shown option is kept")
+                compare(gainers.modelData.count, 13)
+            }
+        }
+    }
+
     function test_chipsToggleThroughTheOwner() {
         const chips = createTemporaryObject(chipsComponent, testCase.parent)
         verify(!findChild(chips, "chip0").selected)

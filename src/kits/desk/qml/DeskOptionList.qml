@@ -17,14 +17,18 @@ Column {
     spacing: 2
     width: 220
 
+    // By count, not by the list: a new list of as many options (a live count
+    // moving) updates the shown options instead of making them all again.
     Repeater {
-        model: root.options
+        model: root.options ? root.options.length : 0
 
         DeskHover {
             id: option
 
-            required property var modelData
             required property int index
+            // A list that shrank reaches the options past its end before the
+            // repeater drops them.
+            readonly property var modelData: root.options && index < root.options.length ? root.options[index] : ({ value: null, label: "" })
             readonly property bool isSelected: DeskOptions.same(modelData.value, root.selected)
             readonly property bool hasIcon: !!modelData.icon
             readonly property bool hasColor: modelData.color !== undefined && modelData.color !== null
