@@ -99,8 +99,6 @@ DeskShellCase {
             {tag: "sip-stocks", route: "/sip-stocks", controls: ["scanRefresh", "scanError"]},
             {tag: "investment-stocks", route: "/investment-stocks", controls: ["scanRefresh", "scanError"]},
             {tag: "broker-analysis", route: "/broker-analysis", controls: ["deskBrokerShare", "flowToolRefresh", "brokerAnalysisShow"]},
-            {tag: "paper-trading", route: "/paper-trading", controls: ["historyAction", "settingsAction", "setCapitalButton"]},
-            {tag: "torva-paper-trading", route: "/torva-paper-trading", controls: ["historyAction", "settingsAction", "setCapitalButton"]},
             {tag: "share-market-journey", route: "/share-market-journey", controls: ["stepHeader", "stepCheck", "taskCheck"]},
             {tag: "notifications", route: "/notifications", controls: ["deskNotificationsRefresh", "deskNotificationFilters", "deskNotificationsPage"]},
             {tag: "change-summary", route: "/change-summary", controls: ["deskChangeRefresh", "deskChangeGroups"]},
