@@ -215,4 +215,17 @@ QList<StockModel> marketSnapshot(int count, int tick, int tradedEvery)
     return stocks;
 }
 
+void scrollDownAndBack(QQuickItem &view, double step, const std::function<void()> &eachStep)
+{
+    const double end = view.property("contentHeight").toDouble() - view.height();
+    for (double y = 0; y <= end; y += step) {
+        view.setProperty("contentY", y);
+        eachStep();
+    }
+    for (double y = end; y >= 0; y -= step) {
+        view.setProperty("contentY", y);
+        eachStep();
+    }
+}
+
 } // namespace tessaron::bench

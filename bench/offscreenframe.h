@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -112,5 +113,9 @@ private:
 // price each time, so a usual snapshot (a few in ten) moves a few rows under
 // a sort by change; with 1 every price moves in every snapshot.
 QList<StockModel> marketSnapshot(int count, int tick, int tradedEvery = 8);
+
+// Moves a flickable's contentY from the top to its end and back in steps of
+// `step` pixels, calling `eachStep` after each move.
+void scrollDownAndBack(QQuickItem &view, double step, const std::function<void()> &eachStep);
 
 } // namespace tessaron::bench

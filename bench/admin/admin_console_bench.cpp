@@ -193,17 +193,8 @@ void BM_FeedbackQueue_SixtyCardsScrolled(benchmark::State &state)
         "FeedbackQueue.qml", QSize(412, 915),
         {{QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&rows))}});
     QQuickItem *list = frame.find(QStringLiteral("list"));
-    const auto scrollPass = [&](const std::function<void()> &eachFrame) {
-        const double end = list->property("contentHeight").toDouble() - list->height();
-        for (double y = 0; y <= end; y += 60) {
-            list->setProperty("contentY", y);
-            eachFrame();
-        }
-        for (double y = end; y >= 0; y -= 60) {
-            list->setProperty("contentY", y);
-            eachFrame();
-        }
-    };
+    const auto scrollPass
+        = [&](const std::function<void()> &eachFrame) { bench::scrollDownAndBack(*list, 60, eachFrame); };
     // A first pass decodes every thumbnail (off this thread), as the first
     // look at the queue does; the timed passes draw from the decoded cache.
     scrollPass([&] { waitForPictures(frame, 40); });

@@ -59,17 +59,8 @@ void BM_HoldingsList_ScrolledOffscreen(benchmark::State &state)
         "HoldingsList.qml", QSize(412, 915),
         {{QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&list))}});
     QQuickItem *view = frame.find(QStringLiteral("list"));
-    const auto scrollPass = [&](const std::function<void()> &eachFrame) {
-        const double end = view->property("contentHeight").toDouble() - view->height();
-        for (double y = 0; y <= end; y += 60) {
-            view->setProperty("contentY", y);
-            eachFrame();
-        }
-        for (double y = end; y >= 0; y -= 60) {
-            view->setProperty("contentY", y);
-            eachFrame();
-        }
-    };
+    const auto scrollPass
+        = [&](const std::function<void()> &eachFrame) { bench::scrollDownAndBack(*view, 60, eachFrame); };
     scrollPass([&] { frame.draw(); });
     bench::FrameTimes times;
     for (auto _ : state)
