@@ -1,6 +1,6 @@
 #include "features/admin_research/breakoutalertseditor.h"
 
-#include "researchkindharness.h"
+#include "editorfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ protected:
 
     QVariantMap filled()
     {
-        QVariantMap values = h.editor->open("");
+        QVariantMap values = h.editor.open("");
         values.insert("stockSymbol", "hidcl");
         values.insert("pattern", "Resistance Breakout");
         values.insert("buyLevel", "250");
@@ -60,7 +60,7 @@ TEST_F(BreakoutAlertsEditorTest, Targets_SplitAtCommasOnly_DroppingWhatDoesNotRe
         ASSERT_TRUE(result.value("ok").toBool()) << c.text;
         const QString id = h.addedId();
         EXPECT_EQ(h.stored(id).value("targets"), c.targets) << c.text;
-        test::waitFor(h.editor->removeTask(id));
+        test::waitFor(h.editor.removeTask(id));
         h.loaded();
     }
 }
@@ -68,7 +68,7 @@ TEST_F(BreakoutAlertsEditorTest, Targets_SplitAtCommasOnly_DroppingWhatDoesNotRe
 TEST_F(BreakoutAlertsEditorTest, Checks_StockFirst_ThenEachRequiredField)
 {
     const int writes = int(h.db.writes().size());
-    QVariantMap values = h.editor->open("");
+    QVariantMap values = h.editor.open("");
     EXPECT_EQ(values.value("riskLevel"), QStringLiteral("medium"));
     EXPECT_EQ(values.value("status"), QStringLiteral("active"));
     const QVariantMap noStock = h.save("", values);
@@ -94,12 +94,12 @@ TEST_F(BreakoutAlertsEditorTest, Checks_StockFirst_ThenEachRequiredField)
     EXPECT_EQ(item.value("status"), QStringLiteral("active"));
     EXPECT_TRUE(item.value("technicalAnalysis").isNull());
     EXPECT_TRUE(item.value("publishedAt").isNull());
-    EXPECT_EQ(h.list->get()->items().last().symbol, QStringLiteral("HIDCL")) << "no publication time: listed last";
+    EXPECT_EQ(h.list.get()->items().last().symbol, QStringLiteral("HIDCL")) << "no publication time: listed last";
 }
 
 TEST_F(BreakoutAlertsEditorTest, Edit_OpensTargetsInShortestForm_AndAnUntouchedSaveStoresWhatWasThere)
 {
-    const QVariantMap values = h.editor->open("kept");
+    const QVariantMap values = h.editor.open("kept");
     EXPECT_EQ(values.value("targets"), QStringLiteral("380.6, 400"));
     EXPECT_EQ(values.value("buyLevel"), QStringLiteral("380.0"));
     EXPECT_EQ(values.value("riskLevel"), QStringLiteral("high"));

@@ -1,18 +1,20 @@
 #pragma once
 
-// One research editor over a document database held in memory, with the
-// kind's admin list loaded and a stored item seeded before it is made.
+// One research kind's editor over its admin list and a document database held
+// in memory that holds one stored item, "kept", seeded before the list is made.
 
 #include "core/di/providercontainer.h"
 #include "core/firebase/firebaseproviders.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/firebase/timestamp.h"
+#include "features/admin_research/researcheditor.h"
 
 #include "asynctesting.h"
 #include "fakeclock.h"
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -26,10 +28,10 @@ inline QVariant timestampOf(const QDateTime &time)
 
 inline const QDateTime SeededAt(QDate(2025, 1, 2), QTime(6, 0), Qt::UTC);
 
-template <typename Editor, typename Record> class EditorFixture : public ::testing::Test {
-protected:
+template <typename Editor, typename Record> class ResearchKindHarness {
+public:
     template <typename Provider>
-    EditorFixture(const QString &kind, const QVariantMap &kept, const Provider &provider)
+    ResearchKindHarness(const Provider &provider, const QString &kind, const QVariantMap &kept)
         : items(QStringLiteral("premium_content/") + kind + QStringLiteral("/items/")),
           seeded(seed(kept)),
           list(container.subscribe(provider)),
@@ -48,13 +50,22 @@ protected:
         loaded();
         return result;
     }
+    QVariantMap problems(const QString &id, const QVariantMap &values)
+    {
+        return save(id, values).value(QStringLiteral("problems")).toMap();
+    }
     void toggle(const QString &id)
     {
         test::waitFor(editor.toggleTask(id));
         loaded();
     }
     QVariantMap stored(const QString &id) const { return db.document(items + id).value_or(QVariantMap()); }
-    QString onlyNewId() const
+    QDateTime storedTime(const QString &id, const char *key) const
+    {
+        return stored(id).value(QLatin1String(key)).template value<Timestamp>().toDateTime();
+    }
+    // The one item that is not "kept".
+    QString addedId() const
     {
         for (const Record &item : list.get()->items())
             if (item.id != QLatin1String("kept"))
@@ -62,9 +73,9 @@ protected:
         return {};
     }
     int writes() const { return int(db.writes().size()); }
-    // The stored "kept" after an untouched edit: only the named keys differ
-    // (an absent value is written as null, the same to a reader).
-    void expectUntouchedEditChangesOnly(const QStringList &changed)
+    // The stored "kept" after a save of the sheet as it opened: only the named
+    // keys differ (an absent value is written as null, the same to a reader).
+    void expectUntouchedEditChangesOnly(const QStringList &changed = {QStringLiteral("updatedAt")})
     {
         const auto present = [](QVariantMap map) {
             map.removeIf([](const auto &entry) { return entry.value().isNull(); });
@@ -84,10 +95,10 @@ protected:
         EXPECT_EQ(after, expected);
     }
 
+    const QString items;
     FakeClock clock;
     FakeFirestore db {clock};
     ProviderContainer container;
-    QString items;
 
 private:
     bool seed(const QVariantMap &kept)
@@ -98,9 +109,16 @@ private:
     }
     bool seeded;
 
-protected:
+public:
     ProviderSubscription<AdminResearchList<Record>> list;
     Editor editor;
+};
+
+// The same as a test fixture, for suites of one kind.
+template <typename Editor, typename Record>
+class EditorFixture : public ::testing::Test, public ResearchKindHarness<Editor, Record> {
+protected:
+    using ResearchKindHarness<Editor, Record>::ResearchKindHarness;
 };
 
 } // namespace tessaron::test

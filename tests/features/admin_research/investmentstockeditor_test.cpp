@@ -9,12 +9,11 @@ namespace {
 class InvestmentStockEditorTest : public test::EditorFixture<InvestmentStockEditor, InvestmentStockModel> {
 protected:
     InvestmentStockEditorTest()
-        : EditorFixture("investment_stocks",
+        : EditorFixture(adminInvestmentStockProvider, "investment_stocks",
             {{"stockSymbol", "NABIL"}, {"stockName", "Nabil Bank"}, {"eps", 12}, {"pe", 15.5}, {"divYield", 0},
                 {"reason", "Steady dividends"}, {"remarks", "Long hold"}, {"isPublished", true},
                 {"publishedAt", test::timestampOf(test::SeededAt)}, {"createdAt", test::timestampOf(test::SeededAt)},
-                {"createdBy", "staff-1"}},
-            adminInvestmentStockProvider)
+                {"createdBy", "staff-1"}})
     {
     }
 };
@@ -46,7 +45,7 @@ TEST_F(InvestmentStockEditorTest, Figures_ReadAsNumbers_OrAreRefusedWithNothingW
             continue;
         }
         ASSERT_EQ(result.value("message"), QStringLiteral("Added"));
-        const QString id = onlyNewId();
+        const QString id = addedId();
         const QVariantMap item = stored(id);
         EXPECT_EQ(item.value("eps").toDouble(), c.storedEps);
         EXPECT_EQ(item.value("pe").toDouble(), c.storedPe);

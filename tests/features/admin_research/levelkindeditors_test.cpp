@@ -3,7 +3,7 @@
 #include "features/admin_research/stocksnearsupporteditor.h"
 #include "features/admin_research/strongconsolidationeditor.h"
 
-#include "researchkindharness.h"
+#include "editorfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(StocksNearSupportEditor, StockFirst_ThenTheSixLevelsMustHoldNumbers_TheEntr
             {{"immediateSupport", 500}, {"immediateResistance", 540}, {"majorSupport", 480},
                 {"majorResistance", 600}}));
     const int writes = int(h.db.writes().size());
-    QVariantMap values = h.editor->open("");
+    QVariantMap values = h.editor.open("");
     const QVariantMap noStock = h.save("", values);
     EXPECT_EQ(noStock.value("message"), QStringLiteral("Please select a stock"));
     EXPECT_FALSE(noStock.contains("problems")) << "no Required before a stock is chosen";
@@ -82,7 +82,7 @@ TEST(StocksNearSupportEditor, NextLevelsAtZeroOpenEmpty_AndMustBeFilledToUpdate)
             {{"immediateSupport", 500}, {"immediateResistance", 540.5}, {"majorSupport", 0}, {"majorResistance", 600},
                 {"nextSupport", 0}, {"nextResistance", 0}, {"entryPrice", 0}, {"supportType", "Old Zone"},
                 {"trendDirection", "Sideways"}}));
-    const QVariantMap values = h.editor->open("kept");
+    const QVariantMap values = h.editor.open("kept");
     EXPECT_EQ(values.value("majorSupport"), QStringLiteral("0.0"));
     EXPECT_EQ(values.value("nextSupport"), QString());
     EXPECT_EQ(values.value("entryPrice"), QString());
@@ -114,7 +114,7 @@ TEST(BreakableResistanceEditor, TheLevelToBreakFollowsTheClosingResistance_OrKee
             "breakable_resistance",
             with(publishing(), {{"breakableResistanceLevel", 410}, {"closingResistance", 410}}));
         const QString id = c.editing ? "kept" : "";
-        QVariantMap values = h.editor->open(id);
+        QVariantMap values = h.editor.open(id);
         values.insert("stockSymbol", "NABIL");
         values.insert("closingResistance", c.closing);
         ASSERT_TRUE(h.save(id, values).value("ok").toBool()) << c.closing;
@@ -132,12 +132,12 @@ TEST(BreakableResistanceEditor, AnEditKeepsTheLevelListsAndOpensZerosEmpty)
             {{"breakableResistanceLevel", 410}, {"closingResistance", 0}, {"nextResistance", 450.25},
                 {"closingSupport", 0}, {"nextSupport", 380}, {"entryPrice", 0}, {"targetLevels", numbers({450, 480.5})},
                 {"keySupportLevels", numbers({380})}, {"keyResistanceLevels", numbers({410, 450})}}));
-    const QVariantMap values = h.editor->open("kept");
+    const QVariantMap values = h.editor.open("kept");
     EXPECT_EQ(values.value("closingResistance"), QString());
     EXPECT_EQ(values.value("nextResistance"), QStringLiteral("450.25"));
     EXPECT_EQ(values.value("closingSupport"), QString());
     EXPECT_EQ(values.value("entryPrice"), QString());
-    h.expectUntouchedSaveKeepsAll();
+    h.expectUntouchedEditChangesOnly();
     EXPECT_EQ(h.stored("kept").value("targetLevels"), numbers({450, 480.5}));
 
     QVariantMap bad = values;
@@ -166,7 +166,7 @@ TEST(StrongConsolidationEditor, CountsAreWholeNumbers)
             with(publishing(),
                 {{"consolidationRangeLower", 250}, {"consolidationRangeUpper", 275}, {"nextSupport", 240},
                     {"nextResistance", 300}}));
-        QVariantMap values = h.editor->open("");
+        QVariantMap values = h.editor.open("");
         values.insert("stockSymbol", "NABIL");
         values.insert("consolidationDays", c.days);
         values.insert("upperRangeTouches", c.upper);
@@ -186,20 +186,20 @@ TEST(StrongConsolidationEditor, EditOpensPricesAsStored_CountsAndEntryEmptyAtZer
             {{"consolidationRangeLower", 250}, {"consolidationRangeUpper", 275.5}, {"nextSupport", 0},
                 {"nextResistance", 300}, {"consolidationDays", 0}, {"upperRangeTouches", 4}, {"lowerRangeTouches", 3},
                 {"entryPrice", 0}}));
-    const QVariantMap values = h.editor->open("kept");
+    const QVariantMap values = h.editor.open("kept");
     EXPECT_EQ(values.value("consolidationRangeLower"), QStringLiteral("250.0"));
     EXPECT_EQ(values.value("nextSupport"), QStringLiteral("0.0"));
     EXPECT_EQ(values.value("consolidationDays"), QString());
     EXPECT_EQ(values.value("upperRangeTouches"), QStringLiteral("4"));
     EXPECT_EQ(values.value("entryPrice"), QString());
-    h.expectUntouchedSaveKeepsAll();
+    h.expectUntouchedEditChangesOnly();
 }
 
 TEST(BreakoutStockEditor, OnlyAStock_StoresZerosNoStageNoChecks)
 {
     ResearchKindHarness<BreakoutStockEditor, BreakoutStockModel> h(adminBreakoutStockProvider, "breakout_stock",
         with(publishing(), {{"nextSupport", 455}, {"nextResistance", 520}}));
-    QVariantMap values = h.editor->open("");
+    QVariantMap values = h.editor.open("");
     EXPECT_EQ(values.value("nextResistance"), QString()) << "a new item starts empty";
     values.insert("stockSymbol", "NABIL");
     EXPECT_EQ(h.save("", values).value("message"), QStringLiteral("Added"));
@@ -211,7 +211,7 @@ TEST(BreakoutStockEditor, OnlyAStock_StoresZerosNoStageNoChecks)
     EXPECT_FALSE(item.value("volumeConfirmation").toBool());
     EXPECT_EQ(item.value("keySupportLevels"), QVariantList());
     const BreakoutStockModel &listed
-        = h.list->get()->items().at(0).id == "kept" ? h.list->get()->items().at(1) : h.list->get()->items().at(0);
+        = h.list.get()->items().at(0).id == "kept" ? h.list.get()->items().at(1) : h.list.get()->items().at(0);
     EXPECT_EQ(listed.confirmationCount(), 0);
 }
 
@@ -224,24 +224,24 @@ TEST(BreakoutStockEditor, AnEditKeepsWhatTheFormDoesNotShow_AndChecksFollowTheBo
                 {"keySupportLevels", numbers({455, 440})}, {"keyResistanceLevels", numbers({520})},
                 {"breakoutType", "Second Leg"}, {"volumeConfirmation", true}, {"candleClosingConfirmation", true},
                 {"emaConfirmation", false}, {"pullbackConfirmation", true}, {"trendConfirmation", true}}));
-    QVariantMap values = h.editor->open("kept");
+    QVariantMap values = h.editor.open("kept");
     EXPECT_EQ(values.value("breakoutLevel"), QString()) << "0 opens empty";
     EXPECT_EQ(values.value("nextResistance"), QStringLiteral("0.0")) << "but not the next resistance";
     EXPECT_EQ(values.value("closingSupport"), QStringLiteral("470.5"));
     EXPECT_EQ(values.value("volumeConfirmation"), true);
     EXPECT_EQ(values.value("emaConfirmation"), false);
-    h.expectUntouchedSaveKeepsAll();
+    h.expectUntouchedEditChangesOnly();
     EXPECT_EQ(h.stored("kept").value("breakoutType"), QStringLiteral("Second Leg")) << "an unlisted stage is kept";
 
     values.insert("trendConfirmation", "");
     values.insert("breakoutType", "Retest Done");
     ASSERT_TRUE(h.save("kept", values).value("ok").toBool());
-    EXPECT_EQ(h.list->get()->items().at(0).confirmationCount(), 3);
+    EXPECT_EQ(h.list.get()->items().at(0).confirmationCount(), 3);
     EXPECT_EQ(h.stored("kept").value("breakoutType"), QStringLiteral("Retest Done"));
     EXPECT_EQ(h.stored("kept").value("keySupportLevels"), numbers({455, 440}));
     EXPECT_EQ(h.stored("kept").value("nextSupport").toDouble(), 455);
 
-    test::waitFor(h.editor->toggleTask("kept"));
+    test::waitFor(h.editor.toggleTask("kept"));
     h.loaded();
     EXPECT_EQ(h.stored("kept").value("keyResistanceLevels"), numbers({520})) << "a toggle keeps them too";
 }

@@ -9,13 +9,12 @@ namespace {
 class NepseNewsEditorTest : public test::EditorFixture<NepseNewsEditor, NepseNewsModel> {
 protected:
     NepseNewsEditorTest()
-        : EditorFixture("nepse_news",
+        : EditorFixture(adminNepseNewsProvider, "nepse_news",
             {{"title", "Policy rate cut"}, {"content", "The central bank cut rates."},
                 {"marketImpact", "Banks may gain"}, {"impactType", "positive"},
                 {"affectedSectors", QVariantList {"Banking", "Finance"}}, {"affectedStocks", QVariantList {"NABIL"}},
                 {"sourceUrl", "https://example.com/news/1"}, {"publishedDate", test::timestampOf(test::SeededAt)},
-                {"isPublished", true}, {"createdAt", test::timestampOf(test::SeededAt)}, {"createdBy", "staff-1"}},
-            adminNepseNewsProvider)
+                {"isPublished", true}, {"createdAt", test::timestampOf(test::SeededAt)}, {"createdBy", "staff-1"}})
     {
     }
     QVariantMap filled() const
@@ -42,7 +41,7 @@ TEST_F(NepseNewsEditorTest, Save_NeedsNoStock_ButTitleContentAndImpact_AndParses
     values.insert({{"title", "  "}, {"affectedStocks", " nabil , ,NIC,,  Upper ,"}, {"affectedSectors", ""}});
     EXPECT_EQ(values.value("impactType"), QStringLiteral("neutral"));
     ASSERT_EQ(save("", values).value("message"), QStringLiteral("News added successfully"));
-    const QVariantMap item = stored(onlyNewId());
+    const QVariantMap item = stored(addedId());
     EXPECT_EQ(item.value("title"), QStringLiteral("  ")) << "a title of blanks passes";
     EXPECT_EQ(item.value("affectedStocks").toStringList(), (QStringList {"nabil", "NIC", "Upper"}));
     EXPECT_EQ(item.value("affectedSectors").toStringList(), QStringList());
@@ -82,7 +81,7 @@ TEST_F(NepseNewsEditorTest, SourceAddress_IsNoneOrHttp_AnythingElseIsRefused)
             continue;
         }
         ASSERT_TRUE(result.value("ok").toBool());
-        const QString id = onlyNewId();
+        const QString id = addedId();
         const QVariant sourceUrl = stored(id).value("sourceUrl");
         if (c.stored.isNull())
             EXPECT_TRUE(sourceUrl.isNull());

@@ -9,12 +9,11 @@ namespace {
 class SipStockEditorTest : public test::EditorFixture<SipStockEditor, SipStockModel> {
 protected:
     SipStockEditorTest()
-        : EditorFixture("sip_stocks",
+        : EditorFixture(adminSipStockProvider, "sip_stocks",
             {{"stockSymbol", "NICA"}, {"stockName", "NIC Asia"}, {"suggestedSipAmount", 5000}, {"targetPrice", 750.25},
                 {"targetDuration", "3 years"},
                 {"reasons", QVariantList {"Strong deposits", "Low NPL, rising", "Strong deposits"}},
-                {"isPublished", false}, {"createdAt", test::timestampOf(test::SeededAt)}, {"createdBy", "staff-1"}},
-            adminSipStockProvider)
+                {"isPublished", false}, {"createdAt", test::timestampOf(test::SeededAt)}, {"createdBy", "staff-1"}})
     {
     }
 };
@@ -40,7 +39,7 @@ TEST_F(SipStockEditorTest, AmountsAndReasons_ReadAsTyped)
         values.insert({{"stockSymbol", "hidcl"}, {"suggestedSipAmount", c.amount}, {"targetPrice", c.target},
             {"reasons", c.reasons}});
         ASSERT_EQ(save("", values).value("message"), QStringLiteral("Added"));
-        const QString id = onlyNewId();
+        const QString id = addedId();
         const QVariantMap item = stored(id);
         EXPECT_EQ(item.value("suggestedSipAmount").toDouble(), c.storedAmount);
         EXPECT_EQ(item.value("targetPrice").toDouble(), c.storedTarget);

@@ -13,14 +13,13 @@ const QVariantList gainers {
 class WeeklySummaryEditorTest : public test::EditorFixture<WeeklySummaryEditor, WeeklySummaryModel> {
 protected:
     WeeklySummaryEditorTest()
-        : EditorFixture("weekly_summary",
+        : EditorFixture(adminWeeklySummaryProvider, "weekly_summary",
             {{"weekStartDate", test::timestampOf(test::SeededAt)},
                 {"weekEndDate", test::timestampOf(test::SeededAt.addDays(4))}, {"nepseIndexChange", 0},
                 {"nepseIndexChangePercent", -1.234}, {"closingIndex", 2134.5}, {"weeklyTurnover", 250},
                 {"sectorPerformance", sectors}, {"topGainers", gainers}, {"topLosers", QVariantList()},
                 {"majorNews", "Rates cut"}, {"fullAnalysis", QVariant()}, {"isPublished", true},
-                {"createdAt", test::timestampOf(test::SeededAt)}, {"createdBy", "staff-1"}},
-            adminWeeklySummaryProvider)
+                {"createdAt", test::timestampOf(test::SeededAt)}, {"createdBy", "staff-1"}})
     {
     }
     QVariantMap filled() const
@@ -64,7 +63,7 @@ TEST_F(WeeklySummaryEditorTest, EveryFigureAndTheNews_AreRequired_WithTheirOwnMe
     QVariantMap values = filled();
     values.insert("majorNews", "  ");
     ASSERT_EQ(save("", values).value("message"), QStringLiteral("Summary added successfully"));
-    const QVariantMap item = stored(onlyNewId());
+    const QVariantMap item = stored(addedId());
     EXPECT_EQ(item.value("closingIndex").toDouble(), 2134.5);
     EXPECT_EQ(item.value("nepseIndexChange").toDouble(), -12.5);
     EXPECT_EQ(item.value("weeklyTurnover").toDouble(), 1250000.5);

@@ -1,73 +1,30 @@
 #include "features/admin_research/weeklytradesetupeditor.h"
 
-#include "core/di/providercontainer.h"
-#include "core/firebase/firebaseproviders.h"
-#include "core/firebase/testing/fakefirestore.h"
-#include "core/firebase/timestamp.h"
-
-#include "asynctesting.h"
-#include "fakeclock.h"
-
-#include <gtest/gtest.h>
+#include "editorfixture.h"
 
 using namespace tessaron;
 using Op = FakeFirestore::Operation;
 
 namespace {
 
-const QString Items = QStringLiteral("premium_content/weekly_trade_setup/items/");
-const QDateTime Earlier(QDate(2025, 1, 2), QTime(6, 0), Qt::UTC);
+const QDateTime Earlier = test::SeededAt;
 
 QVariant stamp(const QDateTime &time)
 {
-    return QVariant::fromValue(Timestamp::fromDateTime(time));
+    return test::timestampOf(time);
 }
 
-class WeeklyTradeSetupEditorTest : public ::testing::Test {
+class WeeklyTradeSetupEditorTest : public test::EditorFixture<WeeklyTradeSetupEditor, WeeklyTradeSetupModel> {
 protected:
-    WeeklyTradeSetupEditorTest() { loaded(); }
-    // Before the list is made: the database and one stored setup.
-    bool seed()
-    {
-        container.overrideWithValue<Firestore>(firestoreProvider, std::shared_ptr<Firestore>(&db, [](Firestore *) {}));
-        db.putDocument(Items + "kept",
+    WeeklyTradeSetupEditorTest()
+        : EditorFixture(adminWeeklyTradeSetupProvider, "weekly_trade_setup",
             {{"date", stamp(Earlier)}, {"stockSymbol", "NABIL"}, {"stockName", "Nabil Bank"}, {"minorSupport", 120},
                 {"minorResistance", 98.25}, {"majorSupport", 0}, {"majorResistance", 380.6}, {"riskRewardRatio", "1:2"},
                 {"tradeType", "Positional"}, {"keyObservations", "Higher lows"}, {"remarks", "Watch volume"},
                 {"isPublished", true}, {"publishedAt", stamp(Earlier)}, {"createdAt", stamp(Earlier)},
-                {"createdBy", "staff-1"}});
-        return true;
-    }
-    void loaded()
+                {"createdBy", "staff-1"}})
     {
-        test::waitOrFail([&] { return !list.get()->loading(); });
     }
-    QVariantMap save(const QString &id, QVariantMap values)
-    {
-        QVariantMap result = test::waitFor(editor.saveTask(id, std::move(values)));
-        loaded();
-        return result;
-    }
-    QVariantMap stored(const QString &id) const { return db.document(Items + id).value_or(QVariantMap()); }
-    QDateTime storedTime(const QString &id, const char *key) const
-    {
-        return stored(id).value(key).value<Timestamp>().toDateTime();
-    }
-    QString onlyNewId() const
-    {
-        for (const WeeklyTradeSetupModel &item : list.get()->items())
-            if (item.id != "kept")
-                return item.id;
-        return {};
-    }
-
-    test::FakeClock clock;
-    FakeFirestore db {clock};
-    ProviderContainer container;
-    bool seeded = seed();
-    ProviderSubscription<AdminResearchList<WeeklyTradeSetupModel>> list
-        = container.subscribe(adminWeeklyTradeSetupProvider);
-    WeeklyTradeSetupEditor editor {*list.get(), clock};
 };
 
 } // namespace
@@ -95,7 +52,7 @@ TEST_F(WeeklyTradeSetupEditorTest, Save_ChecksTheStockFirst_ThenTheNumbers_AndWr
     values.insert("majorSupport", "");
     const QVariantMap added = save("", values);
     EXPECT_EQ(added.value("message"), QStringLiteral("Added"));
-    const QString id = onlyNewId();
+    const QString id = addedId();
     ASSERT_FALSE(id.isEmpty());
     const QVariantMap item = stored(id);
     EXPECT_EQ(item.value("minorSupport").toDouble(), 1000);

@@ -15,13 +15,12 @@ QVariantMap row(const char *symbol, double price, const char *trigger = "breakou
 class WeeklyWatchlistEditorTest : public test::EditorFixture<WeeklyWatchlistEditor, WeeklyWatchlistModel> {
 protected:
     WeeklyWatchlistEditorTest()
-        : EditorFixture("weekly_watchlist",
+        : EditorFixture(adminWeeklyWatchlistProvider, "weekly_watchlist",
             {{"weekStartDate", test::timestampOf(test::SeededAt)},
                 {"weekEndDate", test::timestampOf(test::SeededAt.addDays(4))},
                 {"stocks", QVariantList {row("NABIL", 250), row("NICA", 700, "newsTrigger"), row("UPPER", 180)}},
                 {"summary", "Banks lead"}, {"isPublished", false}, {"createdAt", test::timestampOf(test::SeededAt)},
-                {"createdBy", "staff-1"}},
-            adminWeeklyWatchlistProvider)
+                {"createdBy", "staff-1"}})
     {
     }
 };
@@ -89,7 +88,7 @@ TEST_F(WeeklyWatchlistEditorTest, Save_NeedsARow_AndAWeekInOrder_AndWritesTheRow
 
     values.insert("weekEndDate", values.value("weekStartDate").toDateTime().addSecs(518400));
     ASSERT_EQ(save("", values).value("message"), QStringLiteral("Watchlist added successfully"));
-    const QVariantMap item = stored(onlyNewId());
+    const QVariantMap item = stored(addedId());
     QStringList symbols;
     for (const QVariant &stock : item.value("stocks").toList())
         symbols << stock.toMap().value("symbol").toString();

@@ -1,13 +1,9 @@
-#include "core/base/clock.h"
-#include "core/firebase/firebaseoptions.h"
-#include "core/firebase/firestore/restfirestore.h"
 #include "core/time/markettime.h"
 #include "features/admin_lockin/adminlockins.h"
 #include "features/market_tools/promoterunlocknotifier.h"
 
+#include "admineditortest.h"
 #include "asynctesting.h"
-#include "signedintokens.h"
-#include "standintest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +14,7 @@ using tessaron::test::StandinProcess;
 namespace {
 
 // The lock-in console of one signed-in account over the stand-in's documents.
-class AdminLockInIntegrationTest : public test::StandinTest {
+class AdminLockInIntegrationTest : public test::AdminEditorTest {
 protected:
     struct Session {
         Session(std::shared_ptr<RestFirestore> documents, Clock &clock)
@@ -45,21 +41,10 @@ protected:
 
     std::unique_ptr<Session> signIn(const char *email, const QString &password)
     {
-        const QJsonObject session = standin().signIn(QString::fromLatin1(email), password);
-        EXPECT_FALSE(session.isEmpty()) << email;
-        auto tokens = std::make_shared<test::SignedInTokens>();
-        tokens->token = session.value(QStringLiteral("idToken")).toString();
-        QUrl apiRoot = standin().baseUrl();
-        apiRoot.setPath(QStringLiteral("/v1"));
-        const QString project
-            = standin().projectId().isEmpty() ? FirebaseOptions::fromBuild().projectId : standin().projectId();
-        return std::make_unique<Session>(
-            std::make_shared<RestFirestore>(RestFirestore::Settings {project, apiRoot, {}, 10s}, tokens, clock), clock);
+        return std::make_unique<Session>(signedInFirestore(email, password), clock);
     }
 
     static QString day(const QDateTime &instant, int days) { return MarketTime::dayKey(instant.addDays(days)); }
-
-    SystemClock clock;
 };
 
 } // namespace

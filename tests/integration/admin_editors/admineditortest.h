@@ -23,12 +23,7 @@ protected:
     void SetUp() override
     {
         StandinTest::SetUp();
-        QUrl apiRoot = standin().baseUrl();
-        apiRoot.setPath(QStringLiteral("/v1"));
-        const QString project
-            = standin().projectId().isEmpty() ? FirebaseOptions::fromBuild().projectId : standin().projectId();
-        firestore = std::make_shared<RestFirestore>(
-            RestFirestore::Settings {project, apiRoot, {}, std::chrono::seconds(10)}, tokens, clock);
+        firestore = firestoreOver(tokens);
     }
 
     void signIn(const char *email, const QString &password)
@@ -36,6 +31,26 @@ protected:
         const QJsonObject session = standin().signIn(QString::fromLatin1(email), password);
         ASSERT_FALSE(session.isEmpty()) << email;
         tokens->token = session.value(QStringLiteral("idToken")).toString();
+    }
+
+    // A client of its own, for suites that keep several accounts signed in at once.
+    std::shared_ptr<RestFirestore> signedInFirestore(const char *email, const QString &password)
+    {
+        const QJsonObject session = standin().signIn(QString::fromLatin1(email), password);
+        EXPECT_FALSE(session.isEmpty()) << email;
+        auto own = std::make_shared<SignedInTokens>();
+        own->token = session.value(QStringLiteral("idToken")).toString();
+        return firestoreOver(own);
+    }
+
+    std::shared_ptr<RestFirestore> firestoreOver(std::shared_ptr<SignedInTokens> signedIn)
+    {
+        QUrl apiRoot = standin().baseUrl();
+        apiRoot.setPath(QStringLiteral("/v1"));
+        const QString project
+            = standin().projectId().isEmpty() ? FirebaseOptions::fromBuild().projectId : standin().projectId();
+        return std::make_shared<RestFirestore>(
+            RestFirestore::Settings {project, apiRoot, {}, std::chrono::seconds(10)}, std::move(signedIn), clock);
     }
 
     SystemClock clock;
