@@ -228,33 +228,16 @@ QString deskTypeLabel(const QString &type)
     return QStringLiteral("Notification");
 }
 
+// The desktop's icons are the phone's but for these few.
 QString deskTypeIcon(const QString &type)
 {
     if (isResearchContentType(type))
         return QStringLiteral("star");
-    if (isOneOf(type, {"news", "news_digest", "nepse_affecting_news"}))
+    if (type == QLatin1String("nepse_affecting_news"))
         return QStringLiteral("newspaper");
-    if (type == QLatin1String("market_status"))
-        return QStringLiteral("store");
-    if (type == QLatin1String("market_update"))
-        return QStringLiteral("chart-line");
-    if (type == QLatin1String("market_daily_summary"))
-        return QStringLiteral("bar-chart-3");
-    if (type == QLatin1String("bulk_transaction"))
-        return QStringLiteral("arrow-left-right");
     if (type == QLatin1String("ipo_pipeline"))
         return QStringLiteral("badge-plus");
-    if (isOneOf(type, {"ipo_alert", "broadcast"}))
-        return QStringLiteral("megaphone");
-    if (type == QLatin1String("watchlist_alert"))
-        return QStringLiteral("bell-ring");
-    if (type == QLatin1String("target_alert"))
-        return QStringLiteral("crosshair");
-    if (isOneOf(type, {"education_article", "education_articles"}))
-        return QStringLiteral("graduation-cap");
-    if (isOneOf(type, {"tradable_stock", "tradable_stocks"}))
-        return QStringLiteral("trending-up");
-    return QStringLiteral("bell");
+    return mobileTypeIcon(type);
 }
 
 QString mobileTypeColor(const QString &type)
