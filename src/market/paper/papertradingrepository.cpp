@@ -604,32 +604,44 @@ QCoro::Task<PendingSettlement> PaperTradingRepository::createBuySettlement(
             batch.update(portfolioDoc(portfolioId),
                 {{kVirtualBalance, storedAmount(balance - order.netAmount)}, {kLastOrderId, order.id}},
                 Precondition::updatedAt(portfolio.updateTime()));
-            QString failed;
-            try {
-                co_await batch.commit();
-            } catch (const FirebaseException &error) {
-                failed = error.code();
-                const bool retry = attempt < MaxRetries && (isConflict(failed) || mayHaveLanded(failed));
-                if (!retry && failed != QLatin1String("already-exists"))
-                    throw;
-            }
-            if (failed.isEmpty()) {
-                AppLogger::i(QStringLiteral("Buy settlement created: ") + units.toString()
-                    + QStringLiteral(" units of ") + symbol + QStringLiteral(", settling on ")
-                    + WorkingDayUtils::nepalDay(order.settlementDate).toString(Qt::ISODate));
-                co_return order;
-            }
-            if (failed == QLatin1String("already-exists")) {
-                const std::optional<PendingSettlement> stored = co_await readOrder(order.id);
-                if (stored)
-                    co_return *stored;
-                throw FirestoreException(failed, QStringLiteral("The order could not be read back"));
-            }
+            const std::optional<PendingSettlement> placed
+                = co_await commitOrder(std::move(batch), order, attempt, QStringLiteral("Buy"));
+            if (placed)
+                co_return *placed;
         }
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error creating buy settlement"), errorText(error));
         throw;
     }
+}
+
+// An order's batch committed: the order, or the stored one when an earlier
+// attempt had landed it; nothing when the attempt is to be tried again.
+QCoro::Task<std::optional<PendingSettlement>> PaperTradingRepository::commitOrder(
+    WriteBatch batch, PendingSettlement order, int attempt, QString side)
+{
+    QString failed;
+    try {
+        co_await batch.commit();
+    } catch (const FirebaseException &error) {
+        failed = error.code();
+        const bool retry = attempt < MaxRetries && (isConflict(failed) || mayHaveLanded(failed));
+        if (!retry && failed != QLatin1String("already-exists"))
+            throw;
+    }
+    if (failed.isEmpty()) {
+        AppLogger::i(side + QStringLiteral(" settlement created: ") + order.units.toString()
+            + QStringLiteral(" units of ") + order.symbol + QStringLiteral(", settling on ")
+            + WorkingDayUtils::nepalDay(order.settlementDate).toString(Qt::ISODate));
+        co_return order;
+    }
+    if (failed == QLatin1String("already-exists")) {
+        const std::optional<PendingSettlement> stored = co_await readOrder(order.id);
+        if (stored)
+            co_return *stored;
+        throw FirestoreException(failed, QStringLiteral("The order could not be read back"));
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<Decimal> PaperTradingRepository::sellableUnitsOrThrow(QString portfolioId, QString symbol)
@@ -702,27 +714,10 @@ QCoro::Task<PendingSettlement> PaperTradingRepository::createSellSettlement(
             batch.set(transactions.doc(order.id), transactionDocument(order), {}, Precondition::mustExist(false));
             batch.update(
                 portfolioDoc(portfolioId), {{kLastOrderId, order.id}}, Precondition::updatedAt(portfolio.updateTime()));
-            QString failed;
-            try {
-                co_await batch.commit();
-            } catch (const FirebaseException &error) {
-                failed = error.code();
-                const bool retry = attempt < MaxRetries && (isConflict(failed) || mayHaveLanded(failed));
-                if (!retry && failed != QLatin1String("already-exists"))
-                    throw;
-            }
-            if (failed.isEmpty()) {
-                AppLogger::i(QStringLiteral("Sell settlement created: ") + units.toString()
-                    + QStringLiteral(" units of ") + symbol + QStringLiteral(", settling on ")
-                    + WorkingDayUtils::nepalDay(order.settlementDate).toString(Qt::ISODate));
-                co_return order;
-            }
-            if (failed == QLatin1String("already-exists")) {
-                const std::optional<PendingSettlement> stored = co_await readOrder(order.id);
-                if (stored)
-                    co_return *stored;
-                throw FirestoreException(failed, QStringLiteral("The order could not be read back"));
-            }
+            const std::optional<PendingSettlement> placed
+                = co_await commitOrder(std::move(batch), order, attempt, QStringLiteral("Sell"));
+            if (placed)
+                co_return *placed;
         }
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error creating sell settlement"), errorText(error));

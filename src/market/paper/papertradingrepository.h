@@ -19,6 +19,7 @@ class CollectionReference;
 class DocumentReference;
 class FirebaseAuth;
 class Firestore;
+class WriteBatch;
 
 // A refused paper write or order; what() is the sentence the screens show
 // after their own prefix ("Insufficient balance. Required: Rs. 5043.75
@@ -128,6 +129,8 @@ private:
     QCoro::Task<> writeLeaderboardRow(int trades, Decimal profit, Decimal capital);
     QCoro::Task<Decimal> sellableUnitsOrThrow(QString portfolioId, QString symbol);
     QCoro::Task<std::optional<PendingSettlement>> readOrder(QString orderId);
+    QCoro::Task<std::optional<PendingSettlement>> commitOrder(
+        WriteBatch batch, PendingSettlement order, int attempt, QString side);
     // 1 + the rows whose stored profit is above this one.
     QCoro::Task<int> rankOfProfit(QVariant storedProfit);
     QCoro::Task<bool> settleOne(QString portfolioId, QString settlementId);
