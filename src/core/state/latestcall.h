@@ -29,6 +29,20 @@ public:
     T &value() { return *m_value; }
     const std::exception_ptr &failure() const { return m_failure; }
     QString error() const { return m_failure ? safeErrorMessage(m_failure) : QString(); }
+    // The failure's own sentence when it is a Refusal (a feature's exception
+    // with a message() for users), else error().
+    template <typename Refusal> QString errorAs() const
+    {
+        if (!m_failure)
+            return {};
+        try {
+            std::rethrow_exception(m_failure);
+        } catch (const Refusal &refusal) {
+            return refusal.message();
+        } catch (...) {
+            return error();
+        }
+    }
 
 private:
     CallResult(std::optional<T> value, std::exception_ptr failure)

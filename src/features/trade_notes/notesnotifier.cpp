@@ -87,15 +87,7 @@ QCoro::Task<> NotesNotifier::load()
         finishWith({});
         co_return;
     }
-    QString error;
-    try {
-        std::rethrow_exception(result->failure());
-    } catch (const NoteException &failure) {
-        error = failure.message();
-    } catch (...) {
-        error = result->error();
-    }
-    finishWith(error);
+    finishWith(result->errorAs<NoteException>());
 }
 
 QVariantList NotesNotifier::rows() const

@@ -170,15 +170,7 @@ QCoro::Task<> TradingJournalNotifier::load()
         finishWith({});
         co_return;
     }
-    QString error;
-    try {
-        std::rethrow_exception(result->failure());
-    } catch (const JournalException &failure) {
-        error = failure.message();
-    } catch (...) {
-        error = result->error();
-    }
-    finishWith(error);
+    finishWith(result->errorAs<JournalException>());
 }
 
 QVariantList TradingJournalNotifier::rows() const
