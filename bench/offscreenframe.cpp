@@ -228,4 +228,19 @@ void scrollDownAndBack(QQuickItem &view, double step, const std::function<void()
     }
 }
 
+void scrollToEndTimed(QQuickItem &view, double step, const std::function<void()> &frame, FrameTimes &times)
+{
+    const double end = view.property("contentHeight").toDouble() - view.height();
+    view.setProperty("contentY", 0);
+    frame();
+    for (double y = step; y < end + step; y += step) {
+        const double ms = times.time([&] {
+            view.setProperty("contentY", std::min(y, end));
+            frame();
+        });
+        if (ms > 16 && qEnvironmentVariableIsSet("BENCH_SLOW_FRAMES"))
+            qInfo("frame at %.0f of %.0f: %.1f ms", y, end, ms);
+    }
+}
+
 } // namespace tessaron::bench

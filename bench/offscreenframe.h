@@ -118,4 +118,9 @@ QList<StockModel> marketSnapshot(int count, int tick, int tradedEvery = 8);
 // `step` pixels, calling `eachStep` after each move.
 void scrollDownAndBack(QQuickItem &view, double step, const std::function<void()> &eachStep);
 
+// One pass of a flickable from the top to its end in steps of `step` pixels,
+// each step and its `frame` timed into `times` (the move to the top is not).
+// BENCH_SLOW_FRAMES=1 prints each frame over 16 ms and where it was.
+void scrollToEndTimed(QQuickItem &view, double step, const std::function<void()> &frame, FrameTimes &times);
+
 } // namespace tessaron::bench

@@ -92,35 +92,12 @@ void BM_AccDistTable_ScrollAllRows(benchmark::State &state)
 {
     ScrollingAccDistTable page(int(state.range(0)));
     QQuickItem *view = page.view();
-    const qreal end = view->property("contentHeight").toReal() - view->height();
     const qreal notch = 3 * view->property("contentHeight").toReal() / qreal(state.range(0));
-    double slowest = 0;
-    double total = 0;
-    int frames = 0;
-    int over = 0;
-    for (auto _ : state) {
-        view->setProperty("contentY", 0);
-        page.frame();
-        for (qreal y = notch; y < end + notch; y += notch) {
-            QElapsedTimer timer;
-            timer.start();
-            view->setProperty("contentY", std::min(y, end));
-            page.frame();
-            const double ms = timer.nsecsElapsed() / 1e6;
-            slowest = std::max(slowest, ms);
-            if (ms > 16) {
-                ++over;
-                if (qEnvironmentVariableIsSet("BENCH_SLOW_FRAMES"))
-                    qInfo("frame at %.0f of %.0f: %.1f ms", y, end, ms);
-            }
-            total += ms;
-            ++frames;
-        }
-    }
-    state.counters["slowest_frame_ms"] = slowest;
-    state.counters["mean_frame_ms"] = frames > 0 ? total / frames : 0;
-    state.counters["frames"] = frames;
-    state.counters["frames_over_16ms"] = over;
+    bench::FrameTimes times;
+    for (auto _ : state)
+        bench::scrollToEndTimed(
+            *view, notch, [&] { page.frame(); }, times);
+    times.report(state);
 }
 BENCHMARK(BM_AccDistTable_ScrollAllRows)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -146,27 +146,11 @@ void BM_DeskTable_ScrollAllRows(benchmark::State &state)
 {
     ScrollingTable page(int(state.range(0)));
     QQuickItem *view = page.view();
-    const qreal end = view->property("contentHeight").toReal() - view->height();
-    double slowest = 0;
-    double total = 0;
-    int frames = 0;
-    for (auto _ : state) {
-        view->setProperty("contentY", 0);
-        page.frame();
-        for (qreal y = 120; y < end + 120; y += 120) {
-            QElapsedTimer timer;
-            timer.start();
-            view->setProperty("contentY", std::min(y, end));
-            page.frame();
-            const double ms = timer.nsecsElapsed() / 1e6;
-            slowest = std::max(slowest, ms);
-            total += ms;
-            ++frames;
-        }
-    }
-    state.counters["slowest_frame_ms"] = slowest;
-    state.counters["mean_frame_ms"] = frames > 0 ? total / frames : 0;
-    state.counters["frames"] = frames;
+    bench::FrameTimes times;
+    for (auto _ : state)
+        bench::scrollToEndTimed(
+            *view, 120, [&] { page.frame(); }, times);
+    times.report(state);
 }
 BENCHMARK(BM_DeskTable_ScrollAllRows)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
