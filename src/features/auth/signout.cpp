@@ -49,6 +49,18 @@ QCoro::Task<> runStep(std::function<QCoro::Task<>()> step)
 
 } // namespace
 
+void invalidateOnSignOut(Ref &ref, std::function<void(ProviderContainer &)> drop)
+{
+    const auto steps = ref.watch(signOutStepsProvider);
+    QPointer<ProviderContainer> container(&ref.container());
+    steps->invalidateUserProviders = [before = steps->invalidateUserProviders, container, drop = std::move(drop)] {
+        if (before)
+            before();
+        if (container)
+            drop(*container);
+    };
+}
+
 std::shared_ptr<SignOutSteps> makeSignOutSteps(Ref &ref)
 {
     auto steps = std::make_shared<SignOutSteps>();

@@ -39,6 +39,11 @@ std::shared_ptr<SignOutSteps> makeSignOutSteps(Ref &ref);
 inline const Provider<SignOutSteps> signOutStepsProvider {
     "signOutStepsProvider", makeSignOutSteps, ProviderLifetime::KeepAlive};
 
+// Chains onto the providers' sign-out step one that runs `drop` on this
+// container (gone, it is skipped). Call it once per container: from a
+// keep-alive provider's build that the feature's own provider reads.
+void invalidateOnSignOut(Ref &ref, std::function<void(ProviderContainer &)> drop);
+
 inline constexpr std::chrono::milliseconds SlotReleaseLimit {4000};
 inline constexpr std::chrono::milliseconds PushTokenLimit {3000};
 

@@ -135,12 +135,8 @@ const Provider<NotificationsSignOutLink> notificationsSignOutLinkProvider {"noti
             if (container)
                 co_await container->read(notificationProvider)->clear();
         };
-        steps->invalidateUserProviders = [before = steps->invalidateUserProviders, container] {
-            if (before)
-                before();
-            if (container)
-                container->invalidate(paginatedNotificationsProvider);
-        };
+        invalidateOnSignOut(
+            ref, [](ProviderContainer &container) { container.invalidate(paginatedNotificationsProvider); });
         return std::make_shared<NotificationsSignOutLink>();
     },
     ProviderLifetime::KeepAlive};

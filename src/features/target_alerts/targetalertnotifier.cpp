@@ -3,8 +3,6 @@
 #include "core/errors/appexception.h"
 #include "features/auth/signout.h"
 
-#include <QPointer>
-
 namespace tessaron {
 
 namespace {
@@ -14,14 +12,7 @@ namespace {
 struct TargetAlertSignOutLink { };
 const Provider<TargetAlertSignOutLink> targetAlertSignOutLinkProvider {"targetAlertSignOutLinkProvider",
     [](Ref &ref) {
-        const auto steps = ref.watch(signOutStepsProvider);
-        QPointer<ProviderContainer> container(&ref.container());
-        steps->invalidateUserProviders = [before = steps->invalidateUserProviders, container] {
-            if (before)
-                before();
-            if (container)
-                container->invalidate(targetAlertProvider);
-        };
+        invalidateOnSignOut(ref, [](ProviderContainer &container) { container.invalidate(targetAlertProvider); });
         return std::make_shared<TargetAlertSignOutLink>();
     },
     ProviderLifetime::KeepAlive};

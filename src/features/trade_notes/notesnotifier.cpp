@@ -5,7 +5,6 @@
 #include "features/auth/signout.h"
 
 #include <QLocale>
-#include <QPointer>
 
 namespace tessaron {
 
@@ -15,14 +14,7 @@ namespace {
 struct NotesSignOutLink { };
 const Provider<NotesSignOutLink> notesSignOutLinkProvider {"notesSignOutLinkProvider",
     [](Ref &ref) {
-        const auto steps = ref.watch(signOutStepsProvider);
-        QPointer<ProviderContainer> container(&ref.container());
-        steps->invalidateUserProviders = [before = steps->invalidateUserProviders, container] {
-            if (before)
-                before();
-            if (container)
-                container->invalidate(notesProvider);
-        };
+        invalidateOnSignOut(ref, [](ProviderContainer &container) { container.invalidate(notesProvider); });
         return std::make_shared<NotesSignOutLink>();
     },
     ProviderLifetime::KeepAlive};

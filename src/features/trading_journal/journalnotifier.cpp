@@ -11,7 +11,6 @@
 #include "market/notifiers/stockproviders.h"
 
 #include <QLocale>
-#include <QPointer>
 #include <QUuid>
 
 namespace tessaron {
@@ -22,14 +21,7 @@ namespace {
 struct JournalSignOutLink { };
 const Provider<JournalSignOutLink> journalSignOutLinkProvider {"journalSignOutLinkProvider",
     [](Ref &ref) {
-        const auto steps = ref.watch(signOutStepsProvider);
-        QPointer<ProviderContainer> container(&ref.container());
-        steps->invalidateUserProviders = [before = steps->invalidateUserProviders, container] {
-            if (before)
-                before();
-            if (container)
-                container->invalidate(tradingJournalProvider);
-        };
+        invalidateOnSignOut(ref, [](ProviderContainer &container) { container.invalidate(tradingJournalProvider); });
         return std::make_shared<JournalSignOutLink>();
     },
     ProviderLifetime::KeepAlive};

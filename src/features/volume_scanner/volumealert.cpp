@@ -9,7 +9,6 @@
 #include "market/utils/jsonreaders.h"
 
 #include <QJsonArray>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -55,14 +54,7 @@ struct VolumeSpikeSignOutLink { };
 
 const Provider<VolumeSpikeSignOutLink> volumeSpikeSignOutLinkProvider {"volumeSpikeSignOutLinkProvider",
     [](Ref &ref) {
-        const auto steps = ref.watch(signOutStepsProvider);
-        QPointer<ProviderContainer> container(&ref.container());
-        steps->invalidateUserProviders = [before = steps->invalidateUserProviders, container] {
-            if (before)
-                before();
-            if (container)
-                container->invalidate(volumeSpikeAlertProvider);
-        };
+        invalidateOnSignOut(ref, [](ProviderContainer &container) { container.invalidate(volumeSpikeAlertProvider); });
         return std::make_shared<VolumeSpikeSignOutLink>();
     },
     ProviderLifetime::KeepAlive};

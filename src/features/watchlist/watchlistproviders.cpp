@@ -2,8 +2,6 @@
 
 #include "features/auth/signout.h"
 
-#include <QPointer>
-
 namespace tessaron {
 
 namespace {
@@ -14,16 +12,10 @@ namespace {
 struct WatchlistSignOutLink { };
 const Provider<WatchlistSignOutLink> watchlistSignOutLinkProvider {"watchlistSignOutLinkProvider",
     [](Ref &ref) {
-        const auto steps = ref.watch(signOutStepsProvider);
-        QPointer<ProviderContainer> container(&ref.container());
-        steps->invalidateUserProviders = [before = steps->invalidateUserProviders, container] {
-            if (before)
-                before();
-            if (container) {
-                container->invalidate(watchlistsProvider);
-                container->invalidate(alertProvider);
-            }
-        };
+        invalidateOnSignOut(ref, [](ProviderContainer &container) {
+            container.invalidate(watchlistsProvider);
+            container.invalidate(alertProvider);
+        });
         return std::make_shared<WatchlistSignOutLink>();
     },
     ProviderLifetime::KeepAlive};
