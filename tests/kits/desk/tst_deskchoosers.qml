@@ -205,10 +205,22 @@ TestCase {
         compare(chips.selected, ["bank"])
         verify(findChild(chips, "chip0").selected)
         verify(!findChild(chips, "chip1").selected)
-        // Keyboard: Enter on a focused chip toggles it.
-        findChild(chips, "chip2").forceActiveFocus(Qt.TabFocusReason)
+        // Keyboard: the chips are one stop, the ring starts on the first
+        // chosen one, Left and Right move it, Enter and Space toggle.
+        chips.forceActiveFocus(Qt.TabFocusReason)
+        const ringed = () => [0, 1, 2].filter(i => findChild(chips, "chip" + i).focusShown)
+        compare(ringed(), [0])
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        compare(ringed(), [2], "Right stops at the last chip")
         keyClick(Qt.Key_Return)
         compare(chips.selected, ["bank", "life"])
+        keyClick(Qt.Key_Home)
+        keyClick(Qt.Key_Space)
+        compare(chips.selected, ["life"])
+        compare(chips.Accessible.role, Accessible.List)
+        compare(findChild(chips, "chip2").Accessible.role, Accessible.ListItem)
     }
 
     function test_chipCaptionCountAndAccent() {
