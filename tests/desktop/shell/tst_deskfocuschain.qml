@@ -34,12 +34,12 @@ DeskShellCase {
              controls: ["deskJournalRefresh", "deskJournalNew", "deskJournalTable"]},
             {tag: "notes", route: "/notes", controls: ["deskNotesNew", "deskNoteRow_n1", "deskNoteRow_n2"]},
             {tag: "services", route: "/services",
-             controls: ["servicesCategory_All Tools", "servicesCategory_Stock Scanner", "deskServiceTile_Portfolio"]},
+             controls: ["deskServicesCategories", "deskServiceTile_Portfolio"]},
             {tag: "scanner", route: "/pivot-points", controls: ["scanRefresh"]},
             // The scanners, tools, discovery and research pages, calculators,
             // settings and the rest the shell opens from "All Tools", the
             // palette or a link.
-            {tag: "broker-favourite-stocks", route: "/broker-favourite-stocks", controls: ["flowToolRefresh", "deskBrokerSearch", "deskBroker-3"]},
+            {tag: "broker-favourite-stocks", route: "/broker-favourite-stocks", controls: ["flowToolRefresh", "deskBrokerSearch", "deskBrokerList"]},
             {tag: "seasonality", route: "/seasonality", controls: ["seasonRefresh", "seasonViews", "seasonHistory"]},
             {tag: "portfolio-v3", route: "/portfolio-v3", controls: ["deskPv3NoPortfolios"]},
             {tag: "profile", route: "/profile", controls: ["refreshProfile", "editProfile", "checkVerified"]},
@@ -145,6 +145,40 @@ DeskShellCase {
         keyClick(Qt.Key_Return)
         tryCompare(DeskNav, "topPath", "/stock-detail", 3000, "Enter opens the stock, as a double click does")
         compare(router.value.currentLocation, "/stock-detail?symbol=" + symbol)
+    }
+
+    // A side list is one stop: the arrows move the ring, Enter chooses, one
+    // Tab leaves it.
+    function test_aSideListByKeys_data() {
+        return [
+            {tag: "all tools' categories", route: "/services", list: "deskServicesCategories",
+             second: list => "servicesCategory_" + list.page.categories[0].title,
+             chosen: list => list.page.section === list.page.categories[0].section,
+             reset: list => list.page.select(-1)},
+            {tag: "calculators", route: "/calculator", list: "deskCalcList", second: list => "option1",
+             chosen: list => list.selected === "sell"}
+        ]
+    }
+
+    function test_aSideListByKeys(data) {
+        const root = openShell()
+        DeskNav.openSection(data.route)
+        settle(root, data.route)
+        tryVerify(() => findChild(root, data.list) !== null && findChild(root, data.list).visible, 3000)
+        const list = findChild(root, data.list)
+        tabInto(root, list)
+        compare(focused(), list, "the list itself is the stop")
+        compare(list.Accessible.role, Accessible.List)
+        keyClick(Qt.Key_Down)
+        const second = findChild(list, data.second(list))
+        tryVerify(() => second.focusShown, 1000, "Down rings the second entry")
+        verify(!data.chosen(list), "moving chooses nothing")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => data.chosen(list), 1000, "Enter chooses it")
+        keyClick(Qt.Key_Tab)
+        verify(!within(focused(), list), "one Tab leaves the list")
+        if (data.reset)
+            data.reset(list)
     }
 
     Component {

@@ -196,4 +196,43 @@ TestCase {
         wait(50)
         compare(list.contentY, 0, "index 1 stays at the top")
     }
+
+    // From the keyboard the brokers are one stop: it starts on the chosen
+    // broker, the arrows move the ring without picking, Enter picks.
+    function test_theDesktopChooserByKeys() {
+        const page = openPage(true, "118")
+        waitForLists(page)
+        const list = child(page, "deskBrokerList")
+        tryCompare(list, "count", 25)
+        child(page, "deskBrokerSearch").input.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        verify(list.activeFocus, "the list follows the search")
+        compare(list.Accessible.role, Accessible.List)
+        const ringed = () => {
+            const codes = []
+            for (let i = 0; i < list.count; ++i) {
+                const row = findChild(list, "deskBroker-" + list.model.get(i).memberCode)
+                if (row && row.focusShown)
+                    codes.push(row.memberCode)
+            }
+            return codes
+        }
+        compare(ringed(), [118], "the ring starts on the chosen broker")
+        const row = child(list, "deskBroker-118")
+        compare([row.Accessible.role, row.Accessible.name, row.Accessible.selected], [Accessible.ListItem, row.name, true])
+        for (const [key, code] of [[Qt.Key_Down, 119], [Qt.Key_Down, 120], [Qt.Key_Up, 119]]) {
+            keyClick(key)
+            compare(ringed(), [code])
+        }
+        compare(page.chosen.memberCode, 118, "moving picks nothing")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => page.chosen.memberCode === 119, 2000, "Enter picks the ringed broker")
+        keyClick(Qt.Key_Home)
+        keyClick(Qt.Key_Space)
+        const first = list.model.get(0).memberCode
+        tryVerify(() => page.chosen.memberCode === first, 2000, "Home goes to the first, Space picks it")
+        keyClick(Qt.Key_Tab)
+        verify(!list.activeFocus, "Tab leaves the list in one press")
+        compare(ringed(), [], "and the ring goes")
+    }
 }

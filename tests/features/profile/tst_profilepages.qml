@@ -5,6 +5,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Routing
 import Tessaron.DeskAccountTesting
+import Tessaron.ProfileTesting
 
 TestCase {
     id: testCase
@@ -210,6 +211,27 @@ TestCase {
         compare(findChild(page, "aboutAppName").text.length > 0, true)
         verify(findChild(page, "aboutVersion").text.startsWith("Version "))
         render(page, "AboutUsScreen")
+    }
+
+    // The contacts of the configuration document are Tab stops named by what
+    // they hold; Enter or Space opens one as a click does.
+    function test_aboutContacts_takeTabAndSayWhatTheyHold() {
+        ProfileFixture.clear()
+        const page = open("/about-us", "aboutUsScreen")
+        tryVerify(() => shown(page, "contact_whatsapp"), 2000, "the seeded contacts show")
+        const rows = ["email", "phone", "whatsapp"].map(kind => findChild(findChild(page, "contact_" + kind), "contactRow"))
+        compare(rows.map(row => row.Accessible.name),
+                ["Email: help@tessaron.example", "Phone: 01-5550000", "WhatsApp: +977 9800000000"])
+        for (const row of rows)
+            compare(row.Accessible.role, Accessible.Button)
+        rows[0].forceActiveFocus(Qt.TabFocusReason)
+        verify(rows[0].focusShown, "the ring shows")
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Tab)
+        verify(rows[1].activeFocus, "Tab goes on to the next contact")
+        keyClick(Qt.Key_Space)
+        mouseClick(rows[2])
+        compare(ProfileFixture.opened, ["mailto:help@tessaron.example", "tel:01-5550000", "https://wa.me/9779800000000"])
     }
 
     function test_notificationSettingsRoute_pointsToTheMobileApp() {

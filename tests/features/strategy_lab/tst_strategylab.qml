@@ -122,17 +122,31 @@ TestCase {
     }
 
     function test_hub_keyboard_reachesTheTabsAndPicksOne() {
+        ReducedMotion.enabled = true
         const page = openPage("StrategyLabHubPage", {}, true)
         const help = child(page, "helpButton")
         help.forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Tab)
-        const first = child(page, "tab_alpha")
-        tryVerify(() => first.activeFocus, 1000, "the first tab follows the help button")
+        const strip = child(page, "strategyTabs")
+        tryVerify(() => strip.activeFocus, 1000, "the strip, one stop, follows the help button")
+        compare(strip.Accessible.role, Accessible.PageTabList)
+        verify(child(child(page, "tab_alpha"), "tabRing").border.width > 0, "the chosen tab wears the ring")
+        // Left at the first tab and Right at the last stay put.
+        const steps = [[Qt.Key_Left, 0], [Qt.Key_Right, 1], [Qt.Key_Right, 2], [Qt.Key_End, 5], [Qt.Key_Right, 5],
+                       [Qt.Key_Home, 0], [Qt.Key_Right, 1]]
+        for (const [key, index] of steps) {
+            keyClick(key)
+            tryCompare(page, "currentIndex", index)
+        }
+        const steady = child(page, "tab_low-vol")
+        compare(steady.Accessible.name, "Steady Stocks")
+        verify(steady.Accessible.selected)
+        verify(child(steady, "tabRing").border.width > 0, "the ring follows the chosen tab")
+        verify(child(child(page, "tab_alpha"), "tabRing").border.width === 0)
         keyClick(Qt.Key_Tab)
-        verify(child(page, "tab_low-vol").activeFocus)
-        keyClick(Qt.Key_Space)
-        tryCompare(page, "currentIndex", 1)
-        compare(child(page, "tab_low-vol").Accessible.name, "Steady Stocks")
+        verify(!strip.activeFocus, "Tab leaves the strip in one press")
+        keyClick(Qt.Key_Backtab)
+        verify(strip.activeFocus, "and Shift+Tab comes back to it")
     }
 
     function test_hub_help_opensTheExplainerOfTheTabInView() {

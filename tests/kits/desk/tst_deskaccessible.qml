@@ -102,7 +102,7 @@ TestCase {
             { tag: "segment: another one", component: segmented, part: "deskSegment-0",
               role: Accessible.Button, name: "1D", checked: false },
             { tag: "chip: its label, the caption as description", component: chips, part: "chip0",
-              role: Accessible.Button, name: "Banks", description: "Commercial banks", checked: true },
+              role: Accessible.ListItem, name: "Banks", description: "Commercial banks", checked: true },
             { tag: "drop-down: the chosen option", component: dropdown, part: "trigger",
               role: Accessible.ComboBox, name: "One week" },
             { tag: "number field: its label", component: numberField, part: "", input: true,

@@ -98,15 +98,63 @@ TestCase {
         compare(changes, [1, 2, null])
     }
 
+    // Between two buttons, so Tab has somewhere to go on either side.
+    Component {
+        id: listBetweenButtons
+        Row {
+            property alias list: list
+            DeskButton { objectName: "before"; label: "Before"; pressAction: () => {} }
+            DeskOptionList {
+                id: list
+                width: 240
+                options: testCase.sortOptions
+                selected: 2
+                changeAction: (v) => testCase.changes = testCase.changes.concat([v])
+            }
+            DeskButton { objectName: "after"; label: "After"; pressAction: () => {} }
+        }
+    }
+
     function test_optionListKeyboard() {
-        const list = createTemporaryObject(listComponent, testCase.parent, { selected: null })
-        findChild(list, "option0").forceActiveFocus(Qt.TabFocusReason)
+        const row = createTemporaryObject(listBetweenButtons, testCase.parent)
+        const list = row.list
+        const ringed = () => [0, 1, 2, 3].filter(i => findChild(list, "option" + i).focusShown)
+        findChild(row, "before").forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Tab)
-        verify(findChild(list, "option1").activeFocus)
+        verify(list.activeFocus, "the list is one stop")
+        compare(ringed(), [2], "the ring starts on the selected option")
+        // Up at the top and Down at the bottom stay put; moving chooses nothing.
+        const moves = [[Qt.Key_Down, 3], [Qt.Key_Down, 3], [Qt.Key_Home, 0], [Qt.Key_Up, 0], [Qt.Key_Down, 1],
+                       [Qt.Key_End, 3]]
+        for (const [key, at] of moves) {
+            keyClick(key)
+            compare(ringed(), [at])
+        }
+        compare(changes, [])
         keyClick(Qt.Key_Return)
-        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Up)
         keyClick(Qt.Key_Space)
-        compare(changes, [1, 2])
+        compare(changes, ["turnover", 2], "Enter and Space choose the ringed option")
+        keyClick(Qt.Key_Tab)
+        verify(findChild(row, "after").activeFocus, "Tab leaves the list in one press")
+        compare(ringed(), [], "and the ring goes")
+        keyClick(Qt.Key_Backtab)
+        verify(list.activeFocus, "Shift+Tab comes back in one press")
+        compare(ringed(), [2], "on the selected option again")
+    }
+
+    function test_optionListSaysWhatItIs() {
+        const list = createTemporaryObject(listComponent, testCase.parent, { selected: 1, accessibleName: "Sort" })
+        compare([list.Accessible.role, list.Accessible.name], [Accessible.List, "Sort"])
+        const option = findChild(list, "option1")
+        compare([option.Accessible.role, option.Accessible.name, option.Accessible.selected],
+                [Accessible.ListItem, "Gainers", true])
+        compare(findChild(list, "option2").Accessible.selected, false)
+        // Without a name of its own the list reads its choice.
+        list.accessibleName = ""
+        compare(list.Accessible.name, "Gainers")
+        const empty = createTemporaryObject(listComponent, testCase.parent, { options: [] })
+        verify(!empty.activeFocusOnTab, "an empty list takes no Tab")
     }
 
     function test_optionListLeadingMark() {
@@ -157,10 +205,22 @@ TestCase {
         compare(chips.selected, ["bank"])
         verify(findChild(chips, "chip0").selected)
         verify(!findChild(chips, "chip1").selected)
-        // Keyboard: Enter on a focused chip toggles it.
-        findChild(chips, "chip2").forceActiveFocus(Qt.TabFocusReason)
+        // Keyboard: the chips are one stop, the ring starts on the first
+        // chosen one, Left and Right move it, Enter and Space toggle.
+        chips.forceActiveFocus(Qt.TabFocusReason)
+        const ringed = () => [0, 1, 2].filter(i => findChild(chips, "chip" + i).focusShown)
+        compare(ringed(), [0])
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        compare(ringed(), [2], "Right stops at the last chip")
         keyClick(Qt.Key_Return)
         compare(chips.selected, ["bank", "life"])
+        keyClick(Qt.Key_Home)
+        keyClick(Qt.Key_Space)
+        compare(chips.selected, ["life"])
+        compare(chips.Accessible.role, Accessible.List)
+        compare(findChild(chips, "chip2").Accessible.role, Accessible.ListItem)
     }
 
     function test_chipCaptionCountAndAccent() {

@@ -7,7 +7,8 @@ import Tessaron.BrokerFocus
 
 // The desktop broker chooser: a search by name or any part of the member
 // number over a box of all brokers, the chosen one marked and scrolled into
-// view once; loading rows, or "Couldn't load" with "Retry".
+// view once; loading rows, or "Couldn't load" with "Retry". The list is one
+// stop of the Tab chain: Up and Down move the ringed broker, Enter picks it.
 //   DeskBrokerPicker { source: brokerList.value; selectedCode: 58; pickAction: b => pick(b); retryAction: () => reload() }
 Column {
     id: picker
@@ -127,17 +128,52 @@ Column {
             ScrollBar.vertical: ScrollBar {}
             onVisibleChanged: picker.reveal()
             onHeightChanged: picker.reveal()
+            activeFocusOnTab: visible
+            keyNavigationEnabled: false
+            // No current item: the view would give it the focus, and the keys.
+            currentIndex: -1
+            Accessible.role: Accessible.List
+            Accessible.name: "Brokers"
+            onActiveFocusChanged: {
+                if (!activeFocus)
+                    return
+                let chosen = -1
+                for (let i = 0; i < brokers.matches.count && chosen < 0; ++i) {
+                    if (brokers.matches.get(i).memberCode === picker.selectedCode)
+                        chosen = i
+                }
+                keys.enter(chosen)
+                positionViewAtIndex(keys.current, ListView.Contain)
+            }
+            Keys.onPressed: event => {
+                keys.press(event)
+                if (event.accepted)
+                    positionViewAtIndex(keys.current, ListView.Contain)
+            }
+            DeskListKeys {
+                id: keys
+                count: brokers.matches.count
+                chooseAction: index => {
+                    const broker = brokers.matches.get(index)
+                    if (typeof picker.pickAction === "function")
+                        picker.pickAction({memberCode: broker.memberCode, name: broker.name})
+                }
+            }
             delegate: DeskHover {
                 id: rowItem
                 required property var memberCode
                 required property string name
+                required property int index
                 readonly property bool isChosen: memberCode === picker.selectedCode
                 objectName: "deskBroker-" + memberCode
                 width: ListView.view.width
                 height: 38
                 radius: 6
                 selected: isChosen
-                Accessible.name: name
+                accessibleName: name
+                accessibleRole: Accessible.ListItem
+                focusPolicy: Qt.NoFocus
+                ringShown: ListView.view.activeFocus && keys.current === index
                 tapAction: () => { if (typeof picker.pickAction === "function") picker.pickAction({memberCode: rowItem.memberCode, name: rowItem.name}) }
                 Item {
                     Rectangle {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.Profile
 
@@ -133,9 +134,10 @@ Rectangle {
 
                 Column {
                     id: contacts
-                    x: 16
+                    // The rows' hover tint reaches past their content.
+                    x: 10
                     y: 8
-                    width: parent.width - 32
+                    width: parent.width - 20
 
                     AppText {
                         objectName: "noContacts"
@@ -164,54 +166,58 @@ Rectangle {
                                 height: 1
                                 color: AppColors.withOpacityFactor(AppColors.divider, 0.5)
                             }
-                            Item {
+                            // A Tab stop that opens the contact, named by what it holds.
+                            DeskHover {
+                                objectName: "contactRow"
                                 width: parent.width
                                 height: 64
-                                Rectangle {
-                                    id: contactIcon
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: 40
-                                    height: 40
-                                    radius: 11
-                                    color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.12)
+                                radius: 10
+                                leftPadding: 6
+                                rightPadding: 6
+                                accessibleName: contact.modelData.label + ": " + contact.modelData.value
+                                tapAction: () => page.about.openContact(contact.modelData.kind)
+                                Item {
+                                    Rectangle {
+                                        id: contactIcon
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 40
+                                        height: 40
+                                        radius: 11
+                                        color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.12)
+                                        AppIcon {
+                                            anchors.centerIn: parent
+                                            name: contact.modelData.kind === "email" ? "mail"
+                                                : contact.modelData.kind === "phone" ? "phone" : "message-circle"
+                                            size: 19
+                                            color: AppColors.brandGreen
+                                        }
+                                    }
+                                    Column {
+                                        anchors.left: contactIcon.right
+                                        anchors.leftMargin: 12
+                                        anchors.right: chevron.left
+                                        anchors.rightMargin: 8
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        spacing: 2
+                                        AppText {
+                                            text: contact.modelData.label
+                                            style: AppTextStyle.base.text12.regular.textTertiary.poppins
+                                        }
+                                        AppText {
+                                            width: parent.width
+                                            elide: Text.ElideRight
+                                            text: contact.modelData.value
+                                            style: AppTextStyle.base.text14.semiBold.textPrimary.poppins
+                                        }
+                                    }
                                     AppIcon {
-                                        anchors.centerIn: parent
-                                        name: contact.modelData.kind === "email" ? "mail"
-                                            : contact.modelData.kind === "phone" ? "phone" : "message-circle"
-                                        size: 19
-                                        color: AppColors.brandGreen
+                                        id: chevron
+                                        anchors.right: parent.right
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        name: "chevron-right"
+                                        size: 16
+                                        color: AppColors.textTertiary
                                     }
-                                }
-                                Column {
-                                    anchors.left: contactIcon.right
-                                    anchors.leftMargin: 12
-                                    anchors.right: chevron.left
-                                    anchors.rightMargin: 8
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    spacing: 2
-                                    AppText {
-                                        text: contact.modelData.label
-                                        style: AppTextStyle.base.text12.regular.textTertiary.poppins
-                                    }
-                                    AppText {
-                                        width: parent.width
-                                        elide: Text.ElideRight
-                                        text: contact.modelData.value
-                                        style: AppTextStyle.base.text14.semiBold.textPrimary.poppins
-                                    }
-                                }
-                                AppIcon {
-                                    id: chevron
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: "chevron-right"
-                                    size: 16
-                                    color: AppColors.textTertiary
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    cursorShape: Qt.PointingHandCursor
-                                    onClicked: page.about.openContact(contact.modelData.kind)
                                 }
                             }
                         }

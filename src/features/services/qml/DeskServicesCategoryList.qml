@@ -4,11 +4,29 @@ import Tessaron.Desk
 import Tessaron.Services
 
 // The all-tools page's categories: "All Tools", then the nine categories
-// with their tool counts; nothing is selected while a search runs.
+// with their tool counts; nothing is selected while a search runs. One stop
+// of the Tab chain: Up and Down move the ringed entry, Enter or Space opens it.
 Column {
     id: list
+    objectName: "deskServicesCategories"
     property var page: null
     spacing: 2
+
+    // "All Tools" is entry 0, the categories follow.
+    readonly property int chosenEntry: page.searching ? -1
+                                       : page.section === -1 ? 0 : page.categories.findIndex(c => c.section === page.section) + 1
+
+    activeFocusOnTab: true
+    onActiveFocusChanged: if (activeFocus) keys.enter(chosenEntry)
+    Keys.onPressed: event => keys.press(event)
+    Accessible.role: Accessible.List
+    Accessible.name: "Categories"
+
+    DeskListKeys {
+        id: keys
+        count: 1 + list.page.categories.length
+        chooseAction: entry => list.page.select(entry === 0 ? -1 : list.page.categories[entry - 1].section)
+    }
 
     component CategoryRow: DeskHover {
         id: row
@@ -16,6 +34,7 @@ Column {
         property string icon
         property int count
         property int section
+        property int entry: 0
         readonly property bool isSelected: !list.page.searching && list.page.section === section
         readonly property color iconColor: section === 2 ? "#C98F0A" : isSelected ? DeskPalette.brandGreen : DeskPalette.textSecondary
         objectName: "servicesCategory_" + title
@@ -25,8 +44,10 @@ Column {
         selected: isSelected
         selectedColor: DeskPalette.isDark ? "#1FFFFFFF" : "#170F172A"
         tapAction: () => list.page.select(section)
-        Accessible.role: Accessible.Button
-        Accessible.name: title
+        focusPolicy: Qt.NoFocus
+        ringShown: list.activeFocus && keys.current === entry
+        accessibleRole: Accessible.ListItem
+        accessibleName: title
         Item {
             anchors.fill: parent
             anchors.leftMargin: 10
@@ -65,6 +86,8 @@ Column {
         model: list.page.categories
         CategoryRow {
             required property var modelData
+            required property int index
+            entry: index + 1
             title: modelData.title
             icon: modelData.icon
             section: modelData.section

@@ -119,22 +119,14 @@ Rectangle {
             activeFocusOnTab: true
             Accessible.role: Accessible.PageTabList
             Accessible.name: "Stock sections"
-            Keys.onPressed: event => {
-                const last = desk.page.deskTabLabels.length - 1
-                let next = -1
-                if (event.key === Qt.Key_Left)
-                    next = Math.max(0, desk.currentTab - 1)
-                else if (event.key === Qt.Key_Right)
-                    next = Math.min(last, desk.currentTab + 1)
-                else if (event.key === Qt.Key_Home)
-                    next = 0
-                else if (event.key === Qt.Key_End)
-                    next = last
-                else
-                    return
-                event.accepted = true
-                if (next !== desk.currentTab)
-                    desk.select(next)
+            Keys.onPressed: event => tabKeys.press(event)
+            DeskListKeys {
+                id: tabKeys
+                count: desk.page.deskTabLabels.length
+                current: desk.currentTab
+                across: true
+                follows: true
+                chooseAction: index => desk.select(index)
             }
             Flickable {
                 anchors.fill: parent

@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.StrategyLab
 
 // The hub's tab strip: one tab per kind (icon and short name), scrolling
 // sideways when they do not fit; the selected one in brand green over a
-// 2.4-pixel underline as wide as its label.
+// 2.4-pixel underline as wide as its label. From the keyboard the strip is
+// one stop of the Tab chain: Left and Right (Home, End) choose the tab.
 Flickable {
     id: bar
     objectName: "strategyTabs"
@@ -22,7 +24,19 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    activeFocusOnTab: kinds.length > 0
     Accessible.role: Accessible.PageTabList
+    Accessible.name: "Strategies"
+    Keys.onPressed: event => keys.press(event)
+
+    DeskListKeys {
+        id: keys
+        count: bar.kinds.length
+        current: bar.currentIndex
+        across: true
+        follows: true
+        chooseAction: index => bar.selected(index)
+    }
 
     // The selected tab stays in view.
     function reveal(index) {
@@ -52,16 +66,16 @@ Flickable {
                 height: tabs.height
                 leftPadding: DesignMetrics.w(14)
                 rightPadding: DesignMetrics.w(14)
-                focusPolicy: Qt.StrongFocus
+                focusPolicy: Qt.NoFocus
                 Accessible.role: Accessible.PageTab
                 Accessible.name: modelData.shortName
                 Accessible.selected: chosen
                 onClicked: bar.selected(index)
-                onActiveFocusChanged: if (activeFocus) bar.reveal(index)
                 background: Rectangle {
+                    objectName: "tabRing"
                     color: "transparent"
-                    border.width: tab.visualFocus ? 1 : 0
-                    border.color: AppColors.brandGreen
+                    border.width: tab.chosen && bar.activeFocus ? 1 : 0
+                    border.color: DeskPalette.focusRing
                     radius: DesignMetrics.w(6)
                 }
                 contentItem: Item {

@@ -5,6 +5,8 @@ import Tessaron.Desk
 // Multi-select chips (DeskOption objects) flowing onto further lines. A chip
 // is chosen when its value is in `selected`; a click calls toggleAction with
 // its value and the owner adds or removes it. The caption is the tooltip.
+// From the keyboard the chips are one stop of the Tab chain: Left and Right
+// (Home, End) move the ringed chip, Enter or Space toggles it.
 //   DeskChipWrap { options: sectors; selected: page.sectors; toggleAction: (v) => page.toggle(v) }
 Flow {
     id: root
@@ -12,8 +14,30 @@ Flow {
     property var options: []
     property var selected: []
     property var toggleAction: null
+    // What the chips choose, for assistive technology ("Sectors").
+    property string accessibleName: ""
 
     spacing: 6
+
+    activeFocusOnTab: enabled && typeof toggleAction === "function" && keys.count > 0
+    // The ring starts on the first chosen chip, else the first.
+    onActiveFocusChanged: {
+        if (activeFocus)
+            keys.enter(options.findIndex(o => DeskOptions.contains(selected || [], o.value)))
+    }
+    Keys.onPressed: event => keys.press(event)
+    Accessible.role: Accessible.List
+    Accessible.name: accessibleName !== "" ? accessibleName : "List of " + keys.count + " options"
+
+    DeskListKeys {
+        id: keys
+        count: root.options ? root.options.length : 0
+        across: true
+        chooseAction: index => {
+            if (typeof root.toggleAction === "function")
+                root.toggleAction(root.options[index].value)
+        }
+    }
 
     Repeater {
         model: root.options
@@ -40,8 +64,11 @@ Flow {
             selectedColor: Qt.rgba(accent.r, accent.g, accent.b, 0.16)
             tooltip: modelData.caption || ""
             accessibleName: modelData.label
+            accessibleRole: Accessible.ListItem
             checkable: true
             checked: isSelected
+            focusPolicy: Qt.NoFocus
+            ringShown: root.activeFocus && keys.current === index
             tapAction: () => {
                 if (typeof root.toggleAction === "function")
                     root.toggleAction(chip.modelData.value)

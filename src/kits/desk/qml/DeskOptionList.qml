@@ -4,7 +4,9 @@ import Tessaron.Desk
 
 // A vertical list of choices (DeskOption objects: value, label and optional
 // caption, count, icon, color). A click on any option, the selected one
-// included, calls changeAction with its value.
+// included, calls changeAction with its value. From the keyboard the list is
+// one stop of the Tab chain: Up and Down (Home, End) move the ringed option,
+// Enter or Space chooses it.
 //   DeskOptionList { options: page.sortOptions; selected: page.sort; changeAction: (v) => page.sort = v }
 Column {
     id: root
@@ -13,9 +15,29 @@ Column {
     property var selected: null
     property var changeAction: null
     property bool dense: false
+    // What the options choose, for assistive technology ("Sort").
+    property string accessibleName: ""
+
+    readonly property int selectedIndex: options ? options.findIndex(o => DeskOptions.same(o.value, selected)) : -1
 
     spacing: 2
     width: 220
+
+    activeFocusOnTab: enabled && typeof changeAction === "function" && keys.count > 0
+    onActiveFocusChanged: if (activeFocus) keys.enter(selectedIndex)
+    Keys.onPressed: event => keys.press(event)
+    Accessible.role: Accessible.List
+    Accessible.name: accessibleName !== "" ? accessibleName
+                     : selectedIndex >= 0 ? options[selectedIndex].label : "List of " + keys.count + " options"
+
+    DeskListKeys {
+        id: keys
+        count: root.options ? root.options.length : 0
+        chooseAction: index => {
+            if (typeof root.changeAction === "function")
+                root.changeAction(root.options[index].value)
+        }
+    }
 
     // By count, not by the list: a new list of as many options (a live count
     // moving) updates the shown options instead of making them all again.
@@ -44,8 +66,9 @@ Column {
             selected: isSelected
             selectedColor: DeskControls.neutralHover
             accessibleName: modelData.label
-            checkable: true
-            checked: isSelected
+            accessibleRole: Accessible.ListItem
+            focusPolicy: Qt.NoFocus
+            ringShown: root.activeFocus && keys.current === index
             tapAction: () => {
                 if (typeof root.changeAction === "function")
                     root.changeAction(option.modelData.value)

@@ -39,21 +39,18 @@ Item {
     Accessible.role: Accessible.PageTabList
     Accessible.name: accessibleName !== "" ? accessibleName : selectedIndex >= 0 ? labelOf(values[selectedIndex]) : ""
 
-    function step(index) {
-        const next = Math.max(0, Math.min(values.length - 1, index))
-        if (next !== selectedIndex && typeof changeAction === "function")
-            changeAction(values[next])
-    }
+    Keys.onPressed: (event) => keys.press(event)
 
-    Keys.onPressed: (event) => {
-        switch (event.key) {
-        case Qt.Key_Left: step(selectedIndex - 1); break
-        case Qt.Key_Right: step(selectedIndex < 0 ? 0 : selectedIndex + 1); break
-        case Qt.Key_Home: step(0); break
-        case Qt.Key_End: step(values.length - 1); break
-        default: return
+    DeskListKeys {
+        id: keys
+        count: root.values.length
+        current: root.selectedIndex
+        across: true
+        follows: true
+        chooseAction: index => {
+            if (typeof root.changeAction === "function")
+                root.changeAction(root.values[index])
         }
-        event.accepted = true
     }
 
     FontMetrics {
