@@ -105,6 +105,13 @@ DeskShellCase {
             {tag: "top-traders", route: "/top-traders", controls: ["deskTopTradersRange", "deskTopTradersRefresh", "deskTopTradersLists"]},
             {tag: "parallel-channel", route: "/parallel-channel", controls: ["aboutChannel", "retryCardButton"]},
             {tag: "strategy-lab", route: "/strategy-lab", controls: ["helpButton", "strategyTabs", "alphaList"]},
+            // Pages over the fakes the shell's tests share with their features.
+            {tag: "broker-heatmap", route: "/broker-heatmap", controls: ["heatmapDeskRefresh", "heatmapDeskPeriods"]},
+            {tag: "rsi-filter", route: "/rsi-filter", controls: ["scanRefresh", "rsiDeskSort", "scanError"]},
+            {tag: "paper-trading", route: "/paper-trading",
+             controls: ["historyAction", "settingsAction", "setCapitalChip", "liveMarketCard", "tradeButton"]},
+            {tag: "torva-paper-trading", route: "/torva-paper-trading",
+             controls: ["historyAction", "settingsAction", "torvaTabs", "searchBar", "side_Sell"]},
             {tag: "stock-detail", route: "/stock-detail?symbol=NABIL",
              controls: ["deskHeaderWatchlist", "deskHeaderAlert", "deskHeaderPortfolio"],
              warning: "CompanyNewsWatch: the watched value could not be made"}
