@@ -99,7 +99,7 @@ private:
     QString m_textClaim;
 };
 
-const test::QmlTestOverride marketTools("features/market_tools", [](ProviderContainer &container) {
+const test::QmlTestOverride marketTools({"features/market_tools", "desktop/shell"}, [](ProviderContainer &container) {
     MarketToolsFixture &fixture = MarketToolsFixture::instance();
     container.overrideWithValue<Firestore>(firestoreProvider, fixture.db);
     container.overrideWithValue<FirebaseAuth>(firebaseAuthProvider, fixture.auth);

@@ -6,7 +6,7 @@ namespace tessaron {
 namespace {
 
 const test::QmlTestOverride portfolioV2(
-    "features/portfolio_v2", [](ProviderContainer &container) { test::ViewsFixture::instance().attach(container); });
+    {"features/portfolio_v2", "desktop/shell"}, [](ProviderContainer &container) { test::ViewsFixture::instance().attach(container); });
 
 } // namespace
 } // namespace tessaron
