@@ -119,7 +119,6 @@ DeskShellCase {
              controls: ["pv2SwitcherChip", "pv2More", "pv2Filter_All", "pv2Holding_NABIL"]},
             {tag: "smart-portfolio", route: "/smart-portfolio",
              controls: ["smartRefresh", "holdingsFilter_All", "sortHeader_Qty", "dataRow_NABIL"]},
-            {tag: "strategy-watchlist", route: "/strategy-watchlist", controls: ["newStrategy", "scanRefresh", "noStrategies"]},
             {tag: "promoter-unlock", route: "/promoter-unlock",
              controls: ["deskLockInRefresh", "deskLockInHolder", "deskLockInStatus", "deskLockInTable"]},
             {tag: "education", route: "/education", controls: ["articleRows"]},

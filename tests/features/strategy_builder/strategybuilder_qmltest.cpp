@@ -109,7 +109,7 @@ namespace {
 const int registered = qmlRegisterSingletonType<CannedStrategies>("Tessaron.StrategyBuilderTest", 1, 0,
     "CannedStrategies", [](QQmlEngine *, QJSEngine *) -> QObject * { return new CannedStrategies; });
 
-const test::QmlTestOverride cannedStrategies({"features/strategy_builder", "desktop/shell"}, [](ProviderContainer &container) {
+const test::QmlTestOverride cannedStrategies("features/strategy_builder", [](ProviderContainer &container) {
     container.overrideWithValue<StrategyStore>(strategyStoreProvider, std::make_shared<CannedStore>());
     container.overrideProvider(
         strategyRepositoryProvider, [](Ref &ref) { return std::make_shared<CannedScans>(*ref.watch(clockProvider)); });
