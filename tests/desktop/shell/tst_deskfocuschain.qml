@@ -124,6 +124,7 @@ DeskShellCase {
             {tag: "education", route: "/education", controls: ["articleRows"]},
             {tag: "credentials", route: "/credentials", controls: ["login_a1", "login_a2", "addLogin"]},
             {tag: "ipo-result", route: "/ipo-result", controls: ["companyButton", "tile_a1", "tile_a2"]},
+            {tag: "my-brokers", route: "/my-brokers", controls: ["brokersList"]},
             {tag: "stock-detail", route: "/stock-detail?symbol=NABIL",
              controls: ["deskHeaderWatchlist", "deskHeaderAlert", "deskHeaderPortfolio"],
              warning: "CompanyNewsWatch: the watched value could not be made"}
