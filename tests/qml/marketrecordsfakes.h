@@ -47,8 +47,8 @@ inline void useCannedMarketRecords(ProviderContainer &container)
         std::make_shared<CannedBrokerHouses>(
             QList {brokerHouse(58, QStringLiteral("Alpha Securities")), brokerHouse(3, QStringLiteral("Beta"))}));
     container.overrideWithValue<RankingsRepository>(rankingsRepositoryProvider, std::make_shared<CannedRankings>());
-    container.overrideProvider<AccumulationDistributionRepository>(accumulationDistributionRepositoryProvider,
-        [](Ref &ref) {
+    container.overrideProvider<AccumulationDistributionRepository>(
+        accumulationDistributionRepositoryProvider, [](Ref &ref) {
             return std::make_shared<CannedAccumulation>(
                 ref.watch(tessaronApiClientProvider), ref.lazy(firestoreProvider));
         });
