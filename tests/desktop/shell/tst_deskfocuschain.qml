@@ -125,6 +125,7 @@ DeskShellCase {
             {tag: "credentials", route: "/credentials", controls: ["login_a1", "login_a2", "addLogin"]},
             {tag: "ipo-result", route: "/ipo-result", controls: ["companyButton", "tile_a1", "tile_a2"]},
             {tag: "my-brokers", route: "/my-brokers", controls: ["brokersList"]},
+            {tag: "strategy-watchlist", route: "/strategy-watchlist", controls: ["newStrategy", "scanRefresh", "noStrategies"]},
             {tag: "stock-detail", route: "/stock-detail?symbol=NABIL",
              controls: ["deskHeaderWatchlist", "deskHeaderAlert", "deskHeaderPortfolio"],
              warning: "CompanyNewsWatch: the watched value could not be made"}
