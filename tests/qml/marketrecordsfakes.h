@@ -22,9 +22,12 @@ public:
 };
 
 // Accumulation lists from memory: a period's date range names the period.
+// The other lists go to the tests' API client, which answers what is not
+// faked with a failure.
 class CannedAccumulation final : public AccumulationDistributionRepository {
 public:
-    explicit CannedAccumulation(Lazy<Firestore> store) : AccumulationDistributionRepository(nullptr, std::move(store))
+    CannedAccumulation(std::shared_ptr<RestClient> client, Lazy<Firestore> store)
+        : AccumulationDistributionRepository(std::move(client), std::move(store))
     {
     }
     QCoro::Task<AccDistResponse> fetchAccumulators(
@@ -44,8 +47,11 @@ inline void useCannedMarketRecords(ProviderContainer &container)
         std::make_shared<CannedBrokerHouses>(
             QList {brokerHouse(58, QStringLiteral("Alpha Securities")), brokerHouse(3, QStringLiteral("Beta"))}));
     container.overrideWithValue<RankingsRepository>(rankingsRepositoryProvider, std::make_shared<CannedRankings>());
-    container.overrideProvider<AccumulationDistributionRepository>(accumulationDistributionRepositoryProvider,
-        [](Ref &ref) { return std::make_shared<CannedAccumulation>(ref.lazy(firestoreProvider)); });
+    container.overrideProvider<AccumulationDistributionRepository>(
+        accumulationDistributionRepositoryProvider, [](Ref &ref) {
+            return std::make_shared<CannedAccumulation>(
+                ref.watch(tessaronApiClientProvider), ref.lazy(firestoreProvider));
+        });
 }
 
 } // namespace tessaron::test

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 namespace tessaron {
@@ -20,37 +22,47 @@ class QmlTestOverride {
 public:
     using Apply = void (*)(ProviderContainer &);
 
-    explicit QmlTestOverride(Apply apply) { all().push_back({nullptr, apply}); }
+    explicit QmlTestOverride(Apply apply) { all().push_back({{}, apply}); }
     // Fakes for the tests of one folder only ("features/auth"): every folder's
     // tests share the binary, and two folders may fake one provider differently.
     // They are applied after the shared ones.
-    QmlTestOverride(const char *folder, Apply apply) { all().push_back({folder, apply}); }
+    QmlTestOverride(const char *folder, Apply apply) { all().push_back({{folder}, apply}); }
+    // A feature's fakes that the desktop shell's tests, which open its pages,
+    // use too: {"features/ipo", "desktop/shell"}.
+    QmlTestOverride(std::initializer_list<const char *> folders, Apply apply) { all().push_back({folders, apply}); }
 
     static void applyAll(ProviderContainer &container)
     {
         const QString input = inputFolder();
         for (const Entry &entry : all()) {
-            if (!entry.folder)
+            if (entry.folders.empty())
                 entry.apply(container);
         }
         for (const Entry &entry : all()) {
-            if (entry.folder && input.endsWith(QLatin1Char('/') + QLatin1String(entry.folder)))
-                entry.apply(container);
+            for (const char *folder : entry.folders) {
+                if (input.endsWith(QLatin1Char('/') + QLatin1String(folder))) {
+                    entry.apply(container);
+                    break;
+                }
+            }
         }
     }
 
 private:
     struct Entry {
-        const char *folder;
+        std::vector<const char *> folders;
         Apply apply;
     };
 
-    // The folder whose tests run ("-input DIR").
+    // The folder whose tests run ("-input DIR", or the folder of "-input FILE").
     static QString inputFolder()
     {
         const QStringList arguments = QCoreApplication::arguments();
         const qsizetype at = arguments.indexOf(QStringLiteral("-input"));
-        return at >= 0 && at + 1 < arguments.size() ? QDir::cleanPath(arguments.at(at + 1)) : QString();
+        if (at < 0 || at + 1 >= arguments.size())
+            return {};
+        const QString input = QDir::cleanPath(arguments.at(at + 1));
+        return input.endsWith(QLatin1String(".qml")) ? QFileInfo(input).path() : input;
     }
 
     static std::vector<Entry> &all()

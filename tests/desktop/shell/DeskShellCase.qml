@@ -122,6 +122,9 @@ TestCase {
         if (hidden)
             tryVerify(() => !findChild(root, hidden) || !findChild(root, hidden).visible, 3000,
                       hidden + " is covered")
+        // A pop-up the page opens on its own would hold the keyboard.
+        const shell = findChild(root, "appView").item
+        tryVerify(() => !shell.popupOpen, 3000, "no pop-up covers the page")
         const search = findChild(root, "topBarSearch")
         const chain = steadyWalk(search)
 

@@ -1,5 +1,6 @@
 #include "chartqmlfakes.h"
 #include "core/errors/appexception.h"
+#include "core/network/rest/restproviders.h"
 #include "features/chart/chartexceptions.h"
 #include "features/chart/emascanmodels.h"
 #include "features/chart/indicatorchartrepositories.h"
@@ -92,6 +93,7 @@ private:
 
 class CannedRsi : public RsiFilterRepository {
 public:
+    using RsiFilterRepository::RsiFilterRepository;
     QCoro::Task<RsiSeriesResponse> fetchSeries(QString symbol, int, QString, std::optional<QDateTime>) override
     {
         const int call = countCall(QStringLiteral("rsi_") + symbol);
@@ -115,6 +117,7 @@ public:
 
 class CannedMacd : public MacdSignalRepository {
 public:
+    using MacdSignalRepository::MacdSignalRepository;
     QCoro::Task<MacdSeriesResponse> fetchSeries(QString symbol, QString timeframe, std::optional<QDateTime>) override
     {
         countCall(QStringLiteral("macd_") + symbol);
@@ -168,6 +171,7 @@ public:
 
 class CannedEma : public EmaScannerRepository {
 public:
+    using EmaScannerRepository::EmaScannerRepository;
     QCoro::Task<EmaSeriesResponse> fetchSeries(
         QString symbol, QString indicator, int fast, int slow, QString timeframe, std::optional<QDateTime>) override
     {
@@ -224,9 +228,14 @@ public:
 
 const test::QmlTestOverride cannedIndicatorChart([](ProviderContainer &container) {
     container.overrideWithValue<PriceChartRepository>(priceChartRepositoryProvider, std::make_shared<ChartPrices>());
-    container.overrideWithValue<RsiFilterRepository>(rsiFilterRepositoryProvider, std::make_shared<CannedRsi>());
-    container.overrideWithValue<MacdSignalRepository>(macdSignalRepositoryProvider, std::make_shared<CannedMacd>());
-    container.overrideWithValue<EmaScannerRepository>(emaScannerRepositoryProvider, std::make_shared<CannedEma>());
+    // The calls these do not answer go to the tests' API client, which fails
+    // what is not faked: a page of its own may make them.
+    container.overrideProvider<RsiFilterRepository>(rsiFilterRepositoryProvider,
+        [](Ref &ref) { return std::make_shared<CannedRsi>(ref.watch(tessaronApiClientProvider)); });
+    container.overrideProvider<MacdSignalRepository>(macdSignalRepositoryProvider,
+        [](Ref &ref) { return std::make_shared<CannedMacd>(ref.watch(tessaronApiClientProvider)); });
+    container.overrideProvider<EmaScannerRepository>(emaScannerRepositoryProvider,
+        [](Ref &ref) { return std::make_shared<CannedEma>(ref.watch(tessaronApiClientProvider)); });
     static const int registered = qmlRegisterSingletonInstance("Tessaron.ChartFakes", 1, 0, "ChartFakeCalls", &calls());
     Q_UNUSED(registered);
 });

@@ -181,7 +181,7 @@ public:
     std::shared_ptr<CannedApply> apply = std::make_shared<CannedApply>();
 };
 
-const test::QmlTestOverride ipoFakes("features/ipo", [](ProviderContainer &container) {
+const test::QmlTestOverride ipoFakes({"features/ipo", "desktop/shell"}, [](ProviderContainer &container) {
     IpoFixture &fixture = IpoFixture::instance();
     fixture.reset();
     container.overrideWithValue<IpoPipelineRepository>(

@@ -11,6 +11,8 @@
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/firebase/timestamp.h"
 #include "fakeclock.h"
+#include "features/market_tools/education.h"
+#include "features/market_tools/promoterunlocknotifier.h"
 #include "qmltestoverrides.h"
 
 #include <QTimeZone>
@@ -106,6 +108,15 @@ const test::QmlTestOverride marketTools("features/market_tools", [](ProviderCont
     static const int registered
         = qmlRegisterSingletonInstance("Tessaron.MarketToolsTesting", 1, 0, "MarketToolsFixture", &fixture);
     Q_UNUSED(registered);
+});
+
+// The desktop shell's tests read the lock-ins and the articles from the same
+// database; the shell's other pages keep running without one.
+const test::QmlTestOverride shellTools("desktop/shell", [](ProviderContainer &container) {
+    container.overrideProvider<EducationRepository>(educationRepositoryProvider,
+        [](Ref &) { return std::make_shared<EducationRepository>(MarketToolsFixture::instance().db); });
+    container.overrideProvider<PromoterUnlockRepository>(promoterUnlockRepositoryProvider,
+        [](Ref &) { return std::make_shared<PromoterUnlockRepository>(MarketToolsFixture::instance().db); });
 });
 
 } // namespace

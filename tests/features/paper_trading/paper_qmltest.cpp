@@ -89,7 +89,8 @@ public:
     explicit CannedPaperStore(Clock &clock) : m_clock(clock) { }
 
     QCoro::Task<std::optional<Portfolio>> getPaperPortfolio() override { co_return m_portfolio; }
-    QCoro::Task<Portfolio> createPaperPortfolio(Decimal capital) override
+    QCoro::Task<Portfolio> createPaperPortfolio(Decimal capital) override { co_return made(capital); }
+    Portfolio made(Decimal capital)
     {
         Portfolio portfolio;
         portfolio.id = QStringLiteral("paper1");
@@ -98,7 +99,7 @@ public:
         portfolio.virtualCapital = capital;
         portfolio.virtualBalance = capital;
         m_portfolio = portfolio;
-        co_return portfolio;
+        return portfolio;
     }
     QCoro::Task<QList<PortfolioItem>> getPaperHoldings(QString) override
     {
@@ -288,6 +289,17 @@ const test::QmlTestOverride cannedPaperStore([](ProviderContainer &container) {
         return std::shared_ptr<PaperLeaderboardNotifier>(new PaperLeaderboardNotifier(*repository, *auth),
             [repository, auth](PaperLeaderboardNotifier *notifier) { delete notifier; });
     });
+});
+
+// The desktop shell's tests open the paper pages with the portfolio made:
+// the first visit's capital dialog, which opens on its own, would take the
+// keyboard from the page they walk.
+const test::QmlTestOverride paperShell("desktop/shell", [](ProviderContainer &container) {
+    static SystemClock clock;
+    auto store = std::make_shared<CannedPaperStore>(clock);
+    store->made(num("500000"));
+    container.overrideWithValue<PaperTradingRepository>(paperTradingRepositoryProvider, store);
+    container.invalidate(paperTradingRepositoryProvider);
 });
 
 // Five levels a side about 500, as the sheet and the terminal show them

@@ -5,8 +5,8 @@
 namespace tessaron {
 namespace {
 
-const test::QmlTestOverride portfolioV2(
-    "features/portfolio_v2", [](ProviderContainer &container) { test::ViewsFixture::instance().attach(container); });
+const test::QmlTestOverride portfolioV2({"features/portfolio_v2", "desktop/shell"},
+    [](ProviderContainer &container) { test::ViewsFixture::instance().attach(container); });
 
 } // namespace
 } // namespace tessaron

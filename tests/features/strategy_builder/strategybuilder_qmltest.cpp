@@ -115,6 +115,12 @@ const test::QmlTestOverride cannedStrategies("features/strategy_builder", [](Pro
         strategyRepositoryProvider, [](Ref &ref) { return std::make_shared<CannedScans>(*ref.watch(clockProvider)); });
 });
 
+// The desktop shell's tests list the saved strategies from the same store;
+// the trade lab's scans keep the shell's failing API.
+const test::QmlTestOverride shellStrategies("desktop/shell", [](ProviderContainer &container) {
+    container.overrideWithValue<StrategyStore>(strategyStoreProvider, std::make_shared<CannedStore>());
+});
+
 } // namespace
 } // namespace tessaron
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 
 // The vault's large full-width action: 54 high, a gradient of its colour;
 // while busy a spinner and the busy label, and taps are ignored.
@@ -36,10 +37,13 @@ Rectangle {
             style: AppTextStyle.text15Bold.color("white")
         }
     }
-    MouseArea {
+    DeskHover {
+        objectName: "ctaSurface"
         anchors.fill: parent
+        radius: button.radius
+        accessibleName: button.busy ? button.busyLabel : button.label
         enabled: button.usable && !button.busy
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.onTap(button)
+        tapAction: () => button.onTap(button)
+        Item {}
     }
 }

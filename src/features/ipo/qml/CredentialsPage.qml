@@ -82,6 +82,7 @@ Page {
                 delegate: PressableCard {
                     required property var modelData
                     objectName: "login_" + modelData.credId
+                    accessibleName: modelData.label
                     Layout.fillWidth: true
                     implicitHeight: 72
                     onTapped: root.showMeroShareSheet(modelData)
@@ -102,6 +103,7 @@ Page {
                         }
                         ToolButton {
                             objectName: "delete"
+                            Accessible.name: "Delete " + modelData.label
                             contentItem: AppIcon { name: "trash-2"; size: 18; color: AppColors.loss }
                             onClicked: root.confirmDelete(modelData)
                         }

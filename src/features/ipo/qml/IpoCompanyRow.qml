@@ -11,6 +11,7 @@ PressableCard {
     // {id, name, scrip, tag, published}
     property var company
     property bool selected: false
+    accessibleName: company ? company.name : ""
 
     color: selected ? Qt.alpha("#009E72", 0.08) : AppColors.card
     border.color: selected ? "#009E72" : AppColors.border

@@ -140,6 +140,7 @@ Page {
                 // Ready
                 PressableCard {
                     objectName: "companyButton"
+                    accessibleName: root.page && root.page.selectedCompanyId > 0 ? root.page.selectedCompany.name : "Choose a company"
                     visible: root.boot === "ready"
                     Layout.fillWidth: true
                     implicitHeight: 56
@@ -185,6 +186,7 @@ Page {
                         id: tile
                         required property var modelData
                         objectName: "tile_" + modelData.credId
+                        accessibleName: modelData.label
                         readonly property color tone: modelData.outcome === "allotted" ? AppColors.gain : modelData.outcome === "notAllotted" ? AppColors.loss : "#C98F0A"
                         Layout.fillWidth: true
                         implicitHeight: 64

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 
 // One education article: its picture (when it has one), title, the start
 // of its text and its date. A tap anywhere runs `tapped`.
@@ -13,13 +14,20 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 28
     radius: 12
-    color: tap.pressed ? AppColors.surface : AppColors.card
+    color: tap.pressing ? AppColors.surface : AppColors.card
     border.width: 1
     border.color: AppColors.border
-    Accessible.role: Accessible.Button
-    Accessible.name: article ? article.title : ""
 
-    MouseArea { id: tap; objectName: "articleTap"; anchors.fill: parent; onClicked: card.tapped() }
+    // A Tab stop that Enter or Space opens, beneath the card's text.
+    DeskHover {
+        id: tap
+        objectName: "articleTap"
+        anchors.fill: parent
+        radius: card.radius
+        accessibleName: card.article ? card.article.title : ""
+        tapAction: () => card.tapped()
+        Item {}
+    }
 
     Column {
         id: column

@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 
 // One broker firm: its member number, name and contact person, with a call
 // button when it has a phone number. A tap elsewhere opens its details.
@@ -22,11 +23,14 @@ Rectangle {
     border.color: AppColors.border
     border.width: 1
 
-    MouseArea {
+    // A Tab stop that Enter or Space opens, beneath the card's text.
+    DeskHover {
         objectName: "brokerCardTap"
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: card.opened()
+        radius: card.radius
+        accessibleName: card.broker ? card.broker.name : ""
+        tapAction: () => card.opened()
+        Item {}
     }
 
     MemberBadge {
@@ -96,10 +100,13 @@ Rectangle {
             size: DesignMetrics.sp(18)
             color: "white"
         }
-        MouseArea {
+        DeskHover {
+            objectName: "brokerCallTap"
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: card.callTapped()
+            radius: callButton.radius
+            accessibleName: "Call " + (card.broker ? card.broker.name : "")
+            tapAction: () => card.callTapped()
+            Item {}
         }
     }
 }

@@ -304,6 +304,8 @@ Item {
         SwipeView {
             id: tabs
             objectName: "torvaTabPages"
+            // Its pages hold the stops; the view itself is none.
+            activeFocusOnTab: false
             visible: page.bodyState === "tabs"
             anchors.top: tabBar.bottom
             anchors.bottom: parent.bottom
