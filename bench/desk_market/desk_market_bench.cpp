@@ -1,4 +1,5 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "features/desk_market/desktreemapview.h"
 #include "features/desk_market/hometreemap.h"
 #include "features/market_heatmap/heatmap.h"
@@ -14,7 +15,7 @@
 // The dashboard's heatmap panel over its 80 stocks: the two-level layout at
 // the panel's size and one paint of the compact treemap (goal: 4 ms each);
 // and one frame of the heatmap page's treemap over 80 stocks, a new layout
-// and its paint together (goal: 4 ms).
+// and its paint together (goal: 4 ms for the slowest frame).
 namespace {
 
 using namespace tessaron;
@@ -67,14 +68,18 @@ void BM_DeskTreemapFrame80(benchmark::State &state)
     treemap.setSize(QSizeF(1100, 700));
     treemap.setSelected(groups.first().tiles.first().symbol);
     QImage image(1100, 700, QImage::Format_ARGB32_Premultiplied);
+    bench::FrameTimes frames;
     for (auto _ : state) {
-        treemap.setGroups(groups);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        treemap.paint(&painter);
-        painter.end();
+        frames.time([&] {
+            treemap.setGroups(groups);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            treemap.paint(&painter);
+            painter.end();
+        });
         benchmark::DoNotOptimize(image);
     }
+    frames.report(state, 4);
 }
 BENCHMARK(BM_DeskTreemapFrame80)->Unit(benchmark::kMillisecond);
 

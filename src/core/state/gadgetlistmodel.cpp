@@ -83,6 +83,7 @@ struct GadgetListModel::Plan {
     QList<std::pair<int, int>> removed; // runs of stored rows whose key vanished, first to last
     QList<bool> isNew; // no stored row has the key
     QList<bool> stays; // a stored row that keeps its place among the others
+    QList<qsizetype> targets; // the incoming index of each surviving stored row, in stored order
     qsizetype moves = 0;
     qsizetype insertRuns = 0;
 
@@ -185,6 +186,7 @@ void GadgetListModel::applyIncoming(QList<QString> keys)
         survivorTargets.append(*found);
     }
     const QList<bool> inRun = longestIncreasing(survivorTargets);
+    plan.targets = survivorTargets;
     plan.stays = QList<bool>(keys.size(), false);
     for (qsizetype i = 0; i < survivorTargets.size(); ++i) {
         plan.stays[survivorTargets[i]] = inRun[i];
@@ -249,6 +251,9 @@ void GadgetListModel::moveSurvivors(const Plan &plan, const QList<QString> &keys
 {
     if (plan.moves == 0)
         return;
+    // The rows found by their incoming index rather than by key: integers
+    // compare at once, and a live list moves most of its rows.
+    QList<qsizetype> at = plan.targets;
     qsizetype previous = -1; // incoming index of the last stored row handled
     for (qsizetype i = 0; i < keys.size(); ++i) {
         if (plan.isNew[i])
@@ -257,12 +262,12 @@ void GadgetListModel::moveSurvivors(const Plan &plan, const QList<QString> &keys
             previous = i;
             continue;
         }
-        const int from = int(m_keys.indexOf(keys[i]));
+        const int from = int(at.indexOf(i));
         int count = 1;
-        while (i + count < keys.size() && !plan.isNew[i + count] && !plan.stays[i + count]
-            && from + count < m_keys.size() && m_keys[from + count] == keys[i + count])
+        while (i + count < keys.size() && !plan.isNew[i + count] && !plan.stays[i + count] && from + count < at.size()
+            && at[from + count] == i + count)
             ++count;
-        const int after = previous < 0 ? -1 : int(m_keys.indexOf(keys[previous]));
+        const int after = previous < 0 ? -1 : int(at.indexOf(previous));
         // Where the block's first row ends, once the block is out of the list.
         const int to = from > after ? after + 1 : after - count + 1;
         if (from != to) {
@@ -271,11 +276,13 @@ void GadgetListModel::moveSurvivors(const Plan &plan, const QList<QString> &keys
                 for (int k = 0; k < count; ++k) {
                     moveStored(from + k, to + k);
                     m_keys.move(from + k, to + k);
+                    at.move(from + k, to + k);
                 }
             } else {
                 for (int k = count - 1; k >= 0; --k) {
                     moveStored(from + k, to + k);
                     m_keys.move(from + k, to + k);
+                    at.move(from + k, to + k);
                 }
             }
             endMoveRows();

@@ -52,15 +52,6 @@ QColor towardWhite(const QColor &colour, double share)
     return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()), colour.alpha());
 }
 
-// One line of tile text with its soft shadow, centred in `line`.
-void shadowedText(QPainter &painter, const QRectF &line, const QString &text, const QColor &colour)
-{
-    painter.setPen(QColor::fromRgba(0x40000000));
-    painter.drawText(line.translated(0, 0.5), Qt::AlignCenter, text);
-    painter.setPen(colour);
-    painter.drawText(line, Qt::AlignCenter, text);
-}
-
 } // namespace
 
 DeskTileText deskTileText(const QRectF &tile, const QString &symbol, const QString &percent, const QString &turnover,
@@ -279,94 +270,134 @@ void DeskTreemap::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT sectorClicked(m_layout.groups.at(*header).sector);
 }
 
+void DeskTreemap::paintHeaders(QPainter &painter, const DeskPalette &palette)
+{
+    const QFont percentFont = deskTileFont(11, 600);
+    const QFont turnoverFont = deskTileFont(11, 500);
+    const QFont nameFont = deskTileFont(12, 600);
+    m_headerLabels.resize(std::size_t(m_layout.groups.size()));
+    for (qsizetype g = 0; g < m_layout.groups.size(); ++g) {
+        const DeskTreemapLayout::Group &group = m_layout.groups.at(g);
+        if (group.label.isEmpty())
+            continue;
+        HeaderLabel &label = m_headerLabels[std::size_t(g)];
+        const double percent = std::round(group.percent * 100) / 100;
+        const QString percentText = DeskFormat::percent(percent);
+        const QString turnoverText = DeskFormat::compact(group.turnover);
+        if (percentText != label.percent) {
+            label.percent = percentText;
+            label.percentWidth = QFontMetricsF(percentFont).horizontalAdvance(percentText);
+        }
+        if (turnoverText != label.turnover) {
+            label.turnover = turnoverText;
+            label.turnoverWidth = QFontMetricsF(turnoverFont).horizontalAdvance(turnoverText);
+        }
+        if (group.sector != label.sector) {
+            label.sector = group.sector;
+            label.nameWidth = QFontMetricsF(nameFont).horizontalAdvance(group.sector);
+            label.nameRoom = -1;
+        }
+        const DeskHeaderFit fit
+            = deskHeaderFit(group.label.width(), label.nameWidth, label.percentWidth, label.turnoverWidth);
+        if (fit.nameRoom != label.nameRoom) {
+            label.nameRoom = fit.nameRoom;
+            label.name = QFontMetricsF(nameFont).elidedText(group.sector, Qt::ElideRight, fit.nameRoom);
+        }
+        const QRectF strip = group.label.adjusted(3, -1.5, -3, -1.5);
+        double right = strip.right();
+        if (fit.percent) {
+            painter.setPen(changeColour(palette, percent));
+            label.percentLine.draw(painter,
+                QRectF(right - label.percentWidth, strip.top(), label.percentWidth, strip.height()),
+                Qt::AlignRight | Qt::AlignVCenter, percentText, percentFont);
+            right -= label.percentWidth + 8;
+        }
+        if (fit.turnover) {
+            painter.setPen(palette.textMuted);
+            label.turnoverLine.draw(painter,
+                QRectF(right - label.turnoverWidth, strip.top(), label.turnoverWidth, strip.height()),
+                Qt::AlignRight | Qt::AlignVCenter, turnoverText, turnoverFont);
+        }
+        const QColor nameColour = m_hoveredHeader == int(g) ? QColor::fromRgba(palette.isDark ? 0xFF009E72 : 0xFF007A58)
+                                                            : faded(palette.text, 0.85);
+        painter.setPen(nameColour);
+        label.nameLine.draw(painter, QRectF(strip.left(), strip.top(), fit.nameRoom, strip.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, label.name, nameFont);
+    }
+}
+
+void DeskTreemap::paintTile(QPainter &painter, qsizetype index)
+{
+    const DeskTreemapLayout::Tile &entry = m_layout.tiles.at(index);
+    const QRectF &r = entry.rect;
+    QColor fill = HeatmapColors::forPercent(entry.tile.percent);
+    if (m_hovered == int(index))
+        fill = towardWhite(fill, 0.14);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    const double radius = deskTileRadius(r);
+    painter.drawRoundedRect(r, radius, radius);
+
+    TileLabel &label = m_tileLabels[std::size_t(index)];
+    const QString percentText = DeskFormat::percent(entry.tile.percent);
+    const QString turnoverText = DeskFormat::compact(entry.tile.turnover);
+    if (r.size() != label.size || entry.tile.symbol != label.symbol || percentText != label.percent
+        || turnoverText != label.turnover) {
+        label.size = r.size();
+        label.symbol = entry.tile.symbol;
+        label.percent = percentText;
+        label.turnover = turnoverText;
+        label.fit = deskTileText(r, entry.tile.symbol, percentText, turnoverText, measured);
+        if (label.fit.symbolSize > 0) {
+            label.symbolFont = deskTileFont(label.fit.symbolSize, 700);
+            label.percentFont = deskTileFont(std::max(label.fit.symbolSize * 0.7, 8.0), 600);
+            label.turnoverFont = deskTileFont(std::max(label.fit.symbolSize * 0.56, 8.0), 500);
+            label.symbolHeight = QFontMetricsF(label.symbolFont).height();
+            label.percentHeight = label.fit.percent ? QFontMetricsF(label.percentFont).height() : 0;
+            label.turnoverHeight = label.fit.turnover ? QFontMetricsF(label.turnoverFont).height() : 0;
+        }
+    }
+    const DeskTileText &text = label.fit;
+    if (text.symbolSize <= 0)
+        return;
+    const double block = label.symbolHeight + (text.percent ? 1 + label.percentHeight : 0)
+        + (text.turnover ? 3 + label.turnoverHeight : 0);
+    double top = r.top() + (r.height() - block) / 2;
+    // One line with its soft shadow, centred in `line`.
+    const auto shadowed = [&painter](DeskKeptLine &kept, const QRectF &line, const QString &words, const QFont &font,
+                              const QColor &colour) {
+        painter.setPen(QColor::fromRgba(0x40000000));
+        kept.draw(painter, line.translated(0, 0.5), Qt::AlignCenter, words, font);
+        painter.setPen(colour);
+        kept.draw(painter, line, Qt::AlignCenter, words, font);
+    };
+    shadowed(label.symbolLine, QRectF(r.left(), top, r.width(), label.symbolHeight), entry.tile.symbol,
+        label.symbolFont, Qt::white);
+    top += label.symbolHeight;
+    if (text.percent) {
+        top += 1;
+        shadowed(label.percentLine, QRectF(r.left(), top, r.width(), label.percentHeight), percentText,
+            label.percentFont, faded(Qt::white, 0.9));
+        top += label.percentHeight;
+    }
+    if (text.turnover) {
+        top += 3;
+        shadowed(label.turnoverLine, QRectF(r.left(), top, r.width(), label.turnoverHeight), turnoverText,
+            label.turnoverFont, faded(Qt::white, 0.72));
+    }
+}
+
 void DeskTreemap::paint(QPainter *painter)
 {
     const DeskPalette &palette = m_dark ? DeskPalette::dark() : DeskPalette::light();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
-
-    const QFont percentFont = deskTileFont(11, 600);
-    const QFont turnoverFont = deskTileFont(11, 500);
-    const QFont nameFont = deskTileFont(12, 600);
-    const QFontMetricsF percentMetrics(percentFont);
-    const QFontMetricsF turnoverMetrics(turnoverFont);
-    const QFontMetricsF nameMetrics(nameFont);
-    for (qsizetype g = 0; g < m_layout.groups.size(); ++g) {
-        const DeskTreemapLayout::Group &group = m_layout.groups.at(g);
-        if (group.label.isEmpty())
-            continue;
-        const double percent = std::round(group.percent * 100) / 100;
-        const QString percentText = DeskFormat::percent(percent);
-        const QString turnoverText = DeskFormat::compact(group.turnover);
-        const double percentWidth = percentMetrics.horizontalAdvance(percentText);
-        const double turnoverWidth = turnoverMetrics.horizontalAdvance(turnoverText);
-        const DeskHeaderFit fit = deskHeaderFit(
-            group.label.width(), nameMetrics.horizontalAdvance(group.sector), percentWidth, turnoverWidth);
-        const QRectF strip = group.label.adjusted(3, -1.5, -3, -1.5);
-        double right = strip.right();
-        if (fit.percent) {
-            painter->setFont(percentFont);
-            painter->setPen(changeColour(palette, percent));
-            painter->drawText(QRectF(right - percentWidth, strip.top(), percentWidth, strip.height()),
-                Qt::AlignRight | Qt::AlignVCenter, percentText);
-            right -= percentWidth + 8;
-        }
-        if (fit.turnover) {
-            painter->setFont(turnoverFont);
-            painter->setPen(palette.textMuted);
-            painter->drawText(QRectF(right - turnoverWidth, strip.top(), turnoverWidth, strip.height()),
-                Qt::AlignRight | Qt::AlignVCenter, turnoverText);
-        }
-        const QColor nameColour = m_hoveredHeader == int(g) ? QColor::fromRgba(palette.isDark ? 0xFF009E72 : 0xFF007A58)
-                                                            : faded(palette.text, 0.85);
-        painter->setFont(nameFont);
-        painter->setPen(nameColour);
-        painter->drawText(QRectF(strip.left(), strip.top(), fit.nameRoom, strip.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, nameMetrics.elidedText(group.sector, Qt::ElideRight, fit.nameRoom));
-    }
-
+    paintHeaders(*painter, palette);
+    m_tileLabels.resize(std::size_t(m_layout.tiles.size()));
     for (qsizetype t = 0; t < m_layout.tiles.size(); ++t) {
-        const DeskTreemapLayout::Tile &entry = m_layout.tiles.at(t);
-        const QRectF &r = entry.rect;
-        if (!(r.width() >= 1) || !(r.height() >= 1))
-            continue;
-        QColor fill = HeatmapColors::forPercent(entry.tile.percent);
-        if (m_hovered == int(t))
-            fill = towardWhite(fill, 0.14);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(fill);
-        const double radius = deskTileRadius(r);
-        painter->drawRoundedRect(r, radius, radius);
-
-        const QString percentText = DeskFormat::percent(entry.tile.percent);
-        const QString turnoverText = DeskFormat::compact(entry.tile.turnover);
-        const DeskTileText text = deskTileText(r, entry.tile.symbol, percentText, turnoverText, measured);
-        if (text.symbolSize <= 0)
-            continue;
-        const QFont symbolFont = deskTileFont(text.symbolSize, 700);
-        const QFont tilePercentFont = deskTileFont(std::max(text.symbolSize * 0.7, 8.0), 600);
-        const QFont tileTurnoverFont = deskTileFont(std::max(text.symbolSize * 0.56, 8.0), 500);
-        const double symbolHeight = QFontMetricsF(symbolFont).height();
-        const double percentHeight = text.percent ? QFontMetricsF(tilePercentFont).height() : 0;
-        const double turnoverHeight = text.turnover ? QFontMetricsF(tileTurnoverFont).height() : 0;
-        const double block
-            = symbolHeight + (text.percent ? 1 + percentHeight : 0) + (text.turnover ? 3 + turnoverHeight : 0);
-        double top = r.top() + (r.height() - block) / 2;
-        painter->setFont(symbolFont);
-        shadowedText(*painter, QRectF(r.left(), top, r.width(), symbolHeight), entry.tile.symbol, Qt::white);
-        top += symbolHeight;
-        if (text.percent) {
-            top += 1;
-            painter->setFont(tilePercentFont);
-            shadowedText(*painter, QRectF(r.left(), top, r.width(), percentHeight), percentText, faded(Qt::white, 0.9));
-            top += percentHeight;
-        }
-        if (text.turnover) {
-            top += 3;
-            painter->setFont(tileTurnoverFont);
-            shadowedText(
-                *painter, QRectF(r.left(), top, r.width(), turnoverHeight), turnoverText, faded(Qt::white, 0.72));
-        }
+        const QRectF &r = m_layout.tiles.at(t).rect;
+        if (r.width() >= 1 && r.height() >= 1)
+            paintTile(*painter, t);
     }
 
     // The ring shows even around a tile too small to paint.

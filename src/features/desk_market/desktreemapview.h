@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "features/desk_market/deskkeptline.h"
 #include "features/desk_market/desktreemap.h"
 
 Q_MOC_INCLUDE("features/market_heatmap/deskmarketheatmap.h")
@@ -14,6 +16,7 @@ Q_MOC_INCLUDE("features/market_heatmap/deskmarketheatmap.h")
 namespace tessaron {
 
 class DeskMarketHeatmapModel;
+class DeskPalette;
 
 // The size of one line of text at a pixel size and weight.
 using DeskTextMeasure = std::function<QSizeF(const QString &text, double size, int weight)>;
@@ -107,6 +110,40 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // What a tile writes, kept between frames: fitted again only when its
+    // size or texts change, each line shaped again only when it changes.
+    struct TileLabel {
+        QSizeF size;
+        QString symbol;
+        QString percent;
+        QString turnover;
+        DeskTileText fit;
+        QFont symbolFont;
+        QFont percentFont;
+        QFont turnoverFont;
+        double symbolHeight = 0;
+        double percentHeight = 0;
+        double turnoverHeight = 0;
+        DeskKeptLine symbolLine;
+        DeskKeptLine percentLine;
+        DeskKeptLine turnoverLine;
+    };
+    // A sector header's texts, their widths and the name as it fits.
+    struct HeaderLabel {
+        QString percent;
+        QString turnover;
+        QString sector;
+        double percentWidth = 0;
+        double turnoverWidth = 0;
+        double nameWidth = 0;
+        double nameRoom = -1;
+        QString name;
+        DeskKeptLine percentLine;
+        DeskKeptLine turnoverLine;
+        DeskKeptLine nameLine;
+    };
+    void paintHeaders(QPainter &painter, const DeskPalette &palette);
+    void paintTile(QPainter &painter, qsizetype index);
     void readModel();
     void relayout();
 
@@ -119,6 +156,8 @@ private:
     std::optional<int> m_hovered;
     std::optional<int> m_hoveredHeader;
     std::optional<QPointF> m_pointer;
+    std::vector<TileLabel> m_tileLabels;
+    std::vector<HeaderLabel> m_headerLabels;
 };
 
 } // namespace tessaron

@@ -202,40 +202,51 @@ void DeskLiveMarketModel::recompute()
     m_status = livemarket::statusOf(state);
     relayout();
 
-    const QList<StockModel> stocks = desklive::rows(m_liveStocks->value(), m_own, m_query);
-    QList<DeskStockRow> rows;
-    rows.reserve(stocks.size());
-    for (const StockModel &stock : stocks)
-        rows.append(DeskStockRow::of(stock));
-    m_rows.setRows(std::move(rows));
-    m_title = desklive::title(state.isLoading() || m_status == QLatin1String("initial"), int(stocks.size()));
+    const QList<StockModel> &ordered = m_liveStocks->value();
+    if (!ordered.isSharedWith(m_rowsFrom) || m_own != m_rowsOwn || m_query != m_rowsQuery) {
+        m_rowsFrom = ordered;
+        m_rowsOwn = m_own;
+        m_rowsQuery = m_query;
+        const QList<StockModel> stocks = desklive::rows(ordered, m_own, m_query);
+        QList<DeskStockRow> rows;
+        rows.reserve(stocks.size());
+        for (const StockModel &stock : stocks)
+            rows.append(DeskStockRow::of(stock));
+        m_rows.setRows(std::move(rows));
+        m_rowCount = int(stocks.size());
+    }
+    m_title = desklive::title(state.isLoading() || m_status == QLatin1String("initial"), m_rowCount);
 
     const QString &chosen = m_filter->sector();
     const bool all = chosen.isEmpty() || chosen == QLatin1String(SectorFilter::All);
     m_caption = all ? QString() : deskSectorName(chosen);
 
     const QList<StockModel> everyStock = m_stocks->stocks();
-    const MarketBreadth breadth = MarketBreadth::of(everyStock);
-    m_breadth
-        = {breadth.advanced, breadth.declined, breadth.unchanged, breadth.positiveCircuit, breadth.negativeCircuit};
-    m_stockCount = int(everyStock.size());
-
     const QStringList names = m_availableSectors->value();
-    m_sectors.clear();
-    for (const QString &name : names) {
-        const bool isAll = name == QLatin1String(SectorFilter::All);
-        int count = 0;
-        if (isAll) {
-            count = int(everyStock.size());
-        } else {
-            for (const StockModel &stock : everyStock)
-                count += stock.sectorName == name ? 1 : 0;
+    if (!everyStock.isSharedWith(m_countedFrom) || !names.isSharedWith(m_sectorsFrom) || chosen != m_sectorsChosen) {
+        m_countedFrom = everyStock;
+        m_sectorsFrom = names;
+        m_sectorsChosen = chosen;
+        const MarketBreadth breadth = MarketBreadth::of(everyStock);
+        m_breadth
+            = {breadth.advanced, breadth.declined, breadth.unchanged, breadth.positiveCircuit, breadth.negativeCircuit};
+        m_stockCount = int(everyStock.size());
+        m_sectors.clear();
+        for (const QString &name : names) {
+            const bool isAll = name == QLatin1String(SectorFilter::All);
+            int count = 0;
+            if (isAll) {
+                count = int(everyStock.size());
+            } else {
+                for (const StockModel &stock : everyStock)
+                    count += stock.sectorName == name ? 1 : 0;
+            }
+            m_sectors.append(QVariantMap {{QStringLiteral("value"), name},
+                {QStringLiteral("label"), isAll ? QStringLiteral("All sectors") : deskSectorName(name)},
+                {QStringLiteral("count"), count > 0 ? QVariant(count) : QVariant()}});
         }
-        m_sectors.append(QVariantMap {{QStringLiteral("value"), name},
-            {QStringLiteral("label"), isAll ? QStringLiteral("All sectors") : deskSectorName(name)},
-            {QStringLiteral("count"), count > 0 ? QVariant(count) : QVariant()}});
+        m_shownSector = names.contains(chosen) ? chosen : QString::fromLatin1(SectorFilter::All);
     }
-    m_shownSector = names.contains(chosen) ? chosen : QString::fromLatin1(SectorFilter::All);
     // A snapshot that moves prices only reaches the rows: the header, the
     // columns and the side pane are not bound again.
     if (shown() != before)

@@ -149,6 +149,16 @@ private:
     int m_stockCount = 0;
     QVariantList m_sectors;
     QString m_shownSector;
+    // The inputs the rows and the counts were last worked out from: a
+    // snapshot signals this page twice (the stocks, then their live order),
+    // and the second finds them unchanged.
+    QList<StockModel> m_rowsFrom;
+    desklive::OwnSort m_rowsOwn;
+    QString m_rowsQuery;
+    int m_rowCount = 0;
+    QList<StockModel> m_countedFrom;
+    QStringList m_sectorsFrom;
+    QString m_sectorsChosen;
 };
 
 } // namespace tessaron

@@ -1,5 +1,7 @@
+#include "features/desk_market/deskkeptline.h"
 #include "features/desk_market/desktreemapview.h"
 
+#include <QFont>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -92,6 +94,53 @@ TEST(DeskTreemapText, HeaderKeepsWhatFits)
     };
     for (const Case &c : cases)
         EXPECT_EQ(deskHeaderFit(c.width, c.nameWidth, c.percentWidth, c.turnoverWidth), c.expected) << c.name;
+}
+
+// A kept line draws the pixels of drawText, for each alignment the canvas
+// uses, a box it overflows (clipped) and fractional boxes; drawn again it
+// reuses its layout, and a new text or font is laid out anew.
+TEST(DeskKeptLine, DrawsThePixelsOfDrawText)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        int pixelSize;
+        int weight;
+        QRectF box;
+        int flags;
+    };
+    const QList<Case> cases {
+        {"centred in a fractional box", "NABIL", 17, 700, {10.3, 20.6, 80.4, 21.2}, Qt::AlignCenter},
+        {"right, vertically centred", "+1.25%", 11, 600, {5.5, 5.25, 120, 19}, Qt::AlignRight | Qt::AlignVCenter},
+        {"left, vertically centred", "Commercial Banks", 12, 600, {3, 40.5, 150, 19}, Qt::AlignLeft | Qt::AlignVCenter},
+        {"overflowing box: clipped", "Manufacturing And Processing", 12, 600, {3, 60.2, 40.7, 9.5},
+            Qt::AlignLeft | Qt::AlignVCenter},
+        {"a shadow half a pixel down", "HDL", 9, 700, {30.25, 80.5, 25.5, 11.3}, Qt::AlignCenter},
+    };
+    const auto picture = [](const auto &paint) {
+        QImage image(220, 110, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setPen(QColor(20, 200, 90));
+        paint(painter);
+        painter.end();
+        return image;
+    };
+    DeskKeptLine line;
+    for (const Case &c : cases) {
+        QFont font;
+        font.setPixelSize(c.pixelSize);
+        font.setWeight(QFont::Weight(c.weight));
+        const QImage expected = picture([&](QPainter &p) {
+            p.setFont(font);
+            p.drawText(c.box, c.flags, c.text);
+        });
+        for (int pass = 0; pass < 2; ++pass)
+            EXPECT_EQ(picture([&](QPainter &p) { line.draw(p, c.box, c.flags, c.text, font); }), expected)
+                << c.name << ", pass " << pass;
+    }
 }
 
 // A tile hides the header behind it; leaving clears both; a new, smaller
