@@ -3,11 +3,13 @@ import QtTest
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.DeskMarket
 import Tessaron.StockDetail
 import Tessaron.KitTesting
 
 // The pieces the desktop stock tabs share: placeholders, the stats strip,
-// the key-value grid, the proportion bar, the chip and the dividend columns.
+// the key-value grid, the proportion bar, the chip, the dividend columns and
+// the figure cells made in C++.
 TestCase {
     id: testCase
     name: "DeskStockParts"
@@ -246,6 +248,67 @@ TestCase {
                 DeskLoadingMoreBar { width: parent.width }
                 DeskTableSkeleton { width: parent.width; height: 200; columns: 5 }
             }
+        }
+    }
+
+
+    // The same figures twice: DeskNum cells beside the C++ ones, in a table
+    // whose rows are reused as the list scrolls.
+    Component {
+        id: figureTable
+        DeskTable {
+            id: table
+            width: 400
+            height: 200
+            rowHeight: 40
+            model: ListModel {
+                ListElement { figure: "20,000" }
+                ListElement { figure: "1.01 Cr" }
+                ListElement { figure: "12,345,678,901.25" }
+                ListElement { figure: "-" }
+            }
+            readonly property appTextStyle strong: DeskText.number.size(13).weight(600).color(DeskPalette.gain)
+            // Both between others, so that both have the same insets.
+            columns: [edgeColumn, qmlColumn, madeColumn, edgeColumn]
+            DeskColumn { id: edgeColumn; label: ""; width: 40 }
+            DeskColumn {
+                id: qmlColumn
+                label: "DeskNum"; width: 90; numeric: true
+                cell: Component {
+                    DeskNum { objectName: "qmlFigure"; required property var row; strong: true; color: DeskPalette.gain; text: row.figure }
+                }
+            }
+            DeskColumn {
+                id: madeColumn
+                label: "Made"; width: 90; numeric: true; cellFills: true
+                cell: Component { DeskNum { required property var row; text: row.figure } }
+                cellMaker: DeskTextCellMaker { role: "figure"; style: table.strong }
+            }
+        }
+    }
+
+    function test_figureCellsDrawAsDeskNumInBothThemes() {
+        for (const mode of [lightMode, darkMode]) {
+            const table = createTemporaryObject(figureTable, testCase)
+            waitForRendering(table)
+            const drawn = named(table, "qmlFigure")
+            const made = named(table, "deskTextCell")
+            compare(made.length, 4)
+            compare(drawn.length, 4)
+            for (let i = 0; i < 4; ++i) {
+                compare(made[i].text, table.model.get(i).figure)
+                compare(made[i].width, drawn[i].width)
+                compare(made[i].height, drawn[i].height)
+                compare(made[i].y, drawn[i].y)
+                verify(grabImage(made[i]).equals(grabImage(drawn[i])), "row " + i + " draws alike")
+            }
+            // A theme switch restyles the cells made already.
+            theme.value.setThemeMode(mode === lightMode ? darkMode : lightMode)
+            waitForRendering(table)
+            for (let i = 0; i < 4; ++i)
+                verify(grabImage(made[i]).equals(grabImage(drawn[i])), "row " + i + " after the switch")
+            table.model.setProperty(0, "figure", "19,500")
+            compare(made[0].text, "19,500", "a changed row shows its new text")
         }
     }
 
