@@ -1,5 +1,6 @@
 #include "features/stock_detail/desktextcell.h"
 
+#include "kits/desk/deskformat.h"
 #include "kits/desk/deskrowmember.h"
 
 #include <QFont>
@@ -89,6 +90,14 @@ void DeskTextCellMaker::setStyle(const AppTextStyle &style)
     Q_EMIT lookChanged();
 }
 
+void DeskTextCellMaker::setPlaceholderColor(const QColor &color)
+{
+    if (m_placeholderColor == color)
+        return;
+    m_placeholderColor = color;
+    Q_EMIT lookChanged();
+}
+
 QQuickItem *DeskTextCellMaker::make(DeskColumn *, QQuickItem *parent, const QVariant &row, qreal x, qreal width) const
 {
     TextPart *part = TextPart::of(qmlEngine(this));
@@ -150,7 +159,13 @@ void DeskTextCell::showRow()
 {
     if (!m_maker)
         return;
-    TextPart::properties().text.write(m_text, deskRowMember(m_row, m_maker->role()).toString());
+    const auto &p = TextPart::properties();
+    const QString text = deskRowMember(m_row, m_maker->role()).toString();
+    p.text.write(m_text, text);
+    if (m_maker->placeholderColor().isValid()) {
+        const bool placeholder = text == DeskFormat::placeholder;
+        p.color.write(m_text, placeholder ? m_maker->placeholderColor() : m_maker->style().textColor());
+    }
 }
 
 // AppText's look: the style's font and colour, its line height in the

@@ -3,6 +3,7 @@
 #include "core/theme/apptextstyle.h"
 #include "kits/desk/deskcellmaker.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -47,7 +48,8 @@ private:
 // Makes a column's one-line text cells in C++: the row's `role` (a text it
 // holds, already formatted) in `style`, right-aligned, cut with an ellipsis,
 // as DeskNum draws it, without a QML cell and its bindings for every row. The
-// style names its colour. The column fills its cells (cellFills) and still
+// style names its colour; a placeholderColor, when set, colours the "-" of a
+// row without the figure. The column fills its cells (cellFills) and still
 // names a `cell`, which only a table without the maker would make.
 //   DeskColumn { cellFills: true; cell: numCell
 //                cellMaker: DeskTextCellMaker { role: "qtyText"; style: DeskText.number.color(tint) } }
@@ -56,6 +58,7 @@ class DeskTextCellMaker : public DeskCellMaker {
     QML_ELEMENT
     Q_PROPERTY(QString role READ role WRITE setRole NOTIFY lookChanged)
     Q_PROPERTY(tessaron::AppTextStyle style READ style WRITE setStyle NOTIFY lookChanged)
+    Q_PROPERTY(QColor placeholderColor READ placeholderColor WRITE setPlaceholderColor NOTIFY lookChanged)
 
 public:
     using DeskCellMaker::DeskCellMaker;
@@ -64,6 +67,8 @@ public:
     void setRole(const QString &role);
     const AppTextStyle &style() const { return m_style; }
     void setStyle(const AppTextStyle &style);
+    const QColor &placeholderColor() const { return m_placeholderColor; }
+    void setPlaceholderColor(const QColor &color);
 
     QQuickItem *make(DeskColumn *column, QQuickItem *parent, const QVariant &row, qreal x, qreal width) const override;
 
@@ -74,6 +79,7 @@ Q_SIGNALS:
 private:
     QString m_role;
     AppTextStyle m_style;
+    QColor m_placeholderColor;
 };
 
 } // namespace tessaron

@@ -252,8 +252,8 @@ TestCase {
     }
 
 
-    // The same figures twice: DeskNum cells beside the C++ ones, in a table
-    // whose rows are reused as the list scrolls.
+    // The same figures twice, DeskNum cells beside the C++ ones; the row
+    // without a figure shows its "-" muted.
     Component {
         id: figureTable
         DeskTable {
@@ -275,14 +275,20 @@ TestCase {
                 id: qmlColumn
                 label: "DeskNum"; width: 90; numeric: true
                 cell: Component {
-                    DeskNum { objectName: "qmlFigure"; required property var row; strong: true; color: DeskPalette.gain; text: row.figure }
+                    DeskNum {
+                        objectName: "qmlFigure"
+                        required property var row
+                        strong: true
+                        color: row.figure === "-" ? DeskPalette.textMuted : DeskPalette.gain
+                        text: row.figure
+                    }
                 }
             }
             DeskColumn {
                 id: madeColumn
                 label: "Made"; width: 90; numeric: true; cellFills: true
                 cell: Component { DeskNum { required property var row; text: row.figure } }
-                cellMaker: DeskTextCellMaker { role: "figure"; style: table.strong }
+                cellMaker: DeskTextCellMaker { role: "figure"; style: table.strong; placeholderColor: DeskPalette.textMuted }
             }
         }
     }

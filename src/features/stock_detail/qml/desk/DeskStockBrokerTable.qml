@@ -161,6 +161,12 @@ DeskTradesFrame {
         id: shareColumn
         label: "Share"; width: 58; numeric: true; sortRole: "share"
         tooltip: card.shareTips[card.flow]
+        cellFills: true
+        cellMaker: DeskTextCellMaker {
+            role: "shareText"
+            style: card.figureStyle
+            placeholderColor: DeskPalette.textMuted
+        }
         cell: Component {
             DeskNum {
                 required property var row
