@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as T
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
@@ -163,6 +164,24 @@ TestCase {
         grid.width = 0
         grid.entries = []
         compare(grid.height, 0)
+    }
+
+    // Only a line with a tooltip watches the pointer, and shows it on hover.
+    function test_keyValueTooltipShowsOnHover() {
+        const grid = createTemporaryObject(gridComponent, testCase, { width: 400 })
+        const cells = named(grid, "deskKvCell")
+        const tipped = cells[8]
+        compare(tipped.entry.tooltip, "Turnover / shares traded")
+        const tip = tipped.children[tipped.children.length - 1].item
+        verify(tip !== null)
+        verify(cells[0].children[cells[0].children.length - 1].item === null, "a plain line has none")
+        // The one shared tooltip of the window.
+        const shown = T.ToolTip.toolTip
+        mouseMove(tipped, tipped.width / 2, tipped.height / 2)
+        tryCompare(shown, "visible", true, 2000)
+        compare(shown.text, "Turnover / shares traded")
+        mouseMove(grid, 1, grid.height + 20)
+        tryCompare(shown, "visible", false, 2000)
     }
 
     ListModel {
