@@ -43,7 +43,8 @@ bool DeskBrokerRow::operator==(const DeskBrokerRow &o) const
 {
     return key == o.key && rank == o.rank && brokerId == o.brokerId && sameKey(idKey, o.idKey) && name == o.name
         && shortName == o.shortName && qty == o.qty && amount == o.amount && avgRate == o.avgRate
-        && sameKey(share, o.share) && shareText == o.shareText;
+        && sameKey(share, o.share) && shareText == o.shareText && qtyText == o.qtyText && amountText == o.amountText
+        && avgRateText == o.avgRateText;
 }
 
 namespace deskstockbrokers {
@@ -144,6 +145,9 @@ QList<DeskBrokerRow> rows(const QList<BrokerStockEntry> &entries, int flow)
         const std::optional<int> share = brokerflow::shareOfList(entry, flowOf(flow), entries);
         row.share = share ? double(*share) : noKey;
         row.shareText = share ? QString::number(*share) + QLatin1Char('%') : DeskFormat::placeholder;
+        row.qtyText = DeskFormat::whole(row.qty);
+        row.amountText = DeskFormat::compact(row.amount);
+        row.avgRateText = DeskFormat::price(row.avgRate);
         result.append(row);
     }
     return result;

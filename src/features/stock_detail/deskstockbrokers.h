@@ -33,6 +33,9 @@ struct DeskBrokerRow {
     Q_PROPERTY(double avgRate MEMBER avgRate)
     Q_PROPERTY(double share MEMBER share)
     Q_PROPERTY(QString shareText MEMBER shareText)
+    Q_PROPERTY(QString qtyText MEMBER qtyText)
+    Q_PROPERTY(QString amountText MEMBER amountText)
+    Q_PROPERTY(QString avgRateText MEMBER avgRateText)
 public:
     QString key;
     int rank = 0;
@@ -45,6 +48,10 @@ public:
     double avgRate = 0;
     double share = 0;
     QString shareText; // "12%" or "-"
+    // The figures as the table shows them: "20,000", "1.01 Cr", "505.00".
+    QString qtyText;
+    QString amountText;
+    QString avgRateText;
 
     bool operator==(const DeskBrokerRow &) const;
 };

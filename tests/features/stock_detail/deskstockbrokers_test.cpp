@@ -101,3 +101,17 @@ TEST(DeskStockBrokers, TableRowsRankAndShare)
     EXPECT_TRUE(std::isnan(shown[2].share));
     EXPECT_EQ(rows({entry("1", "Only", 50)}, buy)[0].shareText, QStringLiteral("-")) << "a list of one";
 }
+
+// The table's C++ cells show these texts as they stand.
+TEST(DeskStockBrokers, TableRowsCarryTheirFiguresAsShown)
+{
+    BrokerStockEntry big = entry("58", "Big Securities", 1'234'567, 0, 123'456'789);
+    big.avgRate = 505.5;
+    const DeskBrokerRow row = rows({big}, buy)[0];
+    EXPECT_EQ(row.qtyText, QStringLiteral("12,34,567"));
+    EXPECT_EQ(row.amountText, QStringLiteral("12.35 Cr"));
+    EXPECT_EQ(row.avgRateText, QStringLiteral("505.50"));
+    const DeskBrokerRow none = rows({entry("7", "None")}, sell)[0];
+    EXPECT_EQ(none.qtyText, QStringLiteral("0"));
+    EXPECT_EQ(none.amountText, QStringLiteral("0"));
+}

@@ -1,13 +1,16 @@
 import QtQuick
+import QtQuick.Controls as T
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.DeskMarket
 import Tessaron.StockDetail
 import Tessaron.KitTesting
 
 // The pieces the desktop stock tabs share: placeholders, the stats strip,
-// the key-value grid, the proportion bar, the chip and the dividend columns.
+// the key-value grid, the proportion bar, the chip, the dividend columns and
+// the figure cells made in C++.
 TestCase {
     id: testCase
     name: "DeskStockParts"
@@ -163,6 +166,24 @@ TestCase {
         compare(grid.height, 0)
     }
 
+    // Only a line with a tooltip watches the pointer, and shows it on hover.
+    function test_keyValueTooltipShowsOnHover() {
+        const grid = createTemporaryObject(gridComponent, testCase, { width: 400 })
+        const cells = named(grid, "deskKvCell")
+        const tipped = cells[8]
+        compare(tipped.entry.tooltip, "Turnover / shares traded")
+        const tip = tipped.children[tipped.children.length - 1].item
+        verify(tip !== null)
+        verify(cells[0].children[cells[0].children.length - 1].item === null, "a plain line has none")
+        // The one shared tooltip of the window.
+        const shown = T.ToolTip.toolTip
+        mouseMove(tipped, tipped.width / 2, tipped.height / 2)
+        tryCompare(shown, "visible", true, 2000)
+        compare(shown.text, "Turnover / shares traded")
+        mouseMove(grid, 1, grid.height + 20)
+        tryCompare(shown, "visible", false, 2000)
+    }
+
     ListModel {
         id: dividendRows
         ListElement { fiscalYearAd: "2023/24"; fiscalYearBs: "2080/81"; bonusPct: 10; cashPct: 5.26; totalDividendPct: 15.26; bookClosureDateAd: "2024-07-15" }
@@ -246,6 +267,73 @@ TestCase {
                 DeskLoadingMoreBar { width: parent.width }
                 DeskTableSkeleton { width: parent.width; height: 200; columns: 5 }
             }
+        }
+    }
+
+
+    // The same figures twice, DeskNum cells beside the C++ ones; the row
+    // without a figure shows its "-" muted.
+    Component {
+        id: figureTable
+        DeskTable {
+            id: table
+            width: 400
+            height: 200
+            rowHeight: 40
+            model: ListModel {
+                ListElement { figure: "20,000" }
+                ListElement { figure: "1.01 Cr" }
+                ListElement { figure: "12,345,678,901.25" }
+                ListElement { figure: "-" }
+            }
+            readonly property appTextStyle strong: DeskText.number.size(13).weight(600).color(DeskPalette.gain)
+            // Both between others, so that both have the same insets.
+            columns: [edgeColumn, qmlColumn, madeColumn, edgeColumn]
+            DeskColumn { id: edgeColumn; label: ""; width: 40 }
+            DeskColumn {
+                id: qmlColumn
+                label: "DeskNum"; width: 90; numeric: true
+                cell: Component {
+                    DeskNum {
+                        objectName: "qmlFigure"
+                        required property var row
+                        strong: true
+                        color: row.figure === "-" ? DeskPalette.textMuted : DeskPalette.gain
+                        text: row.figure
+                    }
+                }
+            }
+            DeskColumn {
+                id: madeColumn
+                label: "Made"; width: 90; numeric: true; cellFills: true
+                cell: Component { DeskNum { required property var row; text: row.figure } }
+                cellMaker: DeskTextCellMaker { role: "figure"; style: table.strong; placeholderColor: DeskPalette.textMuted }
+            }
+        }
+    }
+
+    function test_figureCellsDrawAsDeskNumInBothThemes() {
+        for (const mode of [lightMode, darkMode]) {
+            const table = createTemporaryObject(figureTable, testCase)
+            waitForRendering(table)
+            const drawn = named(table, "qmlFigure")
+            const made = named(table, "deskTextCell")
+            compare(made.length, 4)
+            compare(drawn.length, 4)
+            for (let i = 0; i < 4; ++i) {
+                compare(made[i].text, table.model.get(i).figure)
+                compare(made[i].width, drawn[i].width)
+                compare(made[i].height, drawn[i].height)
+                compare(made[i].y, drawn[i].y)
+                verify(grabImage(made[i]).equals(grabImage(drawn[i])), "row " + i + " draws alike")
+            }
+            // A theme switch restyles the cells made already.
+            theme.value.setThemeMode(mode === lightMode ? darkMode : lightMode)
+            waitForRendering(table)
+            for (let i = 0; i < 4; ++i)
+                verify(grabImage(made[i]).equals(grabImage(drawn[i])), "row " + i + " after the switch")
+            table.model.setProperty(0, "figure", "19,500")
+            compare(made[0].text, "19,500", "a changed row shows its new text")
         }
     }
 

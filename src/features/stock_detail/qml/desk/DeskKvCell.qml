@@ -41,7 +41,8 @@ Item {
         anchors.right: value.left
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        name: visible ? cell.entry.icon : "circle"
+        // No glyph to lay out for the many lines without an icon.
+        name: visible ? cell.entry.icon : ""
         size: 12
         color: cell.iconColor ? cell.iconColor : DeskPalette.textMuted
     }
@@ -55,7 +56,14 @@ Item {
         maximumLineCount: 1
     }
 
-    HoverHandler { id: hover; enabled: cell.hasTooltip }
-    ToolTip.text: hasTooltip ? entry.tooltip : ""
-    ToolTip.visible: hasTooltip && hover.hovered
+    // Few lines have a tooltip: the others make no pointer watch for one.
+    Loader {
+        anchors.fill: parent
+        active: cell.hasTooltip
+        sourceComponent: Item {
+            HoverHandler { id: hover }
+            ToolTip.text: cell.entry ? cell.entry.tooltip : ""
+            ToolTip.visible: hover.hovered
+        }
+    }
 }

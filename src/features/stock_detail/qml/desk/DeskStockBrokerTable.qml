@@ -4,6 +4,7 @@ import Tessaron.Desk
 import Tessaron.DeskMarket
 import Tessaron.BrokerFlow
 import Tessaron.StockDetail
+import Tessaron.Theme
 
 // One top-broker list of the brokers tab: a header bar with its count, then
 // the brokers in the analysis's order until a header sorts them.
@@ -29,6 +30,8 @@ DeskTradesFrame {
     readonly property var shareTips: ["Share of the buying on this list", "Share of the holding on this list",
         "Share of the selling on this list"]
     readonly property alias list: brokers
+    // DeskNum's small figures.
+    readonly property appTextStyle figureStyle: DeskText.numberSmall.size(12.5).color(DeskPalette.textSecondary)
 
     DeskStockBrokerList { id: brokers; analysis: card.analysis; flow: card.flow }
 
@@ -131,22 +134,39 @@ DeskTradesFrame {
     DeskColumn {
         id: sharesColumn
         label: card.flow === BrokerFlows.Holding ? "Net shares" : "Shares"; width: 84; numeric: true; sortRole: "qty"
-        cell: Component { DeskNum { required property var row; strong: true; color: card.tint; text: DeskFormat.whole(row.qty) } }
+        cellFills: true
+        cell: Component { DeskNum { required property var row; strong: true; color: card.tint; text: row.qtyText } }
+        // The figures' cells are made in C++, as DeskNum draws them: a table
+        // makes a screenful of rows at once.
+        cellMaker: DeskTextCellMaker {
+            role: "qtyText"
+            style: DeskText.number.size(13).weight(600).color(card.tint)
+        }
     }
     DeskColumn {
         id: amountColumn
         label: card.flow === BrokerFlows.Holding ? "Net amount" : "Amount"; width: 88; numeric: true; sortRole: "amount"
-        cell: Component { DeskNum { required property var row; text: DeskFormat.compact(row.amount) } }
+        cellFills: true
+        cell: Component { DeskNum { required property var row; text: row.amountText } }
+        cellMaker: DeskTextCellMaker { role: "amountText"; style: card.figureStyle }
     }
     DeskColumn {
         id: rateColumn
         label: "Avg rate"; width: 80; numeric: true; sortRole: "avgRate"
-        cell: Component { DeskNum { required property var row; text: DeskFormat.price(row.avgRate) } }
+        cellFills: true
+        cell: Component { DeskNum { required property var row; text: row.avgRateText } }
+        cellMaker: DeskTextCellMaker { role: "avgRateText"; style: card.figureStyle }
     }
     DeskColumn {
         id: shareColumn
         label: "Share"; width: 58; numeric: true; sortRole: "share"
         tooltip: card.shareTips[card.flow]
+        cellFills: true
+        cellMaker: DeskTextCellMaker {
+            role: "shareText"
+            style: card.figureStyle
+            placeholderColor: DeskPalette.textMuted
+        }
         cell: Component {
             DeskNum {
                 required property var row

@@ -1,0 +1,198 @@
+#include "features/stock_detail/desktextcell.h"
+
+#include "kits/desk/deskformat.h"
+#include "kits/desk/deskrowmember.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlInfo>
+
+namespace tessaron {
+
+namespace {
+
+// The plain Text each cell shows, one component per engine, with the
+// properties the cells write.
+class TextPart : public QQmlComponent {
+public:
+    explicit TextPart(QQmlEngine *engine) : QQmlComponent(engine, engine)
+    {
+        setObjectName(QStringLiteral("deskTextCellPart"));
+        setData(
+            "import QtQuick\nText {}", QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/StockDetail/DeskTextCellPart.qml")));
+        if (isError())
+            qWarning() << "a table's text cell does not load:" << errorString();
+    }
+
+    static TextPart *of(QQmlEngine *engine)
+    {
+        if (!engine)
+            return nullptr;
+        auto *part = engine->findChild<TextPart *>(QStringLiteral("deskTextCellPart"), Qt::FindDirectChildrenOnly);
+        return part ? part : new TextPart(engine);
+    }
+
+    struct Properties {
+        bool ready = false;
+        QMetaProperty text, font, color, elide, maximumLineCount, lineHeight, lineHeightMode, horizontalAlignment,
+            verticalAlignment, textFormat;
+        void read(const QMetaObject *meta)
+        {
+            const auto p = [meta](const char *name) { return meta->property(meta->indexOfProperty(name)); };
+            text = p("text");
+            font = p("font");
+            color = p("color");
+            elide = p("elide");
+            maximumLineCount = p("maximumLineCount");
+            lineHeight = p("lineHeight");
+            lineHeightMode = p("lineHeightMode");
+            horizontalAlignment = p("horizontalAlignment");
+            verticalAlignment = p("verticalAlignment");
+            textFormat = p("textFormat");
+            ready = true;
+        }
+    };
+
+    static Properties &properties()
+    {
+        static Properties p;
+        return p;
+    }
+};
+
+// Text's enums, as its QML names them.
+constexpr int alignRight = Qt::AlignRight;
+constexpr int alignVCenter = Qt::AlignVCenter;
+constexpr int elideRight = Qt::ElideRight;
+constexpr int plainText = Qt::PlainText;
+constexpr int proportionalHeight = 0;
+constexpr int fixedHeight = 1;
+
+} // namespace
+
+void DeskTextCellMaker::setRole(const QString &role)
+{
+    if (m_role == role)
+        return;
+    m_role = role;
+    Q_EMIT lookChanged();
+}
+
+void DeskTextCellMaker::setStyle(const AppTextStyle &style)
+{
+    if (m_style == style)
+        return;
+    m_style = style;
+    Q_EMIT lookChanged();
+}
+
+void DeskTextCellMaker::setPlaceholderColor(const QColor &color)
+{
+    if (m_placeholderColor == color)
+        return;
+    m_placeholderColor = color;
+    Q_EMIT lookChanged();
+}
+
+QQuickItem *DeskTextCellMaker::make(DeskColumn *, QQuickItem *parent, const QVariant &row, qreal x, qreal width) const
+{
+    TextPart *part = TextPart::of(qmlEngine(this));
+    if (!part || !part->isReady())
+        return nullptr;
+    QObject *object = part->beginCreate(part->engine()->rootContext());
+    auto *text = qobject_cast<QQuickItem *>(object);
+    if (!text) {
+        delete object;
+        return nullptr;
+    }
+    auto &p = TextPart::properties();
+    if (!p.ready)
+        p.read(text->metaObject());
+    auto *cell = new DeskTextCell(this, text, parent);
+    cell->setX(x);
+    cell->setWidth(width);
+    text->setWidth(width);
+    p.verticalAlignment.write(text, alignVCenter);
+    p.horizontalAlignment.write(text, alignRight);
+    p.elide.write(text, elideRight);
+    p.maximumLineCount.write(text, 1);
+    p.textFormat.write(text, plainText);
+    cell->restyle();
+    cell->setRow(row);
+    // Laid out once, complete with its look and text.
+    part->completeCreate();
+    cell->setImplicitHeight(text->implicitHeight());
+    text->setHeight(cell->height());
+    return cell;
+}
+
+DeskTextCell::DeskTextCell(const DeskTextCellMaker *maker, QQuickItem *text, QQuickItem *parent)
+    : QQuickItem(parent), m_maker(maker), m_text(text)
+{
+    setObjectName(QStringLiteral("deskTextCell"));
+    text->setParent(this);
+    text->setParentItem(this);
+    connect(maker, &DeskTextCellMaker::lookChanged, this, [this] {
+        restyle();
+        showRow();
+    });
+    connect(text, &QQuickItem::implicitHeightChanged, this, [this] { setImplicitHeight(m_text->implicitHeight()); });
+}
+
+void DeskTextCell::setRow(const QVariant &row)
+{
+    m_row = row;
+    showRow();
+    Q_EMIT rowChanged();
+}
+
+QString DeskTextCell::text() const
+{
+    return m_text->property("text").toString();
+}
+
+void DeskTextCell::showRow()
+{
+    if (!m_maker)
+        return;
+    const auto &p = TextPart::properties();
+    const QString text = deskRowMember(m_row, m_maker->role()).toString();
+    p.text.write(m_text, text);
+    if (m_maker->placeholderColor().isValid()) {
+        const bool placeholder = text == DeskFormat::placeholder;
+        p.color.write(m_text, placeholder ? m_maker->placeholderColor() : m_maker->style().textColor());
+    }
+}
+
+// AppText's look: the style's font and colour, its line height in the
+// style's font pixels.
+void DeskTextCell::restyle()
+{
+    if (!m_maker)
+        return;
+    const auto &p = TextPart::properties();
+    const AppTextStyle &style = m_maker->style();
+    const QFont font = style.font();
+    p.font.write(m_text, font);
+    p.color.write(m_text, style.textColor());
+    if (style.lineHeight() > 0) {
+        p.lineHeightMode.write(m_text, fixedHeight);
+        p.lineHeight.write(
+            m_text, style.lineHeight() * (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize()));
+    } else {
+        p.lineHeightMode.write(m_text, proportionalHeight);
+        p.lineHeight.write(m_text, 1.0);
+    }
+}
+
+void DeskTextCell::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    m_text->setSize(newGeometry.size());
+}
+
+} // namespace tessaron
