@@ -1,4 +1,4 @@
-#include "features/stock_detail/desktextcell.h"
+#include "kits/desk/desktextcell.h"
 
 #include "kits/desk/deskformat.h"
 #include "kits/desk/deskrowmember.h"
@@ -22,8 +22,7 @@ public:
     explicit TextPart(QQmlEngine *engine) : QQmlComponent(engine, engine)
     {
         setObjectName(QStringLiteral("deskTextCellPart"));
-        setData(
-            "import QtQuick\nText {}", QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/StockDetail/DeskTextCellPart.qml")));
+        setData("import QtQuick\nText {}", QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Desk/DeskTextCellPart.qml")));
         if (isError())
             qWarning() << "a table's text cell does not load:" << errorString();
     }
