@@ -1,4 +1,5 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
 #include "core/di/providerwatch.h"
@@ -215,12 +216,14 @@ void BM_Dashboard_FirstFrame(benchmark::State &state)
     Dashboard dashboard;
     dashboard.build(); // the components compiled once, as after the first visit
     dashboard.drop();
+    bench::FrameTimes frames;
     for (auto _ : state) {
-        dashboard.build();
+        frames.time([&dashboard] { dashboard.build(); });
         state.PauseTiming();
         dashboard.drop();
         state.ResumeTiming();
     }
+    frames.report(state, 150);
 }
 BENCHMARK(BM_Dashboard_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -79,6 +79,27 @@ TestCase {
             keyClick(letter)
     }
 
+    // A start that goes home draws the desktop chrome in home's first frame,
+    // and the start-up cover lets go in that same frame: neither waits for a
+    // frame of its own.
+    function test_homesFirstFrameBringsTheChromeAndLetsTheCoverGo() {
+        DeskAccountFixture.signIn(false)
+        router.value.go("/home")
+        const root = createTemporaryObject(rootComponent, testCase, { width: testCase.width, height: testCase.height })
+        const shell = pagesOf(root)
+        const window = root.Window.window
+        let first = null
+        const look = () => {
+            if (first === null && findChild(root, "dashboardScreen") !== null)
+                first = { chrome: shell.chromeShown, covered: shell.splash.present && !shell.splash.fading }
+        }
+        window.frameSwapped.connect(look)
+        tryVerify(() => first !== null, 5000, "a frame draws home")
+        window.frameSwapped.disconnect(look)
+        verify(first.chrome, "the chrome is in home's first frame")
+        verify(!first.covered, "the cover lets go in home's first frame")
+    }
+
     // Whatever was typed, scrolled and chosen stays when the look changes, by
     // the palette's action and by the account window's theme tiles.
     function test_aThemeSwitchKeepsWhatTheUserDidOnThePages() {

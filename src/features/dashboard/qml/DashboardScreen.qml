@@ -24,9 +24,11 @@ Rectangle {
     DashainSeasonWatch { id: season }
     UserWatch { id: user }
 
+    // Mounted at once: the desktop's chrome and the end of its start-up cover
+    // then come with home's first frame instead of a frame later.
     Component.onCompleted: {
         if (controller)
-            Qt.callLater(controller.frameShown)
+            controller.frameShown()
         Qt.callLater(loadUser)
     }
 
