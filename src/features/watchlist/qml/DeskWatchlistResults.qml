@@ -138,6 +138,7 @@ Item {
                 sortAction: () => {}
                 rowHeight: 44
                 horizontalPadding: 12
+                rowBackground: DeskPalette.surface
                 isSelected: row => row.symbol === results.desk.selectedSymbol
                 // The page's focus target takes the keys for the table.
                 keyboardRows: false
