@@ -6,11 +6,11 @@ namespace tessaron {
 // table) show each value in its own unit: "auto" is none of the picks.
 DeskColumn::DeskColumn(QObject *parent) : QObject(parent), m_unit(QStringLiteral("auto"))
 {
-    for (const auto signal :
-        {&DeskColumn::labelChanged, &DeskColumn::widthChanged, &DeskColumn::flexChanged, &DeskColumn::numericChanged,
-            &DeskColumn::tooltipChanged, &DeskColumn::roleChanged, &DeskColumn::sortRoleChanged,
-            &DeskColumn::sortKeyChanged, &DeskColumn::cellChanged, &DeskColumn::rowFieldsChanged, &DeskColumn::cellTypeChanged,
-            &DeskColumn::cellFillsChanged, &DeskColumn::cellMakerChanged, &DeskColumn::oneUnitChanged})
+    for (const auto signal : {&DeskColumn::labelChanged, &DeskColumn::widthChanged, &DeskColumn::flexChanged,
+             &DeskColumn::numericChanged, &DeskColumn::tooltipChanged, &DeskColumn::roleChanged,
+             &DeskColumn::sortRoleChanged, &DeskColumn::sortKeyChanged, &DeskColumn::cellChanged,
+             &DeskColumn::rowFieldsChanged, &DeskColumn::cellTypeChanged, &DeskColumn::cellFillsChanged,
+             &DeskColumn::cellMakerChanged, &DeskColumn::oneUnitChanged})
         connect(this, signal, this, &DeskColumn::columnChanged);
 }
 
