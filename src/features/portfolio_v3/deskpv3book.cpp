@@ -15,6 +15,8 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tessaron {
 
 namespace {
@@ -538,6 +540,12 @@ QVariantMap DeskPv3Book::computeAnalysis() const
         {QStringLiteral("ofProfitText"), ofProfit ? ofProfit->toFixed(1) + QStringLiteral("% of profit") : QString()},
         {QStringLiteral("noCosts"), a.costDrag.brokerCharges.isZero() && a.costDrag.taxPaid.isZero()},
         {QStringLiteral("contributions"), contributions}};
+}
+
+bool DeskPv3Book::holds(const QString &symbol) const
+{
+    const QList<Holding> &holdings = m_holdings.holdings();
+    return std::any_of(holdings.cbegin(), holdings.cend(), [&symbol](const Holding &h) { return h.symbol == symbol; });
 }
 
 QVariantMap DeskPv3Book::detail(const QString &symbol, int) const

@@ -113,6 +113,9 @@ public:
     QVariantList columns(double panelWidth, bool sold) const;
     // {found, open, figures [{label, value, hint, sign}], ...} of one holding.
     Q_INVOKABLE QVariantMap detail(const QString &symbol, int revision = 0) const;
+    // Whether the portfolio has a holding of the symbol (open or sold), as
+    // detail() finds it, without making its figures.
+    Q_INVOKABLE bool holds(const QString &symbol) const;
     // Deletes every transaction of the symbol in one write (batches of the
     // store's size when longer): a failure leaves the holding as it was.
     // Settles with {ok}.

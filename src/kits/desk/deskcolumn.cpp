@@ -6,11 +6,11 @@ namespace tessaron {
 // table) show each value in its own unit: "auto" is none of the picks.
 DeskColumn::DeskColumn(QObject *parent) : QObject(parent), m_unit(QStringLiteral("auto"))
 {
-    for (const auto signal :
-        {&DeskColumn::labelChanged, &DeskColumn::widthChanged, &DeskColumn::flexChanged, &DeskColumn::numericChanged,
-            &DeskColumn::tooltipChanged, &DeskColumn::roleChanged, &DeskColumn::sortRoleChanged,
-            &DeskColumn::sortKeyChanged, &DeskColumn::cellChanged, &DeskColumn::cellTypeChanged,
-            &DeskColumn::cellFillsChanged, &DeskColumn::cellMakerChanged, &DeskColumn::oneUnitChanged})
+    for (const auto signal : {&DeskColumn::labelChanged, &DeskColumn::widthChanged, &DeskColumn::flexChanged,
+             &DeskColumn::numericChanged, &DeskColumn::tooltipChanged, &DeskColumn::roleChanged,
+             &DeskColumn::sortRoleChanged, &DeskColumn::sortKeyChanged, &DeskColumn::cellChanged,
+             &DeskColumn::rowFieldsChanged, &DeskColumn::cellTypeChanged, &DeskColumn::cellFillsChanged,
+             &DeskColumn::cellMakerChanged, &DeskColumn::oneUnitChanged})
         connect(this, signal, this, &DeskColumn::columnChanged);
 }
 
@@ -50,6 +50,15 @@ void DeskColumn::setSortKey(const QJSValue &key)
     Q_EMIT sortKeyChanged();
     if (isSortable() != wasSortable)
         Q_EMIT sortableChanged();
+}
+
+void DeskColumn::setRowFields(const QStringList &fields)
+{
+    if (m_namesRowFields && fields == m_rowFields)
+        return;
+    m_rowFields = fields;
+    m_namesRowFields = true;
+    Q_EMIT rowFieldsChanged();
 }
 
 void DeskColumn::setUnit(const QString &unit)

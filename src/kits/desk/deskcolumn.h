@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QQmlComponent>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace tessaron {
@@ -36,6 +37,11 @@ class DeskColumn : public QObject {
     // Made once per row with the required property `row` (see DeskTableRows);
     // without one the cell shows `role` as text.
     Q_PROPERTY(QQmlComponent *cell MEMBER m_cell NOTIFY cellChanged)
+    // The fields of the row that the cell reads, when it names them: a new
+    // row with the same values in these is not handed to the cell, so a live
+    // tick touches only the cells whose figures moved. Unset: every new row
+    // is handed.
+    Q_PROPERTY(QStringList rowFields READ rowFields WRITE setRowFields NOTIFY rowFieldsChanged)
     // Cells of columns with the same non-empty cellType are interchangeable:
     // when the columns change, a table hands such a cell the new column (its
     // root's `column` property) instead of making one anew.
@@ -62,6 +68,8 @@ public:
     const QString &cellType() const { return m_cellType; }
     bool cellFills() const { return m_cellFills; }
     QObject *cellMaker() const { return m_cellMaker; }
+    const QStringList &rowFields() const { return m_rowFields; }
+    bool namesRowFields() const { return m_namesRowFields; }
     const QString &sortRole() const { return m_sortRole; }
     const QJSValue &sortKey() const { return m_sortKey; }
     bool hasSortFunction() const { return m_sortKey.isCallable(); }
@@ -74,6 +82,7 @@ public:
     void setSortRole(const QString &role);
     void setSortKey(const QJSValue &key);
     void setUnit(const QString &unit);
+    void setRowFields(const QStringList &fields);
 
 Q_SIGNALS:
     // Each property tells its own change, so a new label redraws the header
@@ -87,6 +96,7 @@ Q_SIGNALS:
     void sortRoleChanged();
     void sortKeyChanged();
     void cellChanged();
+    void rowFieldsChanged();
     void cellTypeChanged();
     void cellFillsChanged();
     void cellMakerChanged();
@@ -109,6 +119,8 @@ private:
     QString m_cellType;
     bool m_cellFills = false;
     QObject *m_cellMaker = nullptr;
+    QStringList m_rowFields;
+    bool m_namesRowFields = false;
     bool m_oneUnit = false;
     QString m_unit;
 };

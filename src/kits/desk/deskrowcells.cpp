@@ -137,8 +137,13 @@ void DeskCellBox::setPosition(int position)
 
 void DeskCellBox::setRow(const QVariant &row)
 {
+    const bool alike = m_custom && !parked() && m_column && m_column->namesRowFields()
+        && std::all_of(m_column->rowFields().cbegin(), m_column->rowFields().cend(),
+            [&](const QString &field) { return deskRowMember(m_row, field) == deskRowMember(row, field); });
     m_row = row;
-    if (parked())
+    if (alike)
+        m_cellBehind = true;
+    else if (parked())
         m_stale = true;
     else
         showRow();
@@ -146,6 +151,7 @@ void DeskCellBox::setRow(const QVariant &row)
 
 void DeskCellBox::showRow()
 {
+    m_cellBehind = false;
     if (m_custom)
         m_custom->setProperty("row", m_row);
     else if (m_plain)
@@ -193,6 +199,9 @@ void DeskCellBox::refit()
     if (m_custom && cell && !m_customType.isEmpty() && m_column->cellType() == m_customType
         && m_custom->metaObject()->indexOfProperty("column") >= 0) {
         m_custom->setProperty("column", QVariant::fromValue(m_column.data()));
+        // The new column may read fields the held row is behind in.
+        if (m_cellBehind)
+            showRow();
         fit(); // the new column may align the other way
     } else {
         build();
@@ -203,6 +212,7 @@ void DeskCellBox::build()
 {
     m_built = true;
     m_stale = false;
+    m_cellBehind = false;
     if (m_custom) {
         disconnect(m_custom, nullptr, this, nullptr);
         // deleteLater() waits for the event loop; the next frame must not show it.

@@ -53,7 +53,8 @@ public:
     QString roleText() const;
     bool numeric() const;
 
-    // The row the cell shows; a spare box takes it only when shown again.
+    // The row the cell shows; a spare box takes it only when shown again, a
+    // cell whose column names its row fields only when one of them differs.
     void setRow(const QVariant &row);
     // Its x and width from the row's boxes, its insets from the row's width.
     void place();
@@ -88,6 +89,8 @@ private:
     // A spare box does not follow new rows until it is shown again: a new
     // result redraws only the cells shown.
     bool m_stale = false;
+    // The cell holds an earlier row, alike in its column's row fields.
+    bool m_cellBehind = false;
     qreal m_leadInset = 0;
     qreal m_trailInset = 0;
     qreal m_innerWidth = 0;

@@ -182,6 +182,22 @@ TestCase {
         compare(rowsOf(desk), ["SAGBL", "PHEBL", "DEUBL"])
     }
 
+    // A row out of sight keeps the figures it shows through a tick and
+    // shows the new ones once it comes into sight.
+    function test_rowsOutOfSightCatchUpOnceSeen() {
+        const desk = readyDesk(1440)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "450.00", 3000, "the first prices")
+        const panel = child(desk, "deskPv3Holdings")
+        const changes = createTemporaryObject(spyComponent, testCase, { target: panel.rowList.rows, signalName: "dataChanged" })
+        panel.viewTop = 100000
+        Pv3Fixture.setPrices({ SAGBL: 460, PHEBL: 520, DEUBL: 700 })
+        changes.wait(3000)
+        compare(cellText(desk, "SAGBL", "ltp"), "450.00", "out of sight")
+        panel.viewTop = 0
+        compare(cellText(desk, "SAGBL", "ltp"), "460.00", "in sight")
+    }
+
     // The column header stays in sight while the rows scroll under it; the
     // scroll position is kept by portfolio and view.
     function test_pinnedHeaderAndKeptScroll() {

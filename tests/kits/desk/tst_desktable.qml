@@ -508,6 +508,55 @@ TestCase {
             Math.round(label.mapToItem(table, label.width, 0).x) + 2)
     }
 
+    // A cell that counts the rows handed to it and shows its column's field.
+    Component {
+        id: countingCell
+        AppText {
+            required property var row
+            property var column
+            property int handed: 0
+            onRowChanged: ++handed
+            objectName: "countingCell"
+            text: column ? column.label + ":" + row[column.label] : ""
+            style: DeskText.body
+        }
+    }
+    Component {
+        id: namedFieldsTable
+        DeskTable {
+            width: 400
+            height: 200
+            model: gadgetListFixture.quotes
+            rowHeight: 38
+            columns: [
+                DeskColumn { label: "symbol"; cellType: "counting"; cell: countingCell; rowFields: ["symbol"] },
+                DeskColumn { label: "LTP"; numeric: true; width: 90; cell: priceCell }
+            ]
+        }
+    }
+    property DeskColumn countedLtp: DeskColumn { label: "ltp"; cellType: "counting"; cell: countingCell; rowFields: ["ltp"] }
+
+    // A column naming the row fields its cell reads hands it a new row only
+    // when one of them changed; a cell passed to a column reading other
+    // fields shows the latest row.
+    function test_aCellTakesOnlyRowsThatChangeTheFieldsItsColumnNames() {
+        gadgetListFixture.show("NABIL:510 API:245.5")
+        const table = createTemporaryObject(namedFieldsTable, testCase.parent)
+        const cell = findChild(rowAt(table, 0), "countingCell")
+        compare(cell.text, "symbol:NABIL")
+        const handed = cell.handed
+        gadgetListFixture.show("NABIL:900 API:245.5")
+        compare(findChild(rowAt(table, 0), "priceCell").text, "900.00", "a column without named fields follows")
+        compare(cell.handed, handed, "the symbol did not change")
+        gadgetListFixture.show("NABIL:900 API:250")
+        compare(cell.handed, handed, "another row's change")
+        table.columns = [testCase.countedLtp, table.columns[1]]
+        tryCompare(cell, "text", "ltp:900", 1000)
+        verify(findChild(rowAt(table, 0), "countingCell") === cell, "the cell passed to the new column")
+        gadgetListFixture.show("NABIL:910 API:250")
+        compare(cell.text, "ltp:910")
+    }
+
     function test_aHeaderStripOverAnOrderKeptByThePage() {
         const strip = createTemporaryObject(liveHeader, testCase.parent)
         const clicks = createTemporaryObject(signalSpy, testCase, { target: strip, signalName: "headerClicked" })

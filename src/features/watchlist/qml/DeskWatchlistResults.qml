@@ -138,6 +138,7 @@ Item {
                 sortAction: () => {}
                 rowHeight: 44
                 horizontalPadding: 12
+                rowBackground: DeskPalette.surface
                 isSelected: row => row.symbol === results.desk.selectedSymbol
                 // The page's focus target takes the keys for the table.
                 keyboardRows: false
@@ -186,6 +187,7 @@ Item {
         DeskColumn {
             property string group: ""
             label: ""; width: 28; sortRole: ""
+            rowFields: ["symbol", "starred"]
             cell: Component {
                 Item {
                     required property var row
@@ -205,6 +207,7 @@ Item {
         DeskColumn {
             property string group: ""
             label: "Stock"; flex: 1; sortRole: "stock"
+            rowFields: ["symbol", "name"]
             cell: Component {
                 Item {
                     required property var row
@@ -231,16 +234,19 @@ Item {
         DeskColumn {
             property string group: ""
             label: "LTP"; width: 84 + results.extra; numeric: true; sortRole: "ltp"
+            rowFields: ["hasPrice", "ltp"]
             cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.hasPrice ? DeskFormat.price(row.ltp) : "-"; style: DeskText.number } }
         },
         DeskColumn {
             property string group: "ch"
             label: "Ch"; width: 72 + results.extra; numeric: true; sortRole: "ch"
+            rowFields: ["hasPrice", "change"]
             cell: Component { DeskChangeText { required property var row; horizontalAlignment: Text.AlignRight; value: row.hasPrice ? row.change : null; percent: false } }
         },
         DeskColumn {
             property string group: ""
             label: "Ch %"; width: 84 + results.extra; numeric: true; sortRole: "chPct"
+            rowFields: ["hasPrice", "changePercent"]
             cell: Component {
                 Item {
                     required property var row
@@ -253,36 +259,43 @@ Item {
         DeskColumn {
             property string group: "hl"
             label: "High"; width: 78 + results.extra; numeric: true; sortRole: "high"
+            rowFields: ["high"]
             cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.price(row.high); style: DeskText.number } }
         },
         DeskColumn {
             property string group: "hl"
             label: "Low"; width: 78 + results.extra; numeric: true; sortRole: "low"
+            rowFields: ["low"]
             cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.price(row.low); style: DeskText.number } }
         },
         DeskColumn {
             property string group: "prev"
             label: "Prev close"; width: 88 + results.extra; numeric: true; sortRole: "prev"
+            rowFields: ["prevClose"]
             cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.price(row.prevClose); style: DeskText.numberSmall.color(DeskPalette.textMuted) } }
         },
         DeskColumn {
             property string group: "vol"
             label: "Vol"; width: 80 + results.extra; numeric: true; sortRole: "vol"
+            rowFields: ["live", "volume"]
             cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.live ? DeskFormat.compact(row.volume) : "-"; style: DeskText.numberSmall.color(DeskPalette.textMuted) } }
         },
         DeskColumn {
             property string group: "turnover"
             label: "Turnover"; width: 92 + results.extra; numeric: true; sortRole: "turnover"
+            rowFields: ["live", "turnover"]
             cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.live ? DeskFormat.compact(row.turnover) : "-"; style: DeskText.numberSmall.color(DeskPalette.textMuted) } }
         },
         DeskColumn {
             property string group: "range"
             label: "52W range"; width: 112 + results.extra; numeric: true; sortRole: "range"
+            rowFields: ["yearPosition", "yearLow", "yearHigh"]
             cell: Component { DeskWatchlistRangeCell {} }
         },
         DeskColumn {
             property string group: "alert"
             label: ""; width: 16; sortRole: ""
+            rowFields: []
             cell: Component { Item { required property var row } }
         },
         DeskColumn {
@@ -291,6 +304,7 @@ Item {
             width: results.fullAlert ? 124 : 36
             numeric: !results.fullAlert
             sortRole: results.fullAlert ? "alert" : ""
+            rowFields: ["symbol", "alertActive", "alertHit", "alertLabel"]
             cell: Component {
                 DeskWatchlistAlertCell {
                     compact: !results.fullAlert
@@ -301,6 +315,8 @@ Item {
         DeskColumn {
             property string group: ""
             label: ""; width: 32; numeric: true; sortRole: ""
+            // Its menu's entries read the row when opened.
+            rowFields: ["symbol", "watchlistId", "starred", "alertEnabled"]
             cell: Component {
                 Item {
                     required property var row

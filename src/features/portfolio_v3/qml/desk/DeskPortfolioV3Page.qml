@@ -153,7 +153,7 @@ Item {
     function upkeep() {
         if (!book || !ready)
             return
-        if (selectedSymbol !== "" && !book.detail(selectedSymbol, book.revision).found)
+        if (selectedSymbol !== "" && !book.holds(selectedSymbol))
             selectedSymbol = ""
         if (wide && selectedSymbol === "" && book.firstHolding !== "")
             selectedSymbol = book.firstHolding

@@ -139,16 +139,18 @@ DeskPanel {
                 required property string name
                 required property bool open
                 required property bool missingPrice
-                required property var cells
                 required property int index
+                required property var model
                 // A row out of sight keeps the figures it shows until it
-                // scrolls in: a tick redraws the rows that are seen.
+                // scrolls in: a tick redraws the rows that are seen, and
+                // reads the cells of those alone (each read makes them anew
+                // for the script engine).
                 readonly property bool inView: y + height > panel.viewTop - panel.rowsTop
                                                && y < panel.viewTop + panel.viewHeight - panel.rowsTop
+                readonly property var liveCells: inView ? model.cells : undefined
                 property var shownCells
-                onCellsChanged: if (inView) shownCells = cells
-                onInViewChanged: if (inView) shownCells = cells
-                Component.onCompleted: shownCells = cells
+                onLiveCellsChanged: if (liveCells !== undefined) shownCells = liveCells
+                Component.onCompleted: if (shownCells === undefined) shownCells = model.cells
                 objectName: "deskPv3Row_" + symbol
                 width: panel.width
                 height: 48
