@@ -32,9 +32,9 @@
 # FRAMES=1 adds, market open and offscreen, the frames drawn at rest: every
 # page with a live dot (FRAME_ROUTES) is opened in each layout (FRAME_LAYOUTS,
 # default "desktop mobile") and, settled, its window's frames are counted over
-# FRAME_SECONDS (default 60), in-app notification banners held off (one
-# arriving is an event, not rest); the script fails when a page draws more
-# than 5 a second. MARKETS= STARTS=0 FRAMES=1 runs that alone.
+# FRAME_SECONDS (default 60), in-app notification banners held off and an
+# announcement pop-up closed (one arriving is an event, not rest); the script
+# fails when a page draws more than 5 a second. MARKETS= STARTS=0 FRAMES=1 runs that alone.
 set -euo pipefail
 
 build=${1:-build/bench}

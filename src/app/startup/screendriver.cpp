@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMetaObject>
 #include <QMutex>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -33,6 +34,7 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QVariant>
 
 #include <qcorotimer.h>
 
@@ -253,6 +255,16 @@ private:
         }
     }
 
+    // Closes the announcement pop-up shown over the page, if one is.
+    static bool closeAnnouncement(QQuickWindow &window)
+    {
+        QObject *dialog = window.findChild<QObject *>(QStringLiteral("promoBannerDialog"));
+        if (!dialog)
+            return false;
+        QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, false));
+        return true;
+    }
+
     // Each route in each of the plan's layouts, settled, then the frames its
     // window draws over the plan's seconds: a page at rest draws few.
     QCoro::Task<> countFrames()
@@ -275,6 +287,10 @@ private:
                     continue;
                 co_await pictureOne(*router, layout.name, target, false);
                 co_await QCoro::sleepFor(FramesWarmUp);
+                // An announcement popping up over the page is an event too:
+                // closed as its reader would close it, its fade-out let pass.
+                if (closeAnnouncement(window))
+                    co_await QCoro::sleepFor(FramesWarmUp);
                 int frames = 0;
                 QObject counting;
                 QObject::connect(&window, &QQuickWindow::frameSwapped, &counting, [&frames] { ++frames; });

@@ -24,10 +24,11 @@ class DeskPulseBeat : public QObject {
     // longer than the beat's; 0 while not active.
     Q_PROPERTY(int count READ count NOTIFY stepped)
 public:
-    // Five steps over the 1400-ms cycle: each step redraws the window, and
-    // the software renderer walks the whole scene for it.
-    static constexpr int Steps = 5;
-    static constexpr std::chrono::milliseconds StepInterval {280};
+    // Four steps over the 1400-ms cycle: each step redraws the window, and
+    // the software renderer walks the whole scene for it; a live page's
+    // ticks draw frames of their own between the steps.
+    static constexpr int Steps = 4;
+    static constexpr std::chrono::milliseconds StepInterval {350};
 
     explicit DeskPulseBeat(QObject *parent = nullptr);
     ~DeskPulseBeat() override;

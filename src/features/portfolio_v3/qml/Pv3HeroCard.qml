@@ -42,7 +42,7 @@ Pv3Card {
                 height: width
                 radius: width / 2
                 color: hero.accent
-                // Fades to 0.35 and back over ten steps of the beat every
+                // Fades to 0.35 and back over eight steps of the beat every
                 // live dot shares, a step at a time rather than a frame at a
                 // time: the window stays idle between steps. Still while it
                 // is not seen (the other tab shows, or the window is hidden).
@@ -51,7 +51,7 @@ Pv3Card {
                     active: pulse.visible && hero.seen && pulse.Window.visibility !== Window.Hidden
                             && pulse.Window.visibility !== Window.Minimized
                     onStepped: {
-                        const u = 1 - Math.abs(1 - 2 * (count % 10) / 10)
+                        const u = 1 - Math.abs(1 - 2 * (count % 8) / 8)
                         pulse.opacity = 1 - 0.65 * (u < 0.5 ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u))
                     }
                 }

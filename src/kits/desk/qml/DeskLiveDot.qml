@@ -40,7 +40,7 @@ Item {
         color: root.color
     }
 
-    // Five steps a cycle, not one a frame, on the beat every live dot shares:
+    // Four steps a cycle, not one a frame, on the beat every live dot shares:
     // the window stays idle between steps, and dots shown together redraw it
     // once a step. Still while hidden (a covered page) or while the window is
     // not shown.

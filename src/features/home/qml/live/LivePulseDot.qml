@@ -18,7 +18,7 @@ Rectangle {
     opacity: 0.35 + 0.65 * phase
     scale: 0.85 + 0.15 * phase
 
-    // Eight steps a cycle on the beat every live dot shares, not one a frame:
+    // Six steps a cycle on the beat every live dot shares, not one a frame:
     // the window stays idle between steps, and dots shown together redraw it
     // once a step. Still while hidden or while the window is not shown.
     DeskPulseBeat {
@@ -29,7 +29,7 @@ Rectangle {
                 dot.phase = 1
                 return
             }
-            const u = 1 - Math.abs(1 - 2 * (count % 8) / 8)
+            const u = 1 - Math.abs(1 - 2 * (count % 6) / 6)
             dot.phase = u < 0.5 ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u)
         }
     }

@@ -15,14 +15,14 @@ Rectangle {
     radius: size / 2
     color: AppColors.gain
 
-    // Ten steps a cycle on the beat every live dot shares, not one a frame:
+    // Eight steps a cycle on the beat every live dot shares, not one a frame:
     // the window stays idle between steps, and dots shown together redraw it
     // once a step. Still while hidden or while the window is not shown.
     DeskPulseBeat {
         active: dot.visible && dot.Window.visibility !== Window.Hidden
                 && dot.Window.visibility !== Window.Minimized
         onStepped: {
-            const u = 1 - Math.abs(1 - 2 * (count % 10) / 10)
+            const u = 1 - Math.abs(1 - 2 * (count % 8) / 8)
             dot.opacity = 1 - 0.65 * (u < 0.5 ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u))
         }
     }
