@@ -23,7 +23,7 @@ BENCH_RE = re.compile(r"tessaron_bench_qml_modules\(([^)]*)\)")
 SOURCE_SUFFIXES = (".cpp", ".h")
 ADD_BENCH_RE = re.compile(r"tessaron_add_bench\(\s*(\w+)\s+SOURCES\s+([^)]*?)(?:\bLIBS\b[^)]*)?\)")
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
-TYPE_RE = re.compile(r"\b([A-Z]\w*)")
+TYPE_RE = re.compile(r"(?:\b|(?<=\\n))([A-Z]\w*)")
 RESOURCE_RE = re.compile(r"qrc:/qt/qml/(Tessaron(?:/\w+)+?)/((?:\w+/)*\w+\.qml)")
 
 

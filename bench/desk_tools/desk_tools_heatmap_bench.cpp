@@ -2,6 +2,7 @@
 #include "../offscreenframe.h"
 #include "features/seasonality/deskseasoncharts.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -9,11 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 
 // One frame of the desktop seasonality heatmap: the sector grid (every sector
-// and index, twenty rows by twelve months) at a wide body's width, and a
-// hover frame that lightens another cell over the grid as drawn. Goal: 4 ms
+// and index, twenty rows by twelve months) at a wide body's width, a hover
+// frame that lightens another cell over the grid as drawn, and a new
+// heatmap's first frame. Goal: 4 ms
 // a frame (the counters give the slowest and the mean frame, and the slowest
 // frame's own CPU time).
 namespace {
@@ -43,6 +46,7 @@ void paintFrames(benchmark::State &state, bool hovering)
     heatmap.setProperty("todayMonth", 9);
     heatmap.setSize(QSizeF(1200, heatmap.contentHeight()));
     QImage image(1200, int(heatmap.contentHeight()), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent); // the window's surface, there before the grid
     int i = 0;
     bench::FrameTimes times;
     for (auto _ : state) {
@@ -72,6 +76,35 @@ void BM_DeskHeatmapHoverFrame(benchmark::State &state)
     paintFrames(state, true);
 }
 BENCHMARK(BM_DeskHeatmapHoverFrame)->Unit(benchmark::kMillisecond);
+
+// Another heatmap each pass: its grid arrives (texts laid out, the drawing
+// sized) and its first frame is drawn; the frame is what the counters time,
+// the arrival is "mean_arrival_ms".
+void BM_DeskHeatmapNewGridFrame(benchmark::State &state)
+{
+    const SeasonalityGrid grid = deskGrid();
+    QImage image(1200, 684, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    bench::FrameTimes times;
+    double arrival = 0;
+    for (auto _ : state) {
+        DeskSeasonHeatmap heatmap;
+        heatmap.setProperty("todayMonth", 9);
+        QElapsedTimer timer;
+        timer.start();
+        heatmap.setGridValue(grid);
+        heatmap.setSize(QSizeF(1200, heatmap.contentHeight()));
+        arrival += double(timer.nsecsElapsed()) / 1e6;
+        times.time([&] {
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            heatmap.paint(&painter);
+        });
+    }
+    times.report(state, 4);
+    state.counters["mean_arrival_ms"] = arrival / double(std::max<qint64>(state.iterations(), 1));
+}
+BENCHMARK(BM_DeskHeatmapNewGridFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

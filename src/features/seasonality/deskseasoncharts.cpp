@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -111,6 +112,11 @@ void fillCell(QPainter &p, std::initializer_list<CellBox> boxes)
         for (const CellBox &c : boxes)
             addBottom(path, c, bottomCut);
     });
+}
+
+QFont deskSeasonValueFont(const QString &family)
+{
+    return deskSeasonFont(family, 12, 600);
 }
 
 bool deskSeasonFaded(const SeasonalMonth &month)
@@ -252,9 +258,15 @@ void DeskSeasonBars::paint(QPainter *painter)
 
 DeskSeasonHeatmap::DeskSeasonHeatmap(QQuickItem *parent) : SeasonCanvas(parent)
 {
-    connect(this, &QQuickItem::widthChanged, this, &DeskSeasonHeatmap::invalidate);
-    connect(this, &QQuickItem::heightChanged, this, &DeskSeasonHeatmap::invalidate);
+    for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
+        connect(this, changed, this, &DeskSeasonHeatmap::invalidate);
+        connect(this, changed, this, [this] {
+            if (isComponentComplete() && !empty())
+                sizeDrawn();
+        });
+    }
     connect(this, &SeasonCanvas::lookChanged, this, &DeskSeasonHeatmap::invalidate);
+    connect(this, &SeasonCanvas::lookChanged, this, &DeskSeasonHeatmap::layOutTexts);
     setAcceptHoverEvents(false);
 }
 
@@ -266,6 +278,9 @@ void DeskSeasonHeatmap::invalidate()
 
 void DeskSeasonHeatmap::prepareTexts()
 {
+    // Equal values share one layout (copies of a QStaticText are one text),
+    // and a value the last grid showed keeps its own.
+    QHash<QString, QStaticText> kept;
     m_values.clear();
     m_values.reserve(m_cells.size());
     for (const QList<GridCell> &cells : std::as_const(m_cells)) {
@@ -273,12 +288,36 @@ void DeskSeasonHeatmap::prepareTexts()
         texts.reserve(cells.size());
         for (const GridCell &cell : cells) {
             const std::optional<double> avg = cell.avgPct();
-            QStaticText text(avg ? seasonFixed(*avg, 1) : QStringLiteral("-"));
-            text.setTextFormat(Qt::PlainText);
-            texts.append(text);
+            const QString value = avg ? seasonFixed(*avg, 1) : QStringLiteral("-");
+            auto found = kept.find(value);
+            if (found == kept.end()) {
+                QStaticText text = m_valueTexts.value(value);
+                if (text.text().isEmpty()) {
+                    text.setText(value);
+                    text.setTextFormat(Qt::PlainText);
+                }
+                found = kept.insert(value, text);
+            }
+            texts.append(*found);
         }
         m_values.append(texts);
     }
+    m_valueTexts = std::move(kept);
+    layOutTexts();
+}
+
+void DeskSeasonHeatmap::layOutTexts()
+{
+    // Drawn once by a painter like the frame's (pixel ratio, font), so that
+    // the frame only places the glyphs; a text laid out already only moves.
+    if (!isComponentComplete() || m_valueTexts.isEmpty())
+        return;
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.setDevicePixelRatio(window() ? window()->effectiveDevicePixelRatio() : 1.0);
+    QPainter painter(&probe);
+    painter.setFont(deskSeasonValueFont(m_family));
+    for (const QStaticText &text : std::as_const(m_valueTexts))
+        painter.drawStaticText(QPointF(), text);
 }
 
 void DeskSeasonHeatmap::setGrid(const QVariant &grid)
@@ -307,6 +346,14 @@ void DeskSeasonHeatmap::componentComplete()
 {
     SeasonCanvas::componentComplete();
     updateAccessibleName();
+    layOutTexts();
+}
+
+void DeskSeasonHeatmap::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    SeasonCanvas::itemChange(change, data);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        layOutTexts();
 }
 
 void DeskSeasonHeatmap::updateAccessibleName()
@@ -379,17 +426,25 @@ void DeskSeasonHeatmap::leave()
     hover(-1, -1);
 }
 
+void DeskSeasonHeatmap::sizeDrawn()
+{
+    // Made as the size is known rather than in a frame: the first writes to
+    // a new image's memory are most of what its first fill costs.
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    if (pixels.isEmpty() || (m_drawn.size() == pixels && qFuzzyCompare(m_drawn.devicePixelRatio(), ratio)))
+        return;
+    m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_drawn.setDevicePixelRatio(ratio);
+    m_drawn.fill(Qt::transparent);
+    m_dirty = true;
+}
+
 void DeskSeasonHeatmap::paint(QPainter *painter)
 {
     if (empty() || width() <= 0 || height() <= 0)
         return;
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
-    if (m_drawn.size() != pixels || !qFuzzyCompare(m_drawn.devicePixelRatio(), ratio)) {
-        m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_drawn.setDevicePixelRatio(ratio);
-        m_dirty = true;
-    }
+    sizeDrawn();
     if (m_dirty) {
         m_dirty = false;
         m_drawn.fill(Qt::transparent);
@@ -429,7 +484,7 @@ void DeskSeasonHeatmap::paintGrid(QPainter &p)
     }
     const QFont indexName = deskSeasonFont(m_family, 13, 600);
     const QFont sectorName = deskSeasonFont(m_family, 13, 500);
-    const QFont value = deskSeasonFont(m_family, 12, 600);
+    const QFont value = deskSeasonValueFont(m_family);
     for (qsizetype r = 0; r < m_rows.size(); ++r) {
         const double top
             = DeskHeatGeometry::HeaderHeight + double(r) * (DeskHeatGeometry::CellHeight + DeskHeatGeometry::RowGap);

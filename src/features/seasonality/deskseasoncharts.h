@@ -3,6 +3,7 @@
 #include "features/seasonality/seasonalitycharts.h"
 #include "features/seasonality/seasonalitymodels.h"
 
+#include <QHash>
 #include <QImage>
 #include <QRectF>
 #include <QStaticText>
@@ -97,12 +98,15 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
     void updateAccessibleName();
     std::optional<std::pair<int, int>> placeAt(double x, double y) const;
     void paintGrid(QPainter &p);
     void prepareTexts();
+    void layOutTexts();
+    void sizeDrawn();
 
     SeasonalityGrid m_grid;
     QList<GridMonth> m_months;
@@ -118,8 +122,9 @@ private:
     // The grid as last drawn; a hover frame draws it and the lighter cell only.
     QImage m_drawn;
     bool m_dirty = true;
-    // Each cell's value text, laid out once per grid.
+    // Each cell's value text, and the layouts of the distinct ones.
     QList<QList<QStaticText>> m_values;
+    QHash<QString, QStaticText> m_valueTexts;
 };
 
 } // namespace tessaron

@@ -2,7 +2,9 @@
 #include "features/seasonality/seasonalitycharts.h"
 
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -173,3 +175,71 @@ TEST(SeasonalityCharts, DeskCells_FrameTodayWithARingAboutTheEdge)
 }
 
 } // namespace
+
+namespace {
+
+// Four rows by twelve months; `shift` gives other values, some repeated
+// across the grid so that equal texts meet at other places.
+SeasonalityGrid deskGridOf(int shift)
+{
+    QJsonArray rows, months;
+    for (int m = 1; m <= 12; ++m)
+        months.append(QJsonObject {{"bsMonth", m}, {"monthName", QStringLiteral("Month %1").arg(m)}});
+    for (int r = 0; r < 4; ++r) {
+        QJsonArray cells;
+        for (int m = 1; m <= 12; ++m) {
+            const QJsonValue avg
+                = r == 2 && m == 3 ? QJsonValue() : QJsonValue(std::round(30 * std::sin(r + m + shift)) / 10);
+            cells.append(QJsonObject {{"bsMonth", m}, {"avgPct", avg}, {"significant", (r + m) % 4 == 0}});
+        }
+        rows.append(QJsonObject {{"name", QStringLiteral("Row %1").arg(r)}, {"months", cells}});
+    }
+    return SeasonalityGrid(QJsonObject {{"rows", rows}, {"months", months}});
+}
+
+QImage deskHeatFrame(DeskSeasonHeatmap &heatmap)
+{
+    QImage image(913, int(heatmap.contentHeight()), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    heatmap.paint(&painter);
+    return image;
+}
+
+} // namespace
+
+// The value texts are laid out once per distinct text and kept from grid to
+// grid; whatever a heatmap drew before, a grid looks the same: a new one's
+// first frame as its later ones, and a grid after another as on a new
+// heatmap (a layout moved between places moves no digit).
+TEST(SeasonalityCharts, DeskHeatmap_DrawsAGridAlikeWhateverCameBefore)
+{
+    struct Case {
+        const char *what;
+        QList<int> before; // grids drawn first
+    };
+    const Case cases[] = {{"a new heatmap's first frame", {}}, {"the same grid again", {0}},
+        {"after another grid", {5}}, {"after two others", {5, 9}}};
+    const auto fresh = [](int shift) {
+        DeskSeasonHeatmap heatmap;
+        heatmap.setGridValue(deskGridOf(shift));
+        heatmap.setSize(QSizeF(913, heatmap.contentHeight()));
+        return deskHeatFrame(heatmap);
+    };
+    for (const Case &c : cases) {
+        DeskSeasonHeatmap heatmap;
+        for (int shift : c.before) {
+            heatmap.setGridValue(deskGridOf(shift));
+            heatmap.setSize(QSizeF(913, heatmap.contentHeight()));
+            deskHeatFrame(heatmap);
+        }
+        heatmap.setGridValue(deskGridOf(0));
+        heatmap.setSize(QSizeF(913, heatmap.contentHeight()));
+        const QImage first = deskHeatFrame(heatmap);
+        heatmap.invalidate();
+        EXPECT_EQ(first, deskHeatFrame(heatmap)) << c.what << ": the next full redraw";
+        if (!c.before.isEmpty()) {
+            EXPECT_EQ(first, fresh(0)) << c.what << ": a new heatmap";
+        }
+    }
+}
