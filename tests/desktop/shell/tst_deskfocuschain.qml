@@ -126,6 +126,8 @@ DeskShellCase {
             {tag: "ipo-result", route: "/ipo-result", controls: ["companyButton", "tile_a1", "tile_a2"]},
             {tag: "my-brokers", route: "/my-brokers", controls: ["brokersList"]},
             {tag: "strategy-watchlist", route: "/strategy-watchlist", controls: ["newStrategy", "scanRefresh", "noStrategies"]},
+            {tag: "ipo-pipeline", route: "/ipo-pipeline", controls: ["typeTabs"]},
+            {tag: "ipo-alerts", route: "/ipo-alerts", controls: ["typeTabs", "statusTabs"]},
             {tag: "stock-detail", route: "/stock-detail?symbol=NABIL",
              controls: ["deskHeaderWatchlist", "deskHeaderAlert", "deskHeaderPortfolio"],
              warning: "CompanyNewsWatch: the watched value could not be made"}

@@ -4,7 +4,7 @@ import QtQml
 // arrows (Up/Down, or Left/Right across), Home and End move the current entry,
 // which wears the ring; Enter or Space chooses it. A tab strip chooses as the
 // current entry moves (follows: true, current bound to the chosen index).
-//   DeskListKeys { id: keys; count: model.length; chooseAction: i => pick(i) }
+//   ListKeys { id: keys; count: model.length; chooseAction: i => pick(i) }
 //   Keys.onPressed: event => keys.press(event)
 //   onActiveFocusChanged: if (activeFocus) keys.enter(chosenIndex)
 QtObject {
