@@ -19,7 +19,8 @@ Flow {
 
     spacing: 6
 
-    activeFocusOnTab: enabled && typeof toggleAction === "function" && keys.count > 0
+    // Kept while focused: Qt refuses to drop the stop of the focus item.
+    activeFocusOnTab: activeFocus || enabled && typeof toggleAction === "function" && keys.count > 0
     // The ring starts on the first chosen chip, else the first.
     onActiveFocusChanged: {
         if (activeFocus)

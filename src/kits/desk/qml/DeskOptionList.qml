@@ -23,7 +23,8 @@ Column {
     spacing: 2
     width: 220
 
-    activeFocusOnTab: enabled && typeof changeAction === "function" && keys.count > 0
+    // Kept while focused: Qt refuses to drop the stop of the focus item.
+    activeFocusOnTab: activeFocus || enabled && typeof changeAction === "function" && keys.count > 0
     onActiveFocusChanged: if (activeFocus) keys.enter(selectedIndex)
     Keys.onPressed: event => keys.press(event)
     Accessible.role: Accessible.List
