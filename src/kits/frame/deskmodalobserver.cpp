@@ -1,5 +1,6 @@
 #include "kits/frame/deskmodalobserver.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -44,6 +45,7 @@ QObject *popupOf(QQuickItem *item)
 // Close policy flags of a pop-up that a click outside it answers.
 constexpr int CloseOnPressOutside = 0x1;
 constexpr int CloseOnReleaseOutside = 0x4;
+constexpr int CloseOnEscape = 0x10;
 
 template <typename List> bool holds(const List &list, QObject *popup)
 {
@@ -71,11 +73,14 @@ DeskModalObserver::~DeskModalObserver() = default;
 void DeskModalObserver::watch(QQuickWindow *window)
 {
     disconnect(m_contentHook);
+    if (m_window)
+        m_window->removeEventFilter(this);
     m_window = window;
     // The overlay is made when the first pop-up or control asks for it, and
     // joins the content item while it is still being made (it is no overlay
     // yet then): look once the event loop turns.
     if (window) {
+        window->installEventFilter(this);
         m_contentHook = connect(
             window->contentItem(), &QQuickItem::childrenChanged, this,
             [this, window = QPointer<QQuickWindow>(window)] {
@@ -197,6 +202,63 @@ void DeskModalObserver::closed(QObject *popup)
         return;
     m_closing.push_back(popup);
     sync(true);
+}
+
+QQuickItem *DeskModalObserver::itemOf(QObject *popup) const
+{
+    if (!m_overlay)
+        return nullptr;
+    const QList<QQuickItem *> children = m_overlay->childItems();
+    const auto it = std::ranges::find_if(children, [popup](QQuickItem *item) { return popupOf(item) == popup; });
+    return it == children.cend() ? nullptr : *it;
+}
+
+bool DeskModalObserver::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (holdKey(key->key(), key->modifiers()))
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Qt's own Tab walk goes through the whole window, and a pop-up opened
+// without the focus leaves it on the page under the barrier: the walk is kept
+// to the top modal pop-up's items.
+bool DeskModalObserver::holdKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (m_stack.empty() || !m_window)
+        return false;
+    QObject *popup = m_stack.back();
+    if (!popup->property("modal").toBool())
+        return false;
+    QQuickItem *box = itemOf(popup);
+    if (!box)
+        return false;
+    QQuickItem *now = m_window->activeFocusItem();
+    const bool inside = now && (now == box || box->isAncestorOf(now));
+    if (key == Qt::Key_Escape) {
+        // Inside, the pop-up answers Escape itself.
+        if (inside || !(popup->property("closePolicy").toInt() & CloseOnEscape))
+            return false;
+        QMetaObject::invokeMethod(popup, "close");
+        return true;
+    }
+    const bool back = key == Qt::Key_Backtab || (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier));
+    if (key != Qt::Key_Tab && !back)
+        return false;
+    // The pop-up's item fences its chain: from inside, the walk stays in it;
+    // from the item itself, it enters at the first (or last) control.
+    QQuickItem *next = (inside ? now : box)->nextItemInFocusChain(!back);
+    if (next && next != box && box->isAncestorOf(next)) {
+        next->forceActiveFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+    // A pop-up without controls of its own keeps the focus itself.
+    if (!inside)
+        box->forceActiveFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void DeskModalObserver::dismissTop()

@@ -28,7 +28,10 @@ struct DeskModalInfo {
 // list when it starts to close. Every change of the list publishes (`topChanged`),
 // as does the top pop-up's barrier appearing after it opened. A pop-up that
 // closes hands the keyboard focus back to the item that held it when the
-// pop-up opened, unless the focus has gone somewhere else meanwhile.
+// pop-up opened, unless the focus has gone somewhere else meanwhile. While a
+// modal pop-up is on top, Tab and Shift+Tab go round its own controls only
+// (from under it, the first press enters it) and Escape closes it when it
+// allows that.
 class DeskModalObserver : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -60,6 +63,9 @@ public:
 Q_SIGNALS:
     void topChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private Q_SLOTS:
     void popupShowing();
     void popupHiding();
@@ -74,6 +80,8 @@ private:
     void adopt(QObject *popup);
     void sync(bool always);
     DeskModalInfo infoOf(QObject *popup) const;
+    QQuickItem *itemOf(QObject *popup) const;
+    bool holdKey(int key, Qt::KeyboardModifiers modifiers);
 
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_overlay;

@@ -118,7 +118,7 @@ DeskShellCase {
             {tag: "portfolio-v2", route: "/portfolio-v2",
              controls: ["pv2SwitcherChip", "pv2More", "pv2Filter_All", "pv2Holding_NABIL"]},
             {tag: "smart-portfolio", route: "/smart-portfolio",
-             controls: ["smartRefresh", "holdingsFilter_All", "sortHeader_Qty", "dataRow_NABIL"]},
+             controls: ["smartRefresh", "holdingsFilter_All", "sortHeader_Qty", "holdingRowKeys"]},
             {tag: "promoter-unlock", route: "/promoter-unlock",
              controls: ["deskLockInRefresh", "deskLockInHolder", "deskLockInStatus", "deskLockInTable"]},
             {tag: "education", route: "/education", controls: ["articleRows"]},
@@ -126,6 +126,9 @@ DeskShellCase {
             {tag: "ipo-result", route: "/ipo-result", controls: ["companyButton", "tile_a1", "tile_a2"]},
             {tag: "my-brokers", route: "/my-brokers", controls: ["brokersList"]},
             {tag: "strategy-watchlist", route: "/strategy-watchlist", controls: ["newStrategy", "scanRefresh", "noStrategies"]},
+            {tag: "ipo-pipeline", route: "/ipo-pipeline", controls: ["typeTabs"]},
+            {tag: "ipo-alerts", route: "/ipo-alerts", controls: ["typeTabs", "statusTabs"]},
+            {tag: "broker-holdings", route: "/broker-holdings", controls: ["holdingSector", "holdingPeriods"]},
             {tag: "stock-detail", route: "/stock-detail?symbol=NABIL",
              controls: ["deskHeaderWatchlist", "deskHeaderAlert", "deskHeaderPortfolio"],
              warning: "CompanyNewsWatch: the watched value could not be made"}

@@ -52,9 +52,10 @@ private:
     qint64 financeLoads = 0;
 };
 
-const test::QmlTestOverride cannedHoldings("features/broker_holdings", [](ProviderContainer &container) {
-    container.overrideWithValue<BrokerHoldingRepository>(
-        brokerHoldingRepositoryProvider, std::make_shared<CannedHoldings>());
-});
+const test::QmlTestOverride cannedHoldings(
+    {"features/broker_holdings", "desktop/shell"}, [](ProviderContainer &container) {
+        container.overrideWithValue<BrokerHoldingRepository>(
+            brokerHoldingRepositoryProvider, std::make_shared<CannedHoldings>());
+    });
 
 } // namespace

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
@@ -125,6 +126,36 @@ TestCase {
         verify(card(page, "QUIET").height > 0)
         compare(texts(child(card(page, "NABIL"), "holdingRising"), "holdingChange").map(t => t.text), ["+77,000"])
         compare(card(page, "ADBL").height, 0)
+    }
+
+    // From the keyboard: the sector box opens its list on Enter, Down and
+    // Enter pick the next sector; the period strip is one stop moved by Right.
+    function test_sectorAndPeriodByKeys() {
+        const page = openPage(true).loader.item
+        tryVerify(() => card(page, "NABIL") !== null, 3000)
+        const box = child(page, "formDropdownBox")
+        compare([box.activeFocusOnTab, box.Accessible.role, box.Accessible.name], [true, Accessible.ComboBox, "Sector"])
+        box.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        let entries = null
+        tryVerify(() => (entries = findChild(T.Overlay.overlay, "entries")) !== null && entries.activeFocus, 3000, "the list opens with the focus")
+        verify(child(entries, "dropdownEntry0").ringShown, "the ring starts on the shown sector")
+        keyClick(Qt.Key_Down)
+        const second = child(entries, "dropdownEntry1").label
+        keyClick(Qt.Key_Return)
+        tryCompare(child(page, "holdingSector"), "value", second, 3000)
+        tryVerify(loaded, 3000)
+
+        const periods = child(page, "holdingPeriods")
+        compare([periods.activeFocusOnTab, periods.Accessible.role, periods.Accessible.name], [true, Accessible.PageTabList, "Period"])
+        periods.forceActiveFocus(Qt.TabFocusReason)
+        verify(child(page, "periodRing").visible)
+        keyClick(Qt.Key_Right)
+        compare(page.period, 1)
+        keyClick(Qt.Key_End)
+        compare(page.period, holdings.value.periodLabels.length - 1)
+        page.pickLabel("All Sectors")
+        tryVerify(loaded, 3000)
     }
 
     function test_brokerMarkupShowsAsTyped() {

@@ -80,6 +80,19 @@ TestCase {
         compare(findChild(findChild(desk, "deskSectorEntry_NEPSE"), "paneItemLabel").textFormat, Text.PlainText)
     }
 
+    // The sector list is one stop that rings the chosen sector.
+    function test_sectorListIsOneStop() {
+        const desk = findChild(open(true, 1430), "deskLiveSectorPage")
+        const list = findChild(desk, "deskSectorEntries")
+        tryVerify(() => list.count > 0, 3000, "the sectors are listed")
+        compare([list.Accessible.role, list.Accessible.name], [Accessible.List, "Sectors"])
+        const entry = findChild(findChild(desk, "deskSectorEntry_NEPSE"), "paneItemHover")
+        verify(!entry.activeFocusOnTab, "an entry is no stop of its own")
+        compare(entry.Accessible.role, Accessible.ListItem)
+        list.forceActiveFocus(Qt.TabFocusReason)
+        verify(entry.ringShown, "the ring is on the chosen sector")
+    }
+
     function test_narrowBoardsShowOneWithTabs() {
         const desk = findChild(open(true, 1000), "deskLiveSectorPage")
         const boards = findChild(desk, "deskSectorBoards")

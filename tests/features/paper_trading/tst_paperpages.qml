@@ -80,6 +80,19 @@ TestCase {
         compare(child(page, "estimatedTotal").text, "Estimated Total : Rs. 0.00")
     }
 
+    // The tabs not shown keep their controls out of the Tab chain.
+    function test_2_onlyTheShownTabTakesTheFocus() {
+        const loader = createTemporaryObject(terminalComponent, testCase.parent, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        const page = loader.item
+        tryVerify(() => child(page, "torvaTabs").visible, 3000)
+        const trade = child(page, "tradeTab")
+        const portfolio = child(page, "portfolioTab")
+        tryVerify(() => trade.visible && !portfolio.visible, 3000, "only the trade tab is in the chain")
+        child(page, "torvaTabPages").currentIndex = 2
+        tryVerify(() => portfolio.visible && !trade.visible, 3000, "the portfolio tab comes in, the trade tab leaves")
+    }
+
     function openSheet(properties) {
         const sheet = sheetComponent.createObject(testCase, properties)
         const box = { value: "pending" }

@@ -89,6 +89,37 @@ TestCase {
         tryVerify(() => first() === "fixedRow_NABIL", 3000, "a new column sorts largest first")
     }
 
+    SignalSpy { id: opens; signalName: "openStock" }
+
+    // The rows are one stop after the sort headers: the arrows move the ringed
+    // row and Enter opens its stock; Tab goes on past the table.
+    function test_rowsAreOneStopMovedByTheArrows() {
+        const page = openPage("holdings")
+        tryVerify(() => shown(page, "fixedRow_NABIL") && shown(page, "fixedRow_HIDCL"), 5000)
+        const holdings = findChild(page, "smartHoldingsTab")
+        opens.target = holdings
+        opens.clear()
+        const rows = findChild(page, "holdingRowKeys")
+        findChild(page, "sortHeader_CH%").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        verify(rows.activeFocus, "Tab goes from the last header to the rows")
+        const symbols = holdings.rows.map(r => r.symbol)
+        verify(symbols.length >= 2)
+        const ringed = () => findChild(page, "fixedRow_" + symbols[1]).border.width > 0
+        keyClick(Qt.Key_Down)
+        verify(ringed(), "Down rings the second row")
+        compare(opens.count, 0, "moving opens nothing")
+        keyClick(Qt.Key_Return)
+        compare(opens.count, 1)
+        compare(opens.signalArguments[0][0], symbols[1])
+        keyClick(Qt.Key_Tab)
+        verify(!rows.activeFocus)
+        for (const symbol of symbols) {
+            for (const name of ["dataRow_", "symbol_", "addLot_"])
+                verify(!findChild(page, name + symbol).activeFocusOnTab, name + symbol + " is no stop of its own")
+        }
+    }
+
     // A pull on a tab reads the holdings and the ledger again, not the list.
     function test_pullReloadsTheLedgerNotTheList() {
         const page = openPage("holdings")

@@ -157,6 +157,87 @@ TestCase {
         verify(!empty.activeFocusOnTab, "an empty list takes no Tab")
     }
 
+    Component {
+        id: sectionedLists
+        DeskPaneSection {
+            width: 300
+            title: "Sectors"
+            Column {
+                DeskChipWrap { objectName: "sectionChips"; width: 280; options: testCase.sectorOptions; toggleAction: v => {} }
+                DeskOptionList { objectName: "sectionOptions"; options: testCase.sectorOptions; changeAction: v => {} }
+            }
+        }
+    }
+
+    // Lists without a name or a choice of their own take their pane section's title.
+    function test_listsInAPaneSectionTakeItsTitle() {
+        const section = createTemporaryObject(sectionedLists, testCase.parent)
+        compare(findChild(section, "sectionChips").Accessible.name, "Sectors")
+        compare(findChild(section, "sectionOptions").Accessible.name, "Sectors")
+        section.title = "Sort"
+        compare(findChild(section, "sectionChips").Accessible.name, "Sort")
+        findChild(section, "sectionChips").accessibleName = "Sector filter"
+        compare(findChild(section, "sectionChips").Accessible.name, "Sector filter")
+    }
+
+    Component {
+        id: paneListComponent
+        DeskPaneSection {
+            property alias list: entries
+            width: 260
+            title: "Sections"
+            DeskPaneList {
+                id: entries
+                property int chosen: 1
+                property var picks: []
+                count: 3
+                chosenIndex: chosen
+                chooseAction: index => { picks = picks.concat([index]); chosen = index }
+                Repeater {
+                    model: ["Profile", "Security", "Appearance"]
+                    DeskPaneItem {
+                        required property string modelData
+                        required property int index
+                        objectName: "entry" + index
+                        width: 240
+                        listed: true
+                        ringShown: entries.ringed(index)
+                        label: modelData
+                        selected: entries.chosen === index
+                        tapAction: () => entries.chooseAction(index)
+                    }
+                }
+            }
+        }
+    }
+
+    // A pane's list of choices is one stop: the arrows move the ring, Enter
+    // or Space chooses, the entries take no focus of their own.
+    function test_paneListKeyboard() {
+        const section = createTemporaryObject(paneListComponent, testCase.parent)
+        const list = section.list
+        const ringed = () => [0, 1, 2].filter(i => findChild(findChild(list, "entry" + i), "paneItemHover").ringShown)
+        compare([list.Accessible.role, list.Accessible.name], [Accessible.List, "Sections"])
+        for (let i = 0; i < 3; ++i) {
+            const hover = findChild(findChild(list, "entry" + i), "paneItemHover")
+            verify(!hover.activeFocusOnTab, "entry " + i + " is no stop")
+            compare(hover.Accessible.role, Accessible.ListItem)
+        }
+        list.forceActiveFocus(Qt.TabFocusReason)
+        compare(ringed(), [1], "the ring starts on the chosen entry")
+        for (const [key, ring] of [[Qt.Key_Down, 2], [Qt.Key_Down, 2], [Qt.Key_Home, 0], [Qt.Key_Up, 0], [Qt.Key_End, 2]]) {
+            keyClick(key)
+            compare(ringed(), [ring])
+        }
+        compare(list.picks, [], "moving chooses nothing")
+        keyClick(Qt.Key_Home)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Space)
+        compare(list.picks, [0, 1])
+        compare(findChild(list, "entry1").selected, true)
+    }
+
     function test_optionListLeadingMark() {
         const list = createTemporaryObject(listComponent, testCase.parent, { selected: null })
         // Without icon and colour: no mark, the label starts at the inner edge.

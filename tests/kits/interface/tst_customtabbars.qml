@@ -140,6 +140,34 @@ TestCase {
         compare(bar.implicitWidth, width)
     }
 
+    // Both looks are one stop of the Tab chain: Left, Right, Home and End
+    // choose, the selected tab wears the ring and reads as selected.
+    function test_keyboardChoosesAndRingsTheSelectedTab_data() {
+        return [ { tag: "underline", component: underlineBar }, { tag: "pill", component: pillBar } ]
+    }
+    function test_keyboardChoosesAndRingsTheSelectedTab(data) {
+        const bar = createTemporaryObject(data.component, testCase.parent, { accessibleName: "Sections" })
+        tabSpy.target = bar
+        compare([bar.activeFocusOnTab, bar.Accessible.role, bar.Accessible.name], [true, Accessible.PageTabList, "Sections"])
+        const ring = findChild(bar, "tabRing")
+        verify(!ring.visible, "no ring at rest")
+        bar.forceActiveFocus(Qt.TabFocusReason)
+        for (const [key, index] of [[Qt.Key_Right, 1], [Qt.Key_End, 3], [Qt.Key_Right, 3], [Qt.Key_Home, 0], [Qt.Key_Left, 0]]) {
+            keyClick(key)
+            compare(bar.currentIndex, index)
+            const tab = findChild(bar, "tab_" + index)
+            verify(ring.visible)
+            compare([ring.x, ring.width], [tab.x, tab.width], "the ring is on tab " + index)
+            compare([tab.Accessible.role, tab.Accessible.selected], [Accessible.PageTab, true])
+        }
+        compare(findChild(bar, "tab_1").Accessible.selected, false)
+        compare(tabSpy.signalArguments.map(args => args[0]), [1, 3, 0])
+        bar.labels = ["Only"]
+        verify(bar.activeFocusOnTab, "kept while focused")
+        bar.focus = false
+        verify(!bar.activeFocusOnTab, "a single tab is no stop")
+    }
+
     function test_pillLook_fillsTheSelectedPillAndDrawsNoMarker() {
         const bar = createTemporaryObject(pillBar, testCase.parent)
         mouseClick(findChild(bar, "tab_1"))

@@ -54,6 +54,7 @@ Page {
         CustomFormDropdown {
             id: sectorField
             objectName: "holdingSector"
+            accessibleName: "Sector"
             anchors.centerIn: parent
             width: parent.width - DesignMetrics.w(8)
             value: root.sectorLabel(root.chosenSector)
@@ -69,7 +70,21 @@ Page {
         anchors.topMargin: DesignMetrics.w(10)
         x: DesignMetrics.w(16)
         width: parent.width - 2 * x
+        // One stop of the Tab chain: Left and Right choose the period.
+        activeFocusOnTab: activeFocus || periods.count > 1
+        Accessible.role: Accessible.PageTabList
+        Accessible.name: "Period"
+        Keys.onPressed: event => periodKeys.press(event)
+        ListKeys {
+            id: periodKeys
+            count: periods.count
+            current: root.period
+            across: true
+            follows: true
+            chooseAction: index => root.period = index
+        }
         Repeater {
+            id: periods
             model: root.notifier ? root.notifier.periodLabels : []
             delegate: Rectangle {
                 id: tab
@@ -98,6 +113,18 @@ Page {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: root.period = tab.index
                 }
+                Rectangle {
+                    objectName: "periodRing"
+                    anchors.fill: parent
+                    visible: tab.chosen && tabs.activeFocus
+                    color: "transparent"
+                    border.width: 1
+                    border.color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.6)
+                }
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData
+                Accessible.selected: chosen
+                Accessible.onPressAction: root.period = index
             }
         }
     }

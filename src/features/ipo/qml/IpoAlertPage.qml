@@ -36,6 +36,7 @@ Page {
         CustomTabBarOnly {
             id: typeTabs
             objectName: "typeTabs"
+            accessibleName: "Issue type"
             Layout.fillWidth: true
             labels: root.alerts ? root.alerts.typeLabels : []
             useUnderline: false
@@ -45,6 +46,7 @@ Page {
         CustomTabBarOnly {
             id: statusTabs
             objectName: "statusTabs"
+            accessibleName: "Status"
             Layout.fillWidth: true
             labels: ["Open", "Upcoming", "Closed"]
             currentIndex: root.statusIndex

@@ -58,6 +58,7 @@ Page {
 
         CustomTabBarOnly {
             objectName: "typeTabs"
+            accessibleName: "Issue type"
             Layout.fillWidth: true
             labels: root.pipeline ? root.pipeline.typeLabels : []
             currentIndex: root.typeIndex

@@ -304,8 +304,11 @@ Item {
         SwipeView {
             id: tabs
             objectName: "torvaTabPages"
-            // Its pages hold the stops; the view itself is none.
+            // Its pages hold the stops; the view itself is none. A page off
+            // screen is hidden once the view has come to rest, so that its
+            // controls leave the Tab chain.
             activeFocusOnTab: false
+            readonly property bool resting: contentItem.contentX === currentIndex * (width + spacing)
             visible: page.bodyState === "tabs"
             anchors.top: tabBar.bottom
             anchors.bottom: parent.bottom
@@ -313,13 +316,16 @@ Item {
             clip: true
             TorvaTradeTab {
                 page: page
+                visible: SwipeView.isCurrentItem || !tabs.resting
             }
             Loader {
+                visible: SwipeView.isCurrentItem || !tabs.resting
                 // Its pages are read afresh each time the tab is built anew.
                 active: SwipeView.isCurrentItem || SwipeView.isNextItem || SwipeView.isPreviousItem
                 sourceComponent: TorvaOrderBookTab {}
             }
             TorvaPortfolioTab {
+                visible: SwipeView.isCurrentItem || !tabs.resting
                 router: page.activeRouter
                 onResetRequested: page.showSetCapitalDialog(false, true)
             }

@@ -6,7 +6,9 @@ import Tessaron.Kit
 import Tessaron.PortfolioKit
 
 // The holdings table: a fixed "Stock" column beside seven scrolling columns,
-// sortable by a tap on a header, with an add-lot button on every row.
+// sortable by a tap on a header, with an add-lot button on every row. From
+// the keyboard the rows are one stop of the Tab chain: Up and Down (Home,
+// End) move the ringed row, Enter or Space opens its stock.
 Item {
     id: tab
     objectName: "smartHoldingsTab"
@@ -158,13 +160,15 @@ Item {
                         width: 110
                         height: 44
                         color: index % 2 === 0 ? AppColors.surface : AppColors.container
+                        border.width: rowKeys.activeFocus && index === keys.current ? 2 : 0
+                        border.color: tab.brand
                         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppColors.divider }
                         Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: AppColors.divider }
                         AbstractButton {
                             objectName: "symbol_" + fixedRow.modelData.symbol
                             Accessible.role: Accessible.Link
                             Accessible.name: fixedRow.modelData.symbol
-                            focusPolicy: Qt.StrongFocus
+                            focusPolicy: Qt.NoFocus
                             x: 8
                             width: parent.width - 44
                             height: parent.height
@@ -188,6 +192,7 @@ Item {
                             glyph: "circle-plus"
                             iconSize: 18
                             iconColor: tab.brand
+                            focusPolicy: Qt.NoFocus
                             onClicked: tab.addLot(fixedRow.modelData.symbol)
                         }
                     }
@@ -225,9 +230,12 @@ Item {
                         Accessible.name: modelData.symbol
                         width: 590
                         height: 44
+                        focusPolicy: Qt.NoFocus
                         onClicked: tab.openStock(modelData.symbol)
                         background: Rectangle {
                             color: dataRow.index % 2 === 0 ? AppColors.surface : AppColors.container
+                            border.width: rowKeys.activeFocus && dataRow.index === keys.current ? 2 : 0
+                            border.color: tab.brand
                             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppColors.divider }
                         }
                         contentItem: Row {
@@ -250,6 +258,29 @@ Item {
                                 }
                             }
                         }
+                    }
+                }
+            }
+
+            // The rows' one stop, after the headers' sort buttons.
+            Item {
+                id: rowKeys
+                objectName: "holdingRowKeys"
+                anchors.top: headerFixed.bottom
+                anchors.bottom: parent.bottom
+                width: parent.width
+                activeFocusOnTab: activeFocus || tab.rows.length > 0
+                Accessible.role: Accessible.Table
+                Accessible.name: "Holdings"
+                onActiveFocusChanged: if (activeFocus) keys.enter(keys.current)
+                Keys.onPressed: event => keys.press(event)
+                ListKeys {
+                    id: keys
+                    count: tab.rows.length
+                    chooseAction: index => tab.openStock(tab.rows[index].symbol)
+                    onCurrentChanged: {
+                        dataList.positionViewAtIndex(current, ListView.Contain)
+                        table.link(dataList, fixedList, true)
                     }
                 }
             }

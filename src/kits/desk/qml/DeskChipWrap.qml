@@ -19,7 +19,17 @@ Flow {
 
     spacing: 6
 
-    activeFocusOnTab: enabled && typeof toggleAction === "function" && keys.count > 0
+    // The title of the pane section the list sits in, for its name.
+    readonly property string sectionTitle: {
+        for (let at = parent; at; at = at.parent) {
+            if (at.paneSectionTitle !== undefined)
+                return at.paneSectionTitle
+        }
+        return ""
+    }
+
+    // Kept while focused: Qt refuses to drop the stop of the focus item.
+    activeFocusOnTab: activeFocus || enabled && typeof toggleAction === "function" && keys.count > 0
     // The ring starts on the first chosen chip, else the first.
     onActiveFocusChanged: {
         if (activeFocus)
@@ -27,7 +37,8 @@ Flow {
     }
     Keys.onPressed: event => keys.press(event)
     Accessible.role: Accessible.List
-    Accessible.name: accessibleName !== "" ? accessibleName : "List of " + keys.count + " options"
+    Accessible.name: accessibleName !== "" ? accessibleName : sectionTitle !== "" ? sectionTitle
+                                                             : "List of " + keys.count + " options"
 
     DeskListKeys {
         id: keys

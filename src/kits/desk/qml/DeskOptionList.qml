@@ -23,12 +23,23 @@ Column {
     spacing: 2
     width: 220
 
-    activeFocusOnTab: enabled && typeof changeAction === "function" && keys.count > 0
+    // The title of the pane section the list sits in, for its name.
+    readonly property string sectionTitle: {
+        for (let at = parent; at; at = at.parent) {
+            if (at.paneSectionTitle !== undefined)
+                return at.paneSectionTitle
+        }
+        return ""
+    }
+
+    // Kept while focused: Qt refuses to drop the stop of the focus item.
+    activeFocusOnTab: activeFocus || enabled && typeof changeAction === "function" && keys.count > 0
     onActiveFocusChanged: if (activeFocus) keys.enter(selectedIndex)
     Keys.onPressed: event => keys.press(event)
     Accessible.role: Accessible.List
     Accessible.name: accessibleName !== "" ? accessibleName
-                     : selectedIndex >= 0 ? options[selectedIndex].label : "List of " + keys.count + " options"
+                     : selectedIndex >= 0 ? options[selectedIndex].label : sectionTitle !== "" ? sectionTitle
+                     : "List of " + keys.count + " options"
 
     DeskListKeys {
         id: keys

@@ -6,6 +6,8 @@ import Tessaron.Desk
 // caption and an optional view at the right, on a DeskHover; selected items
 // use the neutral hover tint and a semi-bold label.
 //   DeskPaneItem { label: "Profile"; icon: "user"; selected: page.section === 0; tapAction: () => page.section = 0 }
+// Inside a DeskPaneList (listed: true) it takes no focus of its own: the list
+// is the Tab stop and rings its current entry (ringShown).
 Item {
     id: item
 
@@ -16,6 +18,8 @@ Item {
     property bool selected: false
     property var tapAction: null
     property Item trailing: null
+    property bool listed: false
+    property bool ringShown: false
 
     implicitWidth: hover.implicitWidth
     implicitHeight: hover.implicitHeight + 2
@@ -33,6 +37,9 @@ Item {
         selectedColor: DeskControls.neutralHover
         tapAction: item.tapAction
         accessibleName: item.label
+        accessibleRole: item.listed ? Accessible.ListItem : Accessible.Button
+        focusPolicy: item.listed || !interactive ? Qt.NoFocus : Qt.TabFocus
+        ringShown: item.ringShown
 
         Row {
             spacing: 0

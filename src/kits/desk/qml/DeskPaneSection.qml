@@ -14,6 +14,8 @@ Item {
     default property alias content: body.data
 
     readonly property Item contentItem: body.children.length > 0 ? body.children[0] : null
+    // Lists inside take their name from it (DeskChipWrap, DeskOptionList).
+    readonly property string paneSectionTitle: title
 
     implicitWidth: 2 * padding + Math.max(titleRow.implicitWidth, contentItem ? contentItem.implicitWidth : 0)
     implicitHeight: 2 * padding + titleRow.height + 8 + body.height

@@ -35,7 +35,8 @@ Item {
     implicitWidth: frame.width
     implicitHeight: frame.height
 
-    activeFocusOnTab: typeof changeAction === "function" && values.length > 1
+    // Kept while focused: Qt refuses to drop the stop of the focus item.
+    activeFocusOnTab: activeFocus || typeof changeAction === "function" && values.length > 1
     Accessible.role: Accessible.PageTabList
     Accessible.name: accessibleName !== "" ? accessibleName : selectedIndex >= 0 ? labelOf(values[selectedIndex]) : ""
 

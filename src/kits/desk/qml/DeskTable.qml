@@ -232,7 +232,9 @@ FocusScope {
         y: tableRoot.contentTop
         width: parent.width
         height: Math.max(tableRoot.height - tableRoot.contentTop, 0)
-        activeFocusOnTab: tableRoot.keyboardRows && rowsModel.count > 0
+        // Qt refuses to drop the stop while it holds the focus (rows that
+        // empty as a page is left): it goes once the focus has moved on.
+        activeFocusOnTab: activeFocus || tableRoot.keyboardRows && rowsModel.count > 0
                           && (tableRoot.keyboardUsable || typeof tableRoot.rowKeyAction === "function")
         onActiveFocusChanged: if (activeFocus) tableRoot.enterRows()
         Accessible.role: Accessible.Table

@@ -10,6 +10,7 @@ Item {
     property var value
     property string label
     property bool selected: false
+    property bool ringShown: false // the keyboard's current entry
     property appTextStyle textStyle: AppTextStyle.text14Regular.poppins.textPrimary
 
     signal tap()
@@ -19,12 +20,22 @@ Item {
 
     Accessible.role: Accessible.MenuItem
     Accessible.name: label
+    Accessible.selected: selected
     Accessible.onPressAction: entry.tap()
 
     Rectangle {
         anchors.fill: parent
         color: AppColors.textPrimary
         opacity: entry.selected ? 0.12 : mouse.containsMouse ? 0.06 : 0
+    }
+
+    Rectangle {
+        objectName: "entryRing"
+        anchors.fill: parent
+        visible: entry.ringShown
+        color: "transparent"
+        border.width: 1
+        border.color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.6)
     }
 
     AppText {

@@ -14,6 +14,8 @@ Column {
     property string label
     property string value
     property var options: []
+    // For assistive technology when there is no label ("Sector").
+    property string accessibleName: ""
     signal picked(string option)
 
     spacing: DesignMetrics.w(6)
@@ -37,7 +39,20 @@ Column {
         height: DesignMetrics.w(48)
         radius: DesignMetrics.w(10)
         color: AppColors.container
-        border.color: AppColors.border
+        border.color: activeFocus ? AppColors.withOpacityFactor(AppColors.brandGreen, 0.6) : AppColors.border
+        activeFocusOnTab: true
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: dropdown.accessibleName !== "" ? dropdown.accessibleName : dropdown.label
+        Accessible.description: dropdown.value
+        Accessible.onPressAction: dropdown.open()
+        Keys.onPressed: event => {
+            const opens = event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space
+                || (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier))
+            if (opens) {
+                event.accepted = true
+                dropdown.open()
+            }
+        }
         AppText {
             objectName: "formDropdownValue"
             anchors.verticalCenter: parent.verticalCenter

@@ -10,6 +10,8 @@ import Tessaron.Kit
 //   CustomTabBarOnly { id: tabs; labels: [...]; currentIndex: swipe.currentIndex
 //                      onTabChanged: (index) => swipe.currentIndex = index }
 // Colours and styles left undefined take the defaults below.
+// From the keyboard the strip is one stop of the Tab chain: Left and Right
+// (Home, End) choose the neighbouring tab, which wears the ring.
 Item {
     id: bar
 
@@ -25,6 +27,8 @@ Item {
     property var unselectedTextStyle
     property bool isScrollable: false
     property var markedTabs: [] // underline look: tabs with the marker star
+    // What the tabs switch, for assistive technology ("IPO status").
+    property string accessibleName: ""
 
     // Told the selected index on every change of it, by a tap or by the page.
     signal tabChanged(int index)
@@ -39,6 +43,21 @@ Item {
 
     implicitWidth: row.width
     implicitHeight: row.height
+
+    // Kept while focused: Qt refuses to drop the stop of the focus item.
+    activeFocusOnTab: activeFocus || labels.length > 1
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: accessibleName !== "" ? accessibleName : labels[currentIndex] ?? ""
+    Keys.onPressed: event => keys.press(event)
+
+    ListKeys {
+        id: keys
+        count: bar.labels.length
+        current: bar.currentIndex
+        across: true
+        follows: true
+        chooseAction: index => bar.currentIndex = index
+    }
 
     onCurrentIndexChanged: {
         tabChanged(currentIndex)
@@ -110,10 +129,9 @@ Item {
                 model: bar.useUnderline ? [] : bar.labels
 
                 TabBarPill {
-                    readonly property bool selected: index === bar.currentIndex
-
                     objectName: "tab_" + index
                     label: modelData
+                    selected: index === bar.currentIndex
                     textStyle: selected ? bar.selectedStyle : bar.unselectedStyle
                     fill: !selected ? "transparent" : bar.selectedFillColor !== undefined
                         ? bar.selectedFillColor : AppColors.withOpacityFactor(AppColors.brandGreen, 0.25)
@@ -122,6 +140,21 @@ Item {
                 }
             }
         }
+    }
+
+    // The keyboard ring around the selected tab, in the desk's ring colour.
+    Rectangle {
+        readonly property Item tab: bar.activeFocus ? (bar.useUnderline ? underlineTabs : pillTabs).itemAt(bar.currentIndex) : null
+        objectName: "tabRing"
+        visible: tab !== null
+        x: tab ? tab.x - strip.contentX : 0
+        y: tab ? tab.y - strip.contentY : 0
+        width: tab ? tab.width : 0
+        height: tab ? tab.height : 0
+        radius: DesignMetrics.w(6)
+        color: "transparent"
+        border.width: 1
+        border.color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.6)
     }
 
     NumberAnimation {

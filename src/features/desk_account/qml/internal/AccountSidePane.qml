@@ -79,16 +79,26 @@ Item {
 
             Repeater {
                 model: pane.groups
-                Column {
+                DeskPaneList {
+                    id: group
                     required property var modelData
+                    required property int index
+                    objectName: "sectionGroup" + index
                     width: entries.width
                     topPadding: 12
+                    accessibleName: "Account sections"
+                    count: modelData.length
+                    chosenIndex: modelData.indexOf(pane.account.section)
+                    chooseAction: at => pane.account.select(modelData[at])
                     Repeater {
-                        model: parent.modelData
+                        model: group.modelData
                         DeskPaneItem {
                             required property int modelData
+                            required property int index
                             objectName: "sectionItem" + modelData
                             width: entries.width
+                            listed: true
+                            ringShown: group.ringed(index)
                             label: pane.account.sectionLabel(modelData)
                             icon: pane.account.sectionIcon(modelData)
                             selected: pane.account.section === modelData

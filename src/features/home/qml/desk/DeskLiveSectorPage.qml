@@ -53,8 +53,13 @@ DeskToolLayout {
                 selected: sector.sortOption
                 changeAction: value => sector.sortOption = value
             }
-            Column {
+            DeskPaneList {
+                id: sectorEntries
+                objectName: "deskSectorEntries"
                 width: parent.width
+                count: sector.selector.length
+                chosenIndex: sector.selector.findIndex(entry => entry.selected)
+                chooseAction: index => sector.select(index)
                 Repeater {
                     model: sector.selector
                     DeskPaneItem {
@@ -62,6 +67,8 @@ DeskToolLayout {
                         required property int index
                         objectName: "deskSectorEntry_" + modelData.label
                         width: parent.width
+                        listed: true
+                        ringShown: sectorEntries.ringed(index)
                         label: modelData.label
                         selected: modelData.selected
                         tapAction: () => sector.select(index)

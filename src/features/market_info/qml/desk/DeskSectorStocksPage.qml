@@ -101,23 +101,32 @@ DeskToolLayout {
             objectName: "deskSectorList"
             title: "Sectors"
             visible: sector.sectors.length > 0
-            Column {
+            DeskPaneList {
+                id: sectorEntries
+                objectName: "deskSectorEntries"
                 width: parent.width
+                count: sector.sectors.length
+                chosenIndex: sector.sectors.findIndex(entry => entry.id === sector.subIndexId)
+                chooseAction: index => sectorEntries.choose(sector.sectors[index])
+                function choose(entry) {
+                    desk.selectedSymbol = ""
+                    sector.chooseSector(entry.id, entry.name)
+                }
                 Repeater {
                     model: sector.sectors
                     DeskPaneItem {
                         required property var modelData
+                        required property int index
                         width: parent.width
+                        listed: true
+                        ringShown: sectorEntries.ringed(index)
                         label: modelData.label
                         selected: modelData.id === sector.subIndexId
                         trailing: DeskChangeText {
                             value: modelData.perChange
                             textStyle: DeskText.number.size(12).weight(500)
                         }
-                        tapAction: () => {
-                            desk.selectedSymbol = ""
-                            sector.chooseSector(modelData.id, modelData.name)
-                        }
+                        tapAction: () => sectorEntries.choose(modelData)
                     }
                 }
             }

@@ -51,7 +51,8 @@ Item {
              : tag.faint
         border.width: 1
         border.color: tag.interactive && pill.activeFocus ? ringColor : "transparent"
-        activeFocusOnTab: tag.interactive
+        // Kept while focused: Qt refuses to drop the stop of the focus item.
+        activeFocusOnTab: activeFocus || tag.interactive
         Accessible.role: Accessible.Button
         Accessible.name: "Broker " + tag.brokerId
         Accessible.onPressAction: pill.click()

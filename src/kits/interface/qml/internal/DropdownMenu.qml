@@ -6,7 +6,8 @@ import Tessaron.Kit
 
 // The pop-up list that CustomDropdown.show opens: one entry per item, at the
 // anchor, closed by a choice, Escape or a press outside. present() opens it and
-// gives the promise of the chosen item (undefined when dismissed).
+// gives the promise of the chosen item (undefined when dismissed). Up and Down
+// (Home, End) move the ringed entry and Enter or Space chooses it.
 Popup {
     id: menu
 
@@ -52,7 +53,24 @@ Popup {
 
     // A field that goes away takes its menu with it.
     onAnchorChanged: if (!anchor) close()
-    onOpened: if (selectedIndex >= 0) entries.positionViewAtIndex(selectedIndex, ListView.Contain)
+    onOpened: {
+        keys.enter(selectedIndex)
+        entries.forceActiveFocus()
+        if (selectedIndex >= 0)
+            entries.positionViewAtIndex(selectedIndex, ListView.Contain)
+    }
+
+    function choose(index) {
+        menu.chosen = menu.items[index]
+        menu.close()
+    }
+
+    ListKeys {
+        id: keys
+        count: menu.items.length
+        chooseAction: index => menu.choose(index)
+        onCurrentChanged: entries.positionViewAtIndex(current, ListView.Contain)
+    }
     onClosed: if (settle) settle(chosen)
 
     enter: Transition {
@@ -97,17 +115,21 @@ Popup {
         clip: true
         model: menu.items.length
         boundsBehavior: Flickable.StopAtBounds
+        focus: true
+        // The view's own current row would take the keys from the list's.
+        currentIndex: -1
+        keyNavigationEnabled: false
+        Keys.onPressed: event => keys.press(event)
+        Accessible.role: Accessible.List
         delegate: CustomDropdownItem {
             objectName: "dropdownEntry" + index
             width: ListView.view.width
             value: menu.items[index]
             label: menu.labelOf(value)
             selected: index === menu.selectedIndex
+            ringShown: entries.activeFocus && index === keys.current
             textStyle: menu.entryStyle
-            onTap: {
-                menu.chosen = value
-                menu.close()
-            }
+            onTap: menu.choose(index)
         }
     }
 }

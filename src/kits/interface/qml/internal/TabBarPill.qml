@@ -10,6 +10,7 @@ Item {
     property string label
     property appTextStyle textStyle: AppTextStyle.text16SemiBold.poppins
     property color fill: "transparent"
+    property bool selected: false
     property real radius: 10
 
     signal tapped()
@@ -36,5 +37,6 @@ Item {
     TapHandler { onTapped: pill.tapped() }
     Accessible.role: Accessible.PageTab
     Accessible.name: label
+    Accessible.selected: selected
     Accessible.onPressAction: tapped()
 }

@@ -66,5 +66,6 @@ Item {
     Accessible.name: label
     Accessible.checkable: true
     Accessible.checked: selected
+    Accessible.selected: selected
     Accessible.onPressAction: tapped()
 }
