@@ -194,9 +194,12 @@ TestCase {
         compare(chartPane.resizing, true, "the charts stretch while the divider moves")
         verify(scroller.height !== heightBefore)
         compare(scroller.contentHeight, laidOut, "a page keeps its layout while the divider moves")
+        const content = findChild(scroller, "pageContent")
+        compare(content.layer.enabled, true, "and is drawn as one picture meanwhile")
         mouseRelease(divider, 6, divider.height / 2 - 5000)
         compare(chartPane.resizing, false, "and draw anew once it rests")
         compare(scroller.contentHeight, Math.max(scroller.height, scroller.minimumHeight), "and is laid out at its new size")
+        compare(content.layer.enabled, false, "and drawn live again")
         const saved = store.value.active.ratios["grid4/r"]
         verify(saved !== undefined)
         fuzzyCompare(saved[0] * box.room, 150, 0.5, "the top row keeps 150 px")

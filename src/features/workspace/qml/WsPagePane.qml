@@ -164,8 +164,12 @@ WsPaneFrame {
         interactive: contentWidth > width || contentHeight > height
         clip: true
 
-        // The pane, not the window, sets the pages' desktop size.
+        // The pane, not the window, sets the pages' desktop size. While a
+        // divider moves the page is drawn once into one picture, which then
+        // moves and clips instead of every text of the page drawn anew.
         DeskScope {
+            objectName: "pageContent"
+            layer.enabled: frame.resizing
             width: scroller.contentWidth
             height: scroller.contentHeight
             active: true
