@@ -51,11 +51,22 @@ void DeskPv3HoldingRows::rebuild()
 {
     fitColumns();
     DeskPv3Table table = m_book ? m_book->table(m_query) : DeskPv3Table {};
+    // Before the model tells its changes: new delegates' cells read it.
+    m_bySymbol.clear();
+    for (const DeskPv3Row &row : std::as_const(table.rows))
+        m_bySymbol.insert(row.symbol, row);
     m_rows.setRows(std::move(table.rows));
+    Q_EMIT cellsChanged();
     if (table.summary != m_summary) {
         m_summary = std::move(table.summary);
         Q_EMIT summaryChanged();
     }
+}
+
+const DeskPv3Row *DeskPv3HoldingRows::row(const QString &symbol) const
+{
+    const auto it = m_bySymbol.constFind(symbol);
+    return it == m_bySymbol.cend() ? nullptr : &*it;
 }
 
 } // namespace tessaron

@@ -3,6 +3,7 @@
 #include "core/state/gadgetlist.h"
 #include "features/portfolio_v3/deskpv3book.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -39,6 +40,8 @@ public:
     GadgetListModel *rowModel() { return &m_rows; }
     const QList<DeskPv3Row> &rows() const { return m_rows.rows(); }
     const QVariantMap &summary() const { return m_summary; }
+    // The row of the symbol in the current table; null without one.
+    const DeskPv3Row *row(const QString &symbol) const;
 
 Q_SIGNALS:
     void bookChanged();
@@ -46,6 +49,8 @@ Q_SIGNALS:
     void widthChanged();
     void columnsChanged();
     void summaryChanged();
+    // After each rebuild: the rows' cells may differ (DeskPv3Cell reads them).
+    void cellsChanged();
 
 private:
     void rebuild();
@@ -57,6 +62,7 @@ private:
     QVariantMap m_summary;
     double m_width = 0;
     QVariantList m_columns;
+    QHash<QString, DeskPv3Row> m_bySymbol;
     GadgetList<DeskPv3Row> m_rows {&DeskPv3Row::symbol};
 };
 

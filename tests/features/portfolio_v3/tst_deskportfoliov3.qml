@@ -198,6 +198,36 @@ TestCase {
         compare(cellText(desk, "SAGBL", "ltp"), "460.00", "in sight")
     }
 
+    // The figures behind a row's cell (the object that holds its texts).
+    function cellSource(desk, symbol, key) {
+        const row = findChild(desk, "deskPv3Row_" + symbol)
+        const text = row ? findChild(row, "deskPv3Cell_" + key) : null
+        const box = text ? text.parent.parent : null
+        for (let i = 0; box && i < box.data.length; ++i) {
+            if (box.data[i].found !== undefined && box.data[i].subTone !== undefined)
+                return box.data[i]
+        }
+        return null
+    }
+
+    // A tick tells a cell's text again only when it moved: the price and
+    // value of the stock that moved, not its units nor another stock's.
+    function test_aTickRetellsOnlyTheFiguresThatMoved() {
+        const desk = readyDesk(1440)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "450.00", 3000, "the first prices")
+        const cells = [["SAGBL", "ltp", 1], ["SAGBL", "value", 1], ["SAGBL", "units", 0], ["PHEBL", "ltp", 0],
+                       ["PHEBL", "value", 0]]
+        const spies = cells.map(c => {
+            const source = cellSource(desk, c[0], c[1])
+            verify(source !== null, "a source for " + c[0] + " " + c[1])
+            return createTemporaryObject(spyComponent, testCase, { target: source, signalName: "textChanged" })
+        })
+        Pv3Fixture.setPrices({ SAGBL: 460, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "460.00", 3000, "the new price")
+        cells.forEach((c, i) => compare(spies[i].count, c[2], c[0] + " " + c[1]))
+    }
+
     // The column header stays in sight while the rows scroll under it; the
     // scroll position is kept by portfolio and view.
     function test_pinnedHeaderAndKeptScroll() {

@@ -140,17 +140,10 @@ DeskPanel {
                 required property bool open
                 required property bool missingPrice
                 required property int index
-                required property var model
                 // A row out of sight keeps the figures it shows until it
-                // scrolls in: a tick redraws the rows that are seen, and
-                // reads the cells of those alone (each read makes them anew
-                // for the script engine).
+                // scrolls in: a tick redraws the rows that are seen alone.
                 readonly property bool inView: y + height > panel.viewTop - panel.rowsTop
                                                && y < panel.viewTop + panel.viewHeight - panel.rowsTop
-                readonly property var liveCells: inView ? model.cells : undefined
-                property var shownCells
-                onLiveCellsChanged: if (liveCells !== undefined) shownCells = liveCells
-                Component.onCompleted: if (shownCells === undefined) shownCells = model.cells
                 objectName: "deskPv3Row_" + symbol
                 width: panel.width
                 height: 48
@@ -173,8 +166,14 @@ DeskPanel {
                             delegate: Item {
                                 id: cellBox
                                 required property var modelData
-                                readonly property var cell: modelData.key === "name" || !row.shownCells ? null : row.shownCells[modelData.key]
                                 width: modelData.width
+                                DeskPv3Cell {
+                                    id: cell
+                                    rows: holdingRows
+                                    symbol: row.symbol
+                                    key: cellBox.modelData.key
+                                    live: row.inView
+                                }
                                 height: 48
                                 // The stock cell.
                                 Row {
@@ -230,23 +229,22 @@ DeskPanel {
                                 }
                                 // A figure cell: one line or two.
                                 Column {
-                                    visible: cellBox.cell !== null
+                                    visible: cell.found
                                     anchors.right: parent.right
                                     anchors.rightMargin: 14
                                     anchors.verticalCenter: parent.verticalCenter
                                     AppText {
                                         objectName: "deskPv3Cell_" + cellBox.modelData.key
                                         anchors.right: parent.right
-                                        text: cellBox.cell ? cellBox.cell.text : ""
-                                        style: cellBox.cell && cellBox.cell.tone === "amber"
-                                               ? DeskText.label.color(DeskPalette.amber)
-                                               : DeskText.number.color(tone.of(cellBox.cell ? cellBox.cell.tone : ""))
+                                        text: cell.text
+                                        style: cell.tone === "amber" ? DeskText.label.color(DeskPalette.amber)
+                                                                     : DeskText.number.color(tone.of(cell.tone))
                                     }
                                     AppText {
-                                        visible: !!cellBox.cell && cellBox.cell.sub !== ""
+                                        visible: cell.sub !== ""
                                         anchors.right: parent.right
-                                        text: cellBox.cell ? cellBox.cell.sub : ""
-                                        style: DeskText.numberSmall.color(tone.of(cellBox.cell ? cellBox.cell.subTone : ""))
+                                        text: cell.sub
+                                        style: DeskText.numberSmall.color(tone.of(cell.subTone))
                                         font.pixelSize: 11
                                     }
                                 }
