@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.DeskMarket
 
 // The standard stock columns of the market tables. A page gives the fields
 // to show (DeskMarketColumn values in order), their widths and `wide`, and
@@ -31,6 +32,8 @@ QtObject {
         return picked
     }
 
+    // The number columns' cells are made in C++ (DeskStockNumCellMaker); their
+    // `cell` stays the same drawing in QML.
     readonly property list<DeskColumn> all: [
         DeskColumn {
             label: "Stock"; flex: 1; sortRole: "symbol"; cellType: "symbol"
@@ -45,10 +48,12 @@ QtObject {
         },
         DeskColumn {
             label: "LTP"; numeric: true; sortRole: "ltp"
+            cellMaker: DeskStockNumCellMaker { role: "ltp"; strong: true }
             cell: Component { DeskNum { required property var row; strong: true; text: DeskFormat.price(row.ltp) } }
         },
         DeskColumn {
             label: "Ch"; numeric: true; sortRole: "change"
+            cellMaker: DeskStockNumCellMaker { role: "change"; format: "change" }
             cell: Component {
                 DeskNum {
                     required property var row
@@ -75,32 +80,39 @@ QtObject {
         },
         DeskColumn {
             label: "Open"; numeric: true; sortRole: "openPrice"
+            cellMaker: DeskStockNumCellMaker { role: "openPrice" }
             cell: Component { DeskNum { required property var row; text: DeskFormat.price(row.openPrice) } }
         },
         DeskColumn {
             label: "High"; numeric: true; sortRole: "highPrice"
+            cellMaker: DeskStockNumCellMaker { role: "highPrice" }
             cell: Component { DeskNum { required property var row; text: DeskFormat.price(row.highPrice) } }
         },
         DeskColumn {
             label: "Low"; numeric: true; sortRole: "lowPrice"
+            cellMaker: DeskStockNumCellMaker { role: "lowPrice" }
             cell: Component { DeskNum { required property var row; text: DeskFormat.price(row.lowPrice) } }
         },
         DeskColumn {
             label: "Prev close"; numeric: true; sortRole: "previousClose"
+            cellMaker: DeskStockNumCellMaker { role: "previousClose" }
             cell: Component { DeskNum { required property var row; text: DeskFormat.price(row.previousClose) } }
         },
         DeskColumn {
             id: volumeColumn
             label: "Vol"; numeric: true; sortRole: "volume"; oneUnit: true
+            cellMaker: DeskStockNumCellMaker { role: "volume"; format: "compact" }
             cell: Component { DeskNum { required property var row; text: DeskFormat.compactIn(row.volume, volumeColumn.unit) } }
         },
         DeskColumn {
             id: turnoverColumn
             label: "Turnover"; numeric: true; sortRole: "turnover"; oneUnit: true
+            cellMaker: DeskStockNumCellMaker { role: "turnover"; format: "compact" }
             cell: Component { DeskNum { required property var row; text: DeskFormat.compactIn(row.turnover, turnoverColumn.unit) } }
         },
         DeskColumn {
             label: "Trades"; numeric: true; sortRole: "trades"
+            cellMaker: DeskStockNumCellMaker { role: "trades"; format: "whole" }
             cell: Component { DeskNum { required property var row; text: DeskFormat.whole(row.trades ?? null) } }
         },
         DeskColumn {

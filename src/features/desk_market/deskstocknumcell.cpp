@@ -1,0 +1,212 @@
+#include "features/desk_market/deskstocknumcell.h"
+
+#include "core/theme/appcolors.h"
+#include "core/theme/apptextstyle.h"
+#include "kits/desk/deskcolumn.h"
+#include "kits/desk/deskformat.h"
+#include "kits/desk/desknumber.h"
+#include "kits/desk/deskpalette.h"
+#include "kits/desk/deskrowmember.h"
+#include "kits/desk/desktext.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QLoggingCategory>
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+Q_LOGGING_CATEGORY(lcStockNumCell, "tessaron.deskmarket.numcell")
+
+namespace tessaron {
+
+namespace {
+
+// The cells' bindingless Text, one component per engine; a text is begun,
+// set and completed at once, so one component serves every cell.
+class NumCellText : public QObject {
+public:
+    explicit NumCellText(QQmlEngine *engine) : QObject(engine), component(engine)
+    {
+        setObjectName(QStringLiteral("deskStockNumCellText"));
+        component.setData(
+            "import QtQuick\nText {}", QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/DeskMarket/NumCellText.qml")));
+        if (component.isError())
+            qCWarning(lcStockNumCell) << "a number cell's text does not load:" << component.errorString();
+    }
+
+    static NumCellText *of(QQmlEngine *engine)
+    {
+        if (!engine)
+            return nullptr;
+        auto *t = engine->findChild<NumCellText *>(QStringLiteral("deskStockNumCellText"), Qt::FindDirectChildrenOnly);
+        return t ? t : new NumCellText(engine);
+    }
+
+    QQuickItem *begin(QQuickItem *parent)
+    {
+        auto *item = qobject_cast<QQuickItem *>(component.beginCreate(component.engine()->rootContext()));
+        if (!item)
+            return nullptr;
+        item->setParent(parent);
+        item->setParentItem(parent);
+        if (!ready) {
+            const QMetaObject *meta = item->metaObject();
+            const auto p = [meta](const char *name) { return meta->property(meta->indexOfProperty(name)); };
+            text = p("text");
+            font = p("font");
+            color = p("color");
+            elide = p("elide");
+            maximumLineCount = p("maximumLineCount");
+            lineHeight = p("lineHeight");
+            lineHeightMode = p("lineHeightMode");
+            horizontalAlignment = p("horizontalAlignment");
+            verticalAlignment = p("verticalAlignment");
+            textFormat = p("textFormat");
+            ready = true;
+        }
+        return item;
+    }
+    void complete() { component.completeCreate(); }
+
+    bool ready = false;
+    QMetaProperty text, font, color, elide, maximumLineCount, lineHeight, lineHeightMode, horizontalAlignment,
+        verticalAlignment, textFormat;
+
+private:
+    QQmlComponent component;
+};
+
+// Text's own enumerations, as QML writes them.
+constexpr int plainText = 0;
+constexpr int proportionalHeight = 0;
+constexpr int fixedHeight = 1;
+
+DeskStockNumCell::Format formatNamed(const QString &name)
+{
+    if (name == QLatin1String("change"))
+        return DeskStockNumCell::Format::change;
+    if (name == QLatin1String("compact"))
+        return DeskStockNumCell::Format::compact;
+    if (name == QLatin1String("whole"))
+        return DeskStockNumCell::Format::whole;
+    return DeskStockNumCell::Format::price;
+}
+
+} // namespace
+
+DeskStockNumCell::DeskStockNumCell(
+    DeskColumn *column, const QString &role, Format format, bool strong, QQuickItem *parent)
+    : QQuickItem(parent), m_column(column), m_role(role), m_format(format), m_strong(strong)
+{
+    if (format == Format::compact && column)
+        connect(column, &DeskColumn::unitChanged, this, &DeskStockNumCell::show);
+    // A change's tone is of the palette too.
+    connect(&AppColors::instance(), &AppColors::paletteChanged, this, [this] {
+        if (m_format == Format::change)
+            m_tone = DeskPalette::of().change(DeskFormat::shownValue(deskNumber(deskRowMember(m_row, m_role))));
+        restyle();
+    });
+}
+
+void DeskStockNumCell::setRow(const QVariant &row)
+{
+    m_row = row;
+    emit rowChanged();
+    show();
+}
+
+void DeskStockNumCell::start()
+{
+    auto *parts = NumCellText::of(qmlEngine(this));
+    if (!parts || m_label)
+        return;
+    m_label = parts->begin(this);
+    if (!m_label)
+        return;
+    m_parts = parts;
+    parts->horizontalAlignment.write(m_label, int(Qt::AlignRight));
+    parts->verticalAlignment.write(m_label, int(Qt::AlignVCenter));
+    parts->elide.write(m_label, int(Qt::ElideRight));
+    parts->maximumLineCount.write(m_label, 1);
+    parts->textFormat.write(m_label, plainText);
+    restyle();
+    parts->text.write(m_label, m_text);
+    m_label->setSize(size());
+    parts->complete();
+    setImplicitHeight(m_label->implicitHeight());
+    connect(
+        m_label, &QQuickItem::implicitHeightChanged, this, [this] { setImplicitHeight(m_label->implicitHeight()); });
+}
+
+void DeskStockNumCell::show()
+{
+    const std::optional<double> number = deskNumber(deskRowMember(m_row, m_role));
+    QString text;
+    QColor tone;
+    switch (m_format) {
+    case Format::price: text = DeskFormat::price(number); break;
+    case Format::change:
+        text = DeskFormat::signedNumber(number);
+        tone = DeskPalette::of().change(DeskFormat::shownValue(number));
+        break;
+    case Format::compact: text = DeskFormat::compactIn(number, m_column ? m_column->unit() : QString()); break;
+    case Format::whole: text = DeskFormat::whole(number); break;
+    }
+    const bool toneChanged = tone != m_tone;
+    m_tone = tone;
+    if (text != m_text) {
+        m_text = text;
+        if (m_label)
+            static_cast<NumCellText *>(m_parts)->text.write(m_label, m_text);
+        emit textChanged();
+    }
+    if (toneChanged)
+        restyle();
+}
+
+// The number style when strong, else the small one, in the tone of a change.
+void DeskStockNumCell::restyle()
+{
+    auto *maker = static_cast<NumCellText *>(m_parts);
+    if (!m_label || !maker)
+        return;
+    const DeskPalette &palette = DeskPalette::of();
+    const QColor colour = m_tone.isValid() ? m_tone : (m_strong ? palette.text : palette.textSecondary);
+    const AppTextStyle style = m_strong ? DeskText::number(palette).size(13).weight(600).color(colour)
+                                        : DeskText::numberSmall(palette).size(12.5).color(colour);
+    const QFont font = style.font();
+    maker->font.write(m_label, font);
+    maker->color.write(m_label, style.textColor());
+    if (style.lineHeight() > 0) {
+        maker->lineHeightMode.write(m_label, fixedHeight);
+        maker->lineHeight.write(
+            m_label, style.lineHeight() * (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize()));
+    } else {
+        maker->lineHeightMode.write(m_label, proportionalHeight);
+        maker->lineHeight.write(m_label, 1.0);
+    }
+}
+
+void DeskStockNumCell::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (m_label && newGeometry.size() != oldGeometry.size())
+        m_label->setSize(newGeometry.size());
+}
+
+QQuickItem *DeskStockNumCellMaker::make(
+    DeskColumn *column, QQuickItem *parent, const QVariant &row, qreal x, qreal width) const
+{
+    auto *cell = new DeskStockNumCell(column, m_role, formatNamed(m_format), m_strong, parent);
+    if (QQmlContext *context = qmlContext(column))
+        QQmlEngine::setContextForObject(cell, context);
+    cell->setX(x);
+    cell->setWidth(width);
+    cell->setRow(row);
+    cell->start();
+    return cell;
+}
+
+} // namespace tessaron
