@@ -6,11 +6,12 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskMarket
 import Tessaron.StockDetail
+import Tessaron.BrokerFlow
 import Tessaron.KitTesting
 
 // The pieces the desktop stock tabs share: placeholders, the stats strip,
 // the key-value grid, the proportion bar, the chip, the dividend columns and
-// the figure cells made in C++.
+// the figure and rank cells made in C++.
 TestCase {
     id: testCase
     name: "DeskStockParts"
@@ -334,6 +335,70 @@ TestCase {
                 verify(grabImage(made[i]).equals(grabImage(drawn[i])), "row " + i + " after the switch")
             table.model.setProperty(0, "figure", "19,500")
             compare(made[0].text, "19,500", "a changed row shows its new text")
+        }
+    }
+
+    // The same ranks twice, DeskRankDot cells beside the C++ ones: the first
+    // three on the list's tint, the rest muted.
+    Component {
+        id: rankTable
+        DeskTable {
+            id: table
+            width: 300
+            height: 200
+            rowHeight: 40
+            model: ListModel {
+                ListElement { rank: 1 }
+                ListElement { rank: 3 }
+                ListElement { rank: 4 }
+                ListElement { rank: 12 }
+            }
+            columns: [edgeColumn, qmlColumn, madeColumn, edgeColumn]
+            DeskColumn { id: edgeColumn; label: ""; width: 40 }
+            DeskColumn {
+                id: qmlColumn
+                label: "#"; width: 34
+                cell: Component { DeskRankDot { objectName: "qmlRank"; required property var row; rank: row.rank; tint: DeskPalette.loss } }
+            }
+            DeskColumn {
+                id: madeColumn
+                label: "#"; width: 34
+                cell: Component { DeskRankDot { required property var row; rank: row.rank } }
+                cellMaker: DeskRankCellMaker {
+                    role: "rank"
+                    tint: DeskPalette.loss
+                    fill: DeskControls.neutralFill
+                    style: DeskText.numberSmall.size(11).weight(700).color(DeskPalette.textSecondary)
+                }
+            }
+        }
+    }
+
+    function test_rankCellsDrawAsDeskRankDotInBothThemes() {
+        for (const mode of [lightMode, darkMode]) {
+            const table = createTemporaryObject(rankTable, testCase)
+            waitForRendering(table)
+            const drawn = named(table, "qmlRank")
+            const made = named(table, "deskRankCell")
+            compare(made.length, 4)
+            compare(drawn.length, 4)
+            for (let i = 0; i < 4; ++i) {
+                compare(made[i].rank, table.model.get(i).rank)
+                compare(made[i].width, drawn[i].width)
+                compare(made[i].height, drawn[i].height)
+                compare(made[i].y, drawn[i].y)
+                verify(grabImage(made[i]).equals(grabImage(drawn[i])), "rank row " + i + " draws alike")
+            }
+            // A theme switch restyles the cells made already.
+            theme.value.setThemeMode(mode === lightMode ? darkMode : lightMode)
+            waitForRendering(table)
+            for (let i = 0; i < 4; ++i)
+                verify(grabImage(made[i]).equals(grabImage(drawn[i])), "rank row " + i + " after the switch")
+            // A row reused for another rank takes its look.
+            table.model.setProperty(3, "rank", 2)
+            compare(made[3].rank, 2)
+            waitForRendering(table)
+            verify(grabImage(made[3]).equals(grabImage(drawn[3])), "a rank moved onto the podium")
         }
     }
 

@@ -104,6 +104,13 @@ DeskTradesFrame {
         id: rankColumn
         label: "#"; width: 34; sortRole: "rank"
         cell: Component { DeskRankDot { required property var row; rank: row.rank; tint: card.tint } }
+        // Made in C++, as DeskRankDot draws it, like the figures.
+        cellMaker: DeskRankCellMaker {
+            role: "rank"
+            tint: card.tint
+            fill: DeskControls.neutralFill
+            style: DeskText.numberSmall.size(11).weight(700).color(DeskPalette.textSecondary)
+        }
     }
     DeskColumn {
         id: brokerColumn
