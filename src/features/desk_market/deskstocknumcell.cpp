@@ -8,6 +8,7 @@
 #include "kits/desk/deskpalette.h"
 #include "kits/desk/deskrowmember.h"
 #include "kits/desk/desktext.h"
+#include "kits/desk/desktextproperties.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -51,28 +52,13 @@ public:
             return nullptr;
         item->setParent(parent);
         item->setParentItem(parent);
-        if (!ready) {
-            const QMetaObject *meta = item->metaObject();
-            const auto p = [meta](const char *name) { return meta->property(meta->indexOfProperty(name)); };
-            text = p("text");
-            font = p("font");
-            color = p("color");
-            elide = p("elide");
-            maximumLineCount = p("maximumLineCount");
-            lineHeight = p("lineHeight");
-            lineHeightMode = p("lineHeightMode");
-            horizontalAlignment = p("horizontalAlignment");
-            verticalAlignment = p("verticalAlignment");
-            textFormat = p("textFormat");
-            ready = true;
-        }
+        if (!properties.ready)
+            properties.read(item->metaObject());
         return item;
     }
     void complete() { component.completeCreate(); }
 
-    bool ready = false;
-    QMetaProperty text, font, color, elide, maximumLineCount, lineHeight, lineHeightMode, horizontalAlignment,
-        verticalAlignment, textFormat;
+    DeskTextProperties properties;
 
 private:
     QQmlComponent component;
@@ -126,13 +112,13 @@ void DeskStockNumCell::start()
     if (!m_label)
         return;
     m_parts = parts;
-    parts->horizontalAlignment.write(m_label, int(Qt::AlignRight));
-    parts->verticalAlignment.write(m_label, int(Qt::AlignVCenter));
-    parts->elide.write(m_label, int(Qt::ElideRight));
-    parts->maximumLineCount.write(m_label, 1);
-    parts->textFormat.write(m_label, plainText);
+    parts->properties.horizontalAlignment.write(m_label, int(Qt::AlignRight));
+    parts->properties.verticalAlignment.write(m_label, int(Qt::AlignVCenter));
+    parts->properties.elide.write(m_label, int(Qt::ElideRight));
+    parts->properties.maximumLineCount.write(m_label, 1);
+    parts->properties.textFormat.write(m_label, plainText);
     restyle();
-    parts->text.write(m_label, m_text);
+    parts->properties.text.write(m_label, m_text);
     m_label->setSize(size());
     parts->complete();
     setImplicitHeight(m_label->implicitHeight());
@@ -159,7 +145,7 @@ void DeskStockNumCell::show()
     if (text != m_text) {
         m_text = text;
         if (m_label)
-            static_cast<NumCellText *>(m_parts)->text.write(m_label, m_text);
+            static_cast<NumCellText *>(m_parts)->properties.text.write(m_label, m_text);
         emit textChanged();
     }
     if (toneChanged)
@@ -177,15 +163,15 @@ void DeskStockNumCell::restyle()
     const AppTextStyle style = m_strong ? DeskText::number(palette).size(13).weight(600).color(colour)
                                         : DeskText::numberSmall(palette).size(12.5).color(colour);
     const QFont font = style.font();
-    maker->font.write(m_label, font);
-    maker->color.write(m_label, style.textColor());
+    maker->properties.font.write(m_label, font);
+    maker->properties.color.write(m_label, style.textColor());
     if (style.lineHeight() > 0) {
-        maker->lineHeightMode.write(m_label, fixedHeight);
-        maker->lineHeight.write(
+        maker->properties.lineHeightMode.write(m_label, fixedHeight);
+        maker->properties.lineHeight.write(
             m_label, style.lineHeight() * (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize()));
     } else {
-        maker->lineHeightMode.write(m_label, proportionalHeight);
-        maker->lineHeight.write(m_label, 1.0);
+        maker->properties.lineHeightMode.write(m_label, proportionalHeight);
+        maker->properties.lineHeight.write(m_label, 1.0);
     }
 }
 

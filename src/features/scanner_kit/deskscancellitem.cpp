@@ -10,6 +10,7 @@
 #include "kits/desk/deskrowmember.h"
 #include "kits/desk/desksymbolbadge.h"
 #include "kits/desk/desktext.h"
+#include "kits/desk/desktextproperties.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -109,25 +110,7 @@ public:
         release(maker);
     }
 
-    struct TextProperties {
-        bool ready = false;
-        QMetaProperty text, font, color, elide, maximumLineCount, lineHeight, lineHeightMode, horizontalAlignment,
-            verticalAlignment;
-        void read(const QMetaObject *meta)
-        {
-            const auto p = [meta](const char *name) { return meta->property(meta->indexOfProperty(name)); };
-            text = p("text");
-            font = p("font");
-            color = p("color");
-            elide = p("elide");
-            maximumLineCount = p("maximumLineCount");
-            lineHeight = p("lineHeight");
-            lineHeightMode = p("lineHeightMode");
-            horizontalAlignment = p("horizontalAlignment");
-            verticalAlignment = p("verticalAlignment");
-            ready = true;
-        }
-    } textProperties;
+    DeskTextProperties textProperties;
 
     struct RectProperties {
         bool ready = false;

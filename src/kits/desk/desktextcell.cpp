@@ -2,6 +2,7 @@
 
 #include "kits/desk/deskformat.h"
 #include "kits/desk/deskrowmember.h"
+#include "kits/desk/desktextproperties.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -35,30 +36,9 @@ public:
         return part ? part : new TextPart(engine);
     }
 
-    struct Properties {
-        bool ready = false;
-        QMetaProperty text, font, color, elide, maximumLineCount, lineHeight, lineHeightMode, horizontalAlignment,
-            verticalAlignment, textFormat;
-        void read(const QMetaObject *meta)
-        {
-            const auto p = [meta](const char *name) { return meta->property(meta->indexOfProperty(name)); };
-            text = p("text");
-            font = p("font");
-            color = p("color");
-            elide = p("elide");
-            maximumLineCount = p("maximumLineCount");
-            lineHeight = p("lineHeight");
-            lineHeightMode = p("lineHeightMode");
-            horizontalAlignment = p("horizontalAlignment");
-            verticalAlignment = p("verticalAlignment");
-            textFormat = p("textFormat");
-            ready = true;
-        }
-    };
-
-    static Properties &properties()
+    static DeskTextProperties &properties()
     {
-        static Properties p;
+        static DeskTextProperties p;
         return p;
     }
 };
