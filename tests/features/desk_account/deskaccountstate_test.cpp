@@ -7,6 +7,7 @@
 #include "features/desk_account/deskaccountproviders.h"
 #include "features/desk_notifications/systemtoasts.h"
 #include "kits/snackbar/appsnackbar.h"
+#include "recordinglauncher.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,22 +17,14 @@
 namespace tessaron {
 namespace {
 
+using test::RecordingLauncher;
+
 class NoToasts final : public SystemToasts {
 public:
     bool supported() const override { return false; }
     QCoro::Task<bool> ensurePermission() override { co_return false; }
     void show(const AppNotification &) override { }
     void setClickHandler(ClickHandler) override { }
-};
-
-class RecordingLauncher final : public UrlLauncher {
-public:
-    bool openUrl(const QUrl &url, LaunchMode) override
-    {
-        opened.append(url.toString());
-        return true;
-    }
-    QStringList opened;
 };
 
 class HeldUsers : public UserRepository {

@@ -11,6 +11,7 @@
 #include "market/repositories/brokerhousesproviders.h"
 #include "market/repositories/brokerhousesrepository.h"
 #include "qmltestoverrides.h"
+#include "recordinglauncher.h"
 
 #include <QJsonObject>
 #include <QtQml/qqml.h>
@@ -21,15 +22,7 @@ namespace tessaron {
 
 namespace {
 
-class RecordingLauncher final : public UrlLauncher {
-public:
-    bool openUrl(const QUrl &url, LaunchMode) override
-    {
-        opened.append(url.toString());
-        return true;
-    }
-    QStringList opened;
-};
+using test::RecordingLauncher;
 
 class RecordingClipboard final : public Clipboard {
 public:

@@ -10,6 +10,7 @@
 #include "core/services/urllauncher.h"
 #include "fakeclock.h"
 #include "qmltestoverrides.h"
+#include "recordinglauncher.h"
 
 #include <QtQml/qqml.h>
 
@@ -17,15 +18,7 @@ namespace tessaron {
 
 namespace {
 
-class RecordingLauncher final : public UrlLauncher {
-public:
-    bool openUrl(const QUrl &url, LaunchMode) override
-    {
-        opened.append(url.toString());
-        return true;
-    }
-    QStringList opened;
-};
+using test::RecordingLauncher;
 
 class ProfileFixture : public QObject {
     Q_OBJECT
