@@ -8,61 +8,17 @@
 #include "kits/desk/deskpalette.h"
 #include "kits/desk/deskrowmember.h"
 #include "kits/desk/desktext.h"
-#include "kits/desk/desktextproperties.h"
+#include "kits/desk/desktextpart.h"
 
 #include <QFont>
 #include <QFontInfo>
-#include <QLoggingCategory>
 #include <QMetaProperty>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-
-Q_LOGGING_CATEGORY(lcStockNumCell, "tessaron.deskmarket.numcell")
 
 namespace tessaron {
 
 namespace {
-
-// The cells' bindingless Text, one component per engine; a text is begun,
-// set and completed at once, so one component serves every cell.
-class NumCellText : public QObject {
-public:
-    explicit NumCellText(QQmlEngine *engine) : QObject(engine), component(engine)
-    {
-        setObjectName(QStringLiteral("deskStockNumCellText"));
-        component.setData(
-            "import QtQuick\nText {}", QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/DeskMarket/NumCellText.qml")));
-        if (component.isError())
-            qCWarning(lcStockNumCell) << "a number cell's text does not load:" << component.errorString();
-    }
-
-    static NumCellText *of(QQmlEngine *engine)
-    {
-        if (!engine)
-            return nullptr;
-        auto *t = engine->findChild<NumCellText *>(QStringLiteral("deskStockNumCellText"), Qt::FindDirectChildrenOnly);
-        return t ? t : new NumCellText(engine);
-    }
-
-    QQuickItem *begin(QQuickItem *parent)
-    {
-        auto *item = qobject_cast<QQuickItem *>(component.beginCreate(component.engine()->rootContext()));
-        if (!item)
-            return nullptr;
-        item->setParent(parent);
-        item->setParentItem(parent);
-        if (!properties.ready)
-            properties.read(item->metaObject());
-        return item;
-    }
-    void complete() { component.completeCreate(); }
-
-    DeskTextProperties properties;
-
-private:
-    QQmlComponent component;
-};
 
 // Text's own enumerations, as QML writes them.
 constexpr int plainText = 0;
@@ -105,7 +61,7 @@ void DeskStockNumCell::setRow(const QVariant &row)
 
 void DeskStockNumCell::start()
 {
-    auto *parts = NumCellText::of(qmlEngine(this));
+    auto *parts = DeskTextPart::of(qmlEngine(this));
     if (!parts || m_label)
         return;
     m_label = parts->begin(this);
@@ -145,7 +101,7 @@ void DeskStockNumCell::show()
     if (text != m_text) {
         m_text = text;
         if (m_label)
-            static_cast<NumCellText *>(m_parts)->properties.text.write(m_label, m_text);
+            static_cast<DeskTextPart *>(m_parts)->properties.text.write(m_label, m_text);
         emit textChanged();
     }
     if (toneChanged)
@@ -155,7 +111,7 @@ void DeskStockNumCell::show()
 // The number style when strong, else the small one, in the tone of a change.
 void DeskStockNumCell::restyle()
 {
-    auto *maker = static_cast<NumCellText *>(m_parts);
+    auto *maker = static_cast<DeskTextPart *>(m_parts);
     if (!m_label || !maker)
         return;
     const DeskPalette &palette = DeskPalette::of();

@@ -10,7 +10,7 @@
 #include "kits/desk/deskrowmember.h"
 #include "kits/desk/desksymbolbadge.h"
 #include "kits/desk/desktext.h"
-#include "kits/desk/desktextproperties.h"
+#include "kits/desk/desktextpart.h"
 
 #include <QFont>
 #include <QFontInfo>

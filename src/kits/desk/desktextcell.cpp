@@ -2,12 +2,11 @@
 
 #include "kits/desk/deskformat.h"
 #include "kits/desk/deskrowmember.h"
-#include "kits/desk/desktextproperties.h"
+#include "kits/desk/desktextpart.h"
 
 #include <QFont>
 #include <QFontInfo>
 #include <QMetaProperty>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlInfo>
@@ -15,33 +14,6 @@
 namespace tessaron {
 
 namespace {
-
-// The plain Text each cell shows, one component per engine, with the
-// properties the cells write.
-class TextPart : public QQmlComponent {
-public:
-    explicit TextPart(QQmlEngine *engine) : QQmlComponent(engine, engine)
-    {
-        setObjectName(QStringLiteral("deskTextCellPart"));
-        setData("import QtQuick\nText {}", QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Desk/DeskTextCellPart.qml")));
-        if (isError())
-            qWarning() << "a table's text cell does not load:" << errorString();
-    }
-
-    static TextPart *of(QQmlEngine *engine)
-    {
-        if (!engine)
-            return nullptr;
-        auto *part = engine->findChild<TextPart *>(QStringLiteral("deskTextCellPart"), Qt::FindDirectChildrenOnly);
-        return part ? part : new TextPart(engine);
-    }
-
-    static DeskTextProperties &properties()
-    {
-        static DeskTextProperties p;
-        return p;
-    }
-};
 
 // Text's enums, as its QML names them.
 constexpr int alignRight = Qt::AlignRight;
@@ -79,18 +51,11 @@ void DeskTextCellMaker::setPlaceholderColor(const QColor &color)
 
 QQuickItem *DeskTextCellMaker::make(DeskColumn *, QQuickItem *parent, const QVariant &row, qreal x, qreal width) const
 {
-    TextPart *part = TextPart::of(qmlEngine(this));
-    if (!part || !part->isReady())
+    DeskTextPart *part = DeskTextPart::of(qmlEngine(this));
+    QQuickItem *text = part ? part->begin() : nullptr;
+    if (!text)
         return nullptr;
-    QObject *object = part->beginCreate(part->engine()->rootContext());
-    auto *text = qobject_cast<QQuickItem *>(object);
-    if (!text) {
-        delete object;
-        return nullptr;
-    }
-    auto &p = TextPart::properties();
-    if (!p.ready)
-        p.read(text->metaObject());
+    auto &p = part->properties;
     auto *cell = new DeskTextCell(this, text, parent);
     cell->setX(x);
     cell->setWidth(width);
@@ -103,7 +68,7 @@ QQuickItem *DeskTextCellMaker::make(DeskColumn *, QQuickItem *parent, const QVar
     cell->restyle();
     cell->setRow(row);
     // Laid out once, complete with its look and text.
-    part->completeCreate();
+    part->complete();
     cell->setImplicitHeight(text->implicitHeight());
     text->setHeight(cell->height());
     return cell;
@@ -138,7 +103,7 @@ void DeskTextCell::showRow()
 {
     if (!m_maker)
         return;
-    const auto &p = TextPart::properties();
+    const auto &p = DeskTextPart::of(qmlEngine(m_text))->properties;
     const QString text = deskRowMember(m_row, m_maker->role()).toString();
     p.text.write(m_text, text);
     if (m_maker->placeholderColor().isValid()) {
@@ -153,7 +118,7 @@ void DeskTextCell::restyle()
 {
     if (!m_maker)
         return;
-    const auto &p = TextPart::properties();
+    const auto &p = DeskTextPart::of(qmlEngine(m_text))->properties;
     const AppTextStyle &style = m_maker->style();
     const QFont font = style.font();
     p.font.write(m_text, font);

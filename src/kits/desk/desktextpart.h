@@ -2,6 +2,11 @@
 
 #include <QMetaObject>
 #include <QMetaProperty>
+#include <QObject>
+#include <QQmlComponent>
+
+class QQmlEngine;
+class QQuickItem;
 
 namespace tessaron {
 
@@ -27,6 +32,25 @@ struct DeskTextProperties {
         textFormat = p("textFormat");
         ready = true;
     }
+};
+
+// The plain Text that cells made in C++ show: one component per engine (a
+// text is begun, set and completed at once, so one serves every cell) and
+// the handles of the properties the cells write.
+class DeskTextPart : public QObject {
+public:
+    static DeskTextPart *of(QQmlEngine *engine);
+
+    // A Text begun (under `parent` when given), to be set and then
+    // completed; none when the component does not load.
+    QQuickItem *begin(QQuickItem *parent = nullptr);
+    void complete() { m_component.completeCreate(); }
+
+    DeskTextProperties properties;
+
+private:
+    explicit DeskTextPart(QQmlEngine *engine);
+    QQmlComponent m_component;
 };
 
 } // namespace tessaron
