@@ -2,6 +2,7 @@
 
 #include "core/base/errortext.h"
 #include "core/base/typednumber.h"
+#include "core/firebase/cloudfailure.h"
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/firebaseauth.h"
 #include "core/firebase/firebaseexception.h"
@@ -98,7 +99,7 @@ void EducationArticles::listen()
                           },
                           [this](const FirebaseException &error) {
                               m_loading = false;
-                              m_error = error.message().isEmpty() ? error.code() : error.message();
+                              m_error = cloudCause(error);
                               Q_EMIT changed();
                           });
 }

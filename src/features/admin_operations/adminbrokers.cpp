@@ -1,6 +1,7 @@
 #include "features/admin_operations/adminbrokers.h"
 
 #include "core/base/errortext.h"
+#include "core/firebase/cloudfailure.h"
 #include "core/firebase/firebaseexception.h"
 #include "core/firebase/firestore.h"
 #include "market/repositories/stockrepository.h"
@@ -63,7 +64,7 @@ AdminBrokers::AdminBrokers(Firestore &firestore, StockRepository &repository, QO
                           },
                           [this](const FirebaseException &error) {
                               m_loading = false;
-                              m_error = error.message().isEmpty() ? error.code() : error.message();
+                              m_error = cloudCause(error);
                               Q_EMIT changed();
                           });
 }

@@ -1,11 +1,8 @@
 #include "features/app_reviews/reviewrepository.h"
 
-#include "core/base/applogger.h"
 #include "core/base/clock.h"
-#include "core/base/errortext.h"
-#include "core/firebase/firebaseexception.h"
+#include "core/firebase/cloudfailure.h"
 #include "core/firebase/firestore.h"
-#include "market/models/jsonreaderror.h"
 
 #include <algorithm>
 
@@ -37,23 +34,16 @@ ReviewStats ReviewStats::of(const QList<AppReviewModel> &reviews)
 
 QCoro::Task<ReviewStats> ReviewRepository::getReviewStats()
 {
-    QString cause;
-    try {
-        const QuerySnapshot snapshot = co_await m_firestore->collection(QStringLiteral("app_reviews")).get();
+    auto work = [](Firestore *firestore, Clock *clock) -> QCoro::Task<ReviewStats> {
+        const QuerySnapshot snapshot = co_await firestore->collection(QStringLiteral("app_reviews")).get();
         QList<AppReviewModel> reviews;
-        const QDateTime now = m_clock->now();
+        const QDateTime now = clock->now();
         for (const DocumentSnapshot &document : snapshot.documents())
             reviews.append(AppReviewModel::fromFirestore(document.id(), document.data(), now));
         co_return ReviewStats::of(reviews);
-    } catch (const FirebaseException &error) {
-        cause = error.message().isEmpty() ? error.code() : error.message();
-    } catch (const JsonReadError &error) {
-        cause = error.message();
-    } catch (const std::exception &error) {
-        cause = errorText(error);
-    }
-    AppLogger::e(QStringLiteral("Error fetching review stats"), cause);
-    throw ReviewException(QStringLiteral("Failed to fetch review stats: ") + cause);
+    };
+    co_return co_await raisedAs<ReviewException>(work(m_firestore, m_clock),
+        QStringLiteral("Error fetching review stats"), QStringLiteral("Failed to fetch review stats: "));
 }
 
 } // namespace tessaron

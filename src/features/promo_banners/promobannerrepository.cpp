@@ -1,6 +1,7 @@
 #include "features/promo_banners/promobannerrepository.h"
 
 #include "core/base/clock.h"
+#include "core/firebase/cloudfailure.h"
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/firebaseapp.h"
 #include "core/firebase/firebaseendpoints.h"
@@ -66,7 +67,7 @@ ListenerRegistration PromoBannerRepository::watchAll(
             },
             [onError](const FirebaseException &error) {
                 if (onError)
-                    onError(error.message().isEmpty() ? error.code() : error.message());
+                    onError(cloudCause(error));
             });
 }
 

@@ -2,12 +2,10 @@
 
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
-#include "core/base/errortext.h"
+#include "core/firebase/cloudfailure.h"
 #include "core/firebase/firebaseauth.h"
-#include "core/firebase/firebaseexception.h"
 #include "core/firebase/firestore.h"
 #include "core/firebase/timestamp.h"
-#include "market/models/jsonreaderror.h"
 
 #include <QUuid>
 
@@ -30,31 +28,6 @@ QString notesPath(const QString &uid)
 QVariant noteTime(const QDateTime &time)
 {
     return QVariant::fromValue(Timestamp::fromDateTime(time));
-}
-
-// Runs the operation; any failure is logged and raised with the prefix.
-template <typename T> QCoro::Task<T> noteGuarded(QCoro::Task<T> work, QString logLine, QString prefix)
-{
-    QString cause;
-    try {
-        if constexpr (std::is_void_v<T>) {
-            co_await std::move(work);
-            co_return;
-        } else {
-            T result = co_await std::move(work);
-            co_return result;
-        }
-    } catch (const FirebaseException &error) {
-        cause = error.message().isEmpty() ? error.code() : error.message();
-    } catch (const NoteException &error) {
-        cause = error.message();
-    } catch (const JsonReadError &error) {
-        cause = error.message();
-    } catch (const std::exception &error) {
-        cause = errorText(error);
-    }
-    AppLogger::e(logLine, cause);
-    throw NoteException(prefix + cause);
 }
 
 } // namespace
@@ -100,7 +73,7 @@ QCoro::Task<QList<NoteModel>> NoteRepository::getNotes()
         AppLogger::i(QStringLiteral("Fetched %1 notes for user: %2").arg(list.size()).arg(self->userId()));
         co_return list;
     };
-    co_return co_await noteGuarded(
+    co_return co_await raisedAs<NoteException>(
         work(this), QStringLiteral("Error fetching notes"), QStringLiteral("Failed to fetch notes: "));
 }
 
@@ -116,7 +89,7 @@ QCoro::Task<NoteModel> NoteRepository::addNote(NoteModel note)
         AppLogger::i(QStringLiteral("Added note with ID: %1 for user: %2").arg(note.id, self->userId()));
         co_return note;
     };
-    co_return co_await noteGuarded(
+    co_return co_await raisedAs<NoteException>(
         work(this, std::move(note)), QStringLiteral("Error adding note"), QStringLiteral("Failed to add note: "));
 }
 
@@ -131,7 +104,7 @@ QCoro::Task<NoteModel> NoteRepository::updateNote(NoteModel note)
         AppLogger::i(QStringLiteral("Updated note with ID: %1 for user: %2").arg(note.id, self->userId()));
         co_return note;
     };
-    co_return co_await noteGuarded(
+    co_return co_await raisedAs<NoteException>(
         work(this, std::move(note)), QStringLiteral("Error updating note"), QStringLiteral("Failed to update note: "));
 }
 
@@ -142,7 +115,7 @@ QCoro::Task<> NoteRepository::deleteNote(QString id)
         co_await self->m_firestore->doc(notesPath(uid), id).remove();
         AppLogger::i(QStringLiteral("Deleted note with ID: %1 for user: %2").arg(id, self->userId()));
     };
-    co_await noteGuarded(
+    co_await raisedAs<NoteException>(
         work(this, std::move(id)), QStringLiteral("Error deleting note"), QStringLiteral("Failed to delete note: "));
 }
 
@@ -164,8 +137,8 @@ QCoro::Task<NoteModel> NoteRepository::toggleNoteCompletion(QString id)
                          .arg(id, note.isCompleted ? QStringLiteral("true") : QStringLiteral("false"), self->userId()));
         co_return note;
     };
-    co_return co_await noteGuarded(work(this, std::move(id)), QStringLiteral("Error toggling note completion"),
-        QStringLiteral("Failed to toggle note completion: "));
+    co_return co_await raisedAs<NoteException>(work(this, std::move(id)),
+        QStringLiteral("Error toggling note completion"), QStringLiteral("Failed to toggle note completion: "));
 }
 
 } // namespace tessaron

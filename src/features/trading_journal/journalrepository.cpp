@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
 #include "core/base/errortext.h"
+#include "core/firebase/cloudfailure.h"
 #include "core/firebase/firebaseauth.h"
 #include "core/firebase/firebaseexception.h"
 #include "core/firebase/firestore.h"
@@ -25,30 +26,6 @@ bool isPlainSegment(const QString &id)
 QVariant storedTime(const QDateTime &time)
 {
     return QVariant::fromValue(Timestamp::fromDateTime(time));
-}
-
-// Runs the operation; any failure is logged and raised with the prefix.
-template <typename T> QCoro::Task<T> guarded(QCoro::Task<T> work, QString logLine, QString prefix)
-{
-    std::exception_ptr failure;
-    QString cause;
-    try {
-        if constexpr (std::is_void_v<T>) {
-            co_await std::move(work);
-            co_return;
-        } else {
-            T result = co_await std::move(work);
-            co_return result;
-        }
-    } catch (const FirebaseException &error) {
-        cause = error.message().isEmpty() ? error.code() : error.message();
-    } catch (const JournalException &error) {
-        cause = error.message();
-    } catch (const std::exception &error) {
-        cause = errorText(error);
-    }
-    AppLogger::e(logLine, cause);
-    throw JournalException(prefix + cause);
 }
 
 } // namespace
@@ -98,7 +75,7 @@ QCoro::Task<QList<TradingJournalModel>> TradingJournalRepository::getJournals()
         AppLogger::i(QStringLiteral("Fetched %1 journals for user: %2").arg(list.size()).arg(uid));
         co_return list;
     };
-    co_return co_await guarded(
+    co_return co_await raisedAs<JournalException>(
         work(this), QStringLiteral("Error fetching journals"), QStringLiteral("Failed to fetch journals: "));
 }
 
@@ -115,8 +92,8 @@ QCoro::Task<TradingJournalModel> TradingJournalRepository::addJournal(TradingJou
         AppLogger::i(QStringLiteral("Added journal with ID: %1 for user: %2").arg(id, uid));
         co_return journal;
     };
-    co_return co_await guarded(work(this, std::move(journal)), QStringLiteral("Error adding journal"),
-        QStringLiteral("Failed to add journal: "));
+    co_return co_await raisedAs<JournalException>(work(this, std::move(journal)),
+        QStringLiteral("Error adding journal"), QStringLiteral("Failed to add journal: "));
 }
 
 QCoro::Task<TradingJournalModel> TradingJournalRepository::updateJournal(TradingJournalModel journal)
@@ -130,8 +107,8 @@ QCoro::Task<TradingJournalModel> TradingJournalRepository::updateJournal(Trading
         AppLogger::i(QStringLiteral("Updated journal with ID: %1 for user: %2").arg(journal.id, uid));
         co_return journal;
     };
-    co_return co_await guarded(work(this, std::move(journal)), QStringLiteral("Error updating journal"),
-        QStringLiteral("Failed to update journal: "));
+    co_return co_await raisedAs<JournalException>(work(this, std::move(journal)),
+        QStringLiteral("Error updating journal"), QStringLiteral("Failed to update journal: "));
 }
 
 QCoro::Task<TradingJournalModel> TradingJournalRepository::updateJournalStatus(QString id, JournalStatus status)
@@ -153,8 +130,8 @@ QCoro::Task<TradingJournalModel> TradingJournalRepository::updateJournalStatus(Q
             QStringLiteral("Updated status for journal ID: %1 to %2 for user: %3").arg(id, storedText(status), uid));
         co_return journal;
     };
-    co_return co_await guarded(work(this, std::move(id), status), QStringLiteral("Error updating journal status"),
-        QStringLiteral("Failed to update journal status: "));
+    co_return co_await raisedAs<JournalException>(work(this, std::move(id), status),
+        QStringLiteral("Error updating journal status"), QStringLiteral("Failed to update journal status: "));
 }
 
 QCoro::Task<> TradingJournalRepository::deleteJournal(QString id)
@@ -164,7 +141,7 @@ QCoro::Task<> TradingJournalRepository::deleteJournal(QString id)
         co_await self->journals(uid).doc(id).remove();
         AppLogger::i(QStringLiteral("Deleted journal with ID: %1 for user: %2").arg(id, uid));
     };
-    co_await guarded(work(this, std::move(id)), QStringLiteral("Error deleting journal"),
+    co_await raisedAs<JournalException>(work(this, std::move(id)), QStringLiteral("Error deleting journal"),
         QStringLiteral("Failed to delete journal: "));
 }
 
