@@ -3,6 +3,7 @@
 #include "core/firebase/timestamp.h"
 #include "market/models/commissionutils.h"
 #include "market/models/jsonreaderror.h"
+#include "market/models/storedrecordreader.h"
 
 #include <QStringList>
 #include <QUuid>
@@ -17,99 +18,10 @@ namespace {
 const char *const StatusTexts[] = {"draft", "active", "completed", "stoppedOut"};
 const char *const StatusLabels[] = {"Draft", "Active", "Completed", "Stopped Out"};
 
-bool isAbsent(const QVariant &value)
-{
-    return !value.isValid() || value.isNull();
-}
-
-bool isNumber(const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-    }
-}
-
-// Reads one record's keys; a failure names the record and the key.
-class JournalReader {
-public:
-    JournalReader(const QVariantMap &json, const char *record) : m_json(json), m_record(QLatin1String(record)) { }
-
-    [[noreturn]] void fail(const QString &key, const QString &why) const
-    {
-        throw JsonReadError(key, m_record + QStringLiteral(": ") + why);
-    }
-    QVariant value(const QString &key) const { return m_json.value(key); }
-
-    QString text(const QString &key, bool required) const
-    {
-        const QVariant v = value(key);
-        if (isAbsent(v)) {
-            if (required)
-                fail(key, QStringLiteral("required"));
-            return {};
-        }
-        if (v.metaType().id() != QMetaType::QString)
-            fail(key, QStringLiteral("not a text"));
-        return v.toString();
-    }
-
-    std::optional<Decimal> optionalNumber(const QString &key) const
-    {
-        const QVariant v = value(key);
-        if (isAbsent(v))
-            return std::nullopt;
-        if (!isNumber(v))
-            fail(key, QStringLiteral("not a number"));
-        const bool whole = v.metaType().id() != QMetaType::Double && v.metaType().id() != QMetaType::Float;
-        const auto read = whole ? std::optional(Decimal::fromInt(v.toLongLong())) : Decimal::fromDouble(v.toDouble());
-        if (!read)
-            fail(key, QStringLiteral("not a finite number"));
-        return read;
-    }
-
-    Decimal number(const QString &key, bool required) const
-    {
-        const auto read = optionalNumber(key);
-        if (!read && required)
-            fail(key, QStringLiteral("required"));
-        return read.value_or(Decimal());
-    }
-
-    bool flag(const QString &key) const
-    {
-        const QVariant v = value(key);
-        if (isAbsent(v))
-            return false;
-        if (v.metaType().id() != QMetaType::Bool)
-            fail(key, QStringLiteral("not a flag"));
-        return v.toBool();
-    }
-
-    QVariantList list(const QString &key) const
-    {
-        const QVariant v = value(key);
-        if (isAbsent(v))
-            fail(key, QStringLiteral("required"));
-        if (v.metaType().id() != QMetaType::QVariantList)
-            fail(key, QStringLiteral("not a list"));
-        return v.toList();
-    }
-
-private:
-    const QVariantMap &m_json;
-    QString m_record;
-};
-
-template <typename Item> QList<Item> readItems(const JournalReader &read, const QString &key)
+template <typename Item> QList<Item> readItems(const StoredRecordReader &read, const QString &key)
 {
     QList<Item> items;
-    const QVariantList values = read.list(key);
+    const QVariantList values = read.requiredList(key);
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (values[i].metaType().id() != QMetaType::QVariantMap)
             read.fail(key + QStringLiteral("[%1]").arg(i), QStringLiteral("not an object"));
@@ -205,16 +117,16 @@ Decimal BuyingEntry::totalCost() const
 
 BuyingEntry BuyingEntry::fromJson(const QVariantMap &json)
 {
-    const JournalReader read(json, "BuyingEntry");
+    const StoredRecordReader read(json, QStringLiteral("BuyingEntry"));
     BuyingEntry e;
-    e.units = read.number(QStringLiteral("units"), true);
-    e.price = read.number(QStringLiteral("price"), true);
-    e.amountInvested = read.number(QStringLiteral("amountInvested"), false);
-    e.buyFee = read.number(QStringLiteral("buyFee"), false);
-    e.note = read.text(QStringLiteral("note"), false);
+    e.units = read.requiredNumber(QStringLiteral("units"));
+    e.price = read.requiredNumber(QStringLiteral("price"));
+    e.amountInvested = read.number(QStringLiteral("amountInvested"));
+    e.buyFee = read.number(QStringLiteral("buyFee"));
+    e.note = read.text(QStringLiteral("note"));
     e.alert = read.flag(QStringLiteral("alert"));
-    e.alertKey = read.text(QStringLiteral("alertKey"), false);
-    e.alertDirection = read.text(QStringLiteral("alertDirection"), false);
+    e.alertKey = read.text(QStringLiteral("alertKey"));
+    e.alertDirection = read.text(QStringLiteral("alertDirection"));
     return e;
 }
 
@@ -237,13 +149,13 @@ QString BuyingEntry::toString() const
 
 SellingTarget SellingTarget::fromJson(const QVariantMap &json)
 {
-    const JournalReader read(json, "SellingTarget");
+    const StoredRecordReader read(json, QStringLiteral("SellingTarget"));
     SellingTarget t;
-    t.units = read.number(QStringLiteral("units"), true);
-    t.price = read.number(QStringLiteral("price"), true);
-    t.note = read.text(QStringLiteral("note"), false);
+    t.units = read.requiredNumber(QStringLiteral("units"));
+    t.price = read.requiredNumber(QStringLiteral("price"));
+    t.note = read.text(QStringLiteral("note"));
     t.alert = read.flag(QStringLiteral("alert"));
-    t.alertKey = read.text(QStringLiteral("alertKey"), false);
+    t.alertKey = read.text(QStringLiteral("alertKey"));
     return t;
 }
 
@@ -283,27 +195,27 @@ TradingJournalModel TradingJournalModel::create(QString stockSymbol, QString sto
 
 TradingJournalModel TradingJournalModel::fromJson(const QVariantMap &json, const QDateTime &now)
 {
-    const JournalReader read(json, "TradingJournalModel");
+    const StoredRecordReader read(json, QStringLiteral("TradingJournalModel"));
     TradingJournalModel j;
-    j.id = read.text(QStringLiteral("id"), true);
-    j.stockSymbol = read.text(QStringLiteral("stockSymbol"), true);
-    j.stockName = read.text(QStringLiteral("stockName"), true);
-    j.title = read.text(QStringLiteral("title"), false);
+    j.id = read.requiredText(QStringLiteral("id"));
+    j.stockSymbol = read.requiredText(QStringLiteral("stockSymbol"));
+    j.stockName = read.requiredText(QStringLiteral("stockName"));
+    j.title = read.text(QStringLiteral("title"));
     j.buyingEntries = readItems<BuyingEntry>(read, QStringLiteral("buyingEntries"));
-    j.buyingPlanUnits = read.number(QStringLiteral("buyingPlanUnits"), false);
-    j.buyingPlanPrice = read.number(QStringLiteral("buyingPlanPrice"), false);
+    j.buyingPlanUnits = read.number(QStringLiteral("buyingPlanUnits"));
+    j.buyingPlanPrice = read.number(QStringLiteral("buyingPlanPrice"));
     j.nextBuyUnits = read.optionalNumber(QStringLiteral("nextBuyUnits"));
     j.nextBuyPrice = read.optionalNumber(QStringLiteral("nextBuyPrice"));
-    j.strategy = read.text(QStringLiteral("strategy"), true);
+    j.strategy = read.requiredText(QStringLiteral("strategy"));
     j.sellingTargets = readItems<SellingTarget>(read, QStringLiteral("sellingTargets"));
-    j.stopLoss = read.number(QStringLiteral("stopLoss"), true);
-    j.trailingStopLoss = read.number(QStringLiteral("trailingStopLoss"), true);
+    j.stopLoss = read.requiredNumber(QStringLiteral("stopLoss"));
+    j.trailingStopLoss = read.requiredNumber(QStringLiteral("trailingStopLoss"));
     j.stopLossAlert = read.flag(QStringLiteral("stopLossAlert"));
     j.trailingStopLossAlert = read.flag(QStringLiteral("trailingStopLossAlert"));
     j.alertsPending = read.flag(QStringLiteral("alertsPending"));
-    j.reasonForTrade = read.text(QStringLiteral("reasonForTrade"), true);
-    const QString status = read.text(QStringLiteral("status"), false);
-    if (!status.isEmpty() || !isAbsent(read.value(QStringLiteral("status")))) {
+    j.reasonForTrade = read.requiredText(QStringLiteral("reasonForTrade"));
+    const QString status = read.text(QStringLiteral("status"));
+    if (!status.isEmpty() || !StoredRecordReader::isAbsent(read.value(QStringLiteral("status")))) {
         const auto known = journalStatusFromText(status);
         if (!known)
             read.fail(QStringLiteral("status"), QStringLiteral("unknown value \"%1\"").arg(status));

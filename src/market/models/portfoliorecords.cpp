@@ -2,6 +2,7 @@
 
 #include "core/firebase/timestamp.h"
 #include "market/models/jsonreaderror.h"
+#include "market/models/storedrecordreader.h"
 
 #include <QColor>
 #include <QHashFunctions>
@@ -26,118 +27,6 @@ template <typename Enum, size_t N> std::optional<Enum> enumFromText(const char *
     }
     return std::nullopt;
 }
-
-bool isAbsent(const QVariant &value)
-{
-    return !value.isValid() || value.isNull();
-}
-
-bool isNumber(const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-    }
-}
-
-// Reads of one document, naming the record's class in every failure.
-class RecordReader {
-public:
-    // record: a literal (QStringLiteral), so that no read allocates its name.
-    RecordReader(const QVariantMap &json, QString record) : m_json(json), m_record(std::move(record)) { }
-
-    [[noreturn]] void fail(const QString &key, const QString &reason) const
-    {
-        throw JsonReadError(key, m_record + QStringLiteral(": ") + reason);
-    }
-
-    QVariant value(const QString &key) const { return m_json.value(key); }
-
-    QString requiredText(const QString &key) const
-    {
-        const QVariant v = value(key);
-        if (isAbsent(v))
-            fail(key, QStringLiteral("required"));
-        if (v.metaType().id() != QMetaType::QString)
-            fail(key, QStringLiteral("not a text"));
-        return v.toString();
-    }
-
-    QString text(const QString &key, const QString &fallback) const
-    {
-        const QVariant v = value(key);
-        if (isAbsent(v))
-            return fallback;
-        if (v.metaType().id() != QMetaType::QString)
-            fail(key, QStringLiteral("not a text"));
-        return v.toString();
-    }
-
-    std::optional<Decimal> optionalNumber(const QString &key) const
-    {
-        const QVariant v = value(key);
-        if (isAbsent(v))
-            return std::nullopt;
-        if (!isNumber(v))
-            fail(key, QStringLiteral("not a number"));
-        std::optional<Decimal> number;
-        const int type = v.metaType().id();
-        if (type == QMetaType::Double || type == QMetaType::Float)
-            number = Decimal::fromDouble(v.toDouble());
-        else if (type == QMetaType::LongLong || type == QMetaType::Int)
-            number = Decimal::fromInt(v.toLongLong()); // the store's integers, without a trip through text
-        else
-            number = Decimal::fromString(v.toString());
-        if (!number)
-            fail(key, QStringLiteral("not a finite number in range"));
-        return number;
-    }
-
-    Decimal requiredNumber(const QString &key) const
-    {
-        const auto number = optionalNumber(key);
-        if (!number)
-            fail(key, QStringLiteral("required"));
-        return *number;
-    }
-
-    Decimal number(const QString &key, Decimal fallback = {}) const { return optionalNumber(key).value_or(fallback); }
-
-    bool flag(const QString &key) const
-    {
-        const QVariant v = value(key);
-        if (isAbsent(v))
-            return false;
-        if (v.metaType().id() != QMetaType::Bool)
-            fail(key, QStringLiteral("not a flag"));
-        return v.toBool();
-    }
-
-    template <typename Enum, size_t N>
-    std::optional<Enum> optionalEnum(const QString &key, const char *const (&texts)[N]) const
-    {
-        const QVariant v = value(key);
-        if (isAbsent(v))
-            return std::nullopt;
-        if (v.metaType().id() != QMetaType::QString)
-            fail(key, QStringLiteral("not a text"));
-        const auto parsed = enumFromText<Enum>(texts, v.toString());
-        if (!parsed)
-            fail(key, QStringLiteral("unknown value \"%1\"").arg(v.toString()));
-        return parsed;
-    }
-
-    const QString &record() const { return m_record; }
-
-private:
-    const QVariantMap &m_json;
-    QString m_record;
-};
 
 QVariant storedNumber(Decimal value)
 {
@@ -217,7 +106,7 @@ QString textForm(TransactionSource source)
 
 QDateTime readRecordDate(const QVariant &value, const QDateTime &now, const QString &record, const QString &key)
 {
-    if (isAbsent(value))
+    if (StoredRecordReader::isAbsent(value))
         return now;
     const int type = value.metaType().id();
     if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt
@@ -236,7 +125,7 @@ QDateTime readRecordDate(const QVariant &value, const QDateTime &now, const QStr
 
 Portfolio Portfolio::fromJson(const QVariantMap &json, const QDateTime &now)
 {
-    const RecordReader read(json, QStringLiteral("_Portfolio"));
+    const StoredRecordReader read(json, QStringLiteral("_Portfolio"));
     Portfolio p;
     p.id = read.requiredText(QStringLiteral("id"));
     p.name = read.requiredText(QStringLiteral("name"));
@@ -247,8 +136,8 @@ Portfolio Portfolio::fromJson(const QVariantMap &json, const QDateTime &now)
     p.virtualCapital = read.number(QStringLiteral("virtualCapital"));
     p.virtualBalance = read.number(QStringLiteral("virtualBalance"));
     const QVariant color = read.value(QStringLiteral("colorValue"));
-    if (!isAbsent(color)) {
-        if (!isNumber(color) || !std::isfinite(color.toDouble()))
+    if (!StoredRecordReader::isAbsent(color)) {
+        if (!StoredRecordReader::isNumber(color) || !std::isfinite(color.toDouble()))
             read.fail(QStringLiteral("colorValue"), QStringLiteral("not a number"));
         // A real number is cut to its integer part; the colour is 32 bits.
         const bool real = color.metaType().id() == QMetaType::Double || color.metaType().id() == QMetaType::Float;
@@ -293,13 +182,13 @@ Decimal StockTransaction::defaultCgtRate()
 
 StockTransaction StockTransaction::fromJson(const QVariantMap &json, const QDateTime &now)
 {
-    const RecordReader read(json, QStringLiteral("_StockTransaction"));
+    const StoredRecordReader read(json, QStringLiteral("_StockTransaction"));
     return fromDocument(read.requiredText(QStringLiteral("id")), json, now);
 }
 
 StockTransaction StockTransaction::fromDocument(const QString &id, const QVariantMap &json, const QDateTime &now)
 {
-    const RecordReader read(json, QStringLiteral("_StockTransaction"));
+    const StoredRecordReader read(json, QStringLiteral("_StockTransaction"));
     StockTransaction t;
     t.id = id;
     t.symbol = read.requiredText(QStringLiteral("symbol"));
@@ -356,7 +245,7 @@ StockTransaction StockTransaction::withId(const QString &newId) const
 
 PortfolioItem PortfolioItem::fromJson(const QVariantMap &json)
 {
-    const RecordReader read(json, QStringLiteral("_PortfolioItem"));
+    const StoredRecordReader read(json, QStringLiteral("_PortfolioItem"));
     PortfolioItem item;
     item.symbol = read.requiredText(QStringLiteral("symbol"));
     item.name = read.requiredText(QStringLiteral("name"));

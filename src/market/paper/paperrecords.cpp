@@ -3,6 +3,7 @@
 #include "core/firebase/timestamp.h"
 #include "market/models/jsonreaderror.h"
 #include "market/models/stockmodel.h"
+#include "market/models/storedrecordreader.h"
 
 #include <QHash>
 #include <QStringList>
@@ -18,76 +19,16 @@ namespace {
 
 const char *const SettlementStatusTexts[] = {"pending", "settled", "cancelled"};
 
-bool isAbsent(const QVariant &value)
-{
-    return !value.isValid() || value.isNull();
-}
-
-// Reads of one paper document, naming the record in every failure.
-class PaperReader {
+// A paper document's reads: the stored record's, with counts and dates.
+class PaperReader : public StoredRecordReader {
 public:
-    // record: a literal (QStringLiteral), so that no read allocates its name.
-    PaperReader(const QVariantMap &json, QString record) : m_json(json), m_record(std::move(record)) { }
-
-    [[noreturn]] void fail(const QString &key, const QString &reason) const
-    {
-        throw JsonReadError(key, m_record + QStringLiteral(": ") + reason);
-    }
-
-    QString requiredText(const QString &key) const
-    {
-        const QVariant v = m_json.value(key);
-        if (isAbsent(v))
-            fail(key, QStringLiteral("required"));
-        if (v.metaType().id() != QMetaType::QString)
-            fail(key, QStringLiteral("not a text"));
-        return v.toString();
-    }
-
-    QString text(const QString &key) const
-    {
-        const QVariant v = m_json.value(key);
-        if (isAbsent(v))
-            return {};
-        if (v.metaType().id() != QMetaType::QString)
-            fail(key, QStringLiteral("not a text"));
-        return v.toString();
-    }
-
-    std::optional<Decimal> optionalNumber(const QString &key) const
-    {
-        const QVariant v = m_json.value(key);
-        if (isAbsent(v))
-            return std::nullopt;
-        std::optional<Decimal> number;
-        switch (v.metaType().id()) {
-        case QMetaType::Double:
-        case QMetaType::Float: number = Decimal::fromDouble(v.toDouble()); break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong: number = Decimal::fromInt(v.toLongLong()); break;
-        default: fail(key, QStringLiteral("not a number"));
-        }
-        if (!number)
-            fail(key, QStringLiteral("not a finite number in range"));
-        return number;
-    }
-
-    Decimal requiredNumber(const QString &key) const
-    {
-        const auto number = optionalNumber(key);
-        if (!number)
-            fail(key, QStringLiteral("required"));
-        return *number;
-    }
-
-    Decimal number(const QString &key) const { return optionalNumber(key).value_or(Decimal()); }
+    using StoredRecordReader::StoredRecordReader;
 
     int whole(const QString &key) const
     {
-        const Decimal value = number(key);
+        const Decimal count = number(key);
         try {
-            return int(std::clamp<qint64>(value.floorWhole(), 0, std::numeric_limits<int>::max()));
+            return int(std::clamp<qint64>(count.floorWhole(), 0, std::numeric_limits<int>::max()));
         } catch (const std::overflow_error &) {
             fail(key, QStringLiteral("out of range"));
         }
@@ -95,12 +36,8 @@ public:
 
     QDateTime date(const QString &key, const QDateTime &now) const
     {
-        return readRecordDate(m_json.value(key), now, m_record, key);
+        return readRecordDate(value(key), now, record(), key);
     }
-
-private:
-    const QVariantMap &m_json;
-    QString m_record;
 };
 
 QVariant storedTime(const QDateTime &dateTime)
