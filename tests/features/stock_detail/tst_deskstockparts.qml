@@ -146,8 +146,8 @@ TestCase {
         compare(grid.rowCount, 6, "11 shown entries in 2 columns")
         compare(grid.height, 6 * 34)
         const cells = named(grid, "deskKvCell")
-        const shown = cells.filter(c => c.visible)
-        compare(shown.length, 11, "the last row has one empty line")
+        compare(cells.length, 12)
+        compare(cells.filter(c => !!c.entry).length, 11, "the last row has one empty line")
         compare(cells[1].entry.label, "Prev close")
         compare(cells[2].entry.label, "High")
         compare(cells[2].mapToItem(grid, 0, 0).y, 34)
@@ -157,7 +157,17 @@ TestCase {
         compare(named(grid, "deskKvHairline").filter(h => h.visible).length, 10)
         verify(cells[8].hasTooltip)
         verify(named(cells[10], "deskKvIcon")[0].visible)
-        verify(!named(cells[0], "deskKvIcon")[0].visible)
+        compare(named(cells[0], "deskKvIcon").length, 0, "no icon laid out for a line without one")
+        // New entries in place: the kept lines show them, an icon comes and goes.
+        const entries = grid.entries.slice()
+        entries[0] = { label: "Open", value: "1.5", icon: "lock", tone: "gain" }
+        entries[11] = { label: "180 day avg", value: "11" }
+        grid.entries = entries
+        compare(named(grid, "deskKvCell")[0], cells[0], "the line is kept")
+        compare(named(cells[0], "deskKvValue")[0].text, "1.5")
+        verify(Qt.colorEqual(named(cells[0], "deskKvValue")[0].color, DeskPalette.gain), "a tone tints the value")
+        verify(named(cells[0], "deskKvIcon")[0].visible)
+        compare(named(cells[10], "deskKvIcon").length, 0)
 
         grid.width = 299
         compare(grid.columnCount, 1, "below two minimum widths, one column")
@@ -173,9 +183,8 @@ TestCase {
         const cells = named(grid, "deskKvCell")
         const tipped = cells[8]
         compare(tipped.entry.tooltip, "Turnover / shares traded")
-        const tip = tipped.children[tipped.children.length - 1].item
-        verify(tip !== null)
-        verify(cells[0].children[cells[0].children.length - 1].item === null, "a plain line has none")
+        compare(named(tipped, "deskKvTooltip").length, 1)
+        compare(named(cells[0], "deskKvTooltip").length, 0, "a plain line has none")
         // The one shared tooltip of the window.
         const shown = T.ToolTip.toolTip
         mouseMove(tipped, tipped.width / 2, tipped.height / 2)
