@@ -4,8 +4,6 @@
 #include "kits/desk/deskrowmember.h"
 #include "kits/desk/desktextpart.h"
 
-#include <QFont>
-#include <QFontInfo>
 #include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -20,8 +18,6 @@ constexpr int alignRight = Qt::AlignRight;
 constexpr int alignVCenter = Qt::AlignVCenter;
 constexpr int elideRight = Qt::ElideRight;
 constexpr int plainText = Qt::PlainText;
-constexpr int proportionalHeight = 0;
-constexpr int fixedHeight = 1;
 
 } // namespace
 
@@ -112,25 +108,11 @@ void DeskTextCell::showRow()
     }
 }
 
-// AppText's look: the style's font and colour, its line height in the
-// style's font pixels.
 void DeskTextCell::restyle()
 {
     if (!m_maker)
         return;
-    const auto &p = DeskTextPart::of(qmlEngine(m_text))->properties;
-    const AppTextStyle &style = m_maker->style();
-    const QFont font = style.font();
-    p.font.write(m_text, font);
-    p.color.write(m_text, style.textColor());
-    if (style.lineHeight() > 0) {
-        p.lineHeightMode.write(m_text, fixedHeight);
-        p.lineHeight.write(
-            m_text, style.lineHeight() * (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize()));
-    } else {
-        p.lineHeightMode.write(m_text, proportionalHeight);
-        p.lineHeight.write(m_text, 1.0);
-    }
+    DeskTextPart::of(qmlEngine(m_text))->properties.setStyle(m_text, m_maker->style());
 }
 
 void DeskTextCell::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -1,5 +1,9 @@
 #include "kits/desk/desktextpart.h"
 
+#include "core/theme/apptextstyle.h"
+
+#include <QFont>
+#include <QFontInfo>
 #include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -10,7 +14,24 @@ namespace tessaron {
 namespace {
 Q_LOGGING_CATEGORY(lcTextPart, "tessaron.desk.textpart")
 const QString PartName = QStringLiteral("deskTextPart");
+// Text's lineHeightMode, as its QML names them.
+constexpr int proportionalHeight = 0;
+constexpr int fixedHeight = 1;
 } // namespace
+
+void DeskTextProperties::setStyle(QObject *text, const AppTextStyle &style) const
+{
+    const QFont f = style.font();
+    font.write(text, f);
+    color.write(text, style.textColor());
+    if (style.lineHeight() > 0) {
+        lineHeightMode.write(text, fixedHeight);
+        lineHeight.write(text, style.lineHeight() * (f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize()));
+    } else {
+        lineHeightMode.write(text, proportionalHeight);
+        lineHeight.write(text, 1.0);
+    }
+}
 
 DeskTextPart::DeskTextPart(QQmlEngine *engine) : QObject(engine), m_component(engine)
 {
@@ -26,6 +47,14 @@ DeskTextPart *DeskTextPart::of(QQmlEngine *engine)
         return nullptr;
     auto *part = engine->findChild<DeskTextPart *>(PartName, Qt::FindDirectChildrenOnly);
     return part ? part : new DeskTextPart(engine);
+}
+
+const DeskTextProperties &DeskTextPart::propertiesFor(QQuickItem *text)
+{
+    DeskTextPart *part = of(qmlEngine(text));
+    if (!part->properties.ready)
+        part->properties.read(text->metaObject());
+    return part->properties;
 }
 
 QQuickItem *DeskTextPart::begin(QQuickItem *parent)

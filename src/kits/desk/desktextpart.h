@@ -10,6 +10,8 @@ class QQuickItem;
 
 namespace tessaron {
 
+class AppTextStyle;
+
 // The handles of a Qt Quick Text's properties that cells made in C++ write
 // without a binding; read once from the first Text made.
 struct DeskTextProperties {
@@ -32,6 +34,9 @@ struct DeskTextProperties {
         textFormat = p("textFormat");
         ready = true;
     }
+    // AppText's look on `text`: the style's font and colour, its line height
+    // in the style's font pixels.
+    void setStyle(QObject *text, const AppTextStyle &style) const;
 };
 
 // The plain Text that cells made in C++ show: one component per engine (a
@@ -40,6 +45,9 @@ struct DeskTextProperties {
 class DeskTextPart : public QObject {
 public:
     static DeskTextPart *of(QQmlEngine *engine);
+    // The engine's handles, read from `text` (any Text of the engine) when
+    // no Text was begun yet.
+    static const DeskTextProperties &propertiesFor(QQuickItem *text);
 
     // A Text begun (under `parent` when given), to be set and then
     // completed; none when the component does not load.

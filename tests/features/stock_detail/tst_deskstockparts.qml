@@ -11,7 +11,7 @@ import Tessaron.KitTesting
 
 // The pieces the desktop stock tabs share: placeholders, the stats strip,
 // the key-value grid, the proportion bar, the chip, the dividend columns and
-// the figure and rank cells made in C++.
+// the figure, rank and broker cells made in C++.
 TestCase {
     id: testCase
     name: "DeskStockParts"
@@ -146,8 +146,8 @@ TestCase {
         compare(grid.rowCount, 6, "11 shown entries in 2 columns")
         compare(grid.height, 6 * 34)
         const cells = named(grid, "deskKvCell")
-        const shown = cells.filter(c => c.visible)
-        compare(shown.length, 11, "the last row has one empty line")
+        compare(cells.length, 12)
+        compare(cells.filter(c => !!c.entry).length, 11, "the last row has one empty line")
         compare(cells[1].entry.label, "Prev close")
         compare(cells[2].entry.label, "High")
         compare(cells[2].mapToItem(grid, 0, 0).y, 34)
@@ -157,7 +157,17 @@ TestCase {
         compare(named(grid, "deskKvHairline").filter(h => h.visible).length, 10)
         verify(cells[8].hasTooltip)
         verify(named(cells[10], "deskKvIcon")[0].visible)
-        verify(!named(cells[0], "deskKvIcon")[0].visible)
+        compare(named(cells[0], "deskKvIcon").length, 0, "no icon laid out for a line without one")
+        // New entries in place: the kept lines show them, an icon comes and goes.
+        const entries = grid.entries.slice()
+        entries[0] = { label: "Open", value: "1.5", icon: "lock", tone: "gain" }
+        entries[11] = { label: "180 day avg", value: "11" }
+        grid.entries = entries
+        compare(named(grid, "deskKvCell")[0], cells[0], "the line is kept")
+        compare(named(cells[0], "deskKvValue")[0].text, "1.5")
+        verify(Qt.colorEqual(named(cells[0], "deskKvValue")[0].color, DeskPalette.gain), "a tone tints the value")
+        verify(named(cells[0], "deskKvIcon")[0].visible)
+        compare(named(cells[10], "deskKvIcon").length, 0)
 
         grid.width = 299
         compare(grid.columnCount, 1, "below two minimum widths, one column")
@@ -173,9 +183,8 @@ TestCase {
         const cells = named(grid, "deskKvCell")
         const tipped = cells[8]
         compare(tipped.entry.tooltip, "Turnover / shares traded")
-        const tip = tipped.children[tipped.children.length - 1].item
-        verify(tip !== null)
-        verify(cells[0].children[cells[0].children.length - 1].item === null, "a plain line has none")
+        compare(named(tipped, "deskKvTooltip").length, 1)
+        compare(named(cells[0], "deskKvTooltip").length, 0, "a plain line has none")
         // The one shared tooltip of the window.
         const shown = T.ToolTip.toolTip
         mouseMove(tipped, tipped.width / 2, tipped.height / 2)
@@ -400,6 +409,112 @@ TestCase {
             waitForRendering(table)
             verify(grabImage(made[3]).equals(grabImage(drawn[3])), "a rank moved onto the podium")
         }
+    }
+
+    // A broker list twice: the tag and short name in QML, and made in C++. A
+    // padded name is the tooltip trimmed, a blank one none, no id a "-".
+    ListModel {
+        id: brokerRows
+        ListElement { brokerId: "58"; name: "  Fifty Eight Securities "; shortName: "Fifty Eight" }
+        ListElement { brokerId: "7"; name: "  "; shortName: "A broker whose short name is far too long for its column" }
+        ListElement { brokerId: "102"; name: "Hundred Two Capital"; shortName: "Hundred Two" }
+        ListElement { brokerId: ""; name: "Someone"; shortName: "" }
+    }
+    Component {
+        id: brokerTable
+        DeskTable {
+            id: table
+            property bool made: false
+            width: 300
+            height: 220
+            rowHeight: 40
+            model: brokerRows
+            columns: [edgeColumn, brokerColumn, edgeColumn]
+            DeskColumn { id: edgeColumn; label: ""; width: 40 }
+            DeskColumn {
+                id: brokerColumn
+                label: "Broker"; flex: 1
+                cell: Component {
+                    Item {
+                        required property var row
+                        DeskBrokerTag {
+                            id: brokerTag
+                            anchors.verticalCenter: parent.verticalCenter
+                            brokerId: parent.row.brokerId
+                            name: parent.row.name
+                        }
+                        AppText {
+                            anchors.left: brokerTag.right
+                            anchors.leftMargin: 8
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: parent.row.shortName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            style: DeskText.body
+                        }
+                    }
+                }
+                cellMaker: table.made ? maker : null
+            }
+            DeskBrokerCellMaker {
+                id: maker
+                fill: DeskPalette.isDark ? "#14FFFFFF" : "#0D0F172A"
+                idStyle: DeskText.numberSmall.weight(600).color(DeskPalette.text)
+                nameStyle: DeskText.body
+                dashStyle: DeskText.numberSmall.color(DeskPalette.textMuted)
+            }
+        }
+    }
+
+    function test_brokerCellsDrawAsTheTagInBothThemes() {
+        for (const mode of [lightMode, darkMode]) {
+            theme.value.setThemeMode(mode)
+            const drawn = createTemporaryObject(brokerTable, testCase)
+            const made = createTemporaryObject(brokerTable, testCase, { x: 320, made: true })
+            waitForRendering(made)
+            const cells = named(made, "deskBrokerCell")
+            compare(cells.length, 4)
+            compare(named(drawn, "deskBrokerCell").length, 0)
+            compare(cells.map(cell => cell.brokerId), ["58", "7", "102", ""])
+            verify(grabImage(made).equals(grabImage(drawn)), "the lists draw alike")
+            // A theme switch restyles the cells made already.
+            theme.value.setThemeMode(mode === lightMode ? darkMode : lightMode)
+            waitForRendering(made)
+            verify(grabImage(made).equals(grabImage(drawn)), "the lists draw alike after the switch")
+            // A row that loses its id shows the dash; one that gains an id, its pill.
+            brokerRows.setProperty(0, "brokerId", "")
+            brokerRows.setProperty(3, "brokerId", "9")
+            waitForRendering(made)
+            compare(cells[0].brokerId, "")
+            verify(grabImage(made).equals(grabImage(drawn)), "changed rows draw alike")
+            brokerRows.setProperty(0, "brokerId", "58")
+            brokerRows.setProperty(3, "brokerId", "")
+        }
+    }
+
+    // The made pill reads as the tag's button and shows the trimmed name on
+    // hover; a blank name shows none.
+    function test_brokerCellPillIsANamedButtonWithItsTooltip() {
+        const made = createTemporaryObject(brokerTable, testCase, { made: true })
+        waitForRendering(made)
+        const pills = named(made, "deskBrokerTagPill")
+        compare(pills.length, 4)
+        compare(pills[0].Accessible.role, Accessible.Button)
+        compare(pills[0].Accessible.name, "Broker 58")
+        compare(pills[2].Accessible.name, "Broker 102")
+        verify(!pills[3].visible, "no id: no pill")
+        verify(!pills[0].activeFocusOnTab, "a tag without a click action is no Tab stop")
+        const shown = T.ToolTip.toolTip
+        mouseMove(pills[0], pills[0].width / 2, pills[0].height / 2)
+        tryCompare(shown, "visible", true, 2000)
+        compare(shown.text, "Fifty Eight Securities")
+        mouseMove(made, made.width - 2, made.height - 2)
+        tryCompare(shown, "visible", false, 2000)
+        mouseMove(pills[1], pills[1].width / 2, pills[1].height / 2)
+        wait(700)
+        verify(!shown.visible, "a blank name has no tooltip")
     }
 
     function test_partsRenderInBothThemes() {

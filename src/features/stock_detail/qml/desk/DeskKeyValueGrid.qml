@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Desk
+import Tessaron.StockDetail
 
 // Label/value lines in columns, read left to right, then top to bottom. The
 // requested columns drop one by one while they would be narrower than
@@ -31,30 +32,17 @@ Item {
 
     implicitHeight: rowCount * rowHeight
 
-    Repeater {
-        model: grid.rowCount * grid.columnCount
-        Item {
-            id: slot
-            required property int index
-            readonly property int row: Math.floor(index / grid.columnCount)
-            readonly property int column: index % grid.columnCount
-            x: column * (grid.columnWidth + grid.gap)
-            y: row * grid.rowHeight
-            width: grid.columnWidth
-            height: grid.rowHeight
-            DeskKvCell {
-                anchors.fill: parent
-                entry: grid.shownEntries[slot.index] ?? null
-                visible: entry !== null
-            }
-            Rectangle {
-                objectName: "deskKvHairline"
-                visible: slot.row < grid.rowCount - 1
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1
-                color: grid.hairline
-            }
-        }
+    // The lines are made in C++, without a delegate for each: the overview
+    // shows some 25 at once.
+    DeskKvLines {
+        objectName: "deskKvLines"
+        entries: grid.shownEntries
+        columnCount: grid.columnCount
+        columnWidth: grid.columnWidth
+        rowHeight: grid.rowHeight
+        gap: grid.gap
+        labelStyle: DeskText.label
+        valueStyle: DeskText.number
+        hairlineColor: grid.hairline
     }
 }

@@ -137,6 +137,14 @@ DeskTradesFrame {
                 }
             }
         }
+        // Made in C++, as the tag and the name draw them, like the figures.
+        cellMaker: DeskBrokerCellMaker {
+            // DeskBrokerTag's faint fill.
+            fill: DeskPalette.isDark ? "#14FFFFFF" : "#0D0F172A"
+            idStyle: DeskText.numberSmall.weight(600).color(DeskPalette.text)
+            nameStyle: DeskText.body
+            dashStyle: DeskText.numberSmall.color(DeskPalette.textMuted)
+        }
     }
     DeskColumn {
         id: sharesColumn
