@@ -437,6 +437,7 @@ void DeskSeasonHeatmap::sizeDrawn()
     m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_drawn.setDevicePixelRatio(ratio);
     m_drawn.fill(Qt::transparent);
+    m_blank = true;
     m_dirty = true;
 }
 
@@ -447,7 +448,10 @@ void DeskSeasonHeatmap::paint(QPainter *painter)
     sizeDrawn();
     if (m_dirty) {
         m_dirty = false;
-        m_drawn.fill(Qt::transparent);
+        // A new image is clear already; clearing it twice is a frame's worth of writes.
+        if (!m_blank)
+            m_drawn.fill(Qt::transparent);
+        m_blank = false;
         QPainter grid(&m_drawn);
         paintGrid(grid);
     }

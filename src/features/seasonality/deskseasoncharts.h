@@ -122,6 +122,7 @@ private:
     // The grid as last drawn; a hover frame draws it and the lighter cell only.
     QImage m_drawn;
     bool m_dirty = true;
+    bool m_blank = false; // m_drawn as made, nothing drawn on it yet
     // Each cell's value text, and the layouts of the distinct ones.
     QList<QList<QStaticText>> m_values;
     QHash<QString, QStaticText> m_valueTexts;
