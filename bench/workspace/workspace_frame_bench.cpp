@@ -203,6 +203,9 @@ void BM_Workspace_DividerDragFrame(benchmark::State &state)
     const QPointF start = page.rowDivider();
     bench::FrameTimes frames;
     for (auto _ : state) {
+        // The pointer comes onto the divider before it presses there.
+        page.mouse(QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
+        page.draw();
         page.mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
         page.draw();
         // Up 120 px and back, 3 px a move.

@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -70,9 +71,9 @@ void addBottom(QPainterPath &path, const CellBox &c, double cut)
     path.closeSubpath();
 }
 
-void fillCell(QPainter &p, std::initializer_list<CellBox> boxes)
+// `ratio` is the device pixels per unit of the painter's space.
+void fillCell(QPainter &p, std::initializer_list<CellBox> boxes, double ratio)
 {
-    const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
     double topCut = -1e9, bottomCut = 1e9;
     for (const CellBox &c : boxes) {
         topCut = std::max(topCut, std::ceil((c.box.top() + c.radius) * ratio - 1e-9) / ratio);
@@ -114,6 +115,18 @@ void fillCell(QPainter &p, std::initializer_list<CellBox> boxes)
     });
 }
 
+// The painter's blend of a colour at a coverage over a clear pixel.
+inline quint32 deskSeasonByteMul(quint32 colour, uint alpha)
+{
+    quint32 t = (colour & 0xff00ff) * alpha;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    quint32 u = ((colour >> 8) & 0xff00ff) * alpha;
+    u = (u + ((u >> 8) & 0xff00ff) + 0x800080);
+    u &= 0xff00ff00;
+    return t | u;
+}
+
 QFont deskSeasonValueFont(const QString &family)
 {
     return deskSeasonFont(family, 12, 600);
@@ -129,14 +142,108 @@ bool deskSeasonFaded(const SeasonalMonth &month)
 
 void deskSeasonFillCell(QPainter &painter, const QRectF &box, double radius, double frame)
 {
+    const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     if (frame > 0) {
         const double half = frame / 2;
         fillCell(painter,
             {{box.adjusted(-half, -half, half, half), radius + half},
-                {box.adjusted(half, half, -half, -half), std::max(0.0, radius - half)}});
+                {box.adjusted(half, half, -half, -half), std::max(0.0, radius - half)}},
+            ratio);
     } else {
-        fillCell(painter, {{box, radius}});
+        fillCell(painter, {{box, radius}}, ratio);
     }
+}
+
+DeskCellStamps::DeskCellStamps(QImage &target) : m_target(target), m_ratio(target.devicePixelRatio()) { }
+
+void DeskCellStamps::add(const QRectF &box, double radius, QColor colour)
+{
+    m_cells.append({box, radius, colour});
+}
+
+const DeskCellStamps::Shape &DeskCellStamps::shapeFor(const QRectF &box, double radius, QPoint &at)
+{
+    // Where the painter puts the box on the device, and the whole pixels of
+    // that: the rest is the shape's own place within a pixel.
+    const double left = box.left() * m_ratio, top = box.top() * m_ratio;
+    at = QPoint(int(std::floor(left)), int(std::floor(top)));
+    const std::array<double, 5> key {left - at.x(), top - at.y(), box.width(), box.height(), radius};
+    for (const Shape &shape : std::as_const(m_shapes)) {
+        if (shape.key == key)
+            return shape;
+    }
+    // Its coverage: the box filled white at the same place within a pixel,
+    // the painter moved by whole device pixels only, so every edge lands on
+    // the same fractions of a pixel as in the target.
+    const QSize size(
+        int(std::ceil(key[0] + box.width() * m_ratio)) + 1, int(std::ceil(key[1] + box.height() * m_ratio)) + 1);
+    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.setTransform(QTransform(m_ratio, 0, 0, m_ratio, -at.x(), -at.y()));
+        fillCell(p, {{box, radius}}, m_ratio);
+    }
+    Shape shape {key, mask.width(), mask.height(), {}, {}};
+    shape.coverage.resize(qsizetype(mask.width()) * mask.height());
+    shape.whole.resize(mask.height());
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        uchar *coverage = shape.coverage.data() + qsizetype(y) * mask.width();
+        for (int x = 0; x < mask.width(); ++x)
+            coverage[x] = uchar(qAlpha(line[x]));
+        // The row's first run of whole pixels, written as one.
+        const uchar *end = coverage + mask.width();
+        const uchar *from = std::find(static_cast<const uchar *>(coverage), end, uchar(255));
+        const uchar *to = std::find_if(from, end, [](uchar c) { return c != 255; });
+        shape.whole[y] = {int(from - coverage), int(to - coverage)};
+    }
+    m_shapes.append(std::move(shape));
+    return m_shapes.last();
+}
+
+void DeskCellStamps::fill()
+{
+    if (m_cells.isEmpty())
+        return;
+    // Each fill's colour as the painter blends it, premultiplied: one pixel
+    // filled whole on a clear image.
+    QImage colours(int(m_cells.size()), 1, QImage::Format_ARGB32_Premultiplied);
+    colours.fill(Qt::transparent);
+    {
+        QPainter p(&colours);
+        for (qsizetype i = 0; i < m_cells.size(); ++i)
+            p.fillRect(QRect(int(i), 0, 1, 1), m_cells.at(i).colour);
+    }
+    const auto *premultiplied = reinterpret_cast<const QRgb *>(colours.constScanLine(0));
+    for (qsizetype i = 0; i < m_cells.size(); ++i) {
+        const Cell &cell = m_cells.at(i);
+        QPoint at;
+        const Shape &shape = shapeFor(cell.box, cell.radius, at);
+        const quint32 colour = premultiplied[i];
+        // What of the shape falls on the image, as the painter clips it.
+        const int left = std::max(0, -at.x()), right = std::min(shape.width, m_target.width() - at.x());
+        const int top = std::max(0, -at.y()), bottom = std::min(shape.height, m_target.height() - at.y());
+        for (int y = top; y < bottom; ++y) {
+            auto *line = reinterpret_cast<quint32 *>(m_target.scanLine(at.y() + y)) + at.x();
+            const uchar *coverage = shape.coverage.constData() + qsizetype(y) * shape.width;
+            const auto edge = [&](int begin, int end) {
+                for (int x = begin; x < end; ++x) {
+                    if (const uint c = coverage[x])
+                        line[x] = c == 255 ? colour : deskSeasonByteMul(colour, c);
+                }
+            };
+            const int from = std::clamp(shape.whole.at(y).first, left, std::max(left, right));
+            const int to = std::clamp(shape.whole.at(y).second, from, std::max(from, right));
+            edge(left, from);
+            std::fill(line + from, line + to, colour);
+            edge(to, right);
+        }
+    }
+    m_cells.clear();
 }
 
 QString deskSeasonSigned(std::optional<double> value)
@@ -437,6 +544,7 @@ void DeskSeasonHeatmap::sizeDrawn()
     m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_drawn.setDevicePixelRatio(ratio);
     m_drawn.fill(Qt::transparent);
+    m_blank = true;
     m_dirty = true;
 }
 
@@ -447,7 +555,11 @@ void DeskSeasonHeatmap::paint(QPainter *painter)
     sizeDrawn();
     if (m_dirty) {
         m_dirty = false;
-        m_drawn.fill(Qt::transparent);
+        // A new image is clear already; clearing it twice is a frame's worth of writes.
+        if (!m_blank)
+            m_drawn.fill(Qt::transparent);
+        m_blank = false;
+        stampCells();
         QPainter grid(&m_drawn);
         paintGrid(grid);
     }
@@ -463,6 +575,26 @@ void DeskSeasonHeatmap::paint(QPainter *painter)
     p.setPen(Qt::NoPen);
     p.setBrush(deskSeasonAlpha(m_text, 0.12));
     p.drawRoundedRect(box, 6, 6);
+}
+
+void DeskSeasonHeatmap::stampCells()
+{
+    // The cells' fills first, on the clear image: nothing else meets them
+    // there, and the frame, texts and dots then go over them as before.
+    const DeskHeatGeometry g = DeskHeatGeometry::forWidth(width(), int(m_months.size()), m_maxCell);
+    const double cellStep = g.cellWidth + DeskHeatGeometry::Gap;
+    DeskCellStamps stamps(m_drawn);
+    for (qsizetype r = 0; r < m_rows.size(); ++r) {
+        const double top
+            = DeskHeatGeometry::HeaderHeight + double(r) * (DeskHeatGeometry::CellHeight + DeskHeatGeometry::RowGap);
+        const QList<GridCell> &cells = m_cells.at(r);
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const QRectF box(
+                DeskHeatGeometry::NameWidth + double(c) * cellStep, top, g.cellWidth, DeskHeatGeometry::CellHeight);
+            stamps.add(box, 6, cellFill(cells.at(c).avgPct(), m_scale, m_gain, m_loss, m_faint));
+        }
+    }
+    stamps.fill();
 }
 
 void DeskSeasonHeatmap::paintGrid(QPainter &p)
@@ -506,8 +638,6 @@ void DeskSeasonHeatmap::paintGrid(QPainter &p)
                 DeskHeatGeometry::NameWidth + double(c) * cellStep, top, g.cellWidth, DeskHeatGeometry::CellHeight);
             const bool today = m_today > 0 && cell.bsMonth() == m_today;
             p.setPen(Qt::NoPen);
-            p.setBrush(cellFill(avg, m_scale, m_gain, m_loss, m_faint));
-            deskSeasonFillCell(p, box, 6);
             if (today) {
                 p.setBrush(deskSeasonAlpha(m_text, 0.7));
                 deskSeasonFillCell(p, box, 6, 1.2);

@@ -9,7 +9,9 @@
 #include <QStaticText>
 #include <QVariantMap>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -27,6 +29,37 @@ QString deskBsMonthShort(const QString &name);
 // pixels of QPainter::drawRoundedRect; with `frame` the ring of a pen that
 // wide drawn about the box's edge instead.
 void deskSeasonFillCell(QPainter &painter, const QRectF &box, double radius, double frame = 0);
+
+// Cells filled as deskSeasonFillCell fills them on a clear image, pixel for
+// pixel, but each shape is laid out once: cells at the same place within a
+// device pixel share its coverage, and each pixel is that coverage of its
+// colour. The cells must not meet each other or anything drawn before.
+class DeskCellStamps {
+public:
+    explicit DeskCellStamps(QImage &target);
+    void add(const QRectF &box, double radius, QColor colour);
+    // Writes the cells added, and forgets them.
+    void fill();
+
+private:
+    struct Cell {
+        QRectF box;
+        double radius;
+        QColor colour;
+    };
+    struct Shape {
+        std::array<double, 5> key;
+        int width, height;
+        QList<uchar> coverage;
+        QList<std::pair<int, int>> whole; // each row's run of whole pixels
+    };
+    const Shape &shapeFor(const QRectF &box, double radius, QPoint &at);
+
+    QImage &m_target;
+    double m_ratio;
+    QList<Cell> m_cells;
+    QList<Shape> m_shapes;
+};
 
 // Where the heatmap's cells go for a width: 164 for names, cells of at
 // most maxCell, 3 apart.
@@ -103,6 +136,7 @@ protected:
 private:
     void updateAccessibleName();
     std::optional<std::pair<int, int>> placeAt(double x, double y) const;
+    void stampCells();
     void paintGrid(QPainter &p);
     void prepareTexts();
     void layOutTexts();
@@ -122,6 +156,7 @@ private:
     // The grid as last drawn; a hover frame draws it and the lighter cell only.
     QImage m_drawn;
     bool m_dirty = true;
+    bool m_blank = false; // m_drawn as made, nothing drawn on it yet
     // Each cell's value text, and the layouts of the distinct ones.
     QList<QList<QStaticText>> m_values;
     QHash<QString, QStaticText> m_valueTexts;

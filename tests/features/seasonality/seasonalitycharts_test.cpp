@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 using namespace tessaron;
 
@@ -151,6 +152,44 @@ TEST(SeasonalityCharts, DeskCells_FillThePixelsOfOneRoundedBox)
                 deskSeasonFillCell(p, c.box, c.radius);
         }
         EXPECT_EQ(one, parts) << "ratio " << c.ratio << " at " << c.box.x() << "," << c.box.y();
+    }
+}
+
+// Cells stamped from a shared coverage are the pixels of their own fills:
+// at any pixel ratio, for columns at any fraction of a pixel, in colours
+// opaque, faint and in between.
+TEST(SeasonalityCharts, DeskCells_StampedAsTheyAreFilled)
+{
+    const QColor colours[] = {QColor::fromRgbF(0.1f, 0.6f, 0.3f, 0.55f), QColor(200, 40, 60), QColor(0, 0, 0, 3),
+        QColor::fromRgbF(0.9f, 0.2f, 0.25f, 0.081f), QColor(255, 255, 255, 128)};
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        for (const double width : {1200.0, 913.0, 640.0}) {
+            const DeskHeatGeometry g = DeskHeatGeometry::forWidth(width, 12, 92);
+            // Cut short at the right and below, where cells run off the image.
+            QImage filled(QSize(int(width) - 40, 140) * ratio, QImage::Format_ARGB32_Premultiplied);
+            filled.setDevicePixelRatio(ratio);
+            filled.fill(Qt::transparent);
+            QImage stamped = filled;
+            DeskCellStamps stamps(stamped);
+            QPainter p(&filled);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            int i = 0;
+            for (int r = 0; r < 4; ++r) {
+                for (int c = 0; c < 12; ++c) {
+                    const QRectF box(DeskHeatGeometry::NameWidth + c * (g.cellWidth + DeskHeatGeometry::Gap),
+                        DeskHeatGeometry::HeaderHeight + r * (DeskHeatGeometry::CellHeight + DeskHeatGeometry::RowGap),
+                        g.cellWidth, DeskHeatGeometry::CellHeight);
+                    const QColor colour = colours[i++ % std::size(colours)];
+                    p.setBrush(colour);
+                    deskSeasonFillCell(p, box, 6);
+                    stamps.add(box, 6, colour);
+                }
+            }
+            p.end();
+            stamps.fill();
+            EXPECT_EQ(filled, stamped) << "ratio " << ratio << ", width " << width;
+        }
     }
 }
 

@@ -186,6 +186,11 @@ TestCase {
         const scroller = findChild(findChild(page, "pane_" + pagePane.id), "pageScroller")
         const laidOut = scroller.contentHeight
         const heightBefore = scroller.height
+        const content = findChild(scroller, "pageContent")
+        compare(content.layer.enabled, false)
+        mouseMove(divider, 6, divider.height / 2)
+        tryCompare(content.layer, "enabled", true, 1000, "a page's picture is made as the pointer comes onto a divider")
+        compare(scroller.contentHeight, laidOut, "and the page stays as it was")
         mousePress(divider, 6, divider.height / 2)
         mouseMove(divider, 6, divider.height / 2 - 100)
         mouseMove(divider, 6, divider.height / 2 - 5000)
@@ -194,7 +199,6 @@ TestCase {
         compare(chartPane.resizing, true, "the charts stretch while the divider moves")
         verify(scroller.height !== heightBefore)
         compare(scroller.contentHeight, laidOut, "a page keeps its layout while the divider moves")
-        const content = findChild(scroller, "pageContent")
         compare(content.layer.enabled, true, "and is drawn as one picture meanwhile")
         mouseRelease(divider, 6, divider.height / 2 - 5000)
         compare(chartPane.resizing, false, "and draw anew once it rests")

@@ -29,6 +29,9 @@ Rectangle {
     property string maximisedId: ""
     // A divider of the grid is being dragged; charts draw anew when it rests.
     property bool resizing: false
+    // The pointer is on a divider: a drag may start, so page panes make their
+    // picture now and the drag's first step only moves it.
+    property bool dividerHovered: false
     // Repaired for the workspace shown: a focus always, a maximised pane only when shown.
     readonly property string focusId: shows(focusedId) ? focusedId : (visiblePanes.length > 0 ? visiblePanes[0].id : "")
     readonly property string maximisedPaneId: shows(maximisedId) ? maximisedId : ""
@@ -169,6 +172,7 @@ Rectangle {
             linked: page.active ? page.active.linked : false
             linkedSymbol: pane ? page.linkedSymbol(pane) : "NEPSE"
             resizing: page.resizing
+            resizeNear: page.dividerHovered
             store: page.book
             focusAction: () => page.focusPane(paneId)
             maximiseAction: () => page.toggleMaximised(paneId)

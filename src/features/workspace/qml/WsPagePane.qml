@@ -20,6 +20,9 @@ WsPaneFrame {
     // laid out at (clipped, or with room below) and lays out again when it rests.
     property bool resizing: false
     onResizingChanged: if (resizing) scroller.held = Qt.size(scroller.width, scroller.height)
+    // A divider is under the pointer: the picture a drag moves is made and
+    // shown before the drag starts, not in its first step.
+    property bool resizeNear: false
     // The page's scroller clips it.
     clipsBody: false
 
@@ -169,7 +172,7 @@ WsPaneFrame {
         // moves and clips instead of every text of the page drawn anew.
         DeskScope {
             objectName: "pageContent"
-            layer.enabled: frame.resizing
+            layer.enabled: frame.resizing || frame.resizeNear
             width: scroller.contentWidth
             height: scroller.contentHeight
             active: true

@@ -87,8 +87,17 @@ Item {
             cursorShape: box.horizontal ? Qt.SplitHCursor : Qt.SplitVCursor
             property real last: 0
 
-            onEntered: box.hoveredDivider = index
-            onExited: if (box.hoveredDivider === index) box.hoveredDivider = -1
+            onEntered: {
+                box.hoveredDivider = index
+                if (box.workspace)
+                    box.workspace.dividerHovered = true
+            }
+            onExited: {
+                if (box.hoveredDivider === index)
+                    box.hoveredDivider = -1
+                if (box.workspace)
+                    box.workspace.dividerHovered = false
+            }
             onPressed: (mouse) => {
                 box.draggedDivider = index
                 if (box.workspace)
@@ -107,14 +116,22 @@ Item {
                 const live = box.liveFractions
                 box.draggedDivider = -1
                 box.liveFractions = null
-                if (box.workspace)
+                if (box.workspace) {
                     box.workspace.resizing = false
+                    // The page at rest is drawn live at once, not once the pointer leaves.
+                    box.workspace.dividerHovered = false
+                }
                 if (live !== null && box.workspace)
                     box.workspace.book.setRatios(box.node.key, live)
             }
             onCanceled: if (box.workspace) box.workspace.resizing = false
             // A layout change mid-drag takes the divider away before its release.
-            Component.onDestruction: if (box.draggedDivider === index && box.workspace) box.workspace.resizing = false
+            Component.onDestruction: {
+                if (box.draggedDivider === index && box.workspace)
+                    box.workspace.resizing = false
+                if (containsMouse && box.workspace)
+                    box.workspace.dividerHovered = false
+            }
             onDoubleClicked: if (box.workspace) box.workspace.book.resetRatios(box.node.key)
 
             Rectangle {
