@@ -18,6 +18,8 @@ Item {
     property var host: null // the phone page, whose sheets and records the commands use
     property var portfolio: null // Pv3Portfolio
     readonly property var book: bookWatch.value
+    // Read once a change: each read of the book's map makes a script copy.
+    readonly property var kpis: book ? book.kpis : ({})
 
     property string view: "holdings"
     property string selectedSymbol: ""
@@ -321,14 +323,14 @@ Item {
                         DeskPv3KpiStrip {
                             visible: !desk.empty && !desk.awaiting
                             width: parent.width
-                            kpis: desk.book ? desk.book.kpis : ({})
+                            kpis: desk.kpis
                         }
                         DeskNotice {
                             objectName: "deskPv3Unpriced"
-                            visible: !desk.empty && !desk.awaiting && !!desk.book && desk.book.kpis.hasMissingPrice
+                            visible: !desk.empty && !desk.awaiting && !!desk.kpis.hasMissingPrice
                             width: parent.width
                             tint: DeskPalette.amber
-                            text: desk.book ? desk.book.kpis.unpricedText : ""
+                            text: desk.kpis.unpricedText || ""
                             link: DeskLinkButton { label: "Add prices"; icon: "arrow-right"; clickAction: () => deskActions.transactionLog() }
                         }
                         DeskPanel {
