@@ -101,10 +101,9 @@ DeskPv3Row rowOf(const Holding &h, Decimal marketValue, const QDateTime &now)
     return {h.symbol, h.name, open, h.hasMissingPrice, cells};
 }
 
-QVariantMap figure(const QString &label, const QString &value, const QString &tone = {}, const QString &hint = {})
+DeskPv3Figure figure(const QString &label, const QString &value, const QString &tone = {}, const QString &hint = {})
 {
-    return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("tone"), tone},
-        {QStringLiteral("hint"), hint}};
+    return {label, value, tone, hint};
 }
 
 QString countText(int open, int closed)
@@ -548,7 +547,7 @@ bool DeskPv3Book::holds(const QString &symbol) const
     return std::any_of(holdings.cbegin(), holdings.cend(), [&symbol](const Holding &h) { return h.symbol == symbol; });
 }
 
-QVariantMap DeskPv3Book::detail(const QString &symbol, int) const
+DeskPv3Detail DeskPv3Book::holdingDetail(const QString &symbol) const
 {
     const QDateTime now = m_clock.now();
     const Holding *found = nullptr;
@@ -558,13 +557,13 @@ QVariantMap DeskPv3Book::detail(const QString &symbol, int) const
             break;
         }
     if (!found)
-        return {{QStringLiteral("found"), false}, {QStringLiteral("symbol"), symbol}};
+        return {};
     const Holding &h = *found;
     const bool open = h.isOpen();
     const QString avg = h.wacc > Decimal() ? price(h.wacc) : QStringLiteral("Not set");
     const Decimal booked = DeskPv3::bookedProfit(h);
     const Decimal total = h.totalPnl(now);
-    QVariantList figures;
+    QList<DeskPv3Figure> figures;
     if (!open) {
         figures << figure(QStringLiteral("Units sold"), deskUnits(h.soldUnits))
                 << figure(QStringLiteral("Avg cost"), avg, {}, QStringLiteral("Brokerage included"))
@@ -602,14 +601,9 @@ QVariantMap DeskPv3Book::detail(const QString &symbol, int) const
         figures << figure(QStringLiteral("Tax on exit"),
             h.isLongTerm(now) ? QStringLiteral("5% long term") : QStringLiteral("7.5% short term"));
     }
-    return {{QStringLiteral("found"), true}, {QStringLiteral("symbol"), h.symbol}, {QStringLiteral("name"), h.name},
-        {QStringLiteral("open"), open}, {QStringLiteral("hasPrice"), h.hasPrice},
-        {QStringLiteral("lastClose"), h.isLastClose}, {QStringLiteral("priceText"), price(h.ltp)},
-        {QStringLiteral("changeText"),
-            (h.dayChange.isNegative() ? QString() : QStringLiteral("+")) + Pv3Format::amount(h.dayChange, 2)},
-        {QStringLiteral("changePercentText"), Pv3Format::percent(h.dayChangePercent)},
-        {QStringLiteral("changeTone"), toneOf(h.dayChange)}, {QStringLiteral("missingPrice"), h.hasMissingPrice},
-        {QStringLiteral("figures"), figures}};
+    return {true, h.name, open, h.hasPrice, h.isLastClose, h.hasMissingPrice, price(h.ltp),
+        (h.dayChange.isNegative() ? QString() : QStringLiteral("+")) + Pv3Format::amount(h.dayChange, 2),
+        Pv3Format::percent(h.dayChangePercent), toneOf(h.dayChange), figures};
 }
 
 QCoro::QmlTask DeskPv3Book::removeHolding(const QString &symbol)

@@ -48,6 +48,37 @@ public:
     bool operator==(const DeskPv3Row &) const = default;
 };
 
+// One line of a holding's figures in the inspector.
+struct DeskPv3Figure {
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(QString tone MEMBER tone)
+    Q_PROPERTY(QString hint MEMBER hint)
+public:
+    QString label;
+    QString value;
+    QString tone;
+    QString hint;
+    bool operator==(const DeskPv3Figure &) const = default;
+};
+
+// A holding as the inspector shows it; `found` false when the portfolio has
+// no holding of the symbol.
+struct DeskPv3Detail {
+    bool found = false;
+    QString name;
+    bool open = false;
+    bool hasPrice = false;
+    bool lastClose = false;
+    bool missingPrice = false;
+    QString priceText;
+    QString changeText;
+    QString changePercentText;
+    QString changeTone;
+    QList<DeskPv3Figure> figures;
+};
+
 // The holdings table of a search: its rows in the current sort and
 // {footer, count, showFooter, title}.
 struct DeskPv3Table {
@@ -111,10 +142,10 @@ public:
     DeskPv3Table table(const QString &query) const;
     // The columns of the mode that fit the width.
     QVariantList columns(double panelWidth, bool sold) const;
-    // {found, open, figures [{label, value, hint, sign}], ...} of one holding.
-    Q_INVOKABLE QVariantMap detail(const QString &symbol, int revision = 0) const;
+    // The inspector's figures of one holding.
+    DeskPv3Detail holdingDetail(const QString &symbol) const;
     // Whether the portfolio has a holding of the symbol (open or sold), as
-    // detail() finds it, without making its figures.
+    // holdingDetail() finds it, without making its figures.
     Q_INVOKABLE bool holds(const QString &symbol) const;
     // Deletes every transaction of the symbol in one write (batches of the
     // store's size when longer): a failure leaves the holding as it was.
