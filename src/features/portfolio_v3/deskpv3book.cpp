@@ -303,8 +303,8 @@ DeskPv3Table DeskPv3Book::table(const QString &query) const
                 invested > Decimal() ? percentOf(profit, invested) : QString())},
         {QStringLiteral("total"), cell(deskSignedWhole(total), toneOf(total))}};
     const bool showFooter = rows.size() >= 2 && !sold();
-    return {rows,
-        {{QStringLiteral("footer"), footer}, {QStringLiteral("count"), int(m_holdings.visibleHoldings().size())},
+    return {rows, footer,
+        {{QStringLiteral("count"), int(m_holdings.visibleHoldings().size())},
             {QStringLiteral("showFooter"), showFooter},
             {QStringLiteral("title"), sold() ? QStringLiteral("Sold stocks") : QStringLiteral("Holdings")}}};
 }

@@ -79,10 +79,11 @@ struct DeskPv3Detail {
     QList<DeskPv3Figure> figures;
 };
 
-// The holdings table of a search: its rows in the current sort and
-// {footer, count, showFooter, title}.
+// The holdings table of a search: its rows in the current sort, the
+// footer's cells by column key (as a row's) and {count, showFooter, title}.
 struct DeskPv3Table {
     QList<DeskPv3Row> rows;
+    QVariantMap footer;
     QVariantMap summary;
 };
 

@@ -286,9 +286,14 @@ DeskPanel {
                     delegate: Item {
                         id: footCell
                         required property var modelData
-                        readonly property var cell: panel.table.footer ? panel.table.footer[modelData.key] : undefined
                         width: modelData.width
                         height: 46
+                        DeskPv3Cell {
+                            id: foot
+                            rows: holdingRows
+                            footer: true
+                            key: footCell.modelData.key
+                        }
                         AppText {
                             visible: footCell.modelData.key === "name"
                             anchors.verticalCenter: parent.verticalCenter
@@ -297,21 +302,21 @@ DeskPanel {
                             font.weight: Font.DemiBold
                         }
                         Column {
-                            visible: footCell.cell !== undefined
+                            visible: foot.found
                             anchors.right: parent.right
                             anchors.rightMargin: 14
                             anchors.verticalCenter: parent.verticalCenter
                             AppText {
                                 objectName: "deskPv3Foot_" + footCell.modelData.key
                                 anchors.right: parent.right
-                                text: footCell.cell ? footCell.cell.text : ""
-                                style: DeskText.number.color(tone.of(footCell.cell ? footCell.cell.tone : ""))
+                                text: foot.text
+                                style: DeskText.number.color(tone.of(foot.tone))
                             }
                             AppText {
-                                visible: !!footCell.cell && footCell.cell.sub !== ""
+                                visible: foot.found && foot.sub !== ""
                                 anchors.right: parent.right
-                                text: footCell.cell ? footCell.cell.sub : ""
-                                style: DeskText.numberSmall.color(tone.of(footCell.cell ? footCell.cell.subTone : ""))
+                                text: foot.sub
+                                style: DeskText.numberSmall.color(tone.of(foot.subTone))
                                 font.pixelSize: 11
                             }
                         }
