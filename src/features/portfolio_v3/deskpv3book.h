@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/di/providerwatch.h"
+#include "core/state/gadgetlist.h"
 #include "features/portfolio_v3/deskpv3sort.h"
 #include "market/portfolio/portfoliov3providers.h"
 
@@ -79,6 +80,38 @@ struct DeskPv3Detail {
     QList<DeskPv3Figure> figures;
 };
 
+// One of the key figures; a missing sub, tone or hint is empty.
+struct DeskPv3Kpi {
+    QString label;
+    QString value;
+    QString sub;
+    QString tone;
+    QString subTone;
+    QString hint;
+    bool operator==(const DeskPv3Kpi &) const = default;
+};
+
+// One line of the sectors legend: the priced open holdings' money in a
+// sector (or the sum of the sectors past the seventh); `colour` is its place
+// in the panel's palette.
+struct DeskPv3Sector {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(double value MEMBER value)
+    Q_PROPERTY(QString shareText MEMBER shareText)
+    Q_PROPERTY(double share MEMBER share)
+    Q_PROPERTY(int colour MEMBER colour)
+    Q_PROPERTY(QString tooltip MEMBER tooltip)
+public:
+    QString name;
+    double value = 0;
+    QString shareText;
+    double share = 0;
+    int colour = 0;
+    QString tooltip;
+    bool operator==(const DeskPv3Sector &) const = default;
+};
+
 // The holdings table of a search: its rows in the current sort, the
 // footer's cells by column key (as a row's) and {count, showFooter, title}.
 struct DeskPv3Table {
@@ -108,8 +141,21 @@ class DeskPv3Book : public QObject {
     Q_PROPERTY(QVariantList sortOptions READ sortOptions NOTIFY optionsChanged)
     Q_PROPERTY(QVariantList filterOptions READ filterOptions NOTIFY optionsChanged)
     Q_PROPERTY(QString firstHolding READ firstHolding NOTIFY changed)
-    Q_PROPERTY(QVariantMap kpis READ kpis NOTIFY kpisChanged)
-    Q_PROPERTY(QVariantMap sectors READ sectors NOTIFY sectorsChanged)
+    // The key figures: the current value beside the cells (DeskPv3KpiCell
+    // reads them), told only when one of them differs.
+    Q_PROPERTY(int kpiCount READ kpiCount NOTIFY kpisChanged)
+    Q_PROPERTY(bool nonePriced READ nonePriced NOTIFY kpisChanged)
+    Q_PROPERTY(QString currentValue READ currentValue NOTIFY kpisChanged)
+    Q_PROPERTY(QString afterCosts READ afterCosts NOTIFY kpisChanged)
+    Q_PROPERTY(bool hasMissingPrice READ hasMissingPrice NOTIFY kpisChanged)
+    Q_PROPERTY(QString unpricedText READ unpricedText NOTIFY kpisChanged)
+    // The sectors panel: its legend lines (updated in place), the donut's
+    // shares and palette places in the legend's order, the total and caption.
+    Q_PROPERTY(tessaron::GadgetListModel *sectorRows READ sectorRows CONSTANT)
+    Q_PROPERTY(QList<double> sectorShares READ sectorShares NOTIFY sectorsChanged)
+    Q_PROPERTY(QList<int> sectorColours READ sectorColours NOTIFY sectorsChanged)
+    Q_PROPERTY(QString sectorTotalText READ sectorTotalText NOTIFY sectorsChanged)
+    Q_PROPERTY(QString sectorCaption READ sectorCaption NOTIFY sectorsChanged)
     Q_PROPERTY(QVariantMap dividends READ dividends NOTIFY dividendsChanged)
     Q_PROPERTY(QVariantMap analysis READ analysis NOTIFY analysisChanged)
 public:
@@ -127,8 +173,20 @@ public:
     const QVariantList &sortOptions() const { return m_sortOptions; }
     const QVariantList &filterOptions() const { return m_filterOptions; }
     QString firstHolding() const;
-    const QVariantMap &kpis() const { return m_kpis; }
-    const QVariantMap &sectors() const { return m_sectors; }
+    int kpiCount() const { return int(m_kpis.cells.size()); }
+    // The cell at the place; an empty one past the end.
+    DeskPv3Kpi kpi(int index) const { return m_kpis.cells.value(index); }
+    bool nonePriced() const { return m_kpis.nonePriced; }
+    const QString &currentValue() const { return m_kpis.currentValue; }
+    const QString &afterCosts() const { return m_kpis.afterCosts; }
+    bool hasMissingPrice() const { return m_kpis.hasMissingPrice; }
+    const QString &unpricedText() const { return m_kpis.unpricedText; }
+    GadgetListModel *sectorRows() { return &m_sectorRows; }
+    const QList<DeskPv3Sector> &sectors() const { return m_sectors.rows; }
+    QList<double> sectorShares() const;
+    QList<int> sectorColours() const;
+    const QString &sectorTotalText() const { return m_sectors.totalText; }
+    const QString &sectorCaption() const { return m_sectors.caption; }
     const QVariantMap &dividends() const { return m_dividendsShown; }
     const QVariantMap &analysis() const { return m_analysis; }
     // The largest open position's symbol and share of the total value ("NABIL 75%"); empty without one.
@@ -180,8 +238,23 @@ private:
     void publish();
     QVariantList computeSortOptions() const;
     QVariantList computeFilterOptions() const;
-    QVariantMap computeKpis() const;
-    QVariantMap computeSectors() const;
+    struct Kpis {
+        QList<DeskPv3Kpi> cells;
+        bool nonePriced = false;
+        QString currentValue;
+        QString afterCosts;
+        bool hasMissingPrice = false;
+        QString unpricedText;
+        bool operator==(const Kpis &) const = default;
+    };
+    Kpis computeKpis() const;
+    struct Sectors {
+        QList<DeskPv3Sector> rows;
+        QString totalText;
+        QString caption;
+        bool operator==(const Sectors &) const = default;
+    };
+    Sectors computeSectors() const;
     QVariantMap computeDividends() const;
     QVariantMap computeAnalysis() const;
 
@@ -195,8 +268,9 @@ private:
     QHash<QString, double> m_scroll;
     QVariantList m_sortOptions;
     QVariantList m_filterOptions;
-    QVariantMap m_kpis;
-    QVariantMap m_sectors;
+    Kpis m_kpis;
+    Sectors m_sectors;
+    GadgetList<DeskPv3Sector> m_sectorRows {&DeskPv3Sector::name};
     QVariantMap m_dividendsShown;
     QVariantMap m_analysis;
     int m_revision = 0;

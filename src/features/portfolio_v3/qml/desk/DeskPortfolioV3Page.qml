@@ -18,8 +18,6 @@ Item {
     property var host: null // the phone page, whose sheets and records the commands use
     property var portfolio: null // Pv3Portfolio
     readonly property var book: bookWatch.value
-    // Read once a change: each read of the book's map makes a script copy.
-    readonly property var kpis: book ? book.kpis : ({})
 
     property string view: "holdings"
     property string selectedSymbol: ""
@@ -323,14 +321,14 @@ Item {
                         DeskPv3KpiStrip {
                             visible: !desk.empty && !desk.awaiting
                             width: parent.width
-                            kpis: desk.kpis
+                            book: desk.book
                         }
                         DeskNotice {
                             objectName: "deskPv3Unpriced"
-                            visible: !desk.empty && !desk.awaiting && !!desk.kpis.hasMissingPrice
+                            visible: !desk.empty && !desk.awaiting && !!desk.book && desk.book.hasMissingPrice
                             width: parent.width
                             tint: DeskPalette.amber
-                            text: desk.kpis.unpricedText || ""
+                            text: desk.book ? desk.book.unpricedText : ""
                             link: DeskLinkButton { label: "Add prices"; icon: "arrow-right"; clickAction: () => deskActions.transactionLog() }
                         }
                         DeskPanel {
@@ -370,7 +368,7 @@ Item {
                                 y: parent.row ? 0 : 316
                                 width: parent.row ? (parent.width - 16) * (parent.width >= 1100 ? 0.4 : 0.5) : parent.width
                                 height: parent.row ? 300 : 280
-                                sectors: desk.book ? desk.book.sectors : ({})
+                                book: desk.book
                             }
                         }
                         DeskPv3HoldingsPanel {
