@@ -152,6 +152,8 @@ void DeskPv3Book::publish()
             Q_EMIT(this->*signal)();
         return true;
     };
+    update(m_shownView, std::optional<View>(View {currentSort(), sold(), awaitingTransactions()}),
+        &DeskPv3Book::viewChanged);
     const bool sortMoved = update(m_sortOptions, computeSortOptions(), nullptr);
     if (update(m_filterOptions, computeFilterOptions(), nullptr) || sortMoved)
         Q_EMIT optionsChanged();

@@ -132,12 +132,12 @@ class DeskPv3Book : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     // Counts the changes of the transactions alone (not the price ticks).
     Q_PROPERTY(int transactionsRevision READ transactionsRevision NOTIFY transactionsChanged)
-    Q_PROPERTY(bool sold READ sold NOTIFY changed)
+    Q_PROPERTY(bool sold READ sold NOTIFY viewChanged)
     // The active portfolio's transactions are loading and none are at hand yet.
-    Q_PROPERTY(bool awaitingTransactions READ awaitingTransactions NOTIFY changed)
-    Q_PROPERTY(QString sortKey READ sortKey NOTIFY changed)
-    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY changed)
-    Q_PROPERTY(QString sortTooltip READ sortTooltip NOTIFY changed)
+    Q_PROPERTY(bool awaitingTransactions READ awaitingTransactions NOTIFY viewChanged)
+    Q_PROPERTY(QString sortKey READ sortKey NOTIFY viewChanged)
+    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY viewChanged)
+    Q_PROPERTY(QString sortTooltip READ sortTooltip NOTIFY viewChanged)
     Q_PROPERTY(QVariantList sortOptions READ sortOptions NOTIFY optionsChanged)
     Q_PROPERTY(QVariantList filterOptions READ filterOptions NOTIFY optionsChanged)
     Q_PROPERTY(QString firstHolding READ firstHolding NOTIFY changed)
@@ -225,6 +225,8 @@ Q_SIGNALS:
     // Any change of the holdings, the sort or the filter (`revision` counts them).
     void changed();
     // Each only when its figures differ: a tick leaves most of them alone.
+    // viewChanged: the sort, the sold mode or the wait for transactions.
+    void viewChanged();
     void optionsChanged();
     void transactionsChanged();
     void kpisChanged();
@@ -273,6 +275,13 @@ private:
     GadgetList<DeskPv3Sector> m_sectorRows {&DeskPv3Sector::name};
     QVariantMap m_dividendsShown;
     QVariantMap m_analysis;
+    struct View {
+        DeskPv3Sort sort;
+        bool sold = false;
+        bool awaiting = false;
+        bool operator==(const View &) const = default;
+    };
+    std::optional<View> m_shownView;
     int m_revision = 0;
     int m_transactionsRevision = 0;
     bool m_transactionsMoved = false;
