@@ -4,6 +4,7 @@
 #include "core/base/clock.h"
 #include "core/errors/appexception.h"
 #include "core/time/markettime.h"
+#include "features/portfolio_v3/pv3display.h"
 #include "market/portfolio/dividendmatching.h"
 #include "market/portfolio/healthanalysis.h"
 #include "market/portfolio/portfoliov3dividends.h"
@@ -157,7 +158,11 @@ void DeskPv3Book::publish()
     const bool sortMoved = update(m_sortOptions, computeSortOptions(), nullptr);
     if (update(m_filterOptions, computeFilterOptions(), nullptr) || sortMoved)
         Q_EMIT optionsChanged();
-    update(m_kpis, computeKpis(), &DeskPv3Book::kpisChanged);
+    const Kpis before = m_kpis;
+    if (update(m_kpis, computeKpis(), &DeskPv3Book::kpisChanged)
+        && (before.hasMissingPrice != m_kpis.hasMissingPrice || before.unpricedText != m_kpis.unpricedText
+            || before.openCount != m_kpis.openCount))
+        Q_EMIT pricingChanged();
     if (update(m_sectors, computeSectors(), nullptr)) {
         m_sectorRows.setRows(m_sectors.rows);
         Q_EMIT sectorsChanged();
@@ -372,7 +377,8 @@ DeskPv3Book::Kpis DeskPv3Book::computeKpis() const
     };
     const int priced = (t.pricedFraction * Decimal::fromInt(100)).rounded(0).floorWhole();
     return {cells, none, deskRs(t.marketValue), deskRs(t.realisable) + QStringLiteral(" after costs"),
-        t.hasMissingPrice, QStringLiteral("Profit is approximate: %1% of buys have a price").arg(priced)};
+        t.hasMissingPrice, QStringLiteral("Profit is approximate: %1% of buys have a price").arg(priced), t.openCount,
+        t.marketValue.toDouble(), Pv3Format::percent(t.gainPercent()), Pv3Display::changeSign(t.unrealised)};
 }
 
 DeskPv3Book::Sectors DeskPv3Book::computeSectors() const

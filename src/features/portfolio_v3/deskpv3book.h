@@ -147,8 +147,14 @@ class DeskPv3Book : public QObject {
     Q_PROPERTY(bool nonePriced READ nonePriced NOTIFY kpisChanged)
     Q_PROPERTY(QString currentValue READ currentValue NOTIFY kpisChanged)
     Q_PROPERTY(QString afterCosts READ afterCosts NOTIFY kpisChanged)
-    Q_PROPERTY(bool hasMissingPrice READ hasMissingPrice NOTIFY kpisChanged)
-    Q_PROPERTY(QString unpricedText READ unpricedText NOTIFY kpisChanged)
+    // Told apart from the figures: they seldom change.
+    Q_PROPERTY(bool hasMissingPrice READ hasMissingPrice NOTIFY pricingChanged)
+    Q_PROPERTY(QString unpricedText READ unpricedText NOTIFY pricingChanged)
+    // The active portfolio's line in the side pane.
+    Q_PROPERTY(int openCount READ openCount NOTIFY pricingChanged)
+    Q_PROPERTY(double marketValue READ marketValue NOTIFY kpisChanged)
+    Q_PROPERTY(QString returnPercentText READ returnPercentText NOTIFY kpisChanged)
+    Q_PROPERTY(int unrealisedSign READ unrealisedSign NOTIFY kpisChanged)
     // The sectors panel: its legend lines (updated in place), the donut's
     // shares and palette places in the legend's order, the total and caption.
     Q_PROPERTY(tessaron::GadgetListModel *sectorRows READ sectorRows CONSTANT)
@@ -181,6 +187,10 @@ public:
     const QString &afterCosts() const { return m_kpis.afterCosts; }
     bool hasMissingPrice() const { return m_kpis.hasMissingPrice; }
     const QString &unpricedText() const { return m_kpis.unpricedText; }
+    int openCount() const { return m_kpis.openCount; }
+    double marketValue() const { return m_kpis.marketValue; }
+    const QString &returnPercentText() const { return m_kpis.returnPercentText; }
+    int unrealisedSign() const { return m_kpis.unrealisedSign; }
     GadgetListModel *sectorRows() { return &m_sectorRows; }
     const QList<DeskPv3Sector> &sectors() const { return m_sectors.rows; }
     QList<double> sectorShares() const;
@@ -230,6 +240,7 @@ Q_SIGNALS:
     void optionsChanged();
     void transactionsChanged();
     void kpisChanged();
+    void pricingChanged();
     void sectorsChanged();
     void dividendsChanged();
     void analysisChanged();
@@ -247,6 +258,10 @@ private:
         QString afterCosts;
         bool hasMissingPrice = false;
         QString unpricedText;
+        int openCount = 0;
+        double marketValue = 0;
+        QString returnPercentText;
+        int unrealisedSign = 0;
         bool operator==(const Kpis &) const = default;
     };
     Kpis computeKpis() const;
