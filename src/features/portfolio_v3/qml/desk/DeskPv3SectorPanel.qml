@@ -92,7 +92,7 @@ DeskPanel {
                         required property double value
                         required property string shareText
                         required property int colour
-                        required property string tooltip
+                        required property var model
                         objectName: "deskPv3Legend"
                         width: legend.width
                         height: 25
@@ -122,7 +122,8 @@ DeskPanel {
                         }
                         HoverHandler { id: lhover }
                         ToolTip.visible: lhover.hovered
-                        ToolTip.text: lrow.tooltip
+                        // Read on hover: a tick rewords every line's tooltip.
+                        ToolTip.text: lhover.hovered ? lrow.model.tooltip : ""
                     }
                 }
             }
