@@ -27,6 +27,8 @@ DeskPanel {
     readonly property int rowCount: holdingRows.rows.count
     readonly property var columns: holdingRows.columns
     readonly property real stockWidth: columns.length > 0 ? columns[0].width : 160
+    // A row's figure cells: the columns after the stock's.
+    readonly property var figureColumns: columns.slice(1)
 
     DeskPv3HoldingRows {
         id: holdingRows
@@ -161,71 +163,75 @@ DeskPanel {
                     Row {
                         x: 15
                         height: 48
+                        // The stock cell; the stock is always the first column.
+                        Item {
+                            id: stockBox
+                            width: panel.stockWidth
+                            height: 48
+                            Row {
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 8
+                                DeskSymbolBadge {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    symbol: row.symbol
+                                    size: 28
+                                    tint: row.open ? "transparent" : DeskPalette.neutral
+                                }
+                                Column {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: stockBox.width - 50
+                                    Row {
+                                        spacing: 5
+                                        AppText {
+                                            text: row.symbol
+                                            textFormat: Text.PlainText
+                                            style: row.open ? DeskText.title : DeskText.title.color(DeskPalette.textSecondary)
+                                        }
+                                        AppIcon {
+                                            visible: row.missingPrice
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            name: "alert-triangle"
+                                            size: 12
+                                            color: DeskPalette.amber
+                                            HoverHandler { id: warnHover }
+                                            ToolTip.visible: warnHover.hovered
+                                            ToolTip.text: "A buy has no price"
+                                        }
+                                        Rectangle {
+                                            visible: !row.open
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: soldText.implicitWidth + 10
+                                            height: 16
+                                            radius: 4
+                                            color: DeskPalette.surfaceAlt
+                                            AppText { id: soldText; anchors.centerIn: parent; text: "Sold"; style: DeskText.caption }
+                                        }
+                                    }
+                                    AppText {
+                                        visible: text !== ""
+                                        width: parent.width
+                                        text: row.name && row.name !== row.symbol ? row.name : ""
+                                        textFormat: Text.PlainText
+                                        style: DeskText.caption
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                    }
+                                }
+                            }
+                        }
                         Repeater {
-                            model: panel.columns
+                            model: panel.figureColumns
                             delegate: Item {
                                 id: cellBox
                                 required property var modelData
                                 width: modelData.width
+                                height: 48
                                 DeskPv3Cell {
                                     id: cell
                                     rows: holdingRows
                                     symbol: row.symbol
                                     key: cellBox.modelData.key
                                     live: row.inView
-                                }
-                                height: 48
-                                // The stock cell.
-                                Row {
-                                    visible: cellBox.modelData.key === "name"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    spacing: 8
-                                    DeskSymbolBadge {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        symbol: row.symbol
-                                        size: 28
-                                        tint: row.open ? "transparent" : DeskPalette.neutral
-                                    }
-                                    Column {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        width: cellBox.width - 50
-                                        Row {
-                                            spacing: 5
-                                            AppText {
-                                                text: row.symbol
-                                                textFormat: Text.PlainText
-                                                style: row.open ? DeskText.title : DeskText.title.color(DeskPalette.textSecondary)
-                                            }
-                                            AppIcon {
-                                                visible: row.missingPrice
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                name: "alert-triangle"
-                                                size: 12
-                                                color: DeskPalette.amber
-                                                HoverHandler { id: warnHover }
-                                                ToolTip.visible: warnHover.hovered
-                                                ToolTip.text: "A buy has no price"
-                                            }
-                                            Rectangle {
-                                                visible: !row.open
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                width: soldText.implicitWidth + 10
-                                                height: 16
-                                                radius: 4
-                                                color: DeskPalette.surfaceAlt
-                                                AppText { id: soldText; anchors.centerIn: parent; text: "Sold"; style: DeskText.caption }
-                                            }
-                                        }
-                                        AppText {
-                                            visible: text !== ""
-                                            width: parent.width
-                                            text: row.name && row.name !== row.symbol ? row.name : ""
-                                            textFormat: Text.PlainText
-                                            style: DeskText.caption
-                                            elide: Text.ElideRight
-                                            maximumLineCount: 1
-                                        }
-                                    }
                                 }
                                 // A figure cell: one line or two.
                                 Column {
