@@ -4,6 +4,7 @@
 #include "core/base/clock.h"
 #include "core/errors/appexception.h"
 #include "core/time/markettime.h"
+#include "features/portfolio_v3/pv3display.h"
 #include "market/portfolio/dividendmatching.h"
 #include "market/portfolio/healthanalysis.h"
 #include "market/portfolio/portfoliov3dividends.h"
@@ -101,10 +102,9 @@ DeskPv3Row rowOf(const Holding &h, Decimal marketValue, const QDateTime &now)
     return {h.symbol, h.name, open, h.hasMissingPrice, cells};
 }
 
-QVariantMap figure(const QString &label, const QString &value, const QString &tone = {}, const QString &hint = {})
+DeskPv3Figure figure(const QString &label, const QString &value, const QString &tone = {}, const QString &hint = {})
 {
-    return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("tone"), tone},
-        {QStringLiteral("hint"), hint}};
+    return {label, value, tone, hint};
 }
 
 QString countText(int open, int closed)
@@ -138,6 +138,7 @@ DeskPv3Book::DeskPv3Book(ActiveTransactionsNotifier &transactions, PortfolioV3Ho
     m_filterOptions = computeFilterOptions();
     m_kpis = computeKpis();
     m_sectors = computeSectors();
+    m_sectorRows.setRows(m_sectors.rows);
     m_dividendsShown = computeDividends();
     m_analysis = computeAnalysis();
 }
@@ -152,11 +153,20 @@ void DeskPv3Book::publish()
             Q_EMIT(this->*signal)();
         return true;
     };
+    update(m_shownView, std::optional<View>(View {currentSort(), sold(), awaitingTransactions()}),
+        &DeskPv3Book::viewChanged);
     const bool sortMoved = update(m_sortOptions, computeSortOptions(), nullptr);
     if (update(m_filterOptions, computeFilterOptions(), nullptr) || sortMoved)
         Q_EMIT optionsChanged();
-    update(m_kpis, computeKpis(), &DeskPv3Book::kpisChanged);
-    update(m_sectors, computeSectors(), &DeskPv3Book::sectorsChanged);
+    const Kpis before = m_kpis;
+    if (update(m_kpis, computeKpis(), &DeskPv3Book::kpisChanged)
+        && (before.hasMissingPrice != m_kpis.hasMissingPrice || before.unpricedText != m_kpis.unpricedText
+            || before.openCount != m_kpis.openCount))
+        Q_EMIT pricingChanged();
+    if (update(m_sectors, computeSectors(), nullptr)) {
+        m_sectorRows.setRows(m_sectors.rows);
+        Q_EMIT sectorsChanged();
+    }
     update(m_dividendsShown, computeDividends(), &DeskPv3Book::dividendsChanged);
     update(m_analysis, computeAnalysis(), &DeskPv3Book::analysisChanged);
     if (m_transactionsMoved) {
@@ -304,8 +314,8 @@ DeskPv3Table DeskPv3Book::table(const QString &query) const
                 invested > Decimal() ? percentOf(profit, invested) : QString())},
         {QStringLiteral("total"), cell(deskSignedWhole(total), toneOf(total))}};
     const bool showFooter = rows.size() >= 2 && !sold();
-    return {rows,
-        {{QStringLiteral("footer"), footer}, {QStringLiteral("count"), int(m_holdings.visibleHoldings().size())},
+    return {rows, footer,
+        {{QStringLiteral("count"), int(m_holdings.visibleHoldings().size())},
             {QStringLiteral("showFooter"), showFooter},
             {QStringLiteral("title"), sold() ? QStringLiteral("Sold stocks") : QStringLiteral("Holdings")}}};
 }
@@ -335,7 +345,7 @@ QVariantList DeskPv3Book::columns(double panelWidth, bool soldSet) const
     return list;
 }
 
-QVariantMap DeskPv3Book::computeKpis() const
+DeskPv3Book::Kpis DeskPv3Book::computeKpis() const
 {
     const PortfolioTotals &t = m_holdings.totals();
     Decimal putIn;
@@ -343,63 +353,49 @@ QVariantMap DeskPv3Book::computeKpis() const
         putIn += h.invested + h.soldUnits * h.wacc;
     const Decimal sum = t.booked + t.unrealised + t.dividends;
     const bool none = t.awaitingPrices;
-    const QVariantList cells {
-        QVariantMap {{QStringLiteral("label"), QStringLiteral("Invested")},
-            {QStringLiteral("value"), deskRs(t.invested)},
-            {QStringLiteral("sub"), countText(t.openCount, t.closedCount)}},
-        QVariantMap {{QStringLiteral("label"), QStringLiteral("Today's profit")},
-            {QStringLiteral("value"), none ? QStringLiteral("-") : deskSignedRs(t.today)},
-            {QStringLiteral("sub"), none ? QString() : Pv3Format::percent(t.todayPercent())},
-            {QStringLiteral("tone"), none ? QStringLiteral("muted") : toneOf(t.today)},
-            {QStringLiteral("subTone"), toneOf(t.today)}},
-        QVariantMap {{QStringLiteral("label"), QStringLiteral("Profit if sold")},
-            {QStringLiteral("value"), none ? QStringLiteral("-") : deskSignedRs(t.unrealised)},
-            {QStringLiteral("sub"), none ? QString() : Pv3Format::percent(t.gainPercent())},
-            {QStringLiteral("tone"), none ? QStringLiteral("muted") : toneOf(t.unrealised)},
-            {QStringLiteral("subTone"), toneOf(t.unrealised)},
-            {QStringLiteral("hint"), QStringLiteral("After broker charges, SEBON fee, DP charge and tax")}},
-        QVariantMap {{QStringLiteral("label"), QStringLiteral("Booked profit")},
-            {QStringLiteral("value"), deskSignedRs(t.booked)}, {QStringLiteral("sub"), QStringLiteral("From sales")},
-            {QStringLiteral("tone"), toneOf(t.booked)},
-            {QStringLiteral("hint"), QStringLiteral("Profit from shares you sold")}},
-        QVariantMap {{QStringLiteral("label"), QStringLiteral("Dividends")},
-            {QStringLiteral("value"), deskRs(t.dividends)},
-            {QStringLiteral("tone"), t.dividends > Decimal() ? QStringLiteral("gain") : QString()},
-            {QStringLiteral("hint"), QStringLiteral("Dividends recorded in this portfolio")}},
-        QVariantMap {{QStringLiteral("label"), QStringLiteral("All-time profit")},
-            {QStringLiteral("value"), deskSignedRs(sum)},
-            {QStringLiteral("sub"), percentOf(sum, putIn) + QStringLiteral(" overall")},
-            {QStringLiteral("tone"), toneOf(sum)},
-            {QStringLiteral("hint"),
-                QStringLiteral("Profit if sold, booked profit and dividends, against everything you put in")}},
+    const auto kpi = [](QString label, QString value, QString sub = {}, QString tone = {}, QString subTone = {},
+                         QString hint = {}) {
+        return DeskPv3Kpi {label, value, sub, tone, subTone, hint};
+    };
+    const QList<DeskPv3Kpi> cells {
+        kpi(QStringLiteral("Invested"), deskRs(t.invested), countText(t.openCount, t.closedCount)),
+        kpi(QStringLiteral("Today's profit"), none ? QStringLiteral("-") : deskSignedRs(t.today),
+            none ? QString() : Pv3Format::percent(t.todayPercent()), none ? QStringLiteral("muted") : toneOf(t.today),
+            toneOf(t.today)),
+        kpi(QStringLiteral("Profit if sold"), none ? QStringLiteral("-") : deskSignedRs(t.unrealised),
+            none ? QString() : Pv3Format::percent(t.gainPercent()),
+            none ? QStringLiteral("muted") : toneOf(t.unrealised), toneOf(t.unrealised),
+            QStringLiteral("After broker charges, SEBON fee, DP charge and tax")),
+        kpi(QStringLiteral("Booked profit"), deskSignedRs(t.booked), QStringLiteral("From sales"), toneOf(t.booked), {},
+            QStringLiteral("Profit from shares you sold")),
+        kpi(QStringLiteral("Dividends"), deskRs(t.dividends), {},
+            t.dividends > Decimal() ? QStringLiteral("gain") : QString(), {},
+            QStringLiteral("Dividends recorded in this portfolio")),
+        kpi(QStringLiteral("All-time profit"), deskSignedRs(sum), percentOf(sum, putIn) + QStringLiteral(" overall"),
+            toneOf(sum), {},
+            QStringLiteral("Profit if sold, booked profit and dividends, against everything you put in")),
     };
     const int priced = (t.pricedFraction * Decimal::fromInt(100)).rounded(0).floorWhole();
-    return {{QStringLiteral("cells"), cells}, {QStringLiteral("nonePriced"), none},
-        {QStringLiteral("currentValue"), deskRs(t.marketValue)},
-        {QStringLiteral("afterCosts"), deskRs(t.realisable) + QStringLiteral(" after costs")},
-        {QStringLiteral("hasMissingPrice"), t.hasMissingPrice},
-        {QStringLiteral("unpricedText"),
-            QStringLiteral("Profit is approximate: %1% of buys have a price").arg(priced)}};
+    return {cells, none, deskRs(t.marketValue), deskRs(t.realisable) + QStringLiteral(" after costs"),
+        t.hasMissingPrice, QStringLiteral("Profit is approximate: %1% of buys have a price").arg(priced), t.openCount,
+        t.marketValue.toDouble(), Pv3Format::percent(t.gainPercent()), Pv3Display::changeSign(t.unrealised)};
 }
 
-QVariantMap DeskPv3Book::computeSectors() const
+DeskPv3Book::Sectors DeskPv3Book::computeSectors() const
 {
     const QList<SectorSlice> &slices = m_holdings.sectorAllocation();
-    QVariantList rows;
+    Sectors sectors;
     Decimal total;
     for (const SectorSlice &s : slices)
         total += s.value;
     const auto row = [](const QString &name, Decimal value, Decimal percent, int count, int colour) {
-        return QVariantMap {{QStringLiteral("name"), name}, {QStringLiteral("value"), value.toDouble()},
-            {QStringLiteral("valueText"), Pv3Format::amount(value, 0)},
-            {QStringLiteral("shareText"), Pv3Format::amount(percent, 1) + QLatin1Char('%')},
-            {QStringLiteral("share"), percent.toDouble()}, {QStringLiteral("colour"), colour},
-            {QStringLiteral("tooltip"),
-                QStringLiteral("%1 stock%2 · ").arg(count).arg(count == 1 ? QString() : QStringLiteral("s"))
-                    + deskRs(value)}};
+        return DeskPv3Sector {name, value.toDouble(), Pv3Format::amount(percent, 1) + QLatin1Char('%'),
+            percent.toDouble(), colour,
+            QStringLiteral("%1 stock%2 · ").arg(count).arg(count == 1 ? QString() : QStringLiteral("s"))
+                + deskRs(value)};
     };
     for (int i = 0; i < slices.size() && i < 7; ++i)
-        rows.append(row(slices[i].sector, slices[i].value, slices[i].percent, slices[i].stockCount, i % 8));
+        sectors.rows.append(row(slices[i].sector, slices[i].value, slices[i].percent, slices[i].stockCount, i % 8));
     if (slices.size() > 7) {
         Decimal value, percent;
         int count = 0;
@@ -408,12 +404,30 @@ QVariantMap DeskPv3Book::computeSectors() const
             percent += slices[i].percent;
             count += slices[i].stockCount;
         }
-        rows.append(row(QStringLiteral("%1 more").arg(slices.size() - 7), value, percent, count, 7));
+        sectors.rows.append(row(QStringLiteral("%1 more").arg(slices.size() - 7), value, percent, count, 7));
     }
     const int n = int(slices.size());
-    return {{QStringLiteral("rows"), rows}, {QStringLiteral("totalText"), deskRs(total)},
-        {QStringLiteral("caption"),
-            QStringLiteral("%1 sector%2").arg(n).arg(n == 1 ? QString() : QStringLiteral("s"))}};
+    sectors.totalText = deskRs(total);
+    sectors.caption = QStringLiteral("%1 sector%2").arg(n).arg(n == 1 ? QString() : QStringLiteral("s"));
+    return sectors;
+}
+
+QList<double> DeskPv3Book::sectorShares() const
+{
+    QList<double> shares;
+    shares.reserve(m_sectors.rows.size());
+    for (const DeskPv3Sector &s : m_sectors.rows)
+        shares.append(s.share);
+    return shares;
+}
+
+QList<int> DeskPv3Book::sectorColours() const
+{
+    QList<int> colours;
+    colours.reserve(m_sectors.rows.size());
+    for (const DeskPv3Sector &s : m_sectors.rows)
+        colours.append(s.colour);
+    return colours;
 }
 
 bool DeskPv3Book::isRecorded(const DividendEstimate &estimate, const QList<StockTransaction> &transactions)
@@ -548,7 +562,7 @@ bool DeskPv3Book::holds(const QString &symbol) const
     return std::any_of(holdings.cbegin(), holdings.cend(), [&symbol](const Holding &h) { return h.symbol == symbol; });
 }
 
-QVariantMap DeskPv3Book::detail(const QString &symbol, int) const
+DeskPv3Detail DeskPv3Book::holdingDetail(const QString &symbol) const
 {
     const QDateTime now = m_clock.now();
     const Holding *found = nullptr;
@@ -558,13 +572,13 @@ QVariantMap DeskPv3Book::detail(const QString &symbol, int) const
             break;
         }
     if (!found)
-        return {{QStringLiteral("found"), false}, {QStringLiteral("symbol"), symbol}};
+        return {};
     const Holding &h = *found;
     const bool open = h.isOpen();
     const QString avg = h.wacc > Decimal() ? price(h.wacc) : QStringLiteral("Not set");
     const Decimal booked = DeskPv3::bookedProfit(h);
     const Decimal total = h.totalPnl(now);
-    QVariantList figures;
+    QList<DeskPv3Figure> figures;
     if (!open) {
         figures << figure(QStringLiteral("Units sold"), deskUnits(h.soldUnits))
                 << figure(QStringLiteral("Avg cost"), avg, {}, QStringLiteral("Brokerage included"))
@@ -602,14 +616,9 @@ QVariantMap DeskPv3Book::detail(const QString &symbol, int) const
         figures << figure(QStringLiteral("Tax on exit"),
             h.isLongTerm(now) ? QStringLiteral("5% long term") : QStringLiteral("7.5% short term"));
     }
-    return {{QStringLiteral("found"), true}, {QStringLiteral("symbol"), h.symbol}, {QStringLiteral("name"), h.name},
-        {QStringLiteral("open"), open}, {QStringLiteral("hasPrice"), h.hasPrice},
-        {QStringLiteral("lastClose"), h.isLastClose}, {QStringLiteral("priceText"), price(h.ltp)},
-        {QStringLiteral("changeText"),
-            (h.dayChange.isNegative() ? QString() : QStringLiteral("+")) + Pv3Format::amount(h.dayChange, 2)},
-        {QStringLiteral("changePercentText"), Pv3Format::percent(h.dayChangePercent)},
-        {QStringLiteral("changeTone"), toneOf(h.dayChange)}, {QStringLiteral("missingPrice"), h.hasMissingPrice},
-        {QStringLiteral("figures"), figures}};
+    return {true, h.name, open, h.hasPrice, h.isLastClose, h.hasMissingPrice, price(h.ltp),
+        (h.dayChange.isNegative() ? QString() : QStringLiteral("+")) + Pv3Format::amount(h.dayChange, 2),
+        Pv3Format::percent(h.dayChangePercent), toneOf(h.dayChange), figures};
 }
 
 QCoro::QmlTask DeskPv3Book::removeHolding(const QString &symbol)

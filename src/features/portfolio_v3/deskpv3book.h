@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/di/providerwatch.h"
+#include "core/state/gadgetlist.h"
 #include "features/portfolio_v3/deskpv3sort.h"
 #include "market/portfolio/portfoliov3providers.h"
 
@@ -48,10 +49,74 @@ public:
     bool operator==(const DeskPv3Row &) const = default;
 };
 
-// The holdings table of a search: its rows in the current sort and
-// {footer, count, showFooter, title}.
+// One line of a holding's figures in the inspector.
+struct DeskPv3Figure {
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(QString tone MEMBER tone)
+    Q_PROPERTY(QString hint MEMBER hint)
+public:
+    QString label;
+    QString value;
+    QString tone;
+    QString hint;
+    bool operator==(const DeskPv3Figure &) const = default;
+};
+
+// A holding as the inspector shows it; `found` false when the portfolio has
+// no holding of the symbol.
+struct DeskPv3Detail {
+    bool found = false;
+    QString name;
+    bool open = false;
+    bool hasPrice = false;
+    bool lastClose = false;
+    bool missingPrice = false;
+    QString priceText;
+    QString changeText;
+    QString changePercentText;
+    QString changeTone;
+    QList<DeskPv3Figure> figures;
+};
+
+// One of the key figures; a missing sub, tone or hint is empty.
+struct DeskPv3Kpi {
+    QString label;
+    QString value;
+    QString sub;
+    QString tone;
+    QString subTone;
+    QString hint;
+    bool operator==(const DeskPv3Kpi &) const = default;
+};
+
+// One line of the sectors legend: the priced open holdings' money in a
+// sector (or the sum of the sectors past the seventh); `colour` is its place
+// in the panel's palette.
+struct DeskPv3Sector {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(double value MEMBER value)
+    Q_PROPERTY(QString shareText MEMBER shareText)
+    Q_PROPERTY(double share MEMBER share)
+    Q_PROPERTY(int colour MEMBER colour)
+    Q_PROPERTY(QString tooltip MEMBER tooltip)
+public:
+    QString name;
+    double value = 0;
+    QString shareText;
+    double share = 0;
+    int colour = 0;
+    QString tooltip;
+    bool operator==(const DeskPv3Sector &) const = default;
+};
+
+// The holdings table of a search: its rows in the current sort, the
+// footer's cells by column key (as a row's) and {count, showFooter, title}.
 struct DeskPv3Table {
     QList<DeskPv3Row> rows;
+    QVariantMap footer;
     QVariantMap summary;
 };
 
@@ -67,17 +132,36 @@ class DeskPv3Book : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     // Counts the changes of the transactions alone (not the price ticks).
     Q_PROPERTY(int transactionsRevision READ transactionsRevision NOTIFY transactionsChanged)
-    Q_PROPERTY(bool sold READ sold NOTIFY changed)
+    Q_PROPERTY(bool sold READ sold NOTIFY viewChanged)
     // The active portfolio's transactions are loading and none are at hand yet.
-    Q_PROPERTY(bool awaitingTransactions READ awaitingTransactions NOTIFY changed)
-    Q_PROPERTY(QString sortKey READ sortKey NOTIFY changed)
-    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY changed)
-    Q_PROPERTY(QString sortTooltip READ sortTooltip NOTIFY changed)
+    Q_PROPERTY(bool awaitingTransactions READ awaitingTransactions NOTIFY viewChanged)
+    Q_PROPERTY(QString sortKey READ sortKey NOTIFY viewChanged)
+    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY viewChanged)
+    Q_PROPERTY(QString sortTooltip READ sortTooltip NOTIFY viewChanged)
     Q_PROPERTY(QVariantList sortOptions READ sortOptions NOTIFY optionsChanged)
     Q_PROPERTY(QVariantList filterOptions READ filterOptions NOTIFY optionsChanged)
     Q_PROPERTY(QString firstHolding READ firstHolding NOTIFY changed)
-    Q_PROPERTY(QVariantMap kpis READ kpis NOTIFY kpisChanged)
-    Q_PROPERTY(QVariantMap sectors READ sectors NOTIFY sectorsChanged)
+    // The key figures: the current value beside the cells (DeskPv3KpiCell
+    // reads them), told only when one of them differs.
+    Q_PROPERTY(int kpiCount READ kpiCount NOTIFY kpisChanged)
+    Q_PROPERTY(bool nonePriced READ nonePriced NOTIFY kpisChanged)
+    Q_PROPERTY(QString currentValue READ currentValue NOTIFY kpisChanged)
+    Q_PROPERTY(QString afterCosts READ afterCosts NOTIFY kpisChanged)
+    // Told apart from the figures: they seldom change.
+    Q_PROPERTY(bool hasMissingPrice READ hasMissingPrice NOTIFY pricingChanged)
+    Q_PROPERTY(QString unpricedText READ unpricedText NOTIFY pricingChanged)
+    // The active portfolio's line in the side pane.
+    Q_PROPERTY(int openCount READ openCount NOTIFY pricingChanged)
+    Q_PROPERTY(double marketValue READ marketValue NOTIFY kpisChanged)
+    Q_PROPERTY(QString returnPercentText READ returnPercentText NOTIFY kpisChanged)
+    Q_PROPERTY(int unrealisedSign READ unrealisedSign NOTIFY kpisChanged)
+    // The sectors panel: its legend lines (updated in place), the donut's
+    // shares and palette places in the legend's order, the total and caption.
+    Q_PROPERTY(tessaron::GadgetListModel *sectorRows READ sectorRows CONSTANT)
+    Q_PROPERTY(QList<double> sectorShares READ sectorShares NOTIFY sectorsChanged)
+    Q_PROPERTY(QList<int> sectorColours READ sectorColours NOTIFY sectorsChanged)
+    Q_PROPERTY(QString sectorTotalText READ sectorTotalText NOTIFY sectorsChanged)
+    Q_PROPERTY(QString sectorCaption READ sectorCaption NOTIFY sectorsChanged)
     Q_PROPERTY(QVariantMap dividends READ dividends NOTIFY dividendsChanged)
     Q_PROPERTY(QVariantMap analysis READ analysis NOTIFY analysisChanged)
 public:
@@ -95,8 +179,24 @@ public:
     const QVariantList &sortOptions() const { return m_sortOptions; }
     const QVariantList &filterOptions() const { return m_filterOptions; }
     QString firstHolding() const;
-    const QVariantMap &kpis() const { return m_kpis; }
-    const QVariantMap &sectors() const { return m_sectors; }
+    int kpiCount() const { return int(m_kpis.cells.size()); }
+    // The cell at the place; an empty one past the end.
+    DeskPv3Kpi kpi(int index) const { return m_kpis.cells.value(index); }
+    bool nonePriced() const { return m_kpis.nonePriced; }
+    const QString &currentValue() const { return m_kpis.currentValue; }
+    const QString &afterCosts() const { return m_kpis.afterCosts; }
+    bool hasMissingPrice() const { return m_kpis.hasMissingPrice; }
+    const QString &unpricedText() const { return m_kpis.unpricedText; }
+    int openCount() const { return m_kpis.openCount; }
+    double marketValue() const { return m_kpis.marketValue; }
+    const QString &returnPercentText() const { return m_kpis.returnPercentText; }
+    int unrealisedSign() const { return m_kpis.unrealisedSign; }
+    GadgetListModel *sectorRows() { return &m_sectorRows; }
+    const QList<DeskPv3Sector> &sectors() const { return m_sectors.rows; }
+    QList<double> sectorShares() const;
+    QList<int> sectorColours() const;
+    const QString &sectorTotalText() const { return m_sectors.totalText; }
+    const QString &sectorCaption() const { return m_sectors.caption; }
     const QVariantMap &dividends() const { return m_dividendsShown; }
     const QVariantMap &analysis() const { return m_analysis; }
     // The largest open position's symbol and share of the total value ("NABIL 75%"); empty without one.
@@ -111,10 +211,10 @@ public:
     DeskPv3Table table(const QString &query) const;
     // The columns of the mode that fit the width.
     QVariantList columns(double panelWidth, bool sold) const;
-    // {found, open, figures [{label, value, hint, sign}], ...} of one holding.
-    Q_INVOKABLE QVariantMap detail(const QString &symbol, int revision = 0) const;
+    // The inspector's figures of one holding.
+    DeskPv3Detail holdingDetail(const QString &symbol) const;
     // Whether the portfolio has a holding of the symbol (open or sold), as
-    // detail() finds it, without making its figures.
+    // holdingDetail() finds it, without making its figures.
     Q_INVOKABLE bool holds(const QString &symbol) const;
     // Deletes every transaction of the symbol in one write (batches of the
     // store's size when longer): a failure leaves the holding as it was.
@@ -135,9 +235,12 @@ Q_SIGNALS:
     // Any change of the holdings, the sort or the filter (`revision` counts them).
     void changed();
     // Each only when its figures differ: a tick leaves most of them alone.
+    // viewChanged: the sort, the sold mode or the wait for transactions.
+    void viewChanged();
     void optionsChanged();
     void transactionsChanged();
     void kpisChanged();
+    void pricingChanged();
     void sectorsChanged();
     void dividendsChanged();
     void analysisChanged();
@@ -148,8 +251,27 @@ private:
     void publish();
     QVariantList computeSortOptions() const;
     QVariantList computeFilterOptions() const;
-    QVariantMap computeKpis() const;
-    QVariantMap computeSectors() const;
+    struct Kpis {
+        QList<DeskPv3Kpi> cells;
+        bool nonePriced = false;
+        QString currentValue;
+        QString afterCosts;
+        bool hasMissingPrice = false;
+        QString unpricedText;
+        int openCount = 0;
+        double marketValue = 0;
+        QString returnPercentText;
+        int unrealisedSign = 0;
+        bool operator==(const Kpis &) const = default;
+    };
+    Kpis computeKpis() const;
+    struct Sectors {
+        QList<DeskPv3Sector> rows;
+        QString totalText;
+        QString caption;
+        bool operator==(const Sectors &) const = default;
+    };
+    Sectors computeSectors() const;
     QVariantMap computeDividends() const;
     QVariantMap computeAnalysis() const;
 
@@ -163,10 +285,18 @@ private:
     QHash<QString, double> m_scroll;
     QVariantList m_sortOptions;
     QVariantList m_filterOptions;
-    QVariantMap m_kpis;
-    QVariantMap m_sectors;
+    Kpis m_kpis;
+    Sectors m_sectors;
+    GadgetList<DeskPv3Sector> m_sectorRows {&DeskPv3Sector::name};
     QVariantMap m_dividendsShown;
     QVariantMap m_analysis;
+    struct View {
+        DeskPv3Sort sort;
+        bool sold = false;
+        bool awaiting = false;
+        bool operator==(const View &) const = default;
+    };
+    std::optional<View> m_shownView;
     int m_revision = 0;
     int m_transactionsRevision = 0;
     bool m_transactionsMoved = false;

@@ -59,6 +59,15 @@ void DeskPv3Cell::setLive(bool live)
     Q_EMIT inputChanged();
 }
 
+void DeskPv3Cell::setFooter(bool footer)
+{
+    if (m_footer == footer)
+        return;
+    m_footer = footer;
+    refresh();
+    Q_EMIT inputChanged();
+}
+
 void DeskPv3Cell::refresh()
 {
     if (m_live || !m_shown)
@@ -67,12 +76,15 @@ void DeskPv3Cell::refresh()
 
 void DeskPv3Cell::read()
 {
-    const DeskPv3Row *row = m_rows ? m_rows->row(m_symbol) : nullptr;
-    if (!row)
+    if (!m_rows)
         return;
+    const DeskPv3Row *row = m_footer ? nullptr : m_rows->row(m_symbol);
+    if (!row && !m_footer)
+        return;
+    const QVariantMap &cells = row ? row->cells : m_rows->footer();
     m_shown = true;
-    const auto it = row->cells.constFind(m_key);
-    const bool found = it != row->cells.cend();
+    const auto it = cells.constFind(m_key);
+    const bool found = it != cells.cend();
     const QVariantMap cell = found ? it->toMap() : QVariantMap();
     assign(this, m_text, cell.value(QStringLiteral("text")).toString(), &DeskPv3Cell::textChanged);
     assign(this, m_tone, cell.value(QStringLiteral("tone")).toString(), &DeskPv3Cell::toneChanged);

@@ -13,7 +13,7 @@ class DeskPv3HoldingRows;
 // tells the cell's texts and tones only when they differ, so the view makes
 // no script copy of a row's cells and re-runs only the bindings of what
 // moved. A cell out of sight (`live` false) keeps what it shows until it is
-// seen again.
+// seen again. A footer cell (`footer` true) reads the table's totals.
 class DeskPv3Cell : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +21,7 @@ class DeskPv3Cell : public QObject {
     Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY inputChanged)
     Q_PROPERTY(QString key READ key WRITE setKey NOTIFY inputChanged)
     Q_PROPERTY(bool live READ live WRITE setLive NOTIFY inputChanged)
+    Q_PROPERTY(bool footer READ footer WRITE setFooter NOTIFY inputChanged)
     // The row has a cell of the key.
     Q_PROPERTY(bool found READ found NOTIFY foundChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
@@ -38,6 +39,8 @@ public:
     void setKey(const QString &key);
     bool live() const { return m_live; }
     void setLive(bool live);
+    bool footer() const { return m_footer; }
+    void setFooter(bool footer);
     bool found() const { return m_found; }
     const QString &text() const { return m_text; }
     const QString &tone() const { return m_tone; }
@@ -62,6 +65,7 @@ private:
     QString m_symbol;
     QString m_key;
     bool m_live = true;
+    bool m_footer = false;
     bool m_shown = false;
     bool m_found = false;
     QString m_text;

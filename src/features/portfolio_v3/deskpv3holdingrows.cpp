@@ -55,6 +55,7 @@ void DeskPv3HoldingRows::rebuild()
     m_bySymbol.clear();
     for (const DeskPv3Row &row : std::as_const(table.rows))
         m_bySymbol.insert(row.symbol, row);
+    m_footer = std::move(table.footer);
     m_rows.setRows(std::move(table.rows));
     Q_EMIT cellsChanged();
     if (table.summary != m_summary) {

@@ -15,8 +15,8 @@ namespace tessaron {
 
 // The rows of the desktop holdings table for one search: a live tick tells
 // the view only the rows whose figures changed, so it keeps every row's
-// delegate; the summary ({footer, count, showFooter, title}) changes only
-// when one of its figures does.
+// delegate; the summary ({count, showFooter, title}) changes only when one
+// of its values does, and the footer's figures are read as a row's cells.
 class DeskPv3HoldingRows : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -42,6 +42,8 @@ public:
     const QVariantMap &summary() const { return m_summary; }
     // The row of the symbol in the current table; null without one.
     const DeskPv3Row *row(const QString &symbol) const;
+    // The footer's cells by column key, as a row's.
+    const QVariantMap &footer() const { return m_footer; }
 
 Q_SIGNALS:
     void bookChanged();
@@ -49,7 +51,8 @@ Q_SIGNALS:
     void widthChanged();
     void columnsChanged();
     void summaryChanged();
-    // After each rebuild: the rows' cells may differ (DeskPv3Cell reads them).
+    // After each rebuild: the rows' and the footer's cells may differ
+    // (DeskPv3Cell reads them).
     void cellsChanged();
 
 private:
@@ -60,6 +63,7 @@ private:
     QMetaObject::Connection m_connection;
     QString m_query;
     QVariantMap m_summary;
+    QVariantMap m_footer;
     double m_width = 0;
     QVariantList m_columns;
     QHash<QString, DeskPv3Row> m_bySymbol;

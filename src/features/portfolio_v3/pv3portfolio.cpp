@@ -223,8 +223,12 @@ void Pv3Portfolio::refresh()
     update(m_shown.settings, buildSettings(), list);
     update(m_shown.view, int(m_view.filter()) * 100 + int(m_view.sort()) * 10 + int(m_range.range()), list);
     update(m_shown.totals, buildTotals(), figures);
-    update(m_shown.holdings, buildHoldings(), figures);
-    update(m_shown.openHoldings, buildOpenHoldings(), figures);
+    if (m_holdingsRead) {
+        update(m_holdingMaps, buildHoldings(), figures);
+        update(m_openHoldingMaps, buildOpenHoldings(), figures);
+    } else {
+        m_holdingsStale = true;
+    }
     QList<double> values;
     for (const PortfolioPoint &point : m_holdings.history())
         values.append(point.value.toDouble());
@@ -266,12 +270,20 @@ QVariantMap Pv3Portfolio::totals() const
 
 QVariantList Pv3Portfolio::holdings() const
 {
-    return m_shown.holdings;
+    m_holdingsRead = true;
+    if (m_holdingsStale) {
+        m_holdingMaps = buildHoldings();
+        m_openHoldingMaps = buildOpenHoldings();
+        m_holdingsStale = false;
+    }
+    return m_holdingMaps;
 }
 
 QVariantList Pv3Portfolio::openHoldings() const
 {
-    return m_shown.openHoldings;
+    // The same as holdings(): both are made at once.
+    holdings();
+    return m_openHoldingMaps;
 }
 
 QVariantMap Pv3Portfolio::historyChange() const

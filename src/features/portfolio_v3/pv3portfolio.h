@@ -186,8 +186,6 @@ private:
         QVariantMap settings;
         int view = -1;
         QVariantMap totals;
-        QVariantList holdings;
-        QVariantList openHoldings;
         QList<double> historyValues;
         QVariantMap historyChange;
         bool historyLoading = false;
@@ -195,6 +193,12 @@ private:
         QVariantMap health;
     } m_shown;
     mutable std::optional<QVariantList> m_historyPoints;
+    // The holding maps are made once read (the phone screens; the desktop
+    // reads none on a tick) and then kept up with every change.
+    mutable bool m_holdingsRead = false;
+    mutable bool m_holdingsStale = false;
+    mutable QVariantList m_holdingMaps;
+    mutable QVariantList m_openHoldingMaps;
 };
 
 } // namespace tessaron

@@ -228,6 +228,55 @@ TestCase {
         cells.forEach((c, i) => compare(spies[i].count, c[2], c[0] + " " + c[1]))
     }
 
+    // Every item under the root with the object name, in tree order.
+    function allNamed(root, name) {
+        let found = root.objectName === name ? [root] : []
+        const kids = root.children || []
+        for (let i = 0; i < kids.length; ++i)
+            found = found.concat(allNamed(kids[i], name))
+        return found
+    }
+
+    // A tick updates the figures around the table where they stand: the
+    // inspector's lines, the key figures, the sectors legend and the side
+    // pane's return follow on the same items; a new selection shows its own
+    // holding's lines, and the holdings the desktop never read are current
+    // once read.
+    function test_aTickUpdatesTheFiguresAroundTheTableInPlace() {
+        const desk = readyDesk(1440)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "450.00", 3000, "the first prices")
+        desk.selectedSymbol = "SAGBL"
+        const detail = child(desk, "deskPv3HoldingDetail")
+        tryVerify(() => findChild(detail, "deskPv3Figure_Value") !== null, 3000, "the inspector's lines")
+        const kpiOf = label => allNamed(desk, "deskPv3Kpi").find(k => k.label === label)
+        const shown = [
+            { what: "the inspector's value", item: () => findChild(detail, "deskPv3Figure_Value"), field: "value" },
+            { what: "the current value", item: () => findChild(desk, "deskPv3HeroValue"), field: "text" },
+            { what: "profit if sold", item: () => kpiOf("Profit if sold"), field: "value" },
+            { what: "the first sector", item: () => findChild(desk, "deskPv3Legend"), field: "value" },
+            { what: "the side pane's return", item: () => findChild(desk, "deskPv3PortfolioReturn"), field: "text" },
+        ]
+        const before = shown.map(s => s.item())
+        const values = before.map((item, i) => {
+            verify(!!item, shown[i].what)
+            return item[shown[i].field]
+        })
+        Pv3Fixture.setPrices({ SAGBL: 460, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "460.00", 3000, "the new price")
+        shown.forEach((s, i) => {
+            verify(s.item() === before[i], s.what + " keeps its item")
+            verify(s.item()[s.field] !== values[i], s.what + " follows: " + values[i])
+        })
+        compare(findChild(detail, "deskPv3Figure_Units").value, cellText(desk, "SAGBL", "units"))
+        // The phone's holding maps, never read on this page until now, are current when read.
+        const held = desk.portfolio.openHoldings.find(h => h.symbol === "SAGBL")
+        verify(held.ltpText.indexOf("460") >= 0, held.ltpText)
+        desk.selectedSymbol = "PHEBL"
+        tryCompare(findChild(detail, "deskPv3Figure_Units"), "value", cellText(desk, "PHEBL", "units"), 3000)
+        verify(cellText(desk, "PHEBL", "units") !== cellText(desk, "SAGBL", "units"), "two holdings told apart")
+    }
+
     // The column header stays in sight while the rows scroll under it; the
     // scroll position is kept by portfolio and view.
     function test_pinnedHeaderAndKeptScroll() {

@@ -321,14 +321,14 @@ Item {
                         DeskPv3KpiStrip {
                             visible: !desk.empty && !desk.awaiting
                             width: parent.width
-                            kpis: desk.book ? desk.book.kpis : ({})
+                            book: desk.book
                         }
                         DeskNotice {
                             objectName: "deskPv3Unpriced"
-                            visible: !desk.empty && !desk.awaiting && !!desk.book && desk.book.kpis.hasMissingPrice
+                            visible: !desk.empty && !desk.awaiting && !!desk.book && desk.book.hasMissingPrice
                             width: parent.width
                             tint: DeskPalette.amber
-                            text: desk.book ? desk.book.kpis.unpricedText : ""
+                            text: desk.book ? desk.book.unpricedText : ""
                             link: DeskLinkButton { label: "Add prices"; icon: "arrow-right"; clickAction: () => deskActions.transactionLog() }
                         }
                         DeskPanel {
@@ -368,7 +368,7 @@ Item {
                                 y: parent.row ? 0 : 316
                                 width: parent.row ? (parent.width - 16) * (parent.width >= 1100 ? 0.4 : 0.5) : parent.width
                                 height: parent.row ? 300 : 280
-                                sectors: desk.book ? desk.book.sectors : ({})
+                                book: desk.book
                             }
                         }
                         DeskPv3HoldingsPanel {

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.PortfolioV3
 
 // The inspector of one holding: its price, the commands, the position's
-// figures, its transactions and the removal. Looks the symbol up afresh on
-// every change; a symbol no longer held shows "Not in this portfolio".
+// figures, its transactions and the removal. Follows the symbol on every
+// change of the book; a symbol no longer held shows "Not in this portfolio".
 Item {
     id: detail
     objectName: "deskPv3HoldingDetail"
@@ -17,16 +18,20 @@ Item {
     property var closeAction: null
     property bool removing: false
 
-    readonly property var info: book ? book.detail(symbol, book.revision) : ({ found: false })
-    readonly property bool found: info.found === true
-    readonly property int figureCount: (info.figures || []).length
+    readonly property bool found: facts.found
+    readonly property int figureCount: facts.figureCount
     // Read again when the transactions change, not on every price tick.
     readonly property var transactions: {
         const revision = book ? book.transactionsRevision : 0
         return portfolio && found && revision >= 0 ? portfolio.symbolTransactions(symbol) : []
     }
 
-    DeskPv3Tone { id: tone }
+    DeskPv3Tone { id: tones }
+    DeskPv3HoldingFacts {
+        id: facts
+        book: detail.book
+        symbol: detail.symbol
+    }
 
     Flickable {
         anchors.fill: parent
@@ -54,7 +59,7 @@ Item {
                     AppText {
                         visible: text !== ""
                         width: parent.width
-                        text: detail.info.found && detail.info.name !== detail.symbol ? (detail.info.name || "") : ""
+                        text: facts.found && facts.name !== detail.symbol ? facts.name : ""
                         textFormat: Text.PlainText
                         style: DeskText.caption
                         elide: Text.ElideRight
@@ -80,7 +85,7 @@ Item {
 
             DeskEmpty {
                 objectName: "deskPv3NotHeld"
-                visible: !detail.info.found
+                visible: !facts.found
                 width: parent.width
                 height: visible ? 200 : 0
                 icon: "search-x"
@@ -89,46 +94,46 @@ Item {
 
             // Price line.
             Column {
-                visible: detail.info.found
+                visible: facts.found
                 spacing: 2
                 AppText {
-                    visible: !!detail.info.hasPrice
-                    text: detail.info.priceText || ""
+                    visible: facts.hasPrice
+                    text: facts.priceText
                     style: DeskText.numberLarge
                     font.pixelSize: 24
                 }
                 AppText {
-                    visible: !!detail.info.hasPrice && !!detail.info.lastClose
+                    visible: facts.hasPrice && facts.lastClose
                     text: "Last close"
                     style: DeskText.caption
                 }
                 Row {
-                    visible: !!detail.info.hasPrice && !detail.info.lastClose
+                    visible: facts.hasPrice && !facts.lastClose
                     spacing: 6
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: detail.info.changeText || ""
-                        style: DeskText.number.color(tone.of(detail.info.changeTone || ""))
+                        text: facts.changeText
+                        style: DeskText.number.color(tones.of(facts.changeTone))
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: pill.implicitWidth + 10
                         height: 18
                         radius: 9
-                        readonly property color c: tone.of(detail.info.changeTone || "")
+                        readonly property color c: tones.of(facts.changeTone)
                         color: Qt.rgba(c.r, c.g, c.b, 0.14)
-                        AppText { id: pill; anchors.centerIn: parent; text: detail.info.changePercentText || ""; style: DeskText.numberSmall.color(parent.c) }
+                        AppText { id: pill; anchors.centerIn: parent; text: facts.changePercentText; style: DeskText.numberSmall.color(parent.c) }
                     }
                 }
                 AppText {
-                    visible: !detail.info.hasPrice
+                    visible: !facts.hasPrice
                     text: "No price yet"
                     style: DeskText.bodyMuted
                 }
             }
 
             Row {
-                visible: detail.info.found
+                visible: facts.found
                 width: parent.width
                 spacing: 6
                 DeskButton {
@@ -143,7 +148,7 @@ Item {
                 DeskIconButton {
                     id: alertButton
                     objectName: "deskPv3SetAlert"
-                    visible: !!detail.info.open
+                    visible: facts.open
                     icon: "bell-plus"
                     tooltip: "Set alert"
                     pressAction: () => detail.actions.setAlert(detail.symbol)
@@ -151,39 +156,38 @@ Item {
             }
 
             DeskNotice {
-                visible: detail.info.found && !!detail.info.missingPrice
+                visible: facts.found && facts.missingPrice
                 width: parent.width
                 tint: DeskPalette.amber
                 text: "A buy has no price"
             }
 
             AppText {
-                visible: detail.info.found
-                text: detail.info.open ? "Position" : "Closed position"
+                visible: facts.found
+                text: facts.open ? "Position" : "Closed position"
                 style: DeskText.overline.color(DeskPalette.textSecondary)
                 font.weight: Font.DemiBold
             }
             DeskGroup {
                 objectName: "deskPv3Figures"
-                visible: detail.info.found
+                visible: facts.found
                 width: parent.width
-                // By count, so a tick updates the lines rather than making new ones.
+                // A tick updates the lines in place.
                 Repeater {
-                    model: detail.figureCount
+                    model: facts.figures
                     DeskKeyValue {
-                        required property int index
-                        readonly property var figure: detail.info.figures[index]
-                        objectName: "deskPv3Figure_" + figure.label
-                        label: figure.label
-                        value: figure.value
-                        hint: figure.hint
-                        valueColor: tone.of(figure.tone)
+                        required label
+                        required value
+                        required hint
+                        required property string tone
+                        objectName: "deskPv3Figure_" + label
+                        valueColor: tones.of(tone)
                     }
                 }
             }
 
             Row {
-                visible: detail.info.found
+                visible: facts.found
                 AppText {
                     text: "Transactions"
                     style: DeskText.overline.color(DeskPalette.textSecondary)
@@ -192,7 +196,7 @@ Item {
                 DeskCount { count: detail.transactions.length }
             }
             Column {
-                visible: detail.info.found
+                visible: facts.found
                 width: parent.width
                 Repeater {
                     model: detail.transactions
@@ -241,7 +245,7 @@ Item {
 
             DeskHover {
                 objectName: "deskPv3RemoveHolding"
-                visible: detail.info.found
+                visible: facts.found
                 width: removeRow.implicitWidth + 8
                 height: 28
                 radius: 6

@@ -27,6 +27,8 @@ DeskPanel {
     readonly property int rowCount: holdingRows.rows.count
     readonly property var columns: holdingRows.columns
     readonly property real stockWidth: columns.length > 0 ? columns[0].width : 160
+    // A row's figure cells: the columns after the stock's.
+    readonly property var figureColumns: columns.slice(1)
 
     DeskPv3HoldingRows {
         id: holdingRows
@@ -161,71 +163,75 @@ DeskPanel {
                     Row {
                         x: 15
                         height: 48
+                        // The stock cell; the stock is always the first column.
+                        Item {
+                            id: stockBox
+                            width: panel.stockWidth
+                            height: 48
+                            Row {
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 8
+                                DeskSymbolBadge {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    symbol: row.symbol
+                                    size: 28
+                                    tint: row.open ? "transparent" : DeskPalette.neutral
+                                }
+                                Column {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: stockBox.width - 50
+                                    Row {
+                                        spacing: 5
+                                        AppText {
+                                            text: row.symbol
+                                            textFormat: Text.PlainText
+                                            style: row.open ? DeskText.title : DeskText.title.color(DeskPalette.textSecondary)
+                                        }
+                                        AppIcon {
+                                            visible: row.missingPrice
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            name: "alert-triangle"
+                                            size: 12
+                                            color: DeskPalette.amber
+                                            HoverHandler { id: warnHover }
+                                            ToolTip.visible: warnHover.hovered
+                                            ToolTip.text: "A buy has no price"
+                                        }
+                                        Rectangle {
+                                            visible: !row.open
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: soldText.implicitWidth + 10
+                                            height: 16
+                                            radius: 4
+                                            color: DeskPalette.surfaceAlt
+                                            AppText { id: soldText; anchors.centerIn: parent; text: "Sold"; style: DeskText.caption }
+                                        }
+                                    }
+                                    AppText {
+                                        visible: text !== ""
+                                        width: parent.width
+                                        text: row.name && row.name !== row.symbol ? row.name : ""
+                                        textFormat: Text.PlainText
+                                        style: DeskText.caption
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                    }
+                                }
+                            }
+                        }
                         Repeater {
-                            model: panel.columns
+                            model: panel.figureColumns
                             delegate: Item {
                                 id: cellBox
                                 required property var modelData
                                 width: modelData.width
+                                height: 48
                                 DeskPv3Cell {
                                     id: cell
                                     rows: holdingRows
                                     symbol: row.symbol
                                     key: cellBox.modelData.key
                                     live: row.inView
-                                }
-                                height: 48
-                                // The stock cell.
-                                Row {
-                                    visible: cellBox.modelData.key === "name"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    spacing: 8
-                                    DeskSymbolBadge {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        symbol: row.symbol
-                                        size: 28
-                                        tint: row.open ? "transparent" : DeskPalette.neutral
-                                    }
-                                    Column {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        width: cellBox.width - 50
-                                        Row {
-                                            spacing: 5
-                                            AppText {
-                                                text: row.symbol
-                                                textFormat: Text.PlainText
-                                                style: row.open ? DeskText.title : DeskText.title.color(DeskPalette.textSecondary)
-                                            }
-                                            AppIcon {
-                                                visible: row.missingPrice
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                name: "alert-triangle"
-                                                size: 12
-                                                color: DeskPalette.amber
-                                                HoverHandler { id: warnHover }
-                                                ToolTip.visible: warnHover.hovered
-                                                ToolTip.text: "A buy has no price"
-                                            }
-                                            Rectangle {
-                                                visible: !row.open
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                width: soldText.implicitWidth + 10
-                                                height: 16
-                                                radius: 4
-                                                color: DeskPalette.surfaceAlt
-                                                AppText { id: soldText; anchors.centerIn: parent; text: "Sold"; style: DeskText.caption }
-                                            }
-                                        }
-                                        AppText {
-                                            visible: text !== ""
-                                            width: parent.width
-                                            text: row.name && row.name !== row.symbol ? row.name : ""
-                                            textFormat: Text.PlainText
-                                            style: DeskText.caption
-                                            elide: Text.ElideRight
-                                            maximumLineCount: 1
-                                        }
-                                    }
                                 }
                                 // A figure cell: one line or two.
                                 Column {
@@ -286,9 +292,14 @@ DeskPanel {
                     delegate: Item {
                         id: footCell
                         required property var modelData
-                        readonly property var cell: panel.table.footer ? panel.table.footer[modelData.key] : undefined
                         width: modelData.width
                         height: 46
+                        DeskPv3Cell {
+                            id: foot
+                            rows: holdingRows
+                            footer: true
+                            key: footCell.modelData.key
+                        }
                         AppText {
                             visible: footCell.modelData.key === "name"
                             anchors.verticalCenter: parent.verticalCenter
@@ -297,21 +308,21 @@ DeskPanel {
                             font.weight: Font.DemiBold
                         }
                         Column {
-                            visible: footCell.cell !== undefined
+                            visible: foot.found
                             anchors.right: parent.right
                             anchors.rightMargin: 14
                             anchors.verticalCenter: parent.verticalCenter
                             AppText {
                                 objectName: "deskPv3Foot_" + footCell.modelData.key
                                 anchors.right: parent.right
-                                text: footCell.cell ? footCell.cell.text : ""
-                                style: DeskText.number.color(tone.of(footCell.cell ? footCell.cell.tone : ""))
+                                text: foot.text
+                                style: DeskText.number.color(tone.of(foot.tone))
                             }
                             AppText {
-                                visible: !!footCell.cell && footCell.cell.sub !== ""
+                                visible: foot.found && foot.sub !== ""
                                 anchors.right: parent.right
-                                text: footCell.cell ? footCell.cell.sub : ""
-                                style: DeskText.numberSmall.color(tone.of(footCell.cell ? footCell.cell.subTone : ""))
+                                text: foot.sub
+                                style: DeskText.numberSmall.color(tone.of(foot.subTone))
                                 font.pixelSize: 11
                             }
                         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.PortfolioV3
 
 // The key figures of the active portfolio: the current value beside six
 // figures, in one row from 1180, two rows beside the value from 680, and
@@ -9,9 +10,9 @@ import Tessaron.Desk
 DeskPanel {
     id: strip
     objectName: "deskPv3KpiStrip"
-    property var kpis: ({})
-    readonly property var cells: kpis.cells || []
-    readonly property int cellCount: cells.length
+    property var book: null // DeskPv3Book
+    readonly property bool nonePriced: !!book && book.nonePriced
+    readonly property int cellCount: book ? book.kpiCount : 0
     readonly property real inner: width - 2 * padding
     readonly property string mode: inner >= 1180 ? "row" : inner >= 680 ? "beside" : "stacked"
     readonly property color divider: DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0.06, 0.09, 0.16, 0.08)
@@ -34,15 +35,15 @@ DeskPanel {
                 AppText {
                     objectName: "deskPv3HeroValue"
                     width: parent.width
-                    text: strip.kpis.nonePriced ? "Loading prices" : (strip.kpis.currentValue || "")
-                    style: strip.kpis.nonePriced ? DeskText.bodyMuted : DeskText.numberHero
+                    text: strip.nonePriced ? "Loading prices" : (strip.book ? strip.book.currentValue : "")
+                    style: strip.nonePriced ? DeskText.bodyMuted : DeskText.numberHero
                     fontSizeMode: Text.HorizontalFit
                     minimumPointSize: 12
                     elide: Text.ElideRight
                 }
                 AppText {
-                    visible: !strip.kpis.nonePriced
-                    text: strip.kpis.afterCosts || ""
+                    visible: !strip.nonePriced
+                    text: strip.book ? strip.book.afterCosts : ""
                     style: DeskText.caption
                     HoverHandler { id: heroHover }
                     ToolTip.visible: heroHover.hovered
@@ -93,10 +94,15 @@ DeskPanel {
                         Repeater {
                             model: cellRow.count
                             delegate: Item {
+                                id: kpiBox
                                 required property int index
-                                readonly property var modelData: strip.cells[cellRow.first + index] || ({})
                                 width: cellRow.width / Math.max(1, cellRow.count)
                                 height: 78
+                                DeskPv3KpiCell {
+                                    id: kpi
+                                    book: strip.book
+                                    index: cellRow.first + kpiBox.index
+                                }
                                 Rectangle {
                                     visible: parent.index > 0
                                     anchors.verticalCenter: parent.verticalCenter
@@ -109,12 +115,12 @@ DeskPanel {
                                     x: 16
                                     y: 14
                                     width: parent.width - 24
-                                    label: parent.modelData.label
-                                    value: parent.modelData.value
-                                    sub: parent.modelData.sub || ""
-                                    valueColor: tone.of(parent.modelData.tone || "", DeskPalette.text)
-                                    subColor: tone.of(parent.modelData.subTone || "", DeskPalette.textSecondary)
-                                    tooltip: parent.modelData.hint || ""
+                                    label: kpi.label
+                                    value: kpi.value
+                                    sub: kpi.sub
+                                    valueColor: tone.of(kpi.tone, DeskPalette.text)
+                                    subColor: tone.of(kpi.subTone, DeskPalette.textSecondary)
+                                    tooltip: kpi.hint
                                 }
                             }
                         }

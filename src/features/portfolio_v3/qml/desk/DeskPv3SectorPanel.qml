@@ -9,10 +9,9 @@ DeskPanel {
     id: panel
     objectName: "deskPv3Sectors"
 
-    property var sectors: ({})
-    readonly property var rows: sectors.rows || []
-    // The legend is made by count: new figures update its lines in place.
-    readonly property int rowCount: rows.length
+    property var book: null // DeskPv3Book
+    // New figures update the legend's lines in place.
+    readonly property int rowCount: book ? book.sectorRows.count : 0
     readonly property var palette: [DeskPalette.brandGreen, DeskPalette.blue, "#7C3AED", DeskPalette.amber,
                                     DeskPalette.cyan, "#D6336C", DeskPalette.violet, DeskPalette.neutral]
     readonly property bool wide: width - 2 * padding >= 360
@@ -22,14 +21,14 @@ DeskPanel {
 
     Item {
         DeskEmpty {
-            visible: panel.rows.length === 0
+            visible: panel.rowCount === 0
             anchors.centerIn: parent
             compact: true
             icon: "chart-pie"
             title: "No prices yet"
         }
         Flickable {
-            visible: panel.rows.length > 0
+            visible: panel.rowCount > 0
             anchors.fill: parent
             contentHeight: panel.wide ? height : donut.height + 14 + legend.height
             clip: true
@@ -43,8 +42,8 @@ DeskPanel {
                     id: ring
                     objectName: "deskPv3Donut"
                     anchors.fill: parent
-                    readonly property var values: panel.rows.map(r => r.share)
-                    readonly property var colours: panel.rows.map(r => panel.palette[r.colour])
+                    readonly property var values: panel.book ? panel.book.sectorShares : []
+                    readonly property var colours: (panel.book ? panel.book.sectorColours : []).map(c => panel.palette[c])
                     readonly property color track: DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0.06, 0.09, 0.16, 0.05)
                     onValuesChanged: requestPaint()
                     onColoursChanged: requestPaint()
@@ -76,8 +75,8 @@ DeskPanel {
                 }
                 Column {
                     anchors.centerIn: parent
-                    AppText { anchors.horizontalCenter: parent.horizontalCenter; text: panel.sectors.totalText || ""; style: DeskText.number.size(13.5) }
-                    AppText { anchors.horizontalCenter: parent.horizontalCenter; text: panel.sectors.caption || ""; style: DeskText.caption }
+                    AppText { anchors.horizontalCenter: parent.horizontalCenter; text: panel.book ? panel.book.sectorTotalText : ""; style: DeskText.number.size(13.5) }
+                    AppText { anchors.horizontalCenter: parent.horizontalCenter; text: panel.book ? panel.book.sectorCaption : ""; style: DeskText.caption }
                 }
             }
             Column {
@@ -86,20 +85,23 @@ DeskPanel {
                 y: panel.wide ? Math.max(0, (parent.height - height) / 2) : donut.height + 14
                 width: panel.wide ? parent.width - donut.width - 20 : parent.width
                 Repeater {
-                    model: panel.rowCount
+                    model: panel.book ? panel.book.sectorRows : null
                     delegate: Item {
                         id: lrow
-                        required property int index
-                        readonly property var modelData: panel.rows[index] || ({})
+                        required property string name
+                        required property double value
+                        required property string shareText
+                        required property int colour
+                        required property var model
                         objectName: "deskPv3Legend"
                         width: legend.width
                         height: 25
-                        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 2; color: panel.palette[lrow.modelData.colour] }
+                        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 2; color: panel.palette[lrow.colour] }
                         AppText {
                             x: 16
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 16 - 120
-                            text: DeskFormat.deskSectorName(lrow.modelData.name)
+                            text: DeskFormat.deskSectorName(lrow.name)
                             textFormat: Text.PlainText
                             style: DeskText.label
                             elide: Text.ElideRight
@@ -109,18 +111,19 @@ DeskPanel {
                             anchors.right: parent.right
                             anchors.rightMargin: 52
                             anchors.verticalCenter: parent.verticalCenter
-                            text: DeskFormat.compact(lrow.modelData.value, 1)
+                            text: DeskFormat.compact(lrow.value, 1)
                             style: DeskText.numberSmall
                         }
                         AppText {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            text: lrow.modelData.shareText
+                            text: lrow.shareText
                             style: DeskText.numberSmall.color(DeskPalette.textSecondary)
                         }
                         HoverHandler { id: lhover }
                         ToolTip.visible: lhover.hovered
-                        ToolTip.text: lrow.modelData.tooltip
+                        // Read on hover: a tick rewords every line's tooltip.
+                        ToolTip.text: lhover.hovered ? lrow.model.tooltip : ""
                     }
                 }
             }

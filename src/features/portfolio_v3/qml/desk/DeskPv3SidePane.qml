@@ -16,7 +16,6 @@ Rectangle {
 
     readonly property var portfolios: portfolio ? portfolio.portfolios : []
     readonly property string activeId: portfolio && portfolio.hasActive ? portfolio.active.id : ""
-    readonly property var totals: portfolio ? portfolio.totals : ({})
 
     color: DeskPalette.chrome
 
@@ -51,7 +50,7 @@ Rectangle {
                             id: prow
                             required property var modelData
                             readonly property bool active: modelData.id === pane.activeId
-                            readonly property bool showFigures: active && (pane.totals.openCount || 0) > 0
+                            readonly property bool showFigures: active && !!pane.book && pane.book.openCount > 0
                             objectName: "deskPv3PortfolioRow_" + modelData.id
                             width: parent ? parent.width : 0
                             height: showFigures ? 50 : 36
@@ -102,14 +101,14 @@ Rectangle {
                                         visible: prow.showFigures
                                         spacing: 6
                                         AppText {
-                                            text: DeskFormat.rupees(pane.totals.marketValue, 1)
+                                            text: DeskFormat.rupees(pane.book ? pane.book.marketValue : undefined, 1)
                                             style: DeskText.numberSmall.size(11.5)
                                         }
                                         AppText {
                                             objectName: "deskPv3PortfolioReturn"
-                                            text: pane.totals.returnPercentText || ""
-                                            style: DeskText.numberSmall.color(pane.totals.unrealisedSign > 0 ? DeskPalette.gain
-                                                                              : pane.totals.unrealisedSign < 0 ? DeskPalette.loss : DeskPalette.neutral).size(11.5)
+                                            text: pane.book ? pane.book.returnPercentText : ""
+                                            style: DeskText.numberSmall.color(pane.book && pane.book.unrealisedSign > 0 ? DeskPalette.gain
+                                                                              : pane.book && pane.book.unrealisedSign < 0 ? DeskPalette.loss : DeskPalette.neutral).size(11.5)
                                         }
                                     }
                                 }
