@@ -33,10 +33,12 @@ QtObject {
     }
 
     // The number columns' cells are made in C++ (DeskStockNumCellMaker); their
-    // `cell` stays the same drawing in QML.
+    // `cell` stays the same drawing in QML. The other cells name the fields
+    // they read, so a tick hands them only rows whose figures they show moved.
     readonly property list<DeskColumn> all: [
         DeskColumn {
             label: "Stock"; flex: 1; sortRole: "symbol"; cellType: "symbol"
+            rowFields: ["symbol", "companyName"]
             cell: Component {
                 DeskSymbolCell {
                     required property var row
@@ -64,6 +66,7 @@ QtObject {
         },
         DeskColumn {
             label: "Ch %"; numeric: true; sortRole: "changePercent"
+            rowFields: ["changePercent"]
             cell: Component {
                 Item {
                     required property var row
@@ -117,6 +120,7 @@ QtObject {
         },
         DeskColumn {
             label: "52W range"; numeric: true; sortRole: "rangePosition"
+            rowFields: ["rangeLow", "rangeHigh", "ltp"]
             cell: Component {
                 DeskRangeMini {
                     required property var row
