@@ -32,8 +32,9 @@ QtObject {
         return picked
     }
 
-    // The number columns' cells are made in C++ (DeskStockNumCellMaker); their
-    // `cell` stays the same drawing in QML. The other cells name the fields
+    // The number columns' cells and the change pills are made in C++
+    // (DeskStockNumCellMaker, DeskChangePillCellMaker); their `cell` stays the
+    // same drawing in QML. The other cells name the fields
     // they read, so a tick hands them only rows whose figures they show moved.
     readonly property list<DeskColumn> all: [
         DeskColumn {
@@ -67,6 +68,7 @@ QtObject {
         DeskColumn {
             label: "Ch %"; numeric: true; sortRole: "changePercent"
             rowFields: ["changePercent"]
+            cellMaker: DeskChangePillCellMaker { role: "changePercent" }
             cell: Component {
                 Item {
                     required property var row
