@@ -21,6 +21,15 @@ void DeskRowFill::setColor(const QColor &color)
     Q_EMIT colorChanged();
 }
 
+void DeskRowFill::setInset(qreal inset)
+{
+    if (inset == m_inset)
+        return;
+    m_inset = inset;
+    update();
+    Q_EMIT insetChanged();
+}
+
 void DeskRowFill::repaintWhole()
 {
     m_whole = true;
@@ -34,19 +43,36 @@ void DeskRowFill::geometryChange(const QRectF &newGeometry, const QRectF &oldGeo
         update();
 }
 
+// With an inset: a clear rectangle over the whole item (what a repaint
+// covers) holding the fill; without one, the fill alone.
 QSGNode *DeskRowFill::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
+    const QRectF fillRect = boundingRect().adjusted(m_inset, 0, -m_inset, 0);
+    const bool sides = m_inset > 0;
     auto *node = static_cast<QSGRectangleNode *>(old);
-    if (width() <= 0 || height() <= 0 || m_color.alpha() == 0) {
+    if (node && (node->childCount() > 0) != sides)
+        delete std::exchange(node, nullptr);
+    if (fillRect.width() <= 0 || fillRect.height() <= 0 || m_color.alpha() == 0) {
         delete node;
         return nullptr;
     }
-    if (!node)
+    if (!node) {
         node = window()->createRectangleNode();
-    node->setRect(boundingRect());
-    node->setColor(m_color);
-    if (std::exchange(m_whole, false))
+        if (sides)
+            node->appendChildNode(window()->createRectangleNode());
+    }
+    auto *fill = sides ? static_cast<QSGRectangleNode *>(node->firstChild()) : node;
+    if (sides) {
+        node->setRect(boundingRect());
+        node->setColor(Qt::transparent);
+    }
+    fill->setRect(fillRect);
+    fill->setColor(m_color);
+    if (std::exchange(m_whole, false)) {
         node->markDirty(QSGNode::DirtyMaterial);
+        if (fill != node)
+            fill->markDirty(QSGNode::DirtyMaterial);
+    }
     return node;
 }
 

@@ -4,8 +4,9 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskMarket
 
-// The stock columns' number cells, made in C++, draw as their columns' QML
-// cells would for the same row: after a tick, a theme switch and a new unit.
+// The stock columns' number cells and change pills, made in C++, draw as
+// their columns' QML cells would for the same row: after a tick, a theme
+// switch and a new unit.
 TestCase {
     id: testCase
     name: "DeskStockNumCell"
@@ -39,7 +40,8 @@ TestCase {
     }
 
     function stock(symbol, ltp, change, volume, turnover, trades) {
-        return {symbol: symbol, companyName: symbol + " Ltd", ltp: ltp, change: change, changePercent: 0,
+        return {symbol: symbol, companyName: symbol + " Ltd", ltp: ltp, change: change,
+            changePercent: 100 * change / (ltp - change),
             openPrice: ltp - 1, highPrice: ltp + 2.5, lowPrice: ltp - 3.25, previousClose: ltp - change,
             volume: volume, turnover: turnover, trades: trades}
     }
@@ -69,7 +71,7 @@ TestCase {
         let compared = 0
         for (const box of boxesUnder(table, [])) {
             const cell = box.custom
-            if (!cell || box.position < 0 || !box.column.cellMaker)
+            if (!cell || box.position < 0 || !box.column.cellMaker || box.column.cellMaker.strong === undefined)
                 continue
             const made = cell.children[0]
             const drawn = box.column.cell.createObject(testCase, {row: cell.row, width: cell.width})
@@ -115,5 +117,104 @@ TestCase {
         theme.value.setThemeMode(darkMode)
         waitForRendering(table)
         compareCells(table, "dark")
+    }
+
+    // The same columns with their QML cells only.
+    DeskStockColumnKit {
+        id: qmlKit
+        fields: [0, 1, 3, 2]
+        widths: [0, 80, 70, 70]
+    }
+    DeskStockColumnKit {
+        id: pillKit
+        fields: [0, 1, 3, 2]
+        widths: [0, 80, 70, 70]
+    }
+
+    Component {
+        id: pillTableComponent
+        DeskMarketTable {
+            property DeskStockColumnKit kit
+            width: 400
+            height: 32 + 40 * 4
+            model: stocks
+            columns: kit.columns
+        }
+    }
+    function pillTable(kit, pillWidth) {
+        kit.widths = [0, 80, pillWidth, 70]
+        return createTemporaryObject(pillTableComponent, testCase, {kit: kit})
+    }
+    function pillOf(table, symbol) {
+        return boxesUnder(table, []).find(b => b.custom && b.position >= 0 && b.custom.row.symbol === symbol
+            && b.column.label === "Ch %").custom
+    }
+    // Both tables drawn alike, pixel for pixel, and each pill's box and figure
+    // where the QML cell has them.
+    function comparePills(made, drawn, tag) {
+        made.visible = true
+        drawn.visible = false
+        waitForRendering(made)
+        const madePicture = grabImage(made)
+        made.visible = false
+        drawn.visible = true
+        waitForRendering(drawn)
+        const drawnPicture = grabImage(drawn)
+        for (const symbol of ["UP", "DOWN", "FLAT"]) {
+            const cell = pillOf(made, symbol)
+            const pill = pillOf(drawn, symbol).children[0]
+            const box = findChild(cell, "changePillBox")
+            const label = findChild(cell, "changePillText")
+            const qmlBox = findChild(pill, "changePillBox")
+            const qmlLabel = findChild(pill, "changePillText")
+            const at = tag + " " + symbol + ": "
+            compare(cell.text, qmlLabel.text, at + "text")
+            compare(label.text, qmlLabel.text, at + "drawn text")
+            compare(cell.children[0].Accessible.name, pill.Accessible.name, at + "accessible name")
+            compare(label.color, qmlLabel.color, at + "colour")
+            compare(box.color, qmlBox.color, at + "tint")
+            compare(box.scale, qmlBox.scale, at + "scale")
+            compare(label.font.pixelSize, qmlLabel.font.pixelSize, at + "size")
+            compare(label.font.weight, qmlLabel.font.weight, at + "weight")
+            // Within their cell boxes (a DeskCellBox each).
+            compare(box.mapToItem(cell.parent, 0, 0), qmlBox.mapToItem(pill.parent.parent, 0, 0), at + "box place")
+            compare(Qt.size(box.width, box.height), Qt.size(qmlBox.width, qmlBox.height), at + "box size")
+            compare(label.mapToItem(cell.parent, 0, 0), qmlLabel.mapToItem(pill.parent.parent, 0, 0), at + "figure place")
+        }
+        verify(drawnPicture.equals(madePicture), tag + ": the tables draw alike")
+    }
+
+    function test_changePillsDrawAsTheColumnsCell_data() {
+        return [{tag: "roomy", width: 90}, {tag: "shrunk", width: 44}]
+    }
+    function test_changePillsDrawAsTheColumnsCell(data) {
+        for (let i = 0; i < qmlKit.all.length; ++i)
+            qmlKit.all[i].cellMaker = null
+        const made = pillTable(pillKit, data.width)
+        let drawn = pillTable(qmlKit, data.width)
+        verify(pillOf(made, "UP").text !== undefined && pillOf(drawn, "UP").text === undefined, "one C++, one QML")
+        comparePills(made, drawn, "first")
+        compare(pillOf(made, "DOWN").text, "-3.83%")
+        compare(pillOf(made, "FLAT").text, "0.00%")
+        compare(findChild(pillOf(made, "DOWN"), "changePillBox").scale < 1, data.width < 50, "shrunk in a narrow box")
+
+        // A tick: a rise turns to a fall, a fall to no change.
+        stocks.setProperty(0, "changePercent", -2.5)
+        stocks.setProperty(1, "changePercent", 0)
+        stocks.setProperty(2, "changePercent", 12.75)
+        comparePills(made, drawn, "tick")
+
+        // The stock cell, handed rows only when its fields move, follows a new name.
+        const stockCell = () => boxesUnder(made, []).find(b => b.custom && b.position >= 0
+            && b.custom.row.symbol === "DOWN" && b.column.label === "Stock").custom
+        compare(stockCell().shownTooltip, "DOWN Ltd")
+        stocks.setProperty(1, "companyName", "Down Holdings")
+        compare(stockCell().shownTooltip, "Down Holdings")
+
+        // The C++ pills restyle; the QML ones are made afresh in the dark.
+        theme.value.setThemeMode(darkMode)
+        drawn.destroy()
+        drawn = pillTable(qmlKit, data.width)
+        comparePills(made, drawn, "dark")
     }
 }

@@ -415,6 +415,33 @@ TestCase {
         }
     }
 
+    Component {
+        id: filledStrip
+        Rectangle {
+            width: 60
+            height: 12
+            color: "#ff0000"
+            property alias fill: fill
+            DeskRowFill { id: fill; anchors.fill: parent; inset: 10; color: "#0000ff" }
+        }
+    }
+
+    // A row fill paints only inside its inset, before and after a whole
+    // repaint: its sides show what is under them.
+    function test_aRowFillLeavesItsSidesClear() {
+        const strip = createTemporaryObject(filledStrip, testCase)
+        waitForRendering(strip)
+        for (const pass of ["first", "repainted"]) {
+            const picture = grabImage(strip)
+            for (const x of [0, 9, 50, 59])
+                compare(String(picture.pixel(x, 6)), String(Qt.color("#ff0000")), pass + " side at " + x)
+            for (const x of [10, 30, 49])
+                compare(String(picture.pixel(x, 6)), String(Qt.color("#0000ff")), pass + " fill at " + x)
+            strip.fill.repaintWhole()
+            waitForRendering(strip)
+        }
+    }
+
     // Rows that show other rows, or change in place, repaint under an opaque
     // row fill as they do without one.
     ListModel {

@@ -32,11 +32,14 @@ QtObject {
         return picked
     }
 
-    // The number columns' cells are made in C++ (DeskStockNumCellMaker); their
-    // `cell` stays the same drawing in QML.
+    // The number columns' cells and the change pills are made in C++
+    // (DeskStockNumCellMaker, DeskChangePillCellMaker); their `cell` stays the
+    // same drawing in QML. The other cells name the fields
+    // they read, so a tick hands them only rows whose figures they show moved.
     readonly property list<DeskColumn> all: [
         DeskColumn {
             label: "Stock"; flex: 1; sortRole: "symbol"; cellType: "symbol"
+            rowFields: ["symbol", "companyName"]
             cell: Component {
                 DeskSymbolCell {
                     required property var row
@@ -64,6 +67,8 @@ QtObject {
         },
         DeskColumn {
             label: "Ch %"; numeric: true; sortRole: "changePercent"
+            rowFields: ["changePercent"]
+            cellMaker: DeskChangePillCellMaker { role: "changePercent" }
             cell: Component {
                 Item {
                     required property var row
@@ -117,6 +122,7 @@ QtObject {
         },
         DeskColumn {
             label: "52W range"; numeric: true; sortRole: "rangePosition"
+            rowFields: ["rangeLow", "rangeHigh", "ltp"]
             cell: Component {
                 DeskRangeMini {
                     required property var row

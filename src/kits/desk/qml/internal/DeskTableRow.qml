@@ -29,14 +29,14 @@ Item {
     height: table.rowHeight
 
     // Under the cells' area only, clear of the rounded corners of a card. A
-    // new row, or new columns, repaint the row as one area.
+    // new row, or new columns, repaint the row as one area, with its hairline.
     DeskRowFill {
         id: fill
         objectName: "rowBackground"
         visible: rowItem.table.rowBackground.a === 1
-        x: 4 + rowItem.innerPadding
-        width: parent.width - 2 * x
+        width: parent.width
         height: parent.height
+        inset: 4 + rowItem.innerPadding
         color: rowItem.table.rowBackground
     }
     onRowChanged: if (fill.visible) fill.repaintWhole()
