@@ -46,6 +46,8 @@ struct DeskWatchlistRow {
     Q_PROPERTY(bool live MEMBER live)
     Q_PROPERTY(bool hasPrice MEMBER hasPrice)
     Q_PROPERTY(QVariant ltp READ ltpValue)
+    // The LTP the table shows: none without a price.
+    Q_PROPERTY(QVariant shownLtp READ shownLtpValue)
     Q_PROPERTY(QVariant change READ changeValue)
     Q_PROPERTY(QVariant changePercent READ changePercentValue)
     Q_PROPERTY(QVariant high READ highValue)
@@ -89,6 +91,7 @@ public:
 
     double changePercentOrZero() const { return changePercent.value_or(0); }
     QVariant ltpValue() const { return of(ltp); }
+    QVariant shownLtpValue() const { return hasPrice ? of(ltp) : QVariant(); }
     QVariant changeValue() const { return of(change); }
     QVariant changePercentValue() const { return of(changePercent); }
     QVariant highValue() const { return of(high); }
