@@ -142,8 +142,7 @@ Item {
                 isSelected: row => row.symbol === results.desk.selectedSymbol
                 // The page's focus target takes the keys for the table.
                 keyboardRows: false
-                ringedRow: results.focusTarget && results.focusTarget.activeFocus
-                    ? results.view.visibleSymbols.indexOf(results.desk.selectedSymbol) : -1
+                ringedRow: results.focusTarget && results.focusTarget.activeFocus ? results.view.selectedIndex : -1
                 rowTap: row => results.desk.rowTap(row)
                 rowSecondaryTap: row => DeskDialogs.showDeskContextMenu(results.desk, results.desk.rowEntries(row), results.desk.lastPointer)
                 empty: Component {
