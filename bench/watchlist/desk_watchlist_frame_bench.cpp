@@ -119,7 +119,12 @@ void BM_DeskWatchlist_LiveTickFrame(benchmark::State &state)
     state.counters["resets"] = resets;
 }
 // The window's width: 1440 with the quick view beside the table, 1100 without.
-BENCHMARK(BM_DeskWatchlist_LiveTickFrame)->Arg(1440)->Arg(1100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeskWatchlist_LiveTickFrame)
+    ->ArgName("width")
+    ->Arg(1440)
+    ->Arg(1100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -126,9 +126,14 @@ void BM_Watchlist_LiveTickFrame(benchmark::State &state)
     }
     frames.report(state);
 }
-// First: 0 the phone table, 1 the desktop page; second: 0 drifting prices,
-// 1 a new order on every tick.
-BENCHMARK(BM_Watchlist_LiveTickFrame)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(1)->Unit(benchmark::kMillisecond);
+// desktop: 0 the phone table, 1 the desktop page; resort: 0 drifting prices
+// (the usual tick), 1 a new order on every tick. Named, so a figure says
+// which case it is.
+BENCHMARK(BM_Watchlist_LiveTickFrame)
+    ->ArgNames({"desktop", "resort"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

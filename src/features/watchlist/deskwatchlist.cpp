@@ -362,6 +362,19 @@ void DeskWatchlistView::setSector(const QString &sector)
     rebuild();
 }
 
+void DeskWatchlistView::setSelectedSymbol(const QString &symbol)
+{
+    if (symbol == m_selectedSymbol)
+        return;
+    m_selectedSymbol = symbol;
+    const int index = symbol.isEmpty() ? -1 : int(m_visibleSymbols.indexOf(symbol));
+    const bool indexMoved = index != m_selectedIndex;
+    m_selectedIndex = index;
+    Q_EMIT selectedSymbolChanged();
+    if (indexMoved)
+        Q_EMIT selectedIndexChanged();
+}
+
 void DeskWatchlistView::sortBy(const QString &column)
 {
     const std::optional<DeskWatchlistCol> col = deskWatchlistColFromName(column);
@@ -462,6 +475,9 @@ void DeskWatchlistView::rebuild()
     m_statusOptions = std::move(statusOptions);
     m_sectorOptions = std::move(sectorOptions);
     m_visibleSymbols = std::move(visibleSymbols);
+    const int selectedIndex = m_selectedSymbol.isEmpty() ? -1 : int(m_visibleSymbols.indexOf(m_selectedSymbol));
+    const bool selectedMoved = selectedIndex != m_selectedIndex;
+    m_selectedIndex = selectedIndex;
     QVariantMap stats = computeStats();
     const bool statsMoved = stats != m_stats;
     m_stats = std::move(stats);
@@ -469,6 +485,8 @@ void DeskWatchlistView::rebuild()
         Q_EMIT listChanged();
     if (rowsMoved)
         Q_EMIT rowsChanged();
+    if (selectedMoved)
+        Q_EMIT selectedIndexChanged();
     if (statsMoved)
         Q_EMIT statsChanged();
 }

@@ -46,6 +46,8 @@ struct DeskWatchlistRow {
     Q_PROPERTY(bool live MEMBER live)
     Q_PROPERTY(bool hasPrice MEMBER hasPrice)
     Q_PROPERTY(QVariant ltp READ ltpValue)
+    // The LTP the table shows: none without a price.
+    Q_PROPERTY(QVariant shownLtp READ shownLtpValue)
     Q_PROPERTY(QVariant change READ changeValue)
     Q_PROPERTY(QVariant changePercent READ changePercentValue)
     Q_PROPERTY(QVariant high READ highValue)
@@ -89,6 +91,7 @@ public:
 
     double changePercentOrZero() const { return changePercent.value_or(0); }
     QVariant ltpValue() const { return of(ltp); }
+    QVariant shownLtpValue() const { return hasPrice ? of(ltp) : QVariant(); }
     QVariant changeValue() const { return of(change); }
     QVariant changePercentValue() const { return of(changePercent); }
     QVariant highValue() const { return of(high); }
@@ -161,6 +164,10 @@ class DeskWatchlistView : public QObject {
     Q_PROPERTY(bool ascending READ ascending NOTIFY filtersChanged)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rowModel CONSTANT)
     Q_PROPERTY(QStringList visibleSymbols READ visibleSymbols NOTIFY rowsChanged)
+    // The stock the page has selected, and its place among the visible rows
+    // (-1: not shown), so the page finds it without reading every symbol.
+    Q_PROPERTY(QString selectedSymbol READ selectedSymbol WRITE setSelectedSymbol NOTIFY selectedSymbolChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(int total READ total NOTIFY listChanged)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY rowsChanged)
     // The items shown are the selected list's, loaded completely.
@@ -194,6 +201,9 @@ public:
     const QList<DeskWatchlistRow> &visibleRows() const { return m_rows.rows(); }
     const QList<DeskWatchlistRow> &allRows() const { return m_all; }
     const QStringList &visibleSymbols() const { return m_visibleSymbols; }
+    const QString &selectedSymbol() const { return m_selectedSymbol; }
+    void setSelectedSymbol(const QString &symbol);
+    int selectedIndex() const { return m_selectedIndex; }
     int total() const { return int(m_all.size()); }
     int visibleCount() const { return int(m_rows.size()); }
     bool available() const { return m_available; }
@@ -219,6 +229,8 @@ Q_SIGNALS:
     void filtersChanged();
     // The visible rows' order or count.
     void rowsChanged();
+    void selectedSymbolChanged();
+    void selectedIndexChanged();
     // The list's stocks, counts and options (not on a price tick).
     void listChanged();
     void statsChanged();
@@ -247,6 +259,8 @@ private:
     // Kept per rebuild, so QML reads them without copies and hears of a
     // change only when there is one: a live tick changes prices, rarely these.
     QStringList m_visibleSymbols;
+    QString m_selectedSymbol;
+    int m_selectedIndex = -1;
     QStringList m_symbols;
     QVariantMap m_stats;
     QVariantList m_statusOptions;

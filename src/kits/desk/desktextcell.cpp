@@ -1,6 +1,7 @@
 #include "kits/desk/desktextcell.h"
 
 #include "kits/desk/deskformat.h"
+#include "kits/desk/desknumber.h"
 #include "kits/desk/deskrowmember.h"
 #include "kits/desk/desktextpart.h"
 
@@ -27,6 +28,24 @@ void DeskTextCellMaker::setRole(const QString &role)
         return;
     m_role = role;
     Q_EMIT lookChanged();
+}
+
+void DeskTextCellMaker::setFormat(const QString &format)
+{
+    if (m_format == format)
+        return;
+    m_format = format;
+    Q_EMIT lookChanged();
+}
+
+QString DeskTextCellMaker::textOf(const QVariant &row) const
+{
+    const QVariant value = deskRowMember(row, m_role);
+    if (m_format == u"price")
+        return DeskFormat::price(deskNumber(value));
+    if (m_format == u"compact")
+        return DeskFormat::compact(deskNumber(value));
+    return value.toString();
 }
 
 void DeskTextCellMaker::setStyle(const AppTextStyle &style)
@@ -100,7 +119,7 @@ void DeskTextCell::showRow()
     if (!m_maker)
         return;
     const auto &p = DeskTextPart::of(qmlEngine(m_text))->properties;
-    const QString text = deskRowMember(m_row, m_maker->role()).toString();
+    const QString text = m_maker->textOf(m_row);
     p.text.write(m_text, text);
     if (m_maker->placeholderColor().isValid()) {
         const bool placeholder = text == DeskFormat::placeholder;

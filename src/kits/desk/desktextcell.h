@@ -46,17 +46,20 @@ private:
 };
 
 // Makes a column's one-line text cells in C++: the row's `role` (a text it
-// holds, already formatted) in `style`, right-aligned, cut with an ellipsis,
-// as DeskNum draws it, without a QML cell and its bindings for every row. The
-// style names its colour; a placeholderColor, when set, colours the "-" of a
-// row without the figure. The column fills its cells (cellFills) and still
-// names a `cell`, which only a table without the maker would make.
+// holds, already formatted, or with `format` a number: "price" or "compact",
+// as DeskFormat writes them, "-" for none) in `style`, right-aligned, cut with
+// an ellipsis, as DeskNum draws it, without a QML cell and its bindings for
+// every row. The style names its colour; a placeholderColor, when set,
+// colours the "-" of a row without the figure. The column fills its cells
+// (cellFills) and still names a `cell`, which only a table without the maker
+// would make.
 //   DeskColumn { cellFills: true; cell: numCell
 //                cellMaker: DeskTextCellMaker { role: "qtyText"; style: DeskText.number.color(tint) } }
 class DeskTextCellMaker : public DeskCellMaker {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString role READ role WRITE setRole NOTIFY lookChanged)
+    Q_PROPERTY(QString format READ format WRITE setFormat NOTIFY lookChanged)
     Q_PROPERTY(tessaron::AppTextStyle style READ style WRITE setStyle NOTIFY lookChanged)
     Q_PROPERTY(QColor placeholderColor READ placeholderColor WRITE setPlaceholderColor NOTIFY lookChanged)
 
@@ -65,6 +68,10 @@ public:
 
     const QString &role() const { return m_role; }
     void setRole(const QString &role);
+    const QString &format() const { return m_format; }
+    void setFormat(const QString &format);
+    // The text a row shows.
+    QString textOf(const QVariant &row) const;
     const AppTextStyle &style() const { return m_style; }
     void setStyle(const AppTextStyle &style);
     const QColor &placeholderColor() const { return m_placeholderColor; }
@@ -78,6 +85,7 @@ Q_SIGNALS:
 
 private:
     QString m_role;
+    QString m_format;
     AppTextStyle m_style;
     QColor m_placeholderColor;
 };

@@ -6,9 +6,12 @@
 #include "core/errors/appexception.h"
 #include "heldcalls.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace tessaron;
 
@@ -259,6 +262,55 @@ TEST(DeskWatchlist, AStarShowsAtOnce_AndAHeldRefusalPutsItBack)
     repo.items.answer(repo.items.last(), {itemOf("NABIL"), hbl});
     EXPECT_TRUE(view.allRows()[1].starred);
     EXPECT_FALSE(view.allRows()[0].starred);
+}
+
+// The selected stock's place among the visible rows follows a new order and
+// the filters, and is told only when it moves.
+TEST(DeskWatchlist, TheSelectedPlaceFollowsTheOrderAndTheFilters)
+{
+    HeldRepository repo;
+    WatchlistsNotifier lists {repo};
+    SelectedWatchlistIdNotifier selection {lists};
+    WatchlistNotifier items {repo, selection};
+    Watchlist w;
+    w.id = QStringLiteral("w1");
+    repo.lists.answer(0, {w});
+    const auto priced = [](const char *symbol, double ltp, double change) {
+        WatchlistItem item = itemOf(symbol);
+        item.lastTradedPrice = ltp;
+        item.changePercent = change;
+        return item;
+    };
+    DeskWatchlistView view;
+    view.setSelection(&selection);
+    view.setItems(&items);
+    repo.items.answer(0, {priced("UPPER", 300, -1), priced("NABIL", 500, 2), priced("HBL", 200, 1)});
+    ASSERT_EQ(view.visibleSymbols(), QStringList({"NABIL", "HBL", "UPPER"}));
+    QSignalSpy moved(&view, &DeskWatchlistView::selectedIndexChanged);
+    EXPECT_EQ(view.selectedIndex(), -1) << "nothing selected";
+    view.setSelectedSymbol(QStringLiteral("HBL"));
+    EXPECT_EQ(view.selectedIndex(), 1);
+
+    const struct {
+        const char *step;
+        std::function<void()> act;
+        int index;
+    } steps[] = {
+        {"a new order", [&] { view.sortBy(QStringLiteral("ltp")); }, 2},
+        {"the same order again", [&] { view.rebuild(); }, 2},
+        {"a filter hiding it", [&] { view.setQuery(QStringLiteral("nab")); }, -1},
+        {"the filter cleared", [&] { view.clearFilters(); }, 2},
+        {"a stock not in the list", [&] { view.setSelectedSymbol(QStringLiteral("NICA")); }, -1},
+        {"none", [&] { view.setSelectedSymbol(QString()); }, -1},
+    };
+    int previous = view.selectedIndex();
+    for (const auto &step : steps) {
+        moved.clear();
+        step.act();
+        EXPECT_EQ(view.selectedIndex(), step.index) << step.step;
+        EXPECT_EQ(moved.count(), step.index != previous ? 1 : 0) << step.step;
+        previous = step.index;
+    }
 }
 
 TEST(DeskWatchlist, ViewFiltersBySectorAndText_ResetsAGoneSector_AndTheSortFlips)

@@ -323,6 +323,21 @@ TestCase {
         const row = desk.view.rows.get(0)
         compare(row.symbol, "UNLISTED")
         verify(!row.hasPrice)
+        const figures = []
+        const collect = node => {
+            for (let i = 0; i < node.children.length; ++i) {
+                const c = node.children[i]
+                if (c.objectName === "deskTextCell" && c.visible)
+                    figures.push(c.text)
+                collect(c)
+            }
+        }
+        tryVerify(() => {
+            figures.length = 0
+            collect(child(desk, "deskWatchlistTable"))
+            return figures.length >= 2
+        }, 2000, "the figure cells are made")
+        compare(figures.filter(text => text !== "-"), [], "every figure of a stock without a price is a dash")
         compare(child(desk, "deskWatchlistResultsHeader").title, "1 stock")
         // An empty list shows the empty view and hands the focus to the stock field once.
         let made = null

@@ -274,6 +274,84 @@ TestCase {
         return found.sort((a, b) => a.x - b.x).map(f => f.text)
     }
 
+    // Figures a made cell formats itself, beside the QML cell a table made
+    // for them before.
+    ListModel {
+        id: figures
+        ListElement { symbol: "NABIL"; figure: 1234.5 }
+        ListElement { symbol: "NICA"; figure: 455000 }
+        ListElement { symbol: "API"; figure: 0.004 }
+    }
+    Component {
+        id: figureCell
+        DeskCellText {
+            objectName: "qmlFigure"
+            required property var row
+            horizontalAlignment: Text.AlignRight
+            text: DeskFormat.price(row.figure)
+            style: DeskText.number
+        }
+    }
+    Component {
+        id: formattedTable
+        DeskTable {
+            width: 500
+            height: 200
+            model: figures
+            rowHeight: 44
+            columns: [
+                DeskColumn { label: "Symbol"; role: "symbol" },
+                DeskColumn { label: "QML"; width: 100; numeric: true; cell: figureCell },
+                DeskColumn {
+                    label: "Price"; width: 100; numeric: true; cellFills: true; cell: figureCell
+                    cellMaker: DeskTextCellMaker { role: "figure"; format: "price"; style: DeskText.number }
+                },
+                DeskColumn {
+                    label: "Compact"; width: 100; numeric: true; cellFills: true; cell: figureCell
+                    cellMaker: DeskTextCellMaker { role: "figure"; format: "compact"; style: DeskText.number }
+                }
+            ]
+        }
+    }
+
+    function itemsNamed(item, name) {
+        const found = []
+        const walk = node => {
+            for (let i = 0; i < node.children.length; ++i) {
+                if (node.children[i].objectName === name)
+                    found.push(node.children[i])
+                walk(node.children[i])
+            }
+        }
+        walk(item)
+        return found.sort((a, b) => a.mapToItem(item, 0, 0).y - b.mapToItem(item, 0, 0).y
+                                    || a.mapToItem(item, 0, 0).x - b.mapToItem(item, 0, 0).x)
+    }
+
+    function test_madeCellsFormatTheirFiguresAndDrawAsTheQmlCell() {
+        figures.setProperty(2, "figure", NaN) // no figure: "-"
+        const table = createTemporaryObject(formattedTable, testCase)
+        waitForRendering(table)
+        const drawn = itemsNamed(table, "qmlFigure")
+        const made = itemsNamed(table, "deskTextCell")
+        compare(drawn.length, 3)
+        compare(made.length, 6)
+        for (let i = 0; i < 3; ++i) {
+            const figure = figures.get(i).figure
+            compare([made[2 * i].text, made[2 * i + 1].text], [DeskFormat.price(figure), DeskFormat.compact(figure)])
+            compare(made[2 * i].width, drawn[i].width)
+            compare(made[2 * i].height, drawn[i].height)
+            compare(made[2 * i].mapToItem(table, 0, 0).y, drawn[i].mapToItem(table, 0, 0).y)
+            verify(grabImage(made[2 * i]).equals(grabImage(drawn[i])), "row " + i + " draws alike")
+        }
+        compare(made[4].text, "-")
+        figures.setProperty(0, "figure", 19500)
+        compare([made[0].text, made[1].text], [DeskFormat.price(19500), DeskFormat.compact(19500)],
+                "a changed row shows its new figure")
+        figures.setProperty(0, "figure", 1234.5)
+        figures.setProperty(2, "figure", 0.004)
+    }
+
     function test_newColumnsKeepTheirCellsAndPassOnCellsOfTheSameType() {
         const table = makeTable()
         const symbol = table.columns[0]

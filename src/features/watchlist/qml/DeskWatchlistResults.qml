@@ -142,8 +142,7 @@ Item {
                 isSelected: row => row.symbol === results.desk.selectedSymbol
                 // The page's focus target takes the keys for the table.
                 keyboardRows: false
-                ringedRow: results.focusTarget && results.focusTarget.activeFocus
-                    ? results.view.visibleSymbols.indexOf(results.desk.selectedSymbol) : -1
+                ringedRow: results.focusTarget && results.focusTarget.activeFocus ? results.view.selectedIndex : -1
                 rowTap: row => results.desk.rowTap(row)
                 rowSecondaryTap: row => DeskDialogs.showDeskContextMenu(results.desk, results.desk.rowEntries(row), results.desk.lastPointer)
                 empty: Component {
@@ -234,8 +233,10 @@ Item {
         DeskColumn {
             property string group: ""
             label: "LTP"; width: 84 + results.extra; numeric: true; sortRole: "ltp"
-            rowFields: ["hasPrice", "ltp"]
-            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.hasPrice ? DeskFormat.price(row.ltp) : "-"; style: DeskText.number } }
+            rowFields: ["shownLtp"]
+            cellFills: true
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.price(row.shownLtp); style: DeskText.number } }
+            cellMaker: DeskTextCellMaker { role: "shownLtp"; format: "price"; style: DeskText.number }
         },
         DeskColumn {
             property string group: "ch"
@@ -260,31 +261,42 @@ Item {
             property string group: "hl"
             label: "High"; width: 78 + results.extra; numeric: true; sortRole: "high"
             rowFields: ["high"]
+            cellFills: true
             cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.price(row.high); style: DeskText.number } }
+            cellMaker: DeskTextCellMaker { role: "high"; format: "price"; style: DeskText.number }
         },
         DeskColumn {
             property string group: "hl"
             label: "Low"; width: 78 + results.extra; numeric: true; sortRole: "low"
             rowFields: ["low"]
+            cellFills: true
             cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.price(row.low); style: DeskText.number } }
+            cellMaker: DeskTextCellMaker { role: "low"; format: "price"; style: DeskText.number }
         },
         DeskColumn {
             property string group: "prev"
             label: "Prev close"; width: 88 + results.extra; numeric: true; sortRole: "prev"
             rowFields: ["prevClose"]
+            cellFills: true
             cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.price(row.prevClose); style: DeskText.numberSmall.color(DeskPalette.textMuted) } }
+            cellMaker: DeskTextCellMaker { role: "prevClose"; format: "price"; style: DeskText.numberSmall.color(DeskPalette.textMuted) }
         },
         DeskColumn {
             property string group: "vol"
             label: "Vol"; width: 80 + results.extra; numeric: true; sortRole: "vol"
-            rowFields: ["live", "volume"]
-            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.live ? DeskFormat.compact(row.volume) : "-"; style: DeskText.numberSmall.color(DeskPalette.textMuted) } }
+            // Only a live stock has a volume and a turnover.
+            rowFields: ["volume"]
+            cellFills: true
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.compact(row.volume); style: DeskText.numberSmall.color(DeskPalette.textMuted) } }
+            cellMaker: DeskTextCellMaker { role: "volume"; format: "compact"; style: DeskText.numberSmall.color(DeskPalette.textMuted) }
         },
         DeskColumn {
             property string group: "turnover"
             label: "Turnover"; width: 92 + results.extra; numeric: true; sortRole: "turnover"
-            rowFields: ["live", "turnover"]
-            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.live ? DeskFormat.compact(row.turnover) : "-"; style: DeskText.numberSmall.color(DeskPalette.textMuted) } }
+            rowFields: ["turnover"]
+            cellFills: true
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.compact(row.turnover); style: DeskText.numberSmall.color(DeskPalette.textMuted) } }
+            cellMaker: DeskTextCellMaker { role: "turnover"; format: "compact"; style: DeskText.numberSmall.color(DeskPalette.textMuted) }
         },
         DeskColumn {
             property string group: "range"

@@ -37,7 +37,7 @@ DeskToolLayout {
     readonly property alias view: view
 
     // Interaction state; all of it ends with the page.
-    property string selectedSymbol: ""
+    property alias selectedSymbol: view.selectedSymbol
     property string lastTapSymbol: ""
     property real lastTapTime: 0
     property bool emptyFocusDone: false
@@ -58,7 +58,7 @@ DeskToolLayout {
     function settleSelection() {
         if (!ready || view.visibleCount === 0)
             return
-        if (view.visibleSymbols.indexOf(selectedSymbol) >= 0)
+        if (view.selectedIndex >= 0)
             return
         selectedSymbol = wide ? view.visibleSymbols[0] : ""
     }
@@ -285,7 +285,7 @@ DeskToolLayout {
         const symbols = view.visibleSymbols
         if (symbols.length === 0)
             return
-        const i = symbols.indexOf(selectedSymbol)
+        const i = view.selectedIndex
         let target
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             if (i >= 0) {
@@ -471,7 +471,7 @@ DeskToolLayout {
             Keys.onPressed: event => desk.onKey(event)
         }
     }
-    inspector: selectedSymbol !== "" && ready && view.visibleSymbols.indexOf(selectedSymbol) >= 0 ? inspectorView : null
+    inspector: ready && view.selectedIndex >= 0 ? inspectorView : null
     Component {
         id: inspectorView
         DeskStockQuickView {
