@@ -120,7 +120,7 @@ public:
                         DeskColumn { label: "Change"; width: 110; numeric: true; sortRole: "change"
                             cell: Component { AppText { required property var row
                                 text: (row.change > 0 ? "+" : "") + row.change.toFixed(2) + "%"
-                                style: DeskText.numberSmall.color(DeskPalette.change(row.change)) } } },
+                                style: DeskText.numberSmall.color(DeskPalette.tones.change(row.change)) } } },
                         DeskColumn { label: "Note"; flex: 2; role: "symbol" }
                     ]
                 }

@@ -163,14 +163,14 @@ QColor DeskPaletteSingleton::focusRing()
     return withOpacity(AppColors::brandGreen(), 0.6);
 }
 
-QColor DeskPaletteSingleton::change(const QVariant &value, int decimals) const
+QColor DeskChangeTones::change(const QVariant &value, int decimals) const
 {
-    return p().change(deskNumber(value), decimals);
+    return palette().change(deskNumber(value), decimals);
 }
 
-QColor DeskPaletteSingleton::changeSoft(const QVariant &value, int decimals) const
+QColor DeskChangeTones::changeSoft(const QVariant &value, int decimals) const
 {
-    return p().changeSoft(deskNumber(value), decimals);
+    return palette().changeSoft(deskNumber(value), decimals);
 }
 
 int DeskPaletteSingleton::shownSign(const QVariant &value, int decimals) const

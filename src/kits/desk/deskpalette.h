@@ -62,6 +62,27 @@ private:
     DeskPalette() = default;
 };
 
+// The change colours of one variant for QML, read as DeskPalette.tones: a
+// binding that reads them through the property follows a theme switch, which
+// a call on the palette itself would not record.
+//   color: DeskPalette.tones.change(stock.changePercent)
+class DeskChangeTones {
+    Q_GADGET
+    QML_VALUE_TYPE(deskChangeTones)
+public:
+    DeskChangeTones() = default;
+    explicit DeskChangeTones(bool dark) : m_dark(dark) { }
+
+    // A number, or null / undefined for none.
+    Q_INVOKABLE QColor change(const QVariant &value, int decimals = 2) const;
+    Q_INVOKABLE QColor changeSoft(const QVariant &value, int decimals = 2) const;
+
+private:
+    const DeskPalette &palette() const { return m_dark ? DeskPalette::dark() : DeskPalette::light(); }
+
+    bool m_dark = true;
+};
+
 // QML's DeskPalette: the entries of the current variant, notifying on every
 // theme switch.
 class DeskPaletteSingleton : public QObject {
@@ -91,6 +112,7 @@ class DeskPaletteSingleton : public QObject {
     Q_PROPERTY(QColor gainSoft READ gainSoft NOTIFY paletteChanged)
     Q_PROPERTY(QColor lossSoft READ lossSoft NOTIFY paletteChanged)
     Q_PROPERTY(QColor hairline READ hairline NOTIFY paletteChanged)
+    Q_PROPERTY(tessaron::DeskChangeTones tones READ tones NOTIFY paletteChanged)
     Q_PROPERTY(QColor brandGreen READ brandGreen CONSTANT)
     // The keyboard focus ring of every desk control.
     Q_PROPERTY(QColor focusRing READ focusRing CONSTANT)
@@ -123,9 +145,9 @@ public:
     static QColor brandGreen();
     static QColor focusRing();
 
+    DeskChangeTones tones() const { return DeskChangeTones(p().isDark); }
+
     // A number, or null / undefined for none.
-    Q_INVOKABLE QColor change(const QVariant &value, int decimals = 2) const;
-    Q_INVOKABLE QColor changeSoft(const QVariant &value, int decimals = 2) const;
     Q_INVOKABLE int shownSign(const QVariant &value, int decimals = 2) const;
     Q_INVOKABLE QColor fromApp(const QColor &colour) const { return p().fromApp(colour); }
 

@@ -26,7 +26,7 @@ TestCase {
 
     function tint(percent, change) {
         const a = Math.min(Math.abs(percent) / 3, 1)
-        const tone = DeskPalette.change(change !== 0 ? percent : 0)
+        const tone = DeskPalette.tones.change(change !== 0 ? percent : 0)
         return Qt.tint(DeskPalette.surface, Qt.rgba(tone.r, tone.g, tone.b,
                        DeskPalette.isDark ? 0.32 * a + 0.05 : 0.24 * a + 0.04))
     }

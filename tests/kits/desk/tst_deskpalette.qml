@@ -79,18 +79,45 @@ TestCase {
     }
 
     function test_functionsReadNumbersAndNull() {
-        verify(Qt.colorEqual(DeskPalette.change(null), DeskPalette.neutral))
-        verify(Qt.colorEqual(DeskPalette.change(undefined), DeskPalette.neutral))
-        verify(Qt.colorEqual(DeskPalette.change(-0), DeskPalette.neutral))
-        verify(Qt.colorEqual(DeskPalette.change(0.0001), DeskPalette.neutral), "reads 0.00")
-        verify(Qt.colorEqual(DeskPalette.change(0.005), DeskPalette.gain))
-        verify(Qt.colorEqual(DeskPalette.change(-3), DeskPalette.loss))
-        verify(Qt.colorEqual(DeskPalette.changeSoft(2), DeskPalette.gainSoft))
+        verify(Qt.colorEqual(DeskPalette.tones.change(null), DeskPalette.neutral))
+        verify(Qt.colorEqual(DeskPalette.tones.change(undefined), DeskPalette.neutral))
+        verify(Qt.colorEqual(DeskPalette.tones.change(-0), DeskPalette.neutral))
+        verify(Qt.colorEqual(DeskPalette.tones.change(0.0001), DeskPalette.neutral), "reads 0.00")
+        verify(Qt.colorEqual(DeskPalette.tones.change(0.005), DeskPalette.gain))
+        verify(Qt.colorEqual(DeskPalette.tones.change(-3), DeskPalette.loss))
+        verify(Qt.colorEqual(DeskPalette.tones.changeSoft(2), DeskPalette.gainSoft))
         verify(Qt.colorEqual(DeskPalette.fromApp(AppColors.success), DeskPalette.gain))
         verify(Qt.colorEqual(DeskPalette.fromApp("#123456"), "#123456"))
         verify(DeskText.number.tabularFigures)
         verify(Qt.colorEqual(DeskText.number.color(DeskPalette.gain).textColor, DeskPalette.gain))
         compare(DeskText.numberSmall.size(11.5).weight(600).font.weight, Font.DemiBold)
+    }
+
+    Component {
+        id: toned
+        Item {
+            property real value: 2
+            readonly property color tone: DeskPalette.tones.change(value)
+            readonly property color soft: DeskPalette.tones.changeSoft(-value)
+            DeskChangePill { value: -1.5 }
+        }
+    }
+
+    // Bindings on the change tones, and the pills made from them, take the
+    // new variant when the theme switches, not only when their figure moves.
+    function test_changeTonesFollowTheTheme() {
+        const item = createTemporaryObject(toned, testCase.parent)
+        const pillText = findChild(item, "changePillText")
+        verify(Qt.colorEqual(item.tone, DeskPalette.gain))
+        verify(Qt.colorEqual(item.soft, DeskPalette.lossSoft))
+        verify(Qt.colorEqual(pillText.color, DeskPalette.loss))
+        const darkGain = String(DeskPalette.gain)
+        theme.value.setThemeMode(testCase.lightMode)
+        tryCompare(DeskPalette, "isDark", false)
+        verify(!Qt.colorEqual(DeskPalette.gain, darkGain))
+        verify(Qt.colorEqual(item.tone, DeskPalette.gain), "gain in the light")
+        verify(Qt.colorEqual(item.soft, DeskPalette.lossSoft), "loss tint in the light")
+        verify(Qt.colorEqual(pillText.color, DeskPalette.loss), "the pill's figure in the light")
     }
 
     function test_textSampleRenders() {

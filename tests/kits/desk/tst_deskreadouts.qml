@@ -112,7 +112,7 @@ TestCase {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
             tryCompare(DeskPalette, "isDark", mode === darkMode)
-            const soft = { neutral: DeskPalette.changeSoft(0), gain: DeskPalette.gainSoft, loss: DeskPalette.lossSoft }
+            const soft = { neutral: DeskPalette.tones.changeSoft(0), gain: DeskPalette.gainSoft, loss: DeskPalette.lossSoft }
             for (const c of cases) {
                 const tag = String(c.value) + (mode === darkMode ? " dark" : " light")
                 const pill = createTemporaryObject(pillComponent, testCase.parent, { value: c.value })

@@ -223,12 +223,12 @@ DeskScannerFrame {
     DeskScanColumn {
         id: ceilingColumn; kind: "number"; label: frame.spec.toCeiling.title; width: frame.spec.toCeiling.width; priority: frame.spec.toCeiling.priority
         role: "distanceToBreakoutPct"; format: v => DeskFormat.percent(v, 1)
-        colorOf: row => DeskPalette.change(DeskFormat.shownValue(row.distanceToBreakoutPct, 1))
+        colorOf: row => DeskPalette.tones.change(DeskFormat.shownValue(row.distanceToBreakoutPct, 1))
     }
     DeskScanColumn {
         id: floorColumn; kind: "number"; label: frame.spec.toFloor.title; width: frame.spec.toFloor.width; priority: frame.spec.toFloor.priority
         role: "distanceToBreakdownPct"; format: v => DeskFormat.percent(-v, 1)
-        colorOf: row => DeskPalette.change(DeskFormat.shownValue(-row.distanceToBreakdownPct, 1))
+        colorOf: row => DeskPalette.tones.change(DeskFormat.shownValue(-row.distanceToBreakdownPct, 1))
     }
     DeskScanColumn {
         id: rangeColumn; kind: "number"; label: frame.spec.range.title; width: frame.spec.range.width; priority: frame.spec.range.priority

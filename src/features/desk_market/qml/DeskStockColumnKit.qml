@@ -61,7 +61,7 @@ QtObject {
                 DeskNum {
                     required property var row
                     text: DeskFormat.signedNumber(row.change)
-                    color: DeskPalette.change(DeskFormat.shownValue(row.change))
+                    color: DeskPalette.tones.change(DeskFormat.shownValue(row.change))
                 }
             }
         },

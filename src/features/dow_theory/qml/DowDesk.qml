@@ -199,7 +199,7 @@ DeskScannerFrame {
     DeskScanColumn {
         id: targetColumn; kind: "number"; label: "Target 1"; width: 90; priority: 2; role: "target1Pct"
         format: v => DeskFormat.percent(v, 1)
-        colorOf: row => DeskPalette.change(DeskFormat.shownValue(row.target1Pct, 1))
+        colorOf: row => DeskPalette.tones.change(DeskFormat.shownValue(row.target1Pct, 1))
     }
     DeskScanColumn {
         id: swingAgeColumn; kind: "number"; label: "Age"; width: 70; priority: 4; small: true

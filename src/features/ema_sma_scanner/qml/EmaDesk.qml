@@ -230,7 +230,7 @@ CrossoverDeskFrame {
             DeskScanColumn { kind: "number"; label: "From cross"; width: 106; priority: 2; tooltip: "Since the cross"
                              value: { desk.livePrices.ltps; return row => desk.fromCrossOf(row) }
                              format: v => v === null || v === undefined ? "-" : DeskFormat.percent(v)
-                             colorOf: row => { const v = desk.fromCrossOf(row); return v === null ? DeskPalette.textSecondary : DeskPalette.change(v) } },
+                             colorOf: row => { const v = desk.fromCrossOf(row); return v === null ? DeskPalette.textSecondary : DeskPalette.tones.change(v) } },
             DeskScanColumn { kind: "number"; label: "Cross price"; role: "signalPrice"; width: 96; priority: 5; small: true
                              format: v => v === null || v === undefined ? "-" : DeskFormat.price(v) }
         ]

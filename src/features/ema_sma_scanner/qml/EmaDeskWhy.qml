@@ -59,7 +59,7 @@ DeskScanWhy {
             const moved = why.prices ? why.prices.moveFrom(why.symbol, v.close ?? null, v.signalPrice ?? null) : null
             const fromCross = moved !== null ? moved : v.fromSignalPct
             if (has(fromCross))
-                list.push({ label: "From cross", value: DeskFormat.percent(fromCross), color: DeskPalette.change(fromCross) })
+                list.push({ label: "From cross", value: DeskFormat.percent(fromCross), color: DeskPalette.tones.change(fromCross) })
             return list
         }
     }

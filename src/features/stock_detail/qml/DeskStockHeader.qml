@@ -40,7 +40,7 @@ Rectangle {
         Column {
         id: block
         spacing: 6
-        readonly property color changeColor: DeskPalette.change(DeskFormat.shownValue(header.stock.change))
+        readonly property color changeColor: DeskPalette.tones.change(DeskFormat.shownValue(header.stock.change))
         Row {
             spacing: 10
             AppText {

@@ -66,7 +66,7 @@ DeskPanel {
                 width: Math.max(1, parent.width - 32)
                 label: "Avg change"
                 value: strip.stats.average === undefined ? "-" : DeskFormat.percent(strip.stats.average)
-                valueColor: DeskPalette.change(strip.stats.average ?? null)
+                valueColor: DeskPalette.tones.change(strip.stats.average ?? null)
             }
         }
         Item {
@@ -82,7 +82,7 @@ DeskPanel {
                 label: "Best"
                 value: strip.stats.best ?? ""
                 sub: strip.hasBest ? DeskFormat.percent(strip.stats.bestChange) : ""
-                subColor: DeskPalette.change(strip.hasBest ? strip.stats.bestChange : null)
+                subColor: DeskPalette.tones.change(strip.hasBest ? strip.stats.bestChange : null)
             }
         }
         Item {
@@ -98,7 +98,7 @@ DeskPanel {
                 label: "Worst"
                 value: strip.stats.worst ?? ""
                 sub: strip.hasWorst ? DeskFormat.percent(strip.stats.worstChange) : ""
-                subColor: DeskPalette.change(strip.hasWorst ? strip.stats.worstChange : null)
+                subColor: DeskPalette.tones.change(strip.hasWorst ? strip.stats.worstChange : null)
             }
         }
     }

@@ -16,7 +16,7 @@ Item {
     readonly property bool hasValue: value !== null && value !== undefined
     // Colour and glyph follow the figure shown: what reads 0.00% is no change.
     readonly property var shown: DeskFormat.shownValue(value)
-    readonly property color tone: DeskPalette.change(shown)
+    readonly property color tone: DeskPalette.tones.change(shown)
     readonly property string text: DeskFormat.percent(value)
     // Not-a-number falls like a negative value; none and zero show no glyph.
     readonly property bool iconShown: showIcon && hasValue && shown !== 0
@@ -34,7 +34,7 @@ Item {
         width: line.implicitWidth + 2 * (pill.compact ? 6 : 8)
         height: line.implicitHeight + 2 * (pill.compact ? 2 : 3)
         radius: 6
-        color: DeskPalette.changeSoft(pill.shown)
+        color: DeskPalette.tones.changeSoft(pill.shown)
         scale: pill.width > 0 && pill.width < width ? pill.width / width : 1
 
         Row {

@@ -16,7 +16,7 @@ AppText {
     property appTextStyle textStyle: DeskText.number
 
     text: percent ? DeskFormat.percent(value) : DeskFormat.signedNumber(value)
-    style: textStyle.color(DeskPalette.change(DeskFormat.shownValue(value)))
+    style: textStyle.color(DeskPalette.tones.change(DeskFormat.shownValue(value)))
     maximumLineCount: 1
     elide: Text.ElideRight
 }

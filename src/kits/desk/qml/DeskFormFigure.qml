@@ -4,7 +4,7 @@ import Tessaron.Desk
 
 // A computed figure as a form row: the label at the left, the value and an
 // optional note under it at the right.
-//   DeskFormFigure { label: "Net P/L"; value: DeskFormat.price(pl); valueColor: DeskPalette.change(pl); note: "+2.1%" }
+//   DeskFormFigure { label: "Net P/L"; value: DeskFormat.price(pl); valueColor: DeskPalette.tones.change(pl); note: "+2.1%" }
 Item {
     id: figure
 

@@ -41,6 +41,6 @@ Row {
         objectName: "chipPercent"
         anchors.verticalCenter: parent.verticalCenter
         text: DeskFormat.percent(chip.percent)
-        style: DeskText.numberSmall.size(11.5).weight(600).color(DeskPalette.change(DeskFormat.shownValue(chip.percent)))
+        style: DeskText.numberSmall.size(11.5).weight(600).color(DeskPalette.tones.change(DeskFormat.shownValue(chip.percent)))
     }
 }

@@ -62,7 +62,7 @@ DeskHover {
             objectName: "tickerChange"
             anchors.verticalCenter: parent.verticalCenter
             text: DeskFormat.signedNumber(ticker.change) + "  " + DeskFormat.percent(ticker.percent)
-            style: DeskText.numberSmall.weight(600).color(DeskPalette.change(DeskFormat.shownValue(ticker.change)))
+            style: DeskText.numberSmall.weight(600).color(DeskPalette.tones.change(DeskFormat.shownValue(ticker.change)))
         }
     }
 }

@@ -156,7 +156,7 @@ DeskPanel {
                 Layout.alignment: Qt.AlignBottom
                 Layout.bottomMargin: 3
                 text: panel.hasIndex ? DeskFormat.signedNumber(panel.index.change) : ""
-                style: DeskText.number.size(15).color(DeskPalette.change(panel.hasIndex ? panel.index.change : 0))
+                style: DeskText.number.size(15).color(DeskPalette.tones.change(panel.hasIndex ? panel.index.change : 0))
                 textFormat: Text.PlainText
             }
             DeskChangePill {

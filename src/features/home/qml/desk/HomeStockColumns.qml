@@ -32,7 +32,7 @@ QtObject {
             HomeNum {
                 required property var row
                 small: true
-                color: DeskPalette.change(row.change)
+                color: DeskPalette.tones.change(row.change)
                 text: DeskFormat.signedNumber(row.change)
             }
         }

@@ -249,7 +249,7 @@ DeskToolLayout {
                             AppText {
                                 anchors.right: parent.right
                                 text: DeskFormat.percent(treemap.hoveredPercent)
-                                style: DeskText.number.color(DeskPalette.change(DeskFormat.shownValue(treemap.hoveredPercent)))
+                                style: DeskText.number.color(DeskPalette.tones.change(DeskFormat.shownValue(treemap.hoveredPercent)))
                             }
                         }
                         AppText {

@@ -97,7 +97,7 @@ DeskPanel {
             DeskNum {
                 required property var row
                 text: DeskFormat.signedNumber(row.change)
-                color: DeskPalette.change(DeskFormat.shownValue(row.change))
+                color: DeskPalette.tones.change(DeskFormat.shownValue(row.change))
             }
         }
     }

@@ -14,7 +14,7 @@ DeskHover {
 
     readonly property real strength: Math.min(Math.abs(row.percent) / 3, 1)
     readonly property bool tinted: row.change !== 0
-    readonly property color tone: DeskPalette.change(tinted ? row.percent : 0)
+    readonly property color tone: DeskPalette.tones.change(tinted ? row.percent : 0)
     readonly property color resting: tinted
         ? Qt.tint(DeskPalette.surface, Qt.rgba(tone.r, tone.g, tone.b,
             DeskPalette.isDark ? strength * 0.32 + 0.05 : 0.24 * strength + 0.04))

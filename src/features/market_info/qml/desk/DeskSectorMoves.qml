@@ -82,7 +82,7 @@ DeskPanel {
                             height: 12
                             radius: 2
                             anchors.verticalCenter: parent.verticalCenter
-                            color: DeskPalette.change(line.modelData.percent)
+                            color: DeskPalette.tones.change(line.modelData.percent)
                             opacity: 0.85
                         }
                     }

@@ -39,7 +39,7 @@ Column {
                     color: parent.parent.avg >= 0 ? DeskPalette.gain : DeskPalette.loss
                 }
             }
-            AppText { width: 58; horizontalAlignment: Text.AlignRight; anchors.verticalCenter: parent.verticalCenter; text: SeasonKit.deskSigned(modelData.avgPct); style: DeskText.numberSmall.color(DeskPalette.change(parent.avg)) }
+            AppText { width: 58; horizontalAlignment: Text.AlignRight; anchors.verticalCenter: parent.verticalCenter; text: SeasonKit.deskSigned(modelData.avgPct); style: DeskText.numberSmall.color(DeskPalette.tones.change(parent.avg)) }
             AppText { width: 34; horizontalAlignment: Text.AlignRight; anchors.verticalCenter: parent.verticalCenter; text: modelData.years + "y"; style: DeskText.numberSmall.color(DeskPalette.textMuted) }
         }
     }

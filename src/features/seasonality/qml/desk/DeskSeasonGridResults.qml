@@ -95,7 +95,7 @@ Flickable {
                             elide: Text.ElideRight
                             style: DeskText.label
                         }
-                        AppText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: SeasonKit.deskSigned(modelData.avgPct); style: DeskText.number.color(DeskPalette.change(modelData.avgPct)) }
+                        AppText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: SeasonKit.deskSigned(modelData.avgPct); style: DeskText.number.color(DeskPalette.tones.change(modelData.avgPct)) }
                     }
                 }
             }
@@ -110,7 +110,7 @@ Flickable {
             Row {
                 spacing: 28
                 DeskStat { large: true; label: "Average"; value: results.shownCell ? SeasonKit.deskSigned(results.shownCell.avgPct) : "-"
-                           valueColor: DeskPalette.change(results.shownCell ? results.shownCell.avgPct : null) }
+                           valueColor: DeskPalette.tones.change(results.shownCell ? results.shownCell.avgPct : null) }
                 DeskStat { large: true; label: "Hit rate"; value: results.shownCell ? SeasonKit.deskPlain(results.shownCell.hitRatePct) : "-" }
                 DeskStat { large: true; label: "Years"; value: results.shownRow ? String(results.shownRow.bsYears) : "-" }
             }
