@@ -95,11 +95,11 @@ TEST_F(DeskPaletteTest, ChangeColourBySign)
     // From QML: null and undefined are no value.
     DeskPaletteSingleton *qml = DeskPaletteSingleton::create(nullptr, nullptr);
     setDark(true);
-    EXPECT_EQ(qml->change(QVariant()), p.neutral);
-    EXPECT_EQ(qml->change(QVariant::fromValue(nullptr)), p.neutral);
-    EXPECT_EQ(qml->change(QVariant(3)), p.gain);
-    EXPECT_EQ(qml->change(QVariant(-0.5)), p.loss);
-    EXPECT_EQ(qml->changeSoft(QVariant()), p.changeSoft(std::nullopt));
+    EXPECT_EQ(qml->tones().change(QVariant()), p.neutral);
+    EXPECT_EQ(qml->tones().change(QVariant::fromValue(nullptr)), p.neutral);
+    EXPECT_EQ(qml->tones().change(QVariant(3)), p.gain);
+    EXPECT_EQ(qml->tones().change(QVariant(-0.5)), p.loss);
+    EXPECT_EQ(qml->tones().changeSoft(QVariant()), p.changeSoft(std::nullopt));
     delete qml;
 }
 
