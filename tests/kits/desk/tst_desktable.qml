@@ -248,6 +248,41 @@ TestCase {
         compare(taps.length, 1)
     }
 
+    // A row's tint: the selection over a press over the pointer or the ring;
+    // a table whose rows take no tap gives them no hover tint.
+    function test_rowTintsFollowThePointerTheRingAndTheSelection() {
+        const table = makeTable({ isSelected: row => row.symbol === "NICA", rowTap: row => {} })
+        const surface = position => findChild(rowAt(table, position), "rowSurface")
+        const none = Qt.rgba(0, 0, 0, 0)
+        compare([surface(0).backgroundColor, surface(0).border.color], [none, none], "resting")
+
+        mouseMove(rowAt(table, 0), 30, 20)
+        tryVerify(() => surface(0).hovering)
+        compare(surface(0).backgroundColor, DeskPalette.hover, "under the pointer")
+        mousePress(rowAt(table, 0), 30, 20)
+        verify(surface(0).pressing)
+        compare(surface(0).backgroundColor, DeskPalette.pressed, "pressed")
+        mouseRelease(rowAt(table, 0), 30, 20)
+        verify(!surface(0).pressing)
+
+        mouseMove(rowAt(table, 2), 30, 20)
+        tryVerify(() => surface(2).hovering && !surface(0).hovering)
+        compare(surface(2).backgroundColor, DeskPalette.selected, "the selection wins over the pointer")
+        compare(surface(0).backgroundColor, none, "the pointer gone")
+
+        table.currentRow = 3
+        table.focusRows()
+        verify(surface(3).focusShown && surface(3).ringShown)
+        compare(surface(3).backgroundColor, DeskPalette.hover, "the ring's row")
+        tryCompare(surface(3).border, "color", DeskPalette.focusRing)
+        verify(!surface(1).focusShown)
+
+        table.rowTap = null
+        mouseMove(rowAt(table, 1), 30, 20)
+        tryVerify(() => surface(1).hovering)
+        compare(surface(1).backgroundColor, none, "no tap, no hover tint")
+    }
+
     function test_linesStopAtTheLastAndSelectedRows() {
         const table = makeTable({ isSelected: row => row.symbol === "NICA" })
         const lines = []

@@ -50,7 +50,7 @@ Item {
         color: DeskPalette.hairline
     }
 
-    DeskHover {
+    DeskRowSurface {
         id: surface
         objectName: "rowSurface"
         anchors.fill: parent
@@ -61,10 +61,7 @@ Item {
         radius: 6
         horizontalPadding: rowItem.innerPadding
         selected: rowItem.selected
-        accessibleRole: Accessible.Row
         accessibleName: rowItem.accessibleName
-        // The table is the Tab stop; its current row wears the ring.
-        focusPolicy: Qt.NoFocus
         ringShown: rowItem.index === rowItem.table.ringedRow
         tapAction: typeof rowItem.table.rowTap === "function"
             ? () => {
@@ -78,6 +75,9 @@ Item {
 
         // Cells outlive a change of the columns: the kept columns keep theirs.
         DeskRowCells {
+            x: surface.horizontalPadding
+            width: Math.max(surface.width - 2 * x, 0)
+            height: surface.height
             rows: rowItem.table.rows
             boxes: rowItem.table.rowColumnBoxes
             row: rowItem.row
