@@ -16,7 +16,7 @@
 // The swing detail's chart: a year of daily candles (260) with a full swing
 // drawing over them (zones, a range, trend lines, labelled turns, breaks),
 // one pan step or one zoom step prepared and rendered offscreen (goal: at
-// most 4 ms a frame).
+// most 4 ms a frame), once the chart has drawn its first frame.
 namespace {
 
 using namespace tessaron;
@@ -110,6 +110,15 @@ struct Scene {
         chart->setOverlay(&overlay);
         window.show();
     }
+
+    // The chart as it opens, before any step: a pan or zoom moves a chart
+    // already shown, so its first frame (scene and caches made) is apart.
+    void firstFrame(benchmark::State &state)
+    {
+        bench::FrameTimes first;
+        first.time([&] { benchmark::DoNotOptimize(window.grabWindow()); });
+        state.counters["first_frame_ms"] = first.slowest();
+    }
 };
 
 // One pan step over the six months shown at first (a sideways wheel notch),
@@ -117,6 +126,7 @@ struct Scene {
 void BM_SwingChartPanFrame(benchmark::State &state)
 {
     Scene scene(126);
+    scene.firstFrame(state);
     double direction = -1;
     qint64 moved = 0;
     bench::FrameTimes times;
@@ -142,6 +152,7 @@ BENCHMARK(BM_SwingChartPanFrame)->Unit(benchmark::kMillisecond);
 void BM_SwingChartZoomFrame(benchmark::State &state)
 {
     Scene scene(126);
+    scene.firstFrame(state);
     int step = 0;
     qint64 moved = 0;
     bench::FrameTimes times;
