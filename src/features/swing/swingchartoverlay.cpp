@@ -440,7 +440,35 @@ void SwingChartDrawing::paintAbove(QPainter &painter, const CandleChartGeometry 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
-    // The trend lines and the turns are many thin antialiased strokes.
+    // The breaks, newest on top, down to the next one with a price tag; the
+    // tag's text is drawn on this thread, in its turn.
+    qsizetype nextMove = m_layers.moves ? m_drawnMoves.size() - 1 : -1;
+    std::optional<std::pair<QPointF, const PlacedMove *>> tag;
+    const auto drawMoves = [&] {
+        for (; nextMove >= 0 && !tag; --nextMove) {
+            const PlacedMove &placed = m_drawnMoves.at(nextMove);
+            const SwingEvent &move = placed.move;
+            const QColor colour = moveColour(move, brand, m_colors);
+            const bool focus = inFocus(move.level);
+            const double levelY = frame.y(move.level);
+            const QPointF end(frame.x(placed.bar) + 1.5 * geometry.slotWidth, levelY);
+            axisLine(painter, QPointF(frame.x(placed.start), levelY), end, faded(colour, focus ? 0.95 : 0.7),
+                focus ? 1.8 : 1.2, true, xFrom, xTo);
+            if (!inView(frame.x(placed.bar)))
+                continue;
+            const Candle &candle = m_candles.at(placed.bar);
+            const double half = std::max(geometry.slotWidth / 2, 3.0) + 2;
+            const QRectF box(QPointF(frame.x(placed.bar) - half, frame.y(candle.high) - 4),
+                QPointF(frame.x(placed.bar) + half, frame.y(candle.low) + 4));
+            pen(painter, faded(colour, focus ? 1.0 : 0.8), focus ? 1.8 : 1.3);
+            painter.drawRoundedRect(box, 4, 4);
+            if (focus)
+                tag.emplace(end, &placed);
+        }
+    };
+
+    // The trend lines, the turns and the breaks are many thin antialiased
+    // strokes.
     paintOnPoolThread(painter, [&] {
         if (m_layers.lines) {
             for (const PlacedLine &placed : m_lines) {
@@ -511,42 +539,15 @@ void SwingChartDrawing::paintAbove(QPainter &painter, const CandleChartGeometry 
             painter.fillPath(falling, m_colors.fall);
             painter.fillPath(plain, m_colors.muted);
         }
-    });
 
-    if (m_layers.moves) {
-        // The newest on top. The strokes go to the pool thread; a price tag's
-        // text is drawn here, in its turn.
-        qsizetype i = m_drawnMoves.size() - 1;
-        while (i >= 0) {
-            std::optional<std::pair<QPointF, const PlacedMove *>> tag;
-            paintOnPoolThread(painter, [&] {
-                for (; i >= 0 && !tag; --i) {
-                    const PlacedMove &placed = m_drawnMoves.at(i);
-                    const SwingEvent &move = placed.move;
-                    const QColor colour = moveColour(move, brand, m_colors);
-                    const bool focus = inFocus(move.level);
-                    const double levelY = frame.y(move.level);
-                    const QPointF end(frame.x(placed.bar) + 1.5 * geometry.slotWidth, levelY);
-                    axisLine(painter, QPointF(frame.x(placed.start), levelY), end, faded(colour, focus ? 0.95 : 0.7),
-                        focus ? 1.8 : 1.2, true, xFrom, xTo);
-                    if (!inView(frame.x(placed.bar)))
-                        continue;
-                    const Candle &candle = m_candles.at(placed.bar);
-                    const double half = std::max(geometry.slotWidth / 2, 3.0) + 2;
-                    const QRectF box(QPointF(frame.x(placed.bar) - half, frame.y(candle.high) - 4),
-                        QPointF(frame.x(placed.bar) + half, frame.y(candle.low) + 4));
-                    pen(painter, faded(colour, focus ? 1.0 : 0.8), focus ? 1.8 : 1.3);
-                    painter.drawRoundedRect(box, 4, 4);
-                    if (focus)
-                        tag.emplace(end, &placed);
-                }
-            });
-            if (tag) {
-                const SwingEvent &move = tag->second->move;
-                pill(painter, frame, tag->first, swingPrice(move.level), moveColour(move, brand, m_colors),
-                    m_colors.card);
-            }
-        }
+        drawMoves();
+    });
+    while (tag) {
+        const SwingEvent &move = tag->second->move;
+        pill(painter, frame, tag->first, swingPrice(move.level), moveColour(move, brand, m_colors), m_colors.card);
+        tag.reset();
+        if (nextMove >= 0)
+            paintOnPoolThread(painter, drawMoves);
     }
     painter.restore();
 }
