@@ -6,6 +6,7 @@
 #include "features/chart/chartpaintthread.h"
 #include "features/swing/swinglanguage.h"
 #include "features/swing/swingpainters.h"
+#include "features/swing/swingzigzag.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -515,7 +516,7 @@ void SwingChartDrawing::paintAbove(QPainter &painter, const CandleChartGeometry 
                 if (length > 0 && hi > lo)
                     legs.append(QLineF(from + (to - from) * (lo / length), from + (to - from) * (hi / length)));
             }
-            painter.drawLines(legs.constData(), int(legs.size()));
+            drawSwingZigzag(painter, legs.constData(), int(legs.size()));
             pen(painter, faded(brand, 0.85), 1.4);
             slopedDashes(painter, path.last(), QPointF(frame.x(last), frame.y(m_candles.at(last).close)), xFrom, xTo);
             // The pointers, one fill per colour.
