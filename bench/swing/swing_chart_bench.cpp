@@ -4,6 +4,7 @@
 #include "features/chart/candlechartitem.h"
 #include "features/swing/swingchartoverlay.h"
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickWindow>
@@ -16,7 +17,7 @@
 // The swing detail's chart: a year of daily candles (260) with a full swing
 // drawing over them (zones, a range, trend lines, labelled turns, breaks),
 // one pan step or one zoom step prepared and rendered offscreen (goal: at
-// most 4 ms a frame).
+// most 4 ms a frame), once the chart has drawn its first frame.
 namespace {
 
 using namespace tessaron;
@@ -110,6 +111,25 @@ struct Scene {
         chart->setOverlay(&overlay);
         window.show();
     }
+
+    // The chart as it opens, before any step: a pan or zoom moves a chart
+    // already shown, so its first frame (scene and caches made) is apart.
+    void firstFrame(benchmark::State &state)
+    {
+        bench::FrameTimes first;
+        first.time([&] { benchmark::DoNotOptimize(window.grabWindow()); });
+        state.counters["first_frame_ms"] = first.slowest();
+    }
+
+    // SWING_FRAMES_DIR=dir keeps the first frames of a run as PNG files, to
+    // compare the pictures of two builds.
+    void keep(const QImage &frame, const char *kind, int index) const
+    {
+        static const QString dir = qEnvironmentVariable("SWING_FRAMES_DIR");
+        if (!dir.isEmpty() && index < 60)
+            frame.save(
+                QStringLiteral("%1/%2-%3.png").arg(dir, QLatin1String(kind)).arg(index, 3, 10, QLatin1Char('0')));
+    }
 };
 
 // One pan step over the six months shown at first (a sideways wheel notch),
@@ -117,15 +137,18 @@ struct Scene {
 void BM_SwingChartPanFrame(benchmark::State &state)
 {
     Scene scene(126);
+    scene.firstFrame(state);
     double direction = -1;
     qint64 moved = 0;
     bench::FrameTimes times;
     for (auto _ : state) {
         const int before = scene.chart->firstVisible();
+        QImage frame;
         times.time([&] {
             scene.chart->wheelAt(500, direction * 120, 0);
-            benchmark::DoNotOptimize(scene.window.grabWindow());
+            frame = scene.window.grabWindow();
         });
+        scene.keep(frame, "pan", times.count() - 1);
         // At an end the step shows nothing new: turn back.
         if (scene.chart->firstVisible() != before)
             ++moved;
@@ -142,15 +165,18 @@ BENCHMARK(BM_SwingChartPanFrame)->Unit(benchmark::kMillisecond);
 void BM_SwingChartZoomFrame(benchmark::State &state)
 {
     Scene scene(126);
+    scene.firstFrame(state);
     int step = 0;
     qint64 moved = 0;
     bench::FrameTimes times;
     for (auto _ : state) {
         const int before = scene.chart->visibleCount();
+        QImage frame;
         times.time([&] {
             scene.chart->wheelAt(500, 0, (step++ / 6) % 2 ? -120 : 120);
-            benchmark::DoNotOptimize(scene.window.grabWindow());
+            frame = scene.window.grabWindow();
         });
+        scene.keep(frame, "zoom", times.count() - 1);
         moved += scene.chart->visibleCount() != before;
     }
     state.counters["moved"] = double(moved) / double(state.iterations());

@@ -3,8 +3,10 @@
 #include "core/theme/appcolors.h"
 #include "core/theme/apptextstyle.h"
 #include "features/chart/candlechartlayout.h"
+#include "features/chart/chartpaintthread.h"
 #include "features/swing/swinglanguage.h"
 #include "features/swing/swingpainters.h"
+#include "features/swing/swingzigzag.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -27,6 +29,11 @@ QColor faded(QColor colour, double a)
 {
     colour.setAlphaF(float(std::clamp(a, 0.0, 1.0)));
     return colour;
+}
+
+QColor moveColour(const SwingEvent &move, const QColor &brand, const SwingChartColors &colors)
+{
+    return move.failed ? brand : move.isBullish ? colors.rise : colors.fall;
 }
 
 // Bar and price positions of one frame.
@@ -387,31 +394,35 @@ void SwingChartDrawing::paintBehind(QPainter &painter, const CandleChartGeometry
             painter, QPointF(left, bottom), QPointF(right, bottom), faded(colour, edge), width, dashed, xFrom, xTo);
     };
 
-    if (m_layers.oldZones) {
-        for (const PlacedZone &old : m_oldZones)
-            drawZone(old, true);
-    }
-    if (m_layers.zones) {
-        if (m_rangeBars) {
-            const QColor brand = AppColors::brandGreen();
-            const QRectF box(QPointF(frame.left(m_rangeBars->first), frame.y(m_analysis.range->top)),
-                QPointF(frame.right(m_rangeBars->second), frame.y(m_analysis.range->bottom)));
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.fillRect(box, faded(brand, 0.06));
-            painter.setRenderHint(QPainter::Antialiasing);
-            const QColor side = faded(brand, 0.55);
-            axisLine(painter, box.topLeft(), box.topRight(), side, 1, true, xFrom, xTo);
-            axisLine(painter, box.topRight(), box.bottomRight(), side, 1, true);
-            axisLine(painter, box.bottomRight(), box.bottomLeft(), side, 1, true, xFrom, xTo);
-            axisLine(painter, box.bottomLeft(), box.topLeft(), side, 1, true);
-            const QColor onward = faded(brand, 0.3);
-            axisLine(painter, box.topRight(), QPointF(geometry.plotWidth, box.top()), onward, 1, true, xFrom, xTo);
-            axisLine(
-                painter, box.bottomRight(), QPointF(geometry.plotWidth, box.bottom()), onward, 1, true, xFrom, xTo);
+    // Zone and range fills span many rows: from the pool thread Qt keeps
+    // each fill on the thread that paints it.
+    paintOnPoolThread(painter, [&] {
+        if (m_layers.oldZones) {
+            for (const PlacedZone &old : m_oldZones)
+                drawZone(old, true);
         }
-        for (const PlacedZone &active : m_activeZones)
-            drawZone(active, false);
-    }
+        if (m_layers.zones) {
+            if (m_rangeBars) {
+                const QColor brand = AppColors::brandGreen();
+                const QRectF box(QPointF(frame.left(m_rangeBars->first), frame.y(m_analysis.range->top)),
+                    QPointF(frame.right(m_rangeBars->second), frame.y(m_analysis.range->bottom)));
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.fillRect(box, faded(brand, 0.06));
+                painter.setRenderHint(QPainter::Antialiasing);
+                const QColor side = faded(brand, 0.55);
+                axisLine(painter, box.topLeft(), box.topRight(), side, 1, true, xFrom, xTo);
+                axisLine(painter, box.topRight(), box.bottomRight(), side, 1, true);
+                axisLine(painter, box.bottomRight(), box.bottomLeft(), side, 1, true, xFrom, xTo);
+                axisLine(painter, box.bottomLeft(), box.topLeft(), side, 1, true);
+                const QColor onward = faded(brand, 0.3);
+                axisLine(painter, box.topRight(), QPointF(geometry.plotWidth, box.top()), onward, 1, true, xFrom, xTo);
+                axisLine(
+                    painter, box.bottomRight(), QPointF(geometry.plotWidth, box.bottom()), onward, 1, true, xFrom, xTo);
+            }
+            for (const PlacedZone &active : m_activeZones)
+                drawZone(active, false);
+        }
+    });
     painter.restore();
 }
 
@@ -430,81 +441,15 @@ void SwingChartDrawing::paintAbove(QPainter &painter, const CandleChartGeometry 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
-    if (m_layers.lines) {
-        for (const PlacedLine &placed : m_lines) {
-            const SwingTrendline &trend = placed.line;
-            const QColor colour = trend.isAscending ? m_colors.rise : m_colors.fall;
-            const bool focus = trend.projected && inFocus(*trend.projected);
-            const double opacity = !trend.valid ? 0.4 : focus ? 1.0 : 0.85;
-            const QPointF from(frame.x(placed.a), frame.y(trend.anchorAPrice));
-            const QPointF to(frame.x(placed.end), frame.y(placed.endValue));
-            if (trend.valid) {
-                pen(painter, faded(colour, opacity), focus ? 2.2 : 1.6, Qt::RoundCap);
-                visibleLine(painter, from, to, xFrom, xTo);
-            } else {
-                pen(painter, faded(colour, opacity), focus ? 2.2 : 1.6, Qt::FlatCap);
-                slopedDashes(painter, from, to, xFrom, xTo);
-            }
-            painter.setPen(Qt::NoPen);
-            for (const auto &[bar, price] :
-                {std::pair {placed.a, trend.anchorAPrice}, std::pair {placed.b, trend.anchorBPrice}}) {
-                const QPointF centre(frame.x(bar), frame.y(price));
-                if (!inView(centre.x()))
-                    continue;
-                painter.setBrush(m_colors.card);
-                painter.drawEllipse(centre, 4, 4);
-                painter.setBrush(colour);
-                painter.drawEllipse(centre, 3, 3);
-            }
-        }
-    }
-
-    if (m_layers.turns && !m_turns.isEmpty()) {
-        QPolygonF path;
-        path.reserve(m_turns.size());
-        for (const PlacedTurn &turn : m_turns)
-            path.append(QPointF(frame.x(turn.bar), frame.y(turn.price)));
-        pen(painter, faded(m_colors.muted, 0.45), 1.2, Qt::RoundCap);
-        // The segments in view in one stroke; round caps join them.
-        QVarLengthArray<QLineF, 64> legs;
-        for (qsizetype i = 1; i < path.size(); ++i) {
-            const QPointF from = path.at(i - 1);
-            const QPointF to = path.at(i);
-            const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
-            const auto [lo, hi] = visibleStretch(from, to, xFrom, xTo);
-            if (length > 0 && hi > lo)
-                legs.append(QLineF(from + (to - from) * (lo / length), from + (to - from) * (hi / length)));
-        }
-        painter.drawLines(legs.constData(), int(legs.size()));
-        pen(painter, faded(brand, 0.85), 1.4);
-        slopedDashes(painter, path.last(), QPointF(frame.x(last), frame.y(m_candles.at(last).close)), xFrom, xTo);
-        // The pointers, one fill per colour.
-        QPainterPath rising;
-        QPainterPath falling;
-        QPainterPath plain;
-        for (qsizetype i = 0; i < m_turns.size(); ++i) {
-            const PlacedTurn &turn = m_turns.at(i);
-            const QPointF at = path.at(i);
-            if (!inView(at.x()))
-                continue;
-            // A high's pointer sits over it pointing down, a low's under it pointing up.
-            const double tip = turn.isHigh ? at.y() - 5 : at.y() + 5;
-            const double base = turn.isHigh ? tip - 6.3 : tip + 6.3;
-            QPainterPath &into = turn.higher ? rising : turn.lower ? falling : plain;
-            into.addPolygon(QPolygonF {QPointF(at.x(), tip), QPointF(at.x() - 4.5, base), QPointF(at.x() + 4.5, base)});
-            into.closeSubpath();
-        }
-        painter.fillPath(rising, m_colors.rise);
-        painter.fillPath(falling, m_colors.fall);
-        painter.fillPath(plain, m_colors.muted);
-    }
-
-    if (m_layers.moves) {
-        // The newest on top.
-        for (qsizetype i = m_drawnMoves.size() - 1; i >= 0; --i) {
-            const PlacedMove &placed = m_drawnMoves.at(i);
+    // The breaks, newest on top, down to the next one with a price tag; the
+    // tag's text is drawn on this thread, in its turn.
+    qsizetype nextMove = m_layers.moves ? m_drawnMoves.size() - 1 : -1;
+    std::optional<std::pair<QPointF, const PlacedMove *>> tag;
+    const auto drawMoves = [&] {
+        for (; nextMove >= 0 && !tag; --nextMove) {
+            const PlacedMove &placed = m_drawnMoves.at(nextMove);
             const SwingEvent &move = placed.move;
-            const QColor colour = move.failed ? brand : move.isBullish ? m_colors.rise : m_colors.fall;
+            const QColor colour = moveColour(move, brand, m_colors);
             const bool focus = inFocus(move.level);
             const double levelY = frame.y(move.level);
             const QPointF end(frame.x(placed.bar) + 1.5 * geometry.slotWidth, levelY);
@@ -519,8 +464,91 @@ void SwingChartDrawing::paintAbove(QPainter &painter, const CandleChartGeometry 
             pen(painter, faded(colour, focus ? 1.0 : 0.8), focus ? 1.8 : 1.3);
             painter.drawRoundedRect(box, 4, 4);
             if (focus)
-                pill(painter, frame, end, swingPrice(move.level), colour, m_colors.card);
+                tag.emplace(end, &placed);
         }
+    };
+
+    // The trend lines, the turns and the breaks are many thin antialiased
+    // strokes.
+    paintOnPoolThread(painter, [&] {
+        if (m_layers.lines) {
+            for (const PlacedLine &placed : m_lines) {
+                const SwingTrendline &trend = placed.line;
+                const QColor colour = trend.isAscending ? m_colors.rise : m_colors.fall;
+                const bool focus = trend.projected && inFocus(*trend.projected);
+                const double opacity = !trend.valid ? 0.4 : focus ? 1.0 : 0.85;
+                const QPointF from(frame.x(placed.a), frame.y(trend.anchorAPrice));
+                const QPointF to(frame.x(placed.end), frame.y(placed.endValue));
+                if (trend.valid) {
+                    pen(painter, faded(colour, opacity), focus ? 2.2 : 1.6, Qt::RoundCap);
+                    visibleLine(painter, from, to, xFrom, xTo);
+                } else {
+                    pen(painter, faded(colour, opacity), focus ? 2.2 : 1.6, Qt::FlatCap);
+                    slopedDashes(painter, from, to, xFrom, xTo);
+                }
+                painter.setPen(Qt::NoPen);
+                for (const auto &[bar, price] :
+                    {std::pair {placed.a, trend.anchorAPrice}, std::pair {placed.b, trend.anchorBPrice}}) {
+                    const QPointF centre(frame.x(bar), frame.y(price));
+                    if (!inView(centre.x()))
+                        continue;
+                    painter.setBrush(m_colors.card);
+                    painter.drawEllipse(centre, 4, 4);
+                    painter.setBrush(colour);
+                    painter.drawEllipse(centre, 3, 3);
+                }
+            }
+        }
+
+        if (m_layers.turns && !m_turns.isEmpty()) {
+            QPolygonF path;
+            path.reserve(m_turns.size());
+            for (const PlacedTurn &turn : m_turns)
+                path.append(QPointF(frame.x(turn.bar), frame.y(turn.price)));
+            pen(painter, faded(m_colors.muted, 0.45), 1.2, Qt::RoundCap);
+            // The segments in view in one stroke; round caps join them.
+            QVarLengthArray<QLineF, 64> legs;
+            for (qsizetype i = 1; i < path.size(); ++i) {
+                const QPointF from = path.at(i - 1);
+                const QPointF to = path.at(i);
+                const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+                const auto [lo, hi] = visibleStretch(from, to, xFrom, xTo);
+                if (length > 0 && hi > lo)
+                    legs.append(QLineF(from + (to - from) * (lo / length), from + (to - from) * (hi / length)));
+            }
+            drawSwingZigzag(painter, legs.constData(), int(legs.size()));
+            pen(painter, faded(brand, 0.85), 1.4);
+            slopedDashes(painter, path.last(), QPointF(frame.x(last), frame.y(m_candles.at(last).close)), xFrom, xTo);
+            // The pointers, one fill per colour.
+            QPainterPath rising;
+            QPainterPath falling;
+            QPainterPath plain;
+            for (qsizetype i = 0; i < m_turns.size(); ++i) {
+                const PlacedTurn &turn = m_turns.at(i);
+                const QPointF at = path.at(i);
+                if (!inView(at.x()))
+                    continue;
+                // A high's pointer sits over it pointing down, a low's under it pointing up.
+                const double tip = turn.isHigh ? at.y() - 5 : at.y() + 5;
+                const double base = turn.isHigh ? tip - 6.3 : tip + 6.3;
+                QPainterPath &into = turn.higher ? rising : turn.lower ? falling : plain;
+                into.addPolygon(
+                    QPolygonF {QPointF(at.x(), tip), QPointF(at.x() - 4.5, base), QPointF(at.x() + 4.5, base)});
+                into.closeSubpath();
+            }
+            painter.fillPath(rising, m_colors.rise);
+            painter.fillPath(falling, m_colors.fall);
+            painter.fillPath(plain, m_colors.muted);
+        }
+
+        drawMoves();
+    });
+    while (tag) {
+        const SwingEvent &move = tag->second->move;
+        pill(painter, frame, tag->first, swingPrice(move.level), moveColour(move, brand, m_colors), m_colors.card);
+        tag.reset();
+        if (nextMove >= 0)
+            paintOnPoolThread(painter, drawMoves);
     }
     painter.restore();
 }
