@@ -1,6 +1,7 @@
 #include "features/home/chartdataservice.h"
 
 #include "core/base/applogger.h"
+#include "core/base/variantnumber.h"
 #include "core/base/wholenumber.h"
 #include "core/errors/appexception.h"
 #include "core/firebase/firebasefunctions.h"
@@ -66,19 +67,6 @@ std::optional<qint64> scaledToMilliseconds(qint64 value)
     return milliseconds;
 }
 
-bool isNumber(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-    }
-}
-
 AppException chartFailure(const QString &message)
 {
     return AppException(AppExceptionKind::unknown, message);
@@ -120,7 +108,7 @@ QList<TimedValue> graphPairs(const QVariant &data)
         } else {
             continue;
         }
-        if (!isNumber(time) || !isNumber(value))
+        if (!isVariantNumber(time) || !isVariantNumber(value))
             throw chartFailure(QStringLiteral("Malformed graph point"));
         const std::optional<qint64> whole = truncatedInt64(time.toDouble());
         if (!whole)

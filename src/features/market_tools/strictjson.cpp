@@ -1,5 +1,6 @@
 #include "features/market_tools/strictjson.h"
 
+#include "core/base/variantnumber.h"
 #include "core/firebase/timestamp.h"
 
 #include <cmath>
@@ -18,19 +19,6 @@ bool present(const QVariantMap &json, const QString &key)
 {
     const auto it = json.constFind(key);
     return it != json.constEnd() && it->isValid() && !it->isNull();
-}
-
-bool isNumber(const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-    }
 }
 
 } // namespace
@@ -63,7 +51,7 @@ int whole(const QVariantMap &json, const QString &key, int fallback)
     if (!present(json, key))
         return fallback;
     const QVariant value = json.value(key);
-    if (!isNumber(value))
+    if (!isVariantNumber(value))
         refuse(key, "is not a number");
     const double number = value.toDouble();
     if (!std::isfinite(number) || std::fabs(number) > 2e9)

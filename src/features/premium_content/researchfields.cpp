@@ -1,5 +1,6 @@
 #include "features/premium_content/researchfields.h"
 
+#include "core/base/variantnumber.h"
 #include "core/firebase/documentsnapshot.h"
 #include "core/firebase/timestamp.h"
 #include "core/time/markettime.h"
@@ -28,19 +29,6 @@ ResearchDecodeError::ResearchDecodeError(const char *type, const QString &key, c
     : std::runtime_error(
         QStringLiteral("%1: \"%2\" %3").arg(QLatin1String(type), key, QLatin1String(what)).toStdString())
 {
-}
-
-bool isNumberValue(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-    }
 }
 
 void ResearchReader::fail(const char *key, const char *what) const
@@ -77,7 +65,7 @@ std::optional<QString> ResearchReader::optionalText(const char *key) const
 double ResearchReader::number(const char *key) const
 {
     const QVariant value = m_map.value(QLatin1String(key));
-    if (!isNumberValue(value))
+    if (!isVariantNumber(value))
         fail(key, "must be a number");
     return value.toDouble();
 }
@@ -92,7 +80,7 @@ int ResearchReader::count(const char *key) const
     if (absent(key))
         return 0;
     const QVariant value = m_map.value(QLatin1String(key));
-    if (!isNumberValue(value))
+    if (!isVariantNumber(value))
         fail(key, "must be a number");
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
         const double whole = std::trunc(value.toDouble());
@@ -138,7 +126,7 @@ QList<double> ResearchReader::numbers(const char *key) const
         fail(key, "must be a list of numbers");
     QList<double> out;
     for (const QVariant &element : value.toList()) {
-        if (!isNumberValue(element))
+        if (!isVariantNumber(element))
             fail(key, "must be a list of numbers");
         out.append(element.toDouble());
     }

@@ -56,8 +56,6 @@ private:
     const char *m_type;
 };
 
-bool isNumberValue(const QVariant &value);
-
 // The tolerant time of a document or map value: a date-time unchanged, a
 // document timestamp converted, ISO-8601 text parsed (none when it does not
 // parse), anything else none. Times come back in Nepal time.

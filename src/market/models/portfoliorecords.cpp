@@ -1,5 +1,6 @@
 #include "market/models/portfoliorecords.h"
 
+#include "core/base/variantnumber.h"
 #include "core/firebase/timestamp.h"
 #include "market/models/jsonreaderror.h"
 #include "market/models/storedrecordreader.h"
@@ -137,7 +138,7 @@ Portfolio Portfolio::fromJson(const QVariantMap &json, const QDateTime &now)
     p.virtualBalance = read.number(QStringLiteral("virtualBalance"));
     const QVariant color = read.value(QStringLiteral("colorValue"));
     if (!StoredRecordReader::isAbsent(color)) {
-        if (!StoredRecordReader::isNumber(color) || !std::isfinite(color.toDouble()))
+        if (!isVariantNumber(color) || !std::isfinite(color.toDouble()))
             read.fail(QStringLiteral("colorValue"), QStringLiteral("not a number"));
         // A real number is cut to its integer part; the colour is 32 bits.
         const bool real = color.metaType().id() == QMetaType::Double || color.metaType().id() == QMetaType::Float;

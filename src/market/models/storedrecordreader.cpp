@@ -1,21 +1,9 @@
 #include "market/models/storedrecordreader.h"
 
+#include "core/base/variantnumber.h"
 #include "market/models/jsonreaderror.h"
 
 namespace tessaron {
-
-bool StoredRecordReader::isNumber(const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-    }
-}
 
 void StoredRecordReader::fail(const QString &key, const QString &reason) const
 {
@@ -44,7 +32,7 @@ std::optional<Decimal> StoredRecordReader::optionalNumber(const QString &key) co
     const QVariant v = value(key);
     if (isAbsent(v))
         return std::nullopt;
-    if (!isNumber(v))
+    if (!isVariantNumber(v))
         fail(key, QStringLiteral("not a number"));
     std::optional<Decimal> number;
     const int type = v.metaType().id();

@@ -18,8 +18,6 @@ public:
 
     // No value at all: a key left out, or stored as null.
     static bool isAbsent(const QVariant &value) { return !value.isValid() || value.isNull(); }
-    // A value the store holds as a number, whole or not.
-    static bool isNumber(const QVariant &value);
 
     [[noreturn]] void fail(const QString &key, const QString &reason) const;
 
