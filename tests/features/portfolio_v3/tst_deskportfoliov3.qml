@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.PortfolioV3
 import Tessaron.PortfolioV3Testing
@@ -198,16 +199,10 @@ TestCase {
         compare(cellText(desk, "SAGBL", "ltp"), "460.00", "in sight")
     }
 
-    // The figures behind a row's cell (the object that holds its texts).
+    // The cell that holds a row's figure texts.
     function cellSource(desk, symbol, key) {
         const row = findChild(desk, "deskPv3Row_" + symbol)
-        const text = row ? findChild(row, "deskPv3Cell_" + key) : null
-        const box = text ? text.parent.parent : null
-        for (let i = 0; box && i < box.data.length; ++i) {
-            if (box.data[i].found !== undefined && box.data[i].subTone !== undefined)
-                return box.data[i]
-        }
-        return null
+        return row ? findChild(row, "deskPv3Cell_" + key) : null
     }
 
     // A tick tells a cell's text again only when it moved: the price and
@@ -235,6 +230,50 @@ TestCase {
         for (let i = 0; i < kids.length; ++i)
             found = found.concat(allNamed(kids[i], name))
         return found
+    }
+
+    DeskPv3Tone { id: toneOf }
+    // The figure cells made in C++ draw as the QML cells did: the text and,
+    // when there is one, a smaller second line under it, both 14 px in from
+    // the cell's right edge and centred in its height, in their tones'
+    // colours, and they take the other theme's colours on a switch.
+    function test_figureCellsShowTheirLinesInTheirTones() {
+        const desk = readyDesk(1440)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "450.00", 3000, "the first prices")
+        const keys = child(desk, "deskPv3Holdings").figureColumns.map(c => c.key)
+        verify(keys.indexOf("ltp") >= 0 && keys.indexOf("profit") >= 0, keys.join())
+        let seconds = 0
+        const check = (mode) => {
+            for (const key of keys) {
+                const cell = cellSource(desk, "SAGBL", key)
+                const what = mode + " " + key
+                verify(cell !== null && cell.found, what)
+                const line = findChild(cell, "deskPv3CellLine")
+                const sub = findChild(cell, "deskPv3CellSub")
+                compare(line.text, cell.text, what)
+                verify(Qt.colorEqual(line.color, cell.tone === "amber" ? DeskPalette.amber : toneOf.of(cell.tone)), what)
+                compare(line.x + line.width, cell.width - 14, what + " right edge")
+                const second = cell.sub !== ""
+                compare(!!sub && sub.visible, second, what + " second line")
+                const height = line.height + (second ? sub.height : 0)
+                verify(Math.abs(line.y + height / 2 - cell.height / 2) <= 1, what + " centred")
+                if (second) {
+                    ++seconds
+                    compare(sub.text, cell.sub, what)
+                    compare(sub.y, line.y + line.height, what)
+                    compare(sub.x + sub.width, cell.width - 14, what)
+                    compare(sub.font.pixelSize, 11, what)
+                    verify(Qt.colorEqual(sub.color, toneOf.of(cell.subTone)), what + " second line's tone")
+                    verify(sub.font.pixelSize < line.font.pixelSize, what)
+                }
+            }
+        }
+        check("light")
+        verify(seconds > 0, "some cells have a second line")
+        theme.value.setThemeMode(darkMode)
+        tryVerify(() => DeskPalette.isDark, 3000)
+        check("dark")
     }
 
     // A tick updates the figures around the table where they stand: the

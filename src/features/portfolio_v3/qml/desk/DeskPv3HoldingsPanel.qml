@@ -52,7 +52,6 @@ DeskPanel {
         }
     ]
 
-    DeskPv3Tone { id: tone }
     Component {
         id: clearButton
         DeskIconButton {
@@ -219,42 +218,13 @@ DeskPanel {
                                 }
                             }
                         }
-                        Repeater {
-                            model: panel.figureColumns
-                            delegate: Item {
-                                id: cellBox
-                                required property var modelData
-                                width: modelData.width
-                                height: 48
-                                DeskPv3Cell {
-                                    id: cell
-                                    rows: holdingRows
-                                    symbol: row.symbol
-                                    key: cellBox.modelData.key
-                                    live: row.inView
-                                }
-                                // A figure cell: one line or two.
-                                Column {
-                                    visible: cell.found
-                                    anchors.right: parent.right
-                                    anchors.rightMargin: 14
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    AppText {
-                                        objectName: "deskPv3Cell_" + cellBox.modelData.key
-                                        anchors.right: parent.right
-                                        text: cell.text
-                                        style: cell.tone === "amber" ? DeskText.label.color(DeskPalette.amber)
-                                                                     : DeskText.number.color(tone.of(cell.tone))
-                                    }
-                                    AppText {
-                                        visible: cell.sub !== ""
-                                        anchors.right: parent.right
-                                        text: cell.sub
-                                        style: DeskText.numberSmall.color(tone.of(cell.subTone))
-                                        font.pixelSize: 11
-                                    }
-                                }
-                            }
+                        // The figure cells, made in C++.
+                        DeskPv3Cells {
+                            height: 48
+                            rows: holdingRows
+                            symbol: row.symbol
+                            columns: panel.figureColumns
+                            live: row.inView
                         }
                     }
                 }
@@ -287,46 +257,22 @@ DeskPanel {
             Row {
                 x: 15
                 height: parent.height
-                Repeater {
-                    model: panel.columns
-                    delegate: Item {
-                        id: footCell
-                        required property var modelData
-                        width: modelData.width
-                        height: 46
-                        DeskPv3Cell {
-                            id: foot
-                            rows: holdingRows
-                            footer: true
-                            key: footCell.modelData.key
-                        }
-                        AppText {
-                            visible: footCell.modelData.key === "name"
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "Total"
-                            style: DeskText.label
-                            font.weight: Font.DemiBold
-                        }
-                        Column {
-                            visible: foot.found
-                            anchors.right: parent.right
-                            anchors.rightMargin: 14
-                            anchors.verticalCenter: parent.verticalCenter
-                            AppText {
-                                objectName: "deskPv3Foot_" + footCell.modelData.key
-                                anchors.right: parent.right
-                                text: foot.text
-                                style: DeskText.number.color(tone.of(foot.tone))
-                            }
-                            AppText {
-                                visible: foot.found && foot.sub !== ""
-                                anchors.right: parent.right
-                                text: foot.sub
-                                style: DeskText.numberSmall.color(tone.of(foot.subTone))
-                                font.pixelSize: 11
-                            }
-                        }
+                Item {
+                    width: panel.stockWidth
+                    height: 46
+                    AppText {
+                        visible: panel.columns.length > 0 && panel.columns[0].key === "name"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Total"
+                        style: DeskText.label
+                        font.weight: Font.DemiBold
                     }
+                }
+                DeskPv3Cells {
+                    height: 46
+                    rows: holdingRows
+                    footer: true
+                    columns: panel.figureColumns
                 }
             }
         }
