@@ -29,12 +29,14 @@
 # store, kept in this run's throw-away folder and sealed with a key that only
 # this script's environment holds. STARTS=0 skips it.
 #
-# FRAMES=1 adds, market open and offscreen, the frames drawn at rest: every
+# FRAMES=1 adds, market open, the frames drawn at rest: every
 # page with a live dot (FRAME_ROUTES) is opened in each layout (FRAME_LAYOUTS,
 # default "desktop mobile") and, settled, its window's frames are counted over
 # FRAME_SECONDS (default 60), in-app notification banners held off and an
-# announcement pop-up closed (one arriving is an event, not rest); the script
-# fails when a page draws more than 5 a second. MARKETS= STARTS=0 FRAMES=1 runs that alone.
+# announcement pop-up closed (one arriving is an event, not rest), with the
+# CPU the application used meanwhile (% of one core: home's is the figure of
+# CPU at rest); WINDOW=1 counts in a window too. The script fails when a page
+# draws more than 5 a second. MARKETS= STARTS=0 FRAMES=1 runs that alone.
 set -euo pipefail
 
 build=${1:-build/bench}
@@ -267,8 +269,8 @@ run_restored() {
 }
 
 # The frames each page draws at rest, market open; fails above 5 a second.
-run_frames() {
-  local case=$work/frames seconds=${FRAME_SECONDS:-60} limit=5
+run_frames() { # display
+  local display=$1 case=$work/frames-$1 seconds=${FRAME_SECONDS:-60} limit=5
   local routes=${FRAME_ROUTES:-/home /volume-scanner /stock-detail /portfolio /portfolio-v3 /workspace}
   mkdir -p "$case/profile" "$case/out"
   {
@@ -277,7 +279,7 @@ run_frames() {
   } >"$case/plan"
   start_standin open "$case/standin"
   local start_us
-  start_app "$case" "$case/plan" offscreen "$case/app.log"
+  start_app "$case" "$case/plan" "$display" "$case/app.log"
   app_pid=$app
   for _ in $(seq 1 100000); do
     grep -q '^done: ' "$case/out/report.txt" 2>/dev/null && break
@@ -288,7 +290,7 @@ run_frames() {
   app=
   app_pid=
   stop
-  [[ -n ${LOGS:-} ]] && mkdir -p "$LOGS" && cp "$case/app.log" "$LOGS/frames.log"
+  [[ -n ${LOGS:-} ]] && mkdir -p "$LOGS" && cp "$case/app.log" "$LOGS/frames-$display.log"
   if grep -q '^fault ' "$case/out/report.txt" 2>/dev/null; then
     echo "frames: the application reported faults:" >&2
     grep '^fault ' "$case/out/report.txt" >&2
@@ -298,10 +300,10 @@ run_frames() {
     cat "$case/out/report.txt" "$case/app.log" >&2 2>/dev/null || true
     exit 1
   }
-  echo "frames drawn at rest, market open, offscreen, over ${seconds} s (limit ${limit} a second):"
+  echo "frames drawn at rest, market open, $display, over ${seconds} s (limit ${limit} a second):"
   awk -v limit="$limit" '/^frames / {
       sub(/:$/, "", $3); rate = $4 / $6
-      printf "  %-8s %-24s %6d frames  %5.2f a second%s\n", $2, $3, $4, rate, (rate > limit ? "  OVER" : "")
+      printf "  %-8s %-24s %6d frames  %5.2f a second  CPU %5s %%%s\n", $2, $3, $4, rate, $9, (rate > limit ? "  OVER" : "")
       if (rate > limit) over = 1
     } END { exit over }' "$case/out/report.txt" || frames_over=1
 }
@@ -316,7 +318,11 @@ done
 starts=${STARTS:-7}
 ((starts > 0)) && run_restored "$starts"
 frames_over=0
-[[ ${FRAMES:-0} == 1 ]] && run_frames
+if [[ ${FRAMES:-0} == 1 ]]; then
+  for display in $displays; do
+    run_frames "$display"
+  done
+fi
 if ((frames_over)); then
   echo "a page draws more than 5 frames a second at rest" >&2
   exit 1

@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -294,11 +295,15 @@ private:
                 int frames = 0;
                 QObject counting;
                 QObject::connect(&window, &QQuickWindow::frameSwapped, &counting, [&frames] { ++frames; });
+                const std::clock_t cpuFrom = std::clock();
                 co_await QCoro::sleepFor(std::chrono::seconds(m_plan.frameSeconds));
-                note(QStringLiteral("frames %1 %2: %3 in %4 s")
+                // The whole process, all its threads: what resting costs.
+                const double cpuSeconds = double(std::clock() - cpuFrom) / CLOCKS_PER_SEC;
+                note(QStringLiteral("frames %1 %2: %3 in %4 s, CPU %5 %")
                          .arg(layout.name, target.route)
                          .arg(frames)
-                         .arg(m_plan.frameSeconds));
+                         .arg(m_plan.frameSeconds)
+                         .arg(100 * cpuSeconds / m_plan.frameSeconds, 0, 'f', 2));
                 takeWarnings();
             }
         }
