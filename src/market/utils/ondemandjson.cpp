@@ -380,22 +380,12 @@ QString reasonText(const char *what)
     return reason;
 }
 
-// The parser reads a little past the end of the text: the bytes go into this
-// thread's padded buffer, which grows to the largest reply.
-std::vector<char> &paddedBuffer(size_t size)
+// The parser reads a little past the end of the text: the bytes go into a
+// padded buffer, this thread's growing to the largest reply it keeps.
+std::vector<char> &threadBuffer()
 {
     thread_local std::vector<char> buffer;
-    if (buffer.size() < size + simdjson::SIMDJSON_PADDING)
-        buffer.resize(size + simdjson::SIMDJSON_PADDING);
     return buffer;
-}
-
-simdjson::padded_string_view padded(QByteArrayView utf8)
-{
-    const size_t size = size_t(utf8.size());
-    std::vector<char> &buffer = paddedBuffer(size);
-    std::copy(utf8.begin(), utf8.end(), buffer.begin());
-    return simdjson::padded_string_view(buffer.data(), size, buffer.size());
 }
 
 od::parser &threadParser()
@@ -406,6 +396,22 @@ od::parser &threadParser()
 
 } // namespace
 
+std::vector<char> &Document::bufferFor(size_t size)
+{
+    std::vector<char> &buffer = size > KeptParserBytes ? m_buffer : threadBuffer();
+    if (buffer.size() < size + simdjson::SIMDJSON_PADDING)
+        buffer.resize(size + simdjson::SIMDJSON_PADDING);
+    return buffer;
+}
+
+simdjson::padded_string_view Document::padded(QByteArrayView utf8)
+{
+    const size_t size = size_t(utf8.size());
+    std::vector<char> &buffer = bufferFor(size);
+    std::copy(utf8.begin(), utf8.end(), buffer.begin());
+    return simdjson::padded_string_view(buffer.data(), size, buffer.size());
+}
+
 Document::Document(QByteArrayView utf8)
 {
     iterate(utf8, padded(utf8));
@@ -415,7 +421,7 @@ Document::Document(QStringView text)
 {
     // Encoded straight into the parser's buffer, without a copy of its own.
     QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    std::vector<char> &buffer = paddedBuffer(size_t(encoder.requiredSpace(text.size())));
+    std::vector<char> &buffer = bufferFor(size_t(encoder.requiredSpace(text.size())));
     const char *end = encoder.appendToBuffer(buffer.data(), text);
     if (encoder.hasError()) {
         // Lone surrogates: converted as toUtf8() converts them.
@@ -431,12 +437,17 @@ Document::Document(QStringView text)
 void Document::iterate(QByteArrayView utf8, simdjson::padded_string_view text)
 {
     decodedTexts().clear();
-    simdjson::error_code error = threadParser().iterate(text).get(m_document);
+    const auto parse = [this](simdjson::padded_string_view text) {
+        if (text.length() > KeptParserBytes && !m_parser)
+            m_parser = std::make_unique<od::parser>();
+        return (m_parser ? *m_parser : threadParser()).iterate(text).get(m_document);
+    };
+    simdjson::error_code error = parse(text);
     if (error == simdjson::UTF8_ERROR) {
         // Malformed UTF-8 reads replaced, as the general conversions read it.
         m_replaced = QString::fromUtf8(utf8).toUtf8();
         text = padded(m_replaced);
-        error = threadParser().iterate(text).get(m_document);
+        error = parse(text);
     }
     m_begin = text.data();
     m_end = text.data() + text.length();

@@ -13,7 +13,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 // Strict one-pass reading of JSON replies through simdjson's on-demand parser,
 // straight from the bytes into the caller's own types. On-demand parsing alone
@@ -44,6 +46,9 @@ QJsonValue toJson(od::value &value, int depth);
 // Walks and checks a value nobody wants.
 void skip(od::value &value, int depth);
 class Document;
+
+// Replies up to this size reuse their thread's parser and buffer.
+inline constexpr size_t KeptParserBytes = 256 << 10;
 // Walks and checks a whole document that is not wanted.
 void skipRoot(Document &reply);
 
@@ -201,7 +206,9 @@ template <typename Element> void elements(od::array &array, Element &&element)
 }
 
 // One reply's document, parsed by this thread's parser (one document at a
-// time per thread).
+// time per thread). A reply larger than KeptParserBytes gets a parser and
+// buffer of its own, let go with the document: a parser holds some six
+// times the text it last read, and every worker thread keeps its own.
 class Document {
 public:
     // Throws JsonScanError for text that is not JSON.
@@ -220,8 +227,15 @@ public:
 
 private:
     void iterate(QByteArrayView utf8, simdjson::padded_string_view text);
+    // The padded buffer for a text of up to `size` bytes: this thread's, or
+    // the document's own for a large one.
+    std::vector<char> &bufferFor(size_t size);
+    simdjson::padded_string_view padded(QByteArrayView utf8);
 
     QByteArray m_replaced; // the text with malformed UTF-8 replaced, when it had some
+    // A large reply's own; declared before the document, which points into them.
+    std::vector<char> m_buffer;
+    std::unique_ptr<od::parser> m_parser;
     od::document m_document;
     const char *m_begin = nullptr;
     const char *m_end = nullptr;
