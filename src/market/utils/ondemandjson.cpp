@@ -396,20 +396,26 @@ od::parser &threadParser()
 
 } // namespace
 
-std::vector<char> &Document::bufferFor(size_t size)
+Document::Buffer Document::bufferFor(size_t size)
 {
-    std::vector<char> &buffer = size > KeptParserBytes ? m_buffer : threadBuffer();
-    if (buffer.size() < size + simdjson::SIMDJSON_PADDING)
-        buffer.resize(size + simdjson::SIMDJSON_PADDING);
-    return buffer;
+    const size_t capacity = size + simdjson::SIMDJSON_PADDING;
+    if (size > KeptParserBytes) {
+        // Not cleared first: only the pages the text fills are touched.
+        m_buffer.reset(new char[capacity]);
+        return {m_buffer.get(), capacity};
+    }
+    std::vector<char> &buffer = threadBuffer();
+    if (buffer.size() < capacity)
+        buffer.resize(capacity);
+    return {buffer.data(), buffer.size()};
 }
 
 simdjson::padded_string_view Document::padded(QByteArrayView utf8)
 {
     const size_t size = size_t(utf8.size());
-    std::vector<char> &buffer = bufferFor(size);
-    std::copy(utf8.begin(), utf8.end(), buffer.begin());
-    return simdjson::padded_string_view(buffer.data(), size, buffer.size());
+    const Buffer buffer = bufferFor(size);
+    std::copy(utf8.begin(), utf8.end(), buffer.data);
+    return simdjson::padded_string_view(buffer.data, size, buffer.capacity);
 }
 
 Document::Document(QByteArrayView utf8)
@@ -421,17 +427,17 @@ Document::Document(QStringView text)
 {
     // Encoded straight into the parser's buffer, without a copy of its own.
     QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    std::vector<char> &buffer = bufferFor(size_t(encoder.requiredSpace(text.size())));
-    const char *end = encoder.appendToBuffer(buffer.data(), text);
+    const Buffer buffer = bufferFor(size_t(encoder.requiredSpace(text.size())));
+    const char *end = encoder.appendToBuffer(buffer.data, text);
     if (encoder.hasError()) {
         // Lone surrogates: converted as toUtf8() converts them.
         m_replaced = text.toUtf8();
         iterate(m_replaced, padded(m_replaced));
         return;
     }
-    const auto size = size_t(end - buffer.data());
-    iterate(QByteArrayView(buffer.data(), qsizetype(size)),
-        simdjson::padded_string_view(buffer.data(), size, buffer.size()));
+    const auto size = size_t(end - buffer.data);
+    iterate(
+        QByteArrayView(buffer.data, qsizetype(size)), simdjson::padded_string_view(buffer.data, size, buffer.capacity));
 }
 
 void Document::iterate(QByteArrayView utf8, simdjson::padded_string_view text)

@@ -15,7 +15,6 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 // Strict one-pass reading of JSON replies through simdjson's on-demand parser,
 // straight from the bytes into the caller's own types. On-demand parsing alone
@@ -227,14 +226,18 @@ public:
 
 private:
     void iterate(QByteArrayView utf8, simdjson::padded_string_view text);
+    struct Buffer {
+        char *data;
+        size_t capacity;
+    };
     // The padded buffer for a text of up to `size` bytes: this thread's, or
     // the document's own for a large one.
-    std::vector<char> &bufferFor(size_t size);
+    Buffer bufferFor(size_t size);
     simdjson::padded_string_view padded(QByteArrayView utf8);
 
     QByteArray m_replaced; // the text with malformed UTF-8 replaced, when it had some
     // A large reply's own; declared before the document, which points into them.
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
     std::unique_ptr<od::parser> m_parser;
     od::document m_document;
     const char *m_begin = nullptr;
