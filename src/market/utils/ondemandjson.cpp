@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -380,21 +381,59 @@ QString reasonText(const char *what)
     return reason;
 }
 
-// The parser reads a little past the end of the text: the bytes go into a
-// padded buffer, this thread's growing to the largest reply it keeps.
-std::vector<char> &threadBuffer()
-{
-    thread_local std::vector<char> buffer;
-    return buffer;
-}
+} // namespace
 
-od::parser &threadParser()
+// The parser reads a little past the end of the text: the bytes go into a
+// padded buffer, the kept one growing to the largest reply it reads.
+struct KeptReader {
+    od::parser parser;
+    std::vector<char> buffer;
+};
+
+namespace {
+
+struct Kept {
+    std::mutex mutex;
+    std::unique_ptr<KeptReader> idle; // lent to no document
+};
+
+// Never destroyed: a worker may still read a reply while the process ends.
+Kept &kept()
 {
-    thread_local od::parser parser;
-    return parser;
+    static Kept *const shared = new Kept;
+    return *shared;
 }
 
 } // namespace
+
+KeptReader &Document::Lease::reader()
+{
+    if (!held) {
+        const std::lock_guard lock(kept().mutex);
+        held = std::move(kept().idle);
+    }
+    if (!held)
+        held = std::make_unique<KeptReader>();
+    return *held;
+}
+
+Document::Lease::~Lease()
+{
+    if (!held)
+        return;
+    const std::lock_guard lock(kept().mutex);
+    if (!kept().idle)
+        kept().idle = std::move(held);
+}
+
+od::parser &Document::parserFor(size_t size)
+{
+    if (size <= KeptParserBytes && !m_parser)
+        return m_lease.reader().parser;
+    if (!m_parser)
+        m_parser = std::make_unique<od::parser>();
+    return *m_parser;
+}
 
 Document::Buffer Document::bufferFor(size_t size)
 {
@@ -404,7 +443,7 @@ Document::Buffer Document::bufferFor(size_t size)
         m_buffer.reset(new char[capacity]);
         return {m_buffer.get(), capacity};
     }
-    std::vector<char> &buffer = threadBuffer();
+    std::vector<char> &buffer = m_lease.reader().buffer;
     if (buffer.size() < capacity)
         buffer.resize(capacity);
     return {buffer.data(), buffer.size()};
@@ -443,11 +482,8 @@ Document::Document(QStringView text)
 void Document::iterate(QByteArrayView utf8, simdjson::padded_string_view text)
 {
     decodedTexts().clear();
-    const auto parse = [this](simdjson::padded_string_view text) {
-        if (text.length() > KeptParserBytes && !m_parser)
-            m_parser = std::make_unique<od::parser>();
-        return (m_parser ? *m_parser : threadParser()).iterate(text).get(m_document);
-    };
+    const auto parse
+        = [this](simdjson::padded_string_view text) { return parserFor(text.length()).iterate(text).get(m_document); };
     simdjson::error_code error = parse(text);
     if (error == simdjson::UTF8_ERROR) {
         // Malformed UTF-8 reads replaced, as the general conversions read it.
