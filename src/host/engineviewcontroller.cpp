@@ -1,7 +1,5 @@
 #include "host/engineviewcontroller.h"
 
-#include "host/scenegraphchoice.h"
-
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QLoggingCategory>
@@ -22,7 +20,6 @@ EngineViewController::EngineViewController(int width, int height, const EnginePr
         qCWarning(lcEngine) << "no screen to show a view on";
         return;
     }
-    chooseSceneGraphBackend();
     m_view = std::make_unique<QQuickWindow>();
     const qreal ratio = m_view->devicePixelRatio();
     m_view->resize(qRound(width / ratio), qRound(height / ratio));

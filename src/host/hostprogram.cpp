@@ -7,6 +7,7 @@
 #include "host/hostwindow.h"
 #include "host/nativelog.h"
 #include "host/processsetup.h"
+#include "host/scenegraphchoice.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -49,22 +50,27 @@ void failStartOnFatal(QtMsgType type, const QMessageLogContext &context, const Q
 
 // The web engine's library (Chromium, some 20 MB resident once loaded) comes
 // with the first web view's QML import, not at start: what the engine needs
-// before the application object is set here instead. Contexts are shared
-// with the engine's, and Qt Quick draws with OpenGL (the scene graph's choice
-// may still pick its software renderer). Chromium refuses to run its sandbox
+// before the application object is set here instead. Where Qt Quick draws
+// with OpenGL, contexts are shared with the engine's; where the scene graph
+// picks its software renderer, nothing makes an OpenGL context (the shared
+// one alone would load the CPU's rasteriser and its compiler) and the
+// engine composes its pages in software. Chromium refuses to run its sandbox
 // as root, so only then is the sandbox turned off.
-void prepareWebEngine()
+bool prepareWebEngine(const QByteArrayList &arguments)
 {
 #ifdef Q_OS_UNIX
     PrepareWebEngineSandbox(geteuid() == 0);
 #endif
+    if (chooseSceneGraphBackend(arguments))
+        return true;
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    return false;
 }
 
 std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
 {
-    prepareWebEngine();
+    const bool softwareScene = prepareWebEngine(CollectArguments(argc, argv));
     s_previousHandler = qInstallMessageHandler(failStartOnFatal);
 #ifdef TESSARON_HAVE_QT_WIDGETS
     // The tray icon's menu is a widget menu.
@@ -73,6 +79,8 @@ std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
     auto application = std::make_unique<QGuiApplication>(argc, argv);
 #endif
     qInstallMessageHandler(s_previousHandler);
+    if (softwareScene)
+        provideUnusedSharedContext();
     // The installed menu entry's name, by which a desktop matches the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.tessaron.Tessaron"));
     // Read by the app's web views: without it they show no page.

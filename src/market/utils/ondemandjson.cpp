@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -380,31 +381,81 @@ QString reasonText(const char *what)
     return reason;
 }
 
-// The parser reads a little past the end of the text: the bytes go into this
-// thread's padded buffer, which grows to the largest reply.
-std::vector<char> &paddedBuffer(size_t size)
-{
-    thread_local std::vector<char> buffer;
-    if (buffer.size() < size + simdjson::SIMDJSON_PADDING)
-        buffer.resize(size + simdjson::SIMDJSON_PADDING);
-    return buffer;
-}
+} // namespace
 
-simdjson::padded_string_view padded(QByteArrayView utf8)
-{
-    const size_t size = size_t(utf8.size());
-    std::vector<char> &buffer = paddedBuffer(size);
-    std::copy(utf8.begin(), utf8.end(), buffer.begin());
-    return simdjson::padded_string_view(buffer.data(), size, buffer.size());
-}
+// The parser reads a little past the end of the text: the bytes go into a
+// padded buffer, the kept one growing to the largest reply it reads.
+struct KeptReader {
+    od::parser parser;
+    std::vector<char> buffer;
+};
 
-od::parser &threadParser()
+namespace {
+
+struct Kept {
+    std::mutex mutex;
+    std::unique_ptr<KeptReader> idle; // lent to no document
+};
+
+// Never destroyed: a worker may still read a reply while the process ends.
+Kept &kept()
 {
-    thread_local od::parser parser;
-    return parser;
+    static Kept *const shared = new Kept;
+    return *shared;
 }
 
 } // namespace
+
+KeptReader &Document::Lease::reader()
+{
+    if (!held) {
+        const std::lock_guard lock(kept().mutex);
+        held = std::move(kept().idle);
+    }
+    if (!held)
+        held = std::make_unique<KeptReader>();
+    return *held;
+}
+
+Document::Lease::~Lease()
+{
+    if (!held)
+        return;
+    const std::lock_guard lock(kept().mutex);
+    if (!kept().idle)
+        kept().idle = std::move(held);
+}
+
+od::parser &Document::parserFor(size_t size)
+{
+    if (size <= KeptParserBytes && !m_parser)
+        return m_lease.reader().parser;
+    if (!m_parser)
+        m_parser = std::make_unique<od::parser>();
+    return *m_parser;
+}
+
+Document::Buffer Document::bufferFor(size_t size)
+{
+    const size_t capacity = size + simdjson::SIMDJSON_PADDING;
+    if (size > KeptParserBytes) {
+        // Not cleared first: only the pages the text fills are touched.
+        m_buffer.reset(new char[capacity]);
+        return {m_buffer.get(), capacity};
+    }
+    std::vector<char> &buffer = m_lease.reader().buffer;
+    if (buffer.size() < capacity)
+        buffer.resize(capacity);
+    return {buffer.data(), buffer.size()};
+}
+
+simdjson::padded_string_view Document::padded(QByteArrayView utf8)
+{
+    const size_t size = size_t(utf8.size());
+    const Buffer buffer = bufferFor(size);
+    std::copy(utf8.begin(), utf8.end(), buffer.data);
+    return simdjson::padded_string_view(buffer.data, size, buffer.capacity);
+}
 
 Document::Document(QByteArrayView utf8)
 {
@@ -415,28 +466,30 @@ Document::Document(QStringView text)
 {
     // Encoded straight into the parser's buffer, without a copy of its own.
     QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    std::vector<char> &buffer = paddedBuffer(size_t(encoder.requiredSpace(text.size())));
-    const char *end = encoder.appendToBuffer(buffer.data(), text);
+    const Buffer buffer = bufferFor(size_t(encoder.requiredSpace(text.size())));
+    const char *end = encoder.appendToBuffer(buffer.data, text);
     if (encoder.hasError()) {
         // Lone surrogates: converted as toUtf8() converts them.
         m_replaced = text.toUtf8();
         iterate(m_replaced, padded(m_replaced));
         return;
     }
-    const auto size = size_t(end - buffer.data());
-    iterate(QByteArrayView(buffer.data(), qsizetype(size)),
-        simdjson::padded_string_view(buffer.data(), size, buffer.size()));
+    const auto size = size_t(end - buffer.data);
+    iterate(
+        QByteArrayView(buffer.data, qsizetype(size)), simdjson::padded_string_view(buffer.data, size, buffer.capacity));
 }
 
 void Document::iterate(QByteArrayView utf8, simdjson::padded_string_view text)
 {
     decodedTexts().clear();
-    simdjson::error_code error = threadParser().iterate(text).get(m_document);
+    const auto parse
+        = [this](simdjson::padded_string_view text) { return parserFor(text.length()).iterate(text).get(m_document); };
+    simdjson::error_code error = parse(text);
     if (error == simdjson::UTF8_ERROR) {
         // Malformed UTF-8 reads replaced, as the general conversions read it.
         m_replaced = QString::fromUtf8(utf8).toUtf8();
         text = padded(m_replaced);
-        error = threadParser().iterate(text).get(m_document);
+        error = parse(text);
     }
     m_begin = text.data();
     m_end = text.data() + text.length();

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 // Strict one-pass reading of JSON replies through simdjson's on-demand parser,
@@ -44,6 +45,9 @@ QJsonValue toJson(od::value &value, int depth);
 // Walks and checks a value nobody wants.
 void skip(od::value &value, int depth);
 class Document;
+
+// Replies up to this size reuse their thread's parser and buffer.
+inline constexpr size_t KeptParserBytes = 256 << 10;
 // Walks and checks a whole document that is not wanted.
 void skipRoot(Document &reply);
 
@@ -200,8 +204,12 @@ template <typename Element> void elements(od::array &array, Element &&element)
     }
 }
 
-// One reply's document, parsed by this thread's parser (one document at a
-// time per thread).
+struct KeptReader;
+
+// One reply's document. Replies up to KeptParserBytes share one kept parser
+// and buffer, lent to one document at a time (a reply read meanwhile on
+// another thread gets one of its own, not kept); a larger reply always gets
+// its own: a parser holds some six times the text it last read.
 class Document {
 public:
     // Throws JsonScanError for text that is not JSON.
@@ -220,8 +228,31 @@ public:
 
 private:
     void iterate(QByteArrayView utf8, simdjson::padded_string_view text);
+    struct Buffer {
+        char *data;
+        size_t capacity;
+    };
+    // The padded buffer for a text of up to `size` bytes: the kept one, or
+    // the document's own for a large one.
+    Buffer bufferFor(size_t size);
+    simdjson::padded_string_view padded(QByteArrayView utf8);
+    od::parser &parserFor(size_t size);
+
+    // Gives the kept parser and buffer back, unless another was kept meanwhile.
+    struct Lease {
+        Lease() = default;
+        Lease(const Lease &) = delete;
+        Lease &operator=(const Lease &) = delete;
+        ~Lease();
+        KeptReader &reader();
+        std::unique_ptr<KeptReader> held;
+    };
 
     QByteArray m_replaced; // the text with malformed UTF-8 replaced, when it had some
+    // Declared before the document, which points into them.
+    Lease m_lease;
+    std::unique_ptr<char[]> m_buffer; // a large reply's own
+    std::unique_ptr<od::parser> m_parser;
     od::document m_document;
     const char *m_begin = nullptr;
     const char *m_end = nullptr;

@@ -6,9 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace tessaron;
 using namespace tessaron::ondemandjson;
@@ -193,3 +201,96 @@ TEST(OnDemandJson, TextHeldAsUtf16_ReadsAsItsUtf8Form)
     }
     EXPECT_FALSE(reason(QStringView(texts[4])).isEmpty());
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// A parser holds some six times the text it last read, and every worker
+// thread keeps its own: a large reply must not leave that held for the run,
+// whether read as UTF-8 or as UTF-16.
+TEST(OnDemandJson, ALargeReplyLeavesNoParserBuffersBehind)
+{
+    const auto inUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return qint64(info.uordblks + info.hblkhd);
+    };
+    QByteArray rows;
+    for (int i = 0; rows.size() < qsizetype(2 * KeptParserBytes); ++i)
+        rows += QByteArray(i == 0 ? "" : ",") + R"({"symbol":"DEUBL","qty":)" + QByteArray::number(i) + "}";
+    const QByteArray text = "[" + rows + "]";
+    const QString utf16 = QString::fromUtf8(text);
+
+    const auto count = [](Document &reply) {
+        int n = 0;
+        od::array list = reply.root().get_array();
+        elements(list, [&](od::value &) { ++n; });
+        return n;
+    };
+    int small = 0;
+    readReply(QByteArray(R"([{"a":1}])"), [&](Document &reply) { small = count(reply); });
+    ASSERT_EQ(small, 1); // the thread's own parser exists before the large ones
+    for (const bool asUtf16 : {false, true}) {
+        const qint64 before = inUse();
+        int rowsRead = 0;
+        if (asUtf16)
+            readReply(QStringView(utf16), [&](Document &reply) { rowsRead = count(reply); });
+        else
+            readReply(text, [&](Document &reply) { rowsRead = count(reply); });
+        EXPECT_GT(rowsRead, 10000);
+        EXPECT_LT(inUse() - before, text.size() / 4) << (asUtf16 ? "as UTF-16" : "as UTF-8");
+    }
+    readReply(QByteArray(R"([{"a":1},{"b":2}])"), [&](Document &reply) { small = count(reply); });
+    EXPECT_EQ(small, 2);
+}
+
+// Replies of the kept size read on many workers, one after another, leave one
+// parser kept between them, not one a thread.
+TEST(OnDemandJson, RepliesReadOnManyThreadsKeepOneParser)
+{
+    const auto inUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return qint64(info.uordblks + info.hblkhd);
+    };
+    QByteArray rows;
+    for (int i = 0; rows.size() < qsizetype(KeptParserBytes / 2); ++i)
+        rows += QByteArray(i == 0 ? "" : ",") + R"({"symbol":"DEUBL","qty":)" + QByteArray::number(i) + "}";
+    const QByteArray text = "[" + rows + "]";
+
+    // Each worker reads in turn and stays alive until every one has read.
+    const auto keptAfterReadsOn = [&](int workers) {
+        const qint64 before = inUse();
+        std::mutex mutex;
+        std::condition_variable changed;
+        int turn = 0;
+        bool measured = false;
+        qint64 held = 0;
+        std::vector<std::thread> threads;
+        for (int n = 0; n < workers; ++n) {
+            threads.emplace_back([&, n] {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return turn == n; });
+                lock.unlock();
+                readReply(text, [](Document &reply) {
+                    od::array list = reply.root().get_array();
+                    elements(list, [](od::value &) {});
+                });
+                lock.lock();
+                ++turn;
+                changed.notify_all();
+                changed.wait(lock, [&] { return measured; });
+            });
+        }
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return turn == workers; });
+            held = inUse() - before;
+            measured = true;
+            changed.notify_all();
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        return held;
+    };
+    const qint64 afterOne = keptAfterReadsOn(1);
+    const qint64 afterFour = keptAfterReadsOn(4);
+    EXPECT_LT(afterFour, afterOne + text.size());
+}
+#endif
