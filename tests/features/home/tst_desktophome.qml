@@ -205,6 +205,29 @@ TestCase {
         verify(part(home, "homeCell_index").item !== null)
     }
 
+    Component {
+        id: swapWatch
+        Connections {
+            property Item home
+            property var seen: []
+            function onFrameSwapped() {
+                seen.push(part(home, "homeCell_watchlist").item !== null)
+            }
+        }
+    }
+
+    // The first frame's swap is told before the panels below the view build,
+    // so whoever waits for that frame hears of it at once.
+    function test_panelsBelowTheViewBuildAfterTheFrameIsTold() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+        const watch = createTemporaryObject(swapWatch, testCase, {home: home, target: home.Window.window})
+        tryVerify(() => home.framed, 5000, "the first frame")
+        verify(watch.seen.length > 0)
+        compare(watch.seen[0], false, "nothing built below the view while the frame was told")
+        tryVerify(() => part(home, "homeCell_watchlist").item !== null, 5000, "built after the frame")
+    }
+
     function test_refreshRunsOnceAtATime() {
         const page = open(true, 1440)
         const home = part(page, "desktopHomeLoader").item

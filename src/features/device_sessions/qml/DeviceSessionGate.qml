@@ -52,9 +52,11 @@ Item {
         pageProperties: ({ router: page.router })
     }
 
+    // Loaded by address while it shows: a start that goes straight to the
+    // dashboard neither compiles nor builds the gate's own views.
     Loader {
         anchors.fill: parent
         active: !controller.showsScreen
-        sourceComponent: GateScreen { gate: controller }
+        Component.onCompleted: setSource("GateScreen.qml", { gate: controller })
     }
 }

@@ -96,115 +96,6 @@ Pv3SheetScaffold {
     Component.onCompleted: takeCurrent()
     Component.onDestruction: life.shown = false
 
-    component StyleOption: Pv3Pressable {
-        id: option
-
-        property string style
-        property string optionTitle
-        property string description
-        readonly property bool isSelected: sheet.selected === style
-        readonly property bool isCurrent: sheet.current === style
-
-        objectName: "styleOption_" + style
-        implicitHeight: frame.implicitHeight
-        tapAction: () => sheet.select(style)
-        Accessible.role: Accessible.Button
-        Accessible.name: optionTitle + " portfolio. " + description
-        Accessible.checkable: true
-        Accessible.checked: isSelected
-
-        Rectangle {
-            id: frame
-            width: option.width
-            height: option.height
-            implicitHeight: column.implicitHeight + 2 * DesignMetrics.w(10)
-            radius: DesignMetrics.w(16)
-            color: option.isSelected ? AppColors.withOpacityFactor(AppColors.brandGreen, 0.08) : AppColors.surface
-            border.width: option.isSelected ? 2 : 1
-            border.color: option.isSelected ? AppColors.brandGreen : AppColors.border
-            Behavior on color { ColorAnimation { duration: 220; easing.type: Easing.OutCubic } }
-            Behavior on border.color { ColorAnimation { duration: 220; easing.type: Easing.OutCubic } }
-
-            Column {
-                id: column
-                x: DesignMetrics.w(10)
-                y: DesignMetrics.w(10)
-                width: frame.width - 2 * x
-                spacing: DesignMetrics.w(8)
-
-                Item {
-                    width: parent.width
-                    height: width / 0.82
-
-                    Loader {
-                        objectName: "preview"
-                        anchors.fill: parent
-                        scale: option.isSelected ? 1 : 0.96
-                        Behavior on scale { NumberAnimation { duration: 260; easing.type: Easing.OutBack } }
-                        sourceComponent: option.style === "fresh" ? newPreview : classicPreview
-                    }
-                    Component {
-                        id: newPreview
-                        NewPortfolioPreview { animate: option.isSelected }
-                    }
-                    Component {
-                        id: classicPreview
-                        ClassicPortfolioPreview {}
-                    }
-                    Rectangle {
-                        objectName: "checkBadge"
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        anchors.margins: -DesignMetrics.w(6)
-                        width: DesignMetrics.w(22)
-                        height: width
-                        radius: width / 2
-                        color: AppColors.brandGreen
-                        border.width: 2
-                        border.color: AppColors.background
-                        // The curve overshoots below 0 on the way out; a badge is never mirrored.
-                        property real grown: option.isSelected ? 1 : 0
-                        Behavior on grown { NumberAnimation { duration: 280; easing.type: Easing.OutBack } }
-                        scale: Math.max(0, grown)
-                        AppIcon { anchors.centerIn: parent; name: "check"; size: DesignMetrics.w(12); color: "white" }
-                    }
-                }
-                Row {
-                    spacing: DesignMetrics.w(6)
-                    AppText {
-                        objectName: "optionTitle"
-                        style: AppTextStyle.text14Bold.poppins
-                        color: AppColors.textPrimary
-                        text: option.optionTitle
-                    }
-                    Rectangle {
-                        objectName: "usingNow"
-                        visible: option.isCurrent
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: tag.implicitWidth + DesignMetrics.w(10)
-                        height: tag.implicitHeight + DesignMetrics.w(4)
-                        radius: height / 2
-                        color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.12)
-                        AppText {
-                            id: tag
-                            anchors.centerIn: parent
-                            style: AppTextStyle.text10Medium.poppins
-                            color: AppColors.brandGreen
-                            text: "Using now"
-                        }
-                    }
-                }
-                AppText {
-                    width: parent.width
-                    wrapMode: Text.WordWrap
-                    style: AppTextStyle.text11Regular.poppins
-                    color: AppColors.textTertiary
-                    text: option.description
-                }
-            }
-        }
-    }
-
     body: Item {
         id: options
         implicitHeight: Math.max(freshOption.implicitHeight, classicOption.implicitHeight)
@@ -214,11 +105,14 @@ Pv3SheetScaffold {
             index: 0
             width: (options.width - options.gap) / 2
             height: options.height
-            StyleOption {
+            PortfolioStyleOption {
                 id: freshOption
                 width: parent.width
                 height: parent.height
                 style: "fresh"
+                selectedStyle: sheet.selected
+                currentStyle: sheet.current
+                onChosen: sheet.select(style)
                 optionTitle: "New"
                 description: "Clean and simple, with a chart"
                 onSelectionClick: sheet.selectionClick()
@@ -229,11 +123,14 @@ Pv3SheetScaffold {
             x: (options.width + options.gap) / 2
             width: (options.width - options.gap) / 2
             height: options.height
-            StyleOption {
+            PortfolioStyleOption {
                 id: classicOption
                 width: parent.width
                 height: parent.height
                 style: "classic"
+                selectedStyle: sheet.selected
+                currentStyle: sheet.current
+                onChosen: sheet.select(style)
                 optionTitle: "Classic"
                 description: "The one you used before"
                 onSelectionClick: sheet.selectionClick()

@@ -10,32 +10,7 @@ Row {
     property var summary // a MarketSummary
     property bool turnover: false
 
-    component Count: Row {
-        id: count
-
-        property string icon
-        property color tint
-        property real number: 0
-        property color numberColor: tint
-
-        spacing: 3
-
-        AppIcon {
-            anchors.verticalCenter: parent.verticalCenter
-            name: count.icon
-            size: 11
-            color: count.tint
-        }
-
-        AppText {
-            objectName: count.objectName + "Count"
-            anchors.verticalCenter: parent.verticalCenter
-            text: String(count.number)
-            style: DeskText.numberSmall.size(11.5).color(count.numberColor)
-        }
-    }
-
-    Count {
+    BreadthCount {
         objectName: "breadthUp"
         anchors.verticalCenter: parent.verticalCenter
         icon: "arrow-up"
@@ -48,7 +23,7 @@ Row {
         height: 1
     }
 
-    Count {
+    BreadthCount {
         objectName: "breadthDown"
         anchors.verticalCenter: parent.verticalCenter
         icon: "arrow-down"
@@ -61,7 +36,7 @@ Row {
         height: 1
     }
 
-    Count {
+    BreadthCount {
         objectName: "breadthFlat"
         anchors.verticalCenter: parent.verticalCenter
         icon: "minus"

@@ -30,12 +30,15 @@ Rectangle {
 
     color: DeskPalette.background
 
-    // Set once the window has drawn a frame with the page in it.
+    // Set once the window has drawn a frame with the page in it, just after
+    // that frame is told: the panels it lets build would otherwise hold up
+    // everyone else waiting for the frame (the start's cover letting go).
     property bool framed: false
     Connections {
         target: page.framed ? null : page.Window.window
-        function onFrameSwapped() { page.framed = true }
+        function onFrameSwapped() { Qt.callLater(page.markFramed) }
     }
+    function markFramed() { framed = true }
 
     // One refresh at a time; a failure is logged and ends the refresh, it
     // never leaves the tap.
