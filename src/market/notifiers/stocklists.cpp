@@ -26,19 +26,16 @@ int StockLists::compareNumbers(double a, double b)
 
 QList<StockModel> StockLists::topGainers(const QList<StockModel> &stocks)
 {
-    QList<StockModel> gainers;
-    std::copy_if(stocks.cbegin(), stocks.cend(), std::back_inserter(gainers),
+    return rankedStocks(
+        stocks, [](const StockModel &s) { return s.changePercent; }, true,
         [](const StockModel &s) { return shownMove(s.changePercent) == ShownMove::up; });
-    return rankedStocks(gainers, [](const StockModel &s) { return s.changePercent; });
 }
 
 QList<StockModel> StockLists::topLosers(const QList<StockModel> &stocks)
 {
-    QList<StockModel> losers;
-    std::copy_if(stocks.cbegin(), stocks.cend(), std::back_inserter(losers),
-        [](const StockModel &s) { return shownMove(s.changePercent) == ShownMove::down; });
     return rankedStocks(
-        losers, [](const StockModel &s) { return s.changePercent; }, false);
+        stocks, [](const StockModel &s) { return s.changePercent; }, false,
+        [](const StockModel &s) { return shownMove(s.changePercent) == ShownMove::down; });
 }
 
 QList<StockModel> StockLists::inSector(const QList<StockModel> &stocks, const QString &sector)

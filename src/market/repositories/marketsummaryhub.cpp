@@ -67,7 +67,27 @@ void MarketSummaryHub::emitSummary(MarketSummary summary, bool persistIt)
     m_last = summary;
     Q_EMIT summaryEmitted(*m_last);
     if (persistIt)
-        persist(std::move(summary));
+        scheduleWrite(std::move(summary));
+}
+
+void MarketSummaryHub::scheduleWrite(MarketSummary summary)
+{
+    const bool statusChanged = summary.marketStatus != m_writtenStatus;
+    m_heldWrite = std::move(summary);
+    if (!m_writeTimer || statusChanged)
+        writeHeld();
+}
+
+void MarketSummaryHub::writeHeld()
+{
+    m_writeTimer.reset();
+    if (!m_heldWrite)
+        return;
+    m_writtenStatus = m_heldWrite->marketStatus;
+    startDetached(persist(std::move(*m_heldWrite)));
+    m_heldWrite.reset();
+    if (!m_disposed)
+        m_writeTimer = m_clock.singleShot(CacheWriteInterval, [this] { writeHeld(); });
 }
 
 QCoro::Task<> MarketSummaryHub::emitFromCache()
@@ -267,6 +287,7 @@ void MarketSummaryHub::disposeNow()
     if (m_disposed)
         return;
     m_disposed = true;
+    writeHeld();
     m_watchdog.reset();
     m_summaryEvents.reset();
     m_statusEvents.reset();

@@ -26,6 +26,11 @@ class SseEventStream;
 // REST snapshot, the "market-summary" and "market-status" live events, and a
 // watchdog that re-reads the snapshot while the live stream is quiet. It keeps
 // running while nobody listens, until disposed.
+//
+// Summaries from REST and the stream are cached at most once per
+// CacheWriteInterval: one published sooner is held, and the newest held one
+// is written when the interval ends, as soon as the market status changes, and
+// when the hub is disposed or destroyed, so a restart shows the last summary.
 class MarketSummaryHub : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +40,7 @@ public:
     static constexpr std::chrono::seconds WatchdogInterval {30};
     static constexpr std::chrono::seconds QuietLimit {60};
     static constexpr std::chrono::seconds MinSnapshotSpacing {10};
+    static constexpr std::chrono::seconds CacheWriteInterval {30};
 
     MarketSummaryHub(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
         std::shared_ptr<BoxStore> boxes, Clock &clock, QObject *parent = nullptr);
@@ -69,6 +75,8 @@ private:
     void onStatusEvent(const QString &data);
     void logOddShape(const QString &kind);
     void emitSummary(MarketSummary summary, bool persist = true);
+    void scheduleWrite(MarketSummary summary);
+    void writeHeld();
     QCoro::Task<> persist(MarketSummary summary);
     void disposeNow();
 
@@ -88,6 +96,9 @@ private:
     QSet<QString> m_oddShapesLogged; // live event kinds that came in the wrong shape
     std::unique_ptr<ClockTimer> m_watchdog;
     std::optional<QDateTime> m_watchdogStartedAt;
+    std::optional<MarketSummary> m_heldWrite;
+    std::optional<QString> m_writtenStatus; // of the last summary handed to the cache
+    std::unique_ptr<ClockTimer> m_writeTimer; // runs for an interval after each write
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -1,3 +1,5 @@
+#include "core/base/rankedorder.h"
+#include "market/models/rankedstocks.h"
 #include "market/notifiers/livenepsesort.h"
 #include "market/notifiers/stocklists.h"
 #include "market/notifiers/topstockutils.h"
@@ -90,4 +92,36 @@ TEST(TopStockUtils, TwoDecimalTextsAndPositiveFromZero)
     s.changePercent = 0;
     EXPECT_EQ(
         TopStockUtils::toSymbolChangeItems({s}).first(), (SymbolChangeItem {"NABIL", "0.00", "0.00%", "250.00", true}));
+}
+
+TEST(RankedStocks, SameOrderAsTheRankedOrderOfBoxedKeys)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const QList<QList<std::pair<QString, double>>> tables {
+        {},
+        {{"B", 1}, {"A", 1}, {"C", 2}, {"a", 1}},
+        {{"N1", nan}, {"X", 3}, {"N0", nan}, {"Y", -inf}, {"Z", inf}},
+        {{"Z0", 0.0}, {"M0", -0.0}, {"P", 0.5}, {"Q", -0.5}, {"M0", 0.0}},
+    };
+    for (const auto &table : tables) {
+        QList<StockModel> stocks;
+        QList<QVariant> keys;
+        QStringList symbols;
+        for (const auto &[symbol, value] : table) {
+            StockModel s = stock(symbol, 0);
+            s.totalTradeValue = value;
+            stocks.append(s);
+            keys.append(value);
+            symbols.append(symbol);
+        }
+        for (const bool descending : {true, false}) {
+            QStringList expected;
+            for (int at : rankedOrder(keys, !descending, symbols))
+                expected.append(symbols.at(at));
+            const QList<StockModel> ranked = rankedStocks(
+                stocks, [](const StockModel &s) { return s.totalTradeValue; }, descending);
+            EXPECT_EQ(symbolsOf(ranked), expected) << expected.join(',').toStdString();
+        }
+    }
 }
