@@ -316,6 +316,34 @@ TestCase {
         verify(cellText(desk, "PHEBL", "units") !== cellText(desk, "SAGBL", "units"), "two holdings told apart")
     }
 
+    // The key figures are written into their stats from C++: each shows its
+    // label, value and sub, the sub line only when there is one, and a tick
+    // rewrites the moved texts on the same stats.
+    function test_keyFiguresShowTheirTexts() {
+        const desk = readyDesk(1440)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "450.00", 3000, "the first prices")
+        const stats = allNamed(desk, "deskPv3Kpi")
+        compare(stats.map(k => k.label), ["Invested", "Today's profit", "Profit if sold", "Booked profit", "Dividends",
+                                          "All-time profit"])
+        const texts = () => stats.map(k => [findChild(k, "statValue").text, findChild(k, "statSub").text])
+        stats.forEach(k => {
+            compare(findChild(k, "statLabel").text, k.label)
+            verify(k.value !== "", k.label + " has a value")
+            compare(findChild(k, "statSub").visible, k.sub !== "", k.label + ": " + k.sub)
+        })
+        verify(stats[2].sub.indexOf("%") >= 0, stats[2].sub)
+        compare(stats[4].sub, "", "dividends have no sub")
+        const before = texts()
+        Pv3Fixture.setPrices({ SAGBL: 460, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "460.00", 3000, "the new price")
+        const after = texts()
+        compare(allNamed(desk, "deskPv3Kpi"), stats, "the same stats")
+        verify(after[2][0] !== before[2][0], "profit if sold follows: " + before[2][0])
+        verify(after[5][1] !== before[5][1], "the all-time sub follows: " + before[5][1])
+        compare(after[0], before[0], "the invested figure stays")
+    }
+
     // The column header stays in sight while the rows scroll under it; the
     // scroll position is kept by portfolio and view.
     function test_pinnedHeaderAndKeptScroll() {
