@@ -344,6 +344,33 @@ TestCase {
         compare(after[0], before[0], "the invested figure stays")
     }
 
+    // The sectors legend's lines are written from C++: each shows the book's
+    // sector by its desk name, its money as the desk's compact figure and its
+    // share, and a tick rewrites them on the same lines.
+    function test_sectorLinesShowTheBooksSectors() {
+        const desk = readyDesk(1440)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "450.00", 3000, "the first prices")
+        const rows = desk.book.sectorRows
+        const lines = () => allNamed(desk, "deskPv3Legend")
+        tryCompare(lines(), "length", rows.count, 3000)
+        verify(rows.count > 0, "a sector")
+        const check = () => lines().forEach((line, i) => {
+            const sector = rows.get(i)
+            compare(line.name, DeskFormat.deskSectorName(sector.name), "line " + i)
+            compare(line.valueText, DeskFormat.compact(sector.value, 1), sector.name)
+            compare(line.shareText, sector.shareText, sector.name)
+            compare(line.value, sector.value, sector.name)
+        })
+        check()
+        const before = lines()
+        const first = before[0].valueText
+        Pv3Fixture.setPrices({ SAGBL: 900, PHEBL: 1040, DEUBL: 1400 })
+        tryVerify(() => lines()[0].valueText !== first, 3000, "the legend follows: " + first)
+        compare(lines(), before, "the same lines")
+        check()
+    }
+
     // The column header stays in sight while the rows scroll under it; the
     // scroll position is kept by portfolio and view.
     function test_pinnedHeaderAndKeptScroll() {
