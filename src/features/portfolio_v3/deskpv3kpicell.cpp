@@ -47,15 +47,15 @@ void DeskPv3KpiCell::show(const char *name, const QString &text) const
 void DeskPv3KpiCell::read()
 {
     const DeskPv3Kpi kpi = m_book ? m_book->kpi(m_index) : DeskPv3Kpi {};
-    const auto assign = [this](QString &field, const QString &value, void (DeskPv3KpiCell::*changed)(),
-                            const char *shown = nullptr) {
-        if (field == value)
-            return;
-        field = value;
-        if (shown)
-            show(shown, field);
-        Q_EMIT(this->*changed)();
-    };
+    const auto assign
+        = [this](QString &field, const QString &value, void (DeskPv3KpiCell::*changed)(), const char *shown = nullptr) {
+              if (field == value)
+                  return;
+              field = value;
+              if (shown)
+                  show(shown, field);
+              Q_EMIT(this->*changed)();
+          };
     assign(m_label, kpi.label, &DeskPv3KpiCell::labelChanged, "label");
     assign(m_value, kpi.value, &DeskPv3KpiCell::valueChanged, "value");
     assign(m_sub, kpi.sub, &DeskPv3KpiCell::subChanged, "sub");
