@@ -494,6 +494,30 @@ TestCase {
     }
 
     // The analysis view takes the main column; the header switches back.
+    // The analysis follows the prices whether or not its view was shown
+    // through the ticks: fresh when it opens, and in step while open.
+    function test_analysisFollowsPricesShownOrNot() {
+        const desk = readyDesk(1440)
+        const at = () => JSON.stringify(desk.book.analysis)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "450.00", 3000, "the first prices")
+        const first = at()
+        Pv3Fixture.setPrices({ SAGBL: 900, PHEBL: 1040, DEUBL: 1400 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "900.00", 3000, "the new prices")
+        desk.view = "analysis"
+        tryVerify(() => child(desk, "deskPv3Analysis").visible, 2000)
+        const shown = () => JSON.stringify(child(desk, "deskPv3Analysis").analysis)
+        const second = at()
+        verify(second !== first, "worked out again for the new prices")
+        compare(shown(), second)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => shown() === first, 3000, "the view in step while shown")
+        desk.view = "holdings"
+        Pv3Fixture.setPrices({ SAGBL: 900, PHEBL: 1040, DEUBL: 1400 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "900.00", 3000, "the new prices again")
+        compare(at(), second)
+    }
+
     function test_analysisView() {
         const desk = readyDesk(1440)
         const view = child(desk, "deskPv3View")
