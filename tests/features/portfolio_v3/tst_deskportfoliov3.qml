@@ -371,6 +371,40 @@ TestCase {
         check()
     }
 
+    // The inspector's lines are written from C++: each shows its figure's
+    // label and value in its tone, with its hint and "label value" as the
+    // name assistive technology reads, on a tick and for a new selection.
+    function test_inspectorLinesShowTheirFigures() {
+        const desk = readyDesk(1440)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "450.00", 3000, "the first prices")
+        desk.selectedSymbol = "SAGBL"
+        const detail = child(desk, "deskPv3HoldingDetail")
+        const figures = detail.holdingFacts.figures
+        const check = what => {
+            tryVerify(() => figures.count > 0 && findChild(detail, "deskPv3Figure_" + figures.get(0).label) !== null,
+                      3000, what + ": the lines")
+            for (let i = 0; i < figures.count; ++i) {
+                const f = figures.get(i)
+                const line = findChild(detail, "deskPv3Figure_" + f.label)
+                verify(line !== null, what + ": " + f.label)
+                compare(line.value, f.value, what + ": " + f.label)
+                compare(findChild(line, "keyValueValue").text, f.value)
+                compare(line.hint, f.hint, f.label)
+                compare(line.Accessible.name, f.label + " " + f.value)
+                verify(Qt.colorEqual(line.valueColor, toneOf.of(f.tone)), f.label + " in " + f.tone)
+            }
+        }
+        check("SAGBL")
+        verify(figures.get(0).value !== "", "a figure")
+        Pv3Fixture.setPrices({ SAGBL: 300, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "300.00", 3000, "the new price")
+        check("SAGBL after a tick")
+        desk.selectedSymbol = "PHEBL"
+        tryCompare(findChild(detail, "deskPv3Figure_Units"), "value", cellText(desk, "PHEBL", "units"), 3000)
+        check("PHEBL")
+    }
+
     // The column header stays in sight while the rows scroll under it; the
     // scroll position is kept by portfolio and view.
     function test_pinnedHeaderAndKeptScroll() {
