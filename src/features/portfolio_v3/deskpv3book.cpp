@@ -13,6 +13,7 @@
 #include "market/portfolio/pv3format.h"
 #include "market/portfolio/riskanalysis.h"
 
+#include <QMetaMethod>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -168,7 +169,12 @@ void DeskPv3Book::publish()
         Q_EMIT sectorsChanged();
     }
     update(m_dividendsShown, computeDividends(), &DeskPv3Book::dividendsChanged);
-    update(m_analysis, computeAnalysis(), &DeskPv3Book::analysisChanged);
+    // The analysis view is hidden most of the time: without a listener a
+    // tick leaves the analysis to be worked out when next read.
+    if (isSignalConnected(QMetaMethod::fromSignal(&DeskPv3Book::analysisChanged)))
+        update(m_analysis, computeAnalysis(), &DeskPv3Book::analysisChanged);
+    else
+        m_analysisStale = true;
     if (m_transactionsMoved) {
         m_transactionsMoved = false;
         ++m_transactionsRevision;
@@ -410,6 +416,15 @@ DeskPv3Book::Sectors DeskPv3Book::computeSectors() const
     sectors.totalText = deskRs(total);
     sectors.caption = QStringLiteral("%1 sector%2").arg(n).arg(n == 1 ? QString() : QStringLiteral("s"));
     return sectors;
+}
+
+const QVariantMap &DeskPv3Book::analysis() const
+{
+    if (m_analysisStale) {
+        m_analysisStale = false;
+        m_analysis = computeAnalysis();
+    }
+    return m_analysis;
 }
 
 QList<double> DeskPv3Book::sectorShares() const

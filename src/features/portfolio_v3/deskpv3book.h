@@ -198,7 +198,8 @@ public:
     const QString &sectorTotalText() const { return m_sectors.totalText; }
     const QString &sectorCaption() const { return m_sectors.caption; }
     const QVariantMap &dividends() const { return m_dividendsShown; }
-    const QVariantMap &analysis() const { return m_analysis; }
+    // Worked out when read after ticks that nothing listening to it saw.
+    const QVariantMap &analysis() const;
     // The largest open position's symbol and share of the total value ("NABIL 75%"); empty without one.
     static QString biggestPosition(const QList<Holding> &open, Decimal totalValue);
 
@@ -289,7 +290,8 @@ private:
     Sectors m_sectors;
     GadgetList<DeskPv3Sector> m_sectorRows {&DeskPv3Sector::name};
     QVariantMap m_dividendsShown;
-    QVariantMap m_analysis;
+    mutable QVariantMap m_analysis;
+    mutable bool m_analysisStale = false;
     struct View {
         DeskPv3Sort sort;
         bool sold = false;

@@ -54,6 +54,7 @@ void DeskPv3HoldingFacts::refresh()
         Q_EMIT standingChanged();
     if (m_figures.size() != count)
         Q_EMIT figureCountChanged();
+    Q_EMIT figuresChanged();
 }
 
 } // namespace tessaron

@@ -63,6 +63,8 @@ Q_SIGNALS:
     void changePercentTextChanged();
     void changeToneChanged();
     void figureCountChanged();
+    // After every reading of the figures, moved or not.
+    void figuresChanged();
 
 private:
     void refresh();

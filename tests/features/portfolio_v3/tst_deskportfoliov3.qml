@@ -316,6 +316,95 @@ TestCase {
         verify(cellText(desk, "PHEBL", "units") !== cellText(desk, "SAGBL", "units"), "two holdings told apart")
     }
 
+    // The key figures are written into their stats from C++: each shows its
+    // label, value and sub, the sub line only when there is one, and a tick
+    // rewrites the moved texts on the same stats.
+    function test_keyFiguresShowTheirTexts() {
+        const desk = readyDesk(1440)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "450.00", 3000, "the first prices")
+        const stats = allNamed(desk, "deskPv3Kpi")
+        compare(stats.map(k => k.label), ["Invested", "Today's profit", "Profit if sold", "Booked profit", "Dividends",
+                                          "All-time profit"])
+        const texts = () => stats.map(k => [findChild(k, "statValue").text, findChild(k, "statSub").text])
+        stats.forEach(k => {
+            compare(findChild(k, "statLabel").text, k.label)
+            verify(k.value !== "", k.label + " has a value")
+            compare(findChild(k, "statSub").visible, k.sub !== "", k.label + ": " + k.sub)
+        })
+        verify(stats[2].sub.indexOf("%") >= 0, stats[2].sub)
+        compare(stats[4].sub, "", "dividends have no sub")
+        const before = texts()
+        Pv3Fixture.setPrices({ SAGBL: 460, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "460.00", 3000, "the new price")
+        const after = texts()
+        compare(allNamed(desk, "deskPv3Kpi"), stats, "the same stats")
+        verify(after[2][0] !== before[2][0], "profit if sold follows: " + before[2][0])
+        verify(after[5][1] !== before[5][1], "the all-time sub follows: " + before[5][1])
+        compare(after[0], before[0], "the invested figure stays")
+    }
+
+    // The sectors legend's lines are written from C++: each shows the book's
+    // sector by its desk name, its money as the desk's compact figure and its
+    // share, and a tick rewrites them on the same lines.
+    function test_sectorLinesShowTheBooksSectors() {
+        const desk = readyDesk(1440)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "450.00", 3000, "the first prices")
+        const rows = desk.book.sectorRows
+        const lines = () => allNamed(desk, "deskPv3Legend")
+        tryCompare(lines(), "length", rows.count, 3000)
+        verify(rows.count > 0, "a sector")
+        const check = () => lines().forEach((line, i) => {
+            const sector = rows.get(i)
+            compare(line.name, DeskFormat.deskSectorName(sector.name), "line " + i)
+            compare(line.valueText, DeskFormat.compact(sector.value, 1), sector.name)
+            compare(line.shareText, sector.shareText, sector.name)
+            compare(line.value, sector.value, sector.name)
+        })
+        check()
+        const before = lines()
+        const first = before[0].valueText
+        Pv3Fixture.setPrices({ SAGBL: 900, PHEBL: 1040, DEUBL: 1400 })
+        tryVerify(() => lines()[0].valueText !== first, 3000, "the legend follows: " + first)
+        compare(lines(), before, "the same lines")
+        check()
+    }
+
+    // The inspector's lines are written from C++: each shows its figure's
+    // label and value in its tone, with its hint and "label value" as the
+    // name assistive technology reads, on a tick and for a new selection.
+    function test_inspectorLinesShowTheirFigures() {
+        const desk = readyDesk(1440)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "450.00", 3000, "the first prices")
+        desk.selectedSymbol = "SAGBL"
+        const detail = child(desk, "deskPv3HoldingDetail")
+        const figures = detail.holdingFacts.figures
+        const check = what => {
+            tryVerify(() => figures.count > 0 && findChild(detail, "deskPv3Figure_" + figures.get(0).label) !== null,
+                      3000, what + ": the lines")
+            for (let i = 0; i < figures.count; ++i) {
+                const f = figures.get(i)
+                const line = findChild(detail, "deskPv3Figure_" + f.label)
+                verify(line !== null, what + ": " + f.label)
+                compare(line.value, f.value, what + ": " + f.label)
+                compare(findChild(line, "keyValueValue").text, f.value)
+                compare(line.hint, f.hint, f.label)
+                compare(line.Accessible.name, f.label + " " + f.value)
+                verify(Qt.colorEqual(line.valueColor, toneOf.of(f.tone)), f.label + " in " + f.tone)
+            }
+        }
+        check("SAGBL")
+        verify(figures.get(0).value !== "", "a figure")
+        Pv3Fixture.setPrices({ SAGBL: 300, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "300.00", 3000, "the new price")
+        check("SAGBL after a tick")
+        desk.selectedSymbol = "PHEBL"
+        tryCompare(findChild(detail, "deskPv3Figure_Units"), "value", cellText(desk, "PHEBL", "units"), 3000)
+        check("PHEBL")
+    }
+
     // The column header stays in sight while the rows scroll under it; the
     // scroll position is kept by portfolio and view.
     function test_pinnedHeaderAndKeptScroll() {
@@ -439,6 +528,30 @@ TestCase {
     }
 
     // The analysis view takes the main column; the header switches back.
+    // The analysis follows the prices whether or not its view was shown
+    // through the ticks: fresh when it opens, and in step while open.
+    function test_analysisFollowsPricesShownOrNot() {
+        const desk = readyDesk(1440)
+        const at = () => JSON.stringify(desk.book.analysis)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "450.00", 3000, "the first prices")
+        const first = at()
+        Pv3Fixture.setPrices({ SAGBL: 900, PHEBL: 1040, DEUBL: 1400 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "900.00", 3000, "the new prices")
+        desk.view = "analysis"
+        tryVerify(() => child(desk, "deskPv3Analysis").visible, 2000)
+        const shown = () => JSON.stringify(child(desk, "deskPv3Analysis").analysis)
+        const second = at()
+        verify(second !== first, "worked out again for the new prices")
+        compare(shown(), second)
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => shown() === first, 3000, "the view in step while shown")
+        desk.view = "holdings"
+        Pv3Fixture.setPrices({ SAGBL: 900, PHEBL: 1040, DEUBL: 1400 })
+        tryVerify(() => cellText(desk, "SAGBL", "ltp") === "900.00", 3000, "the new prices again")
+        compare(at(), second)
+    }
+
     function test_analysisView() {
         const desk = readyDesk(1440)
         const view = child(desk, "deskPv3View")

@@ -193,6 +193,30 @@ TestCase {
         fuzzyCompare(big.implicitWidth * big.scale, 60, 0.5)
     }
 
+    // The texts are the stat's own Texts' texts; the sub line and its room
+    // come and go with the sub written later.
+    function test_statSubFollowsItsText() {
+        const stat = createTemporaryObject(statComponent, testCase.parent, { label: "LTP", value: "1,245.00" })
+        const sub = findChild(stat, "statSub")
+        const bare = stat.implicitHeight
+        const steps = [
+            { sub: "+2.50%", shown: true },
+            { sub: "", shown: false },
+            { sub: "-0.40%", shown: true },
+        ]
+        steps.forEach(step => {
+            stat.sub = step.sub
+            compare(sub.text, step.sub)
+            compare(sub.visible, step.shown, "sub \"" + step.sub + "\"")
+            // The column lays its lines out on its next polish.
+            tryVerify(() => (stat.implicitHeight > bare) === step.shown, 1000, "room for \"" + step.sub + "\"")
+        })
+        stat.value = "1,250.00"
+        compare(findChild(stat, "statValue").text, "1,250.00")
+        findChild(stat, "statLabel").text = "Close"
+        compare(stat.label, "Close")
+    }
+
     function test_symbolBadge() {
         const cases = [
             { symbol: "NABIL", initials: "NA", colour: "#65A30D" },

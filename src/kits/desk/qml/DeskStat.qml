@@ -11,9 +11,11 @@ import Tessaron.Theme
 Item {
     id: stat
 
-    property string label
-    property string value
-    property string sub
+    // The texts are the Texts' own, so a new figure is stored once, not
+    // also as a script string.
+    property alias label: labelText.text
+    property alias value: valueText.text
+    property alias sub: subText.text
     property color subColor: "transparent"
     property color valueColor: "transparent"
     property bool large: false
@@ -21,8 +23,10 @@ Item {
     property string tooltip
 
     readonly property int textAlign: alignEnd ? Text.AlignRight : Text.AlignLeft
+    // Told by the sub's width, not by reading the text into script.
+    readonly property bool hasSub: subText.implicitWidth > 0
 
-    implicitWidth: Math.max(labelText.implicitWidth, valueText.implicitWidth, sub.length > 0 ? subText.implicitWidth : 0)
+    implicitWidth: Math.max(labelText.implicitWidth, valueText.implicitWidth, hasSub ? subText.implicitWidth : 0)
     implicitHeight: column.implicitHeight
 
     Column {
@@ -34,7 +38,6 @@ Item {
             id: labelText
             objectName: "statLabel"
             width: parent.width
-            text: stat.label
             style: DeskText.overline
             horizontalAlignment: stat.textAlign
             elide: Text.ElideRight
@@ -58,7 +61,6 @@ Item {
                 x: stat.alignEnd ? parent.width - width : 0
                 transformOrigin: stat.alignEnd ? Item.Right : Item.Left
                 scale: parent.width > 0 && implicitWidth > parent.width ? parent.width / implicitWidth : 1
-                text: stat.value
                 style: stat.valueColor.a > 0 ? baseStyle.color(stat.valueColor) : baseStyle
                 maximumLineCount: 1
             }
@@ -67,15 +69,14 @@ Item {
         Item {
             width: 1
             height: 3
-            visible: stat.sub.length > 0
+            visible: stat.hasSub
         }
 
         AppText {
             id: subText
             objectName: "statSub"
             width: parent.width
-            visible: stat.sub.length > 0
-            text: stat.sub
+            visible: stat.hasSub
             style: stat.subColor.a > 0 ? DeskText.numberSmall.color(stat.subColor) : DeskText.numberSmall
             horizontalAlignment: stat.textAlign
             elide: Text.ElideRight

@@ -7,8 +7,9 @@ import Tessaron.Desk
 // right in its colour; the hint shows as a tooltip after 400 ms.
 Item {
     id: row
-    property string label
-    property string value
+    // The texts are the Texts' own, so a new figure is stored once.
+    property alias label: labelText.text
+    property alias value: valueText.text
     property string hint
     property color valueColor: DeskPalette.text
 
@@ -23,12 +24,12 @@ Item {
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, parent.width * 0.5)
-        text: row.label
         style: DeskText.body.color(DeskPalette.textSecondary)
         textFormat: Text.PlainText
         elide: Text.ElideRight
     }
     AppText {
+        id: valueText
         objectName: "keyValueValue"
         anchors.right: parent.right
         anchors.rightMargin: 12
@@ -36,7 +37,6 @@ Item {
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
-        text: row.value
         style: DeskText.number.color(row.valueColor)
         textFormat: Text.PlainText
         elide: Text.ElideLeft

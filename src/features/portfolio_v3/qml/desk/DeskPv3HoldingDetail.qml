@@ -27,6 +27,7 @@ Item {
     }
 
     DeskPv3Tone { id: tones }
+    readonly property alias holdingFacts: facts
     DeskPv3HoldingFacts {
         id: facts
         book: detail.book
@@ -172,16 +173,23 @@ Item {
                 objectName: "deskPv3Figures"
                 visible: facts.found
                 width: parent.width
-                // A tick updates the lines in place.
+                // By counts: a tick updates the lines in place, their
+                // label and value written from C++.
                 Repeater {
-                    model: facts.figures
+                    model: facts.figureCount
                     DeskKeyValue {
-                        required label
-                        required value
-                        required hint
-                        required property string tone
+                        id: figureLine
+                        required property int index
                         objectName: "deskPv3Figure_" + label
-                        valueColor: tones.of(tone)
+                        valueColor: tones.of(figure.tone)
+                        hint: figure.hint
+                        Accessible.name: figure.accessibleName
+                        DeskPv3FigureLine {
+                            id: figure
+                            facts: detail.holdingFacts
+                            index: figureLine.index
+                            line: figureLine
+                        }
                     }
                 }
             }

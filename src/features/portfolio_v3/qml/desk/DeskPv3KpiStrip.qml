@@ -98,10 +98,12 @@ DeskPanel {
                                 required property int index
                                 width: cellRow.width / Math.max(1, cellRow.count)
                                 height: 78
+                                // Writes the stat's texts itself.
                                 DeskPv3KpiCell {
                                     id: kpi
                                     book: strip.book
                                     index: cellRow.first + kpiBox.index
+                                    stat: kpiStat
                                 }
                                 Rectangle {
                                     visible: parent.index > 0
@@ -111,13 +113,11 @@ DeskPanel {
                                     color: strip.divider
                                 }
                                 DeskStat {
+                                    id: kpiStat
                                     objectName: "deskPv3Kpi"
                                     x: 16
                                     y: 14
                                     width: parent.width - 24
-                                    label: kpi.label
-                                    value: kpi.value
-                                    sub: kpi.sub
                                     valueColor: tone.of(kpi.tone, DeskPalette.text)
                                     subColor: tone.of(kpi.subTone, DeskPalette.textSecondary)
                                     tooltip: kpi.hint

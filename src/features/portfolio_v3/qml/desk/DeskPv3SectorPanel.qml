@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.PortfolioV3
 
 // The money of the priced open holdings by sector: a donut and its legend,
 // seven sectors and a row summing the rest.
@@ -84,46 +85,54 @@ DeskPanel {
                 x: panel.wide ? donut.width + 20 : 0
                 y: panel.wide ? Math.max(0, (parent.height - height) / 2) : donut.height + 14
                 width: panel.wide ? parent.width - donut.width - 20 : parent.width
+                // By counts, so new figures update the lines in place.
                 Repeater {
-                    model: panel.book ? panel.book.sectorRows : null
+                    model: panel.rowCount
                     delegate: Item {
                         id: lrow
-                        required property string name
-                        required property double value
-                        required property string shareText
-                        required property int colour
-                        required property var model
+                        required property int index
+                        // Written by the line itself.
+                        property alias name: nameLabel.text
+                        property alias valueText: valueLabel.text
+                        property alias shareText: shareLabel.text
+                        readonly property double value: line.value
                         objectName: "deskPv3Legend"
                         width: legend.width
                         height: 25
-                        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 2; color: panel.palette[lrow.colour] }
+                        DeskPv3SectorLine {
+                            id: line
+                            book: panel.book
+                            index: lrow.index
+                            line: lrow
+                        }
+                        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 2; color: panel.palette[line.colour] }
                         AppText {
+                            id: nameLabel
                             x: 16
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 16 - 120
-                            text: DeskFormat.deskSectorName(lrow.name)
                             textFormat: Text.PlainText
                             style: DeskText.label
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
                         AppText {
+                            id: valueLabel
                             anchors.right: parent.right
                             anchors.rightMargin: 52
                             anchors.verticalCenter: parent.verticalCenter
-                            text: DeskFormat.compact(lrow.value, 1)
                             style: DeskText.numberSmall
                         }
                         AppText {
+                            id: shareLabel
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            text: lrow.shareText
                             style: DeskText.numberSmall.color(DeskPalette.textSecondary)
                         }
                         HoverHandler { id: lhover }
                         ToolTip.visible: lhover.hovered
                         // Read on hover: a tick rewords every line's tooltip.
-                        ToolTip.text: lhover.hovered ? lrow.model.tooltip : ""
+                        ToolTip.text: lhover.hovered ? line.tooltip : ""
                     }
                 }
             }
