@@ -14,8 +14,6 @@
 #include "market/repositories/stockliststream.h"
 #include "market/utils/jsonreaders.h"
 
-#include <QTimer>
-
 #include <stdexcept>
 #include <utility>
 
@@ -43,16 +41,14 @@ ListHub<T, Stream>::ListHub(Names names, std::shared_ptr<RestClient> rest, std::
       m_clock(clock),
       m_performance(std::move(performance)),
       m_persistQueue([this](QList<T> list) { return persistNow(std::move(list)); }),
-      m_writeTimer(new QTimer(this))
+      m_cacheWrites(clock, [this](QList<T> list) { m_persistQueue.add(std::move(list)); })
 {
-    m_writeTimer->setSingleShot(true);
-    QObject::connect(m_writeTimer, &QTimer::timeout, this, [this] { writeHeld(); });
 }
 
 template <typename T, typename Stream>
 void ListHub<T, Stream>::setCacheWriteInterval(std::chrono::milliseconds interval)
 {
-    m_cacheWriteInterval = interval;
+    m_cacheWrites.setInterval(interval);
 }
 
 template <typename T, typename Stream> ListHub<T, Stream>::~ListHub()
@@ -78,27 +74,7 @@ template <typename T, typename Stream> void ListHub<T, Stream>::emitList(QList<T
     ++m_published;
     this->publish(list);
     if (persist)
-        scheduleWrite(std::move(list));
-}
-
-template <typename T, typename Stream> void ListHub<T, Stream>::scheduleWrite(QList<T> list)
-{
-    if (m_cacheWriteInterval.count() <= 0) {
-        m_persistQueue.add(std::move(list));
-        return;
-    }
-    m_heldWrite = std::move(list);
-    if (!m_writeTimer->isActive())
-        writeHeld();
-}
-
-template <typename T, typename Stream> void ListHub<T, Stream>::writeHeld()
-{
-    if (!m_heldWrite || m_disposed)
-        return;
-    m_persistQueue.add(std::move(*m_heldWrite));
-    m_heldWrite.reset();
-    m_writeTimer->start(m_cacheWriteInterval);
+        m_cacheWrites.offer(std::move(list));
 }
 
 template <typename T, typename Stream> QCoro::Task<> ListHub<T, Stream>::emitFromCache()
@@ -279,8 +255,7 @@ template <typename T, typename Stream> void ListHub<T, Stream>::disposeNow()
     m_disposed = true;
     m_guard.dispose();
     m_liveEvents.reset();
-    m_writeTimer->stop();
-    m_heldWrite.reset();
+    m_cacheWrites.drop();
     m_persistQueue.close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "market/repositories/heldwrite.h"
 #include "market/repositories/latestsnapshotwritequeue.h"
 #include "market/repositories/snapshotlifecycleguard.h"
 
@@ -14,8 +15,6 @@
 #include <stdexcept>
 
 #include <qcorotask.h>
-
-class QTimer;
 
 namespace tessaron {
 
@@ -97,8 +96,6 @@ private:
     void attachLive();
     QCoro::Task<> handleLiveEvent(QString data);
     void emitList(QList<T> list, bool persist = true);
-    void scheduleWrite(QList<T> list);
-    void writeHeld();
     QCoro::Task<> persistNow(QList<T> list);
     QCoro::Task<> writeCache(QList<T> list);
     QCoro::Task<bool> openBox();
@@ -111,10 +108,7 @@ private:
     Clock &m_clock;
     std::shared_ptr<PerformanceService> m_performance;
     LatestSnapshotWriteQueue<QList<T>> m_persistQueue;
-    std::chrono::milliseconds m_cacheWriteInterval {0};
-    // Started by each write; a list published while it runs waits for it.
-    QTimer *m_writeTimer = nullptr;
-    std::optional<QList<T>> m_heldWrite;
+    HeldWrite<QList<T>> m_cacheWrites;
     SnapshotLifecycleGuard m_guard;
     std::unique_ptr<SseEventStream> m_liveEvents;
     bool m_started = false;

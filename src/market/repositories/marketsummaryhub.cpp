@@ -38,8 +38,17 @@ std::optional<QJsonObject> eventObject(const QString &data)
 
 MarketSummaryHub::MarketSummaryHub(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
     std::shared_ptr<BoxStore> boxes, Clock &clock, QObject *parent)
-    : QObject(parent), m_rest(std::move(rest)), m_live(std::move(live)), m_boxes(std::move(boxes)), m_clock(clock)
+    : QObject(parent),
+      m_rest(std::move(rest)),
+      m_live(std::move(live)),
+      m_boxes(std::move(boxes)),
+      m_clock(clock),
+      m_cacheWrites(clock, [this](MarketSummary summary) {
+          m_writtenStatus = summary.marketStatus;
+          startDetached(persist(std::move(summary)));
+      })
 {
+    m_cacheWrites.setInterval(CacheWriteInterval);
 }
 
 MarketSummaryHub::~MarketSummaryHub()
@@ -66,28 +75,10 @@ void MarketSummaryHub::emitSummary(MarketSummary summary, bool persistIt)
     ++m_emitted;
     m_last = summary;
     Q_EMIT summaryEmitted(*m_last);
-    if (persistIt)
-        scheduleWrite(std::move(summary));
-}
-
-void MarketSummaryHub::scheduleWrite(MarketSummary summary)
-{
-    const bool statusChanged = summary.marketStatus != m_writtenStatus;
-    m_heldWrite = std::move(summary);
-    if (!m_writeTimer || statusChanged)
-        writeHeld();
-}
-
-void MarketSummaryHub::writeHeld()
-{
-    m_writeTimer.reset();
-    if (!m_heldWrite)
-        return;
-    m_writtenStatus = m_heldWrite->marketStatus;
-    startDetached(persist(std::move(*m_heldWrite)));
-    m_heldWrite.reset();
-    if (!m_disposed)
-        m_writeTimer = m_clock.singleShot(CacheWriteInterval, [this] { writeHeld(); });
+    if (persistIt) {
+        const bool statusChanged = summary.marketStatus != m_writtenStatus;
+        m_cacheWrites.offer(std::move(summary), statusChanged);
+    }
 }
 
 QCoro::Task<> MarketSummaryHub::emitFromCache()
@@ -287,7 +278,7 @@ void MarketSummaryHub::disposeNow()
     if (m_disposed)
         return;
     m_disposed = true;
-    writeHeld();
+    m_cacheWrites.flush();
     m_watchdog.reset();
     m_summaryEvents.reset();
     m_statusEvents.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "market/models/marketsummary.h"
+#include "market/repositories/heldwrite.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -75,8 +76,6 @@ private:
     void onStatusEvent(const QString &data);
     void logOddShape(const QString &kind);
     void emitSummary(MarketSummary summary, bool persist = true);
-    void scheduleWrite(MarketSummary summary);
-    void writeHeld();
     QCoro::Task<> persist(MarketSummary summary);
     void disposeNow();
 
@@ -96,9 +95,8 @@ private:
     QSet<QString> m_oddShapesLogged; // live event kinds that came in the wrong shape
     std::unique_ptr<ClockTimer> m_watchdog;
     std::optional<QDateTime> m_watchdogStartedAt;
-    std::optional<MarketSummary> m_heldWrite;
     std::optional<QString> m_writtenStatus; // of the last summary handed to the cache
-    std::unique_ptr<ClockTimer> m_writeTimer; // runs for an interval after each write
+    HeldWrite<MarketSummary> m_cacheWrites;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

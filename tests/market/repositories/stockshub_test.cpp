@@ -277,7 +277,8 @@ TEST_F(StocksHubTest, CacheWriteInterval_WritesOnlyTheNewestHeldListWhenItEnds)
     ASSERT_TRUE(waitUntil([&] { return seen.lists.size() == 3; }));
     EXPECT_EQ(cachedSymbols(), QStringList {"REST"});
 
-    ASSERT_TRUE(waitUntil([&] { return cachedSymbols() == QStringList {"L2"}; }, 15s));
+    backend.clock->advance(3s);
+    ASSERT_TRUE(waitUntil([&] { return cachedSymbols() == QStringList {"L2"}; }));
     test::settle();
     EXPECT_EQ(writes(), 2);
     EXPECT_EQ(seen.lists, (QStringList {"REST", "L1", "L2"}));
