@@ -5,7 +5,8 @@ import Tessaron.PromoBanners
 // The banner card and its pop-up: the title names the card and is never
 // drawn; a plain notice reads "Got it" and its picture closes it; a feature
 // banner's button and picture choose it; the pop-up promises the choice, and
-// the home page's host closes it when a page covers home.
+// the home page's host closes it when a page covers home, and keeps the
+// picture it loaded ahead only until the pop-up closes.
 TestCase {
     id: testCase
     name: "PromoBanners"
@@ -97,5 +98,28 @@ TestCase {
         host.current = false
         tryVerify(() => host.openDialog === null)
         verify(!host.presenter.pageCurrent)
+    }
+
+    function test_host_keepsThePictureForItsPopup_andLetsItGoWhenThePopupCloses() {
+        const cases = [
+            { name: "closed", close: dialog => dialog.finish(false) },
+            { name: "chosen", close: dialog => dialog.finish(true) },
+            { name: "covered by a page", close: (dialog, host) => host.current = false },
+        ]
+        for (const c of cases) {
+            const host = createTemporaryObject(hostComponent, testCase.parent, { current: true })
+            tryVerify(() => host.presenter !== null)
+            const url = Qt.resolvedUrl("picture.png")
+            host.presenter.preloadRequested(5, url)
+            tryVerify(() => host.preloaded !== null && host.preloaded.status === Image.Ready, 5000, c.name)
+
+            host.presenter.presentRequested(5, Object.assign({}, notice, { imageUrl: url }))
+            tryVerify(() => host.openDialog !== null && host.openDialog.opened, 3000, c.name)
+            compare(findChild(host.openDialog.contentItem, "promoBannerImage").status, Image.Ready, c.name)
+            verify(host.preloaded !== null, c.name)
+
+            c.close(host.openDialog, host)
+            tryVerify(() => host.openDialog === null && host.preloaded === null, 3000, c.name)
+        }
     }
 }
