@@ -68,7 +68,7 @@ Item {
             // The picture is kept until its pop-up closes (or the next one comes), so the dialog finds it loaded.
             if (host.preloaded)
                 host.preloaded.destroy()
-            host.preloaded = preloader.createObject(host, { request: request, source: url })
+            host.preloaded = preloader.createObject(host, { request: request, source: PromoBannerPictures.sourceOf(url) })
             host.preloaded.report()
         }
         function onPresentRequested(request, banner) {
