@@ -2,12 +2,15 @@
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/firebase/timestamp.h"
 #include "features/promo_banners/adminpromobanners.h"
+#include "features/promo_banners/promobannerpictures.h"
 #include "features/promo_banners/promobannerrepository.h"
 
 #include "asynctesting.h"
 #include "fakeclock.h"
 
 #include <gtest/gtest.h>
+
+#include <QUrl>
 
 using namespace tessaron;
 
@@ -199,4 +202,36 @@ TEST_F(BannerStore, AdminList_FollowsEveryChange_AndStopsWithItsOwner)
     test::waitOrFail([&] { return list->banners().first().isActive; });
     list.reset();
     EXPECT_EQ(firestore.listenerCount(), 0);
+}
+
+TEST(PromoBannerPictures, CoverSize_CoversTheBoxInTheOriginalsShape_NeverLarger)
+{
+    struct Case {
+        const char *name;
+        QSize original;
+        QSize box;
+        QSize expected;
+    };
+    const QList<Case> cases {
+        {"tall, twice the box", {800, 1000}, {400, 500}, {400, 500}},
+        {"wide: the height covers", {1200, 600}, {400, 500}, {1000, 500}},
+        {"narrow: the width covers", {500, 2000}, {400, 500}, {400, 1600}},
+        {"odd scale rounds up", {1001, 1001}, {400, 500}, {500, 500}},
+        {"smaller than the box stays", {200, 250}, {400, 500}, {200, 250}},
+        {"one side short stays", {300, 900}, {400, 500}, {300, 900}},
+        {"the box exactly", {400, 500}, {400, 500}, {400, 500}},
+        {"a high-density box", {800, 1000}, {800, 1000}, {800, 1000}},
+        {"no box", {800, 1000}, {}, {800, 1000}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PromoBannerPictures::coverSize(c.original, c.box), c.expected) << c.name;
+}
+
+TEST(PromoBannerPictures, SourceFor_NamesTheProvider_NoPictureNoSource)
+{
+    EXPECT_EQ(PromoBannerPictures::sourceFor(""), "");
+    EXPECT_EQ(PromoBannerPictures::sourceFor("   "), "");
+    const QString source = PromoBannerPictures::sourceFor(" https://x/b.png?alt=media&token=a b ");
+    EXPECT_EQ(source, "image://promobannerpicture/https%3A%2F%2Fx%2Fb.png%3Falt%3Dmedia%26token%3Da%20b");
+    EXPECT_EQ(QUrl::fromPercentEncoding(source.mid(27).toLatin1()), "https://x/b.png?alt=media&token=a b");
 }

@@ -1,11 +1,13 @@
 import QtQuick
 import QtTest
+import QtQuick.Window
 import Tessaron.PromoBanners
 
 // The banner card and its pop-up: the title names the card and is never
 // drawn; a plain notice reads "Got it" and its picture closes it; a feature
 // banner's button and picture choose it; the pop-up promises the choice, and
-// the home page's host closes it when a page covers home.
+// the home page's host closes it when a page covers home, and decodes its
+// picture once, for the widest box it is drawn in, until the pop-up closes.
 TestCase {
     id: testCase
     name: "PromoBanners"
@@ -97,5 +99,45 @@ TestCase {
         host.current = false
         tryVerify(() => host.openDialog === null)
         verify(!host.presenter.pageCurrent)
+    }
+
+    // The picture a pop-up shows: decoded once, covering the widest card's box
+    // and no larger, shared by the preload, the card and its drawing; kept
+    // only until the pop-up closes.
+    function test_host_decodesThePictureForTheWidestBox_andLetsItGoWhenThePopupCloses() {
+        const dpr = Screen.devicePixelRatio
+        const cases = [
+            { file: "tall-picture.png", width: 400, height: 500, close: dialog => dialog.finish(false) }, // 800 x 1000
+            { file: "wide-picture.png", width: 1000, height: 500, close: dialog => dialog.finish(true) }, // 1200 x 600
+            { file: "tall-picture.png", width: 400, height: 500, close: (dialog, host) => host.current = false },
+        ]
+        for (const c of cases) {
+            const host = createTemporaryObject(hostComponent, testCase.parent, { current: true })
+            tryVerify(() => host.presenter !== null)
+            const url = Qt.resolvedUrl(c.file)
+            host.presenter.preloadRequested(5, url)
+            tryVerify(() => host.preloaded !== null && host.preloaded.status === Image.Ready, 5000, c.file)
+            compare(host.preloaded.implicitWidth, Math.ceil(c.width * dpr), c.file)
+            compare(host.preloaded.implicitHeight, Math.ceil(c.height * dpr), c.file)
+
+            host.presenter.presentRequested(5, Object.assign({}, notice, { imageUrl: url }))
+            tryVerify(() => host.openDialog !== null && host.openDialog.opened && !host.openDialog.opening, 3000, c.file)
+            const content = host.openDialog.contentItem
+            const picture = findChild(content, "promoBannerImage")
+            compare(picture.status, Image.Ready, c.file)
+            compare(picture.implicitWidth, host.preloaded.implicitWidth, c.file)
+            compare(findChild(content, "promoBannerCard").width, 372, c.file) // the window less the margins
+            // The card draws it: the fixtures' blue falls from top to bottom, red rises from left to right.
+            const box = findChild(content, "promoBannerPicture")
+            const at = (x, y) => {
+                const p = box.mapToItem(null, x, y)
+                return grabImage(testCase.parent).pixel(p.x, p.y)
+            }
+            tryVerify(() => at(box.width / 2, 40).b > 0.8 && at(box.width / 2, box.height - 10).b < 0.5
+                            && at(20, box.height / 2).r + 0.2 < at(box.width - 20, box.height / 2).r, 3000, c.file)
+
+            c.close(host.openDialog, host)
+            tryVerify(() => host.openDialog === null && host.preloaded === null, 3000, c.file)
+        }
     }
 }

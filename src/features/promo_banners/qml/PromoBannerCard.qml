@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.PromoBanners
 
 // One announcement: its picture in a 4:5 box with a close button over the
 // top right corner, and under it the call-to-action ("Got it" for a plain
@@ -66,7 +67,7 @@ Item {
                 id: picture
                 objectName: "promoBannerImage"
                 visible: false
-                source: card.banner.imageUrl
+                source: PromoBannerPictures.sourceOf(card.banner.imageUrl)
                 asynchronous: true
                 cache: true
                 onStatusChanged: artwork.requestPaint()
@@ -77,6 +78,9 @@ Item {
                 anchors.fill: parent
                 opacity: picture.status === Image.Ready ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 150 } }
+                // The canvas loads the picture again by its address: from the shared
+                // decode at once, otherwise it paints when its own load comes.
+                onImageLoaded: requestPaint()
                 onWidthChanged: requestPaint()
                 onHeightChanged: requestPaint()
                 onPaint: {

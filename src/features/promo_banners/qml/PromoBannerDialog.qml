@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.PromoBanners
 
 // The banner's pop-up over the whole window: a black barrier at 60 % (a tap
 // on it closes) and the card centred, at most 400 px wide and 86 % of the
@@ -64,7 +65,7 @@ T.Popup {
         PromoBannerCard {
             id: card
             anchors.centerIn: parent
-            width: Math.min(dialog.width - DesignMetrics.w(40), 400)
+            width: Math.min(dialog.width - DesignMetrics.w(40), PromoBannerPictures.widestCard())
             height: Math.min(width / 0.8 + buttonRowHeight, dialog.height * 0.86)
             banner: dialog.banner
             onPrimary: dialog.finish(true)

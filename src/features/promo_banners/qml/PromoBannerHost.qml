@@ -65,10 +65,10 @@ Item {
     Connections {
         target: host.presenter
         function onPreloadRequested(request, url) {
-            // The last picture is kept until the next one, so the dialog finds it loaded.
+            // The picture is kept until its pop-up closes (or the next one comes), so the dialog finds it loaded.
             if (host.preloaded)
                 host.preloaded.destroy()
-            host.preloaded = preloader.createObject(host, { request: request, source: url })
+            host.preloaded = preloader.createObject(host, { request: request, source: PromoBannerPictures.sourceOf(url) })
             host.preloaded.report()
         }
         function onPresentRequested(request, banner) {
@@ -77,6 +77,11 @@ Item {
             dialog.present().then(primary => {
                 if (host.openDialog === dialog)
                     host.openDialog = null
+                // The picture was for this pop-up: nothing needs it any more.
+                if (host.preloaded && host.preloaded.answered) {
+                    host.preloaded.destroy()
+                    host.preloaded = null
+                }
                 if (host.presenter)
                     host.presenter.answer(request, primary === true)
             })
