@@ -123,6 +123,16 @@ QList<int> labelIndices(const QList<qint64> &timestamps, int count, const QStrin
     return even;
 }
 
+QList<TimeLabel> timeLabels(const QList<qint64> &timestamps, int count, const QString &range, double plotWidth)
+{
+    QList<TimeLabel> labels;
+    for (const int index : labelIndices(timestamps, count, range, plotWidth)) {
+        if (index < timestamps.size())
+            labels.append({index, axisLabel(timestamps.at(index), range)});
+    }
+    return labels;
+}
+
 QString axisLabel(qint64 epochMs, const QString &range)
 {
     const QDateTime time = nepal(epochMs);
@@ -246,12 +256,27 @@ void HomeIndexLineChart::setSeries(QList<double> values, QList<qint64> timestamp
 {
     if (values == m_values && timestamps == m_times)
         return;
+    const bool redraw = values != m_values || !drawsTimesAlike(timestamps);
     m_values = std::move(values);
     m_times = std::move(timestamps);
     if (m_hovered && *m_hovered >= m_values.size())
         setHovered(std::nullopt);
     Q_EMIT pointsChanged();
-    update();
+    if (redraw)
+        update();
+}
+
+// The same points with these times draw the same time labels and read-out.
+bool HomeIndexLineChart::drawsTimesAlike(const QList<qint64> &times) const
+{
+    const int n = int(m_values.size());
+    const double plotWidth = plotRect(width(), height()).width();
+    if (m_hovered && *m_hovered < n) {
+        const int at = *m_hovered;
+        if ((at < times.size()) != (at < m_times.size()) || (at < times.size() && times.at(at) != m_times.at(at)))
+            return false;
+    }
+    return timeLabels(times, n, m_range, plotWidth) == timeLabels(m_times, n, m_range, plotWidth);
 }
 
 void HomeIndexLineChart::hoverAt(double x)
@@ -347,10 +372,9 @@ void HomeIndexLineChart::paint(QPainter *painter)
     p.setFont(timeFont);
     p.setPen(m_muted);
     double lastEnd = -1e9;
-    for (const int index : labelIndices(m_times, n, m_range, plot.width())) {
-        if (index >= m_times.size())
-            continue;
-        const QString label = axisLabel(m_times.at(index), m_range);
+    for (const TimeLabel &time : timeLabels(m_times, n, m_range, plot.width())) {
+        const int index = time.index;
+        const QString &label = time.text;
         const double labelWidth = timeMetrics.horizontalAdvance(label);
         double left = xOf(index, n, plot) - labelWidth / 2;
         left = std::max(plot.left(), std::min(left, plot.right() - labelWidth));

@@ -43,6 +43,13 @@ bool gridLabelClear(double y, double labelHeight, const QList<double> &tagYs, do
 // (the very first only within 5 minutes of its hour) when there are two or
 // more; else, and on other ranges, evenly spaced points, one per 110 px.
 QList<int> labelIndices(const QList<qint64> &timestamps, int count, const QString &range, double plotWidth);
+// The time labels the axis draws: the point each is under and its text.
+struct TimeLabel {
+    int index = 0;
+    QString text;
+    bool operator==(const TimeLabel &) const = default;
+};
+QList<TimeLabel> timeLabels(const QList<qint64> &timestamps, int count, const QString &range, double plotWidth);
 // "11 AM"-style clock "11:00 AM"; "Jan 5"; "Jan '25" by range.
 QString axisLabel(qint64 epochMs, const QString &range);
 // "Sun, Jan 5, 11:00 AM" on 1D and 1W, "Sun, Jan 5, 2025" otherwise.
@@ -53,7 +60,8 @@ QString readoutLabel(qint64 epochMs, const QString &range);
 // The dashboard's index chart in line style: an area under the series, a
 // dashed value grid, time labels, on 1D a dashed previous-close line, a tag
 // with the last value and, under the mouse, a crosshair with a read-out card.
-// Painted in one pass; it repaints only when what it draws changes.
+// Painted in one pass; it repaints only when what it draws changes (a new
+// time under a point without a label, as a live refetch brings, draws nothing).
 class HomeIndexLineChart : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -110,6 +118,7 @@ protected:
 
 private:
     void setHovered(std::optional<int> index);
+    bool drawsTimesAlike(const QList<qint64> &times) const;
     void updateAccessibleName();
     QFont tagFont() const;
     double tagHeight() const;

@@ -4,6 +4,8 @@
 #include "market/models/marketsummary.h"
 
 #include <QDateTime>
+#include <QQuickWindow>
+#include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -19,7 +21,74 @@ qint64 chartNepalMs(int year, int month, int day, int hour, int minute)
     return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone(20700)).toMSecsSinceEpoch();
 }
 
+// A chart that counts its paints.
+class CountedLineChart : public HomeIndexLineChart {
+public:
+    using HomeIndexLineChart::HomeIndexLineChart;
+    void paint(QPainter *painter) override
+    {
+        ++paints;
+        HomeIndexLineChart::paint(painter);
+    }
+    int paints = 0;
+};
+
 } // namespace
+
+// A live refetch brings the same points with a later time under the last
+// one: unless that time gets a label (or is read out under the pointer), the
+// chart draws the same and is not repainted; a new value always is.
+TEST(HomeLineChartTest, RepaintsOnlyWhatItDrawsChanged)
+{
+    QQuickWindow window;
+    window.resize(600, 240);
+    auto *chart = new CountedLineChart(window.contentItem());
+    chart->setSize(QSizeF(600, 240));
+    // 11:00 to 12:35 every 5 minutes, the last at 12:42: labels at 11 and 12.
+    const int count = 21;
+    const qint64 start = chartNepalMs(2025, 1, 5, 11, 0);
+    QList<qint64> times;
+    QList<double> values;
+    for (int i = 0; i < count; ++i) {
+        times.append(start + 300000LL * i);
+        values.append(1400 + i);
+    }
+    times.last() = start + 102 * 60000LL;
+    chart->setSeries(values, times);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
+    window.grabWindow();
+    ASSERT_GT(chart->paints, 0);
+
+    struct Case {
+        const char *what;
+        int lastMinute; // the last point's time, minutes after 11:00
+        double lastValue;
+        std::optional<int> hovered;
+        bool repainted;
+    };
+    const QList<Case> cases {
+        {"a later time, no label under it", 103, 1420, std::nullopt, false},
+        {"the same time, a new value", 103, 1421, std::nullopt, true},
+        {"a later time read out under the pointer", 104, 1421, count - 1, true},
+        {"a later time of a point not read out", 105, 1421, 3, false},
+        {"the last point in a new hour: labelled", 120, 1421, std::nullopt, true},
+    };
+    for (const Case &c : cases) {
+        if (c.hovered)
+            chart->hoverAt(xOf(*c.hovered, count, plotRect(600, 240)));
+        else
+            chart->hoverAt(-1);
+        window.grabWindow();
+        const int before = chart->paints;
+        times.last() = start + c.lastMinute * 60000LL;
+        values.last() = c.lastValue;
+        chart->setSeries(values, times);
+        EXPECT_EQ(chart->timestamps().last().toLongLong(), times.last()) << c.what;
+        window.grabWindow();
+        EXPECT_EQ(chart->paints > before, c.repainted) << c.what;
+    }
+}
 
 // A flat 1000 spans 11: the scale runs 999.12 to 1001.32 and the line sits
 // 40 % of the plot's height above its bottom.

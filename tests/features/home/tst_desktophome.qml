@@ -292,6 +292,76 @@ TestCase {
         compare(findChild(strip, "homeIndexStat_Volume"), null)
     }
 
+    Component {
+        id: signalSpy
+        SignalSpy { }
+    }
+
+    Component {
+        id: moversTable
+        Item {
+            property alias stocks: stocks
+            width: 600
+            height: 300
+            ListModel {
+                id: stocks
+                ListElement { symbol: "NABIL"; companyName: "Nabil Bank"; ltp: 510; change: 10; changePercent: 2 }
+                ListElement { symbol: "API"; companyName: "Api Power"; ltp: 245.5; change: 5.5; changePercent: 2.29 }
+            }
+            HomeStockColumns { id: columns }
+            DeskTable {
+                width: 600
+                model: stocks
+                shrinkWrap: true
+                rowHeight: 38
+                columns: [columns.stock, columns.ltp, columns.change, columns.percent]
+            }
+        }
+    }
+
+    // The cells of the first row, in column order.
+    function firstRowCells(item) {
+        const boxes = []
+        const walk = node => {
+            for (let i = 0; i < node.children.length; ++i) {
+                const child = node.children[i]
+                if (child.custom !== undefined && child.position !== undefined && child.position >= 0
+                        && child.mapToItem(item, 0, 0).y < 38 + 32)
+                    boxes.push(child)
+                walk(child)
+            }
+        }
+        walk(item)
+        boxes.sort((a, b) => a.position - b.position)
+        return boxes.map(box => box.custom)
+    }
+
+    // A live tick hands a mover's cell a new row only when a figure it shows
+    // moved, and every cell shows the latest figures.
+    function test_moverCellsTakeOnlyTheFiguresThatMoved() {
+        const item = createTemporaryObject(moversTable, testCase)
+        tryVerify(() => firstRowCells(item).length === 4)
+        const cells = firstRowCells(item)
+        const spies = cells.map(cell => createTemporaryObject(signalSpy, testCase, {target: cell, signalName: "rowChanged"}))
+        const shown = () => [findChild(cells[0], "symbolText").text, findChild(cells[0], "symbolCaption").text,
+                             cells[1].text, cells[2].text, findChild(cells[3], "changePillText").text]
+        const ticks = [
+            {what: "a new price alone", row: {ltp: 512}, handed: [0, 1, 0, 0],
+             shown: ["NABIL", "Nabil Bank", "512.00", "+10.00", "+2.00%"]},
+            {what: "the change and its percent", row: {change: 12, changePercent: 2.4}, handed: [0, 1, 1, 1],
+             shown: ["NABIL", "Nabil Bank", "512.00", "+12.00", "+2.40%"]},
+            {what: "the same figures again", row: {ltp: 512, change: 12}, handed: [0, 1, 1, 1],
+             shown: ["NABIL", "Nabil Bank", "512.00", "+12.00", "+2.40%"]},
+            {what: "another stock in the row", row: {symbol: "NICA", companyName: "NIC Asia", ltp: 700},
+             handed: [1, 2, 1, 1], shown: ["NICA", "NIC Asia", "700.00", "+12.00", "+2.40%"]},
+        ]
+        for (const tick of ticks) {
+            item.stocks.set(0, tick.row)
+            compare(spies.map(spy => spy.count), tick.handed, tick.what)
+            compare(shown(), tick.shown, tick.what)
+        }
+    }
+
     // The index chart's reload sweep runs only while its bar shows: with the
     // series loaded nothing animates, so the window is left idle.
     function test_indexReloadSweepRunsOnlyWhileShown() {

@@ -59,6 +59,14 @@ TestCase {
         compare(values, ["NPR 2.35 B", "1,23,45,678", "98,765", "245"])
         verify(!findChild(page.summary, "summaryLoading").visible)
 
+        // A live summary updates the rows shown in place.
+        const turnoverRow = findChild(page.summary, "summaryRow_0")
+        page.summary.summary = { totalTurnover: 2345678901, totalTradedShares: 12345678, totalTransactions: 98801,
+                                 totalScriptsTraded: 246 }
+        verify(findChild(page.summary, "summaryRow_0") === turnoverRow, "the row is kept")
+        compare(findChild(findChild(page.summary, "summaryRow_2"), "summaryValue").text, "98,801")
+        compare(findChild(findChild(page.summary, "summaryRow_3"), "summaryValue").text, "246")
+
         page.summary.summary = null
         verify(findChild(page.summary, "summaryLoading").visible)
         page.summary.failed = true

@@ -342,6 +342,31 @@ TestCase {
         compare(changes.length, 2)
     }
 
+    // The menu's items are made while it is closed: a new list of as many
+    // options updates them in place; a list of another length is shown whole.
+    function test_dropdownTakesANewListInPlace() {
+        const dropdown = createTemporaryObject(dropdownComponent, testCase.parent, { selected: 1 })
+        const gainers = findChild(dropdown.menu.contentItem, "item1")
+        verify(gainers)
+        const steps = [
+            { options: sortOptions.map(o => o.value === 1 ? Object.assign({}, o, { label: "Top gainers" }) : o),
+              kept: true },
+            { options: sortOptions.slice(0, 2), kept: false },
+            { options: sectorOptions, kept: false },
+        ]
+        for (const step of steps) {
+            dropdown.options = step.options
+            const last = step.options.length - 1
+            compare(findChild(dropdown.menu.contentItem, "item" + last).label, step.options[last].label)
+            verify(!findChild(dropdown.menu.contentItem, "item" + step.options.length), "no item past the list")
+            if (step.kept) {
+                compare(findChild(dropdown.menu.contentItem, "item1"), gainers, "the item is kept")
+                compare(gainers.label, "Top gainers")
+                compare(findChild(dropdown, "label").text, "Top gainers")
+            }
+        }
+    }
+
     function test_dropdownKeyboard() {
         const dropdown = createTemporaryObject(dropdownComponent, testCase.parent, { selected: 1 })
         dropdown.trigger.forceActiveFocus(Qt.TabFocusReason)

@@ -29,27 +29,40 @@ Item {
         visible: bar.segments.length === 0
         color: DeskPalette.hairline
     }
-    Row {
-        id: row
-        anchors.fill: parent
-        Repeater {
-            model: bar.segments
-            Item {
-                required property var modelData
-                width: (modelData.gapBefore ? 2 : 0)
-                    + Math.max(bar.width - bar.gaps, 0) * modelData.flex / Math.max(bar.total, 1)
-                height: row.height
-                Rectangle {
-                    objectName: "breadthSegment_" + parent.modelData.kind
-                    x: parent.modelData.gapBefore ? 2 : 0
-                    width: parent.width - x
-                    height: parent.height
-                    radius: 3
-                    color: parent.modelData.kind === "up" ? DeskPalette.gain
-                        : parent.modelData.kind === "down" ? DeskPalette.loss
-                        : Qt.alpha(DeskPalette.neutral, 0.5)
-                }
+    // By count, each segment at the sum of the widths before it: a live tick
+    // moves the segments in place, neither making them anew nor leaving a
+    // positioner to move them while the frame is being prepared (which would
+    // ask for another frame).
+    Repeater {
+        model: bar.segments.length
+        Item {
+            id: segment
+            required property int index
+            readonly property var modelData: bar.segments[index] ?? ({})
+            x: bar.offsetOf(index)
+            width: bar.widthOf(index)
+            height: bar.height
+            Rectangle {
+                objectName: "breadthSegment_" + segment.modelData.kind
+                x: segment.modelData.gapBefore ? 2 : 0
+                width: parent.width - x
+                height: parent.height
+                radius: 3
+                color: segment.modelData.kind === "up" ? DeskPalette.gain
+                    : segment.modelData.kind === "down" ? DeskPalette.loss
+                    : Qt.alpha(DeskPalette.neutral, 0.5)
             }
         }
+    }
+
+    function widthOf(index) {
+        const s = segments[index]
+        return s ? (s.gapBefore ? 2 : 0) + Math.max(width - gaps, 0) * s.flex / Math.max(total, 1) : 0
+    }
+    function offsetOf(index) {
+        let x = 0
+        for (let i = 0; i < index; ++i)
+            x += widthOf(i)
+        return x
     }
 }

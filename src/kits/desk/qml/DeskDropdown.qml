@@ -136,13 +136,16 @@ Item {
 
             Column {
                 id: column
+                // By count: a new list of as many options (a live tick
+                // recomputes them) updates the items instead of making them
+                // anew.
                 Repeater {
                     id: items
-                    model: root.options
+                    model: (root.options || []).length
 
                     DeskDropdownItem {
-                        required property var modelData
                         required property int index
+                        readonly property var modelData: root.options[index] ?? ({})
 
                         objectName: "item" + index
                         width: menu.itemWidth

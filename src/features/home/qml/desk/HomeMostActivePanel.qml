@@ -85,6 +85,7 @@ DeskPanel {
 
     readonly property DeskColumn stockColumn: DeskColumn {
         label: "Stock"
+        rowFields: ["symbol", "companyName"]
         cell: Component {
             HomeSymbolCell {
                 required property var row
@@ -97,12 +98,14 @@ DeskPanel {
         label: "LTP"
         width: 76
         numeric: true
+        rowFields: ["ltp"]
         cell: Component { HomeNum { required property var row; text: DeskFormat.price(row.ltp) } }
     }
     readonly property DeskColumn percentColumn: DeskColumn {
         label: "Ch %"
         width: 74
         numeric: true
+        rowFields: ["changePercent"]
         cell: Component {
             Item {
                 required property var row
@@ -120,6 +123,7 @@ DeskPanel {
         label: panel.measureLabel
         width: 84
         numeric: true
+        rowFields: ["measure", "share"]
         cell: Component {
             Item {
                 id: metric

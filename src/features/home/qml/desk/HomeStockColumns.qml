@@ -10,6 +10,7 @@ QtObject {
 
     readonly property DeskColumn stock: DeskColumn {
         label: "Stock"
+        rowFields: ["symbol", "companyName"]
         cell: Component {
             HomeSymbolCell {
                 required property var row
@@ -22,12 +23,14 @@ QtObject {
         label: "LTP"
         width: 80
         numeric: true
+        rowFields: ["ltp"]
         cell: Component { HomeNum { required property var row; text: DeskFormat.price(row.ltp) } }
     }
     readonly property DeskColumn change: DeskColumn {
         label: "Ch"
         width: 64
         numeric: true
+        rowFields: ["change"]
         cell: Component {
             HomeNum {
                 required property var row
@@ -41,6 +44,7 @@ QtObject {
         label: "Ch %"
         width: 78
         numeric: true
+        rowFields: ["changePercent"]
         cell: Component {
             Item {
                 required property var row

@@ -76,6 +76,7 @@ DeskPanel {
     readonly property DeskColumn stockColumn: DeskColumn {
         label: "Stock"
         sortRole: "symbol"
+        rowFields: ["symbol", "name"]
         cell: Component {
             HomeSymbolCell {
                 required property var row
@@ -89,6 +90,7 @@ DeskPanel {
         width: panel.wide ? 76 : 70
         numeric: true
         sortRole: "ltp"
+        rowFields: ["ltp"]
         cell: Component { HomeNum { required property var row; text: panel.priceText(row.ltp) } }
     }
     readonly property DeskColumn percentColumn: DeskColumn {
@@ -96,6 +98,7 @@ DeskPanel {
         width: 74
         numeric: true
         sortRole: "changePercent"
+        rowFields: ["changePercent"]
         cell: Component {
             Item {
                 required property var row
@@ -122,6 +125,7 @@ DeskPanel {
         width: panel.wide ? 72 : 64
         numeric: true
         sortRole: "high"
+        rowFields: ["high"]
         cell: Component { HomeNum { required property var row; small: true; text: panel.priceText(row.high) } }
     }
     readonly property DeskColumn lowColumn: DeskColumn {
@@ -129,6 +133,7 @@ DeskPanel {
         width: panel.wide ? 72 : 64
         numeric: true
         sortRole: "low"
+        rowFields: ["low"]
         cell: Component { HomeNum { required property var row; small: true; text: panel.priceText(row.low) } }
     }
 }

@@ -18,6 +18,13 @@ Rectangle {
     // The summary shown: anything with the four totals.
     property var summary: stream !== null && stream.hasSummary ? stream.summary : null
 
+    readonly property var rows: summary ? [
+        ["Total Turnover", HomeSummaryFormat.turnover(summary.totalTurnover)],
+        ["Total Traded Shares", HomeSummaryFormat.number(summary.totalTradedShares)],
+        ["Total Transactions", HomeSummaryFormat.number(summary.totalTransactions)],
+        ["Total Scripts Traded", String(summary.totalScriptsTraded)]
+    ] : []
+
     implicitWidth: 360
     implicitHeight: hasSummary ? content.implicitHeight + 2 * DesignMetrics.w(16) : DesignMetrics.w(150)
     radius: DesignMetrics.w(12)
@@ -54,16 +61,13 @@ Rectangle {
             text: "Market Summary"
             style: AppTextStyle.text16SemiBold.textPrimary
         }
+        // By count: a live summary updates the rows' texts instead of making
+        // the rows anew (and having the column place them again).
         Repeater {
-            model: block.summary ? [
-                ["Total Turnover", HomeSummaryFormat.turnover(block.summary.totalTurnover)],
-                ["Total Traded Shares", HomeSummaryFormat.number(block.summary.totalTradedShares)],
-                ["Total Transactions", HomeSummaryFormat.number(block.summary.totalTransactions)],
-                ["Total Scripts Traded", String(block.summary.totalScriptsTraded)]
-            ] : []
+            model: block.rows.length
             Item {
-                required property var modelData
                 required property int index
+                readonly property var modelData: block.rows[index] ?? ["", ""]
                 objectName: "summaryRow_" + index
                 width: content.width
                 height: Math.max(label.implicitHeight, value.implicitHeight)
