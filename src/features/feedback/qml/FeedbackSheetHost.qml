@@ -8,10 +8,7 @@ Item {
     FeedbackSheetPresenterWatch { id: presenterWatch }
     readonly property var presenter: presenterWatch.value
 
-    // The sheet's files load by address with its first opening: named here
-    // as a type, they would all be compiled with the root view, before the
-    // start's first frame, for a prompt most runs never show.
-    property Component sheetComponent: null
+    Component { id: sheetComponent; FeedbackPromptSheet {} }
 
     // A sheet that goes with its host closed without a result.
     Component.onDestruction: if (presenter && presenter.open) presenter.finish("")
@@ -21,12 +18,8 @@ Item {
         function onOpenChanged() {
             if (!host.presenter.open)
                 return
-            if (!host.sheetComponent)
-                host.sheetComponent = Qt.createComponent("FeedbackPromptSheet.qml")
-            const sheet = host.sheetComponent.status === Component.Ready ? host.sheetComponent.createObject(host) : null
+            const sheet = sheetComponent.createObject(host)
             if (!sheet) {
-                if (host.sheetComponent.status === Component.Error)
-                    console.warn("Feedback sheet: " + host.sheetComponent.errorString())
                 host.presenter.finish("")
                 return
             }
