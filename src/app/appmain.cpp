@@ -24,10 +24,12 @@ extern "C" Q_DECL_EXPORT int tessaronAppMain(tessaron::EngineHost *host, int /*a
 {
     host->qmlEngine().addImageProvider(
         QString::fromLatin1(tessaron::TintedSvgProvider::Name), new tessaron::TintedSvgProvider);
-    auto *runtime = new tessaron::AppRuntime(*host, registerPages);
     // The first frame draws no text (the start-up cover is a picture): the
-    // bundled fonts, and with them the system's font database, are loaded
-    // after it, before the pages it moves on to are built.
+    // bundled fonts, and with them the system's font database, load on a
+    // thread of their own while the root view is compiled and built, and the
+    // pages the first frame moves on to wait for them.
+    tessaron::startLoadingAppFonts();
+    auto *runtime = new tessaron::AppRuntime(*host, registerPages);
     runtime->afterFirstFrame([] { tessaron::loadAppFonts(); });
     tessaron::AppRuntime::endWithTheHost(runtime);
     tessaron::startScreenDriverIfRequested(*host, runtime->container());

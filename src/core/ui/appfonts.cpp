@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QResource>
 
+#include <thread>
+
 // The fonts live in a static library: naming the resource keeps the linker
 // from dropping it.
 static void initFontResources()
@@ -31,13 +33,26 @@ void useBundledFallbacks()
         QFont::insertSubstitutions(QString::fromLatin1(family), fallbacks);
 }
 
-bool registerBundledFonts()
+void nameBundledFamilies()
 {
     initFontResources();
     // Two families are named without the space their files use.
     QFont::insertSubstitution(QStringLiteral("SpaceGrotesk"), QStringLiteral("Space Grotesk"));
     QFont::insertSubstitution(QStringLiteral("Baloo2"), QStringLiteral("Baloo 2"));
     useBundledFallbacks();
+}
+
+// Once, on the thread that comes first: the substitution table has no lock of
+// its own, so it is written before any thread reads fonts.
+void nameBundledFamiliesOnce()
+{
+    static const bool named = (nameBundledFamilies(), true);
+    Q_UNUSED(named);
+}
+
+bool registerBundledFonts()
+{
+    nameBundledFamiliesOnce();
 
     bool allRegistered = true;
     int found = 0;
@@ -72,8 +87,16 @@ QStringList appFallbackFamilies()
 
 bool loadAppFonts()
 {
+    // A call while another thread registers waits for it to end.
     static const bool registered = registerBundledFonts();
     return registered;
+}
+
+void startLoadingAppFonts()
+{
+    nameBundledFamiliesOnce();
+    // The font database's functions are thread-safe.
+    std::thread([] { loadAppFonts(); }).detach();
 }
 
 } // namespace tessaron

@@ -16,6 +16,11 @@ namespace tessaron {
 // failure is logged); the interface then falls back to the platform's fonts.
 bool loadAppFonts();
 
+// Starts loadAppFonts() on a thread of its own, for a start whose first frame
+// draws no text: the family names are set here, on the calling thread, and the
+// faces are read meanwhile. A later loadAppFonts() waits for them.
+void startLoadingAppFonts();
+
 // The bundled faces every text family falls back to, in order.
 QStringList appFallbackFamilies();
 

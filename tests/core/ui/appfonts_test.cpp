@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 using namespace tessaron;
 
 namespace {
@@ -36,54 +39,83 @@ qint64 ink(const QRawFont &font, char16_t codePoint)
     return sum;
 }
 
+struct BundledFace {
+    const char *family;
+    int weight;
+    const char *face; // family and style the font database picks
+};
+
+const BundledFace BundledFaces[] = {
+    {"Inter", 400, "Inter Regular"},
+    {"Inter", 500, "Inter Medium"},
+    {"Inter", 600, "Inter SemiBold"},
+    {"Inter", 700, "Inter Bold"},
+    {"Inter", 800, "Inter ExtraBold"},
+    {"InterTabular", 400, "InterTabular Regular"},
+    {"InterTabular", 500, "InterTabular Medium"},
+    {"InterTabular", 600, "InterTabular SemiBold"},
+    {"InterTabular", 700, "InterTabular Bold"},
+    {"InterTabular", 800, "InterTabular ExtraBold"},
+    {"Poppins", 400, "Poppins Regular"},
+    {"Poppins", 500, "Poppins Medium"},
+    {"Poppins", 600, "Poppins SemiBold"},
+    {"Poppins", 700, "Poppins Bold"},
+    {"PoppinsTabular", 400, "PoppinsTabular Regular"},
+    {"PoppinsTabular", 500, "PoppinsTabular Medium"},
+    {"PoppinsTabular", 600, "PoppinsTabular SemiBold"},
+    {"PoppinsTabular", 700, "PoppinsTabular Bold"},
+    // Named without the space of the file's family.
+    {"SpaceGrotesk", 400, "Space Grotesk Regular"},
+    {"SpaceGrotesk", 500, "Space Grotesk Medium"},
+    {"SpaceGrotesk", 600, "Space Grotesk SemiBold"},
+    {"SpaceGrotesk", 700, "Space Grotesk Bold"},
+    {"Baloo2", 800, "Baloo 2 ExtraBold"},
+    {"TessaronMono", 400, "TessaronMono Regular"},
+    {"TessaronMono", 500, "TessaronMono Medium"},
+    {"TessaronMono", 600, "TessaronMono SemiBold"},
+    {"TessaronMono", 700, "TessaronMono Bold"},
+    {"Lucide", 400, "lucide Regular"},
+    {"Lucide600", 400, "Lucide600 Regular"},
+};
+
+// The family and style the font database picks for a family and weight.
+QString pickedFace(const char *family, int weight)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setWeight(QFont::Weight(weight));
+    const QFontInfo info(font);
+    return info.family() + u' ' + info.styleName();
+}
+
 } // namespace
 
 TEST(AppFontsTest, EachFamilyAndWeightResolvesToItsBundledFace)
 {
     ASSERT_TRUE(loadAppFonts());
-    struct Case {
-        const char *family;
-        int weight;
-        const char *face; // family and style the font database picks
-    };
-    const Case cases[] = {
-        {"Inter", 400, "Inter Regular"},
-        {"Inter", 500, "Inter Medium"},
-        {"Inter", 600, "Inter SemiBold"},
-        {"Inter", 700, "Inter Bold"},
-        {"Inter", 800, "Inter ExtraBold"},
-        {"InterTabular", 400, "InterTabular Regular"},
-        {"InterTabular", 500, "InterTabular Medium"},
-        {"InterTabular", 600, "InterTabular SemiBold"},
-        {"InterTabular", 700, "InterTabular Bold"},
-        {"InterTabular", 800, "InterTabular ExtraBold"},
-        {"Poppins", 400, "Poppins Regular"},
-        {"Poppins", 500, "Poppins Medium"},
-        {"Poppins", 600, "Poppins SemiBold"},
-        {"Poppins", 700, "Poppins Bold"},
-        {"PoppinsTabular", 400, "PoppinsTabular Regular"},
-        {"PoppinsTabular", 500, "PoppinsTabular Medium"},
-        {"PoppinsTabular", 600, "PoppinsTabular SemiBold"},
-        {"PoppinsTabular", 700, "PoppinsTabular Bold"},
-        // Named without the space of the file's family.
-        {"SpaceGrotesk", 400, "Space Grotesk Regular"},
-        {"SpaceGrotesk", 500, "Space Grotesk Medium"},
-        {"SpaceGrotesk", 600, "Space Grotesk SemiBold"},
-        {"SpaceGrotesk", 700, "Space Grotesk Bold"},
-        {"Baloo2", 800, "Baloo 2 ExtraBold"},
-        {"TessaronMono", 400, "TessaronMono Regular"},
-        {"TessaronMono", 500, "TessaronMono Medium"},
-        {"TessaronMono", 600, "TessaronMono SemiBold"},
-        {"TessaronMono", 700, "TessaronMono Bold"},
-        {"Lucide", 400, "lucide Regular"},
-        {"Lucide600", 400, "Lucide600 Regular"},
-    };
-    for (const auto &c : cases) {
-        QFont font(QString::fromLatin1(c.family));
-        font.setWeight(QFont::Weight(c.weight));
-        const QFontInfo info(font);
-        EXPECT_EQ(info.family() + u' ' + info.styleName(), QString::fromLatin1(c.face)) << c.family << " " << c.weight;
-    }
+    for (const auto &c : BundledFaces)
+        EXPECT_EQ(pickedFace(c.family, c.weight), QString::fromLatin1(c.face)) << c.family << " " << c.weight;
+}
+
+// Loaded on a thread of their own while the caller goes on, the fonts are all
+// there once loadAppFonts() returns: each family and weight resolves as when
+// loaded in place. In a process of its own, where nothing loaded them before.
+TEST(AppFontsTest, FontsLoadedOnTheirOwnThreadAreAllThereOnceWaitedFor)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            startLoadingAppFonts();
+            const bool loaded = loadAppFonts();
+            int wrong = 0;
+            for (const auto &c : BundledFaces) {
+                if (pickedFace(c.family, c.weight) != QString::fromLatin1(c.face)) {
+                    std::fprintf(stderr, "%s %d: %s\n", c.family, c.weight, qPrintable(pickedFace(c.family, c.weight)));
+                    ++wrong;
+                }
+            }
+            std::exit(loaded && wrong == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(AppFontsTest, IconFontsCarryTheGlyphsAtTheirCodePoints_TheHeavierCutDrawsMoreInk)

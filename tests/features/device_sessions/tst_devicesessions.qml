@@ -168,4 +168,22 @@ TestCase {
         compare(CannedDeviceSessions.responses(), ["refused:allow"])
         verify(kitRenders.save(sheet.contentItem, "DeviceApprovalSheet-" + data.tag))
     }
+
+    // The gate asks with the sheet each time a request comes, and not for a
+    // request without an id.
+    function test_gateOffersTheApprovalSheet() {
+        const gate = openGate()
+        gate.offerApproval("Work laptop", " ")
+        verify(findChild(gate, "approvalBody") === null, "no sheet for a request without an id")
+        for (const name of ["Work laptop", "Phone"]) {
+            gate.offerApproval(name, "request-" + name)
+            let body = null
+            tryVerify(() => (body = findChild(gate, "approvalBody")) !== null, 2000, "the sheet opens")
+            compare(body.text, name + " wants to sign in to your account.")
+            const sheet = findChild(gate, "deviceApprovalSheet")
+            compare(sheet.requestId, "request-" + name)
+            sheet.close()
+            tryVerify(() => findChild(gate, "deviceApprovalSheet") === null, 2000, "the sheet goes")
+        }
+    }
 }

@@ -68,6 +68,8 @@ TestCase {
         tryCompare(AppColors, "isDark", data.mode === darkMode)
         const page = open(data.desktop, data.width)
         compare(part(page, "homeAppBar").visible, !data.desktop)
+        // So is the phone's bar: the desktop's chrome has its buttons.
+        compare(findChild(page, "newsButton") !== null, !data.desktop)
         // The phone's column is built only in its own layout.
         compare(part(page, "homePhoneLoader").active, !data.desktop)
         compare(findChild(page, "homeColumn") !== null, !data.desktop)

@@ -85,4 +85,32 @@ TestCase {
         compare(fakeRouter.replaced, data.replaced)
         compare(style.value.style, data.result)
     }
+
+    // Each reason shows its own sheet, its first time and again (the opener
+    // keeps the sheet's component once it has made it).
+    function test_theSheetShownFollowsTheReason_data() {
+        return [
+            { tag: "settings", reason: "settings", title: "Portfolio style" },
+            { tag: "check-in", reason: "checkIn", title: "How is the new portfolio?" },
+        ]
+    }
+    function test_theSheetShownFollowsTheReason(data) {
+        PortfolioSwitchFixture.useStyle("fresh")
+        const opener = createTemporaryObject(openerComponent, testCase)
+        for (let time = 0; time < 2; ++time) {
+            const outcome = { value: pending }
+            opener.showPortfolioStyleSheet(data.reason, false).then(v => outcome.value = v)
+            const host = findChild(testCase, "pv3SheetHost")
+            verify(host, "a sheet is shown")
+            tryVerify(() => host.opened, 2000, "the sheet rises")
+            const sheet = findChild(host.contentItem, "portfolioStyleSheet")
+            verify(sheet, "the style sheet is its content")
+            compare(sheet.reason, data.reason)
+            compare(sheet.title, data.title)
+            host.closeWith(undefined)
+            tryVerify(() => outcome.value !== pending, 2000, "the promise settles")
+            compare(outcome.value, "fresh")
+            tryVerify(() => findChild(testCase, "pv3SheetHost") === null, 2000, "the sheet is gone")
+        }
+    }
 }

@@ -34,14 +34,20 @@ Item {
     function offerApproval(deviceName, requestId) {
         if (String(requestId).trim() === "")
             return
-        const sheet = approvalSheet.createObject(page, { deviceName: deviceName, requestId: requestId })
-        sheet.open()
+        if (!approvalSheet)
+            approvalSheet = Qt.createComponent("DeviceApprovalSheet.qml")
+        const sheet = approvalSheet.createObject(page, {
+            objectName: "deviceApprovalSheet", gate: controller, deviceName: deviceName, requestId: requestId
+        })
+        if (sheet)
+            sheet.open()
+        else
+            console.warn("Device approval sheet: " + approvalSheet.errorString())
     }
 
-    Component {
-        id: approvalSheet
-        DeviceApprovalSheet { gate: controller }
-    }
+    // Made by address with the first request: every start passes the gate,
+    // few are asked to approve a device.
+    property Component approvalSheet: null
 
     RoutePageLoader {
         id: content

@@ -83,43 +83,22 @@ Rectangle {
         })
     }
 
-    Rectangle {
+    // The phone's bar, loaded by address and built only in its own layout, as
+    // its column is: on the desktop the chrome has these buttons, and the bar
+    // would be made, laid out and kept hidden.
+    Loader {
         id: bar
         objectName: "homeAppBar"
-        visible: !page.DesktopLayout.isActive
+        visible: active
+        active: !page.DesktopLayout.isActive
         width: parent.width
         height: 56
-        color: AppColors.card
         z: 1
-
-        Loader {
-            x: 16
-            anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: page.festive ? festiveTitle : plainTitle
-        }
-        Component {
-            id: plainTitle
-            AppText { objectName: "homeTitle"; style: AppTextStyle.text16Bold; text: "Tessaron" }
-        }
-        Component {
-            id: festiveTitle
-            FestiveLogo { height: 32 }
-        }
-
-        Row {
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-            HomeBarButton { objectName: "newsButton"; iconName: "newspaper"; tip: "News"; onClicked: page.push("/news") }
-            HomeBarButton {
-                objectName: "notificationsButton"
-                iconName: "bell"
-                tip: "Notifications"
-                onClicked: page.push("/notifications")
-            }
-            HomeBarButton { objectName: "searchButton"; iconName: "search"; tip: "Search"; onClicked: page.push("/search") }
-        }
+        Component.onCompleted: setSource("home/HomeAppBar.qml", { festive: Qt.binding(() => page.festive) })
+    }
+    Connections {
+        target: bar.item
+        function onOpenLocation(location) { page.push(location) }
     }
 
     // The phone's column, built only while it is the layout shown: under the

@@ -16,8 +16,21 @@ QtObject {
     property var router: null
 
     readonly property PortfolioStyleWatch style: PortfolioStyleWatch {}
-    readonly property Component settingsSheet: Component { PortfolioStyleSheet { reason: "settings" } }
-    readonly property Component checkInSheet: Component { PortfolioStyleSheet { reason: "checkIn" } }
+    // The sheets' files load by address with the first one shown: named here
+    // as types, they would be compiled with every page that offers the style,
+    // home's portfolio panel among them, for a sheet seldom shown.
+    property Component settingsSheet: null
+    property Component checkInSheet: null
+    function sheetFor(reason) {
+        if (reason === "checkIn") {
+            if (!checkInSheet)
+                checkInSheet = Qt.createComponent("PortfolioCheckInSheet.qml")
+            return checkInSheet
+        }
+        if (!settingsSheet)
+            settingsSheet = Qt.createComponent("PortfolioStyleSheet.qml")
+        return settingsSheet
+    }
 
     function openPortfolio() {
         if (router && style.value)
@@ -28,7 +41,7 @@ QtObject {
         const notifier = style.value
         const current = notifier ? notifier.style : "fresh"
         const page = context
-        const content = reason === "checkIn" ? checkInSheet : settingsSheet
+        const content = sheetFor(reason)
         return Pv3Sheets.showPv3Sheet(page, content).then(result => {
             if (!notifier)
                 return current
