@@ -11,6 +11,7 @@
 #include "market/notifiers/stocklistproviders.h"
 #include "market/notifiers/stocklists.h"
 #include "market/notifiers/stockproviders.h"
+#include "market/notifiers/topturnovervolumeproviders.h"
 
 #include <qcoroqmltask.h>
 
@@ -245,6 +246,9 @@ DeskStockListSource::Sort DeskTopListModel::startSort() const
 
 void DeskTopListModel::subscribe(ProviderContainer &container)
 {
+    // Taken first, so that the shared lists follow the stock list ahead of
+    // this model: when it recomputes, they are ranked already.
+    m_leaders = container.subscribe(topTurnoverVolumeProvider);
     DeskStockListSource::subscribe(container);
     m_availableSectors = container.subscribe(availableSectorsProvider);
     m_filter = container.subscribe(topTradersSectorFilterProvider);
@@ -264,7 +268,12 @@ void DeskTopListModel::recompute()
         m_sector = m_filter->sector();
         restartSort();
     }
-    const QList<StockModel> shown = desklists::topList(m_list, StockLists::inSector(all, m_sector));
+    // Turnover and volume are ranked once, for every list that shows them.
+    const TopTurnoverVolumeState &leaders = m_leaders->state();
+    const QList<StockModel> shown = m_list == desklists::TopList::turnover
+        ? topturnovervolume::inSector(leaders.topTurnover, m_sector)
+        : m_list == desklists::TopList::volume ? topturnovervolume::inSector(leaders.topVolume, m_sector)
+                                               : desklists::topList(m_list, StockLists::inSector(all, m_sector));
     m_stockCount = int(all.size());
     m_loading = state.isLoading() && shown.isEmpty();
     m_title = m_loading ? listTitle() : desklists::topListTitle(m_list, int(shown.size()));

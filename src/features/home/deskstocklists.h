@@ -17,6 +17,7 @@ namespace tessaron {
 
 class SectorFilter;
 class StockNotifier;
+class TopTurnoverVolumeNotifier;
 struct StockModel;
 
 namespace desklists {
@@ -166,6 +167,7 @@ protected:
 private:
     ProviderSubscription<ComputedValue<QStringList>> m_availableSectors;
     ProviderSubscription<SectorFilter> m_filter;
+    ProviderSubscription<TopTurnoverVolumeNotifier> m_leaders;
     desklists::TopList m_list = desklists::TopList::gainers;
     bool m_loading = false;
     QString m_caption;

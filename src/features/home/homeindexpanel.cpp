@@ -143,17 +143,30 @@ void HomeIndexPanelModel::recompute()
     const QList<MarketIndexModel> sectors
         = m_sectors ? m_sectors->latest().value_or(QList<MarketIndexModel>()) : QList<MarketIndexModel>();
     const std::optional<MarketSummary> summary = m_summary ? m_summary->latest() : std::nullopt;
-    m_options = homeindexpanel::options(indices, sectors);
-    m_index = m_chart ? indexpick::selectedMarketIndex(m_chart->selectedIndexKey(), indices, sectors) : std::nullopt;
-    m_stats.clear();
-    for (const homeindexpanel::Stat &stat : homeindexpanel::stats(m_index, summary))
-        m_stats.append(QVariantMap {{QStringLiteral("label"), stat.label}, {QStringLiteral("value"), stat.value},
+    QVariantList options = homeindexpanel::options(indices, sectors);
+    std::optional<MarketIndexModel> index
+        = m_chart ? indexpick::selectedMarketIndex(m_chart->selectedIndexKey(), indices, sectors) : std::nullopt;
+    QVariantList stats;
+    for (const homeindexpanel::Stat &stat : homeindexpanel::stats(index, summary))
+        stats.append(QVariantMap {{QStringLiteral("label"), stat.label}, {QStringLiteral("value"), stat.value},
             {QStringLiteral("range"), stat.range}});
-    const QVariantList spots = m_chart ? m_chart->spotList() : QVariantList();
-    m_tone = homeindexpanel::lineTone(m_index, spots);
-    m_spots = m_chart
-        ? homeindexpanel::liveSpots(spots, m_chart->selectedTimeframeCode(), m_chart->loading(), m_index, summary)
+    const QVariantList points = m_chart ? m_chart->spotList() : QVariantList();
+    QString tone = homeindexpanel::lineTone(index, points);
+    QVariantList spots = m_chart
+        ? homeindexpanel::liveSpots(points, m_chart->selectedTimeframeCode(), m_chart->loading(), index, summary)
         : QVariantList();
+    // One live tick signals from several inputs (each list, the chart, the
+    // summary): the bindings hear only what changed what is shown.
+    const bool same = m_computed && options == m_options && index == m_index && stats == m_stats && tone == m_tone
+        && spots == m_spots;
+    m_computed = true;
+    if (same)
+        return;
+    m_options = std::move(options);
+    m_index = std::move(index);
+    m_stats = std::move(stats);
+    m_tone = std::move(tone);
+    m_spots = std::move(spots);
     Q_EMIT changed();
 }
 

@@ -108,6 +108,7 @@ private:
     QVariantList m_stats;
     QString m_tone = QStringLiteral("flat");
     QVariantList m_spots;
+    bool m_computed = false;
 };
 
 } // namespace tessaron

@@ -199,6 +199,17 @@ QList<HomeActiveRow> HomeActiveRow::rowsOf(const QList<StockModel> &ordered, By 
     return rows;
 }
 
+QList<HomeMoverRow> HomeMoverRow::rowsOf(const QList<StockModel> &stocks, const QList<qsizetype> &places)
+{
+    QList<HomeMoverRow> rows;
+    rows.reserve(places.size());
+    for (qsizetype at : places) {
+        const StockModel &stock = stocks.at(at);
+        rows.append({stock.symbol, stock.companyName, stock.ltp, stock.change, stock.changePercent});
+    }
+    return rows;
+}
+
 Decimal HomePortfolioSummary::todayPercent() const
 {
     PortfolioTotals totals;
@@ -321,8 +332,9 @@ void HomeMoversSource::subscribeTable(ProviderContainer &)
 homepanels::Body HomeMoversSource::fill()
 {
     const QString status = livemarket::statusOf(stocks()->state());
-    const QList<StockModel> rows = stocks()->stocks();
-    m_rows.setRows(m_losers ? StockLists::topLosers(rows) : StockLists::topGainers(rows));
+    const QList<StockModel> listed = stocks()->stocks();
+    m_rows.setRows(HomeMoverRow::rowsOf(
+        listed, m_losers ? StockLists::topLoserPlaces(listed) : StockLists::topGainerPlaces(listed)));
     return status == u"error"  ? homepanels::Body::error
         : status == u"success" ? homepanels::Body::table
                                : homepanels::Body::loading;

@@ -123,6 +123,26 @@ public:
     static QList<HomeActiveRow> rowsOf(const QList<StockModel> &ordered, By by);
 };
 
+// One row of the gainers or losers table: the fields its columns show.
+struct HomeMoverRow {
+    Q_GADGET
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString companyName MEMBER companyName)
+    Q_PROPERTY(double ltp MEMBER ltp)
+    Q_PROPERTY(double change MEMBER change)
+    Q_PROPERTY(double changePercent MEMBER changePercent)
+public:
+    QString symbol;
+    QString companyName;
+    double ltp = 0;
+    double change = 0;
+    double changePercent = 0;
+    bool operator==(const HomeMoverRow &) const = default;
+
+    // The rows of `stocks` at `places`, in that order.
+    static QList<HomeMoverRow> rowsOf(const QList<StockModel> &stocks, const QList<qsizetype> &places);
+};
+
 // One holdings row of the portfolio panel.
 struct HomePortfolioLine {
     QString symbol;
@@ -212,7 +232,8 @@ private:
     homepanels::Body fill() override;
 
     bool m_losers = false;
-    GadgetList<StockModel> m_rows {&StockModel::symbol};
+    // Only what the table shows: a tick diffs and copies five fields a row.
+    GadgetList<HomeMoverRow> m_rows {&HomeMoverRow::symbol};
 };
 
 // The most active stocks by the chosen measure.

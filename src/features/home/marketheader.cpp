@@ -165,8 +165,8 @@ void HomeMarketModel::rewire()
     for (MarketIndexListStream *stream : {m_indices.data(), m_sectors.data()}) {
         if (!stream)
             continue;
+        // A list's state signal comes with each list too: one follow is enough.
         m_connections.append(connect(stream, &MarketIndexListStream::published, this, &HomeMarketModel::recompute));
-        m_connections.append(connect(stream, &StateNotifier::stateChanged, this, &HomeMarketModel::recompute));
         stream->listen();
     }
     if (m_indices)
@@ -204,19 +204,37 @@ void HomeMarketModel::recompute()
         now = container->read(clockProvider)->now();
     else
         now = QDateTime::currentDateTimeUtc();
-    m_header = homemarket::headerView(key, indices, sectors, summary, now);
-    m_chartIndex = indexpick::selectedMarketIndex(key, indices, sectors);
-    const QList<QPointF> spots = m_chart ? m_chart->series().spots : QList<QPointF>();
-    m_chartTone
-        = homechart::trendTone(spots, m_chartIndex ? std::optional<double>(m_chartIndex->change) : std::nullopt);
+    HomeMarketHeaderView header = homemarket::headerView(key, indices, sectors, summary, now);
+    std::optional<MarketIndexModel> chartIndex = indexpick::selectedMarketIndex(key, indices, sectors);
+    const QList<QPointF> points = m_chart ? m_chart->series().spots : QList<QPointF>();
+    QString chartTone
+        = homechart::trendTone(points, chartIndex ? std::optional<double>(chartIndex->change) : std::nullopt);
     const QList<qint64> times = m_chart ? m_chart->series().timestamps : QList<qint64>();
     const QString code = m_chart ? m_chart->selectedTimeframeCode() : QStringLiteral("1D");
-    m_spots = m_chart
-        ? homeindexpanel::liveSpots(m_chart->spotList(), code, m_chart->loading(), m_header.index, summary)
+    QVariantList spots = m_chart
+        ? homeindexpanel::liveSpots(m_chart->spotList(), code, m_chart->loading(), header.index, summary)
         : QVariantList();
-    m_timeLabels = homechart::timeLabels(times, code);
-    m_bottomLabels = homechart::bottomLabels(times, code);
-    m_asOf = marketAsOf(m_chartIndex ? &*m_chartIndex : nullptr, summary).value_or(QString());
+    QStringList timeLabels = homechart::timeLabels(times, code);
+    QStringList bottomLabels = homechart::bottomLabels(times, code);
+    QString asOf = marketAsOf(chartIndex ? &*chartIndex : nullptr, summary).value_or(QString());
+    // One live tick signals from several inputs (each list, the chart, the
+    // summary): the bindings hear only what changed what is shown.
+    const bool same = m_computed && header == m_header && chartIndex == m_chartIndex && chartTone == m_chartTone
+        && spots == m_spots && timeLabels == m_timeLabels && bottomLabels == m_bottomLabels && asOf == m_asOf
+        && summary == m_shownSummary && key == m_shownKey && code == m_shownCode;
+    m_computed = true;
+    if (same)
+        return;
+    m_header = std::move(header);
+    m_chartIndex = std::move(chartIndex);
+    m_chartTone = std::move(chartTone);
+    m_spots = std::move(spots);
+    m_timeLabels = std::move(timeLabels);
+    m_bottomLabels = std::move(bottomLabels);
+    m_asOf = std::move(asOf);
+    m_shownSummary = summary;
+    m_shownKey = key;
+    m_shownCode = code;
     Q_EMIT changed();
 }
 

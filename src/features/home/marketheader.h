@@ -36,6 +36,8 @@ struct HomeMarketHeaderView {
     bool marketOpen = false;
     QString asOfText; // "As of …", or empty
     QStringList menuNames; // the picker's items, sorted
+
+    bool operator==(const HomeMarketHeaderView &) const = default;
 };
 
 namespace homemarket {
@@ -191,6 +193,11 @@ private:
     QStringList m_timeLabels;
     QStringList m_bottomLabels;
     QString m_asOf;
+    // What else the texts read, as last shown.
+    std::optional<MarketSummary> m_shownSummary;
+    QString m_shownKey;
+    QString m_shownCode;
+    bool m_computed = false;
 };
 
 } // namespace tessaron

@@ -6,7 +6,7 @@
 
 namespace tessaron {
 
-QList<StockModel> rankedStocks(const QList<StockModel> &stocks, double (*figure)(const StockModel &), bool descending,
+QList<qsizetype> rankedPlaces(const QList<StockModel> &stocks, double (*figure)(const StockModel &), bool descending,
     bool (*keep)(const StockModel &))
 {
     // Plain keys and places, not boxed keys: this runs on every live tick.
@@ -31,10 +31,21 @@ QList<StockModel> rankedStocks(const QList<StockModel> &stocks, double (*figure)
             return descending ? a.key > b.key : a.key < b.key;
         return stocks.at(a.at).symbol < stocks.at(b.at).symbol;
     });
-    QList<StockModel> ranked;
-    ranked.reserve(qsizetype(entries.size()));
+    QList<qsizetype> places;
+    places.reserve(qsizetype(entries.size()));
     for (const Entry &entry : entries)
-        ranked.append(stocks.at(entry.at));
+        places.append(entry.at);
+    return places;
+}
+
+QList<StockModel> rankedStocks(const QList<StockModel> &stocks, double (*figure)(const StockModel &), bool descending,
+    bool (*keep)(const StockModel &))
+{
+    const QList<qsizetype> places = rankedPlaces(stocks, figure, descending, keep);
+    QList<StockModel> ranked;
+    ranked.reserve(places.size());
+    for (qsizetype at : places)
+        ranked.append(stocks.at(at));
     return ranked;
 }
 

@@ -12,5 +12,9 @@ namespace tessaron {
 // keeps are ranked.
 QList<StockModel> rankedStocks(const QList<StockModel> &stocks, double (*figure)(const StockModel &),
     bool descending = true, bool (*keep)(const StockModel &) = nullptr);
+// The same ranking as places in `stocks`, for a reader that takes a few
+// fields of each and needs no copy of the stocks.
+QList<qsizetype> rankedPlaces(const QList<StockModel> &stocks, double (*figure)(const StockModel &),
+    bool descending = true, bool (*keep)(const StockModel &) = nullptr);
 
 } // namespace tessaron

@@ -24,18 +24,41 @@ int StockLists::compareNumbers(double a, double b)
     return aNegative == bNegative ? 0 : (aNegative ? -1 : 1);
 }
 
-QList<StockModel> StockLists::topGainers(const QList<StockModel> &stocks)
+QList<qsizetype> StockLists::topGainerPlaces(const QList<StockModel> &stocks)
 {
-    return rankedStocks(
+    return rankedPlaces(
         stocks, [](const StockModel &s) { return s.changePercent; }, true,
         [](const StockModel &s) { return shownMove(s.changePercent) == ShownMove::up; });
 }
 
-QList<StockModel> StockLists::topLosers(const QList<StockModel> &stocks)
+QList<qsizetype> StockLists::topLoserPlaces(const QList<StockModel> &stocks)
 {
-    return rankedStocks(
+    return rankedPlaces(
         stocks, [](const StockModel &s) { return s.changePercent; }, false,
         [](const StockModel &s) { return shownMove(s.changePercent) == ShownMove::down; });
+}
+
+namespace {
+
+QList<StockModel> atPlaces(const QList<StockModel> &stocks, const QList<qsizetype> &places)
+{
+    QList<StockModel> picked;
+    picked.reserve(places.size());
+    for (qsizetype at : places)
+        picked.append(stocks.at(at));
+    return picked;
+}
+
+} // namespace
+
+QList<StockModel> StockLists::topGainers(const QList<StockModel> &stocks)
+{
+    return atPlaces(stocks, topGainerPlaces(stocks));
+}
+
+QList<StockModel> StockLists::topLosers(const QList<StockModel> &stocks)
+{
+    return atPlaces(stocks, topLoserPlaces(stocks));
 }
 
 QList<StockModel> StockLists::inSector(const QList<StockModel> &stocks, const QString &sector)

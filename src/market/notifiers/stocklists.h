@@ -20,6 +20,9 @@ public:
     static QList<StockModel> topGainers(const QList<StockModel> &stocks);
     // changePercent below 0, largest fall first, ties by symbol.
     static QList<StockModel> topLosers(const QList<StockModel> &stocks);
+    // The same two lists as places in `stocks`.
+    static QList<qsizetype> topGainerPlaces(const QList<StockModel> &stocks);
+    static QList<qsizetype> topLoserPlaces(const QList<StockModel> &stocks);
     // The stocks whose sectorName equals the sector exactly; all for "All".
     static QList<StockModel> inSector(const QList<StockModel> &stocks, const QString &sector);
     // Sorted by the column (symbol ascending among equals), then reversed

@@ -416,7 +416,9 @@ bool PortfolioV3Holdings::historyLoading() const
 LiveQuotes PortfolioV3Holdings::quotesOf(const StockNotifier &stocks)
 {
     LiveQuotes quotes;
-    for (const StockModel &stock : stocks.stocks())
+    // A const list: a loop over the returned one would copy every stock first.
+    const QList<StockModel> listed = stocks.stocks();
+    for (const StockModel &stock : listed)
         quotes.insert(stock.symbol,
             {decimalOf(stock.ltp), decimalOf(stock.change), decimalOf(stock.changePercent), stock.sectorName});
     return quotes;

@@ -1,5 +1,7 @@
 #include "market/repositories/marketindexliststream.h"
 
+#include <utility>
+
 namespace tessaron {
 
 MarketIndexListStream::MarketIndexListStream(QObject *parent) : StateNotifier(parent)
@@ -13,10 +15,18 @@ void MarketIndexListStream::publish(QList<MarketIndexModel> list)
 {
     if (m_ended)
         return;
-    m_rows.setRows(list);
+    if (m_rowsFollowed)
+        m_rows.setRows(list);
     m_latest = std::move(list);
     finishWith({});
     Q_EMIT published(*m_latest);
+}
+
+GadgetListModel *MarketIndexListStream::indices()
+{
+    if (!std::exchange(m_rowsFollowed, true) && m_latest)
+        m_rows.setRows(*m_latest);
+    return &m_rows;
 }
 
 void MarketIndexListStream::fail(const QString &message)

@@ -27,8 +27,10 @@ public:
 
     const std::optional<QList<MarketIndexModel>> &latest() const { return m_latest; }
     bool isEnded() const { return m_ended; }
-    GadgetListModel *indices() { return &m_rows; }
-    bool isEmpty() const override { return m_rows.size() == 0; }
+    // Filled from the first time it is asked for: a list no view shows is
+    // not diffed on every live tick.
+    GadgetListModel *indices();
+    bool isEmpty() const override { return !m_latest || m_latest->isEmpty(); }
     // A listener arrived; starts the source the first time.
     void listen() { onListen(); }
 
@@ -51,6 +53,7 @@ protected:
 private:
     std::optional<QList<MarketIndexModel>> m_latest;
     GadgetList<MarketIndexModel> m_rows {&MarketIndexModel::key};
+    bool m_rowsFollowed = false;
     bool m_ended = false;
 };
 

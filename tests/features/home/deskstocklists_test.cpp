@@ -1,6 +1,8 @@
 #include "features/home/deskstocklists.h"
 #include "livemarkettesting.h"
+#include "market/notifiers/sectorfilter.h"
 #include "market/notifiers/stockproviders.h"
+#include "market/notifiers/topturnovervolumeproviders.h"
 
 #include "asynctesting.h"
 #include "logcapture.h"
@@ -236,4 +238,65 @@ TEST_F(DeskStockListModelTest, TopListsOnAPhoneKeepTheirMeasureAndRoomForTheSymb
             fixed += width.toDouble();
         EXPECT_GE(c.width - fixed, 130) << c.list << " at " << c.width << ": the Stock column's room";
     }
+}
+
+TEST_F(DeskStockListModelTest, TurnoverAndVolumeListsShowTheSharedLeaderLists)
+{
+    const auto traded = [](const char *symbol, double turnover, qint64 volume, const char *sector) {
+        StockModel s = listStock(symbol, 100, 100, 0, sector);
+        s.totalTradeValue = turnover;
+        s.totalTradeQuantity = volume;
+        return s;
+    };
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    market.summaries->deliver(test::summaryWith("closed", std::nullopt));
+    market.repository->answers.push_back(QList<StockModel> {traded("D", 5e6, 10, "Bank"), traded("B", 9e6, 40, "Hydro"),
+        traded("N", NaN, 40, "Bank"), traded("A", 9e6, 70, "Bank"), traded("C", 1e6, 70, "Hydro")});
+    DeskTopListModel model;
+    QAbstractItemModelTester tester(model.rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setTableWidth(1000);
+    model.attach(market.container);
+    test::settle(20ms);
+    ASSERT_EQ(model.status(), "success");
+    const auto leaders = market.container.read(topTurnoverVolumeProvider);
+    const auto shownSymbols = [&] {
+        QStringList symbols;
+        for (const DeskStockRow &row : model.rows()->rows())
+            symbols.append(row.symbol);
+        return symbols;
+    };
+    const auto leaderSymbols = [&](int list, const QString &sector) {
+        QStringList symbols;
+        const TopTurnoverVolumeState &state = leaders->state();
+        for (const StockModel &s : list == 2 ? state.topTurnover : state.topVolume)
+            if (sector == QLatin1String(SectorFilter::All) || s.sectorName == sector)
+                symbols.append(s.symbol);
+        return symbols;
+    };
+    const struct {
+        int list;
+        const char *sector;
+        const char *rows;
+    } cases[] = {
+        {2, SectorFilter::All, "A#1 B#2 D#3 C#4 N#5"},
+        {3, SectorFilter::All, "A#1 C#2 B#3 N#4 D#5"},
+        {2, "Bank", "A#1 D#2 N#3"},
+        {3, "Hydro", "C#1 B#2"},
+    };
+    for (const auto &c : cases) {
+        model.chooseSector(QString::fromLatin1(c.sector));
+        model.setList(c.list);
+        EXPECT_EQ(listSymbols(model.rows()->rows()), c.rows) << c.list << " in " << c.sector;
+        EXPECT_EQ(shownSymbols(), leaderSymbols(c.list, QString::fromLatin1(c.sector)))
+            << c.list << " in " << c.sector << ": the page and the leader lists agree";
+    }
+
+    // A new stock list moves both at once.
+    QList<StockModel> moved = market.container.read(stockProvider)->stocks();
+    moved[1].totalTradeQuantity = 90; // B, in Hydro
+    market.repository->answers.push_back(moved);
+    market.container.read(stockProvider)->refresh();
+    test::settle(20ms);
+    EXPECT_EQ(listSymbols(model.rows()->rows()), "B#1 C#2");
+    EXPECT_EQ(shownSymbols(), leaderSymbols(3, QStringLiteral("Hydro")));
 }

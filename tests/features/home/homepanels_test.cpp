@@ -14,6 +14,7 @@
 
 #include "features/watchlist/watchlistmodels.h"
 #include "market/models/portfoliorecords.h"
+#include "market/notifiers/stocklists.h"
 #include "market/portfolio/holding.h"
 #include "market/portfolio/holdingengine.h"
 
@@ -385,7 +386,7 @@ TEST(HomePanelsTest, AnInactiveSourceCatchesUpOnlyOnceActive)
     const auto shown = [&] {
         QStringList symbols;
         for (int row = 0; row < gainers.rows()->count(); ++row)
-            symbols.append(gainers.rows()->get(row).value<StockModel>().symbol);
+            symbols.append(gainers.rows()->get(row).value<HomeMoverRow>().symbol);
         return symbols;
     };
     tick(102);
@@ -410,4 +411,46 @@ TEST(HomePanelsTest, AnInactiveSourceCatchesUpOnlyOnceActive)
     EXPECT_EQ(changes.count(), 1) << "nothing came while inactive";
     tick(130);
     EXPECT_EQ(changes.count(), 2) << "active, it follows every tick";
+}
+
+// The movers tables show the shared gainers and losers lists, row for row,
+// with the figures their columns read.
+TEST(HomePanelsTest, MoversShowTheGainersAndLosersLists)
+{
+    test::LogCapture log;
+    test::MarketPageFixture market;
+    market.summaries->deliver(test::summaryWith("open", std::nullopt));
+    HomeMoversSource gainers;
+    HomeMoversSource losers;
+    losers.setLosers(true);
+    gainers.attach(market.container);
+    losers.attach(market.container);
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    QList<StockModel> listed {test::MarketPageFixture::stock("C", 104, 100, 4),
+        test::MarketPageFixture::stock("A", 104, 100, 4), test::MarketPageFixture::stock("N", 100, 100, NaN),
+        test::MarketPageFixture::stock("Z", 100, 100, 0), test::MarketPageFixture::stock("L", 90, 100, -10),
+        test::MarketPageFixture::stock("M", 98, 100, -2), test::MarketPageFixture::stock("B", 110, 100, 10)};
+    for (StockModel &stock : listed)
+        stock.companyName = stock.symbol + QStringLiteral(" Limited");
+    market.repository->stocks.publish(listed);
+    test::settle(std::chrono::milliseconds(20));
+    const auto shown = [](HomeMoversSource &source) {
+        QList<HomeMoverRow> rows;
+        for (int row = 0; row < source.rows()->count(); ++row)
+            rows.append(source.rows()->get(row).value<HomeMoverRow>());
+        return rows;
+    };
+    const auto expected = [](const QList<StockModel> &ranked) {
+        QList<HomeMoverRow> rows;
+        for (const StockModel &s : ranked)
+            rows.append({s.symbol, s.companyName, s.ltp, s.change, s.changePercent});
+        return rows;
+    };
+    const QList<HomeMoverRow> shownGainers = shown(gainers), shownLosers = shown(losers);
+    EXPECT_EQ(shownGainers, expected(StockLists::topGainers(listed)));
+    EXPECT_EQ(shownLosers, expected(StockLists::topLosers(listed)));
+    QStringList order;
+    for (const HomeMoverRow &row : shownGainers + shownLosers)
+        order.append(row.symbol);
+    EXPECT_EQ(order, (QStringList {"B", "A", "C", "L", "M"})) << "ties by symbol; 0 and not-a-number in neither";
 }

@@ -1,12 +1,18 @@
+#include "features/home/homeindexpanel.h"
 #include "features/home/indexsharecard.h"
 #include "features/home/marketheader.h"
 #include "hometesting.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketsummarystream.h"
 
+#include <QSignalSpy>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 using namespace tessaron;
 
@@ -206,4 +212,69 @@ TEST(IndexShare, Stats_OnlyFiguresAbove0_InOrder)
 
     EXPECT_EQ(
         indexshare::signature(QStringLiteral("NEPSE"), QStringLiteral("1W"), nepse), QStringLiteral("NEPSE|1W|NEPSE"));
+}
+
+namespace {
+
+MarketIndexModel headline(const QString &name, const QString &key, double value)
+{
+    MarketIndexModel index;
+    index.index = name;
+    index.key = key;
+    index.type = QStringLiteral("index");
+    index.currentValue = value;
+    return index;
+}
+
+// One live tick's inputs, one at a time, and how many times the model has
+// told its bindings so far: only a change of what it shows counts.
+struct TickStep {
+    const char *what;
+    std::function<void(MarketIndexListStream &, MarketIndexListStream &, MarketSummaryStream &)> apply;
+    int market; // HomeMarketModel::changed so far
+    int panel; // HomeIndexPanelModel::changed so far
+};
+
+} // namespace
+
+TEST(HomeIndexModels, RepeatedInputsOfATick_TellTheBindingsOnlyOfChanges)
+{
+    MarketIndexListStream indices;
+    MarketIndexListStream sectors;
+    MarketSummaryStream summary;
+    HomeMarketModel market;
+    HomeIndexPanelModel panel;
+    market.setIndices(&indices);
+    market.setSectors(&sectors);
+    market.setSummary(&summary);
+    panel.setIndices(&indices);
+    panel.setSectors(&sectors);
+    panel.setSummary(&summary);
+    QSignalSpy marketChanged(&market, &HomeMarketModel::changed);
+    QSignalSpy panelChanged(&panel, &HomeIndexPanelModel::changed);
+    const QList<MarketIndexModel> first {headline(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"), 2700)};
+    const QList<MarketIndexModel> moved {headline(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"), 2712.5)};
+    MarketIndexModel banking = headline(QStringLiteral("Banking"), QStringLiteral("BANKING"), 1400);
+    banking.type = QStringLiteral("sector");
+    const MarketSummary open = statusSummary(QStringLiteral("open"), QStringLiteral("Market is open"));
+    const std::vector<TickStep> steps {
+        {"the first list", [&](auto &i, auto &, auto &) { i.publish(first); }, 1, 1},
+        {"the same list again", [&](auto &i, auto &, auto &) { i.publish(first); }, 1, 1},
+        {"a new value", [&](auto &i, auto &, auto &) { i.publish(moved); }, 2, 1},
+        {"the sectors", [&](auto &, auto &s, auto &) { s.publish({banking}); }, 3, 2},
+        {"the same sectors", [&](auto &, auto &s, auto &) { s.publish({banking}); }, 3, 2},
+        {"a summary", [&](auto &, auto &, auto &m) { m.deliver(open); }, 4, 2},
+        {"the same summary", [&](auto &, auto &, auto &m) { m.deliver(open); }, 4, 2},
+    };
+    for (const TickStep &step : steps) {
+        step.apply(indices, sectors, summary);
+        EXPECT_EQ(marketChanged.size(), step.market) << step.what;
+        EXPECT_EQ(panelChanged.size(), step.panel) << step.what;
+    }
+    EXPECT_EQ(market.name(), QStringLiteral("NEPSE"));
+    EXPECT_EQ(market.valueText(),
+        homemarket::headerView(QStringLiteral("NEPSE"), moved, {banking}, open, QDateTime::currentDateTimeUtc())
+            .valueText);
+    EXPECT_EQ(market.menuNames().size(), 2);
+    EXPECT_EQ(panel.options().size(), 2);
 }

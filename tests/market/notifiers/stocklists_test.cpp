@@ -117,11 +117,18 @@ TEST(RankedStocks, SameOrderAsTheRankedOrderOfBoxedKeys)
         }
         for (const bool descending : {true, false}) {
             QStringList expected;
-            for (int at : rankedOrder(keys, !descending, symbols))
+            QList<qsizetype> expectedPlaces;
+            for (int at : rankedOrder(keys, !descending, symbols)) {
                 expected.append(symbols.at(at));
+                expectedPlaces.append(at);
+            }
             const QList<StockModel> ranked = rankedStocks(
                 stocks, [](const StockModel &s) { return s.totalTradeValue; }, descending);
             EXPECT_EQ(symbolsOf(ranked), expected) << expected.join(',').toStdString();
+            EXPECT_EQ(rankedPlaces(
+                          stocks, [](const StockModel &s) { return s.totalTradeValue; }, descending),
+                expectedPlaces)
+                << "places, repeated symbols in the order they came: " << expected.join(',').toStdString();
         }
     }
 }

@@ -474,4 +474,19 @@ TEST(MarketIndexListStream, LoadingUntilTheFirstList_FailureBesideTheList_RowsKe
     stream.end();
     stream.publish({});
     EXPECT_EQ(stream.indices()->rowCount(), 2);
+
+    // A list nobody has asked for the rows of yet: they show the newest one
+    // when first asked for, and they follow it from then on.
+    MarketIndexListStream later;
+    EXPECT_TRUE(later.isEmpty());
+    later.publish({index("A", 1)});
+    later.publish({index("C", 5), index("A", 2)});
+    EXPECT_FALSE(later.isEmpty());
+    ASSERT_EQ(later.indices()->rowCount(), 2);
+    EXPECT_DOUBLE_EQ(later.indices()->index(0).data(value).toDouble(), 5);
+    later.publish({index("A", 4)});
+    ASSERT_EQ(later.indices()->rowCount(), 1);
+    EXPECT_DOUBLE_EQ(later.indices()->index(0).data(value).toDouble(), 4);
+    later.publish({});
+    EXPECT_TRUE(later.isEmpty());
 }
