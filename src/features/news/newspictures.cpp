@@ -1,9 +1,9 @@
 #include "features/news/newspictures.h"
 
+#include "core/ui/picturedelivery.h"
 #include "kits/web/websurface.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -19,41 +19,6 @@ namespace tessaron {
 
 namespace {
 
-// What a response and the fetch on the main thread share; the response may
-// be dropped by the engine before the picture comes.
-struct Delivery {
-    QMutex mutex;
-    QQuickImageResponse *response = nullptr; // null once it has gone
-    QImage image;
-    QString error;
-};
-
-class PictureResponse final : public QQuickImageResponse {
-public:
-    explicit PictureResponse(std::shared_ptr<Delivery> delivery) : m_delivery(std::move(delivery))
-    {
-        m_delivery->response = this;
-    }
-    ~PictureResponse() override
-    {
-        QMutexLocker lock(&m_delivery->mutex);
-        m_delivery->response = nullptr;
-    }
-    QQuickTextureFactory *textureFactory() const override
-    {
-        QMutexLocker lock(&m_delivery->mutex);
-        return QQuickTextureFactory::textureFactoryForImage(m_delivery->image);
-    }
-    QString errorString() const override
-    {
-        QMutexLocker lock(&m_delivery->mutex);
-        return m_delivery->error;
-    }
-
-private:
-    std::shared_ptr<Delivery> m_delivery;
-};
-
 // Lives on the main thread with the network access and its disk cache.
 class PictureFetcher final : public QObject {
 public:
@@ -64,7 +29,7 @@ public:
         cache->setMaximumCacheSize(64 * 1024 * 1024);
         m_network.setCache(cache);
     }
-    void fetch(const QUrl &url, const QSize &requested, std::shared_ptr<Delivery> delivery)
+    void fetch(const QUrl &url, const QSize &requested, std::shared_ptr<PictureDelivery> delivery)
     {
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
@@ -80,11 +45,7 @@ public:
                 error = QStringLiteral("not a picture");
             if (!image.isNull() && requested.isValid() && requested.width() > 0 && image.width() > requested.width())
                 image = image.scaledToWidth(requested.width(), Qt::SmoothTransformation);
-            QMutexLocker lock(&delivery->mutex);
-            delivery->image = image;
-            delivery->error = error;
-            if (delivery->response)
-                QMetaObject::invokeMethod(delivery->response, &QQuickImageResponse::finished, Qt::QueuedConnection);
+            delivery->deliver(image, error);
         });
     }
 
@@ -99,12 +60,11 @@ public:
 
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override
     {
-        auto delivery = std::make_shared<Delivery>();
-        auto *response = new PictureResponse(delivery);
+        auto delivery = std::make_shared<PictureDelivery>();
+        QQuickImageResponse *response = PictureDelivery::respond(delivery);
         const QUrl url = QUrl::fromPercentEncoding(id.toLatin1());
         if (!webview::isWebAddress(url)) {
-            delivery->error = QStringLiteral("not a web address");
-            QMetaObject::invokeMethod(response, &QQuickImageResponse::finished, Qt::QueuedConnection);
+            delivery->deliver({}, QStringLiteral("not a web address"));
             return response;
         }
         QPointer<PictureFetcher> fetcher = m_fetcher;

@@ -1,11 +1,12 @@
 #include "features/promo_banners/promobannerpictures.h"
 
+#include "core/ui/picturedelivery.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -22,26 +23,8 @@ namespace tessaron {
 
 namespace {
 
-// What a response and its load share; the engine may drop the response
-// before the picture comes.
-struct Delivery {
-    QMutex mutex;
-    QQuickImageResponse *response = nullptr; // null once it has gone
-    QImage image;
-    QString error;
-};
-
-void deliver(const std::shared_ptr<Delivery> &delivery, QImage image, QString error)
-{
-    QMutexLocker lock(&delivery->mutex);
-    delivery->image = std::move(image);
-    delivery->error = std::move(error);
-    if (delivery->response)
-        QMetaObject::invokeMethod(delivery->response, &QQuickImageResponse::finished, Qt::QueuedConnection);
-}
-
 // Off the main thread: decodes at the size that covers the box.
-void decodeAndDeliver(QByteArray data, QSize box, std::shared_ptr<Delivery> delivery)
+void decodeAndDeliver(QByteArray data, QSize box, std::shared_ptr<PictureDelivery> delivery)
 {
     QThreadPool::globalInstance()->start([data = std::move(data), box, delivery] {
         QBuffer buffer;
@@ -51,40 +34,14 @@ void decodeAndDeliver(QByteArray data, QSize box, std::shared_ptr<Delivery> deli
         if (const QSize original = reader.size(); original.isValid())
             reader.setScaledSize(PromoBannerPictures::coverSize(original, box));
         QImage image = reader.read();
-        deliver(delivery, image, image.isNull() ? QStringLiteral("not a picture") : QString());
+        delivery->deliver(image, image.isNull() ? QStringLiteral("not a picture") : QString());
     });
 }
-
-class PictureResponse final : public QQuickImageResponse {
-public:
-    explicit PictureResponse(std::shared_ptr<Delivery> delivery) : m_delivery(std::move(delivery))
-    {
-        m_delivery->response = this;
-    }
-    ~PictureResponse() override
-    {
-        QMutexLocker lock(&m_delivery->mutex);
-        m_delivery->response = nullptr;
-    }
-    QQuickTextureFactory *textureFactory() const override
-    {
-        QMutexLocker lock(&m_delivery->mutex);
-        return QQuickTextureFactory::textureFactoryForImage(m_delivery->image);
-    }
-    QString errorString() const override
-    {
-        QMutexLocker lock(&m_delivery->mutex);
-        return m_delivery->error;
-    }
-
-private:
-    std::shared_ptr<Delivery> m_delivery;
-};
 
 // Lives on the main thread with its network access.
 class PictureFetcher final : public QObject {
 public:
-    void fetch(const QUrl &url, QSize box, std::shared_ptr<Delivery> delivery)
+    void fetch(const QUrl &url, QSize box, std::shared_ptr<PictureDelivery> delivery)
     {
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -92,7 +49,7 @@ public:
         connect(reply, &QNetworkReply::finished, this, [reply, box, delivery] {
             reply->deleteLater();
             if (reply->error() != QNetworkReply::NoError)
-                deliver(delivery, {}, reply->errorString());
+                delivery->deliver({}, reply->errorString());
             else
                 decodeAndDeliver(reply->readAll(), box, delivery);
         });
@@ -114,8 +71,8 @@ public:
 
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override
     {
-        auto delivery = std::make_shared<Delivery>();
-        auto *response = new PictureResponse(delivery);
+        auto delivery = std::make_shared<PictureDelivery>();
+        QQuickImageResponse *response = PictureDelivery::respond(delivery);
         const QUrl url(QUrl::fromPercentEncoding(id.toLatin1()));
         const QSize box = requestedSize.isEmpty() ? bound() : requestedSize;
         if ((url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty()) {
@@ -124,18 +81,18 @@ public:
                 if (fetcher)
                     fetcher->fetch(url, box, delivery);
                 else
-                    deliver(delivery, {}, QStringLiteral("closing"));
+                    delivery->deliver({}, QStringLiteral("closing"));
             });
         } else if (const QString path = QQmlFile::urlToLocalFileOrQrc(url); !path.isEmpty()) {
             QThreadPool::globalInstance()->start([path, box, delivery] {
                 QFile file(path);
                 if (!file.open(QIODevice::ReadOnly))
-                    deliver(delivery, {}, file.errorString());
+                    delivery->deliver({}, file.errorString());
                 else
                     decodeAndDeliver(file.readAll(), box, delivery);
             });
         } else {
-            deliver(delivery, {}, QStringLiteral("not a picture's address"));
+            delivery->deliver({}, QStringLiteral("not a picture's address"));
         }
         return response;
     }
