@@ -163,6 +163,19 @@ TestCase {
         page.homeState.homeIsCurrent = true
     }
 
+    // The bar's buttons keep their resting background whichever controls
+    // style the process picked first (this file's run picks its own).
+    function test_barButtons_drawTheirRestingBackground() {
+        const page = open()
+        for (const name of ["newsButton", "notificationsButton", "searchButton"]) {
+            tryVerify(() => findChild(page, name) !== null, 3000, name)
+            const button = findChild(page, name)
+            verify(button.background.visible, name)
+            compare(button.background.opacity, 0.5, name)
+            compare(button.background.color, button.palette.button, name)
+        }
+    }
+
     function test_renders_bothThemes() {
         for (const mode of [lightMode, darkMode]) {
             theme.value.setThemeMode(mode)

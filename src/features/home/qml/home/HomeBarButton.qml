@@ -1,5 +1,8 @@
 import QtQuick
-import QtQuick.Controls
+// Named, not the style-less import: which style that resolves to is fixed by
+// whichever file loads a controls module first, so these buttons would change
+// their look with the order the application happens to compile its files.
+import QtQuick.Controls.Basic
 import Tessaron.Core
 import Tessaron.Theme
 
