@@ -100,8 +100,8 @@ void DeskStockNumCell::show()
     m_tone = tone;
     if (text != m_text) {
         m_text = text;
-        if (m_label)
-            static_cast<DeskTextPart *>(m_parts)->properties.text.write(m_label, m_text);
+        if (m_label && m_parts)
+            static_cast<DeskTextPart *>(m_parts.data())->properties.text.write(m_label, m_text);
         emit textChanged();
     }
     if (toneChanged)
@@ -111,7 +111,7 @@ void DeskStockNumCell::show()
 // The number style when strong, else the small one, in the tone of a change.
 void DeskStockNumCell::restyle()
 {
-    auto *maker = static_cast<DeskTextPart *>(m_parts);
+    auto *maker = static_cast<DeskTextPart *>(m_parts.data());
     if (!m_label || !maker)
         return;
     const DeskPalette &palette = DeskPalette::of();

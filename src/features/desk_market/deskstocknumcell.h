@@ -55,7 +55,8 @@ private:
     QString m_text;
     QColor m_tone;
     QQuickItem *m_label = nullptr;
-    QObject *m_parts = nullptr;
+    // The engine's text part; gone with its engine, which a cell may outlive.
+    QPointer<QObject> m_parts;
 };
 
 // Makes a stock column's number cells (DeskStockNumCell) for a table row:

@@ -87,7 +87,7 @@ QQuickItem *DeskPv3Cell::makeText()
 void DeskPv3Cell::read(const DeskPv3HoldingRows &rows, const QString &symbol, bool footer)
 {
     const DeskPv3Row *row = footer ? nullptr : rows.row(symbol);
-    if (!row && !footer)
+    if ((!row && !footer) || !m_part)
         return;
     const QVariantMap &cells = row ? row->cells : rows.footer();
     const auto it = cells.constFind(m_key);
@@ -144,7 +144,7 @@ void DeskPv3Cell::read(const DeskPv3HoldingRows &rows, const QString &symbol, bo
 // application's own face, as the table's cells have always drawn it.
 void DeskPv3Cell::restyle()
 {
-    if (!m_line)
+    if (!m_line || !m_part)
         return;
     const DeskPalette &palette = DeskPalette::of();
     const auto &p = m_part->properties;

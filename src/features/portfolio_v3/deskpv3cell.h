@@ -62,7 +62,8 @@ private:
     void restyle();
     void place();
 
-    DeskTextPart *m_part;
+    // Gone with its engine, which a cell may outlive.
+    QPointer<DeskTextPart> m_part;
     QString m_key;
     bool m_found = false;
     QString m_text;

@@ -254,7 +254,7 @@ DeskScanCellItem::DeskScanCellItem(QQuickItem *parent) : QQuickItem(parent)
 {
     setImplicitHeight(44);
     connect(&AppColors::instance(), &AppColors::paletteChanged, this, [this] {
-        if (isComponentComplete())
+        if (isComponentComplete() && m_parts)
             refresh();
     });
 }
@@ -437,7 +437,7 @@ void DeskScanCellItem::refresh()
 
 QQuickItem *DeskScanCellItem::textPart(Part part)
 {
-    auto *parts = static_cast<CellParts *>(m_parts);
+    auto *parts = static_cast<CellParts *>(m_parts.data());
     if (!m_texts[part] && parts) {
         m_texts[part] = parts->begin(true, this, &m_makers[part]);
         if (m_texts[part]) {
@@ -457,7 +457,7 @@ QQuickItem *DeskScanCellItem::textPart(Part part)
 
 QQuickItem *DeskScanCellItem::rectPart(int index)
 {
-    auto *parts = static_cast<CellParts *>(m_parts);
+    auto *parts = static_cast<CellParts *>(m_parts.data());
     if (!m_rects[index] && parts) {
         m_rects[index] = parts->begin(false, this, &m_makers[partCount + index]);
         if (m_rects[index])
@@ -473,14 +473,14 @@ QQuickItem *DeskScanCellItem::rectPart(int index)
 void DeskScanCellItem::complete(Part part)
 {
     if (m_pending & (1 << part)) {
-        static_cast<CellParts *>(m_parts)->complete(std::exchange(m_makers[part], nullptr));
+        static_cast<CellParts *>(m_parts.data())->complete(std::exchange(m_makers[part], nullptr));
         m_pending &= ~(1 << part);
     }
 }
 
 void DeskScanCellItem::finish()
 {
-    auto *parts = static_cast<CellParts *>(m_parts);
+    auto *parts = static_cast<CellParts *>(m_parts.data());
     if (!m_pending || !parts)
         return;
     for (int i = 0; i < partCount + CellParts::rectSlots; ++i) {
@@ -545,7 +545,7 @@ void DeskScanCellItem::name(QQuickItem *part, const char *objectName)
 // font's pixels (`fontSizedLine`: the requested size, else the one found).
 void DeskScanCellItem::styleText(QQuickItem *item, const AppTextStyle &style, bool fontSizedLine)
 {
-    const auto &p = static_cast<CellParts *>(m_parts)->textProperties;
+    const auto &p = static_cast<CellParts *>(m_parts.data())->textProperties;
     const QFont font = style.font();
     p.font.write(item, font);
     p.color.write(item, style.textColor());
@@ -590,7 +590,7 @@ void DeskScanCellItem::drawText(const QColor &tint)
     QQuickItem *t = textPart(plainText);
     if (!t)
         return;
-    const auto &p = static_cast<CellParts *>(m_parts)->textProperties;
+    const auto &p = static_cast<CellParts *>(m_parts.data())->textProperties;
     const DeskPalette &palette = DeskPalette::of();
     const QString &k = m_look.kind;
     AppTextStyle style = DeskText::label(palette);
@@ -618,7 +618,7 @@ void DeskScanCellItem::drawChange()
     if (!t || !box)
         return;
     box->stackBefore(t);
-    auto *parts = static_cast<CellParts *>(m_parts);
+    auto *parts = static_cast<CellParts *>(m_parts.data());
     const auto &p = parts->textProperties;
     const DeskPalette &palette = DeskPalette::of();
     const std::optional<double> number = deskNumber(m_value);
@@ -656,7 +656,7 @@ void DeskScanCellItem::drawChange()
 void DeskScanCellItem::drawIcon(const QString &glyph, const QColor &tone, QPointF at, QQuickItem *text)
 {
     QQuickItem *icon = textPart(iconText);
-    const auto &p = static_cast<CellParts *>(m_parts)->textProperties;
+    const auto &p = static_cast<CellParts *>(m_parts.data())->textProperties;
     QFont font = p.font.read(icon).value<QFont>();
     font.setFamily(QStringLiteral("Lucide"));
     font.setPixelSize(11);
@@ -677,7 +677,7 @@ void DeskScanCellItem::drawTag(const QColor &tint, const QString &icon)
     if (!label || !box)
         return;
     box->stackBefore(label);
-    auto *parts = static_cast<CellParts *>(m_parts);
+    auto *parts = static_cast<CellParts *>(m_parts.data());
     const auto &p = parts->textProperties;
     const DeskPalette &palette = DeskPalette::of();
     const QColor colour = tint.isValid() ? tint : palette.textSecondary;
@@ -721,7 +721,7 @@ void DeskScanCellItem::drawStock()
     QQuickItem *symbol = textPart(mainText);
     if (!badge || !initials || !symbol)
         return;
-    auto *parts = static_cast<CellParts *>(m_parts);
+    auto *parts = static_cast<CellParts *>(m_parts.data());
     const auto &p = parts->textProperties;
     const DeskPalette &palette = DeskPalette::of();
     const QString code = m_text;

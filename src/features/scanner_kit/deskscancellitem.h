@@ -116,7 +116,8 @@ private:
     QString m_text;
     QString m_hint;
     Drawing m_drawing = Drawing::none;
-    QObject *m_parts = nullptr;
+    // The engine's parts; gone with its engine, which a cell may outlive.
+    QPointer<QObject> m_parts;
     QQuickItem *m_texts[partCount] = {};
     QQuickItem *m_rects[2] = {};
     // The components completing the parts begun and not yet complete.
