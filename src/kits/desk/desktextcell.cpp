@@ -116,9 +116,11 @@ QString DeskTextCell::text() const
 
 void DeskTextCell::showRow()
 {
-    if (!m_maker)
+    // None once the engine has gone, which a cell may outlive.
+    DeskTextPart *part = DeskTextPart::of(qmlEngine(m_text));
+    if (!m_maker || !part)
         return;
-    const auto &p = DeskTextPart::of(qmlEngine(m_text))->properties;
+    const auto &p = part->properties;
     const QString text = m_maker->textOf(m_row);
     p.text.write(m_text, text);
     if (m_maker->placeholderColor().isValid()) {
@@ -129,9 +131,10 @@ void DeskTextCell::showRow()
 
 void DeskTextCell::restyle()
 {
-    if (!m_maker)
+    DeskTextPart *part = DeskTextPart::of(qmlEngine(m_text));
+    if (!m_maker || !part)
         return;
-    DeskTextPart::of(qmlEngine(m_text))->properties.setStyle(m_text, m_maker->style());
+    part->properties.setStyle(m_text, m_maker->style());
 }
 
 void DeskTextCell::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
