@@ -193,6 +193,9 @@ TestCase {
             ignoreWarning(new RegExp(".*banner\\.png.*|.*Connection refused.*"))
             findChild(page, "imageLink").text = "http://127.0.0.1:9/banner.png"
             tryVerify(() => findChild(page, "bannerCardPreview").visible, 1000)
+            // The warning comes with the failed load; a busy machine may save first.
+            const picture = findChild(findChild(page, "bannerCardPreview"), "promoBannerImage")
+            tryCompare(picture, "status", Image.Error, 5000)
             tap(findChild(page, "saveBanner"))
             tryCompare(page.editor, "saving", false, 3000)
             tryVerify(() => OperationsFixture.countWhere("app_config/promo_banners/items", "title", title) === 1, 3000)
