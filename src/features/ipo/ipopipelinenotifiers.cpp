@@ -36,7 +36,8 @@ const Provider<IpoPipelineNotifier> ipoPipelineProvider {"ipoPipelineProvider",
         auto traded = [stocks] {
             QSet<QString> symbols;
             if (stocks) {
-                for (const StockModel &stock : stocks->stocks())
+                const QList<StockModel> listed = stocks->stocks();
+                for (const StockModel &stock : listed)
                     symbols.insert(stock.symbol);
             }
             return symbols;

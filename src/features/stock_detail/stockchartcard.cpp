@@ -198,7 +198,8 @@ std::optional<StockModel> StockChartCardModel::dayQuote() const
 {
     if (m_timeframe != StockChartTimeframe::d1 || !m_stocks)
         return std::nullopt;
-    for (const StockModel &stock : m_stocks->stocks()) {
+    const QList<StockModel> listed = m_stocks->stocks();
+    for (const StockModel &stock : listed) {
         if (stock.symbol == m_symbol)
             return stock;
     }

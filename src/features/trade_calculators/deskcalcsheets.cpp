@@ -93,7 +93,8 @@ QVariant DeskCalcSheets::liveStock(StockNotifier *stocks, const QString &symbol)
 {
     if (!stocks || symbol.isEmpty())
         return {};
-    for (const StockModel &stock : stocks->stocks()) {
+    const QList<StockModel> listed = stocks->stocks();
+    for (const StockModel &stock : listed) {
         if (stock.symbol.compare(symbol, Qt::CaseInsensitive) == 0)
             return QVariant::fromValue(stock);
     }

@@ -133,7 +133,8 @@ std::shared_ptr<TradingJournalNotifier> makeTradingJournalNotifier(Ref &ref)
         const StockNotifier *notifier = stocks->get();
         if (!notifier)
             return Decimal();
-        for (const StockModel &stock : notifier->stocks()) {
+        const QList<StockModel> listed = notifier->stocks();
+        for (const StockModel &stock : listed) {
             if (stock.symbol.compare(symbol, Qt::CaseInsensitive) == 0)
                 return Decimal::fromDouble(stock.ltp).value_or(Decimal());
         }

@@ -167,7 +167,8 @@ QVariantMap WsSymbolSource::describe(const QString &symbol) const
     const bool settled = m_indices.latest().has_value() && !m_stocks.state().isLoading();
     QVariantMap quote {
         {QStringLiteral("title"), symbol}, {QStringLiteral("isIndex"), false}, {QStringLiteral("settled"), settled}};
-    for (const StockModel &stock : m_stocks.stocks()) {
+    const QList<StockModel> listed = m_stocks.stocks();
+    for (const StockModel &stock : listed) {
         if (stock.symbol != symbol)
             continue;
         const QString name = stock.companyName.isEmpty() ? stock.securityName : stock.companyName;
