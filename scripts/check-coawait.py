@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails on a co_await in the condition of an if, while or switch.
+"""Fails on a co_await in the condition of an if, while or switch, and on a
+co_await of a braced temporary.
 
 GCC 12 (Debian 12's compiler) destroys the awaited task of such a condition
 too early when the task suspends: the coroutine then resumes from freed
@@ -9,6 +10,13 @@ without suspending. Await into a named local first:
     const bool saved = co_await store.put(key, value);
     if (!saved)
 
+It also destroys the members of an awaiter built in place by aggregate
+initialisation twice (`co_await Awaiter {state}`): a shared pointer member
+then frees its object while others still hold it. Name the awaiter first:
+
+    Awaiter awaiter {state};
+    co_await awaiter;
+
     python3 scripts/check-coawait.py [PATH...]   (default: src standin tests bench)
 """
 
@@ -17,6 +25,7 @@ import re
 import sys
 
 HEAD = re.compile(r"\b(if|while|switch)\s*(constexpr\s*)?\(")
+BRACED = re.compile(r"\bco_await\s+[A-Za-z_][\w:]*(\s*<[^;{}]*>)?\s*\{")
 
 
 def strip(text: str) -> str:
@@ -81,7 +90,10 @@ def faults(path: pathlib.Path):
         head = condition(text, m.end() - 1)
         if re.search(r"\bco_await\b", head):
             line = text.count("\n", 0, m.start()) + 1
-            yield line, m.group(1)
+            yield line, f"co_await in the condition of {m.group(1)}: await into a named local first"
+    for m in BRACED.finditer(text):
+        line = text.count("\n", 0, m.start()) + 1
+        yield line, "co_await of a braced temporary: name the awaiter first"
 
 
 def main(argv):
@@ -92,11 +104,11 @@ def main(argv):
         for path in files:
             if path.suffix not in (".cpp", ".h") or not path.is_file():
                 continue
-            for line, keyword in faults(path):
-                print(f"{path}:{line}: co_await in the condition of {keyword}: await into a named local first")
+            for line, fault in faults(path):
+                print(f"{path}:{line}: {fault}")
                 found += 1
     if found:
-        print(f"{found} conditions await (GCC 12 frees their task too early)", file=sys.stderr)
+        print(f"{found} awaits GCC 12 gets wrong (it frees what they await too early)", file=sys.stderr)
         return 1
     return 0
 

@@ -93,7 +93,8 @@ QCoro::Task<NudgeResult> NotificationPermissionGuard::sheetFromQml(
     const auto wait = std::make_shared<SheetWait>();
     m_wait = wait;
     Q_EMIT sheetRequested(requester.data(), name);
-    const QString result = co_await SheetAwaiter {wait};
+    SheetAwaiter awaiter {wait};
+    const QString result = co_await awaiter;
     co_return nudgeResultFromName(result);
 }
 

@@ -96,7 +96,8 @@ QCoro::Task<> TargetAlertQuickAdd::waitForSheet(QObject *page, QVariantMap stock
     static const QMetaMethod requested = QMetaMethod::fromSignal(&TargetAlertQuickAdd::sheetRequested);
     if (!isSignalConnected(requested))
         sheet->closed = true; // no host to show it
-    co_await QuickSheetAwaiter {sheet, &sheet->closed, &sheet->waiter};
+    QuickSheetAwaiter awaiter {sheet, &sheet->closed, &sheet->waiter};
+    co_await awaiter;
 }
 
 QCoro::QmlTask TargetAlertQuickAdd::open(QObject *page, const QString &name, const QString &symbol, double price)

@@ -114,7 +114,8 @@ private:
             void await_suspend(std::coroutine_handle<>) const noexcept { }
             void await_resume() const noexcept { }
         };
-        co_await Never {};
+        Never never;
+        co_await never;
         co_return DeviceSessionResult {};
     }
 };
