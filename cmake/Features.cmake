@@ -90,6 +90,30 @@ function(tessaron_add_feature_folders root)
   endforeach()
 endfunction()
 
+# tessaron_link_qml_module(<target> <module> <variable>): links a QML module of
+# ours into <target> and appends to <variable> the C++ that keeps
+# its types. A module whose plugin is optional registers its types as soon as
+# it is linked, and the engine then loads no plugin, so it is linked without
+# one: every static Qt plugin is read again at each plugin look-up of the
+# process (accessibility, pictures, networking), a hundred of ours each time.
+function(tessaron_link_qml_module target module variable)
+  get_target_property(required ${module} QT_QML_MODULE_NO_PLUGIN_OPTIONAL)
+  if(required)
+    # The plugin's own initializer, linked with it, imports it.
+    get_target_property(plugin ${module} QT_QML_MODULE_PLUGIN_TARGET)
+    target_link_libraries(${target} PRIVATE ${plugin})
+    set(line "")
+  else()
+    get_target_property(uri ${module} QT_QML_MODULE_URI)
+    string(REPLACE "." "_" name ${uri})
+    target_link_libraries(${target} PRIVATE ${module})
+    # Referred to, its registration is linked; it runs as the binary loads.
+    set(line "void qml_register_types_${name}();\n")
+    string(APPEND line "extern void (*const tessaronKeeps_${name})() = &qml_register_types_${name};\n")
+  endif()
+  set(${variable} "${${variable}}${line}" PARENT_SCOPE)
+endfunction()
+
 # tessaron_register_features(<target> [FIXTURES])
 # Links every QML module of ours (TESSARON_QML_MODULES, then the features) into
 # <target> and gives it registerFeaturePages() (app/startup/featurepages.h);
@@ -110,10 +134,7 @@ function(_tessaron_write_registration target fixtures)
   endif()
   set(imports "")
   foreach(module IN LISTS modules features)
-    get_target_property(class ${module} QT_QML_MODULE_CLASS_NAME)
-    get_target_property(plugin ${module} QT_QML_MODULE_PLUGIN_TARGET)
-    string(APPEND imports "Q_IMPORT_QML_PLUGIN(${class})\n")
-    target_link_libraries(${target} PRIVATE ${plugin})
+    tessaron_link_qml_module(${target} ${module} imports)
   endforeach()
   set(pages "")
   foreach(feature IN LISTS features)

@@ -20,7 +20,10 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QPluginLoader>
 #include <QProcessEnvironment>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,28 @@ TEST_F(StartupIntegrationTest, StockLinkHeldAtStartUp_OpensThatStocksPageAboveHo
     // released in them to an outer loop the test does not run: delete it
     // while the providers it watches still exist.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every plugin look-up of the process (accessibility, pictures, networking)
+// reads each static plugin again: the modules of ours whose plugin is optional
+// are linked with their types alone, and they import all the same.
+TEST(LinkedQmlModules, OnlyTheModuleThatNeedsItsPluginIsAStaticPlugin_AndEveryOneImports)
+{
+    QStringList withPlugin;
+    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins()) {
+        for (const QJsonValue uri : plugin.metaData().value(u"uri").toArray()) {
+            if (uri.toString().startsWith(u"Tessaron."))
+                withPlugin.append(uri.toString());
+        }
+    }
+    EXPECT_EQ(withPlugin.join(u' ').toStdString(), "Tessaron.Providers");
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Tessaron.Providers\nimport Tessaron.Theme\nimport Tessaron.Kit\n"
+                      "import Tessaron.Home\nItem {}",
+        QUrl(QStringLiteral("qrc:/imports.qml")));
+    EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
 }
 
 } // namespace
