@@ -699,6 +699,30 @@ void DeskTableRows::reshape(const QList<int> &order, QList<int> &wasAt)
     for (int i = 0; i < order.size(); ++i)
         target[order.at(i)] = i;
     const auto leaves = [&](int row) { return row < 0 || row >= sourceRows || target.at(row) < 0; };
+    // A row that leaves and one that joins share a place (a stock dropping
+    // out of a top list as another enters): the view keeps its delegate and
+    // cells, which take the joining row, rather than making a whole row anew.
+    {
+        QList<bool> held(order.size(), false);
+        for (int row : std::as_const(m_order)) {
+            if (!leaves(row))
+                held[target.at(row)] = true;
+        }
+        qsizetype joining = held.indexOf(false);
+        for (int position = 0; position < m_order.size() && joining >= 0; ++position) {
+            if (!leaves(m_order.at(position)))
+                continue;
+            int last = position;
+            while (joining >= 0 && last < m_order.size() && leaves(m_order.at(last))) {
+                m_order[last] = order.at(joining);
+                wasAt[last] = FreshRow; // told in full here
+                joining = held.indexOf(false, joining + 1);
+                ++last;
+            }
+            Q_EMIT dataChanged(index(position), index(last - 1), {RowRole, SourceRowRole});
+            position = last - 1;
+        }
+    }
     for (int last = int(m_order.size()) - 1; last >= 0; --last) {
         if (!leaves(m_order.at(last)))
             continue;

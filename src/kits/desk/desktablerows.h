@@ -31,7 +31,9 @@ class DeskColumn;
 // the order are removed or inserted, rows that changed place are moved, and
 // only rows whose data changed are updated (or only their "sourceRow" when a
 // change elsewhere shifted it). A view so keeps the delegates of untouched
-// rows and redraws only the cells that changed. A
+// rows and redraws only the cells that changed. A row that leaves and one
+// that joins in one change share a place: the joining row is shown where the
+// leaving one was (an update of that row), then moved where it goes. A
 // GadgetListModel's changes for one new list (between its rowChangesBegin and
 // rowChangesEnd) are taken as one change: sorted and told once, at the end.
 // A change that has more than

@@ -558,7 +558,8 @@ TEST(DeskTableRows, AScreenfulOfRowsLeavingOrJoiningIsToldInPlace)
 // is still changing, and the table ends with the
 // rows, positions and units it shows when it takes each change on its own,
 // told as changes that a view following them ends with too, keeping the
-// delegates of the rows that stay.
+// delegates of the rows that stay and handing those of rows that leave to
+// rows that join.
 TEST(DeskTableRows, ANewListsChangesArePublishedOnceWhenAllAreIn)
 {
     struct Setup {
@@ -665,6 +666,7 @@ TEST(DeskTableRows, ANewListsChangesArePublishedOnceWhenAllAreIn)
             QObject::connect(&table.rows, &QAbstractItemModel::rowsMoved, tell);
             QObject::connect(&table.rows, &QAbstractItemModel::modelReset, tell);
             const QList<std::pair<QString, int>> viewBefore = table.view;
+            const int madeBefore = table.made;
 
             batched.setRows(tick.after);
             each.setRows(tick.after);
@@ -680,14 +682,20 @@ TEST(DeskTableRows, ANewListsChangesArePublishedOnceWhenAllAreIn)
             for (int i = 0; i < table.rows.count(); ++i)
                 symbols.append(table.symbolAt(i));
             EXPECT_EQ(viewed, symbols) << name;
-            // A row on show before and after keeps its delegate.
+            // A row on show before and after keeps its delegate; one that
+            // joins takes the delegate of one that left, while there is one.
+            int stayed = 0;
             for (const auto &[symbol, id] : viewBefore) {
                 for (const auto &[now, idNow] : std::as_const(table.view)) {
                     if (now == symbol) {
                         EXPECT_EQ(idNow, id) << name << " " << symbol.toStdString();
+                        ++stayed;
                     }
                 }
             }
+            const int joined = int(table.view.size()) - stayed;
+            const int left = int(viewBefore.size()) - stayed;
+            EXPECT_EQ(table.made - madeBefore, std::max(0, joined - left)) << name;
         }
     }
 }
