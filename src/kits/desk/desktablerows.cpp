@@ -604,7 +604,11 @@ void DeskTableRows::publish(const SourceChange &change)
         // than as a move per row, and so is a screenful of rows that leave or
         // join (a new list, or one replaced row by row): as removals and
         // insertions a view would put every row on show away and make it again.
-        const bool inPlace = (plan.steps() > 16 && plan.steps() * 2 > std::max(before, int(order.size())))
+        // A limited table (a top list) redraws a new order in place too: its
+        // few rows show other rows where they stand, which costs a frame less
+        // than rows moving past each other.
+        const bool inPlace = m_maxRows >= 0
+            || (plan.steps() > 16 && plan.steps() * 2 > std::max(before, int(order.size())))
             || plan.removedRows + plan.insertedRows > 16;
         QList<int> wasAt = change.wasAt ? *change.wasAt : m_order;
         if (inPlace) {

@@ -39,7 +39,9 @@ class DeskColumn;
 // A change that has more than
 // 16 rows leave or join (a screenful: a new list, or one shifted by a page)
 // updates the positions in place instead, with rows added or cut at the end,
-// telling only the positions that now show another or a changed row. A
+// telling only the positions that now show another or a changed row; so does
+// any change of a limited table (a top list's few rows show a new order
+// where they stand, cheaper to draw than rows moving past each other). A
 // reset, a new layout, a new sort, a new sort column or limit update every
 // row shown in place; new columns that keep the sort column change no row
 // (the sort follows that column to its new place).

@@ -557,9 +557,9 @@ TEST(DeskTableRows, AScreenfulOfRowsLeavingOrJoiningIsToldInPlace)
 // table as one change, after the list's last: nothing is told while the list
 // is still changing, and the table ends with the
 // rows, positions and units it shows when it takes each change on its own,
-// told as changes that a view following them ends with too, keeping the
-// delegates of the rows that stay and handing those of rows that leave to
-// rows that join.
+// told as changes that a view following them ends with too: a top list in
+// the delegates where they stand, other tables keeping the delegates of the
+// rows that stay and handing those of rows that leave to rows that join.
 TEST(DeskTableRows, ANewListsChangesArePublishedOnceWhenAllAreIn)
 {
     struct Setup {
@@ -682,8 +682,16 @@ TEST(DeskTableRows, ANewListsChangesArePublishedOnceWhenAllAreIn)
             for (int i = 0; i < table.rows.count(); ++i)
                 symbols.append(table.symbolAt(i));
             EXPECT_EQ(viewed, symbols) << name;
-            // A row on show before and after keeps its delegate; one that
-            // joins takes the delegate of one that left, while there is one.
+            if (setup.maxRows >= 0) {
+                // A top list keeps its delegates where they stand and shows
+                // the new order in them, rows added or cut at the end.
+                for (qsizetype i = 0; i < std::min(viewBefore.size(), table.view.size()); ++i)
+                    EXPECT_EQ(table.view.at(i).second, viewBefore.at(i).second) << name << " at " << i;
+                EXPECT_EQ(table.made - madeBefore, std::max(0, int(table.view.size() - viewBefore.size()))) << name;
+                continue;
+            }
+            // Elsewhere a row on show before and after keeps its delegate; one
+            // that joins takes the delegate of one that left, while there is one.
             int stayed = 0;
             for (const auto &[symbol, id] : viewBefore) {
                 for (const auto &[now, idNow] : std::as_const(table.view)) {
