@@ -36,15 +36,14 @@ class DeskColumn;
 // leaving one was (an update of that row), then moved where it goes. A
 // GadgetListModel's changes for one new list (between its rowChangesBegin and
 // rowChangesEnd) are taken as one change: sorted and told once, at the end.
-// A change that has more than
-// 16 rows leave or join (a screenful: a new list, or one shifted by a page)
-// updates the positions in place instead, with rows added or cut at the end,
-// telling only the positions that now show another or a changed row; so does
-// any change of a limited table (a top list's few rows show a new order
-// where they stand, cheaper to draw than rows moving past each other). A
-// reset, a new layout, a new sort, a new sort column or limit update every
-// row shown in place; new columns that keep the sort column change no row
-// (the sort follows that column to its new place).
+// A change that has more than 16 rows leave or join (a screenful: a new list,
+// or one shifted by a page) updates the positions in place instead, with rows
+// added or cut at the end, telling only the positions that now show another
+// or a changed row; so does any change of a limited table (a top list's few
+// rows show a new order where they stand, cheaper to draw than rows moving
+// past each other). A reset, a new layout, a new sort, a new sort column or
+// limit update every row shown in place; new columns that keep the sort
+// column change no row (the sort follows that column to its new place).
 //
 // The sort state is the table's own and lives as long as this model:
 // initialSortColumn / initialAscending are read once when the model is
