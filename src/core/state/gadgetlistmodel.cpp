@@ -154,7 +154,9 @@ QVariant GadgetListModel::get(int row) const
 void GadgetListModel::applyIncoming(QList<QString> keys)
 {
     if (keys == m_keys) {
+        Q_EMIT rowChangesBegin();
         updateChanged(keys, {});
+        Q_EMIT rowChangesEnd();
         return;
     }
     QHash<QString, qsizetype> incomingIndex;
@@ -207,10 +209,12 @@ void GadgetListModel::applyIncoming(QList<QString> keys)
         return;
     }
     const qsizetype before = m_keys.size();
+    Q_EMIT rowChangesBegin();
     removeVanished(plan);
     moveSurvivors(plan, keys);
     insertNew(plan, keys);
     updateChanged(keys, plan.isNew);
+    Q_EMIT rowChangesEnd();
     if (m_keys.size() != before)
         Q_EMIT countChanged();
 }

@@ -44,6 +44,10 @@ public:
 
 Q_SIGNALS:
     void countChanged();
+    // A new list's removes, moves, inserts and changes of rows come between
+    // these two, so a model over this one can take them as one change.
+    void rowChangesBegin();
+    void rowChangesEnd();
 
 protected:
     GadgetListModel(const QMetaObject &rowType, QMetaType rowMetaType, QObject *parent);

@@ -333,8 +333,10 @@ homepanels::Body HomeMoversSource::fill()
 {
     const QString status = livemarket::statusOf(stocks()->state());
     const QList<StockModel> listed = stocks()->stocks();
-    m_rows.setRows(HomeMoverRow::rowsOf(
-        listed, m_losers ? StockLists::topLoserPlaces(listed) : StockLists::topGainerPlaces(listed)));
+    QList<qsizetype> places = m_losers ? StockLists::topLoserPlaces(listed) : StockLists::topGainerPlaces(listed);
+    if (limit() >= 0 && places.size() > limit())
+        places.resize(limit());
+    m_rows.setRows(HomeMoverRow::rowsOf(listed, places));
     return status == u"error"  ? homepanels::Body::error
         : status == u"success" ? homepanels::Body::table
                                : homepanels::Body::loading;
@@ -359,7 +361,8 @@ homepanels::Body HomeMostActiveSource::fill()
     const QList<StockModel> &list = by == HomeActiveRow::By::volume ? state.topVolume
         : by == HomeActiveRow::By::trades                           ? state.topTraded
                                                                     : state.topTurnover;
-    m_rows.setRows(HomeActiveRow::rowsOf(list, by));
+    m_rows.setRows(
+        HomeActiveRow::rowsOf(limit() >= 0 ? list.first(std::min(qsizetype(limit()), list.size())) : list, by));
     return state.error && list.isEmpty() ? homepanels::Body::error
         : state.isLoading                ? homepanels::Body::loading
                                          : homepanels::Body::table;

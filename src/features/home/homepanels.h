@@ -181,11 +181,16 @@ class HomeStockTableSource : public MarketPageSource {
     Q_OBJECT
     Q_PROPERTY(QString body READ body NOTIFY changed)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
+    // The rows are the list's first `limit` (all below 0): a table that shows
+    // no more then diffs and moves only those on a tick.
+    Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY changed)
 public:
     ~HomeStockTableSource() override;
 
     const QString &body() const { return m_body; }
     GadgetListModel *rows() const { return &m_table; }
+    int limit() const { return m_limit; }
+    void setLimit(int limit) { choose(m_limit, limit); }
     Q_INVOKABLE void retry();
 
 protected:
@@ -213,6 +218,7 @@ private:
     ProviderSubscription<StockNotifier> m_stocks;
     GadgetListModel &m_table;
     QString m_body = QStringLiteral("loading");
+    int m_limit = -1;
 };
 
 // The top gainers or losers of the live stock list.

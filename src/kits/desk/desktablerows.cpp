@@ -1,5 +1,6 @@
 #include "kits/desk/desktablerows.h"
 
+#include "core/state/gadgetlistmodel.h"
 #include "core/state/longestincreasing.h"
 #include "kits/desk/deskcolumn.h"
 #include "kits/desk/deskformat.h"
@@ -20,6 +21,42 @@ namespace {
 
 // In the source indices before a change: a row that joined the order.
 constexpr int FreshRow = -2;
+
+// Keeps a list by source row in step with a source's insertion, removal or
+// move of rows (new rows take `fresh`); false when the list was not in step.
+template <typename Change, typename T> bool followRows(QList<T> &list, const Change &change, const T &fresh)
+{
+    using Kind = typename Change::Kind;
+    const int first = change.first;
+    const int last = change.last;
+    const int size = last - first + 1;
+    if (first < 0 || size <= 0)
+        return false;
+    switch (change.kind) {
+    case Kind::inserted:
+        if (first > list.size())
+            return false;
+        list.insert(first, size, fresh);
+        return true;
+    case Kind::removed:
+        if (last >= list.size())
+            return false;
+        list.remove(first, size);
+        return true;
+    case Kind::moved: {
+        const int destination = change.destination;
+        if (last >= list.size() || destination < 0 || destination > list.size())
+            return false;
+        const auto at = [&list](int row) { return list.begin() + row; };
+        if (destination > last)
+            std::rotate(at(first), at(last + 1), at(destination));
+        else if (destination < first)
+            std::rotate(at(destination), at(first), at(last + 1));
+        return true;
+    }
+    default: return false;
+    }
+}
 
 } // namespace
 
@@ -54,36 +91,47 @@ void DeskTableRows::setSource(QAbstractItemModel *source)
         disconnect(connection);
     m_sourceConnections.clear();
     m_source = source;
+    m_batch = Batch();
     if (source) {
         // Any change of the source rebuilds the order: a changed key can move
         // a row, and the limit decides which rows show at all. Changes of a
         // list's rows say which rows moved, so the table passes on as little.
         using Kind = SourceChange::Kind;
-        const auto rebuild = [this] { publish(); };
+        const auto rebuild = [this] { takeSourceChange(SourceChange()); };
         const auto rowsChange = [this](Kind kind) {
             return [this, kind](const QModelIndex &parent, int first, int last) {
-                publish(parent.isValid() ? SourceChange() : SourceChange {kind, first, last});
+                takeSourceChange(parent.isValid() ? SourceChange() : SourceChange {kind, first, last});
             };
         };
         m_sourceConnections = {connect(source, &QAbstractItemModel::rowsInserted, this, rowsChange(Kind::inserted)),
             connect(source, &QAbstractItemModel::rowsRemoved, this, rowsChange(Kind::removed)),
             connect(source, &QAbstractItemModel::rowsMoved, this,
                 [this](const QModelIndex &parent, int first, int last, const QModelIndex &to, int row) {
-                    publish(parent.isValid() || to.isValid() ? SourceChange()
-                                                             : SourceChange {Kind::moved, first, last, row});
+                    takeSourceChange(parent.isValid() || to.isValid() ? SourceChange()
+                                                                      : SourceChange {Kind::moved, first, last, row});
                 }),
             connect(source, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                    publish(topLeft.parent().isValid() ? SourceChange()
-                                                       : SourceChange {Kind::data, topLeft.row(), bottomRight.row()});
+                    takeSourceChange(topLeft.parent().isValid()
+                            ? SourceChange()
+                            : SourceChange {Kind::data, topLeft.row(), bottomRight.row()});
                 }),
             connect(source, &QAbstractItemModel::layoutChanged, this, rebuild),
             connect(source, &QAbstractItemModel::modelReset, this,
                 [this] {
                     readSourceRoles();
-                    publish();
+                    takeSourceChange(SourceChange());
                 }),
-            connect(source, &QObject::destroyed, this, rebuild)};
+            connect(source, &QObject::destroyed, this, [this] {
+                m_batch = Batch();
+                publish();
+            })};
+        // A new list's changes of rows, one sort and one set of changes a tick.
+        if (auto *list = qobject_cast<GadgetListModel *>(source)) {
+            m_sourceConnections.append(
+                connect(list, &GadgetListModel::rowChangesBegin, this, &DeskTableRows::beginBatch));
+            m_sourceConnections.append(connect(list, &GadgetListModel::rowChangesEnd, this, &DeskTableRows::endBatch));
+        }
     }
     readSourceRoles();
     publish();
@@ -230,7 +278,8 @@ QList<SortableColumn> DeskTableRows::sortableColumns() const
 
 QVariant DeskTableRows::rowValue(int sourceRow) const
 {
-    if (!m_source)
+    // Within a batch a shown row the source removed is -1 until the end.
+    if (!m_source || sourceRow < 0 || sourceRow >= m_source->rowCount())
         return {};
     const QModelIndex index = m_source->index(sourceRow, 0);
     if (m_modelDataRole >= 0)
@@ -339,9 +388,94 @@ int DeskTableRows::SourceChange::map(int row) const
             return row - (first - destination);
         return row >= destination && row < first ? row + size : row;
     case Kind::data:
+    case Kind::batch:
     case Kind::unknown: break;
     }
     return row;
+}
+
+bool DeskTableRows::SourceChange::touches(int row) const
+{
+    switch (kind) {
+    case Kind::data: return row >= first && row <= last;
+    case Kind::batch: return changed && row >= 0 && row < changed->size() && changed->at(row);
+    default: return false;
+    }
+}
+
+void DeskTableRows::takeSourceChange(const SourceChange &change)
+{
+    if (m_batch.depth == 0) {
+        publish(change);
+        return;
+    }
+    m_batch.heard = true;
+    if (m_batch.unknown)
+        return;
+    using Kind = SourceChange::Kind;
+    switch (change.kind) {
+    case Kind::data:
+        if (change.first < 0 || change.last < change.first || change.last >= m_batch.changed.size()) {
+            m_batch.unknown = true;
+            return;
+        }
+        std::fill(m_batch.changed.begin() + change.first, m_batch.changed.begin() + change.last + 1, true);
+        return;
+    case Kind::inserted:
+    case Kind::removed:
+    case Kind::moved:
+        if (!followRows(m_batch.changed, change, true)) {
+            m_batch.unknown = true;
+            return;
+        }
+        for (int &row : m_order)
+            row = row < 0 ? row : change.map(row);
+        for (auto keys = m_unitKeys.begin(); keys != m_unitKeys.end();) {
+            if (followRows(keys.value(), change, std::optional<double>()))
+                ++keys;
+            else
+                keys = m_unitKeys.erase(keys); // read afresh at the end
+        }
+        return;
+    case Kind::batch:
+    case Kind::unknown: break;
+    }
+    m_batch.unknown = true;
+}
+
+void DeskTableRows::beginBatch()
+{
+    if (m_batch.depth++ > 0)
+        return;
+    const int sourceRows = m_source ? m_source->rowCount() : 0;
+    m_batch.unknown = false;
+    m_batch.heard = false;
+    m_batch.wasAt = m_order;
+    m_batch.changed = QList<bool>(sourceRows, false);
+    // Keys not in step with the source are read afresh at the end.
+    for (auto keys = m_unitKeys.begin(); keys != m_unitKeys.end();) {
+        if (keys.value().size() == sourceRows)
+            ++keys;
+        else
+            keys = m_unitKeys.erase(keys);
+    }
+}
+
+void DeskTableRows::endBatch()
+{
+    if (m_batch.depth == 0 || --m_batch.depth > 0)
+        return;
+    const Batch batch = std::exchange(m_batch, Batch());
+    if (!batch.heard)
+        return;
+    if (batch.unknown || !m_source) {
+        publish();
+        return;
+    }
+    SourceChange change {SourceChange::Kind::batch};
+    change.changed = &batch.changed;
+    change.wasAt = &batch.wasAt;
+    publish(change);
 }
 
 const DeskColumn *DeskTableRows::sortedBy() const
@@ -376,14 +510,27 @@ void DeskTableRows::pickUnits(const QList<int> &order, const SourceChange &chang
                 std::copy(changed.cbegin(), changed.cend(), keys.begin() + change.first);
             else
                 keys = numbers(sortKeys(*column));
-        } else if (keys.size() == sourceRows && change.kind == Kind::moved && change.first >= 0
-            && change.first <= change.last && change.last < sourceRows && change.destination >= 0
-            && change.destination <= sourceRows) {
-            const auto at = [&keys](int row) { return keys.begin() + row; };
-            if (change.destination > change.last)
-                std::rotate(at(change.first), at(change.last + 1), at(change.destination));
-            else if (change.destination < change.first)
-                std::rotate(at(change.destination), at(change.first), at(change.last + 1));
+        } else if (keys.size() == sourceRows && change.kind == Kind::moved) {
+            if (!followRows(keys, change, std::optional<double>()))
+                keys = column->isSortable() && m_source ? numbers(sortKeys(*column)) : QList<std::optional<double>>();
+        } else if (keys.size() == sourceRows && change.kind == Kind::batch && change.changed
+            && change.changed->size() == sourceRows && column->isSortable()) {
+            // Followed through the batch: only the rows it changed or added are read.
+            const QList<bool> &changed = *change.changed;
+            for (int first = 0; first < sourceRows; ++first) {
+                if (!changed.at(first))
+                    continue;
+                int last = first;
+                while (last + 1 < sourceRows && changed.at(last + 1))
+                    ++last;
+                const QList<std::optional<double>> fresh = numbers(sortKeys(*column, first, last));
+                if (fresh.size() != last - first + 1) {
+                    keys = numbers(sortKeys(*column));
+                    break;
+                }
+                std::copy(fresh.cbegin(), fresh.cend(), keys.begin() + first);
+                first = last;
+            }
         } else {
             keys = column->isSortable() && m_source ? numbers(sortKeys(*column)) : QList<std::optional<double>>();
         }
@@ -423,6 +570,12 @@ bool DeskTableRows::passMove(const SourceChange &change)
 
 void DeskTableRows::publish(const SourceChange &change)
 {
+    // Asked within a source's batch (a new limit, sort or columns): at its end.
+    if (m_batch.depth > 0) {
+        m_batch.heard = true;
+        m_batch.unknown = true;
+        return;
+    }
     if (passMove(change))
         return;
     const int sourceRows = m_source ? m_source->rowCount() : 0;
@@ -451,19 +604,22 @@ void DeskTableRows::publish(const SourceChange &change)
         // than as a move per row, and so is a screenful of rows that leave or
         // join (a new list, or one replaced row by row): as removals and
         // insertions a view would put every row on show away and make it again.
-        const bool inPlace = (plan.steps() > 16 && plan.steps() * 2 > std::max(before, int(order.size())))
+        // A limited table (a top list) redraws a new order in place too: its
+        // few rows show other rows where they stand, which costs a frame less
+        // than rows moving past each other.
+        const bool inPlace = m_maxRows >= 0
+            || (plan.steps() > 16 && plan.steps() * 2 > std::max(before, int(order.size())))
             || plan.removedRows + plan.insertedRows > 16;
+        QList<int> wasAt = change.wasAt ? *change.wasAt : m_order;
         if (inPlace) {
-            updateInPlace(change, held, std::move(order));
+            updateInPlace(change, held, wasAt, std::move(order));
             return;
         }
-        QList<int> wasAt = m_order;
         m_order = std::move(held);
         reshape(order, wasAt);
-        const bool data = change.kind == SourceChange::Kind::data;
         const auto rolesAt = [&](int position) {
             const int row = m_order.at(position);
-            if (data && row >= change.first && row <= change.last && wasAt.at(position) != FreshRow)
+            if (change.touches(row) && wasAt.at(position) != FreshRow)
                 return QList<int> {RowRole, SourceRowRole};
             if (wasAt.at(position) != row && wasAt.at(position) != FreshRow)
                 return QList<int> {SourceRowRole};
@@ -493,18 +649,17 @@ void DeskTableRows::publish(const SourceChange &change)
         Q_EMIT countChanged();
 }
 
-void DeskTableRows::updateInPlace(const SourceChange &change, const QList<int> &held, QList<int> order)
+void DeskTableRows::updateInPlace(
+    const SourceChange &change, const QList<int> &held, const QList<int> &wasAt, QList<int> order)
 {
     const int before = count();
     const int after = int(order.size());
-    const QList<int> wasAt = m_order;
     resize(std::move(order));
     // Only the positions that show another row, a changed row or a row the
     // source moved are told.
-    const bool data = change.kind == SourceChange::Kind::data;
     const auto rolesAt = [&](int position) {
         const int row = m_order.at(position);
-        if (held.at(position) != row || (data && row >= change.first && row <= change.last))
+        if (held.at(position) != row || change.touches(row))
             return QList<int> {RowRole, SourceRowRole};
         if (wasAt.at(position) != row)
             return QList<int> {SourceRowRole};
@@ -548,6 +703,30 @@ void DeskTableRows::reshape(const QList<int> &order, QList<int> &wasAt)
     for (int i = 0; i < order.size(); ++i)
         target[order.at(i)] = i;
     const auto leaves = [&](int row) { return row < 0 || row >= sourceRows || target.at(row) < 0; };
+    // A row that leaves and one that joins share a place (a stock dropping
+    // out of a top list as another enters): the view keeps its delegate and
+    // cells, which take the joining row, rather than making a whole row anew.
+    {
+        QList<bool> held(order.size(), false);
+        for (int row : std::as_const(m_order)) {
+            if (!leaves(row))
+                held[target.at(row)] = true;
+        }
+        qsizetype joining = held.indexOf(false);
+        for (int position = 0; position < m_order.size() && joining >= 0; ++position) {
+            if (!leaves(m_order.at(position)))
+                continue;
+            int last = position;
+            while (joining >= 0 && last < m_order.size() && leaves(m_order.at(last))) {
+                m_order[last] = order.at(joining);
+                wasAt[last] = FreshRow; // told in full here
+                joining = held.indexOf(false, joining + 1);
+                ++last;
+            }
+            Q_EMIT dataChanged(index(position), index(last - 1), {RowRole, SourceRowRole});
+            position = last - 1;
+        }
+    }
     for (int last = int(m_order.size()) - 1; last >= 0; --last) {
         if (!leaves(m_order.at(last)))
             continue;

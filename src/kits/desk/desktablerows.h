@@ -31,13 +31,19 @@ class DeskColumn;
 // the order are removed or inserted, rows that changed place are moved, and
 // only rows whose data changed are updated (or only their "sourceRow" when a
 // change elsewhere shifted it). A view so keeps the delegates of untouched
-// rows and redraws only the cells that changed. A change that has more than
-// 16 rows leave or join (a screenful: a new list, or one shifted by a page)
-// updates the positions in place instead, with rows added or cut at the end,
-// telling only the positions that now show another or a changed row. A
-// reset, a new layout, a new sort, a new sort column or limit update every
-// row shown in place; new columns that keep the sort column change no row
-// (the sort follows that column to its new place).
+// rows and redraws only the cells that changed. A row that leaves and one
+// that joins in one change share a place: the joining row is shown where the
+// leaving one was (an update of that row), then moved where it goes. A
+// GadgetListModel's changes for one new list (between its rowChangesBegin and
+// rowChangesEnd) are taken as one change: sorted and told once, at the end.
+// A change that has more than 16 rows leave or join (a screenful: a new list,
+// or one shifted by a page) updates the positions in place instead, with rows
+// added or cut at the end, telling only the positions that now show another
+// or a changed row; so does any change of a limited table (a top list's few
+// rows show a new order where they stand, cheaper to draw than rows moving
+// past each other). A reset, a new layout, a new sort, a new sort column or
+// limit update every row shown in place; new columns that keep the sort
+// column change no row (the sort follows that column to its new place).
 //
 // The sort state is the table's own and lives as long as this model:
 // initialSortColumn / initialAscending are read once when the model is
@@ -115,13 +121,29 @@ private:
 
     // How the source's rows moved since the order was last built.
     struct SourceChange {
-        enum class Kind { unknown, data, inserted, removed, moved };
+        // batch: the changes of one batch, already followed by the shown
+        // order and the unit keys (see Batch).
+        enum class Kind { unknown, data, inserted, removed, moved, batch };
         Kind kind = Kind::unknown;
         int first = 0;
         int last = -1;
         int destination = 0; // moved: the row the block goes before, counted before the move
+        const QList<bool> *changed = nullptr; // batch: by source row, its data changed or it is new
+        const QList<int> *wasAt = nullptr; // batch: the shown rows' source indices before it
         // A source row's index after the change (-1: removed).
         int map(int row) const;
+        // The source row's data changed.
+        bool touches(int row) const;
+    };
+    // A source's changes between rowChangesBegin and rowChangesEnd, published
+    // once at the end. Meanwhile the shown order follows each structural
+    // change (so a read in between finds the same rows), as do the unit keys.
+    struct Batch {
+        int depth = 0;
+        bool unknown = false; // a change the order cannot follow: rebuilt at the end
+        bool heard = false; // any change at all
+        QList<int> wasAt; // the shown rows' source indices when it began
+        QList<bool> changed; // by source row
     };
 
     // The sort's column from now on is the one at its place now.
@@ -144,9 +166,13 @@ private:
     // Rebuilds the shown order and tells views what changed.
     void publish() { publish(SourceChange()); }
     void publish(const SourceChange &change);
+    // A source's change: published at once, or followed within a batch.
+    void takeSourceChange(const SourceChange &change);
+    void beginBatch();
+    void endBatch();
     // Shows `order` at the positions held (`held`: the shown rows' source
-    // indices after the change), with rows added or cut at the end.
-    void updateInPlace(const SourceChange &change, const QList<int> &held, QList<int> order);
+    // indices after the change; `wasAt` before it), with rows added or cut at the end.
+    void updateInPlace(const SourceChange &change, const QList<int> &held, const QList<int> &wasAt, QList<int> order);
     // Takes `order`, inserting or removing the rows at the end.
     void resize(QList<int> order);
     // Turns the shown order into `order` by removals, moves and insertions;
@@ -167,6 +193,7 @@ private:
     QHash<const DeskColumn *, QList<std::optional<double>>> m_unitKeys;
     int m_modelDataRole = -1;
     QHash<int, QByteArray> m_sourceRoles;
+    Batch m_batch;
 };
 
 } // namespace tessaron

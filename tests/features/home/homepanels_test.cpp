@@ -454,3 +454,50 @@ TEST(HomePanelsTest, MoversShowTheGainersAndLosersLists)
         order.append(row.symbol);
     EXPECT_EQ(order, (QStringList {"B", "A", "C", "L", "M"})) << "ties by symbol; 0 and not-a-number in neither";
 }
+
+// With a limit the rows are the ranking's first ones, so a tick that reorders
+// a long list of gainers reaches the rows as moves among those few, not as
+// the reset a new order for most of the list is (the table would build every
+// row anew).
+TEST(HomePanelsTest, MoversKeepTheFirstRowsOfTheirLimit)
+{
+    test::LogCapture log;
+    test::MarketPageFixture market;
+    market.summaries->deliver(test::summaryWith("open", std::nullopt));
+    HomeMoversSource gainers;
+    gainers.setLimit(10);
+    gainers.attach(market.container);
+    // Reordered: the ten highest and the twenty others each in reverse.
+    const auto listed = [](bool reordered) {
+        QList<StockModel> stocks;
+        for (int i = 1; i <= 30; ++i) {
+            const int rise = !reordered ? i : i > 20 ? 51 - i : 21 - i;
+            stocks.append(test::MarketPageFixture::stock(QStringLiteral("S%1").arg(i), 100 + rise, 100, rise));
+        }
+        return stocks;
+    };
+    const auto symbols = [](const QList<StockModel> &ranked, qsizetype count) {
+        QStringList out;
+        for (qsizetype i = 0; i < std::min(count, ranked.size()); ++i)
+            out.append(ranked.at(i).symbol);
+        return out;
+    };
+    const auto shown = [&gainers] {
+        QStringList out;
+        for (int row = 0; row < gainers.rows()->count(); ++row)
+            out.append(gainers.rows()->get(row).value<HomeMoverRow>().symbol);
+        return out;
+    };
+    market.repository->stocks.publish(listed(false));
+    test::settle(std::chrono::milliseconds(20));
+    EXPECT_EQ(shown(), symbols(StockLists::topGainers(listed(false)), 10));
+
+    QSignalSpy resets(gainers.rows(), &QAbstractItemModel::modelReset);
+    market.repository->stocks.publish(listed(true));
+    test::settle(std::chrono::milliseconds(20));
+    EXPECT_EQ(shown(), symbols(StockLists::topGainers(listed(true)), 10));
+    EXPECT_EQ(resets.count(), 0);
+
+    gainers.setLimit(-1);
+    EXPECT_EQ(shown(), symbols(StockLists::topGainers(listed(true)), 30));
+}

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDate>
+#include <QIdentityProxyModel>
 #include <QJSEngine>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -509,8 +510,8 @@ TEST(DeskTableRows, AScreenfulOfRowsLeavingOrJoiningIsToldInPlace)
         QStringList heard;
     };
     const QList<Case> cases {
-        {"a page leaves at the top, as many join at the end", named("S", 20, 60),
-            {"removed 20-39", "row 0-19", "inserted 20-39"}},
+        // The list's removal and insertion reach the table as one change.
+        {"a page leaves at the top, as many join at the end", named("S", 20, 60), {"row 0-39"}},
         {"a page joins at the top", named("N", 0, 20) + named("S", 0, 40), {"inserted 40-59", "row 0-39"}},
         {"a page joins at the end", named("S", 0, 40) + named("N", 0, 20), {"inserted 40-59"}},
         {"a few leave at the top", named("S", 3, 40), {"removed 0-2", "sourceRow 0-36"}},
@@ -548,6 +549,161 @@ TEST(DeskTableRows, AScreenfulOfRowsLeavingOrJoiningIsToldInPlace)
         for (int i = 0; i < table.count(); ++i) {
             EXPECT_EQ(table.rowAt(i).value<Quote>().symbol, c.after.at(i).symbol) << c.name;
             EXPECT_EQ(table.data(table.index(i), DeskTableRows::SourceRowRole).toInt(), i) << c.name;
+        }
+    }
+}
+
+// A new list's changes (rows leaving, joining, moving, repriced) reach a
+// table as one change, after the list's last: nothing is told while the list
+// is still changing, and the table ends with the
+// rows, positions and units it shows when it takes each change on its own,
+// told as changes that a view following them ends with too: a top list in
+// the delegates where they stand, other tables keeping the delegates of the
+// rows that stay and handing those of rows that leave to rows that join.
+TEST(DeskTableRows, ANewListsChangesArePublishedOnceWhenAllAreIn)
+{
+    struct Setup {
+        const char *name;
+        int sortColumn; // tapped once (price: highest first), -1: the list's order
+        int maxRows;
+    };
+    const Setup setups[] {{"by price, top 4", 1, 4}, {"by symbol", 0, -1}, {"the list's order", -1, -1},
+        {"the list's order, top 3", -1, 3}};
+    const QList<Quote> start {
+        {"A", 1000}, {"B", 2000}, {"C", 3000}, {"D", 4000}, {"E", 50000}, {"F", 60000}, {"H", 7000}};
+    struct Tick {
+        const char *name;
+        QList<Quote> after;
+    };
+    const QList<Tick> ticks {
+        {"repriced in place",
+            {{"A", 70000}, {"B", 2000}, {"C", 3000}, {"D", 4500}, {"E", 50}, {"F", 60000}, {"H", 7000}}},
+        {"moves, one leaves, one joins",
+            {{"F", 60000}, {"G", 65000}, {"A", 1000}, {"C", 3500}, {"B", 2000}, {"H", 7000}, {"E", 5}}},
+        {"reversed and repriced", {{"H", 1}, {"F", 2}, {"E", 3}, {"D", 4}, {"C", 5}, {"B", 6}, {"A", 7}}},
+        {"all but one leave", {{"C", 3000}}},
+    };
+
+    // A table's columns (a table sets its columns' units) and what it tells.
+    struct Table {
+        DeskColumn symbol;
+        DeskColumn ltp;
+        DeskTableRows rows;
+        // What a view following the signals holds: each position's symbol
+        // and the id of the delegate it made for it.
+        QList<std::pair<QString, int>> view;
+        int made = 0;
+
+        Table(QAbstractItemModel *source, const Setup &setup)
+        {
+            symbol.setSortRole("symbol");
+            ltp.setNumeric(true);
+            ltp.setSortRole("ltp");
+            ltp.setProperty("oneUnit", true);
+            rows.setColumns({&symbol, &ltp});
+            rows.setSource(source);
+            rows.setMaxRows(setup.maxRows);
+            rows.componentComplete();
+            if (setup.sortColumn >= 0)
+                rows.tapHeader(setup.sortColumn);
+            for (int i = 0; i < rows.count(); ++i)
+                view.append({symbolAt(i), made++});
+            QObject::connect(
+                &rows, &QAbstractItemModel::rowsInserted, [this](const QModelIndex &, int first, int last) {
+                    for (int i = first; i <= last; ++i)
+                        view.insert(i, {symbolAt(i), made++});
+                });
+            QObject::connect(&rows, &QAbstractItemModel::rowsRemoved,
+                [this](const QModelIndex &, int first, int last) { view.remove(first, last - first + 1); });
+            QObject::connect(&rows, &QAbstractItemModel::rowsMoved,
+                [this](const QModelIndex &, int first, int last, const QModelIndex &, int before) {
+                    for (int i = 0; i <= last - first; ++i)
+                        view.move(before > first ? first : first + i, before > first ? before - 1 : before + i);
+                });
+            QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                [this](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                    if (!roles.isEmpty() && !roles.contains(DeskTableRows::RowRole))
+                        return;
+                    for (int i = from.row(); i <= to.row(); ++i)
+                        view[i].first = symbolAt(i);
+                });
+        }
+        QString symbolAt(int position) const { return rows.rowAt(position).value<Quote>().symbol; }
+        QStringList shown() const
+        {
+            QStringList symbols;
+            for (int i = 0; i < rows.count(); ++i)
+                symbols.append(QStringLiteral("%1@%2").arg(symbolAt(i)).arg(rows.sourceRowAt(i)));
+            return symbols;
+        }
+    };
+
+    for (const Setup &setup : setups) {
+        for (const Tick &tick : ticks) {
+            const std::string name = std::string(setup.name) + ", " + tick.name;
+            GadgetList<Quote> batched(&Quote::symbol);
+            GadgetList<Quote> each(&Quote::symbol);
+            batched.setRows(start);
+            each.setRows(start);
+            // Through a proxy the list's changes arrive one by one, as from any model.
+            QIdentityProxyModel oneByOne;
+            oneByOne.setSourceModel(&each);
+            Table table(&batched, setup);
+            Table reference(&oneByOne, setup);
+            QAbstractItemModelTester checked(&table.rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+            // The list's changes heard so far when the table tells one of its own.
+            int listChanges = 0;
+            const auto change = [&] { ++listChanges; };
+            QObject::connect(&batched, &QAbstractItemModel::dataChanged, change);
+            QObject::connect(&batched, &QAbstractItemModel::rowsInserted, change);
+            QObject::connect(&batched, &QAbstractItemModel::rowsRemoved, change);
+            QObject::connect(&batched, &QAbstractItemModel::rowsMoved, change);
+            QList<int> toldAfter;
+            const auto tell = [&] { toldAfter.append(listChanges); };
+            QObject::connect(&table.rows, &QAbstractItemModel::dataChanged, tell);
+            QObject::connect(&table.rows, &QAbstractItemModel::rowsInserted, tell);
+            QObject::connect(&table.rows, &QAbstractItemModel::rowsRemoved, tell);
+            QObject::connect(&table.rows, &QAbstractItemModel::rowsMoved, tell);
+            QObject::connect(&table.rows, &QAbstractItemModel::modelReset, tell);
+            const QList<std::pair<QString, int>> viewBefore = table.view;
+            const int madeBefore = table.made;
+
+            batched.setRows(tick.after);
+            each.setRows(tick.after);
+
+            for (int heard : std::as_const(toldAfter))
+                EXPECT_EQ(heard, listChanges) << name;
+            EXPECT_EQ(table.shown(), reference.shown()) << name;
+            EXPECT_EQ(table.ltp.unit(), reference.ltp.unit()) << name;
+            QStringList viewed;
+            for (const auto &[symbol, id] : std::as_const(table.view))
+                viewed.append(symbol);
+            QStringList symbols;
+            for (int i = 0; i < table.rows.count(); ++i)
+                symbols.append(table.symbolAt(i));
+            EXPECT_EQ(viewed, symbols) << name;
+            if (setup.maxRows >= 0) {
+                // A top list keeps its delegates where they stand and shows
+                // the new order in them, rows added or cut at the end.
+                for (qsizetype i = 0; i < std::min(viewBefore.size(), table.view.size()); ++i)
+                    EXPECT_EQ(table.view.at(i).second, viewBefore.at(i).second) << name << " at " << i;
+                EXPECT_EQ(table.made - madeBefore, std::max(0, int(table.view.size() - viewBefore.size()))) << name;
+                continue;
+            }
+            // Elsewhere a row on show before and after keeps its delegate; one
+            // that joins takes the delegate of one that left, while there is one.
+            int stayed = 0;
+            for (const auto &[symbol, id] : viewBefore) {
+                for (const auto &[now, idNow] : std::as_const(table.view)) {
+                    if (now == symbol) {
+                        EXPECT_EQ(idNow, id) << name << " " << symbol.toStdString();
+                        ++stayed;
+                    }
+                }
+            }
+            const int joined = int(table.view.size()) - stayed;
+            const int left = int(viewBefore.size()) - stayed;
+            EXPECT_EQ(table.made - madeBefore, std::max(0, joined - left)) << name;
         }
     }
 }

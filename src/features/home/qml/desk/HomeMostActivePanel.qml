@@ -51,7 +51,7 @@ DeskPanel {
         }
     }
 
-    HomeMostActiveSource { id: source; measure: panel.measure; active: panel.visible }
+    HomeMostActiveSource { id: source; measure: panel.measure; limit: Math.min(panel.limit, 10); active: panel.visible }
 
     Item {
         id: body

@@ -21,7 +21,7 @@ DeskPanel {
 
     // Out of view (scrolled away, or under another page) it leaves the live
     // list be, and catches up on coming back.
-    HomeMoversSource { id: source; losers: panel.losers; active: panel.visible }
+    HomeMoversSource { id: source; losers: panel.losers; limit: Math.min(panel.limit, 10); active: panel.visible }
 
     Item {
         id: body
