@@ -22,11 +22,10 @@ AppRefreshIndicator {
         updateDialog.offer(info)
     }
 
-
     // A section's place in the column, as high as the section. Every frame
-    // the window draws walks each shown item, and a tick re-lays the texts of
-    // every shown section: a section out of the scroller's view keeps its
-    // place and its state but is hidden. A section hiding itself (no data)
+    // the window draws walks each shown item, and a tick remakes the drawing
+    // of every shown text it changes: a section out of the scroller's view
+    // keeps its place and its state but is hidden. A section hiding itself (no data)
     // leaves its slot as high as itself, so the column closes the gap.
     component ViewSlot: Item {
         id: slot
