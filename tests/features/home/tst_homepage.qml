@@ -138,12 +138,12 @@ TestCase {
         const slot = discover.parent.parent
         const next = column.children[3]
         const below = next.y
-        const folded = discover.height
-        verify(folded > 0)
+        const shownHeight = discover.height
+        verify(shownHeight > 0)
         discover.height = 0
         tryCompare(slot, "height", 0)
-        tryCompare(next, "y", below - folded - column.spacing)
-        discover.height = folded
+        tryCompare(next, "y", below - shownHeight - column.spacing)
+        discover.height = shownHeight
         tryCompare(next, "y", below)
     }
 

@@ -25,8 +25,9 @@ AppRefreshIndicator {
     // A section's place in the column, as high as the section. Every frame
     // the window draws walks each shown item, and a tick remakes the drawing
     // of every shown text it changes: a section out of the scroller's view
-    // keeps its place and its state but is hidden. A section hiding itself (no data)
-    // leaves its slot as high as itself, so the column closes the gap.
+    // keeps its place and its state but is hidden. A section folding itself
+    // away (no data) leaves its place as high as itself, so the column
+    // closes the gap.
     component ViewSlot: Item {
         id: slot
         default property alias content: holder.data
