@@ -91,7 +91,7 @@ TestCase {
         const column = part(page, "homeColumn")
         const names = []
         for (let i = 0; i < column.children.length; ++i)
-            names.push(column.children[i].objectName)
+            names.push(column.children[i].section.objectName)
         compare(names, ["homeMarketChartShareable", "circularProgressIndicators", "discoverSection",
                         "portfolioHomeCard", "homeGainersLosersSlider", "homeTurnoverVolumeSlider",
                         "homeSupplyDemandSection", "homeMarketSummary"])
@@ -99,6 +99,52 @@ TestCase {
         verify(discover.shown)
         compare(part(page, "discoverPager").count, 8)
         compare(part(page, "homeTitle").text, "Tessaron")
+    }
+
+    // Sections out of the scroller's view are hidden where they stand: the
+    // column keeps every place, and scrolling shows what comes into view.
+    function test_column_hidesWhatLiesOutOfView_inItsPlace() {
+        const page = open()
+        const column = part(page, "homeColumn")
+        const scroller = part(page, "homeScroller")
+        const summary = part(page, "homeMarketSummary")
+        const top = part(page, "homeMarketChartShareable")
+        tryVerify(() => scroller.contentHeight > scroller.height + 200, 3000, "the column overflows")
+        const places = () => {
+            const list = []
+            for (let i = 0; i < column.children.length; ++i)
+                list.push([column.children[i].y, column.children[i].height])
+            return list
+        }
+        const before = places()
+        const height = column.height
+        verify(top.visible)
+        verify(!summary.visible, "the summary lies below the view")
+        verify(summary.parent.parent.height > 0)
+
+        scroller.contentY = scroller.contentHeight - scroller.height
+        tryVerify(() => summary.visible, 1000)
+        verify(!top.visible, "the chart lies above the view")
+        compare(places(), before)
+        compare(column.height, height)
+
+        scroller.contentY = 0
+        tryVerify(() => top.visible, 1000)
+        verify(!summary.visible)
+
+        // A section that folds away (no data) leaves no gap: its place is as
+        // high as it is.
+        const discover = part(page, "discoverSection")
+        const slot = discover.parent.parent
+        const next = column.children[3]
+        const below = next.y
+        const shownHeight = discover.height
+        verify(shownHeight > 0)
+        discover.height = 0
+        tryCompare(slot, "height", 0)
+        tryCompare(next, "y", below - shownHeight - column.spacing)
+        discover.height = shownHeight
+        tryCompare(next, "y", below)
     }
 
     function test_candleStyle_showsTheIndexCandles_andBack() {

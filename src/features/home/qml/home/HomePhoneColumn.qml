@@ -22,6 +22,29 @@ AppRefreshIndicator {
         updateDialog.offer(info)
     }
 
+    // A section's place in the column, as high as the section. Every frame
+    // the window draws walks each shown item, and a tick remakes the drawing
+    // of every shown text it changes: a section out of the scroller's view
+    // keeps its place and its state but is hidden. A section folding itself
+    // away (no data) leaves its place as high as itself, so the column
+    // closes the gap.
+    component ViewSlot: Item {
+        id: slot
+        default property alias content: holder.data
+        readonly property Item section: holder.children.length > 0 ? holder.children[0] : null
+        readonly property real contentTop: column.y + y
+        readonly property bool inView: contentTop < scroller.contentY + scroller.height
+            && contentTop + height > scroller.contentY
+        width: column.width
+        height: section ? section.height : 0
+        Item {
+            id: holder
+            width: parent.width
+            height: parent.height
+            visible: slot.inView
+        }
+    }
+
     flickable: scroller
     refreshAction: () => {
         scroller.contentY = scroller.originY
@@ -46,28 +69,34 @@ AppRefreshIndicator {
             y: 12
             spacing: 12
 
-            HomeMarketChartShareable {
-                width: parent.width
-                festive: refresher.festive
-                onOpenLocation: location => refresher.openLocation(location)
+            ViewSlot {
+                HomeMarketChartShareable {
+                    width: parent.width
+                    festive: refresher.festive
+                    onOpenLocation: location => refresher.openLocation(location)
+                }
             }
-            CircularProgressIndicators { width: parent.width }
-            DiscoverSection {
-                width: parent.width
-                onOpenLocation: location => refresher.openLocation(location)
+            ViewSlot { CircularProgressIndicators { width: parent.width } }
+            ViewSlot {
+                DiscoverSection {
+                    width: parent.width
+                    onOpenLocation: location => refresher.openLocation(location)
+                }
             }
-            PortfolioHomeCard {
-                id: portfolioCard
-                width: parent.width
-                classicCard: Component { PortfolioSummaryWidget {} }
-                newCard: Component { Pv3HomeCard {} }
-                onOpened: refresher.openLocation(portfolioCard.portfolioPath)
-                onHistoryOpened: symbol => refresher.openLocation("/transactions/" + encodeURIComponent(symbol))
+            ViewSlot {
+                PortfolioHomeCard {
+                    id: portfolioCard
+                    width: parent.width
+                    classicCard: Component { PortfolioSummaryWidget {} }
+                    newCard: Component { Pv3HomeCard {} }
+                    onOpened: refresher.openLocation(portfolioCard.portfolioPath)
+                    onHistoryOpened: symbol => refresher.openLocation("/transactions/" + encodeURIComponent(symbol))
+                }
             }
-            HomeGainersLosersSlider { width: parent.width }
-            HomeTurnoverVolumeSlider { width: parent.width }
-            HomeSupplyDemandSection { width: parent.width }
-            HomeMarketSummary { width: parent.width }
+            ViewSlot { HomeGainersLosersSlider { width: parent.width } }
+            ViewSlot { HomeTurnoverVolumeSlider { width: parent.width } }
+            ViewSlot { HomeSupplyDemandSection { width: parent.width } }
+            ViewSlot { HomeMarketSummary { width: parent.width } }
         }
     }
 
