@@ -4,7 +4,8 @@
 # with WINDOW=1, also in a window under Xvfb with software rendering. Prints,
 # for each case: the window's first frame, the application's first frame (its
 # root view) and home shown (ms from process start), resident
-# memory at 10/30/60/120 s, its peak, the thread count, and the CPU used over
+# memory at 10/30/60/120 s (at 120 s also split into anonymous and file pages),
+# its peak, the thread count, and the CPU used over
 # the quiet minute from 60 to 120 s (% of one core).
 #
 #   bench/footprint/measure_footprint.sh [BUILD_DIR]
@@ -168,7 +169,7 @@ run_case() { # market display [tour]
     done
     from_us=${EPOCHREALTIME/[.,]/}
   fi
-  local rss=() cpu_from= cpu_to= elapsed
+  local rss=() cpu_from= cpu_to= elapsed split=
   for at in "${samples[@]}"; do
     while :; do
       elapsed=$(((${EPOCHREALTIME/[.,]/} - from_us) / 1000000))
@@ -177,6 +178,7 @@ run_case() { # market display [tour]
       sleep 0.2
     done
     rss+=("$(($(field "$pid" VmRSS) / 1024))")
+    ((at == quiet_to)) && split="$(($(field "$pid" RssAnon) / 1024))/$(($(field "$pid" RssFile) / 1024))"
     ((at == quiet_from)) && cpu_from=$(cpu_ticks "$pid")
     ((at == quiet_to)) && cpu_to=$(cpu_ticks "$pid")
   done
@@ -205,8 +207,8 @@ run_case() { # market display [tour]
     echo "$market/$display: the application reported faults:" >&2
     grep '^fault ' "$case/out/report.txt" >&2
   fi
-  printf '%-7s %-9s first frame %5s ms  application %5s ms  home shown %5s ms  RSS MB %s  peak %s MB  threads %s  CPU %s %%\n' \
-    "$market" "${display}${tour:+ +tour}" "${frame:-?}" "${root:-?}" "${home:-?}" "$(IFS=/; echo "${rss[*]}")" "$peak" "$threads" "$cpu"
+  printf '%-7s %-9s first frame %5s ms  application %5s ms  home shown %5s ms  RSS MB %s  anon/file %s MB  peak %s MB  threads %s  CPU %s %%\n' \
+    "$market" "${display}${tour:+ +tour}" "${frame:-?}" "${root:-?}" "${home:-?}" "$(IFS=/; echo "${rss[*]}")" "$split" "$peak" "$threads" "$cpu"
 }
 
 median() {

@@ -447,6 +447,23 @@ TestCase {
         compare(opener.sheetItem.title, "Banks lead")
     }
 
+    function test_aHiddenSplashLetsItsLogoGo() {
+        const splash = createTemporaryObject(splashComponent, testCase, { logo: splashLogo(false) })
+        const logo = findChild(splash, "deskSplashLogo")
+        compare(logo.status, Image.Ready, "decoded before the first frame")
+        splash.visible = false
+        compare(logo.status, Image.Null)
+        splash.visible = true
+        compare(logo.status, Image.Ready, "shown again, at once")
+        const host = mount()
+        verify(frames.drawn(host))
+        for (const name of ["deskSplash", "deskSplashPage"]) {
+            const cover = findChild(host, name)
+            verify(!cover.visible, name)
+            compare(findChild(cover, "deskSplashLogo").status, Image.Null, name)
+        }
+    }
+
     function test_rendersInBothThemes() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

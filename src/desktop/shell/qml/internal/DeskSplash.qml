@@ -2,7 +2,8 @@ import QtQuick
 
 // The start-up cover: the logo centred in a 390 x 390 box on the platform's
 // brightness (not the application's theme). The logo is decoded before the
-// first frame, so the window never shows the cover without it.
+// first frame, so the window never shows the cover without it. Hidden, the
+// cover lets its decoded logo go (a megabyte that home would otherwise keep).
 Rectangle {
     id: splash
 
@@ -16,7 +17,7 @@ Rectangle {
         anchors.centerIn: parent
         width: 390
         height: 390
-        source: splash.logo
+        source: splash.visible ? splash.logo : ""
         fillMode: Image.PreserveAspectFit
         asynchronous: false
         smooth: true
