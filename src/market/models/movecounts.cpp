@@ -1,7 +1,5 @@
 #include "market/models/movecounts.h"
 
-#include "core/base/fixeddecimals.h"
-
 #include <cmath>
 
 namespace tessaron {
@@ -10,9 +8,12 @@ ShownMove shownMove(double change)
 {
     if (std::isnan(change))
         return ShownMove::none;
-    // The text the pages draw, so that a row and its count never disagree.
-    const double shown = fixedDecimals(change, 2).toDouble();
-    return shown > 0 ? ShownMove::up : shown < 0 ? ShownMove::down : ShownMove::unchanged;
+    // As the pages draw it to two decimals, so that a row and its count never
+    // disagree: no double lies exactly on 0.005, so the text is 0.00 for
+    // those below the double nearest it and at least 0.01 from it on.
+    if (std::fabs(change) < 0.005)
+        return ShownMove::unchanged;
+    return change > 0 ? ShownMove::up : ShownMove::down;
 }
 
 void MoveCounts::add(double change)
