@@ -413,14 +413,18 @@ bool PortfolioV3Holdings::historyLoading() const
     return m_closes.loading();
 }
 
-LiveQuotes PortfolioV3Holdings::quotesOf(const StockNotifier &stocks)
+LiveQuotes PortfolioV3Holdings::quotesOf(const StockNotifier &stocks, const QList<StockTransaction> &transactions)
 {
+    QSet<QString> named;
+    for (const StockTransaction &transaction : transactions)
+        named.insert(transaction.symbol);
     LiveQuotes quotes;
     // A const list: a loop over the returned one would copy every stock first.
     const QList<StockModel> listed = stocks.stocks();
     for (const StockModel &stock : listed)
-        quotes.insert(stock.symbol,
-            {decimalOf(stock.ltp), decimalOf(stock.change), decimalOf(stock.changePercent), stock.sectorName});
+        if (named.contains(stock.symbol))
+            quotes.insert(stock.symbol,
+                {decimalOf(stock.ltp), decimalOf(stock.change), decimalOf(stock.changePercent), stock.sectorName});
     return quotes;
 }
 
@@ -503,8 +507,8 @@ QList<SectorSlice> PortfolioV3Holdings::sectors(const QList<Holding> &open, cons
 void PortfolioV3Holdings::recompute()
 {
     const QDateTime now = m_clock.now();
-    const LiveQuotes live = quotesOf(m_stocks);
     const QList<StockTransaction> &transactions = m_transactions.transactions();
+    const LiveQuotes live = quotesOf(m_stocks, transactions);
     m_holdings = price(transactions, live, m_closes.lastCloses(), m_settings.settings());
     m_open.clear();
     for (const Holding &holding : m_holdings)
@@ -521,7 +525,7 @@ void PortfolioV3Holdings::recompute()
     for (auto it = live.cbegin(); it != live.cend(); ++it)
         ltps.insert(it.key(), it->ltp);
     m_history = PortfolioHistoryBuilder::fromLoadedCloses(m_closes.series(), ltps, m_range.range(), transactions, now);
-    m_risk = RiskAnalyser::analyse(m_closes.series().value_or(ClosesBySymbol()), m_open);
+    m_risk = RiskAnalyser::analyse(m_closes.series().value_or(ClosesBySymbol()), m_open, &m_volatility);
     const QHash<QString, QString> sectorsBySymbol = m_symbolSectors;
     m_health = PortfolioAnalyser::analyse(
         m_holdings, [&sectorsBySymbol](const QString &symbol) { return sectorsBySymbol.value(symbol); },

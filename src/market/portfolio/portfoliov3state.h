@@ -275,7 +275,8 @@ public:
     const RiskAnalysis &risk() const { return m_risk; }
     const PortfolioAnalysis &health() const { return m_health; }
 
-    static LiveQuotes quotesOf(const StockNotifier &stocks);
+    // The quotes of the stocks the transactions name: nothing else is priced.
+    static LiveQuotes quotesOf(const StockNotifier &stocks, const QList<StockTransaction> &transactions);
     static QList<Holding> price(const QList<StockTransaction> &transactions, const LiveQuotes &live,
         const QHash<QString, Decimal> &lastCloses, const CalculationSettings &settings);
     static QList<Holding> visible(
@@ -303,6 +304,7 @@ private:
     QHash<QString, QString> m_symbolSectors;
     QList<PortfolioPoint> m_history;
     RiskAnalysis m_risk;
+    RiskAnalyser::VolatilityMemo m_volatility;
     PortfolioAnalysis m_health;
 };
 

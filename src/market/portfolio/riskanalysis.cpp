@@ -94,7 +94,21 @@ std::optional<Volatility> annualVolatility(const CloseSeries *series)
     return Volatility {annual, int(returns.size())};
 }
 
-RiskAnalysis analyse(const ClosesBySymbol &closes, const QList<Holding> &holdings)
+std::optional<Volatility> VolatilityMemo::of(const QString &symbol, const CloseSeries *series)
+{
+    if (!series) {
+        m_kept.remove(symbol);
+        return std::nullopt;
+    }
+    const auto kept = m_kept.constFind(symbol);
+    if (kept != m_kept.constEnd() && kept->series.isSharedWith(*series))
+        return kept->figure;
+    const std::optional<Volatility> figure = annualVolatility(series);
+    m_kept.insert(symbol, {*series, figure});
+    return figure;
+}
+
+RiskAnalysis analyse(const ClosesBySymbol &closes, const QList<Holding> &holdings, VolatilityMemo *memo)
 {
     QList<const Holding *> kept;
     Decimal total;
@@ -110,9 +124,9 @@ RiskAnalysis analyse(const ClosesBySymbol &closes, const QList<Holding> &holding
     const Decimal hundred = Decimal::fromInt(100);
     Decimal measured;
     for (const Holding *h : kept) {
-        const auto series = closes.constFind(h->symbol);
-        const std::optional<Volatility> figure
-            = annualVolatility(series == closes.constEnd() ? nullptr : &series.value());
+        const auto found = closes.constFind(h->symbol);
+        const CloseSeries *series = found == closes.constEnd() ? nullptr : &found.value();
+        const std::optional<Volatility> figure = memo ? memo->of(h->symbol, series) : annualVolatility(series);
         if (!figure) {
             analysis.missingSymbols.append(h->symbol);
             continue;

@@ -3,6 +3,7 @@
 #include "core/base/decimal.h"
 #include "market/portfolio/dailycloses.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -59,8 +60,6 @@ namespace RiskAnalyser {
 // Fewer usable returns than this give no figure.
 constexpr int MinimumReturns = 60;
 
-RiskAnalysis analyse(const ClosesBySymbol &closes, const QList<Holding> &holdings);
-
 struct Volatility {
     double annualPercent = 0;
     int returnCount = 0;
@@ -68,6 +67,23 @@ struct Volatility {
 // From daily log returns (sample deviation x sqrt 252); none for a missing,
 // short, flat or broken series.
 std::optional<Volatility> annualVolatility(const CloseSeries *series);
+
+// Each symbol's volatility, worked out again only for a series that is not
+// the very list it came from: a live price moves the weights, not the closes.
+class VolatilityMemo {
+public:
+    std::optional<Volatility> of(const QString &symbol, const CloseSeries *series);
+
+private:
+    struct Kept {
+        CloseSeries series; // held, so that the list cannot change under it
+        std::optional<Volatility> figure;
+    };
+    QHash<QString, Kept> m_kept;
+};
+
+// With a memo, the volatilities it already holds are reused.
+RiskAnalysis analyse(const ClosesBySymbol &closes, const QList<Holding> &holdings, VolatilityMemo *memo = nullptr);
 
 } // namespace RiskAnalyser
 } // namespace tessaron

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace tessaron;
 using namespace tessaron::portfoliotesting;
@@ -109,6 +110,35 @@ TEST(RiskAnalyser, WeighsMeasuredHoldingsAndListsTheRest)
     EXPECT_TRUE(a.isPartial());
     EXPECT_TRUE(a.hasUnreliable()) << "100 returns";
     EXPECT_NEAR(a.riskPercentFor(a.holdings[1]), 100 * 0.2 * wild / (0.6 * calm + 0.2 * wild), 1e-6);
+}
+
+TEST(RiskAnalyser, AMemoFollowsEveryNewSeriesAndRepricedHoldings)
+{
+    ClosesBySymbol closes {{QStringLiteral("CALM"), zigzag(301, 0.01)}, {QStringLiteral("WILD"), zigzag(101, 0.02)}};
+    RiskAnalyser::VolatilityMemo memo;
+    const auto both = [](const char *calm, const char *wild) {
+        return QList<Holding> {priced("CALM", "60", calm), priced("WILD", "20", wild)};
+    };
+    // Each step against the same analysis made afresh.
+    const struct {
+        const char *why;
+        std::function<void()> change;
+        QList<Holding> holdings;
+    } steps[] = {
+        {"first", [] {}, both("100", "100")},
+        {"a live tick moves the weights", [] {}, both("120", "80")},
+        {"new closes for one symbol", [&] { closes[QStringLiteral("WILD")] = zigzag(101, 0.05); }, both("120", "80")},
+        {"a closes list changed in place", [&] { closes[QStringLiteral("CALM")][7].close = dec("150"); },
+            both("120", "80")},
+        {"a series too short now", [&] { closes[QStringLiteral("CALM")] = zigzag(30); }, both("120", "80")},
+        {"a series gone, then back", [&] { closes.remove(QStringLiteral("WILD")); }, both("120", "80")},
+        {"back", [&] { closes[QStringLiteral("WILD")] = zigzag(101, 0.02); }, both("120", "80")},
+    };
+    for (const auto &step : steps) {
+        step.change();
+        EXPECT_EQ(RiskAnalyser::analyse(closes, step.holdings, &memo), RiskAnalyser::analyse(closes, step.holdings))
+            << step.why;
+    }
 }
 
 TEST(RiskAnalyser, SmallPortfolios)
