@@ -8,6 +8,8 @@
 #include "market/repositories/stockliststream.h"
 #include "market/repositories/stockrepository.h"
 
+#include <utility>
+
 namespace tessaron {
 
 namespace {
@@ -41,9 +43,17 @@ StockNotifier::~StockNotifier()
     detachStream();
 }
 
+GadgetListModel *StockNotifier::stockRows()
+{
+    if (!std::exchange(m_rowsFollowed, true))
+        m_rows.setRows(stocks());
+    return &m_rows;
+}
+
 void StockNotifier::showList(QList<StockModel> stocks)
 {
-    m_rows.setRows(stocks);
+    if (m_rowsFollowed)
+        m_rows.setRows(stocks);
     m_state = State::success(std::move(stocks));
     finishWith({});
 }

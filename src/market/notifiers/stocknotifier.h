@@ -41,9 +41,11 @@ public:
     const State &state() const { return m_state; }
     // The success list, else empty.
     QList<StockModel> stocks() const { return m_state.data().value_or(QList<StockModel>()); }
-    GadgetListModel *stockRows() { return &m_rows; }
+    // Filled at its first read: a tick diffs the whole list into it only once
+    // a view or model has asked for it.
+    GadgetListModel *stockRows();
     bool isStreamActive() const { return m_streamActive; }
-    bool isEmpty() const override { return m_rows.size() == 0; }
+    bool isEmpty() const override { return stocks().isEmpty(); }
 
 protected:
     // Reloads without dropping the shown list: re-attaches the live list
@@ -71,6 +73,7 @@ private:
     MarketSummaryStream &m_summaries;
     State m_state = State::loading();
     GadgetList<StockModel> m_rows {&StockModel::symbol};
+    bool m_rowsFollowed = false;
     std::optional<MarketSummary> m_lastSummary;
     QPointer<StockListStream> m_stream;
     QList<QMetaObject::Connection> m_streamConnections;

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,28 @@ TEST_F(StockNotifierTest, FetchAnsweredAfterALiveListArrived_DoesNotReplaceIt)
     repository->held.answer(1, stocksNamed({"OLDER"}));
     EXPECT_EQ(shown(*notifier), QStringList {"NEWEST"});
     EXPECT_FALSE(notifier->loading());
+}
+
+TEST_F(StockNotifierTest, QmlList_FirstReadLate_HoldsTheShownListThenFollowsIt)
+{
+    cached({"A", "B"}, Yesterday);
+    auto notifier = make();
+    summary("open", Today);
+    repository->stocks.publish(stocksNamed({"A", "B", "C"}));
+    EXPECT_FALSE(notifier->isEmpty()) << "whether or not the list was read";
+
+    GadgetListModel *rows = notifier->stockRows();
+    QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto symbols = [rows] {
+        QStringList read;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            read << rows->index(row).data(rows->roleNames().key("symbol")).toString();
+        return read;
+    };
+    EXPECT_EQ(symbols(), (QStringList {"A", "B", "C"}));
+    repository->stocks.publish(stocksNamed({"C", "D"}));
+    EXPECT_EQ(symbols(), (QStringList {"C", "D"}));
+    EXPECT_EQ(notifier->stockRows(), rows);
 }
 
 TEST_F(StockNotifierTest, QmlList_IsKeyedBySymbolAndFollowsEveryShownList)
