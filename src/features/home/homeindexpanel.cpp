@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaron {
@@ -22,6 +23,15 @@ bool isNepse(const MarketIndexModel &index)
 {
     const QString name = index.index.toUpper();
     return index.key.toUpper() == u"NEPSE" || name == u"NEPSE" || name == u"NEPSE INDEX";
+}
+
+// The same indices, by what the options show of them and sort them by.
+bool sameNames(const QList<MarketIndexModel> &a, const QList<MarketIndexModel> &b)
+{
+    return std::equal(
+        a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const MarketIndexModel &x, const MarketIndexModel &y) {
+            return x.key == y.key && x.index == y.index && x.type == y.type;
+        });
 }
 
 QString priceOrDash(double value)
@@ -143,7 +153,10 @@ void HomeIndexPanelModel::recompute()
     const QList<MarketIndexModel> sectors
         = m_sectors ? m_sectors->latest().value_or(QList<MarketIndexModel>()) : QList<MarketIndexModel>();
     const std::optional<MarketSummary> summary = m_summary ? m_summary->latest() : std::nullopt;
-    QVariantList options = homeindexpanel::options(indices, sectors);
+    QList<MarketIndexModel> optionsFrom = indices + sectors;
+    QVariantList options = m_computed && homeindexpanel::sameNames(optionsFrom, m_optionsFrom)
+        ? m_options
+        : homeindexpanel::options(indices, sectors);
     std::optional<MarketIndexModel> index
         = m_chart ? indexpick::selectedMarketIndex(m_chart->selectedIndexKey(), indices, sectors) : std::nullopt;
     QVariantList stats;
@@ -160,6 +173,7 @@ void HomeIndexPanelModel::recompute()
     const bool same = m_computed && options == m_options && index == m_index && stats == m_stats && tone == m_tone
         && spots == m_spots;
     m_computed = true;
+    m_optionsFrom = std::move(optionsFrom);
     if (same)
         return;
     m_options = std::move(options);

@@ -103,6 +103,9 @@ private:
     QPointer<MarketIndexListStream> m_sectors;
     QPointer<MarketSummaryStream> m_summary;
     QList<QMetaObject::Connection> m_connections;
+    // The lists the options were made from: a tick moves the figures, and the
+    // options read only the names.
+    QList<MarketIndexModel> m_optionsFrom;
     QVariantList m_options;
     std::optional<MarketIndexModel> m_index;
     QVariantList m_stats;

@@ -214,8 +214,11 @@ void HomeMarketModel::recompute()
     QVariantList spots = m_chart
         ? homeindexpanel::liveSpots(m_chart->spotList(), code, m_chart->loading(), header.index, summary)
         : QVariantList();
-    QStringList timeLabels = homechart::timeLabels(times, code);
-    QStringList bottomLabels = homechart::bottomLabels(times, code);
+    const bool sameTimes = m_computed && times == m_labelTimes && code == m_labelCode;
+    QStringList timeLabels = sameTimes ? m_timeLabels : homechart::timeLabels(times, code);
+    QStringList bottomLabels = sameTimes ? m_bottomLabels : homechart::bottomLabels(times, code);
+    m_labelTimes = times;
+    m_labelCode = code;
     QString asOf = marketAsOf(chartIndex ? &*chartIndex : nullptr, summary).value_or(QString());
     // One live tick signals from several inputs (each list, the chart, the
     // summary): the bindings hear only what changed what is shown.

@@ -192,6 +192,9 @@ private:
     QVariantList m_spots;
     QStringList m_timeLabels;
     QStringList m_bottomLabels;
+    // The times and range the labels were made from: a tick rarely adds a time.
+    QList<qint64> m_labelTimes;
+    QString m_labelCode;
     QString m_asOf;
     // What else the texts read, as last shown.
     std::optional<MarketSummary> m_shownSummary;

@@ -278,3 +278,40 @@ TEST(HomeIndexModels, RepeatedInputsOfATick_TellTheBindingsOnlyOfChanges)
     EXPECT_EQ(market.menuNames().size(), 2);
     EXPECT_EQ(panel.options().size(), 2);
 }
+
+TEST(HomeIndexModels, ThePickerFollowsEveryNewNameAndNoValueTick)
+{
+    MarketIndexListStream indices;
+    MarketIndexListStream sectors;
+    HomeIndexPanelModel panel;
+    panel.setIndices(&indices);
+    panel.setSectors(&sectors);
+    const auto sector = [](const char *name, double value) {
+        MarketIndexModel index = headline(QString::fromLatin1(name), QString::fromLatin1(name).toUpper(), value);
+        index.type = QStringLiteral("sector");
+        return index;
+    };
+    const QList<MarketIndexModel> nepse {headline(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"), 2700)};
+    MarketIndexModel retyped = sector("Hydro Power Index", 300);
+    retyped.type = QStringLiteral("index");
+    const struct {
+        const char *what;
+        QList<MarketIndexModel> indices;
+        QList<MarketIndexModel> sectors;
+    } steps[] = {
+        {"first", nepse, {sector("Banking SubIndex", 1400)}},
+        {"figures move", {headline(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"), 2712)},
+            {sector("Banking SubIndex", 1410)}},
+        {"a sector joins", nepse, {sector("Banking SubIndex", 1410), sector("Hydro Power Index", 300)}},
+        {"a sector is renamed", nepse, {sector("Banking SubIndex", 1410), sector("Hydropower Index", 300)}},
+        {"a sector becomes an index", nepse, {sector("Banking SubIndex", 1410), retyped}},
+        {"a key changes", {headline(QStringLiteral("NEPSE"), QStringLiteral("NEPSE_INDEX"), 2712)},
+            {sector("Banking SubIndex", 1410)}},
+        {"a sector leaves", nepse, {}},
+    };
+    for (const auto &step : steps) {
+        indices.publish(step.indices);
+        sectors.publish(step.sectors);
+        EXPECT_EQ(panel.options(), homeindexpanel::options(step.indices, step.sectors)) << step.what;
+    }
+}
