@@ -491,10 +491,18 @@ void HomePortfolioSource::recompute()
         resubscribe();
         return;
     }
+    const QString body = m_body;
+    const QString accent = m_accent;
+    const QVariantMap figures = m_figures;
     if (m_classic)
         recomputeClassic();
     else
         recomputeFresh();
+    // Most ticks move no holding of the portfolio: the panel's bindings hear
+    // only of what it shows.
+    if (m_shownClassic == m_classic && body == m_body && accent == m_accent && figures == m_figures)
+        return;
+    m_shownClassic = m_classic;
     Q_EMIT changed();
 }
 

@@ -344,6 +344,7 @@ private:
     QString m_body = QStringLiteral("loading");
     QString m_accent;
     QVariantMap m_figures;
+    std::optional<bool> m_shownClassic; // the style last told, none before the first
 };
 
 } // namespace tessaron

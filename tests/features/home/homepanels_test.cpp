@@ -366,6 +366,16 @@ TEST(HomePanelsTest, PortfolioLeavesItsPlaceholderWhenTheTransactionsComeWithThe
     EXPECT_TRUE(test::waitUntil([&] { return source.figures().value("value") == QStringLiteral("Rs 5,200"); }))
         << source.figures().value("value").toString().toStdString();
     EXPECT_EQ(source.figures().value("holdingsCaption").toString(), QStringLiteral("1 stock"));
+
+    // What the panel does not show tells its bindings nothing; a new price does.
+    QSignalSpy changes(&source, &HomePortfolioSource::changed);
+    market.container.read(historyRangeProvider)->setRange(HistoryRange::OneYear);
+    EXPECT_EQ(changes.count(), 0) << "the value history's range is not on the panel";
+    market.repository->answers.push_back(QList<StockModel> {test::MarketPageFixture::stock("NABIL", 530, 510, 20)});
+    market.container.read(stockProvider)->refresh();
+    ASSERT_TRUE(test::waitUntil([&] { return source.figures().value("value") == QStringLiteral("Rs 5,300"); }))
+        << source.figures().value("value").toString().toStdString();
+    EXPECT_EQ(changes.count(), 1);
 }
 
 // Out of view, a panel's source leaves the live list be: a tick changes
