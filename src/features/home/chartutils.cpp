@@ -132,7 +132,11 @@ QList<MarketIndexModel> sortedIndices(const QList<MarketIndexModel> &indices)
 std::optional<MarketIndexModel> headerSelectedIndex(
     const QString &selectedKey, const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &sectors)
 {
-    const QList<MarketIndexModel> sorted = sortedIndices(indices + sectors);
+    return headerSelectedIn(selectedKey, sortedIndices(indices + sectors));
+}
+
+std::optional<MarketIndexModel> headerSelectedIn(const QString &selectedKey, const QList<MarketIndexModel> &sorted)
+{
     if (sorted.isEmpty())
         return std::nullopt;
     const QString wanted = normalisedKey(selectedKey);

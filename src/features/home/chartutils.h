@@ -45,6 +45,8 @@ QList<MarketIndexModel> sortedIndices(const QList<MarketIndexModel> &indices);
 // matches the key as above, else that list's first entry.
 std::optional<MarketIndexModel> headerSelectedIndex(
     const QString &selectedKey, const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &sectors);
+// The same from the list sortedIndices gave.
+std::optional<MarketIndexModel> headerSelectedIn(const QString &selectedKey, const QList<MarketIndexModel> &sorted);
 
 // What a menu choice passes to selectIndex: the entry's key, or its name
 // upper-cased without blanks when it has no key.

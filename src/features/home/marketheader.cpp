@@ -31,8 +31,9 @@ HomeMarketHeaderView headerView(const QString &selectedKey, const QList<MarketIn
     const QList<MarketIndexModel> &sectors, const std::optional<MarketSummary> &summary, const QDateTime &now)
 {
     HomeMarketHeaderView view;
-    view.index = indexpick::headerSelectedIndex(selectedKey, indices, sectors);
-    for (const MarketIndexModel &entry : indexpick::sortedIndices(indices + sectors))
+    const QList<MarketIndexModel> sorted = indexpick::sortedIndices(indices + sectors);
+    view.index = indexpick::headerSelectedIn(selectedKey, sorted);
+    for (const MarketIndexModel &entry : sorted)
         view.menuNames.append(entry.index);
     const double change = view.index ? view.index->change : 0;
     const double percent = view.index ? view.index->perChange : 0;
