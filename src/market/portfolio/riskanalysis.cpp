@@ -100,15 +100,24 @@ std::optional<Volatility> VolatilityMemo::of(const QString &symbol, const CloseS
         m_kept.remove(symbol);
         return std::nullopt;
     }
-    const auto kept = m_kept.constFind(symbol);
-    if (kept != m_kept.constEnd() && kept->series.isSharedWith(*series))
+    const auto kept = m_kept.find(symbol);
+    if (kept != m_kept.end() && kept->series.isSharedWith(*series)) {
+        kept->round = m_round;
         return kept->figure;
+    }
     const std::optional<Volatility> figure = annualVolatility(series);
-    m_kept.insert(symbol, {*series, figure});
+    m_kept.insert(symbol, {*series, figure, m_round});
     return figure;
 }
 
-RiskAnalysis analyse(const ClosesBySymbol &closes, const QList<Holding> &holdings, VolatilityMemo *memo)
+void VolatilityMemo::forgetUnasked()
+{
+    m_kept.removeIf([this](const QHash<QString, Kept>::iterator &kept) { return kept->round != m_round; });
+}
+
+namespace {
+
+RiskAnalysis analyseWith(const ClosesBySymbol &closes, const QList<Holding> &holdings, VolatilityMemo *memo)
 {
     QList<const Holding *> kept;
     Decimal total;
@@ -146,6 +155,18 @@ RiskAnalysis analyse(const ClosesBySymbol &closes, const QList<Holding> &holding
     std::stable_sort(analysis.holdings.begin(), analysis.holdings.end(),
         [](const HoldingRisk &a, const HoldingRisk &b) { return a.riskWeight() > b.riskWeight(); });
     analysis.coveragePercent = measured / total * hundred;
+    return analysis;
+}
+
+} // namespace
+
+RiskAnalysis analyse(const ClosesBySymbol &closes, const QList<Holding> &holdings, VolatilityMemo *memo)
+{
+    if (!memo)
+        return analyseWith(closes, holdings, nullptr);
+    memo->startRound();
+    RiskAnalysis analysis = analyseWith(closes, holdings, memo);
+    memo->forgetUnasked();
     return analysis;
 }
 

@@ -70,16 +70,21 @@ std::optional<Volatility> annualVolatility(const CloseSeries *series);
 
 // Each symbol's volatility, worked out again only for a series that is not
 // the very list it came from: a live price moves the weights, not the closes.
+// A symbol not asked for in the last analysis is let go.
 class VolatilityMemo {
 public:
     std::optional<Volatility> of(const QString &symbol, const CloseSeries *series);
+    void startRound() { ++m_round; }
+    void forgetUnasked();
 
 private:
     struct Kept {
         CloseSeries series; // held, so that the list cannot change under it
         std::optional<Volatility> figure;
+        quint64 round = 0;
     };
     QHash<QString, Kept> m_kept;
+    quint64 m_round = 0;
 };
 
 // With a memo, the volatilities it already holds are reused.
