@@ -86,6 +86,11 @@ DeskPanel {
     readonly property DeskColumn stockColumn: DeskColumn {
         label: "Stock"
         rowFields: ["symbol", "companyName"]
+        cellMaker: DeskSymbolCellMaker {
+            captionRole: body.width >= 380 ? "companyName" : ""
+            badgeSize: 26
+            captionGap: 0
+        }
         cell: Component {
             HomeSymbolCell {
                 required property var row
@@ -99,6 +104,8 @@ DeskPanel {
         width: 76
         numeric: true
         rowFields: ["ltp"]
+        cellFills: true
+        cellMaker: DeskTextCellMaker { role: "ltp"; format: "price"; style: DeskText.number; elide: Text.ElideNone }
         cell: Component { HomeNum { required property var row; text: DeskFormat.price(row.ltp) } }
     }
     readonly property DeskColumn percentColumn: DeskColumn {
@@ -106,6 +113,7 @@ DeskPanel {
         width: 74
         numeric: true
         rowFields: ["changePercent"]
+        cellMaker: DeskChangePillCellMaker { role: "changePercent" }
         cell: Component {
             Item {
                 required property var row
