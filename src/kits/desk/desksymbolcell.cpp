@@ -2,6 +2,7 @@
 
 #include "core/theme/appcolors.h"
 #include "core/theme/apptextstyle.h"
+#include "kits/desk/deskcolumn.h"
 #include "kits/desk/deskpalette.h"
 #include "kits/desk/deskrowmember.h"
 #include "kits/desk/desksymbolbadge.h"

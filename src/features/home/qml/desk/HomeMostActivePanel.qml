@@ -83,6 +83,8 @@ DeskPanel {
         }
     }
 
+    // The cells are made in C++ (the cellMakers), so a tick rewrites only the
+    // texts and bars that moved; each `cell` is the same drawing in QML.
     readonly property DeskColumn stockColumn: DeskColumn {
         label: "Stock"
         rowFields: ["symbol", "companyName"]
@@ -132,6 +134,7 @@ DeskPanel {
         width: 84
         numeric: true
         rowFields: ["measure", "share"]
+        cellMaker: HomeActiveMeasureCellMaker { }
         cell: Component {
             Item {
                 id: metric
