@@ -1,7 +1,9 @@
 #include "kits/desk/desktextcell.h"
 
+#include "core/theme/appcolors.h"
 #include "kits/desk/deskformat.h"
 #include "kits/desk/desknumber.h"
+#include "kits/desk/deskpalette.h"
 #include "kits/desk/deskrowmember.h"
 #include "kits/desk/desktextpart.h"
 
@@ -17,7 +19,6 @@ namespace {
 // Text's enums, as its QML names them.
 constexpr int alignRight = Qt::AlignRight;
 constexpr int alignVCenter = Qt::AlignVCenter;
-constexpr int elideRight = Qt::ElideRight;
 constexpr int plainText = Qt::PlainText;
 
 } // namespace
@@ -45,6 +46,8 @@ QString DeskTextCellMaker::textOf(const QVariant &row) const
         return DeskFormat::price(deskNumber(value));
     if (m_format == u"compact")
         return DeskFormat::compact(deskNumber(value));
+    if (m_format == u"signed")
+        return DeskFormat::signedNumber(deskNumber(value));
     return value.toString();
 }
 
@@ -64,6 +67,31 @@ void DeskTextCellMaker::setPlaceholderColor(const QColor &color)
     Q_EMIT lookChanged();
 }
 
+void DeskTextCellMaker::setToneBySign(bool toneBySign)
+{
+    if (m_toneBySign == toneBySign)
+        return;
+    m_toneBySign = toneBySign;
+    Q_EMIT lookChanged();
+}
+
+void DeskTextCellMaker::setElide(int elide)
+{
+    if (m_elide == elide)
+        return;
+    m_elide = elide;
+    Q_EMIT lookChanged();
+}
+
+QColor DeskTextCellMaker::colorOf(const QVariant &row, const QString &text) const
+{
+    if (m_toneBySign)
+        return DeskPalette::of().change(deskNumber(deskRowMember(row, m_role)));
+    if (m_placeholderColor.isValid() && text == DeskFormat::placeholder)
+        return m_placeholderColor;
+    return m_style.textColor();
+}
+
 QQuickItem *DeskTextCellMaker::make(DeskColumn *, QQuickItem *parent, const QVariant &row, qreal x, qreal width) const
 {
     DeskTextPart *part = DeskTextPart::of(qmlEngine(this));
@@ -77,7 +105,6 @@ QQuickItem *DeskTextCellMaker::make(DeskColumn *, QQuickItem *parent, const QVar
     text->setWidth(width);
     p.verticalAlignment.write(text, alignVCenter);
     p.horizontalAlignment.write(text, alignRight);
-    p.elide.write(text, elideRight);
     p.maximumLineCount.write(text, 1);
     p.textFormat.write(text, plainText);
     cell->restyle();
@@ -100,6 +127,11 @@ DeskTextCell::DeskTextCell(const DeskTextCellMaker *maker, QQuickItem *text, QQu
         showRow();
     });
     connect(text, &QQuickItem::implicitHeightChanged, this, [this] { setImplicitHeight(m_text->implicitHeight()); });
+    // A tone of the sign is the palette's too.
+    connect(&AppColors::instance(), &AppColors::paletteChanged, this, [this] {
+        if (m_maker && m_maker->toneBySign())
+            showRow();
+    });
 }
 
 void DeskTextCell::setRow(const QVariant &row)
@@ -123,10 +155,8 @@ void DeskTextCell::showRow()
     const auto &p = part->properties;
     const QString text = m_maker->textOf(m_row);
     p.text.write(m_text, text);
-    if (m_maker->placeholderColor().isValid()) {
-        const bool placeholder = text == DeskFormat::placeholder;
-        p.color.write(m_text, placeholder ? m_maker->placeholderColor() : m_maker->style().textColor());
-    }
+    if (m_maker->placeholderColor().isValid() || m_maker->toneBySign())
+        p.color.write(m_text, m_maker->colorOf(m_row, text));
 }
 
 void DeskTextCell::restyle()
@@ -135,6 +165,7 @@ void DeskTextCell::restyle()
     if (!m_maker || !part)
         return;
     part->properties.setStyle(m_text, m_maker->style());
+    part->properties.elide.write(m_text, m_maker->elide());
 }
 
 void DeskTextCell::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -46,11 +46,12 @@ private:
 };
 
 // Makes a column's one-line text cells in C++: the row's `role` (a text it
-// holds, already formatted, or with `format` a number: "price" or "compact",
-// as DeskFormat writes them, "-" for none) in `style`, right-aligned, cut with
-// an ellipsis, as DeskNum draws it, without a QML cell and its bindings for
-// every row. The style names its colour; a placeholderColor, when set,
-// colours the "-" of a row without the figure. The column fills its cells
+// holds, already formatted, or with `format` a number: "price", "compact" or
+// "signed", as DeskFormat writes them, "-" for none) in `style`, right-aligned,
+// cut with an ellipsis (or as `elide` says), as DeskNum draws it, without a QML cell and its
+// bindings for every row. The style names its colour; a placeholderColor, when
+// set, colours the "-" of a row without the figure; toneBySign colours the
+// text in the change tone of its figure's sign instead. The column fills its cells
 // (cellFills) and still names a `cell`, which only a table without the maker
 // would make.
 //   DeskColumn { cellFills: true; cell: numCell
@@ -62,6 +63,9 @@ class DeskTextCellMaker : public DeskCellMaker {
     Q_PROPERTY(QString format READ format WRITE setFormat NOTIFY lookChanged)
     Q_PROPERTY(tessaron::AppTextStyle style READ style WRITE setStyle NOTIFY lookChanged)
     Q_PROPERTY(QColor placeholderColor READ placeholderColor WRITE setPlaceholderColor NOTIFY lookChanged)
+    Q_PROPERTY(bool toneBySign READ toneBySign WRITE setToneBySign NOTIFY lookChanged)
+    // Text's elide mode: Text.ElideNone lets a long figure overflow the box.
+    Q_PROPERTY(int elide READ elide WRITE setElide NOTIFY lookChanged)
 
 public:
     using DeskCellMaker::DeskCellMaker;
@@ -76,6 +80,12 @@ public:
     void setStyle(const AppTextStyle &style);
     const QColor &placeholderColor() const { return m_placeholderColor; }
     void setPlaceholderColor(const QColor &color);
+    bool toneBySign() const { return m_toneBySign; }
+    void setToneBySign(bool toneBySign);
+    int elide() const { return m_elide; }
+    void setElide(int elide);
+    // The colour of a row's text: the style's, the placeholder's or its sign's.
+    QColor colorOf(const QVariant &row, const QString &text) const;
 
     QQuickItem *make(DeskColumn *column, QQuickItem *parent, const QVariant &row, qreal x, qreal width) const override;
 
@@ -88,6 +98,8 @@ private:
     QString m_format;
     AppTextStyle m_style;
     QColor m_placeholderColor;
+    bool m_toneBySign = false;
+    int m_elide = Qt::ElideRight;
 };
 
 } // namespace tessaron

@@ -321,6 +321,157 @@ TestCase {
         }
     }
 
+    Component {
+        id: moversPair
+        Item {
+            property alias stocks: stocks
+            property alias made: made
+            property alias drawnColumns: drawnColumns
+            property alias drawnLoader: drawnLoader
+            width: 420
+            height: 480
+            // A rise, a fall, figures that read as no change, a blank company
+            // name and a price wider than its box.
+            ListModel {
+                id: stocks
+                ListElement { symbol: "NABIL"; companyName: "Nabil Bank"; ltp: 510; change: 10; changePercent: 2 }
+                ListElement {
+                    symbol: "API"; companyName: "Api Power Company Limited"; ltp: 245.5; change: -5.5; changePercent: -2.19
+                }
+                ListElement { symbol: "nica"; companyName: " NIC Asia "; ltp: 700; change: 0.004; changePercent: -0.001 }
+                ListElement { symbol: "HDL"; companyName: "  "; ltp: 123456.78; change: -1500.5; changePercent: -12.25 }
+            }
+            HomeStockColumns { id: madeColumns }
+            HomeStockColumns { id: drawnColumns }
+            DeskTable {
+                id: made
+                width: 420
+                model: stocks
+                shrinkWrap: true
+                rowHeight: 38
+                horizontalPadding: 16
+                columns: [madeColumns.stock, madeColumns.ltp, madeColumns.change, madeColumns.percent]
+            }
+            // At the same place: a picture is taken of the window where an
+            // item stands in its parent.
+            Loader {
+                id: drawnLoader
+                visible: false
+                active: false
+                sourceComponent: DeskTable {
+                    width: 420
+                    model: stocks
+                    shrinkWrap: true
+                    rowHeight: 38
+                    horizontalPadding: 16
+                    columns: [drawnColumns.stock, drawnColumns.ltp, drawnColumns.change, drawnColumns.percent]
+                }
+            }
+        }
+    }
+
+    // `made` and `drawn` stand at the same place (a picture is taken of the
+    // window where an item stands in its parent): each is drawn alone.
+    function drawnAlike(made, drawn, what) {
+        const picture = (shown, hidden) => {
+            shown.visible = true
+            hidden.visible = false
+            waitForRendering(shown)
+            return grabImage(shown)
+        }
+        const drawnPicture = picture(drawn, made)
+        verify(picture(made, drawn).equals(drawnPicture), what + ": the tables draw alike")
+    }
+
+    // Opaque, over the page whose panel has the column.
+    Component {
+        id: measureTable
+        Rectangle {
+            property alias stocks: stocks
+            property DeskColumn column
+            width: 320
+            height: 160
+            z: 1
+            color: "white"
+            DeskTable {
+                width: 320
+                columns: column ? [column] : []
+                shrinkWrap: true
+                rowHeight: 38
+                horizontalPadding: 16
+                model: ListModel {
+                    id: stocks
+                    ListElement { measure: "12.34 Cr"; share: 1 }
+                    ListElement { measure: "5,61,000"; share: 0.455 }
+                    ListElement { measure: "0"; share: 0 }
+                }
+            }
+        }
+    }
+
+    // The most-active measure cells made in C++ draw as the column's QML
+    // cell: the figure over its share's bar, in both themes and after a tick.
+    function test_madeMeasureCellsDrawAsTheQmlCell() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+        tryVerify(() => part(home, "homeCell_active").item !== null)
+        const column = part(home, "homeMostActivePanel").metricColumn
+        const made = createTemporaryObject(measureTable, testCase, {column: column})
+        tryVerify(() => firstRowCells(made).length === 1)
+        const maker = column.cellMaker
+        column.cellMaker = null
+        const drawn = createTemporaryObject(measureTable, testCase, {column: column})
+        tryVerify(() => firstRowCells(drawn).length === 1)
+        column.cellMaker = maker
+        compare([firstRowCells(made)[0].text, firstRowCells(drawn)[0].text], ["12.34 Cr", undefined], "one C++, one QML")
+        const startDark = AppColors.isDark
+        for (const mode of [lightMode, darkMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(AppColors, "isDark", mode === darkMode)
+            drawnAlike(made, drawn, mode === darkMode ? "dark" : "light")
+        }
+        for (const table of [made, drawn]) {
+            table.stocks.set(0, {measure: "9.8 Cr", share: 0.7})
+            table.stocks.set(2, {measure: "12.34 Cr", share: 1})
+        }
+        drawnAlike(made, drawn, "a tick")
+        compare(firstRowCells(made)[0].share, 0.7)
+        theme.value.setThemeMode(startDark ? darkMode : lightMode)
+    }
+
+    // The movers' cells made in C++ draw as their columns' QML cells, pixel
+    // for pixel, in both themes and after a tick rewrites them in place.
+    function test_madeMoverCellsDrawAsTheQmlCells() {
+        const pair = createTemporaryObject(moversPair, testCase)
+        const columns = pair.drawnColumns
+        for (const column of [columns.stock, columns.ltp, columns.change, columns.percent])
+            column.cellMaker = null
+        pair.drawnLoader.active = true
+        const drawn = pair.drawnLoader.item
+        tryVerify(() => drawn.rows.count === 4 && pair.made.rows.count === 4)
+        const madeCells = () => firstRowCells(pair.made)
+        const alike = what => drawnAlike(pair.made, pair.drawnLoader, what)
+        pair.drawnLoader.visible = true
+        waitForRendering(drawn)
+        compare(madeCells().map(cell => cell.objectName), ["deskSymbolCell", "deskTextCell", "deskTextCell", ""])
+        compare(firstRowCells(drawn).map(cell => cell.objectName), ["", "", "", ""])
+        verify(madeCells()[3].text !== undefined && firstRowCells(drawn)[3].text === undefined, "one C++, one QML")
+        const badgeOf = cell => cell.children[0].children[0]
+        compare(badgeOf(madeCells()[0]).Accessible.name, "NABIL", "the badge says its symbol")
+        const startDark = AppColors.isDark
+        for (const mode of [lightMode, darkMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(AppColors, "isDark", mode === darkMode)
+            alike(mode === darkMode ? "dark" : "light")
+        }
+        pair.stocks.set(0, {symbol: "API", companyName: "Api Power Company Limited", ltp: 250, change: -0.5,
+                            changePercent: -0.2})
+        pair.stocks.set(1, {symbol: "NABIL", companyName: "Nabil Bank", ltp: 9999.99, change: 0, changePercent: 0})
+        alike("a tick")
+        compare(badgeOf(madeCells()[0]).Accessible.name, "API", "the badge follows the row")
+        theme.value.setThemeMode(startDark ? darkMode : lightMode)
+    }
+
     // The cells of the first row, in column order.
     function firstRowCells(item) {
         const boxes = []

@@ -387,6 +387,60 @@ TestCase {
         figures.setProperty(2, "figure", 0.004)
     }
 
+    // Stocks and signed changes whose cells are made in C++.
+    Component {
+        id: stockTable
+        DeskTable {
+            property alias symbolMaker: symbolMaker
+            property alias stocks: stocks
+            width: 400
+            height: 200
+            rowHeight: 44
+            model: ListModel {
+                id: stocks
+                ListElement { symbol: "NABIL"; name: " Nabil Bank "; figure: 12.5 }
+                ListElement { symbol: "API"; name: "   "; figure: -3.25 }
+                ListElement { symbol: "NICA"; name: "NIC Asia"; figure: 0.004 }
+            }
+            columns: [
+                DeskColumn {
+                    label: "Stock"; rowFields: ["symbol", "name"]; cell: figureCell
+                    cellMaker: DeskSymbolCellMaker { id: symbolMaker; captionRole: "name" }
+                },
+                DeskColumn {
+                    label: "Ch"; width: 100; numeric: true; cellFills: true; cell: figureCell
+                    cellMaker: DeskTextCellMaker { role: "figure"; format: "signed"; style: DeskText.number; toneBySign: true }
+                }
+            ]
+        }
+    }
+
+    // A made stock cell shows the badge, the symbol and the caption it is
+    // told to, a blank caption taking no line; a signed figure takes the tone
+    // of the sign it reads as; both follow a changed row and a new look.
+    function test_madeStockCellsAndSignedFigures() {
+        const table = createTemporaryObject(stockTable, testCase)
+        waitForRendering(table)
+        const stocks = itemsNamed(table, "deskSymbolCell")
+        const figures = itemsNamed(table, "deskTextCell")
+        const caption = cell => findChild(cell, "symbolCaption")
+        compare(stocks.map(cell => [cell.symbol, cell.caption, caption(cell).visible]),
+                [["NABIL", "Nabil Bank", true], ["API", "", false], ["NICA", "NIC Asia", true]])
+        verify(caption(stocks[0]).y > findChild(stocks[0], "symbolText").y, "the caption under the symbol")
+        verify(stocks[0].height > stocks[1].height, "a blank caption takes no line")
+        compare(findChild(stocks[0], "symbolBadgeInitials").text, "NA")
+        compare(figures.map(cell => cell.text), ["+12.50", "-3.25", DeskFormat.signedNumber(0.004)])
+        for (let i = 0; i < 3; ++i)
+            compare(figures[i].children[0].color, DeskPalette.tones.change(table.stocks.get(i).figure), "tone " + i)
+
+        table.stocks.set(0, {symbol: "upper", name: "Upper Tamakoshi", figure: -1})
+        compare([stocks[0].symbol, stocks[0].caption, figures[0].text], ["upper", "Upper Tamakoshi", "-1.00"])
+        compare(findChild(stocks[0], "symbolBadgeInitials").text, "UP")
+        compare(figures[0].children[0].color, DeskPalette.tones.change(-1), "a new sign, a new tone")
+        table.symbolMaker.captionRole = ""
+        compare(stocks.map(cell => caption(cell).visible), [false, false, false], "no caption told, none shown")
+    }
+
     function test_newColumnsKeepTheirCellsAndPassOnCellsOfTheSameType() {
         const table = makeTable()
         const symbol = table.columns[0]

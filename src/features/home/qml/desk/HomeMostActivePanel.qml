@@ -83,9 +83,16 @@ DeskPanel {
         }
     }
 
+    // The cells are made in C++ (the cellMakers), so a tick rewrites only the
+    // texts and bars that moved; each `cell` is the same drawing in QML.
     readonly property DeskColumn stockColumn: DeskColumn {
         label: "Stock"
         rowFields: ["symbol", "companyName"]
+        cellMaker: DeskSymbolCellMaker {
+            captionRole: body.width >= 380 ? "companyName" : ""
+            badgeSize: 26
+            captionGap: 0
+        }
         cell: Component {
             HomeSymbolCell {
                 required property var row
@@ -99,6 +106,8 @@ DeskPanel {
         width: 76
         numeric: true
         rowFields: ["ltp"]
+        cellFills: true
+        cellMaker: DeskTextCellMaker { role: "ltp"; format: "price"; style: DeskText.number; elide: Text.ElideNone }
         cell: Component { HomeNum { required property var row; text: DeskFormat.price(row.ltp) } }
     }
     readonly property DeskColumn percentColumn: DeskColumn {
@@ -106,6 +115,7 @@ DeskPanel {
         width: 74
         numeric: true
         rowFields: ["changePercent"]
+        cellMaker: DeskChangePillCellMaker { role: "changePercent" }
         cell: Component {
             Item {
                 required property var row
@@ -124,6 +134,7 @@ DeskPanel {
         width: 84
         numeric: true
         rowFields: ["measure", "share"]
+        cellMaker: HomeActiveMeasureCellMaker { }
         cell: Component {
             Item {
                 id: metric
