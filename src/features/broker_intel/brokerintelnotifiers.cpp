@@ -76,11 +76,14 @@ int ShareListNotifier::tierCount(int tier) const
 
 void ShareListNotifier::rebuild()
 {
+    // The shown rows share the cached list's: all tiers take it as it is, and
+    // it is only read (a write access would copy it beside the cache's).
     QList<SmShareRow> shown;
-    if (m_data) {
-        shown.reserve(m_data->rows.size());
-        for (const auto &row : m_data->rows) {
-            if (m_tier < 0 || row.tierIndex == m_tier)
+    if (m_data && m_tier < 0) {
+        shown = m_data->rows;
+    } else if (m_data) {
+        for (const auto &row : std::as_const(m_data->rows)) {
+            if (row.tierIndex == m_tier)
                 shown.append(row);
         }
     }

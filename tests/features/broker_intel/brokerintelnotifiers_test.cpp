@@ -235,6 +235,31 @@ TEST(AggressiveAccumulatorsNotifier, TierFilter_IsOnTheDevice_AndCountsStayOverT
     EXPECT_EQ(notifier.tableRows()[1], (QStringList {"B", "58", "1.0 K", "10.0 K", "Apex"}));
 }
 
+TEST(AggressiveAccumulatorsNotifier, AllTiersShowTheCachedRowsThemselves_NoCopyBesideThem)
+{
+    HeldIntel intel;
+    AggressiveAccumulatorsNotifier notifier(intel);
+    const auto sharesTheCache
+        = [&notifier] { return notifier.rows()->rows().constData() == notifier.data()->rows.constData(); };
+    startDetached(notifier.loadShare(std::nullopt, AccDistTimeframe::oneDay));
+    intel.accumulators.answer(
+        0, buyers({buyer("A", AccumulatorTier::aggressive), buyer("B", AccumulatorTier::apex)}, week1));
+    EXPECT_TRUE(sharesTheCache()) << "first show";
+    notifier.setTier(int(AccumulatorTier::apex));
+    EXPECT_EQ(symbolsOf(notifier), QStringList {"B"});
+    notifier.setTier(-1);
+    EXPECT_EQ(symbolsOf(notifier), (QStringList {"A", "B"}));
+    EXPECT_TRUE(sharesTheCache()) << "back to all tiers";
+
+    startDetached(notifier.loadShare(QStringLiteral("hydro"), AccDistTimeframe::oneDay));
+    intel.accumulators.answer(1, buyers({buyer("C", AccumulatorTier::apex)}, week1));
+    startDetached(notifier.loadShare(std::nullopt, AccDistTimeframe::oneDay));
+    EXPECT_EQ(symbolsOf(notifier), (QStringList {"A", "B"}));
+    EXPECT_TRUE(sharesTheCache()) << "shown again from the cache";
+    intel.dateRanges.answer(0, week1);
+    EXPECT_TRUE(sharesTheCache());
+}
+
 TEST(DistributionLeadersNotifier, ReadsTheSellersSide)
 {
     HeldIntel intel;
