@@ -56,6 +56,9 @@ bool SqliteBoxFile::open(const QString &path, QString *error)
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 5000);
+    // Memory serves every read after the load, so SQLite's own page cache
+    // would only hold the pages of the last write (2 MB by default).
+    sqlite3_exec(m_db, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
 
     // Checked before anything that writes: a damaged file must stay as it is.
     {
