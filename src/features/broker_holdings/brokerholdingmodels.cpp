@@ -12,6 +12,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include <simdjson.h>
 
@@ -80,13 +81,30 @@ bool memberOf(dom::object object, std::string_view key, dom::element &value)
     return found;
 }
 
-BrokerHoldingEntry entryOf(dom::object json)
+// One QString per distinct text of a reply: its thousands of entries name the
+// same few brokers over and over.
+class SharedTexts {
+public:
+    QString of(std::string_view utf8)
+    {
+        const auto [it, fresh] = m_texts.try_emplace(utf8);
+        if (fresh)
+            it->second = textOf(utf8);
+        return it->second;
+    }
+
+private:
+    // Keyed by the parsed document's own text, which outlives the reading.
+    std::unordered_map<std::string_view, QString> m_texts;
+};
+
+BrokerHoldingEntry entryOf(dom::object json, SharedTexts &texts)
 {
     BrokerHoldingEntry entry;
     dom::element broker;
     if (memberOf(json, "broker", broker)) {
         if (broker.is_string())
-            entry.broker = textOf(broker.get_string().value_unsafe());
+            entry.broker = texts.of(broker.get_string().value_unsafe());
         else if (!broker.is_null())
             throw BrokerHoldingFormatError(
                 QStringLiteral("\"broker\" is %1, not text").arg(kindOf(broker)).toStdString());
@@ -108,7 +126,7 @@ BrokerHoldingEntry entryOf(dom::object json)
     return entry;
 }
 
-QList<BrokerHoldingEntry> entriesOf(dom::object member, const char *key)
+QList<BrokerHoldingEntry> entriesOf(dom::object member, const char *key, SharedTexts &texts)
 {
     QList<BrokerHoldingEntry> out;
     dom::element list;
@@ -121,18 +139,18 @@ QList<BrokerHoldingEntry> entriesOf(dom::object member, const char *key)
             throw BrokerHoldingFormatError(QStringLiteral("An entry of \"%1\" is %2, not an object")
                                                .arg(QLatin1String(key), kindOf(element))
                                                .toStdString());
-        out.append(entryOf(element.get_object().value_unsafe()));
+        out.append(entryOf(element.get_object().value_unsafe(), texts));
     }
     return out;
 }
 
-SymbolBrokerHolding holdingOf(const QString &symbol, dom::object member)
+SymbolBrokerHolding holdingOf(const QString &symbol, dom::object member, SharedTexts &texts)
 {
     SymbolBrokerHolding holding;
     holding.symbol = symbol;
     for (const PeriodKeys &keys : kPeriodKeys) {
-        holding.*keys.rising = entriesOf(member, keys.risingKey);
-        holding.*keys.falling = entriesOf(member, keys.fallingKey);
+        holding.*keys.rising = entriesOf(member, keys.risingKey, texts);
+        holding.*keys.falling = entriesOf(member, keys.fallingKey, texts);
     }
     return holding;
 }
@@ -144,12 +162,13 @@ BrokerHoldingsResult resultOf(dom::object data)
     // JSON reader reads it; the order is the symbols' below.
     QHash<QString, dom::element> members;
     members.reserve(qsizetype(data.size()));
+    SharedTexts texts;
     for (const dom::key_value_pair field : data)
         members.insert(textOf(field.key), field.value);
     result.holdings.reserve(members.size());
     for (auto it = members.cbegin(); it != members.cend(); ++it) {
         if (it->is_object())
-            result.holdings.append(holdingOf(it.key(), it->get_object().value_unsafe()));
+            result.holdings.append(holdingOf(it.key(), it->get_object().value_unsafe(), texts));
     }
     // QString's operator< compares UTF-16 code units: "ADBL" < "NABIL" < "nabil".
     std::stable_sort(result.holdings.begin(), result.holdings.end(),
@@ -269,7 +288,10 @@ QString longLabel(BrokerHoldingPeriod period)
 
 BrokerHoldingEntry BrokerHoldingEntry::fromJson(const QJsonObject &json)
 {
-    return readObject(json, [](dom::object object) { return entryOf(object); });
+    return readObject(json, [](dom::object object) {
+        SharedTexts texts;
+        return entryOf(object, texts);
+    });
 }
 
 BrokerHoldingEntry BrokerHoldingEntry::fromJson(const QVariantMap &json)
@@ -289,7 +311,10 @@ QString BrokerHoldingEntry::toString() const
 
 SymbolBrokerHolding SymbolBrokerHolding::fromApiResponse(const QString &symbol, const QJsonObject &json)
 {
-    return readObject(json, [&](dom::object object) { return holdingOf(symbol, object); });
+    return readObject(json, [&](dom::object object) {
+        SharedTexts texts;
+        return holdingOf(symbol, object, texts);
+    });
 }
 
 SymbolBrokerHolding SymbolBrokerHolding::fromApiResponse(const QString &symbol, const QVariantMap &json)

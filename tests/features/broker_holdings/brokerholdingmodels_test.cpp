@@ -157,6 +157,24 @@ TEST(BrokerHoldingsReply, AnEmptyDataObjectIsASuccessWithoutHoldings)
     EXPECT_TRUE(parseBrokerHoldings(reply(R"({"success": true, "data": {}})")).holdings.isEmpty());
 }
 
+TEST(BrokerHoldingsReply, OneBrokersNumberIsOneTextAcrossTheWholeReply)
+{
+    const BrokerHoldingsResult read = BrokerHoldingsResult::fromReplyText(
+        R"({"success": true, "data": {"A": {"one_day": [{"broker": "58", "value": 1}, {"broker": "7", "value": 2}]},
+            "B": {"one_week": [{"broker": "58", "value": 3}], "one_day_asc": [{"broker": "7", "value": -4}]}}})");
+    ASSERT_EQ(read.holdings.size(), 2);
+    const SymbolBrokerHolding &a = read.holdings[0];
+    const SymbolBrokerHolding &b = read.holdings[1];
+    ASSERT_EQ(a.oneDay.size(), 2);
+    ASSERT_EQ(b.oneWeek.size(), 1);
+    ASSERT_EQ(b.oneDayAsc.size(), 1);
+    EXPECT_EQ(b.oneWeek[0].broker, QStringLiteral("58"));
+    EXPECT_EQ(b.oneDayAsc[0].value, -4);
+    EXPECT_EQ(a.oneDay[0].broker.constData(), b.oneWeek[0].broker.constData()) << "one shared text, not a copy each";
+    EXPECT_EQ(a.oneDay[1].broker.constData(), b.oneDayAsc[0].broker.constData());
+    EXPECT_NE(a.oneDay[0].broker.constData(), a.oneDay[1].broker.constData());
+}
+
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // A parser keeps buffers of some twenty times the text it last read: one
 // large reply must not leave them held for the rest of the run.
