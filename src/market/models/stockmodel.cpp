@@ -5,8 +5,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <type_traits>
 
@@ -172,13 +172,17 @@ void appendText(QByteArray &out, const QString &text)
     out.append('"');
 }
 
-// A number as the document writer writes it: non-finite ones as null.
+// A number in its shortest form that reads back as itself, as the document
+// writer writes it; non-finite ones as null.
 void appendNumber(QByteArray &out, double value)
 {
-    if (std::isfinite(value))
-        out.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
-    else
+    if (!std::isfinite(value)) {
         out.append("null");
+        return;
+    }
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, written.ptr - digits);
 }
 
 void appendValue(QByteArray &out, const QString &value)
