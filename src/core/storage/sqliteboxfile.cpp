@@ -131,10 +131,14 @@ SqliteBoxFile::Loaded SqliteBoxFile::load(const QStringList &boxes)
 
 bool SqliteBoxFile::put(const QString &box, const QString &key, const QJsonValue &value, QString *error)
 {
-    const QByteArray text = encode(value);
+    return putText(box, key, encode(value), error);
+}
+
+bool SqliteBoxFile::putText(const QString &box, const QString &key, const QByteArray &json, QString *error)
+{
     return run("INSERT INTO entries (box, key, value) VALUES (?1, ?2, ?3) "
                "ON CONFLICT (box, key) DO UPDATE SET value = excluded.value",
-        {box, key}, error, &text);
+        {box, key}, error, &json);
 }
 
 bool SqliteBoxFile::remove(const QString &box, const QString &key, QString *error)

@@ -37,6 +37,8 @@ public:
     Loaded load(const QStringList &boxes);
 
     bool put(const QString &box, const QString &key, const QJsonValue &value, QString *error);
+    // The value's JSON text, stored as it is.
+    bool putText(const QString &box, const QString &key, const QByteArray &json, QString *error);
     bool remove(const QString &box, const QString &key, QString *error);
     bool clear(const QString &box, QString *error);
 

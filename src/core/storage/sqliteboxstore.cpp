@@ -61,6 +61,7 @@ QCoro::Task<bool> SqliteBoxStore::open(const QStringList &boxes)
         if (m_state != State::Unavailable) {
             m_state = State::Unavailable;
             m_boxes.clear();
+            m_texts.clear();
             AppLogger::e(QStringLiteral("BoxStore: the box store is unavailable; running without it"), loaded.error);
         }
         co_return false;
@@ -91,9 +92,15 @@ std::optional<QJsonValue> SqliteBoxStore::get(const QString &box, const QString 
     if (boxIt == m_boxes.cend())
         return std::nullopt;
     const auto it = boxIt->constFind(key);
-    if (it == boxIt->cend())
+    if (it != boxIt->cend())
+        return *it;
+    const auto texts = m_texts.constFind(box);
+    if (texts == m_texts.cend())
         return std::nullopt;
-    return *it;
+    const auto text = texts->constFind(key);
+    if (text == texts->cend())
+        return std::nullopt;
+    return SqliteBoxFile::decode(*text);
 }
 
 bool SqliteBoxStore::acceptsWrite(const QString &box) const
@@ -112,9 +119,24 @@ QCoro::Task<bool> SqliteBoxStore::put(const QString &box, const QString &key, co
     if (!acceptsWrite(box))
         co_return false;
     m_boxes[box].insert(key, value);
+    m_texts[box].remove(key);
     QString what = QStringLiteral("put %1/%2").arg(box, key);
     std::function<bool(SqliteBoxFile &, QString *)> change
         = [box, key, value](SqliteBoxFile &file, QString *error) { return file.put(box, key, value, error); };
+    co_return co_await write(std::move(what), std::move(change));
+}
+
+QCoro::Task<bool> SqliteBoxStore::putText(const QString &box, const QString &key, QByteArray json)
+{
+    if (!acceptsWrite(box))
+        co_return false;
+    // Kept as text: a large value costs its tree only when it is read back.
+    m_boxes[box].remove(key);
+    m_texts[box].insert(key, json);
+    QString what = QStringLiteral("put %1/%2").arg(box, key);
+    std::function<bool(SqliteBoxFile &, QString *)> change
+        = [box, key, json = std::move(json)](
+              SqliteBoxFile &file, QString *error) { return file.putText(box, key, json, error); };
     co_return co_await write(std::move(what), std::move(change));
 }
 
@@ -123,6 +145,7 @@ QCoro::Task<bool> SqliteBoxStore::remove(const QString &box, const QString &key)
     if (!acceptsWrite(box))
         co_return false;
     m_boxes[box].remove(key);
+    m_texts[box].remove(key);
     QString what = QStringLiteral("delete %1/%2").arg(box, key);
     std::function<bool(SqliteBoxFile &, QString *)> change
         = [box, key](SqliteBoxFile &file, QString *error) { return file.remove(box, key, error); };
@@ -134,6 +157,7 @@ QCoro::Task<bool> SqliteBoxStore::clear(const QString &box)
     if (!acceptsWrite(box))
         co_return false;
     m_boxes[box].clear();
+    m_texts.remove(box);
     QString what = QStringLiteral("clear %1").arg(box);
     std::function<bool(SqliteBoxFile &, QString *)> change
         = [box](SqliteBoxFile &file, QString *error) { return file.clear(box, error); };

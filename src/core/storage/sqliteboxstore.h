@@ -2,6 +2,7 @@
 
 #include "core/storage/boxstore.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QJsonValue>
 #include <QString>
@@ -37,6 +38,7 @@ public:
 
     std::optional<QJsonValue> get(const QString &box, const QString &key) const override;
     QCoro::Task<bool> put(const QString &box, const QString &key, const QJsonValue &value) override;
+    QCoro::Task<bool> putText(const QString &box, const QString &key, QByteArray json) override;
     QCoro::Task<bool> remove(const QString &box, const QString &key) override;
     QCoro::Task<bool> clear(const QString &box) override;
 
@@ -49,6 +51,8 @@ private:
     QString m_path;
     State m_state = State::Closed;
     QHash<QString, QHash<QString, QJsonValue>> m_boxes;
+    // Values put as text, read when asked for (a key is in one map or the other).
+    QHash<QString, QHash<QString, QByteArray>> m_texts;
     std::unique_ptr<QThreadPool> m_worker;
     std::shared_ptr<SqliteBoxFile> m_file;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

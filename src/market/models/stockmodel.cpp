@@ -3,6 +3,11 @@
 #include "market/models/jsonreaderror.h"
 #include "market/models/modeljson.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <charconv>
+#include <cmath>
 #include <type_traits>
 
 namespace tessaron {
@@ -144,6 +149,87 @@ QJsonObject StockModel::toJson() const
         },
         *this);
     return json;
+}
+
+namespace {
+
+// A text as JSON. Plain ASCII, nearly every text of a stock, is written as
+// it is; anything else as the document writer writes it.
+void appendText(QByteArray &out, const QString &text)
+{
+    const qsizetype start = out.size();
+    out.append('"');
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x7f || u == '"' || u == '\\') {
+            out.truncate(start);
+            const QByteArray written = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
+            out.append(written.constData() + 1, written.size() - 2);
+            return;
+        }
+        out.append(char(u));
+    }
+    out.append('"');
+}
+
+// A number in its shortest form that reads back as itself, as the document
+// writer writes it; non-finite ones as null.
+void appendNumber(QByteArray &out, double value)
+{
+    if (!std::isfinite(value)) {
+        out.append("null");
+        return;
+    }
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, written.ptr - digits);
+}
+
+void appendValue(QByteArray &out, const QString &value)
+{
+    appendText(out, value);
+}
+
+void appendValue(QByteArray &out, double value)
+{
+    appendNumber(out, value);
+}
+
+void appendValue(QByteArray &out, qint64 value)
+{
+    out.append(QByteArray::number(value));
+}
+
+void appendValue(QByteArray &out, const MarketDepth &depth)
+{
+    if (depth.buyMarketDepthList.isEmpty() && depth.sellMarketDepthList.isEmpty())
+        out.append(R"({"buyMarketDepthList":[],"sellMarketDepthList":[]})");
+    else
+        out.append(QJsonDocument(depth.toJson()).toJson(QJsonDocument::Compact));
+}
+
+template <typename T> void appendValue(QByteArray &out, const std::optional<T> &value)
+{
+    if (value)
+        appendValue(out, *value);
+    else
+        out.append("null");
+}
+
+} // namespace
+
+void StockModel::appendJson(QByteArray &out) const
+{
+    char separator = '{';
+    visitStockFields(
+        [&](const char *name, Kind, const auto &field) {
+            out.append(separator);
+            separator = ',';
+            out.append('"').append(name).append("\":");
+            appendValue(out, field);
+        },
+        *this);
+    out.append('}');
 }
 
 QString StockModel::toString() const

@@ -103,6 +103,9 @@ public:
     static StockModel fromJson(const QJsonObject &json);
     // Every field, absent values as null, the depth as a nested object.
     QJsonObject toJson() const;
+    // The same object as compact JSON text, appended to `out`: it reads back
+    // as the text of toJson() does, written without building the object.
+    void appendJson(QByteArray &out) const;
     // "StockModel(symbol: NABIL, change: 1.5, ...)" for log lines.
     QString toString() const;
 

@@ -14,6 +14,8 @@
 #include "market/repositories/stockliststream.h"
 #include "market/utils/jsonreaders.h"
 
+#include <QJsonDocument>
+
 #include <stdexcept>
 #include <utility>
 
@@ -212,15 +214,18 @@ template <typename T, typename Stream> QCoro::Task<> ListHub<T, Stream>::writeCa
     const bool open = co_await std::move(opening);
     if (!*alive || m_disposed || !open || !boxes->isAvailable())
         co_return;
-    QCoro::Task<QJsonArray> encoding = encodeList(std::move(list));
-    QJsonArray rows = co_await std::move(encoding);
+    QCoro::Task<QByteArray> encoding = encodeList(std::move(list));
+    const QByteArray rows = co_await std::move(encoding);
     if (!*alive || m_disposed)
         co_return;
-    const QJsonObject envelope {
-        {QStringLiteral("_cachedAt"), m_clock.now().toMSecsSinceEpoch()},
-        {QStringLiteral("data"), rows},
-    };
-    const bool kept = co_await boxes->put(QString::fromLatin1(CacheBox), key, envelope);
+    // The envelope {"_cachedAt", "data"} written as text: a list of a few
+    // hundred rows is not built into a document only to be written out.
+    QByteArray envelope = R"({"_cachedAt":)" + QByteArray::number(m_clock.now().toMSecsSinceEpoch());
+    envelope.reserve(envelope.size() + rows.size() + 10);
+    envelope.append(R"(,"data":)").append(rows).append('}');
+    const QString box = QString::fromLatin1(CacheBox);
+    QCoro::Task<bool> putting = boxes->putText(box, key, std::move(envelope));
+    const bool kept = co_await std::move(putting);
     if (!kept)
         throw std::runtime_error("the box store did not keep the write");
 }
@@ -239,12 +244,12 @@ template <typename T, typename Stream> QCoro::Task<bool> ListHub<T, Stream>::ope
     co_return co_await std::move(opening);
 }
 
-template <typename T, typename Stream> QCoro::Task<QJsonArray> ListHub<T, Stream>::encodeList(QList<T> list)
+template <typename T, typename Stream> QCoro::Task<QByteArray> ListHub<T, Stream>::encodeList(QList<T> list)
 {
     QJsonArray rows;
     for (const T &item : list)
         rows.append(item.toJson());
-    co_return rows;
+    co_return QJsonDocument(rows).toJson(QJsonDocument::Compact);
 }
 
 template <typename T, typename Stream> void ListHub<T, Stream>::disposeNow()

@@ -79,8 +79,8 @@ protected:
     // Throws LiveEventShapeError for a payload of the wrong shape and
     // TooManyRowsError for a list past maxReplyRows().
     virtual QCoro::Task<std::optional<QList<T>>> decodeEvent(QString data) = 0;
-    // The cache rows of a list (each element's own JSON form).
-    virtual QCoro::Task<QJsonArray> encodeList(QList<T> list);
+    // The cache rows of a list (each element's own JSON form), as JSON text.
+    virtual QCoro::Task<QByteArray> encodeList(QList<T> list);
     // First step of disposal, before the common ones.
     virtual void beforeDispose() { }
 

@@ -111,9 +111,9 @@ QCoro::Task<std::optional<QList<StockModel>>> StocksHub::decodeEvent(QString dat
     co_return co_await std::move(timed);
 }
 
-QCoro::Task<QJsonArray> StocksHub::encodeList(QList<StockModel> list)
+QCoro::Task<QByteArray> StocksHub::encodeList(QList<StockModel> list)
 {
-    QCoro::Task<QJsonArray> encoding = StockSnapshotCodec::encodeCache(std::move(list));
+    QCoro::Task<QByteArray> encoding = StockSnapshotCodec::encodeCacheText(std::move(list));
     co_return co_await std::move(encoding);
 }
 

@@ -30,7 +30,7 @@ public:
 protected:
     QCoro::Task<QList<StockModel>> fetchList() override;
     QCoro::Task<std::optional<QList<StockModel>>> decodeEvent(QString data) override;
-    QCoro::Task<QJsonArray> encodeList(QList<StockModel> list) override;
+    QCoro::Task<QByteArray> encodeList(QList<StockModel> list) override;
     void beforeDispose() override;
 
 private:

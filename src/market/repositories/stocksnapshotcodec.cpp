@@ -55,6 +55,21 @@ QJsonArray StockSnapshotCodec::encodeCacheNow(const QList<StockModel> &stocks)
     return rows;
 }
 
+QByteArray StockSnapshotCodec::encodeCacheTextNow(const QList<StockModel> &stocks)
+{
+    QByteArray text;
+    // A stock's text is about a kilobyte: one allocation for most lists.
+    text.reserve(stocks.size() * 1280 + 2);
+    text.append('[');
+    for (qsizetype i = 0; i < stocks.size(); ++i) {
+        if (i > 0)
+            text.append(',');
+        stocks.at(i).appendJson(text);
+    }
+    text.append(']');
+    return text;
+}
+
 QCoro::Task<std::optional<QList<StockModel>>> StockSnapshotCodec::decodeLive(QString text)
 {
     QFuture<std::optional<QList<StockModel>>> work
@@ -72,6 +87,12 @@ QCoro::Task<std::optional<QList<StockModel>>> StockSnapshotCodec::decodeRest(QJs
 QCoro::Task<QJsonArray> StockSnapshotCodec::encodeCache(QList<StockModel> stocks)
 {
     QFuture<QJsonArray> work = QtConcurrent::run([stocks = std::move(stocks)] { return encodeCacheNow(stocks); });
+    co_return co_await work;
+}
+
+QCoro::Task<QByteArray> StockSnapshotCodec::encodeCacheText(QList<StockModel> stocks)
+{
+    QFuture<QByteArray> work = QtConcurrent::run([stocks = std::move(stocks)] { return encodeCacheTextNow(stocks); });
     co_return co_await work;
 }
 

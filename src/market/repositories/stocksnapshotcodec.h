@@ -31,11 +31,14 @@ public:
     static QCoro::Task<std::optional<QList<StockModel>>> decodeRest(QJsonObject body);
     // Each stock's JSON object, in order.
     static QCoro::Task<QJsonArray> encodeCache(QList<StockModel> stocks);
+    // The same list as compact JSON text.
+    static QCoro::Task<QByteArray> encodeCacheText(QList<StockModel> stocks);
 
     static std::optional<QList<StockModel>> decodeLiveNow(const QString &text);
     static std::optional<QList<StockModel>> decodeLiveNow(const QByteArray &utf8);
     static std::optional<QList<StockModel>> decodeRestNow(const QJsonObject &body);
     static QJsonArray encodeCacheNow(const QList<StockModel> &stocks);
+    static QByteArray encodeCacheTextNow(const QList<StockModel> &stocks);
 };
 
 } // namespace tessaron

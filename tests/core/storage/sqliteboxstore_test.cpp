@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -99,6 +100,38 @@ TEST_F(SqliteBoxStoreTest, Writes_SurviveReopening)
     EXPECT_FALSE(reopened->get(BoxA, QStringLiteral("gone")).has_value());
     EXPECT_FALSE(reopened->get(BoxB, QStringLiteral("cleared")).has_value());
     EXPECT_EQ(reopened->get(BoxB, QStringLiteral("after clear")), std::optional<QJsonValue>(2));
+}
+
+TEST_F(SqliteBoxStoreTest, ValuesPutAsText_ReadAsTheirValueAndGiveWayToLaterWrites)
+{
+    const QByteArray envelope = R"({"_cachedAt":1767096000000,"data":[{"symbol":"A","ltp":612.5,"x":null},[]]})";
+    const QJsonValue value = QJsonDocument::fromJson(envelope).object();
+    {
+        auto store = openStore();
+        // Read back before and after it reaches the file; a value after a text and a text after a value.
+        auto put = store->putText(BoxA, QStringLiteral("text"), envelope);
+        EXPECT_EQ(store->get(BoxA, QStringLiteral("text")), std::optional<QJsonValue>(value));
+        EXPECT_TRUE(test::waitFor(std::move(put)));
+        EXPECT_TRUE(test::waitFor(store->putText(BoxA, QStringLiteral("replaced"), envelope)));
+        EXPECT_TRUE(test::waitFor(store->put(BoxA, QStringLiteral("replaced"), 7)));
+        EXPECT_EQ(store->get(BoxA, QStringLiteral("replaced")), std::optional<QJsonValue>(7));
+        EXPECT_TRUE(test::waitFor(store->put(BoxA, QStringLiteral("as text"), 7)));
+        EXPECT_TRUE(test::waitFor(store->putText(BoxA, QStringLiteral("as text"), "\"t\"")));
+        EXPECT_EQ(store->get(BoxA, QStringLiteral("as text")), std::optional<QJsonValue>(QStringLiteral("t")));
+        EXPECT_TRUE(test::waitFor(store->putText(BoxA, QStringLiteral("removed"), envelope)));
+        EXPECT_TRUE(test::waitFor(store->remove(BoxA, QStringLiteral("removed"))));
+        EXPECT_FALSE(store->get(BoxA, QStringLiteral("removed")).has_value());
+        EXPECT_TRUE(test::waitFor(store->putText(BoxB, QStringLiteral("cleared"), envelope)));
+        EXPECT_TRUE(test::waitFor(store->clear(BoxB)));
+        EXPECT_FALSE(store->get(BoxB, QStringLiteral("cleared")).has_value());
+    }
+    auto reopened = openStore();
+    EXPECT_EQ(reopened->get(BoxA, QStringLiteral("text")), std::optional<QJsonValue>(value));
+    EXPECT_EQ(reopened->get(BoxA, QStringLiteral("replaced")), std::optional<QJsonValue>(7));
+    EXPECT_EQ(reopened->get(BoxA, QStringLiteral("as text")), std::optional<QJsonValue>(QStringLiteral("t")));
+    EXPECT_FALSE(reopened->get(BoxA, QStringLiteral("removed")).has_value());
+    EXPECT_FALSE(reopened->get(BoxB, QStringLiteral("cleared")).has_value());
+    EXPECT_FALSE(test::waitFor(std::make_unique<SqliteBoxStore>(folder())->putText(BoxA, QStringLiteral("k"), "1")));
 }
 
 TEST_F(SqliteBoxStoreTest, Reads_SeeWritesBeforeTheyReachTheFile)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace tessaron;
 
 namespace {
@@ -96,6 +98,38 @@ TEST(StockModel, ToJsonThenFromJson_ThroughText_GivesEqualRecord)
     const StockModel back = StockModel::fromJson(QJsonDocument::fromJson(text).object());
     EXPECT_EQ(back, original);
     EXPECT_EQ(qHash(back), qHash(original));
+}
+
+TEST(StockModel, JsonText_ReadsBackAsTheTextOfItsObject)
+{
+    StockModel odd = fullStock();
+    odd.companyName = QString::fromUtf16(u"K\u0101th \"q\" \\ \t\n\u0001 \U0001F600");
+    odd.securityName = QStringLiteral("A") + QChar(0xD800) + QStringLiteral("z");
+    odd.website = QStringLiteral("</script>\x7f");
+    odd.change = std::numeric_limits<double>::quiet_NaN();
+    odd.changePercent = -std::numeric_limits<double>::infinity();
+    odd.highPrice = -0.0;
+    odd.lowPrice = 1e300;
+    odd.ltp = 0.1 + 0.2;
+    odd.id = std::numeric_limits<qint64>::min();
+    odd.totalTradeQuantity = std::numeric_limits<qint64>::max();
+    odd.eps = 5e-324;
+    odd.businessDate = QString();
+    StockModel sparse;
+    sparse.symbol = QStringLiteral("HIDCL");
+    const StockModel cases[] = {fullStock(), odd, sparse, StockModel()};
+    for (const StockModel &stock : cases) {
+        SCOPED_TRACE(stock.symbol.toStdString());
+        QByteArray text = "ahead ";
+        stock.appendJson(text);
+        ASSERT_TRUE(text.startsWith("ahead "));
+        QJsonParseError error;
+        const QJsonDocument written = QJsonDocument::fromJson(text.mid(6), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
+        const QJsonDocument expected
+            = QJsonDocument::fromJson(QJsonDocument(stock.toJson()).toJson(QJsonDocument::Compact));
+        EXPECT_EQ(written.object(), expected.object()) << text.toStdString();
+    }
 }
 
 TEST(StockModel, RoundTrip_OfSparseRecord_WritesNullsAndReadsDateTextsAsEmpty)

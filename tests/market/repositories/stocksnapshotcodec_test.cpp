@@ -7,6 +7,8 @@
 #include "marketlivetesting.h"
 #include "waitcatching.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPromise>
 
 #include <gtest/gtest.h>
@@ -91,6 +93,19 @@ TEST(StockSnapshotCodec, WorkerForms_ResumeWithTheResultOrTheError)
     const auto encoded = test::waitCatching(StockSnapshotCodec::encodeCache({stock}));
     ASSERT_TRUE(encoded.value);
     EXPECT_EQ(encoded.value->at(0).toObject().value("symbol").toString(), "X");
+
+    // The cache text of a list reads as the text of its rows' objects.
+    StockModel other;
+    other.symbol = "Y";
+    other.ltp = 12.5;
+    for (const QList<StockModel> &stocks : {QList<StockModel>(), QList<StockModel> {stock}, {stock, other}}) {
+        const auto text = test::waitCatching(StockSnapshotCodec::encodeCacheText(stocks));
+        ASSERT_TRUE(text.value);
+        const QByteArray expected
+            = QJsonDocument(StockSnapshotCodec::encodeCacheNow(stocks)).toJson(QJsonDocument::Compact);
+        EXPECT_EQ(QJsonDocument::fromJson(*text.value).array(), QJsonDocument::fromJson(expected).array());
+        EXPECT_EQ(QJsonDocument::fromJson(*text.value).array().size(), stocks.size());
+    }
 }
 
 namespace {

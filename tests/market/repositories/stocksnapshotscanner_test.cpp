@@ -227,3 +227,99 @@ TEST(StockSnapshotScanner, ASnapshotAfterAnother_SharesItsTexts)
     EXPECT_EQ(third->at(2).symbol, QStringLiteral("NEW"));
     EXPECT_TRUE(third->at(2).companyName.isEmpty());
 }
+
+TEST(StockSnapshotScanner, SnapshotsInTurn_ReadAsTheDocumentReaderDoes)
+{
+    // Each snapshot after the one before it: rows that stay, change, move,
+    // change only their spacing, stop or start naming a stock, and snapshots
+    // that are not JSON around rows that stay.
+    struct Turn {
+        const char *text;
+        bool json;
+    };
+    const Turn turns[] = {
+        {R"({"stocks":[{"symbol":"A","ltp":1,"depth":{"b":[1,2]}},{"symbol":"B","ltp":2},{"ltp":3},{"symbol":"C"}]})",
+            true},
+        {R"({"stocks":[{"symbol":"A","ltp":1,"depth":{"b":[1,2]}},{"symbol":"B","ltp":2},{"ltp":3},{"symbol":"C"}]})",
+            true},
+        {R"({"stocks":[{"symbol":"A","ltp":1,"depth":{"b":[1,2]}},{"symbol":"B","ltp":22},{"ltp":3},{"symbol":"C"}]})",
+            true},
+        {R"({"stocks":[ {"symbol":"A","ltp":1,"depth":{"b":[1,2]}} ,{"symbol":"B","ltp":2} , {"ltp":3},{"symbol":"C"}]})",
+            true},
+        {R"({"stocks":[{"symbol":"B","ltp":2},{"symbol":"A","ltp":1,"depth":{"b":[1,2]}},{"symbol":"C"},{"ltp":3}]})",
+            true},
+        {R"({"stocks":[{"symbol":"B","ltp":2},{"symbol":"A","ltp":1,"depth":{"b":[1,2]}},{"ltp":3,"symbol":"D"},7]})",
+            true},
+        {R"({"stocks":[{"symbol":"B","ltp":2},{"symbol":"A","ltp":1,"depth":{"b":[1,2]}},{"ltp":3},{"symbol":"C"}]})",
+            true},
+        {R"({"stocks":[{"symbol":"B","ltp":2},{"symbol":"A","ltp":1,"depth":{"b":[1,2]}},{"ltp":3},{"symbol":"C"},]})",
+            false},
+        {R"({"stocks":[{"symbol":"B","ltp":2},{"symbol":"A","ltp":1,"depth":{"b":[1,2]}},{"ltp":3},{"symbol":"C"}]} x)",
+            false},
+        {R"({"stocks":[{"symbol":"B","ltp":2},{"symbol":"A","ltp":1,"depth":{"b":[1,2]}},{"ltp":3},{"symbol":"C"}]})",
+            true},
+        {R"({"stocks":[{"symbol":"B","ltp":2},{"symbol":"A","ltp":1,"depth":{"b":[1,2]}}],"stocks":[{"symbol":"B","ltp":2}]})",
+            true},
+        {R"({"stocks":[{"symbol":"B","ltp":2}]})", true},
+        {R"({"stocks":[{"symbol":"B","ltp":2},{"symbol":"A","ltp":1,"depth":{"b":[1,2]}},{"ltp":3},{"symbol":"C"}]})",
+            true},
+        // Rows that differ only in texts nobody reads, and in what may not pass for such a text.
+        {R"({"stocks":[{"symbol":"A","at":"10:00:00","ltp":1,"on":"x"},{"at":"},{]"},{"symbol":"B","at":"}]"}]})",
+            true},
+        {R"({"stocks":[{"symbol":"A","at":"10:00:03","ltp":1,"on":"y"},{"at":"],"},{"symbol":"B","at":""}]})", true},
+        {R"({"stocks":[{"symbol":"A","at":"10:00:06","ltp":2,"on":"y"},{"at":"]"},{"symbol":"B","at":"\u0041"}]})",
+            true},
+        {R"({"stocks":[{"symbol":"A","at":"10:00:09","ltp":2,"on":"y"},{"at":7},{"symbol":"B","at":"\"q\""}]})", true},
+        {"{\"stocks\":[{\"symbol\":\"A\",\"at\":\"10:00\t12\",\"ltp\":2,\"on\":\"y\"}]}", false},
+        {R"({"stocks":[{"symbol":"A","at":"10:00:15","ltp":2,"on":"y"},{"at":"x"},{"symbol":"B","at":"","at":"z"}]})",
+            true},
+        {R"({"stocks":[{"symbol":"A","at":"10:00:18","ltp":2,"on":"y","ltp":3},{"at":"x"},{"symbol":"B","at":""}]})",
+            true},
+        {R"({"stocks":[{"symbol":"A","at":"10:00:21","ltp":2,"on":"y"},{"at":"x"},{"symbol":"B","at":"" }]})", true},
+        {R"({"stocks":[{"symbol":"A","at":"10:00:24","ltp":2,"on":"y"},{"at":"x"},{"symbol":"B","at":"","ltp":01}]})",
+            false},
+        {R"({"stocks":[{"symbol":"A","at":"10:00:27","ltp":2,"on":"y"},{"at":"x"},{"symbol":"B","at":""}]})", true},
+    };
+    for (const auto &[text, json] : turns) {
+        SCOPED_TRACE(text);
+        if (!json) {
+            EXPECT_THROW(StockSnapshotScanner::scan(QByteArrayView(text)), SnapshotDecodeError);
+            continue;
+        }
+        const std::optional<QList<StockModel>> expected = throughDocument(text);
+        const std::optional<QList<StockModel>> scanned = StockSnapshotScanner::scan(QByteArrayView(text));
+        ASSERT_EQ(scanned.has_value(), expected.has_value());
+        if (expected) {
+            EXPECT_EQ(*scanned, *expected);
+        }
+    }
+
+    // A market of rows that mostly stay, as the live stream sends it.
+    QRandomGenerator random(20261230);
+    QList<QJsonObject> market;
+    for (int r = 0; r < 12; ++r)
+        market.append(QJsonObject {{"symbol", QStringLiteral("S%1").arg(r)}, {"ltp", 100 + r}, {"sector", "Hydro"}});
+    for (int snapshot = 0; snapshot < 150; ++snapshot) {
+        const int r = random.bounded(market.size());
+        switch (random.bounded(5)) {
+        case 0: market[r].insert("ltp", random.bounded(1000) / 10.0); break;
+        case 1: market[r].insert("companyName", QString::fromUtf16(u"K\u0101 \"q\"")); break;
+        case 2: market.move(r, random.bounded(market.size())); break;
+        case 3: market[r].remove("symbol"); break;
+        default: market[r].insert("symbol", QStringLiteral("S%1").arg(random.bounded(20))); break;
+        }
+        QJsonArray rows;
+        for (QJsonObject row : market) {
+            // The time of the quote, which nobody reads, as the live stream sends it.
+            row.insert("lastUpdatedDateTime", QStringLiteral("2026-12-30T10:%1").arg(snapshot));
+            rows.append(row);
+        }
+        const QByteArray text = QJsonDocument(QJsonObject {{"stocks", rows}}).toJson(QJsonDocument::Compact);
+        SCOPED_TRACE(text.toStdString());
+        const std::optional<QList<StockModel>> scanned = snapshot % 2 == 0
+            ? StockSnapshotScanner::scan(QByteArrayView(text))
+            : StockSnapshotCodec::decodeLiveNow(QString::fromUtf8(text));
+        ASSERT_TRUE(scanned.has_value());
+        EXPECT_EQ(*scanned, *throughDocument(text));
+    }
+}
