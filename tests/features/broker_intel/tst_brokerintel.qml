@@ -90,6 +90,17 @@ TestCase {
             tryVerify(() => table.visible, 3000)
             tryVerify(() => visibleTexts(table).some(t => t.text === data.first), 3000, data.first + " shows")
             waitForRendering(page)
+            if (!data.desktop) {
+                const badges = visibleTexts(table).filter(t => t.objectName === "tierBadgeText")
+                verify(badges.length > 0, "the tier column shows its badges")
+                for (const text of badges) {
+                    const badge = text.parent
+                    const left = text.mapToItem(table, 0, 0).x
+                    verify(text.implicitWidth <= badge.width, `the "${text.text}" badge holds its label`)
+                    verify(left >= 0 && left + text.implicitWidth <= table.width + 0.5,
+                           `the "${text.text}" label lies inside the table (${left}..${left + text.implicitWidth} of ${table.width})`)
+                }
+            }
         }
     }
 

@@ -208,6 +208,8 @@ Item {
                                 initialSortColumn: 2
                                 initialSortOrder: TableSortOrders.TableSortOrder.descending
                                 columnTextColors: ({ 2: screen.buyers ? AppColors.gain : AppColors.loss })
+                                // The tier takes the broker's room: "Distribution Peak" is wider than a fifth of a phone.
+                                columnFlex: ({ 1: 0.7, 4: 1.3 })
                                 cellBuilders: ({ 4: tierCell })
                                 onRowTap: (position, row) => { if (row && row.length > 0) screen.openStock(row[0]) }
                             }
