@@ -19,7 +19,7 @@ FocusScope {
     id: page
     objectName: "desktopNotesPage"
 
-    readonly property NotesNotifier notes: watch.value
+    readonly property var notes: watch.value
     readonly property alias model: model
     readonly property bool failed: notes !== null && !model.hasList && notes.error !== "" && !notes.loading
     readonly property bool reloading: notes !== null && model.hasList && notes.loading
