@@ -1,13 +1,13 @@
 #include "features/home/homeactivecell.h"
 
 #include "core/theme/appcolors.h"
+#include "kits/desk/deskcellpart.h"
 #include "kits/desk/deskcolumn.h"
 #include "kits/desk/deskpalette.h"
 #include "kits/desk/deskrowmember.h"
 #include "kits/desk/desktext.h"
 #include "kits/desk/desktextpart.h"
 
-#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -16,20 +16,13 @@ namespace tessaron {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcHomeActiveCell, "tessaron.home.activecell")
 const QString ActivePartName = QStringLiteral("homeActiveMeasurePart");
 
 // The measure over its bar, placed by the anchors the QML cell has; one
 // component per engine.
 QQmlComponent *activePartOf(QQmlEngine *engine)
 {
-    if (!engine)
-        return nullptr;
-    if (auto *part = engine->findChild<QQmlComponent *>(ActivePartName, Qt::FindDirectChildrenOnly))
-        return part;
-    auto *part = new QQmlComponent(engine, engine);
-    part->setObjectName(ActivePartName);
-    part->setData(
+    return deskCellPart(engine, ActivePartName,
         "import QtQuick\n"
         "Item { anchors.fill: parent\n"
         "    Column { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter\n"
@@ -39,10 +32,7 @@ QQmlComponent *activePartOf(QQmlEngine *engine)
         "        Rectangle { objectName: \"homeActiveBar\"; anchors.right: parent.right\n"
         "            width: 56; height: 3; radius: 2\n"
         "            Rectangle { anchors.right: parent.right; height: parent.height; radius: 2 } } } }",
-        QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Home/HomeActiveMeasurePart.qml")));
-    if (part->isError())
-        qCWarning(lcHomeActiveCell) << "the most-active measure cell does not load:" << part->errorString();
-    return part;
+        QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Home/HomeActiveMeasurePart.qml")), "the most-active measure cell");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/theme/appcolors.h"
 #include "core/theme/apptextstyle.h"
+#include "kits/desk/deskcellpart.h"
 #include "kits/desk/deskcolumn.h"
 #include "kits/desk/deskpalette.h"
 #include "kits/desk/deskrowmember.h"
@@ -9,7 +10,6 @@
 #include "kits/desk/desktext.h"
 #include "kits/desk/desktextpart.h"
 
-#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -18,20 +18,13 @@ namespace tessaron {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcDeskSymbolCell, "tessaron.desk.symbolcell")
 const QString SymbolPartName = QStringLiteral("deskSymbolCellPart");
 
 // DeskSymbolCell's items, placed by the same anchors; their looks and texts
 // are written from C++. One component per engine.
 QQmlComponent *symbolPartOf(QQmlEngine *engine)
 {
-    if (!engine)
-        return nullptr;
-    if (auto *part = engine->findChild<QQmlComponent *>(SymbolPartName, Qt::FindDirectChildrenOnly))
-        return part;
-    auto *part = new QQmlComponent(engine, engine);
-    part->setObjectName(SymbolPartName);
-    part->setData(
+    return deskCellPart(engine, SymbolPartName,
         "import QtQuick\n"
         "Item { anchors.fill: parent; implicitHeight: Math.max(badge.height, texts.implicitHeight)\n"
         "    Rectangle { id: badge; anchors.verticalCenter: parent.verticalCenter\n"
@@ -44,10 +37,7 @@ QQmlComponent *symbolPartOf(QQmlEngine *engine)
         "            maximumLineCount: 1; textFormat: Text.PlainText }\n"
         "        Text { objectName: \"symbolCaption\"; width: parent.width; elide: Text.ElideRight\n"
         "            maximumLineCount: 1; textFormat: Text.PlainText } } }",
-        QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Desk/DeskSymbolCellPart.qml")));
-    if (part->isError())
-        qCWarning(lcDeskSymbolCell) << "a table's stock cell does not load:" << part->errorString();
-    return part;
+        QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Desk/DeskSymbolCellPart.qml")), "a table's stock cell");
 }
 
 QString symbolTextAt(const QVariant &row, const QString &role)
