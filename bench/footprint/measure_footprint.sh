@@ -15,7 +15,8 @@
 # the stand-in run pinned to CPUS (default 11-12); MARKETS ("open closed")
 # picks the sessions. Everything runs in a throw-away folder: a seeded
 # stand-in on a loopback port and a profile of the application's own;
-# LOGS=DIR keeps each case's application log there. TOUR=1 adds, market open
+# LOGS=DIR keeps each case's application log there, and its memory map at
+# 120 s (smaps). TOUR=1 adds, market open
 # and offscreen, a case that first opens every registered page (the screen
 # runner's "hold home after routes") and then measures home as above, from
 # the moment home is shown again (+10/+30/+60/+120 s).
@@ -179,6 +180,10 @@ run_case() { # market display [tour]
     done
     rss+=("$(($(field "$pid" VmRSS) / 1024))")
     ((at == quiet_to)) && split="$(($(field "$pid" RssAnon) / 1024))/$(($(field "$pid" RssFile) / 1024))"
+    if ((at == quiet_to)) && [[ -n ${LOGS:-} ]]; then
+      mkdir -p "$LOGS"
+      cp "/proc/$pid/smaps" "$LOGS/$market-$display${tour:+-tour}.smaps"
+    fi
     ((at == quiet_from)) && cpu_from=$(cpu_ticks "$pid")
     ((at == quiet_to)) && cpu_to=$(cpu_ticks "$pid")
   done
