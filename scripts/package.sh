@@ -47,10 +47,10 @@ standin=$!
 for _ in $(seq 1 300); do [[ -s $root/port ]] && break; sleep 0.1; done
 host=127.0.0.1:$(cat "$root/port")
 status=0
+source scripts/standin-env.sh
+mapfile -t standin_vars < <(standin_env "$host")
 env -i PATH=/usr/bin:/bin HOME="$root/home" XDG_RUNTIME_DIR="$root/home" QT_QPA_PLATFORM=offscreen \
-  TESSARON_STARTUP_TRACE=1 TESSARON_API_BASE_URL=http://$host \
-  TESSARON_AUTH_EMULATOR_HOST=$host TESSARON_FIRESTORE_EMULATOR_HOST=$host TESSARON_STORAGE_EMULATOR_HOST=$host \
-  TESSARON_REMOTE_CONFIG_EMULATOR_HOST=$host TESSARON_FUNCTIONS_EMULATOR_HOST=$host \
+  TESSARON_STARTUP_TRACE=1 "${standin_vars[@]}" \
   timeout 60 "$root/fs/usr/bin/tessaron" >"$root/app.log" 2>&1 &
 app=$!
 for _ in $(seq 1 600); do

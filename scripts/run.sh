@@ -30,15 +30,8 @@ done
 port=$(cat "$port_file")
 host=127.0.0.1:$port
 echo "Stand-in backend on http://$host (log: $data/standin.log; demo accounts: standin/README.md)"
-for service in AUTH FIRESTORE STORAGE REMOTE_CONFIG FUNCTIONS; do
-  export "TESSARON_${service}_EMULATOR_HOST=$host"
-done
-export TESSARON_API_BASE_URL=http://$host
-export TESSARON_GOOGLE_OAUTH_BASE=http://$host/__standin/google
-export TESSARON_DEPOSITORY_BASE_URL=http://$host/depository/api
-export TESSARON_DEPOSITORY_ORIGIN=http://$host
-export TESSARON_IPO_RESULT_URL=http://$host/ipo-result-site/
-export TESSARON_CAPTCHA_OCR_URL=http://$host/captcha-ocr/read
+source scripts/standin-env.sh
+use_standin "$host"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
   echo "No display found: running offscreen." >&2

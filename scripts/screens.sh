@@ -105,19 +105,12 @@ for _ in $(seq 1 300); do
 done
 [[ -s $work/port ]] || { echo "the stand-in backend did not start within 30 s; see $out/standin.log" >&2; exit 1; }
 host=127.0.0.1:$(cat "$work/port")
-for service in AUTH FIRESTORE STORAGE REMOTE_CONFIG FUNCTIONS; do
-  export "TESSARON_${service}_EMULATOR_HOST=$host"
-done
-export TESSARON_API_BASE_URL=http://$host
+source scripts/standin-env.sh
+use_standin "$host"
 if [[ -n ${SCREENS_BREADTH:-} ]]; then
   curl -fsS -X POST -H 'Content-Type: application/json' -d "{\"state\": \"$SCREENS_BREADTH\"}" \
     "http://$host/__standin/strategies/breadth" >/dev/null
 fi
-export TESSARON_GOOGLE_OAUTH_BASE=http://$host/__standin/google
-export TESSARON_DEPOSITORY_BASE_URL=http://$host/depository/api
-export TESSARON_DEPOSITORY_ORIGIN=http://$host
-export TESSARON_IPO_RESULT_URL=http://$host/ipo-result-site/
-export TESSARON_CAPTCHA_OCR_URL=http://$host/captcha-ocr/read
 
 # What the application pictures (see src/app/startup/screenplan.h).
 {

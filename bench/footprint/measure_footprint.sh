@@ -40,6 +40,7 @@
 # CPU at rest); WINDOW=1 counts in a window too. The script fails when a page
 # draws more than 5 a second. MARKETS= STARTS=0 FRAMES=1 runs that alone.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/standin-env.sh"
 
 build=${1:-build/bench}
 bin=$build/bin
@@ -102,11 +103,7 @@ start_standin() { # market data
   done
   [[ -s $work/port ]] || { echo "the stand-in did not start within 30 s" >&2; exit 1; }
   local host=127.0.0.1:$(cat "$work/port")
-  for service in AUTH FIRESTORE STORAGE REMOTE_CONFIG FUNCTIONS; do
-    export "TESSARON_${service}_EMULATOR_HOST=$host"
-  done
-  export TESSARON_API_BASE_URL=http://$host
-  export TESSARON_GOOGLE_OAUTH_BASE=http://$host/__standin/google
+  use_standin "$host"
 }
 
 field() { # pid name: a /proc/PID/status value (kB for memory)

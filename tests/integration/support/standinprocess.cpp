@@ -248,9 +248,14 @@ QProcessEnvironment StandinProcess::clientEnvironment(const QProcessEnvironment 
         {"TESSARON_AUTH_EMULATOR_HOST", "TESSARON_FIRESTORE_EMULATOR_HOST", "TESSARON_STORAGE_EMULATOR_HOST",
             "TESSARON_REMOTE_CONFIG_EMULATOR_HOST", "TESSARON_FUNCTIONS_EMULATOR_HOST"})
         env.insert(QString::fromLatin1(name), host);
-    env.insert(QStringLiteral("TESSARON_API_BASE_URL"), baseUrl().toString());
-    env.insert(
-        QStringLiteral("TESSARON_GOOGLE_OAUTH_BASE"), baseUrl().toString() + QStringLiteral("/__standin/google"));
+    const QString origin = baseUrl().toString();
+    env.insert(QStringLiteral("TESSARON_API_BASE_URL"), origin);
+    env.insert(QStringLiteral("TESSARON_GOOGLE_OAUTH_BASE"), origin + QStringLiteral("/__standin/google"));
+    // The depository's and the IPO result's sites too: a test reaches nothing beyond this machine.
+    env.insert(QStringLiteral("TESSARON_DEPOSITORY_BASE_URL"), origin + QStringLiteral("/depository/api"));
+    env.insert(QStringLiteral("TESSARON_DEPOSITORY_ORIGIN"), origin);
+    env.insert(QStringLiteral("TESSARON_IPO_RESULT_URL"), origin + QStringLiteral("/ipo-result-site/"));
+    env.insert(QStringLiteral("TESSARON_CAPTCHA_OCR_URL"), origin + QStringLiteral("/captcha-ocr/read"));
     return env;
 }
 
