@@ -1,9 +1,9 @@
 #include "features/broker_flow/deskrankcell.h"
 
+#include "kits/desk/deskcellpart.h"
 #include "kits/desk/deskrowmember.h"
+#include "kits/desk/desktextpart.h"
 
-#include <QFont>
-#include <QFontInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -13,27 +13,14 @@ namespace tessaron {
 namespace {
 
 // The circle and its number each cell shows, one component per engine.
-class DotPart : public QQmlComponent {
-public:
-    explicit DotPart(QQmlEngine *engine) : QQmlComponent(engine, engine)
-    {
-        setObjectName(QStringLiteral("deskRankCellPart"));
-        setData("import QtQuick\n"
-                "Rectangle { width: 22; height: 22; radius: 11\n"
-                "    Text { objectName: \"deskRankNumber\"; anchors.centerIn: parent } }",
-            QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/BrokerFlow/DeskRankCellPart.qml")));
-        if (isError())
-            qWarning() << "a table's rank cell does not load:" << errorString();
-    }
-
-    static DotPart *of(QQmlEngine *engine)
-    {
-        if (!engine)
-            return nullptr;
-        auto *part = engine->findChild<DotPart *>(QStringLiteral("deskRankCellPart"), Qt::FindDirectChildrenOnly);
-        return part ? part : new DotPart(engine);
-    }
-};
+QQmlComponent *dotPartOf(QQmlEngine *engine)
+{
+    return deskCellPart(engine, QStringLiteral("deskRankCellPart"),
+        "import QtQuick\n"
+        "Rectangle { width: 22; height: 22; radius: 11\n"
+        "    Text { objectName: \"deskRankNumber\"; anchors.centerIn: parent } }",
+        QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/BrokerFlow/DeskRankCellPart.qml")), "a table's rank cell");
+}
 
 bool onPodium(int rank)
 {
@@ -76,7 +63,7 @@ void DeskRankCellMaker::setStyle(const AppTextStyle &style)
 
 QQuickItem *DeskRankCellMaker::make(DeskColumn *, QQuickItem *parent, const QVariant &row, qreal, qreal) const
 {
-    DotPart *part = DotPart::of(qmlEngine(this));
+    QQmlComponent *part = dotPartOf(qmlEngine(this));
     if (!part || !part->isReady())
         return nullptr;
     QObject *object = part->beginCreate(part->engine()->rootContext());
@@ -123,18 +110,10 @@ void DeskRankCell::restyle()
     QColor faint = m_maker->tint();
     faint.setAlphaF(0.16);
     m_dot->setProperty("color", podium ? faint : m_maker->fill());
-    const AppTextStyle &style = m_maker->style();
-    const QFont font = style.font();
-    m_number->setProperty("font", font);
-    m_number->setProperty("color", podium ? m_maker->tint() : style.textColor());
-    if (style.lineHeight() > 0) {
-        m_number->setProperty("lineHeightMode", 1);
-        m_number->setProperty(
-            "lineHeight", style.lineHeight() * (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize()));
-    } else {
-        m_number->setProperty("lineHeightMode", 0);
-        m_number->setProperty("lineHeight", 1.0);
-    }
+    const DeskTextProperties &p = DeskTextPart::propertiesFor(m_number);
+    p.setStyle(m_number, m_maker->style());
+    if (podium)
+        p.color.write(m_number, m_maker->tint());
 }
 
 } // namespace tessaron

@@ -2,6 +2,7 @@
 
 #include "core/theme/appcolors.h"
 #include "core/theme/apptextstyle.h"
+#include "kits/desk/deskcellpart.h"
 #include "kits/desk/deskcolumn.h"
 #include "kits/desk/deskformat.h"
 #include "kits/desk/desknumber.h"
@@ -10,8 +11,6 @@
 #include "kits/desk/desktext.h"
 #include "kits/desk/desktextpart.h"
 
-#include <QFont>
-#include <QFontInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -22,45 +21,21 @@ namespace tessaron {
 
 namespace {
 
-// Text's line height modes, as QML names them.
-constexpr int pillProportionalHeight = 0;
-constexpr int pillFixedHeight = 1;
 // The compact pill's padding around its figure.
 constexpr qreal padX = 6;
 constexpr qreal padY = 2;
 
 // The pill, its tinted box and its figure, placed as DeskChangePill places
 // them; one component per engine.
-class PillPart : public QQmlComponent {
-public:
-    explicit PillPart(QQmlEngine *engine) : QQmlComponent(engine, engine)
-    {
-        setObjectName(QStringLiteral("deskChangePillPart"));
-        setData("import QtQuick\n"
-                "Item { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter\n"
-                "    Accessible.role: Accessible.StaticText\n"
-                "    Rectangle { objectName: \"changePillBox\"; anchors.centerIn: parent; radius: 6\n"
-                "        Text { objectName: \"changePillText\"; anchors.centerIn: parent; maximumLineCount: 1 } } }",
-            QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/DeskMarket/DeskChangePillPart.qml")));
-        if (isError())
-            qWarning() << "a table's change cell does not load:" << errorString();
-    }
-
-    static PillPart *of(QQmlEngine *engine)
-    {
-        if (!engine)
-            return nullptr;
-        auto *part = engine->findChild<PillPart *>(QStringLiteral("deskChangePillPart"), Qt::FindDirectChildrenOnly);
-        return part ? part : new PillPart(engine);
-    }
-
-    DeskTextProperties text;
-    QMetaProperty boxColor;
-};
-
-PillPart *partOf(const QObject *object)
+QQmlComponent *pillPartOf(QQmlEngine *engine)
 {
-    return PillPart::of(qmlEngine(object));
+    return deskCellPart(engine, QStringLiteral("deskChangePillPart"),
+        "import QtQuick\n"
+        "Item { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter\n"
+        "    Accessible.role: Accessible.StaticText\n"
+        "    Rectangle { objectName: \"changePillBox\"; anchors.centerIn: parent; radius: 6\n"
+        "        Text { objectName: \"changePillText\"; anchors.centerIn: parent; maximumLineCount: 1 } } }",
+        QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/DeskMarket/DeskChangePillPart.qml")), "a table's change cell");
 }
 
 } // namespace
@@ -79,8 +54,8 @@ void DeskChangePillCell::setRow(const QVariant &row)
 
 void DeskChangePillCell::start()
 {
-    PillPart *part = partOf(this);
-    if (!part || !part->isReady() || m_pill)
+    QQmlComponent *part = m_pill ? nullptr : pillPartOf(qmlEngine(this));
+    if (!part || !part->isReady())
         return;
     QObject *object = part->beginCreate(part->engine()->rootContext());
     m_pill = qobject_cast<QQuickItem *>(object);
@@ -96,11 +71,7 @@ void DeskChangePillCell::start()
         part->completeCreate();
         return;
     }
-    if (!part->text.ready) {
-        part->text.read(m_label->metaObject());
-        part->boxColor = m_box->metaObject()->property(m_box->metaObject()->indexOfProperty("color"));
-    }
-    part->text.text.write(m_label, m_text);
+    DeskTextPart::propertiesFor(m_label).text.write(m_label, m_text);
     restyle();
     part->completeCreate();
     m_accessibleName = QQmlProperty(m_pill, QStringLiteral("Accessible.name"), qmlContext(m_pill));
@@ -121,7 +92,7 @@ void DeskChangePillCell::show()
     if (text != m_text) {
         m_text = text;
         if (m_label) {
-            partOf(this)->text.text.write(m_label, m_text);
+            DeskTextPart::propertiesFor(m_label).text.write(m_label, m_text);
             m_accessibleName.write(m_text);
         }
         emit textChanged();
@@ -134,24 +105,12 @@ void DeskChangePillCell::show()
 // soft tint of it.
 void DeskChangePillCell::restyle()
 {
-    PillPart *part = m_label ? partOf(this) : nullptr;
-    if (!part)
+    if (!m_label)
         return;
     const DeskPalette &palette = DeskPalette::of();
-    const AppTextStyle style = DeskText::numberSmall(palette).color(palette.change(m_shown)).size(11.5).weight(600);
-    const QFont font = style.font();
-    const DeskTextProperties &p = part->text;
-    p.font.write(m_label, font);
-    p.color.write(m_label, style.textColor());
-    if (style.lineHeight() > 0) {
-        p.lineHeightMode.write(m_label, pillFixedHeight);
-        p.lineHeight.write(
-            m_label, style.lineHeight() * (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize()));
-    } else {
-        p.lineHeightMode.write(m_label, pillProportionalHeight);
-        p.lineHeight.write(m_label, 1.0);
-    }
-    part->boxColor.write(m_box, palette.changeSoft(m_shown));
+    DeskTextPart::propertiesFor(m_label).setStyle(
+        m_label, DeskText::numberSmall(palette).color(palette.change(m_shown)).size(11.5).weight(600));
+    m_box->setProperty("color", palette.changeSoft(m_shown));
 }
 
 // As wide as the figure and its padding, or the cell's width and shrunk to it.

@@ -1,6 +1,7 @@
 #include "features/stock_detail/deskbrokercell.h"
 
 #include "kits/desk/deskaccessible.h"
+#include "kits/desk/deskcellpart.h"
 #include "kits/desk/deskcolumn.h"
 #include "kits/desk/deskrowcells.h"
 #include "kits/desk/deskrowmember.h"
@@ -8,7 +9,6 @@
 #include "kits/desk/desktextpart.h"
 
 #include <QAccessible>
-#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -18,48 +18,33 @@ namespace tessaron {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcBrokerCell, "tessaron.stock.brokercell")
-
 // The pill with its number and pointer watch, the dash and the short name
 // each cell shows: one component per engine, laid out by its anchors as
 // DeskBrokerTag and the QML cell lay theirs out.
-class BrokerPart : public QQmlComponent {
-public:
-    explicit BrokerPart(QQmlEngine *engine) : QQmlComponent(engine, engine)
-    {
-        setObjectName(QStringLiteral("deskBrokerCellPart"));
-        setData("import QtQuick\n"
-                "import QtQuick.Controls\n"
-                "Item {\n"
-                "    Rectangle {\n"
-                "        id: pill\n"
-                "        objectName: \"deskBrokerTagPill\"\n"
-                "        anchors.verticalCenter: parent.verticalCenter\n"
-                "        height: 20; radius: 5; border.width: 1; border.color: \"transparent\"\n"
-                "        Text { anchors.centerIn: parent; wrapMode: Text.NoWrap; textFormat: Text.PlainText }\n"
-                "        MouseArea { anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.ArrowCursor\n"
-                "                    acceptedButtons: Qt.LeftButton | Qt.RightButton }\n"
-                "    }\n"
-                "    Text { anchors.verticalCenter: parent.verticalCenter; visible: false; text: \"-\" }\n"
-                "    Text {\n"
-                "        anchors.left: pill.right; anchors.leftMargin: 8; anchors.right: parent.right\n"
-                "        anchors.verticalCenter: parent.verticalCenter\n"
-                "        textFormat: Text.PlainText; elide: Text.ElideRight; maximumLineCount: 1\n"
-                "    }\n"
-                "}",
-            QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/StockDetail/DeskBrokerCellPart.qml")));
-        if (isError())
-            qCWarning(lcBrokerCell) << "a table's broker cell does not load:" << errorString();
-    }
-
-    static BrokerPart *of(QQmlEngine *engine)
-    {
-        if (!engine)
-            return nullptr;
-        auto *part = engine->findChild<BrokerPart *>(QStringLiteral("deskBrokerCellPart"), Qt::FindDirectChildrenOnly);
-        return part ? part : new BrokerPart(engine);
-    }
-};
+QQmlComponent *brokerPartOf(QQmlEngine *engine)
+{
+    return deskCellPart(engine, QStringLiteral("deskBrokerCellPart"),
+        "import QtQuick\n"
+        "import QtQuick.Controls\n"
+        "Item {\n"
+        "    Rectangle {\n"
+        "        id: pill\n"
+        "        objectName: \"deskBrokerTagPill\"\n"
+        "        anchors.verticalCenter: parent.verticalCenter\n"
+        "        height: 20; radius: 5; border.width: 1; border.color: \"transparent\"\n"
+        "        Text { anchors.centerIn: parent; wrapMode: Text.NoWrap; textFormat: Text.PlainText }\n"
+        "        MouseArea { anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.ArrowCursor\n"
+        "                    acceptedButtons: Qt.LeftButton | Qt.RightButton }\n"
+        "    }\n"
+        "    Text { anchors.verticalCenter: parent.verticalCenter; visible: false; text: \"-\" }\n"
+        "    Text {\n"
+        "        anchors.left: pill.right; anchors.leftMargin: 8; anchors.right: parent.right\n"
+        "        anchors.verticalCenter: parent.verticalCenter\n"
+        "        textFormat: Text.PlainText; elide: Text.ElideRight; maximumLineCount: 1\n"
+        "    }\n"
+        "}",
+        QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/StockDetail/DeskBrokerCellPart.qml")), "a table's broker cell");
+}
 
 } // namespace
 
@@ -97,7 +82,7 @@ void DeskBrokerCellMaker::setDashStyle(const AppTextStyle &style)
 
 QQuickItem *DeskBrokerCellMaker::make(DeskColumn *, QQuickItem *parent, const QVariant &row, qreal, qreal) const
 {
-    BrokerPart *part = BrokerPart::of(qmlEngine(this));
+    QQmlComponent *part = brokerPartOf(qmlEngine(this));
     if (!part || !part->isReady())
         return nullptr;
     QObject *object = part->beginCreate(part->engine()->rootContext());

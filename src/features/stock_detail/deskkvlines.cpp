@@ -1,11 +1,11 @@
 #include "features/stock_detail/deskkvlines.h"
 
+#include "kits/desk/deskcellpart.h"
 #include "kits/desk/deskpalette.h"
 #include "kits/desk/deskrowmember.h"
 #include "kits/desk/desktext.h"
 #include "kits/desk/desktextpart.h"
 
-#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -15,82 +15,61 @@
 namespace tessaron {
 
 namespace {
-Q_LOGGING_CATEGORY(lcKvLines, "tessaron.stock.kvlines")
-} // namespace
+
+enum class KvPart { Plain, WithIcon, Watch };
 
 // A line's label, value and hairline, with the icon or without, and the
 // pointer watch of a line with a tooltip: one component of each per
 // engine, laid out by their anchors as the QML line laid out its own.
-class DeskKvLinePart : public QQmlComponent {
-public:
-    enum Kind { Plain, WithIcon, Watch };
-
-    DeskKvLinePart(QQmlEngine *engine, Kind kind) : QQmlComponent(engine, engine)
-    {
-        setObjectName(name(kind));
-        static const char *const label = "    Text { objectName: \"deskKvLabel\"; anchors.left: parent.left\n"
-                                         "           anchors.right: %1.left; anchors.rightMargin: 8\n"
-                                         "           anchors.verticalCenter: parent.verticalCenter\n"
-                                         "           elide: Text.ElideRight; maximumLineCount: 1 }\n";
-        static const char *const rest
-            = "    Text { id: value; objectName: \"deskKvValue\"; anchors.right: parent.right\n"
-              "           anchors.verticalCenter: parent.verticalCenter; maximumLineCount: 1 }\n"
-              "    Rectangle { objectName: \"deskKvHairline\"; anchors.bottom: parent.bottom\n"
-              "                width: parent.width; height: 1 }\n"
-              "}";
-        QByteArray data;
-        if (kind == Plain) {
-            data = "import QtQuick\nItem {\n" + QByteArray(label).replace("%1", "value") + rest;
-        } else if (kind == WithIcon) {
-            data = "import QtQuick\nimport Tessaron.Core\nItem {\n" + QByteArray(label).replace("%1", "icon")
-                + "    AppIcon { id: icon; objectName: \"deskKvIcon\"; anchors.right: value.left\n"
-                  "              anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter; size: 12 }\n"
-                + rest;
-        } else {
-            data = "import QtQuick\nimport QtQuick.Controls\n"
-                   "Item { objectName: \"deskKvTooltip\"; property string tip; anchors.fill: parent\n"
-                   "    HoverHandler { id: hover }\n"
-                   "    ToolTip.text: tip; ToolTip.visible: hover.hovered }";
-        }
-        setData(data, QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/StockDetail/%1.qml").arg(name(kind))));
-        if (isError())
-            qCWarning(lcKvLines) << "a key-value line does not load:" << errorString();
+QQmlComponent *kvPartOf(QQmlEngine *engine, KvPart kind)
+{
+    static const char *const label = "    Text { objectName: \"deskKvLabel\"; anchors.left: parent.left\n"
+                                     "           anchors.right: %1.left; anchors.rightMargin: 8\n"
+                                     "           anchors.verticalCenter: parent.verticalCenter\n"
+                                     "           elide: Text.ElideRight; maximumLineCount: 1 }\n";
+    static const char *const rest = "    Text { id: value; objectName: \"deskKvValue\"; anchors.right: parent.right\n"
+                                    "           anchors.verticalCenter: parent.verticalCenter; maximumLineCount: 1 }\n"
+                                    "    Rectangle { objectName: \"deskKvHairline\"; anchors.bottom: parent.bottom\n"
+                                    "                width: parent.width; height: 1 }\n"
+                                    "}";
+    QString name;
+    QByteArray data;
+    if (kind == KvPart::Plain) {
+        name = QStringLiteral("DeskKvLinePart");
+        data = "import QtQuick\nItem {\n" + QByteArray(label).replace("%1", "value") + rest;
+    } else if (kind == KvPart::WithIcon) {
+        name = QStringLiteral("DeskKvIconLinePart");
+        data = "import QtQuick\nimport Tessaron.Core\nItem {\n" + QByteArray(label).replace("%1", "icon")
+            + "    AppIcon { id: icon; objectName: \"deskKvIcon\"; anchors.right: value.left\n"
+              "              anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter; size: 12 }\n"
+            + rest;
+    } else {
+        name = QStringLiteral("DeskKvTooltipPart");
+        data = "import QtQuick\nimport QtQuick.Controls\n"
+               "Item { objectName: \"deskKvTooltip\"; property string tip; anchors.fill: parent\n"
+               "    HoverHandler { id: hover }\n"
+               "    ToolTip.text: tip; ToolTip.visible: hover.hovered }";
     }
+    return deskCellPart(engine, name, data, QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/StockDetail/%1.qml").arg(name)),
+        "a key-value line");
+}
 
-    static QString name(Kind kind)
-    {
-        return kind == Plain   ? QStringLiteral("DeskKvLinePart")
-            : kind == WithIcon ? QStringLiteral("DeskKvIconLinePart")
-                               : QStringLiteral("DeskKvTooltipPart");
+// Begun under `parent`, to be set and then completed, so that its texts
+// are laid out once; none when the component does not load.
+QQuickItem *begin(QQmlComponent *part, QQuickItem *parent)
+{
+    if (!part || !part->isReady())
+        return nullptr;
+    QObject *object = part->beginCreate(part->engine()->rootContext());
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        delete object;
+        return nullptr;
     }
-
-    static DeskKvLinePart *of(QQmlEngine *engine, Kind kind)
-    {
-        if (!engine)
-            return nullptr;
-        auto *part = engine->findChild<DeskKvLinePart *>(name(kind), Qt::FindDirectChildrenOnly);
-        return part ? part : new DeskKvLinePart(engine, kind);
-    }
-
-    // Begun under `parent`, to be set and then completed, so that its texts
-    // are laid out once; none when the component does not load.
-    QQuickItem *begin(QQuickItem *parent)
-    {
-        if (!isReady())
-            return nullptr;
-        QObject *object = beginCreate(engine()->rootContext());
-        auto *item = qobject_cast<QQuickItem *>(object);
-        if (!item) {
-            delete object;
-            return nullptr;
-        }
-        item->setParent(parent);
-        item->setParentItem(parent);
-        return item;
-    }
-};
-
-namespace {
+    item->setParent(parent);
+    item->setParentItem(parent);
+    return item;
+}
 
 // A colour an entry names, or the palette's colour of a tone it names.
 QColor entryColor(const QVariant &entry, const char *colour, const char *tone)
@@ -124,15 +103,14 @@ QString DeskKvLine::member(const char *name) const
 
 // A new body when there is none or the icon comes or goes: the part it was
 // begun from, to complete once set; none for a body kept.
-DeskKvLinePart *DeskKvLine::build(bool withIcon)
+QQmlComponent *DeskKvLine::build(bool withIcon)
 {
     if (m_body && (m_icon != nullptr) == withIcon)
         return nullptr;
     delete m_body;
     m_body = m_label = m_icon = m_value = m_hairline = nullptr;
-    DeskKvLinePart *part
-        = DeskKvLinePart::of(qmlEngine(m_lines), withIcon ? DeskKvLinePart::WithIcon : DeskKvLinePart::Plain);
-    QQuickItem *body = part ? part->begin(this) : nullptr;
+    QQmlComponent *part = kvPartOf(qmlEngine(m_lines), withIcon ? KvPart::WithIcon : KvPart::Plain);
+    QQuickItem *body = begin(part, this);
     if (!body)
         return nullptr;
     const QList<QQuickItem *> parts = body->childItems();
@@ -154,7 +132,7 @@ void DeskKvLine::show(const QVariant &entry, bool hairline)
 {
     m_entry = entry;
     const bool shown = !entry.isNull() && entry.isValid();
-    DeskKvLinePart *begun = build(shown && !member("icon").isEmpty());
+    QQmlComponent *begun = build(shown && !member("icon").isEmpty());
     m_tooltip = shown ? member("tooltip") : QString();
     if (m_body) {
         const auto &p = DeskTextPart::propertiesFor(m_label);
@@ -200,8 +178,8 @@ void DeskKvLine::showTooltip()
         m_watch->setProperty("tip", m_tooltip);
         return;
     }
-    DeskKvLinePart *part = DeskKvLinePart::of(qmlEngine(m_lines), DeskKvLinePart::Watch);
-    m_watch = part ? part->begin(this) : nullptr;
+    QQmlComponent *part = kvPartOf(qmlEngine(m_lines), KvPart::Watch);
+    m_watch = begin(part, this);
     if (!m_watch)
         return;
     m_watch->setProperty("tip", m_tooltip);

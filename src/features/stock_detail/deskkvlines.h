@@ -10,10 +10,11 @@
 
 #include <vector>
 
+class QQmlComponent;
+
 namespace tessaron {
 
 class DeskKvLines;
-class DeskKvLinePart;
 
 // One line of a key-value grid: the label takes the free width, then the
 // entry's icon and its value; a hairline under it but in the last row. A
@@ -41,7 +42,7 @@ protected:
 
 private:
     QString member(const char *name) const;
-    DeskKvLinePart *build(bool withIcon);
+    QQmlComponent *build(bool withIcon);
     void showTooltip();
 
     QPointer<DeskKvLines> m_lines;

@@ -52,6 +52,11 @@ DeskTextPart *DeskTextPart::of(QQmlEngine *engine)
 const DeskTextProperties &DeskTextPart::propertiesFor(QQuickItem *text)
 {
     DeskTextPart *part = of(qmlEngine(text));
+    // A text whose engine is gone (a theme change reaching a cell that
+    // outlived it) is written to by no handle.
+    static const DeskTextProperties none;
+    if (!part)
+        return none;
     if (!part->properties.ready)
         part->properties.read(text->metaObject());
     return part->properties;

@@ -46,7 +46,7 @@ class DeskTextPart : public QObject {
 public:
     static DeskTextPart *of(QQmlEngine *engine);
     // The engine's handles, read from `text` (any Text of the engine) when
-    // no Text was begun yet.
+    // no Text was begun yet; none (writing nothing) when its engine is gone.
     static const DeskTextProperties &propertiesFor(QQuickItem *text);
 
     // A Text begun (under `parent` when given), to be set and then
