@@ -342,7 +342,29 @@ void drawKept(QPainter &p, const Surface &surface, KeptLayer<Look> &layer, const
 
 } // namespace
 
+// Everything the picture shows but the last value.
+struct HomeIndexLineChart::Frame {
+    double width = 0;
+    double height = 0;
+    QList<double> values; // all but the last
+    QList<qint64> times;
+    QString range;
+    double reference = 0;
+    double lo = 0;
+    double hi = 1;
+    std::optional<int> hovered;
+    bool dark = false;
+    QList<QColor> colours;
+    QList<QFont> fonts;
+    bool operator==(const Frame &) const = default;
+};
+
 struct HomeIndexLineChart::Kept {
+    // The whole picture, drawn on its own pixels and blitted.
+    QImage picture;
+    std::optional<Surface> pictured;
+    std::optional<Frame> frame;
+    double lastValue = 0;
     KeptLayer<GridLook> grid;
     KeptLayer<AxisLook> axis;
     // The value axis of the last scale drawn.
@@ -518,17 +540,78 @@ void HomeIndexLineChart::paintTag(
     painter.drawText(QPointF(box.left() + 6, box.top() + 3 + metrics.ascent()), text);
 }
 
+HomeIndexLineChart::Frame HomeIndexLineChart::frame() const
+{
+    const Scale scale = scaleOf(m_values, m_range, m_reference);
+    return Frame {width(), height(), m_values.mid(0, std::max<qsizetype>(0, m_values.size() - 1)), m_times, m_range,
+        m_reference, scale.lo, scale.hi, m_hovered, m_dark,
+        {m_lineColor, m_border, m_borderStrong, m_text, m_muted, m_secondary, m_panel, m_raised, m_gain, m_loss,
+            m_neutral},
+        {m_numberFont, m_captionFont, m_valueFont}};
+}
+
 void HomeIndexLineChart::paint(QPainter *painter)
 {
-    paintChart(*painter, true);
+    const std::optional<Surface> surface = surfaceOf(*painter, fillColor());
+    const int n = int(m_values.size());
+    if (!surface || n == 0) {
+        paintChart(*painter, false, std::nullopt);
+        return;
+    }
+    Kept &kept = *m_kept;
+    const auto begin = [&](QPainter &on) {
+        on.begin(&kept.picture);
+        on.setRenderHints(surface->hints);
+        on.setWorldTransform(QTransform::fromScale(surface->scaleX, surface->scaleY));
+    };
+    Frame now = frame();
+    const bool hoveringLast = m_hovered && *m_hovered == n - 1;
+    if (kept.pictured == surface && kept.frame == now && n >= 3 && !hoveringLast) {
+        if (kept.lastValue != m_values.last()) {
+            // Only the last value moved: the segment before it, its dot, its
+            // tag and the labels beside them are drawn again, the rest stays.
+            const QRectF plot = plotRect(width(), height());
+            const double prevCloseLeft = plot.right() - 8
+                - QFontMetricsF(sized(m_captionFont, 10.5)).horizontalAdvance(QStringLiteral("Prev close"));
+            const double left = std::min(xOf(n - 2, n, plot), prevCloseLeft) - 6;
+            const QRect device = QTransform::fromScale(surface->scaleX, surface->scaleY)
+                                     .mapRect(QRectF(QPointF(left, 0), QPointF(width(), height())))
+                                     .toAlignedRect()
+                                     .intersected(kept.picture.rect());
+            QPainter strip;
+            begin(strip);
+            strip.setWorldTransform(QTransform());
+            strip.setClipRect(device);
+            strip.setCompositionMode(QPainter::CompositionMode_Source);
+            strip.fillRect(device, Qt::transparent);
+            strip.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            strip.setWorldTransform(QTransform::fromScale(surface->scaleX, surface->scaleY));
+            paintChart(strip, true, QRectF(device.left() / surface->scaleX, 0, width(), height()));
+        }
+    } else {
+        kept.picture = QImage(surface->pixels, QImage::Format_ARGB32_Premultiplied);
+        kept.picture.fill(Qt::transparent);
+        QPainter whole;
+        begin(whole);
+        paintChart(whole, true, std::nullopt);
+    }
+    kept.pictured = surface;
+    kept.frame = std::move(now);
+    kept.lastValue = m_values.last();
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(QPoint(0, 0), kept.picture);
+    painter->restore();
 }
 
 void HomeIndexLineChart::paintAfresh(QPainter *painter)
 {
-    paintChart(*painter, false);
+    paintChart(*painter, false, std::nullopt);
 }
 
-void HomeIndexLineChart::paintChart(QPainter &p, bool keep)
+// `strip`, when given, is all that is drawn again (the painter clips to it):
+// the line and the area start from the last point left of it.
+void HomeIndexLineChart::paintChart(QPainter &p, bool keep, std::optional<QRectF> strip)
 {
     const int n = int(m_values.size());
     if (n == 0 || width() < 80 || height() < 60)
@@ -570,18 +653,24 @@ void HomeIndexLineChart::paintChart(QPainter &p, bool keep)
         paintAxis(p, axis, nullptr);
     }
 
-    // The line and the area under it.
+    // The line and the area under it; in a strip, from a point far enough
+    // left of it that the line's cap there stays outside.
+    int first = 0;
+    if (strip) {
+        while (first + 1 < n && xOf(first + 1, n, plot) <= strip->left() - 8)
+            ++first;
+    }
     QPainterPath line;
-    for (int i = 0; i < n; ++i) {
+    for (int i = first; i < n; ++i) {
         const QPointF point(xOf(i, n, plot), yOf(m_values.at(i), scale, plot));
-        if (i == 0)
+        if (i == first)
             line.moveTo(point);
         else
             line.lineTo(point);
     }
     QPainterPath area = line;
     area.lineTo(xOf(n - 1, n, plot), plot.bottom());
-    area.lineTo(xOf(0, n, plot), plot.bottom());
+    area.lineTo(xOf(first, n, plot), plot.bottom());
     area.closeSubpath();
     QLinearGradient fill(plot.topLeft(), plot.bottomLeft());
     fill.setColorAt(0, withAlpha(m_lineColor, m_dark ? 0.22 : 0.16));

@@ -64,7 +64,8 @@ QString readoutLabel(qint64 epochMs, const QString &range);
 // It repaints only when what it draws changes (a new time under a point
 // without a label, as a live refetch brings, draws nothing); the value grid
 // and the time axis, which a live value rarely moves, are kept as pixels and
-// drawn again only when they change.
+// drawn again only when they change, and a new last value draws again only
+// the strip from the point before it to the right edge.
 class HomeIndexLineChart : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -124,7 +125,9 @@ protected:
 
 private:
     struct Kept;
-    void paintChart(QPainter &painter, bool keep);
+    struct Frame;
+    Frame frame() const;
+    void paintChart(QPainter &painter, bool keep, std::optional<QRectF> strip);
     const QList<homelinechart::TimeLabel> &shownTimeLabels(double plotWidth) const;
     void setHovered(std::optional<int> index);
     bool drawsTimesAlike(const QList<qint64> &times) const;

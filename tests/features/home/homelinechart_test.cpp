@@ -141,10 +141,11 @@ void paintInTheme(HomeIndexLineChart &chart, bool dark)
 
 } // namespace
 
-// The grid and the time axis are kept between paints and blitted: after a
-// live value, a new high, a new point, the pointer, a resize and a theme
-// switch the picture is, pixel for pixel, the one drawn whole, in both themes
-// and at device pixel ratios 1, 1.5 and 2.
+// The grid and the time axis are kept between paints and blitted, and a live
+// value draws again only the strip at the line's end: after live values (with
+// and without the pointer), a new high, a new point, the pointer, a resize and
+// a theme switch the picture is, pixel for pixel, the one drawn whole, in both
+// themes and at device pixel ratios 1, 1.5 and 2.
 TEST(HomeLineChartTest, KeptPartsPaintTheWholeDrawingsPixels)
 {
     const qint64 start = chartNepalMs(2025, 1, 5, 11, 0);
@@ -184,6 +185,17 @@ TEST(HomeLineChartTest, KeptPartsPaintTheWholeDrawingsPixels)
                 chart.setSeries(values, times);
             }},
         {"the pointer on a point", [](HomeIndexLineChart &chart, bool) { chart.hoverAt(200); }},
+        {"a live value under the pointer's read-out",
+            [&](HomeIndexLineChart &chart, bool) {
+                values.last() -= 0.8;
+                chart.setSeries(values, times);
+            }},
+        {"the pointer on the last point", [](HomeIndexLineChart &chart, bool) { chart.hoverAt(10000); }},
+        {"a live value read out",
+            [&](HomeIndexLineChart &chart, bool) {
+                values.last() += 0.5;
+                chart.setSeries(values, times);
+            }},
         {"the pointer gone, a resize",
             [](HomeIndexLineChart &chart, bool) {
                 chart.hoverAt(-1);
