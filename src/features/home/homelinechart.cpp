@@ -347,7 +347,8 @@ struct HomeIndexLineChart::Frame {
     double width = 0;
     double height = 0;
     QList<double> values; // all but the last
-    QList<qint64> times;
+    QList<TimeLabel> labels;
+    std::optional<qint64> hoveredTime;
     QString range;
     double reference = 0;
     double lo = 0;
@@ -543,8 +544,11 @@ void HomeIndexLineChart::paintTag(
 HomeIndexLineChart::Frame HomeIndexLineChart::frame() const
 {
     const Scale scale = scaleOf(m_values, m_range, m_reference);
-    return Frame {width(), height(), m_values.mid(0, std::max<qsizetype>(0, m_values.size() - 1)), m_times, m_range,
-        m_reference, scale.lo, scale.hi, m_hovered, m_dark,
+    const std::optional<qint64> hoveredTime
+        = m_hovered && *m_hovered < m_times.size() ? std::optional(m_times.at(*m_hovered)) : std::nullopt;
+    return Frame {width(), height(), m_values.mid(0, std::max<qsizetype>(0, m_values.size() - 1)),
+        shownTimeLabels(plotRect(width(), height()).width()), hoveredTime, m_range, m_reference, scale.lo, scale.hi,
+        m_hovered, m_dark,
         {m_lineColor, m_border, m_borderStrong, m_text, m_muted, m_secondary, m_panel, m_raised, m_gain, m_loss,
             m_neutral},
         {m_numberFont, m_captionFont, m_valueFont}};

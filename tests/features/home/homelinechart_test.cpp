@@ -173,6 +173,12 @@ TEST(HomeLineChartTest, KeptPartsPaintTheWholeDrawingsPixels)
                 values.last() = 1442;
                 chart.setSeries(values, times);
             }},
+        {"a later time under the last point and a live value",
+            [&](HomeIndexLineChart &chart, bool) {
+                times.last() += 60000LL;
+                values.last() -= 0.2;
+                chart.setSeries(values, times);
+            }},
         {"a new high",
             [&](HomeIndexLineChart &chart, bool) {
                 values.last() = 1449.2;
