@@ -249,7 +249,54 @@ struct GridLook {
     bool operator==(const GridLook &) const = default;
 };
 
-void paintGrid(QPainter &p, const GridLook &look, const QList<DeskAxisTick> &ticks, QRegion *inked)
+// One dashed grid line drawn alone on transparent over the device rows it
+// covers. Lines at the same place within their rows are the same pixels, so
+// one drawing serves every line of a grid and every grid of its width.
+struct DashRow {
+    double scaleX = 1;
+    double scaleY = 1;
+    double width = 0;
+    QColor colour;
+    double phase = 0;
+    QImage image;
+};
+
+void paintDashes(QPainter &p, const QRectF &plot, double y, const QColor &colour, QList<DashRow> *rows)
+{
+    p.setPen(QPen(colour, 1));
+    const QTransform t = p.worldTransform();
+    if (!rows || t.type() > QTransform::TxScale || t.dx() != 0 || t.dy() != 0) {
+        dashedLine(p, QPointF(plot.left(), y), QPointF(plot.right(), y), 2, 4);
+        return;
+    }
+    const QRect device = t.mapRect(QRectF(plot.left() - 2, y - 2, plot.width() + 4, 4)).toAlignedRect();
+    const double phase = y * t.m22() - device.top();
+    auto row = std::find_if(rows->begin(), rows->end(), [&](const DashRow &r) {
+        return r.scaleX == t.m11() && r.scaleY == t.m22() && r.width == plot.width() && r.colour == colour
+            && r.phase == phase && r.image.size() == device.size();
+    });
+    if (row == rows->end()) {
+        QImage image(device.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter stamp(&image);
+        stamp.setRenderHints(p.renderHints());
+        stamp.setWorldTransform(QTransform(t.m11(), 0, 0, t.m22(), -device.left(), -device.top()));
+        stamp.setPen(QPen(colour, 1));
+        dashedLine(stamp, QPointF(plot.left(), y), QPointF(plot.right(), y), 2, 4);
+        stamp.end();
+        if (rows->size() >= 8)
+            rows->removeFirst();
+        rows->append({t.m11(), t.m22(), plot.width(), colour, phase, std::move(image)});
+        row = rows->end() - 1;
+    }
+    p.save();
+    p.setWorldTransform(QTransform());
+    p.drawImage(device.topLeft(), row->image);
+    p.restore();
+}
+
+void paintGrid(
+    QPainter &p, const GridLook &look, const QList<DeskAxisTick> &ticks, QRegion *inked, QList<DashRow> *dashRows)
 {
     const QRectF plot = plotRect(look.width, look.height);
     const Scale scale {look.lo, look.hi};
@@ -257,8 +304,7 @@ void paintGrid(QPainter &p, const GridLook &look, const QList<DeskAxisTick> &tic
     p.setFont(look.font);
     for (qsizetype i = 0; i < ticks.size(); ++i) {
         const double y = gridY(ticks.at(i).value, scale, plot);
-        p.setPen(QPen(look.line, 1));
-        dashedLine(p, QPointF(plot.left(), y), QPointF(plot.right(), y), 2, 4);
+        paintDashes(p, plot, y, look.line, dashRows);
         ink(inked, p, QRectF(plot.left(), y - 0.5, plot.width(), 1), 2);
         if (!look.labelled.value(i))
             continue;
@@ -367,6 +413,7 @@ struct HomeIndexLineChart::Kept {
     std::optional<Frame> frame;
     double lastValue = 0;
     KeptLayer<GridLook> grid;
+    QList<DashRow> dashRows;
     KeptLayer<AxisLook> axis;
     // The value axis of the last scale drawn.
     std::optional<std::pair<double, double>> ticksOf;
@@ -650,10 +697,10 @@ void HomeIndexLineChart::paintChart(QPainter &p, bool keep, std::optional<QRectF
     const std::optional<Surface> surface = keep ? surfaceOf(p, fillColor()) : std::nullopt;
     if (surface) {
         drawKept(p, *surface, kept.grid, grid,
-            [&](QPainter &layer, QRegion *inked) { paintGrid(layer, grid, kept.ticks, inked); });
+            [&](QPainter &layer, QRegion *inked) { paintGrid(layer, grid, kept.ticks, inked, &kept.dashRows); });
         drawKept(p, *surface, kept.axis, axis, [&](QPainter &layer, QRegion *inked) { paintAxis(layer, axis, inked); });
     } else {
-        paintGrid(p, grid, kept.ticks, nullptr);
+        paintGrid(p, grid, kept.ticks, nullptr, nullptr);
         paintAxis(p, axis, nullptr);
     }
 
