@@ -640,7 +640,9 @@ void HomeIndexLineChart::paint(QPainter *painter)
             paintChart(strip, true, QRectF(device.left() / surface->scaleX, 0, width(), height()));
         }
     } else {
-        kept.picture = QImage(surface->pixels, QImage::Format_ARGB32_Premultiplied);
+        // A new picture at the same size reuses the last one's memory.
+        if (kept.picture.size() != surface->pixels)
+            kept.picture = QImage(surface->pixels, QImage::Format_ARGB32_Premultiplied);
         kept.picture.fill(Qt::transparent);
         QPainter whole;
         begin(whole);
