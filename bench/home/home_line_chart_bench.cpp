@@ -10,7 +10,8 @@
 
 // The dashboard's index line chart at the size of its panel (1440 x 900
 // window) with 300 points: one frame with the crosshair moving, goal under
-// 4 ms, and one frame after a new series, the same goal.
+// 4 ms, one frame after a new series, the same goal, and one frame of a live
+// tick: the last value moving inside the range (the grid and time axis stay).
 namespace {
 
 using namespace tessaron;
@@ -45,6 +46,18 @@ public:
         }
         m_chart->setSeries(values, times);
     }
+    // The last value moved, as a live index value moves it.
+    void tick(int step)
+    {
+        QList<double> values;
+        QList<qint64> times;
+        for (int i = 0; i < 300; ++i) {
+            values.append(2600 + 30 * std::sin(i / 17.0) + (i % 7) * 0.8);
+            times.append(1736053200000LL + 60000LL * i);
+        }
+        values.last() += (step % 10) * 0.25;
+        m_chart->setSeries(values, times);
+    }
     void hover(double x) { m_chart->hoverAt(x); }
     void frame() { benchmark::DoNotOptimize(m_window.grabWindow()); }
 
@@ -74,6 +87,17 @@ void BM_HomeLineChart_NewSeriesFrame(benchmark::State &state)
     }
 }
 BENCHMARK(BM_HomeLineChart_NewSeriesFrame)->Unit(benchmark::kMillisecond);
+
+void BM_HomeLineChart_TickFrame(benchmark::State &state)
+{
+    ChartWindow chart;
+    int step = 0;
+    for (auto _ : state) {
+        chart.tick(++step);
+        chart.frame();
+    }
+}
+BENCHMARK(BM_HomeLineChart_TickFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

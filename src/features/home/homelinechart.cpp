@@ -9,14 +9,19 @@
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QHoverEvent>
+#include <QImage>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointF>
+#include <QRegion>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tessaron {
 
@@ -186,9 +191,242 @@ QColor withAlpha(QColor colour, double opacity)
     return colour;
 }
 
+double gridY(double value, const Scale &scale, const QRectF &plot)
+{
+    return std::round(yOf(value, scale, plot)) + 0.5;
+}
+
+// Marks a drawn rect (in the painter's units) as inked, in device pixels,
+// with room for antialiasing and glyphs reaching past their box.
+void ink(QRegion *inked, const QPainter &painter, const QRectF &rect, double margin)
+{
+    if (inked)
+        *inked += painter.transform().mapRect(rect.adjusted(-margin, -margin, margin, margin)).toAlignedRect();
+}
+
+double textMargin(const QFontMetricsF &metrics)
+{
+    return std::max(3.0, metrics.height() * 0.3);
+}
+
+// What a kept layer was drawn on: its pixels, scale and hints.
+struct Surface {
+    QSize pixels;
+    double scaleX = 1;
+    double scaleY = 1;
+    QPainter::RenderHints hints;
+    bool operator==(const Surface &) const = default;
+};
+
+// A painter the kept layers can be blitted on, pixel for pixel: an
+// unscaled, untranslated device with alpha, painted from transparent.
+std::optional<Surface> surfaceOf(const QPainter &painter, const QColor &fill)
+{
+    const QPaintDevice *device = painter.device();
+    const QTransform transform = painter.worldTransform();
+    if (!device || fill.alpha() != 0 || device->devicePixelRatio() != 1 || transform.type() > QTransform::TxScale
+        || transform.dx() != 0 || transform.dy() != 0 || painter.opacity() != 1
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    const bool premultiplied = device->devType() == QInternal::Image
+        ? static_cast<const QImage *>(device)->format() == QImage::Format_ARGB32_Premultiplied
+        : device->devType() == QInternal::Pixmap && static_cast<const QPixmap *>(device)->hasAlphaChannel();
+    if (!premultiplied)
+        return std::nullopt;
+    return Surface {QSize(device->width(), device->height()), transform.m11(), transform.m22(), painter.renderHints()};
+}
+
+// The dashed value grid and the labels clear of the tags.
+struct GridLook {
+    double width = 0;
+    double height = 0;
+    double lo = 0;
+    double hi = 1;
+    QColor line;
+    QColor label;
+    QFont font;
+    QList<bool> labelled;
+    bool operator==(const GridLook &) const = default;
+};
+
+// One dashed grid line drawn alone on transparent over the device rows it
+// covers. Lines at the same place within their rows are the same pixels, so
+// one drawing serves every line of a grid and every grid of its width.
+struct DashRow {
+    double scaleX = 1;
+    double scaleY = 1;
+    double width = 0;
+    QColor colour;
+    double phase = 0;
+    QImage image;
+};
+
+void paintDashes(QPainter &p, const QRectF &plot, double y, const QColor &colour, QList<DashRow> *rows)
+{
+    p.setPen(QPen(colour, 1));
+    const QTransform t = p.worldTransform();
+    if (!rows || t.type() > QTransform::TxScale || t.dx() != 0 || t.dy() != 0) {
+        dashedLine(p, QPointF(plot.left(), y), QPointF(plot.right(), y), 2, 4);
+        return;
+    }
+    const QRect device = t.mapRect(QRectF(plot.left() - 2, y - 2, plot.width() + 4, 4)).toAlignedRect();
+    const double phase = y * t.m22() - device.top();
+    auto row = std::find_if(rows->begin(), rows->end(), [&](const DashRow &r) {
+        return r.scaleX == t.m11() && r.scaleY == t.m22() && r.width == plot.width() && r.colour == colour
+            && r.phase == phase && r.image.size() == device.size();
+    });
+    if (row == rows->end()) {
+        QImage image(device.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter stamp(&image);
+        stamp.setRenderHints(p.renderHints());
+        stamp.setWorldTransform(QTransform(t.m11(), 0, 0, t.m22(), -device.left(), -device.top()));
+        stamp.setPen(QPen(colour, 1));
+        dashedLine(stamp, QPointF(plot.left(), y), QPointF(plot.right(), y), 2, 4);
+        stamp.end();
+        if (rows->size() >= 8)
+            rows->removeFirst();
+        rows->append({t.m11(), t.m22(), plot.width(), colour, phase, std::move(image)});
+        row = rows->end() - 1;
+    }
+    p.save();
+    p.setWorldTransform(QTransform());
+    p.drawImage(device.topLeft(), row->image);
+    p.restore();
+}
+
+void paintGrid(
+    QPainter &p, const GridLook &look, const QList<DeskAxisTick> &ticks, QRegion *inked, QList<DashRow> *dashRows)
+{
+    const QRectF plot = plotRect(look.width, look.height);
+    const Scale scale {look.lo, look.hi};
+    const QFontMetricsF metrics(look.font);
+    p.setFont(look.font);
+    for (qsizetype i = 0; i < ticks.size(); ++i) {
+        const double y = gridY(ticks.at(i).value, scale, plot);
+        paintDashes(p, plot, y, look.line, dashRows);
+        ink(inked, p, QRectF(plot.left(), y - 0.5, plot.width(), 1), 2);
+        if (!look.labelled.value(i))
+            continue;
+        p.setPen(look.label);
+        const QPointF at(plot.right() + 10, y - metrics.height() / 2 + metrics.ascent());
+        p.drawText(at, ticks.at(i).label);
+        ink(inked, p,
+            QRectF(at.x(), at.y() - metrics.ascent(), metrics.horizontalAdvance(ticks.at(i).label), metrics.height()),
+            textMargin(metrics));
+    }
+}
+
+// The time labels, each clear of the one before, and the base line.
+struct AxisLook {
+    double width = 0;
+    double height = 0;
+    int count = 0;
+    QList<TimeLabel> labels;
+    QColor label;
+    QColor line;
+    QFont font;
+    bool operator==(const AxisLook &) const = default;
+};
+
+void paintAxis(QPainter &p, const AxisLook &look, QRegion *inked)
+{
+    const QRectF plot = plotRect(look.width, look.height);
+    const QFontMetricsF metrics(look.font);
+    p.setFont(look.font);
+    p.setPen(look.label);
+    double lastEnd = -1e9;
+    for (const TimeLabel &time : look.labels) {
+        const double labelWidth = metrics.horizontalAdvance(time.text);
+        double left = xOf(time.index, look.count, plot) - labelWidth / 2;
+        left = std::max(plot.left(), std::min(left, plot.right() - labelWidth));
+        if (labelWidth > plot.width())
+            left = plot.left();
+        if (left < lastEnd + 12)
+            continue;
+        p.drawText(QPointF(left, plot.bottom() + 7 + metrics.ascent()), time.text);
+        ink(inked, p, QRectF(left, plot.bottom() + 7, labelWidth, metrics.height()), textMargin(metrics));
+        lastEnd = left + labelWidth;
+    }
+    p.setPen(QPen(look.line, 1));
+    p.drawLine(QPointF(plot.left(), plot.bottom() + 0.5), QPointF(plot.right(), plot.bottom() + 0.5));
+    ink(inked, p, QRectF(plot.left(), plot.bottom(), plot.width(), 1), 2);
+}
+
+// A part of the picture kept as device pixels: the inked rects of a layer
+// drawn alone on transparent, blitted where it would have been drawn.
+template <typename Look> struct KeptLayer {
+    std::optional<Surface> surface;
+    std::optional<Look> look;
+    QList<std::pair<QPoint, QImage>> parts;
+};
+
+template <typename Look, typename Draw>
+void drawKept(QPainter &p, const Surface &surface, KeptLayer<Look> &layer, const Look &look, Draw draw)
+{
+    if (layer.surface != surface || layer.look != look) {
+        QImage image(surface.pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QRegion inked;
+        QPainter painter(&image);
+        painter.setRenderHints(surface.hints);
+        painter.setWorldTransform(QTransform::fromScale(surface.scaleX, surface.scaleY));
+        draw(painter, &inked);
+        painter.end();
+        layer.parts.clear();
+        for (const QRect &rect : inked.intersected(image.rect()))
+            layer.parts.append({rect.topLeft(), image.copy(rect)});
+        layer.surface = surface;
+        layer.look = look;
+    }
+    p.save();
+    p.setWorldTransform(QTransform());
+    for (const auto &[at, part] : std::as_const(layer.parts))
+        p.drawImage(at, part);
+    p.restore();
+}
+
 } // namespace
 
-HomeIndexLineChart::HomeIndexLineChart(QQuickItem *parent) : QQuickPaintedItem(parent)
+// Everything the picture shows but the last value.
+struct HomeIndexLineChart::Frame {
+    double width = 0;
+    double height = 0;
+    QList<double> values; // all but the last
+    QList<TimeLabel> labels;
+    std::optional<qint64> hoveredTime;
+    QString range;
+    double reference = 0;
+    double lo = 0;
+    double hi = 1;
+    std::optional<int> hovered;
+    bool dark = false;
+    QList<QColor> colours;
+    QList<QFont> fonts;
+    bool operator==(const Frame &) const = default;
+};
+
+struct HomeIndexLineChart::Kept {
+    // The whole picture, drawn on its own pixels and blitted.
+    QImage picture;
+    std::optional<Surface> pictured;
+    std::optional<Frame> frame;
+    double lastValue = 0;
+    KeptLayer<GridLook> grid;
+    QList<DashRow> dashRows;
+    KeptLayer<AxisLook> axis;
+    // The value axis of the last scale drawn.
+    std::optional<std::pair<double, double>> ticksOf;
+    QList<DeskAxisTick> ticks;
+    // The time labels of the last series and width drawn.
+    QList<qint64> labelledTimes;
+    int labelledCount = -1;
+    QString labelledRange;
+    double labelledWidth = -1;
+    QList<TimeLabel> labels;
+};
+
+HomeIndexLineChart::HomeIndexLineChart(QQuickItem *parent) : QQuickPaintedItem(parent), m_kept(std::make_unique<Kept>())
 {
     setAntialiasing(true);
     setAcceptHoverEvents(true);
@@ -196,6 +434,8 @@ HomeIndexLineChart::HomeIndexLineChart(QQuickItem *parent) : QQuickPaintedItem(p
     connect(this, &HomeIndexLineChart::lookChanged, this, [this] { update(); });
     connect(this, &HomeIndexLineChart::pointsChanged, this, &HomeIndexLineChart::updateAccessibleName);
 }
+
+HomeIndexLineChart::~HomeIndexLineChart() = default;
 
 void HomeIndexLineChart::componentComplete()
 {
@@ -276,7 +516,22 @@ bool HomeIndexLineChart::drawsTimesAlike(const QList<qint64> &times) const
         if ((at < times.size()) != (at < m_times.size()) || (at < times.size() && times.at(at) != m_times.at(at)))
             return false;
     }
-    return timeLabels(times, n, m_range, plotWidth) == timeLabels(m_times, n, m_range, plotWidth);
+    return timeLabels(times, n, m_range, plotWidth) == shownTimeLabels(plotWidth);
+}
+
+const QList<TimeLabel> &HomeIndexLineChart::shownTimeLabels(double plotWidth) const
+{
+    Kept &kept = *m_kept;
+    const int n = int(m_values.size());
+    if (kept.labelledCount != n || kept.labelledWidth != plotWidth || kept.labelledRange != m_range
+        || kept.labelledTimes != m_times) {
+        kept.labels = timeLabels(m_times, n, m_range, plotWidth);
+        kept.labelledTimes = m_times;
+        kept.labelledCount = n;
+        kept.labelledRange = m_range;
+        kept.labelledWidth = plotWidth;
+    }
+    return kept.labels;
 }
 
 void HomeIndexLineChart::hoverAt(double x)
@@ -333,12 +588,87 @@ void HomeIndexLineChart::paintTag(
     painter.drawText(QPointF(box.left() + 6, box.top() + 3 + metrics.ascent()), text);
 }
 
+HomeIndexLineChart::Frame HomeIndexLineChart::frame() const
+{
+    const Scale scale = scaleOf(m_values, m_range, m_reference);
+    const std::optional<qint64> hoveredTime
+        = m_hovered && *m_hovered < m_times.size() ? std::optional(m_times.at(*m_hovered)) : std::nullopt;
+    return Frame {width(), height(), m_values.mid(0, std::max<qsizetype>(0, m_values.size() - 1)),
+        shownTimeLabels(plotRect(width(), height()).width()), hoveredTime, m_range, m_reference, scale.lo, scale.hi,
+        m_hovered, m_dark,
+        {m_lineColor, m_border, m_borderStrong, m_text, m_muted, m_secondary, m_panel, m_raised, m_gain, m_loss,
+            m_neutral},
+        {m_numberFont, m_captionFont, m_valueFont}};
+}
+
 void HomeIndexLineChart::paint(QPainter *painter)
+{
+    const std::optional<Surface> surface = surfaceOf(*painter, fillColor());
+    const int n = int(m_values.size());
+    if (!surface || n == 0) {
+        paintChart(*painter, false, std::nullopt);
+        return;
+    }
+    Kept &kept = *m_kept;
+    const auto begin = [&](QPainter &on) {
+        on.begin(&kept.picture);
+        on.setRenderHints(surface->hints);
+        on.setWorldTransform(QTransform::fromScale(surface->scaleX, surface->scaleY));
+    };
+    Frame now = frame();
+    const bool hoveringLast = m_hovered && *m_hovered == n - 1;
+    if (kept.pictured == surface && kept.frame == now && n >= 3 && !hoveringLast) {
+        if (kept.lastValue != m_values.last()) {
+            // Only the last value moved: the segment before it, its dot, its
+            // tag and the labels beside them are drawn again, the rest stays.
+            const QRectF plot = plotRect(width(), height());
+            const double prevCloseLeft = plot.right() - 8
+                - QFontMetricsF(sized(m_captionFont, 10.5)).horizontalAdvance(QStringLiteral("Prev close"));
+            const double left = std::min(xOf(n - 2, n, plot), prevCloseLeft) - 6;
+            const QRect device = QTransform::fromScale(surface->scaleX, surface->scaleY)
+                                     .mapRect(QRectF(QPointF(left, 0), QPointF(width(), height())))
+                                     .toAlignedRect()
+                                     .intersected(kept.picture.rect());
+            QPainter strip;
+            begin(strip);
+            strip.setWorldTransform(QTransform());
+            strip.setClipRect(device);
+            strip.setCompositionMode(QPainter::CompositionMode_Source);
+            strip.fillRect(device, Qt::transparent);
+            strip.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            strip.setWorldTransform(QTransform::fromScale(surface->scaleX, surface->scaleY));
+            paintChart(strip, true, QRectF(device.left() / surface->scaleX, 0, width(), height()));
+        }
+    } else {
+        // A new picture at the same size reuses the last one's memory.
+        if (kept.picture.size() != surface->pixels)
+            kept.picture = QImage(surface->pixels, QImage::Format_ARGB32_Premultiplied);
+        kept.picture.fill(Qt::transparent);
+        QPainter whole;
+        begin(whole);
+        paintChart(whole, true, std::nullopt);
+    }
+    kept.pictured = surface;
+    kept.frame = std::move(now);
+    kept.lastValue = m_values.last();
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(QPoint(0, 0), kept.picture);
+    painter->restore();
+}
+
+void HomeIndexLineChart::paintAfresh(QPainter *painter)
+{
+    paintChart(*painter, false, std::nullopt);
+}
+
+// `strip`, when given, is all that is drawn again (the painter clips to it):
+// the line and the area start from the last point left of it.
+void HomeIndexLineChart::paintChart(QPainter &p, bool keep, std::optional<QRectF> strip)
 {
     const int n = int(m_values.size());
     if (n == 0 || width() < 80 || height() < 60)
         return;
-    QPainter &p = *painter;
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF plot = plotRect(width(), height());
     const Scale scale = scaleOf(m_values, m_range, m_reference);
@@ -352,56 +682,48 @@ void HomeIndexLineChart::paint(QPainter *painter)
     if (referenceTag)
         tagYs.append(referenceY);
 
-    // Value grid.
-    const QFont gridFont = sized(m_numberFont, 11);
-    const QFontMetricsF gridMetrics(gridFont);
-    p.setFont(gridFont);
-    for (const DeskAxisTick &tick : deskAxis(scale.lo, scale.hi).ticks) {
-        const double y = std::round(yOf(tick.value, scale, plot)) + 0.5;
-        p.setPen(QPen(withAlpha(m_border, m_dark ? 0.7 : 0.9), 1));
-        dashedLine(p, QPointF(plot.left(), y), QPointF(plot.right(), y), 2, 4);
-        if (!gridLabelClear(y, gridMetrics.height(), tagYs, tagHeight()))
-            continue;
-        p.setPen(m_muted);
-        p.drawText(QPointF(plot.right() + 10, y - gridMetrics.height() / 2 + gridMetrics.ascent()), tick.label);
+    Kept &kept = *m_kept;
+    if (kept.ticksOf != std::pair(scale.lo, scale.hi)) {
+        kept.ticks = deskAxis(scale.lo, scale.hi).ticks;
+        kept.ticksOf = std::pair(scale.lo, scale.hi);
+    }
+    GridLook grid {width(), height(), scale.lo, scale.hi, withAlpha(m_border, m_dark ? 0.7 : 0.9), m_muted,
+        sized(m_numberFont, 11), {}};
+    const double gridLabelHeight = QFontMetricsF(grid.font).height();
+    const double tagsHeight = tagHeight();
+    for (const DeskAxisTick &tick : std::as_const(kept.ticks))
+        grid.labelled.append(gridLabelClear(gridY(tick.value, scale, plot), gridLabelHeight, tagYs, tagsHeight));
+    const AxisLook axis {
+        width(), height(), n, shownTimeLabels(plot.width()), m_muted, m_border, sized(m_captionFont, 11)};
+
+    const std::optional<Surface> surface = keep ? surfaceOf(p, fillColor()) : std::nullopt;
+    if (surface) {
+        drawKept(p, *surface, kept.grid, grid,
+            [&](QPainter &layer, QRegion *inked) { paintGrid(layer, grid, kept.ticks, inked, &kept.dashRows); });
+        drawKept(p, *surface, kept.axis, axis, [&](QPainter &layer, QRegion *inked) { paintAxis(layer, axis, inked); });
+    } else {
+        paintGrid(p, grid, kept.ticks, nullptr, nullptr);
+        paintAxis(p, axis, nullptr);
     }
 
-    // Time labels, each clear of the one before.
-    const QFont timeFont = sized(m_captionFont, 11);
-    const QFontMetricsF timeMetrics(timeFont);
-    p.setFont(timeFont);
-    p.setPen(m_muted);
-    double lastEnd = -1e9;
-    for (const TimeLabel &time : timeLabels(m_times, n, m_range, plot.width())) {
-        const int index = time.index;
-        const QString &label = time.text;
-        const double labelWidth = timeMetrics.horizontalAdvance(label);
-        double left = xOf(index, n, plot) - labelWidth / 2;
-        left = std::max(plot.left(), std::min(left, plot.right() - labelWidth));
-        if (labelWidth > plot.width())
-            left = plot.left();
-        if (left < lastEnd + 12)
-            continue;
-        p.drawText(QPointF(left, plot.bottom() + 7 + timeMetrics.ascent()), label);
-        lastEnd = left + labelWidth;
+    // The line and the area under it; in a strip, from a point far enough
+    // left of it that the line's cap there stays outside.
+    int first = 0;
+    if (strip) {
+        while (first + 1 < n && xOf(first + 1, n, plot) <= strip->left() - 8)
+            ++first;
     }
-
-    // Base line.
-    p.setPen(QPen(m_border, 1));
-    p.drawLine(QPointF(plot.left(), plot.bottom() + 0.5), QPointF(plot.right(), plot.bottom() + 0.5));
-
-    // The line and the area under it.
     QPainterPath line;
-    for (int i = 0; i < n; ++i) {
+    for (int i = first; i < n; ++i) {
         const QPointF point(xOf(i, n, plot), yOf(m_values.at(i), scale, plot));
-        if (i == 0)
+        if (i == first)
             line.moveTo(point);
         else
             line.lineTo(point);
     }
     QPainterPath area = line;
     area.lineTo(xOf(n - 1, n, plot), plot.bottom());
-    area.lineTo(xOf(0, n, plot), plot.bottom());
+    area.lineTo(xOf(first, n, plot), plot.bottom());
     area.closeSubpath();
     QLinearGradient fill(plot.topLeft(), plot.bottomLeft());
     fill.setColorAt(0, withAlpha(m_lineColor, m_dark ? 0.22 : 0.16));

@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 namespace tessaron {
@@ -60,8 +61,11 @@ QString readoutLabel(qint64 epochMs, const QString &range);
 // The dashboard's index chart in line style: an area under the series, a
 // dashed value grid, time labels, on 1D a dashed previous-close line, a tag
 // with the last value and, under the mouse, a crosshair with a read-out card.
-// Painted in one pass; it repaints only when what it draws changes (a new
-// time under a point without a label, as a live refetch brings, draws nothing).
+// It repaints only when what it draws changes (a new time under a point
+// without a label, as a live refetch brings, draws nothing); the value grid
+// and the time axis, which a live value rarely moves, are kept as pixels and
+// drawn again only when they change, and a new last value draws again only
+// the strip from the point before it to the right edge.
 class HomeIndexLineChart : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -91,6 +95,7 @@ class HomeIndexLineChart : public QQuickPaintedItem {
     Q_PROPERTY(QFont valueFont MEMBER m_valueFont NOTIFY lookChanged)
 public:
     explicit HomeIndexLineChart(QQuickItem *parent = nullptr);
+    ~HomeIndexLineChart() override;
 
     QVariantList points() const;
     void setPoints(const QVariantList &points);
@@ -104,6 +109,8 @@ public:
     Q_INVOKABLE void hoverAt(double x);
 
     void paint(QPainter *painter) override;
+    // The same picture drawn whole, keeping nothing (what the kept parts must match).
+    void paintAfresh(QPainter *painter);
 
 Q_SIGNALS:
     void pointsChanged();
@@ -117,6 +124,11 @@ protected:
     void hoverLeaveEvent(QHoverEvent *event) override;
 
 private:
+    struct Kept;
+    struct Frame;
+    Frame frame() const;
+    void paintChart(QPainter &painter, bool keep, std::optional<QRectF> strip);
+    const QList<homelinechart::TimeLabel> &shownTimeLabels(double plotWidth) const;
     void setHovered(std::optional<int> index);
     bool drawsTimesAlike(const QList<qint64> &times) const;
     void updateAccessibleName();
@@ -136,6 +148,7 @@ private:
     bool m_dark = false;
     QColor m_border, m_borderStrong, m_text, m_muted, m_secondary, m_panel, m_raised, m_gain, m_loss, m_neutral;
     QFont m_numberFont, m_captionFont, m_valueFont;
+    std::unique_ptr<Kept> m_kept;
 };
 
 } // namespace tessaron

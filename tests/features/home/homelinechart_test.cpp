@@ -4,11 +4,16 @@
 #include "market/models/marketsummary.h"
 
 #include <QDateTime>
+#include <QImage>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 using namespace tessaron;
 using namespace tessaron::homelinechart;
@@ -87,6 +92,148 @@ TEST(HomeLineChartTest, RepaintsOnlyWhatItDrawsChanged)
         EXPECT_EQ(chart->timestamps().last().toLongLong(), times.last()) << c.what;
         window.grabWindow();
         EXPECT_EQ(chart->paints > before, c.repainted) << c.what;
+    }
+}
+
+namespace {
+
+// The chart painted as the scene graph paints it: on transparent device
+// pixels, scaled to the device pixel ratio; kept parts reused, or all afresh.
+QImage chartPixels(HomeIndexLineChart &chart, double ratio, bool afresh)
+{
+    QImage image(QSize(int(std::ceil(chart.width() * ratio)), int(std::ceil(chart.height() * ratio))),
+        QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(image.width() / chart.width(), image.height() / chart.height());
+    if (afresh)
+        chart.paintAfresh(&painter);
+    else
+        chart.paint(&painter);
+    return image;
+}
+
+qsizetype differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    qsizetype count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+void paintInTheme(HomeIndexLineChart &chart, bool dark)
+{
+    const auto set = [&](const char *name, const QVariant &value) { chart.setProperty(name, value); };
+    set("dark", dark);
+    set("borderColor", QColor(dark ? 0x334155 : 0xe2e8f0));
+    set("strongBorderColor", QColor(dark ? 0x475569 : 0xcbd5e1));
+    set("textColor", QColor(dark ? 0xf1f5f9 : 0x0f172a));
+    set("mutedColor", QColor(dark ? 0x94a3b8 : 0x64748b));
+    set("secondaryColor", QColor(dark ? 0xcbd5e1 : 0x475569));
+    set("panelColor", QColor(dark ? 0x0f172a : 0xffffff));
+    set("raisedColor", QColor(dark ? 0x1e293b : 0xf8fafc));
+    set("lineColor", QColor(dark ? 0x22c55e : 0x16a34a));
+}
+
+} // namespace
+
+// The grid and the time axis are kept between paints and blitted, and a live
+// value draws again only the strip at the line's end: after live values (with
+// and without the pointer), a new high, a new point, the pointer, a resize and
+// a theme switch the picture is, pixel for pixel, the one drawn whole, in both
+// themes and at device pixel ratios 1, 1.5 and 2.
+TEST(HomeLineChartTest, KeptPartsPaintTheWholeDrawingsPixels)
+{
+    const qint64 start = chartNepalMs(2025, 1, 5, 11, 0);
+    QList<qint64> times;
+    QList<double> values;
+    for (int i = 0; i < 40; ++i) {
+        times.append(start + 300000LL * i);
+        values.append(1440 + 6 * std::sin(i / 5.0) + (i % 3) * 0.4);
+    }
+    QFont number;
+    number.setPixelSize(11);
+    struct Step {
+        const char *what;
+        std::function<void(HomeIndexLineChart &, bool)> apply;
+    };
+    const QList<Step> steps {
+        {"first paint", [](HomeIndexLineChart &, bool) {}},
+        {"a live value inside the range",
+            [&](HomeIndexLineChart &chart, bool) {
+                values.last() += 0.35;
+                chart.setSeries(values, times);
+            }},
+        {"a live value under a grid label",
+            [&](HomeIndexLineChart &chart, bool) {
+                values.last() = 1442;
+                chart.setSeries(values, times);
+            }},
+        {"a later time under the last point and a live value",
+            [&](HomeIndexLineChart &chart, bool) {
+                times.last() += 60000LL;
+                values.last() -= 0.2;
+                chart.setSeries(values, times);
+            }},
+        {"a new high",
+            [&](HomeIndexLineChart &chart, bool) {
+                values.last() = 1449.2;
+                chart.setSeries(values, times);
+            }},
+        {"a new point",
+            [&](HomeIndexLineChart &chart, bool) {
+                values.append(1447.6);
+                times.append(times.last() + 300000LL);
+                chart.setSeries(values, times);
+            }},
+        {"the pointer on a point", [](HomeIndexLineChart &chart, bool) { chart.hoverAt(200); }},
+        {"a live value under the pointer's read-out",
+            [&](HomeIndexLineChart &chart, bool) {
+                values.last() -= 0.8;
+                chart.setSeries(values, times);
+            }},
+        {"the pointer on the last point", [](HomeIndexLineChart &chart, bool) { chart.hoverAt(10000); }},
+        {"a live value read out",
+            [&](HomeIndexLineChart &chart, bool) {
+                values.last() += 0.5;
+                chart.setSeries(values, times);
+            }},
+        {"the pointer gone, a resize",
+            [](HomeIndexLineChart &chart, bool) {
+                chart.hoverAt(-1);
+                chart.setSize(QSizeF(731.5, 261));
+            }},
+        {"the other theme", [](HomeIndexLineChart &chart, bool dark) { paintInTheme(chart, !dark); }},
+    };
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        for (const bool dark : {false, true}) {
+            HomeIndexLineChart chart;
+            chart.setSize(QSizeF(640, 240));
+            chart.setProperty("range", QStringLiteral("1D"));
+            chart.setProperty("reference", 1437.25);
+            chart.setProperty("numberFont", number);
+            chart.setProperty("captionFont", number);
+            chart.setProperty("valueFont", number);
+            paintInTheme(chart, dark);
+            times = times.mid(0, 40);
+            values = values.mid(0, 40);
+            values.last() = 1441;
+            chart.setSeries(values, times);
+            QImage before;
+            for (const Step &step : steps) {
+                step.apply(chart, dark);
+                const QImage kept = chartPixels(chart, ratio, false);
+                const QImage whole = chartPixels(chart, ratio, true);
+                const char *theme = dark ? ", dark" : ", light";
+                EXPECT_EQ(differingPixels(kept, whole), 0) << step.what << ", ratio " << ratio << theme;
+                EXPECT_NE(kept, before) << step.what << " shows, ratio " << ratio << theme;
+                before = kept;
+            }
+        }
     }
 }
 
