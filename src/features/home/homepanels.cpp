@@ -34,6 +34,14 @@ int fitRows(int limit, double height)
     return int(std::clamp(rows, 0.0, double(std::max(limit, 0))));
 }
 
+int rowsInView(int rows, double shownHeight)
+{
+    if (!std::isfinite(shownHeight) || rows <= 0)
+        return std::max(rows, 0);
+    const double started = std::ceil((shownHeight - 33) / 38);
+    return int(std::clamp(started + 1, 1.0, double(rows)));
+}
+
 QString rupees(Decimal amount)
 {
     return QStringLiteral("Rs ") + Pv3Format::amount(amount, 0);

@@ -118,6 +118,42 @@ TestCase {
         compare(shown(), ["index", "pulse", "gainers"])
     }
 
+    // A table the window's bottom edge cuts makes the rows above the edge and
+    // one more; scrolled into full view it has all it shows, at once.
+    function test_tablesCutByTheWindowEdgeMakeOnlyTheRowsAboveIt() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+        const scroller = part(home, "desktopHomeScroller")
+        const topOf = item => item.mapToItem(scroller.contentItem, 0, 0).y
+        const expected = edge => Math.min(10, Math.max(1, Math.ceil((edge - 33) / 38) + 1))
+
+        // The movers, whose row the window's edge crosses, follow the same rule.
+        const gainers = part(home, "homeMovers_gainers")
+        const moversEdge = scroller.height - topOf(part(gainers, "homeMoversTable"))
+        verify(moversEdge > 0 && moversEdge < part(gainers, "homeMoversTable").y + gainers.height)
+        compare(part(gainers, "homeMoversSource").limit, expected(moversEdge))
+
+        // The fakes' two most active stocks, the edge moved across them.
+        const active = scrolledTo(home, "homeCell_active")
+        const source = part(active, "homeActiveSource")
+        const table = part(active, "homeActiveTable")
+        tryCompare(table.rows, "count", 2)
+        compare(source.limit, 10, "wholly in view")
+        const cases = [
+            {edge: 33 + 38 * 2 + 20, limit: 4, rows: 2},
+            {edge: 33 + 5, limit: 2, rows: 2},
+            {edge: 10, limit: 1, rows: 1},
+        ]
+        for (const c of cases) {
+            scroller.contentY = topOf(table) - scroller.height + c.edge
+            compare(source.limit, c.limit, c.edge + " px of the table shown")
+            compare(table.rows.count, c.rows, c.edge + " px of the table shown")
+        }
+        scroller.contentY = topOf(table) - 40
+        compare(source.limit, 10)
+        compare(table.rows.count, 2, "back in full view")
+    }
+
     function test_gridFollowsTheWidth_data() {
         return [
             {tag: "wide", width: 1648, row0: ["index", "pulse"], lone: ""},

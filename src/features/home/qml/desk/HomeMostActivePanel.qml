@@ -11,6 +11,10 @@ DeskPanel {
     objectName: "homeMostActivePanel"
 
     property int limit: 10
+    // The panel's top part the window shows; the rows below its edge are not
+    // made until scrolled to.
+    property real shownHeight: height
+    readonly property int rowsInView: HomeDeskGrid.rowsInView(10, body.height - (height - shownHeight))
     property var openLocation: location => {}
     property string measure: "turnover"
 
@@ -51,7 +55,13 @@ DeskPanel {
         }
     }
 
-    HomeMostActiveSource { id: source; measure: panel.measure; limit: Math.min(panel.limit, 10); active: panel.visible }
+    HomeMostActiveSource {
+        id: source
+        objectName: "homeActiveSource"
+        measure: panel.measure
+        limit: Math.min(panel.limit, 10, panel.rowsInView)
+        active: panel.visible
+    }
 
     Item {
         id: body

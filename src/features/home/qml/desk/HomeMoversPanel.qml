@@ -11,6 +11,10 @@ DeskPanel {
 
     property bool losers: false
     property int limit: 10
+    // The panel's top part the window shows; the rows below its edge are not
+    // made until scrolled to.
+    property real shownHeight: height
+    readonly property int rowsInView: HomeDeskGrid.rowsInView(10, body.height - (height - shownHeight))
     property var openLocation: location => {}
 
     objectName: losers ? "homeMovers_losers" : "homeMovers_gainers"
@@ -21,7 +25,13 @@ DeskPanel {
 
     // Out of view (scrolled away, or under another page) it leaves the live
     // list be, and catches up on coming back.
-    HomeMoversSource { id: source; losers: panel.losers; limit: Math.min(panel.limit, 10); active: panel.visible }
+    HomeMoversSource {
+        id: source
+        objectName: "homeMoversSource"
+        losers: panel.losers
+        limit: Math.min(panel.limit, 10, panel.rowsInView)
+        active: panel.visible
+    }
 
     Item {
         id: body
