@@ -118,20 +118,22 @@ TestCase {
         compare(shown(), ["index", "pulse", "gainers"])
     }
 
-    // A table the window's bottom edge cuts makes the rows above the edge and
-    // one more; scrolled into full view it has all it shows, at once.
+    // A table the window's bottom edge cuts makes only the rows with a part
+    // above the edge; scrolled into full view it has all it shows, at once.
     function test_tablesCutByTheWindowEdgeMakeOnlyTheRowsAboveIt() {
         const page = open(true, 1440)
         const home = part(page, "desktopHomeLoader").item
         const scroller = part(home, "desktopHomeScroller")
         const topOf = item => item.mapToItem(scroller.contentItem, 0, 0).y
-        const expected = edge => Math.min(10, Math.max(1, Math.ceil((edge - 33) / 38) + 1))
+        // `edge`: how far below the table's top the window ends.
+        const expected = (table, edge) => Math.min(10, Math.max(1, Math.ceil((edge - table.contentTop) / 38)))
 
         // The movers, whose row the window's edge crosses, follow the same rule.
         const gainers = part(home, "homeMovers_gainers")
-        const moversEdge = scroller.height - topOf(part(gainers, "homeMoversTable"))
-        verify(moversEdge > 0 && moversEdge < part(gainers, "homeMoversTable").y + gainers.height)
-        compare(part(gainers, "homeMoversSource").limit, expected(moversEdge))
+        const movers = part(gainers, "homeMoversTable")
+        const moversEdge = scroller.height - topOf(movers)
+        verify(moversEdge > 0 && moversEdge < gainers.height)
+        compare(part(gainers, "homeMoversSource").limit, expected(movers, moversEdge))
 
         // The fakes' two most active stocks, the edge moved across them.
         const active = scrolledTo(home, "homeCell_active")
@@ -139,13 +141,15 @@ TestCase {
         const table = part(active, "homeActiveTable")
         tryCompare(table.rows, "count", 2)
         compare(source.limit, 10, "wholly in view")
+        verify(table.contentTop > 0)
         const cases = [
-            {edge: 33 + 38 * 2 + 20, limit: 4, rows: 2},
-            {edge: 33 + 5, limit: 2, rows: 2},
-            {edge: 10, limit: 1, rows: 1},
+            {edge: 38 * 3 + 20, limit: 4, rows: 2},
+            {edge: 38 + 5, limit: 2, rows: 2},
+            {edge: 5, limit: 1, rows: 1},
+            {edge: -10, limit: 1, rows: 1},
         ]
         for (const c of cases) {
-            scroller.contentY = topOf(table) - scroller.height + c.edge
+            scroller.contentY = topOf(table) + table.contentTop - scroller.height + c.edge
             compare(source.limit, c.limit, c.edge + " px of the table shown")
             compare(table.rows.count, c.rows, c.edge + " px of the table shown")
         }

@@ -14,7 +14,8 @@ DeskPanel {
     // The panel's top part the window shows; the rows below its edge are not
     // made until scrolled to.
     property real shownHeight: height
-    readonly property int rowsInView: HomeDeskGrid.rowsInView(10, body.height - (height - shownHeight))
+    readonly property int rowsInView: HomeDeskGrid.rowsInView(10,
+        body.height + padding - (height - shownHeight) - table.contentTop)
     property var openLocation: location => {}
     property string measure: "turnover"
 
@@ -79,6 +80,7 @@ DeskPanel {
             retryAction: () => source.retry()
         }
         DeskTable {
+            id: table
             objectName: "homeActiveTable"
             width: parent.width
             visible: !panel.failed && !panel.loading

@@ -14,7 +14,8 @@ DeskPanel {
     // The panel's top part the window shows; the rows below its edge are not
     // made until scrolled to.
     property real shownHeight: height
-    readonly property int rowsInView: HomeDeskGrid.rowsInView(10, body.height - (height - shownHeight))
+    readonly property int rowsInView: HomeDeskGrid.rowsInView(10,
+        body.height + padding - (height - shownHeight) - table.contentTop)
     property var openLocation: location => {}
 
     objectName: losers ? "homeMovers_losers" : "homeMovers_gainers"
@@ -49,6 +50,7 @@ DeskPanel {
             retryAction: () => source.retry()
         }
         DeskTable {
+            id: table
             objectName: "homeMoversTable"
             width: parent.width
             visible: source.body === "table"
