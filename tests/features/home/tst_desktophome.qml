@@ -607,6 +607,17 @@ TestCase {
         verify(news.feed.items.get(0).hasLink)
         verify(!news.feed.items.get(1).hasLink)
 
+        // The sector rows, their bars measured against the list's largest change.
+        const sectors = scrolledTo(home, "homeCell_sectors")
+        const sectorList = part(sectors, "homeSectorsList")
+        tryCompare(sectorList, "count", 2)
+        const banking = sectorList.itemAtIndex(0)
+        const flat = sectorList.itemAtIndex(1)
+        compare(banking.sector.index, "Banking SubIndex")
+        fuzzyCompare(banking.change, -6.4 / 1409.1 * 100, 1e-9)
+        compare([banking.fraction, flat.fraction], [1, 0])
+        compare(findChild(banking, "sectorChange").text, DeskFormat.percent(banking.change))
+
         const portfolio = scrolledTo(home, "homeCell_portfolio")
         tryVerify(() => part(portfolio, "homePortfolioFirstRun").visible || part(portfolio, "homePortfolioLoading").visible)
     }
