@@ -38,7 +38,7 @@ int rowsInView(int rows, double shownHeight)
 {
     if (!std::isfinite(shownHeight) || rows <= 0)
         return std::max(rows, 0);
-    return int(std::clamp(std::ceil(shownHeight / 38), 1.0, double(rows)));
+    return int(std::clamp(std::ceil((shownHeight - 32) / 38), 1.0, double(rows)));
 }
 
 QString rupees(Decimal amount)

@@ -82,14 +82,14 @@ TEST(HomePanelsTest, RowsInViewCoverEveryRowWithAPixelShown)
         int made;
     };
     const double inf = std::numeric_limits<double>::infinity();
-    const QList<Case> cases {{10, 38 * 3, 3}, {10, 38 * 3 + 0.5, 4}, {10, 1, 1}, {10, 0, 1}, {10, -50, 1},
-        {10, 38 * 9 + 1, 10}, {10, 2000, 10}, {10, inf, 10}, {10, std::numeric_limits<double>::quiet_NaN(), 10},
-        {0, 300, 0}, {3, 0, 1}};
+    const QList<Case> cases {{10, 32 + 38 * 3, 3}, {10, 32 + 38 * 3 + 0.5, 4}, {10, 33, 1}, {10, 32, 1}, {10, 0, 1},
+        {10, -50, 1}, {10, 32 + 38 * 9 + 1, 10}, {10, 2000, 10}, {10, inf, 10},
+        {10, std::numeric_limits<double>::quiet_NaN(), 10}, {0, 300, 0}, {3, 0, 1}};
     for (const Case &c : cases) {
         EXPECT_EQ(homepanels::rowsInView(c.rows, c.shown), c.made) << c.rows << " rows, " << c.shown << " px";
         // Every row whose top lies above the edge is among them.
         for (int row = 0; std::isfinite(c.shown) && row < c.rows; ++row) {
-            if (38 * row < c.shown) {
+            if (32 + 38 * row < c.shown) {
                 EXPECT_LT(row, homepanels::rowsInView(c.rows, c.shown)) << row;
             }
         }

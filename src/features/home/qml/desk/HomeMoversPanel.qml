@@ -14,8 +14,9 @@ DeskPanel {
     // The panel's top part the window shows; the rows below its edge are not
     // made until scrolled to.
     property real shownHeight: height
-    readonly property int rowsInView: HomeDeskGrid.rowsInView(10,
-        body.height + padding - (height - shownHeight) - table.contentTop)
+    // Read from the panel's geometry alone: the table's own header height
+    // follows its visibility, which follows the rows.
+    readonly property int rowsInView: HomeDeskGrid.rowsInView(10, body.height + padding - (height - shownHeight))
     property var openLocation: location => {}
 
     objectName: losers ? "homeMovers_losers" : "homeMovers_gainers"
