@@ -269,11 +269,11 @@ void DeskTopListModel::recompute()
         restartSort();
     }
     // Turnover and volume are ranked once, for every list that shows them.
-    const TopTurnoverVolumeState &leaders = m_leaders->state();
     const QList<StockModel> shown = m_list == desklists::TopList::turnover
-        ? topturnovervolume::inSector(leaders.topTurnover, m_sector)
-        : m_list == desklists::TopList::volume ? topturnovervolume::inSector(leaders.topVolume, m_sector)
-                                               : desklists::topList(m_list, StockLists::inSector(all, m_sector));
+        ? topturnovervolume::inSector(m_leaders->leaders(LeaderFigure::turnover), m_sector)
+        : m_list == desklists::TopList::volume
+        ? topturnovervolume::inSector(m_leaders->leaders(LeaderFigure::volume), m_sector)
+        : desklists::topList(m_list, StockLists::inSector(all, m_sector));
     m_stockCount = int(all.size());
     m_loading = state.isLoading() && shown.isEmpty();
     m_title = m_loading ? listTitle() : desklists::topListTitle(m_list, int(shown.size()));

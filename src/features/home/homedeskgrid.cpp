@@ -137,6 +137,11 @@ int HomeDeskGrid::fitRows(int limit, double height) const
     return homepanels::fitRows(limit, height);
 }
 
+int HomeDeskGrid::rowsInView(int rows, double shownHeight) const
+{
+    return homepanels::rowsInView(rows, shownHeight);
+}
+
 QString HomeDeskGrid::arrangement(double contentWidth) const
 {
     switch (homeArrangement(contentWidth)) {

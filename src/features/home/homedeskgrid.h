@@ -70,6 +70,9 @@ public:
     Q_INVOKABLE bool newsOpensReader(const QString &url) const { return homeNewsOpensReader(url); }
     // How many 38 px table rows fit under a header in `height`, at most `limit`.
     Q_INVOKABLE int fitRows(int limit, double height) const;
+    // Of a table's `rows`, those a source makes while the window shows only
+    // its top `shownHeight` (homepanels::rowsInView).
+    Q_INVOKABLE int rowsInView(int rows, double shownHeight) const;
 };
 
 } // namespace tessaron

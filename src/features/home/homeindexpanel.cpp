@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tessaron {
 
@@ -40,6 +41,19 @@ QString priceOrDash(double value)
 }
 
 } // namespace
+
+void once(QObject *owner, bool &queued, const std::function<void()> &work)
+{
+    if (std::exchange(queued, true))
+        return;
+    QMetaObject::invokeMethod(
+        owner,
+        [&queued, work] {
+            queued = false;
+            work();
+        },
+        Qt::QueuedConnection);
+}
 
 QVariantList options(const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &sectors)
 {
@@ -109,14 +123,15 @@ template <typename T> void HomeIndexPanelModel::follow(QPointer<T> &slot, T *val
         disconnect(connection);
     m_connections.clear();
     if (m_chart)
-        m_connections.append(connect(m_chart, &StateNotifier::stateChanged, this, &HomeIndexPanelModel::recompute));
+        m_connections.append(
+            connect(m_chart, &StateNotifier::stateChanged, this, &HomeIndexPanelModel::recomputeAfterTheTick));
     for (MarketIndexListStream *list : {m_indices.data(), m_sectors.data()})
         if (list)
             m_connections.append(
-                connect(list, &MarketIndexListStream::published, this, &HomeIndexPanelModel::recompute));
+                connect(list, &MarketIndexListStream::published, this, &HomeIndexPanelModel::recomputeAfterTheTick));
     if (m_summary)
-        m_connections.append(
-            connect(m_summary, &MarketSummaryStream::summaryChanged, this, &HomeIndexPanelModel::recompute));
+        m_connections.append(connect(
+            m_summary, &MarketSummaryStream::summaryChanged, this, &HomeIndexPanelModel::recomputeAfterTheTick));
     Q_EMIT inputsChanged();
     recompute();
 }
@@ -144,6 +159,11 @@ void HomeIndexPanelModel::setSummary(MarketSummaryStream *summary)
 QString HomeIndexPanelModel::selectedKey() const
 {
     return m_index ? indexpick::selectionKey(*m_index) : QString();
+}
+
+void HomeIndexPanelModel::recomputeAfterTheTick()
+{
+    homeindexpanel::once(this, m_recomputeQueued, [this] { recompute(); });
 }
 
 void HomeIndexPanelModel::recompute()

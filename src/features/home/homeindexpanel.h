@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 namespace tessaron {
@@ -22,6 +23,13 @@ Q_MOC_INCLUDE("market/repositories/marketindexliststream.h")
 Q_MOC_INCLUDE("market/repositories/marketsummarystream.h")
 
 namespace homeindexpanel {
+
+// Runs `work` once after the events being handled now, however often it is
+// asked before (`queued` tells; `owner` going away drops it). A live tick
+// reaches the index models from each list, the chart and the summary in turn,
+// within one turn of the event loop: they work their figures out after the
+// last, before the frame that shows them.
+void once(QObject *owner, bool &queued, const std::function<void()> &work);
 
 // The picker's entries in picker order: {value: chart key, label}; sectors
 // by their desk names.
@@ -96,6 +104,7 @@ Q_SIGNALS:
 
 private:
     template <typename T> void follow(QPointer<T> &slot, T *value);
+    void recomputeAfterTheTick();
     void recompute();
 
     QPointer<ChartDataNotifier> m_chart;
@@ -112,6 +121,7 @@ private:
     QString m_tone = QStringLiteral("flat");
     QVariantList m_spots;
     bool m_computed = false;
+    bool m_recomputeQueued = false;
 };
 
 } // namespace tessaron

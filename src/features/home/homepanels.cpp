@@ -34,6 +34,13 @@ int fitRows(int limit, double height)
     return int(std::clamp(rows, 0.0, double(std::max(limit, 0))));
 }
 
+int rowsInView(int rows, double shownHeight)
+{
+    if (!std::isfinite(shownHeight) || rows <= 0)
+        return std::max(rows, 0);
+    return int(std::clamp(std::ceil((shownHeight - 32) / 38), 1.0, double(rows)));
+}
+
 QString rupees(Decimal amount)
 {
     return QStringLiteral("Rs ") + Pv3Format::amount(amount, 0);
@@ -356,16 +363,15 @@ void HomeMostActiveSource::subscribeTable(ProviderContainer &container)
 
 homepanels::Body HomeMostActiveSource::fill()
 {
-    const TopTurnoverVolumeState &state = m_lists->state();
     const HomeActiveRow::By by = HomeActiveRow::byName(m_measure);
-    const QList<StockModel> &list = by == HomeActiveRow::By::volume ? state.topVolume
-        : by == HomeActiveRow::By::trades                           ? state.topTraded
-                                                                    : state.topTurnover;
+    const QList<StockModel> &list = m_lists->leaders(by == HomeActiveRow::By::volume ? LeaderFigure::volume
+            : by == HomeActiveRow::By::trades                                        ? LeaderFigure::trades
+                                                                                     : LeaderFigure::turnover);
     m_rows.setRows(
         HomeActiveRow::rowsOf(limit() >= 0 ? list.first(std::min(qsizetype(limit()), list.size())) : list, by));
-    return state.error && list.isEmpty() ? homepanels::Body::error
-        : state.isLoading                ? homepanels::Body::loading
-                                         : homepanels::Body::table;
+    return m_lists->failure() && list.isEmpty() ? homepanels::Body::error
+        : m_lists->isLoading()                  ? homepanels::Body::loading
+                                                : homepanels::Body::table;
 }
 
 // Watchlist.

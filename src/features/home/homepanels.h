@@ -40,6 +40,11 @@ namespace homepanels {
 // How many 38 px rows fit under a table header in `height`, at most `limit`;
 // an infinite or undefined height gives the limit.
 int fitRows(int limit, double height);
+// Of a table's first `rows` rows of 38 px under its 32 px header, those a
+// source makes while the window shows only the top `shownHeight` of the
+// table: every row with any part shown, at least one; an infinite or
+// undefined height gives all.
+int rowsInView(int rows, double shownHeight);
 
 // "Rs 12,34,567" (whole rupees, half away from zero); "Rs -2,500".
 QString rupees(Decimal amount);

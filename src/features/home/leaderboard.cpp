@@ -185,11 +185,10 @@ std::shared_ptr<LeaderboardNotifier> makeBoard(Ref &ref, const LeaderboardKind &
     auto board = std::make_shared<LeaderboardNotifier>(
         kind,
         [lists, kind] {
-            const TopTurnoverVolumeState &state = lists->state();
-            const QList<StockModel> &stocks = kind == LeaderboardKind::turnover ? state.topTurnover
-                : kind == LeaderboardKind::volume                               ? state.topVolume
-                                                                                : state.topTraded;
-            return LeaderboardNotifier::Source {stocks, state.isLoading};
+            const LeaderFigure figure = kind == LeaderboardKind::turnover ? LeaderFigure::turnover
+                : kind == LeaderboardKind::volume                         ? LeaderFigure::volume
+                                                                          : LeaderFigure::trades;
+            return LeaderboardNotifier::Source {lists->leaders(figure), lists->isLoading()};
         },
         summaries);
     QObject::connect(lists.get(), &StateNotifier::stateChanged, board.get(), &LeaderboardNotifier::update);

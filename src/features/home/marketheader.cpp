@@ -162,12 +162,14 @@ void HomeMarketModel::rewire()
         disconnect(connection);
     m_connections.clear();
     if (m_chart)
-        m_connections.append(connect(m_chart, &StateNotifier::stateChanged, this, &HomeMarketModel::recompute));
+        m_connections.append(
+            connect(m_chart, &StateNotifier::stateChanged, this, &HomeMarketModel::recomputeAfterTheTick));
     for (MarketIndexListStream *stream : {m_indices.data(), m_sectors.data()}) {
         if (!stream)
             continue;
         // A list's state signal comes with each list too: one follow is enough.
-        m_connections.append(connect(stream, &MarketIndexListStream::published, this, &HomeMarketModel::recompute));
+        m_connections.append(
+            connect(stream, &MarketIndexListStream::published, this, &HomeMarketModel::recomputeAfterTheTick));
         stream->listen();
     }
     if (m_indices)
@@ -175,7 +177,7 @@ void HomeMarketModel::rewire()
             connect(m_indices, &MarketIndexListStream::published, this, &HomeMarketModel::feedLiveCandle));
     if (m_summary)
         m_connections.append(
-            connect(m_summary, &MarketSummaryStream::summaryChanged, this, &HomeMarketModel::recompute));
+            connect(m_summary, &MarketSummaryStream::summaryChanged, this, &HomeMarketModel::recomputeAfterTheTick));
     Q_EMIT inputsChanged();
     recompute();
 }
@@ -193,6 +195,11 @@ QList<MarketIndexModel> HomeMarketModel::sectorList() const
 std::optional<MarketSummary> HomeMarketModel::latestSummary() const
 {
     return m_summary ? m_summary->latest() : std::nullopt;
+}
+
+void HomeMarketModel::recomputeAfterTheTick()
+{
+    homeindexpanel::once(this, m_recomputeQueued, [this] { recompute(); });
 }
 
 void HomeMarketModel::recompute()

@@ -175,6 +175,7 @@ Q_SIGNALS:
 
 private:
     void rewire();
+    void recomputeAfterTheTick();
     void recompute();
     void feedLiveCandle();
 
@@ -201,6 +202,7 @@ private:
     QString m_shownKey;
     QString m_shownCode;
     bool m_computed = false;
+    bool m_recomputeQueued = false;
 };
 
 } // namespace tessaron

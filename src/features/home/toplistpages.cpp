@@ -125,8 +125,8 @@ void TopListPageModel::recompute()
         return;
     const QList<StockModel> ranked = m_ranked->value();
     const QString sector = m_filter->sector();
-    const bool loading = m_leaders ? m_leaders->state().isLoading : m_stocksLoading->value();
-    const std::optional<QString> error = m_leaders ? m_leaders->state().error : m_stocksError->value();
+    const bool loading = m_leaders ? m_leaders->isLoading() : m_stocksLoading->value();
+    const std::optional<QString> error = m_leaders ? m_leaders->failure() : m_stocksError->value();
     m_content = toplists::contentOf(m_list, loading, error, ranked.isEmpty(), sector);
     m_rows = toplists::rows(m_list, ranked);
     m_sectors = m_availableSectors->value();

@@ -5,12 +5,24 @@
 
 namespace tessaron {
 
+QList<StockModel> leadersBy(const QList<StockModel> &stocks, LeaderFigure figure)
+{
+    switch (figure) {
+    case LeaderFigure::turnover: return rankedStocks(stocks, [](const StockModel &s) { return s.totalTradeValue; });
+    case LeaderFigure::volume:
+        return rankedStocks(stocks, [](const StockModel &s) { return double(s.totalTradeQuantity); });
+    case LeaderFigure::trades:
+        return rankedStocks(stocks, [](const StockModel &s) { return double(s.totalTrades.value_or(0)); });
+    }
+    return {};
+}
+
 TopTurnoverVolumeState TopTurnoverVolumeState::fromStocks(const QList<StockModel> &stocks)
 {
     TopTurnoverVolumeState state;
-    state.topTurnover = rankedStocks(stocks, [](const StockModel &s) { return s.totalTradeValue; });
-    state.topVolume = rankedStocks(stocks, [](const StockModel &s) { return double(s.totalTradeQuantity); });
-    state.topTraded = rankedStocks(stocks, [](const StockModel &s) { return double(s.totalTrades.value_or(0)); });
+    state.topTurnover = leadersBy(stocks, LeaderFigure::turnover);
+    state.topVolume = leadersBy(stocks, LeaderFigure::volume);
+    state.topTraded = leadersBy(stocks, LeaderFigure::trades);
     return state;
 }
 

@@ -9,6 +9,12 @@
 
 namespace tessaron {
 
+// What a leader list ranks its stocks by.
+enum class LeaderFigure { turnover, volume, trades };
+
+// Every stock of `stocks` ranked by `figure`, highest first (none counted as 0 trades).
+QList<StockModel> leadersBy(const QList<StockModel> &stocks, LeaderFigure figure);
+
 // The stock list sorted three ways for the leader lists.
 struct TopTurnoverVolumeState {
     QList<StockModel> topTurnover; // highest turnover first

@@ -15,35 +15,50 @@ TopTurnoverVolumeNotifier::TopTurnoverVolumeNotifier(StockNotifier &stocks, QObj
 
 TopTurnoverVolumeNotifier::~TopTurnoverVolumeNotifier() = default;
 
+const QList<StockModel> &TopTurnoverVolumeNotifier::leaders(LeaderFigure figure) const
+{
+    Leaders &leaders = m_leaders[size_t(figure)];
+    if (!std::exchange(leaders.current, true))
+        leaders.ranked = leadersBy(m_stocksShown, figure);
+    return leaders.ranked;
+}
+
 void TopTurnoverVolumeNotifier::build()
 {
-    TopTurnoverVolumeState next = m_stocks.state().when([] { return TopTurnoverVolumeState::loading(); },
-        [] { return TopTurnoverVolumeState::loading(); },
-        [](const QList<StockModel> &stocks) { return TopTurnoverVolumeState::fromStocks(stocks); },
-        [](const ApiError &error) {
-            TopTurnoverVolumeState failed;
-            failed.error = error.message;
-            return failed;
-        });
-    if (next != m_state) {
-        m_state = std::move(next);
-        for (Leaders *leaders : {&m_topTurnover, &m_topVolume, &m_topTraded}) {
-            if (leaders->followed)
-                leaders->model.setRows(m_state.*leaders->rows);
+    QList<StockModel> stocks;
+    bool isLoading = false;
+    std::optional<QString> failure;
+    m_stocks.state().when([&] { isLoading = true; }, [&] { isLoading = true; },
+        [&](const QList<StockModel> &list) { stocks = list; }, [&](const ApiError &error) { failure = error.message; });
+    // The lists hold every stock, so they stay exactly while the stocks do.
+    const bool sameStocks = stocks == m_stocksShown;
+    if (!sameStocks || isLoading != m_isLoading || failure != m_failure) {
+        m_isLoading = isLoading;
+        m_failure = std::move(failure);
+        if (!sameStocks) {
+            m_stocksShown = std::move(stocks);
+            for (size_t at = 0; at < m_leaders.size(); ++at) {
+                Leaders &leaders = m_leaders[at];
+                leaders.current = false;
+                leaders.ranked.clear();
+                if (leaders.followed)
+                    leaders.model.setRows(this->leaders(LeaderFigure(at)));
+            }
         }
         notify();
     }
-    const QString error = m_state.error.value_or(QString());
-    if (m_state.isLoading)
+    const QString error = m_failure.value_or(QString());
+    if (m_isLoading)
         setLoading(true);
     else if (loading() || error != this->error())
         finishWith(error);
 }
 
-GadgetListModel *TopTurnoverVolumeNotifier::follow(Leaders &leaders)
+GadgetListModel *TopTurnoverVolumeNotifier::follow(LeaderFigure figure)
 {
+    Leaders &leaders = m_leaders[size_t(figure)];
     if (!std::exchange(leaders.followed, true))
-        leaders.model.setRows(m_state.*leaders.rows);
+        leaders.model.setRows(this->leaders(figure));
     return &leaders.model;
 }
 
@@ -51,7 +66,7 @@ QCoro::Task<> TopTurnoverVolumeNotifier::load()
 {
     // The lists follow the stock list, whose reload reaches them through build().
     m_stocks.refresh();
-    setLoading(m_state.isLoading);
+    setLoading(m_isLoading);
     co_return;
 }
 

@@ -19,8 +19,9 @@ inline const Provider<ComputedValue<QList<StockModel>>> filteredTopTurnoverProvi
     "filteredTopTurnoverProvider", [](Ref &ref) {
         auto lists = ref.watch(topTurnoverVolumeProvider);
         auto sector = ref.watch(topTradersSectorFilterProvider);
-        auto value = std::make_shared<ComputedValue<QList<StockModel>>>(
-            [lists, sector] { return topturnovervolume::inSector(lists->state().topTurnover, sector->sector()); });
+        auto value = std::make_shared<ComputedValue<QList<StockModel>>>([lists, sector] {
+            return topturnovervolume::inSector(lists->leaders(LeaderFigure::turnover), sector->sector());
+        });
         value->follow(lists.get(), &TopTurnoverVolumeNotifier::stateChanged);
         value->follow(sector.get(), &SectorFilter::sectorChanged);
         return value;
@@ -30,8 +31,9 @@ inline const Provider<ComputedValue<QList<StockModel>>> filteredTopVolumeProvide
     "filteredTopVolumeProvider", [](Ref &ref) {
         auto lists = ref.watch(topTurnoverVolumeProvider);
         auto sector = ref.watch(topTradersSectorFilterProvider);
-        auto value = std::make_shared<ComputedValue<QList<StockModel>>>(
-            [lists, sector] { return topturnovervolume::inSector(lists->state().topVolume, sector->sector()); });
+        auto value = std::make_shared<ComputedValue<QList<StockModel>>>([lists, sector] {
+            return topturnovervolume::inSector(lists->leaders(LeaderFigure::volume), sector->sector());
+        });
         value->follow(lists.get(), &TopTurnoverVolumeNotifier::stateChanged);
         value->follow(sector.get(), &SectorFilter::sectorChanged);
         return value;

@@ -267,8 +267,7 @@ TEST_F(DeskStockListModelTest, TurnoverAndVolumeListsShowTheSharedLeaderLists)
     };
     const auto leaderSymbols = [&](int list, const QString &sector) {
         QStringList symbols;
-        const TopTurnoverVolumeState &state = leaders->state();
-        for (const StockModel &s : list == 2 ? state.topTurnover : state.topVolume)
+        for (const StockModel &s : leaders->leaders(list == 2 ? LeaderFigure::turnover : LeaderFigure::volume))
             if (sector == QLatin1String(SectorFilter::All) || s.sectorName == sector)
                 symbols.append(s.symbol);
         return symbols;

@@ -1,4 +1,5 @@
 #include "features/home/homepanels.h"
+#include "features/home/homesectors.h"
 
 #include "core/storage/storageproviders.h"
 #include "hometesting.h"
@@ -13,6 +14,7 @@
 #include "scriptedhttpserver.h"
 
 #include "features/watchlist/watchlistmodels.h"
+#include "market/models/marketindexmodel.h"
 #include "market/models/portfoliorecords.h"
 #include "market/notifiers/stocklists.h"
 #include "market/portfolio/holding.h"
@@ -68,6 +70,30 @@ TEST(HomePanelsTest, RowsThatFitUnderTheHeader)
         {10, std::numeric_limits<double>::quiet_NaN(), 10}, {4, 500, 4}};
     for (const Case &c : cases)
         EXPECT_EQ(homepanels::fitRows(c.limit, c.height), c.rows) << c.height;
+}
+
+// A table cut by the window's edge: a row with any part shown is made; with
+// none of its rows shown, one.
+TEST(HomePanelsTest, RowsInViewCoverEveryRowWithAPixelShown)
+{
+    struct Case {
+        int rows;
+        double shown;
+        int made;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const QList<Case> cases {{10, 32 + 38 * 3, 3}, {10, 32 + 38 * 3 + 0.5, 4}, {10, 33, 1}, {10, 32, 1}, {10, 0, 1},
+        {10, -50, 1}, {10, 32 + 38 * 9 + 1, 10}, {10, 2000, 10}, {10, inf, 10},
+        {10, std::numeric_limits<double>::quiet_NaN(), 10}, {0, 300, 0}, {3, 0, 1}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(homepanels::rowsInView(c.rows, c.shown), c.made) << c.rows << " rows, " << c.shown << " px";
+        // Every row whose top lies above the edge is among them.
+        for (int row = 0; std::isfinite(c.shown) && row < c.rows; ++row) {
+            if (32 + 38 * row < c.shown) {
+                EXPECT_LT(row, homepanels::rowsInView(c.rows, c.shown)) << row;
+            }
+        }
+    }
 }
 
 TEST(HomePanelsTest, MoneyAndUnitsTexts)
@@ -510,4 +536,72 @@ TEST(HomePanelsTest, MoversKeepTheFirstRowsOfTheirLimit)
 
     gainers.setLimit(-1);
     EXPECT_EQ(shown(), symbols(StockLists::topGainers(listed(true)), 30));
+}
+
+// Home's sector rows: the figures they show, the largest change of the list
+// after every tick (a new leader, a fall larger than any rise, a list without
+// a change), loading until the first list, and out of view no work until
+// shown again, then the newest list at once.
+TEST(HomePanelsTest, SectorRowsFollowTheListAndItsLargestChangeWhileShown)
+{
+    test::LogCapture log;
+    test::MarketPageFixture market;
+    HomeSectorsSource source;
+    source.attach(market.container);
+    EXPECT_TRUE(source.loading());
+    const auto sector = [](const char *name, int id, double value, double change) {
+        MarketIndexModel model;
+        model.key = QString::fromLatin1(name);
+        model.index = QString::fromLatin1(name);
+        model.type = QStringLiteral("sector");
+        model.id = id;
+        model.currentValue = value;
+        model.perChange = change;
+        model.high = value + 1;
+        return model;
+    };
+    const auto shown = [&] {
+        QStringList rows;
+        for (int row = 0; row < source.rows()->count(); ++row) {
+            const auto r = source.rows()->get(row).value<HomeSectorRow>();
+            rows.append(QStringLiteral("%1#%2 %3 %4").arg(r.index).arg(r.id).arg(r.currentValue).arg(r.perChange));
+        }
+        return rows.join(QLatin1String(", "));
+    };
+    const struct {
+        const char *tick;
+        QList<MarketIndexModel> list;
+        const char *rows;
+        double largest;
+    } ticks[] = {
+        {"first list", {sector("Banking", 1, 1500, 1.5), sector("Hydro", 2, 2500, -0.5)},
+            "Banking#1 1500 1.5, Hydro#2 2500 -0.5", 1.5},
+        {"a fall larger than every rise", {sector("Banking", 1, 1490, 0.8), sector("Hydro", 2, 2400, -2.25)},
+            "Banking#1 1490 0.8, Hydro#2 2400 -2.25", 2.25},
+        {"a sector joins and leads",
+            {sector("Banking", 1, 1490, 0.8), sector("Hydro", 2, 2400, -2.25), sector("Finance", 3, 900, 3)},
+            "Banking#1 1490 0.8, Hydro#2 2400 -2.25, Finance#3 900 3", 3},
+        {"nothing moved", {sector("Banking", 1, 1490, 0), sector("Hydro", 2, 2400, 0)},
+            "Banking#1 1490 0, Hydro#2 2400 0", 0},
+    };
+    for (const auto &tick : ticks) {
+        market.repository->sectors.publish(tick.list);
+        EXPECT_FALSE(source.loading()) << tick.tick;
+        EXPECT_EQ(shown(), QString::fromLatin1(tick.rows)) << tick.tick;
+        EXPECT_DOUBLE_EQ(source.largestChange(), tick.largest) << tick.tick;
+    }
+
+    QSignalSpy rowChanges(source.rows(), &QAbstractItemModel::dataChanged);
+    QList<MarketIndexModel> moved {sector("Banking", 1, 1490, 0), sector("Hydro", 2, 2400, 0)};
+    moved[0].high = 9999;
+    market.repository->sectors.publish(moved);
+    EXPECT_EQ(rowChanges.count(), 0) << "a figure the rows do not show";
+
+    source.setActive(false);
+    market.repository->sectors.publish({sector("Banking", 1, 1600, 4), sector("Hydro", 2, 2400, -1)});
+    EXPECT_EQ(rowChanges.count(), 0) << "out of view";
+    EXPECT_DOUBLE_EQ(source.largestChange(), 0);
+    source.setActive(true);
+    EXPECT_EQ(shown(), QStringLiteral("Banking#1 1600 4, Hydro#2 2400 -1"));
+    EXPECT_DOUBLE_EQ(source.largestChange(), 4);
 }

@@ -254,8 +254,11 @@ TEST(HomeIndexModels, RepeatedInputsOfATick_TellTheBindingsOnlyOfChanges)
     QSignalSpy panelChanged(&panel, &HomeIndexPanelModel::changed);
     const QList<MarketIndexModel> first {headline(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"), 2700)};
     const QList<MarketIndexModel> moved {headline(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"), 2712.5)};
+    const QList<MarketIndexModel> later {headline(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"), 2720)};
     MarketIndexModel banking = headline(QStringLiteral("Banking"), QStringLiteral("BANKING"), 1400);
     banking.type = QStringLiteral("sector");
+    MarketIndexModel hydro = headline(QStringLiteral("Hydro"), QStringLiteral("HYDRO"), 300);
+    hydro.type = QStringLiteral("sector");
     const MarketSummary open = statusSummary(QStringLiteral("open"), QStringLiteral("Market is open"));
     const std::vector<TickStep> steps {
         {"the first list", [&](auto &i, auto &, auto &) { i.publish(first); }, 1, 1},
@@ -265,18 +268,34 @@ TEST(HomeIndexModels, RepeatedInputsOfATick_TellTheBindingsOnlyOfChanges)
         {"the same sectors", [&](auto &, auto &s, auto &) { s.publish({banking}); }, 3, 2},
         {"a summary", [&](auto &, auto &, auto &m) { m.deliver(open); }, 4, 2},
         {"the same summary", [&](auto &, auto &, auto &m) { m.deliver(open); }, 4, 2},
+        {"a whole tick in one turn, each input twice, a sector joining",
+            [&](auto &i, auto &s, auto &m) {
+                i.publish(first);
+                s.publish({});
+                m.deliver(statusSummary(QStringLiteral("close"), QStringLiteral("Market is closed")));
+                i.publish(later);
+                s.publish({banking, hydro});
+                m.deliver(open);
+            },
+            5, 3},
     };
     for (const TickStep &step : steps) {
+        const int marketBefore = int(marketChanged.size());
+        const int panelBefore = int(panelChanged.size());
         step.apply(indices, sectors, summary);
+        // The models work a tick out after its last input, before the frame.
+        EXPECT_EQ(marketChanged.size(), marketBefore) << step.what << ", not yet";
+        EXPECT_EQ(panelChanged.size(), panelBefore) << step.what << ", not yet";
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(marketChanged.size(), step.market) << step.what;
         EXPECT_EQ(panelChanged.size(), step.panel) << step.what;
     }
     EXPECT_EQ(market.name(), QStringLiteral("NEPSE"));
     EXPECT_EQ(market.valueText(),
-        homemarket::headerView(QStringLiteral("NEPSE"), moved, {banking}, open, QDateTime::currentDateTimeUtc())
+        homemarket::headerView(QStringLiteral("NEPSE"), later, {banking, hydro}, open, QDateTime::currentDateTimeUtc())
             .valueText);
-    EXPECT_EQ(market.menuNames().size(), 2);
-    EXPECT_EQ(panel.options().size(), 2);
+    EXPECT_EQ(market.menuNames().size(), 3);
+    EXPECT_EQ(panel.options().size(), 3);
 }
 
 TEST(HomeIndexModels, ThePickerFollowsEveryNewNameAndNoValueTick)
@@ -312,6 +331,7 @@ TEST(HomeIndexModels, ThePickerFollowsEveryNewNameAndNoValueTick)
     for (const auto &step : steps) {
         indices.publish(step.indices);
         sectors.publish(step.sectors);
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(panel.options(), homeindexpanel::options(step.indices, step.sectors)) << step.what;
     }
 }

@@ -118,6 +118,46 @@ TestCase {
         compare(shown(), ["index", "pulse", "gainers"])
     }
 
+    // A table the window's bottom edge cuts makes only the rows with a part
+    // above the edge; scrolled into full view it has all it shows, at once.
+    function test_tablesCutByTheWindowEdgeMakeOnlyTheRowsAboveIt() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+        const scroller = part(home, "desktopHomeScroller")
+        const topOf = item => item.mapToItem(scroller.contentItem, 0, 0).y
+        // `edge`: how far below the table's top the window ends.
+        const expected = (table, edge) => Math.min(10, Math.max(1, Math.ceil((edge - table.contentTop) / 38)))
+
+        // The movers, whose row the window's edge crosses, follow the same rule.
+        const gainers = part(home, "homeMovers_gainers")
+        const movers = part(gainers, "homeMoversTable")
+        const moversEdge = scroller.height - topOf(movers)
+        verify(moversEdge > 0 && moversEdge < gainers.height)
+        compare(part(gainers, "homeMoversSource").limit, expected(movers, moversEdge))
+
+        // The fakes' two most active stocks, the edge moved across them.
+        const active = scrolledTo(home, "homeCell_active")
+        const source = part(active, "homeActiveSource")
+        const table = part(active, "homeActiveTable")
+        tryCompare(table.rows, "count", 2)
+        compare(source.limit, 10, "wholly in view")
+        verify(table.contentTop > 0)
+        const cases = [
+            {edge: 38 * 3 + 20, limit: 4, rows: 2},
+            {edge: 38 + 5, limit: 2, rows: 2},
+            {edge: 5, limit: 1, rows: 1},
+            {edge: -10, limit: 1, rows: 1},
+        ]
+        for (const c of cases) {
+            scroller.contentY = topOf(table) + table.contentTop - scroller.height + c.edge
+            compare(source.limit, c.limit, c.edge + " px of the table shown")
+            compare(table.rows.count, c.rows, c.edge + " px of the table shown")
+        }
+        scroller.contentY = topOf(table) - 40
+        compare(source.limit, 10)
+        compare(table.rows.count, 2, "back in full view")
+    }
+
     function test_gridFollowsTheWidth_data() {
         return [
             {tag: "wide", width: 1648, row0: ["index", "pulse"], lone: ""},
@@ -566,6 +606,17 @@ TestCase {
         tryVerify(() => countNamed(news, "homeNewsItem") === 5)
         verify(news.feed.items.get(0).hasLink)
         verify(!news.feed.items.get(1).hasLink)
+
+        // The sector rows, their bars measured against the list's largest change.
+        const sectors = scrolledTo(home, "homeCell_sectors")
+        const sectorList = part(sectors, "homeSectorsList")
+        tryCompare(sectorList, "count", 2)
+        const banking = sectorList.itemAtIndex(0)
+        const flat = sectorList.itemAtIndex(1)
+        compare(banking.sector.index, "Banking SubIndex")
+        fuzzyCompare(banking.change, -6.4 / 1409.1 * 100, 1e-9)
+        compare([banking.fraction, flat.fraction], [1, 0])
+        compare(findChild(banking, "sectorChange").text, DeskFormat.percent(banking.change))
 
         const portfolio = scrolledTo(home, "homeCell_portfolio")
         tryVerify(() => part(portfolio, "homePortfolioFirstRun").visible || part(portfolio, "homePortfolioLoading").visible)

@@ -8,6 +8,8 @@
 
 #include <QAbstractItemModelTester>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -170,4 +172,62 @@ TEST_F(StockProvidersTest, TopTurnoverVolume_FollowsTheStockListAndKeysItsListsB
     live[0].totalTradeValue = 9;
     repository->stocks.publish(live);
     EXPECT_EQ(leaders->topTurnover()->index(0).data(symbol).toString(), "A");
+}
+
+// The lists are ranked when read and kept for later readers: each read, in
+// any order across new stock lists, holds the ranking of the stocks shown
+// then, a followed model keeps up while the other lists wait, and a stock
+// list equal to the shown one tells nobody.
+TEST_F(StockProvidersTest, TopTurnoverVolume_ListsReadInAnyOrderRankTheStocksShownThen)
+{
+    auto leaders = container.subscribe(topTurnoverVolumeProvider);
+    int told = 0;
+    QObject::connect(leaders.get(), &StateNotifier::stateChanged, [&] { ++told; });
+    EXPECT_TRUE(leaders->leaders(LeaderFigure::turnover).isEmpty());
+    summaries->deliver(test::summaryWith("open", QStringLiteral("Mon, Jan 6")));
+    test::settle(20ms);
+
+    QList<StockModel> live = stocksNamed({"A", "B", "C"});
+    const auto set = [&](int at, double value, qint64 quantity, int trades) {
+        live[at].totalTradeValue = value;
+        live[at].totalTradeQuantity = quantity;
+        live[at].totalTrades = trades;
+    };
+    GadgetListModel *volume = nullptr;
+    const struct {
+        const char *step;
+        std::function<void()> change;
+        QList<LeaderFigure> reads;
+    } steps[] = {
+        {"first list, turnover read", [&] { set(0, 1, 30, 2), set(1, 5, 10, 3), set(2, 3, 20, 1); },
+            {LeaderFigure::turnover}},
+        {"new figures, trades and turnover read", [&] { set(0, 9, 30, 7); },
+            {LeaderFigure::trades, LeaderFigure::turnover}},
+        {"volume followed, nothing else read", [&] { volume = leaders->topVolume(), set(2, 3, 25, 1); }, {}},
+        {"the followed list moves, turnover read twice", [&] { set(1, 5, 90, 3); },
+            {LeaderFigure::turnover, LeaderFigure::turnover}},
+        {"a stock leaves, every list read", [&] { live.removeAt(0); },
+            {LeaderFigure::volume, LeaderFigure::trades, LeaderFigure::turnover}},
+    };
+    for (const auto &step : steps) {
+        step.change();
+        const int toldBefore = told;
+        repository->stocks.publish(live);
+        EXPECT_GT(told, toldBefore) << step.step;
+        for (const LeaderFigure figure : step.reads)
+            EXPECT_EQ(symbolsOf(leaders->leaders(figure)), symbolsOf(leadersBy(live, figure))) << step.step;
+        if (volume) {
+            QStringList shown;
+            for (int row = 0; row < volume->rowCount(); ++row)
+                shown << volume->index(row).data(volume->roleNames().key("symbol")).toString();
+            EXPECT_EQ(shown, symbolsOf(leadersBy(live, LeaderFigure::volume))) << step.step;
+        }
+        // Whole stocks, not only their order, are the ones just published.
+        EXPECT_EQ(leaders->leaders(LeaderFigure::turnover), leadersBy(live, LeaderFigure::turnover)) << step.step;
+    }
+    const int toldBefore = told;
+    repository->stocks.publish(live);
+    EXPECT_EQ(told, toldBefore) << "the same stocks again";
+    EXPECT_FALSE(leaders->isLoading());
+    EXPECT_FALSE(leaders->failure());
 }

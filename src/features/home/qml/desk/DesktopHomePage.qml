@@ -152,6 +152,9 @@ Rectangle {
                         readonly property bool inView: contentTop < scroller.contentY + scroller.height
                             && contentTop + height > scroller.contentY
                         readonly property bool wanted: inView || (near && page.framed)
+                        // Out of view its panel is hidden and holds still: the
+                        // height it shows is worked out once it comes in.
+                        shownHeight: inView ? Math.min(height, scroller.contentY + scroller.height - contentTop) : height
                         property bool built: false
                         onWantedChanged: if (wanted) built = true
                         Component.onCompleted: if (wanted) built = true

@@ -11,6 +11,12 @@ DeskPanel {
     objectName: "homeMostActivePanel"
 
     property int limit: 10
+    // The panel's top part the window shows; the rows below its edge are not
+    // made until scrolled to.
+    property real shownHeight: height
+    // Read from the panel's geometry alone: the table's own header height
+    // follows its visibility, which follows the rows.
+    readonly property int rowsInView: HomeDeskGrid.rowsInView(10, body.height + padding - (height - shownHeight))
     property var openLocation: location => {}
     property string measure: "turnover"
 
@@ -51,7 +57,13 @@ DeskPanel {
         }
     }
 
-    HomeMostActiveSource { id: source; measure: panel.measure; limit: Math.min(panel.limit, 10); active: panel.visible }
+    HomeMostActiveSource {
+        id: source
+        objectName: "homeActiveSource"
+        measure: panel.measure
+        limit: Math.min(panel.limit, 10, panel.rowsInView)
+        active: panel.visible
+    }
 
     Item {
         id: body
@@ -69,6 +81,7 @@ DeskPanel {
             retryAction: () => source.retry()
         }
         DeskTable {
+            id: table
             objectName: "homeActiveTable"
             width: parent.width
             visible: !panel.failed && !panel.loading

@@ -11,6 +11,12 @@ DeskPanel {
 
     property bool losers: false
     property int limit: 10
+    // The panel's top part the window shows; the rows below its edge are not
+    // made until scrolled to.
+    property real shownHeight: height
+    // Read from the panel's geometry alone: the table's own header height
+    // follows its visibility, which follows the rows.
+    readonly property int rowsInView: HomeDeskGrid.rowsInView(10, body.height + padding - (height - shownHeight))
     property var openLocation: location => {}
 
     objectName: losers ? "homeMovers_losers" : "homeMovers_gainers"
@@ -21,7 +27,13 @@ DeskPanel {
 
     // Out of view (scrolled away, or under another page) it leaves the live
     // list be, and catches up on coming back.
-    HomeMoversSource { id: source; losers: panel.losers; limit: Math.min(panel.limit, 10); active: panel.visible }
+    HomeMoversSource {
+        id: source
+        objectName: "homeMoversSource"
+        losers: panel.losers
+        limit: Math.min(panel.limit, 10, panel.rowsInView)
+        active: panel.visible
+    }
 
     Item {
         id: body
@@ -39,6 +51,7 @@ DeskPanel {
             retryAction: () => source.retry()
         }
         DeskTable {
+            id: table
             objectName: "homeMoversTable"
             width: parent.width
             visible: source.body === "table"

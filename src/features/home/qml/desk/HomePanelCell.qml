@@ -9,6 +9,9 @@ Loader {
     property string panel
     property int limit: 0
     property int columns: 0
+    // How much of the cell, from its top, the window shows: a table there
+    // makes only the rows above the window's edge.
+    property real shownHeight: height
     property var openLocation: location => {}
     property var router: null
 
@@ -17,6 +20,8 @@ Loader {
     Component.onCompleted: {
         const opens = { openLocation: Qt.binding(() => cell.openLocation) }
         const limited = { limit: Qt.binding(() => cell.limit), openLocation: opens.openLocation }
+        const tabled = { limit: limited.limit, shownHeight: Qt.binding(() => cell.shownHeight),
+                         openLocation: opens.openLocation }
         switch (panel) {
         case "index": setSource("HomeIndexChartPanel.qml", opens); break
         case "pulse": setSource("HomeMarketPulsePanel.qml", opens); break
@@ -24,7 +29,7 @@ Loader {
         case "sectors": setSource("HomeSectorsPanel.qml", opens); break
         case "heatmap": setSource("HomeHeatmapPanel.qml", limited); break
         case "supplyDemand": setSource("HomeSupplyDemandPanel.qml", limited); break
-        case "active": setSource("HomeMostActivePanel.qml", limited); break
+        case "active": setSource("HomeMostActivePanel.qml", tabled); break
         case "portfolio":
             setSource("HomePortfolioPanel.qml", {
                 count: Qt.binding(() => cell.limit),
@@ -43,7 +48,8 @@ Loader {
         default:
             setSource("HomeMoversPanel.qml", {
                 losers: Qt.binding(() => cell.panel === "losers"),
-                limit: limited.limit,
+                limit: tabled.limit,
+                shownHeight: tabled.shownHeight,
                 openLocation: opens.openLocation
             })
         }
