@@ -68,6 +68,7 @@ WebEngineView {
 // A view of its own profile when the user agent changes, so that the other
 // views keep theirs (and their stored pages).
 const char *const WebEngineProfileQml = R"qml(
+import QtQml
 import QtWebEngine
 WebEngineProfile {
     property string suffix: ""
