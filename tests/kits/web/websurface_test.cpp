@@ -46,9 +46,11 @@ QObject *profileOf(WebSurface *surface)
 
 } // namespace
 
-// A view with a user agent of its own gets a profile of its own (made: it
-// reads its completion from QtQml) that carries the suffix.
-TEST(WebSurfaceFactory, AViewWithAUserAgentOfItsOwnGetsItsOwnProfile)
+// Every view bounds what its profile keeps of the pages it loaded, the shared
+// profile's and the one of a view with a user agent of its own alike; that
+// view's profile is made (it reads its completion from QtQml) and carries the
+// suffix.
+TEST(WebSurfaceFactory, EveryViewsProfileBoundsItsCacheOfPages)
 {
     QTemporaryDir modules;
     ASSERT_TRUE(modules.isValid());
@@ -70,10 +72,12 @@ TEST(WebSurfaceFactory, AViewWithAUserAgentOfItsOwnGetsItsOwnProfile)
     WebSurface *shared = factory.create(qobject_cast<QQuickItem *>(host.get()), {});
     QObject *sharedProfile = profileOf(shared);
     ASSERT_NE(sharedProfile, nullptr) << "no view was made";
+    EXPECT_EQ(sharedProfile->property("httpCacheMaximumSize").toInt(), webview::HttpCacheBytes);
 
     WebSurface *own = factory.create(qobject_cast<QQuickItem *>(host.get()), {QStringLiteral("Reader")});
     QObject *ownProfile = profileOf(own);
     ASSERT_NE(ownProfile, nullptr) << "no view was made";
     EXPECT_NE(ownProfile, sharedProfile);
     EXPECT_EQ(ownProfile->property("httpUserAgent").toString(), QStringLiteral("Engine Reader"));
+    EXPECT_EQ(ownProfile->property("httpCacheMaximumSize").toInt(), webview::HttpCacheBytes);
 }
