@@ -155,8 +155,8 @@ TEST(RouteObserversTest, EngineTrim_LetsGoOfTheTypeOfAPageTheCollectionDeleted)
         file.write(QByteArrayLiteral("import QtQml\nQtObject { property int version: ") + QByteArray::number(version)
             + QByteArrayLiteral(" }\n"));
         // A later time than any compiled copy of the first version.
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(version * 3600),
-            QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.setFileTime(
+            QDateTime::currentDateTimeUtc().addSecs(version * 3600), QFileDevice::FileModificationTime));
     };
     const auto versionMade = [&path](QQmlEngine &engine) {
         QQmlComponent component(&engine, QUrl::fromLocalFile(path));
@@ -173,8 +173,9 @@ TEST(RouteObserversTest, EngineTrim_LetsGoOfTheTypeOfAPageTheCollectionDeleted)
     ASSERT_TRUE(page);
     QJSEngine::setObjectOwnership(page, QJSEngine::JavaScriptOwnership);
     engine.newQObject(page);
+    const std::function<void()> trim = engineAndHeapTrim(&engine);
 
-    engineAndHeapTrim(&engine)();
+    trim();
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }, 5000));
     QTest::qWait(100);
     write(2);
@@ -187,7 +188,7 @@ TEST(RouteObserversTest, EngineTrim_LetsGoOfTheTypeOfAPageTheCollectionDeleted)
         open.reset(component.create());
     }
     ASSERT_TRUE(open);
-    engineAndHeapTrim(&engine)();
+    trim();
     QTest::qWait(100);
     write(3);
     EXPECT_EQ(versionMade(engine), 2);

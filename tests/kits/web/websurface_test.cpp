@@ -17,8 +17,9 @@ namespace {
 // The engine's QML types as far as the factory's view uses them, so that the
 // factory's own view is made without starting a browser engine.
 const char *const StandInFiles[][2] = {
-    {"qmldir", "module QtWebEngine\nWebEngineView 1.0 WebEngineView.qml\nWebEngineProfile 1.0 WebEngineProfile.qml\n"
-               "WebEngineSettings 1.0 WebEngineSettings.qml\n"},
+    {"qmldir",
+        "module QtWebEngine\nWebEngineView 1.0 WebEngineView.qml\nWebEngineProfile 1.0 WebEngineProfile.qml\n"
+        "WebEngineSettings 1.0 WebEngineSettings.qml\n"},
     {"WebEngineProfile.qml",
         "import QtQml\nQtObject { property bool offTheRecord: true; property string httpUserAgent: \"Engine\"; "
         "property int httpCacheMaximumSize: 0 }\n"},
