@@ -6,8 +6,10 @@
 #include "core/services/appanalyticsobserver.h"
 #include "core/storage/boxstore.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QTimer>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -113,11 +115,19 @@ void HeapTrimObserver::schedule()
 std::function<void()> engineAndHeapTrim(QQmlEngine *engine)
 {
     return [engine = QPointer<QQmlEngine>(engine)] {
-        if (engine) {
+        if (!engine) {
+            trimAllocator();
+            return;
+        }
+        engine->collectGarbage();
+        // The objects the collection let go are deleted only on the way back
+        // to the event loop, and each keeps its compiled type alive until then.
+        QTimer::singleShot(0, engine, [engine] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             engine->collectGarbage();
             engine->trimComponentCache();
-        }
-        trimAllocator();
+            trimAllocator();
+        });
     };
 }
 

@@ -64,9 +64,10 @@ private:
 };
 
 // The trim of the application: first the QML engine lets go of what closed
-// pages left in it (their script objects, and the compiled components that
-// no living object uses, made again if a page opens once more), then the
-// allocator gives back its free pages. Nothing once the engine has gone.
+// pages left in it (their script objects, and, once the objects those held
+// are deleted, the compiled components that no living object uses, made
+// again if a page opens once more), then the allocator gives back its free
+// pages. The allocator's alone once the engine has gone.
 std::function<void()> engineAndHeapTrim(QQmlEngine *engine);
 
 } // namespace tessaron

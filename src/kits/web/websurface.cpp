@@ -37,6 +37,12 @@ WebEngineView {
         runJavaScript(script, result => evaluated(token, result))
     }
     property string agentSuffix: ""
+    property int cacheBytes: 0
+    // Before the first load; the engine starts the profile's cache afresh on a change.
+    Component.onCompleted: {
+        if (cacheBytes > 0 && profile.httpCacheMaximumSize !== cacheBytes)
+            profile.httpCacheMaximumSize = cacheBytes
+    }
     backgroundColor: "transparent"
     settings.showScrollBars: false
     settings.playbackRequiresUserGesture: true
@@ -68,6 +74,7 @@ WebEngineView {
 // A view of its own profile when the user agent changes, so that the other
 // views keep theirs (and their stored pages).
 const char *const WebEngineProfileQml = R"qml(
+import QtQml
 import QtWebEngine
 WebEngineProfile {
     property string suffix: ""
@@ -168,7 +175,7 @@ WebSurface *WebSurfaceFactory::create(QQuickItem *host, const WebSurfaceOptions 
         return new UnavailableWebSurface(QStringLiteral("the web engine is not running"), host);
     QQmlComponent component(engine);
     component.setData(WebEngineViewQml, QUrl(QStringLiteral("qrc:/tessaron/webview.qml")));
-    QVariantMap initial;
+    QVariantMap initial {{QStringLiteral("cacheBytes"), webview::HttpCacheBytes}};
     if (!options.userAgentSuffix.isEmpty()) {
         QQmlComponent profileComponent(engine);
         profileComponent.setData(WebEngineProfileQml, QUrl(QStringLiteral("qrc:/tessaron/webprofile.qml")));

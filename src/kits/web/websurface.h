@@ -74,6 +74,11 @@ namespace webview {
 // schemes, scripts) could reach what a web page must not.
 bool isWebAddress(const QUrl &url);
 bool isWebAddress(const QString &text);
+// The most of the pages it loaded that a view's profile keeps (in memory, as
+// every profile is off the record). Left to the engine, that cache grows to 2 %
+// of the machine's memory, up to 50 MB, inside this process.
+inline constexpr int HttpCacheBytes = 8 * 1024 * 1024;
+
 // Whether the host started the web engine (it marks the application object
 // "tessaronWebEngineStarted"); tests never do.
 bool engineStarted();

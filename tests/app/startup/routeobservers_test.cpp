@@ -10,8 +10,11 @@
 #include "waitcatching.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QJSEngine>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,4 +140,56 @@ TEST(RouteObserversTest, EngineTrim_CollectsWhatNoScriptHoldsAndOutlivesTheEngin
 
     engine.reset();
     trim();
+}
+
+// A closed page that only a script still held: the collection deletes it
+// on the way back to the event loop, and its compiled type goes after that,
+// so the file is read afresh when the page opens again.
+TEST(RouteObserversTest, EngineTrim_LetsGoOfTheTypeOfAPageTheCollectionDeleted)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Page.qml"));
+    const auto write = [&path](int version) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArrayLiteral("import QtQml\nQtObject { property int version: ") + QByteArray::number(version)
+            + QByteArrayLiteral(" }\n"));
+        // A later time than any compiled copy of the first version.
+        ASSERT_TRUE(file.setFileTime(
+            QDateTime::currentDateTimeUtc().addSecs(version * 3600), QFileDevice::FileModificationTime));
+    };
+    const auto versionMade = [&path](QQmlEngine &engine) {
+        QQmlComponent component(&engine, QUrl::fromLocalFile(path));
+        std::unique_ptr<QObject> object(component.create());
+        return object ? object->property("version").toInt() : -1;
+    };
+    write(1);
+    QQmlEngine engine;
+    QPointer<QObject> page;
+    {
+        QQmlComponent component(&engine, QUrl::fromLocalFile(path));
+        page = component.create();
+    }
+    ASSERT_TRUE(page);
+    QJSEngine::setObjectOwnership(page, QJSEngine::JavaScriptOwnership);
+    engine.newQObject(page);
+    const std::function<void()> trim = engineAndHeapTrim(&engine);
+
+    trim();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }, 5000));
+    QTest::qWait(100);
+    write(2);
+    EXPECT_EQ(versionMade(engine), 2) << "the engine kept the deleted page's type";
+
+    // A page still open keeps its type.
+    std::unique_ptr<QObject> open;
+    {
+        QQmlComponent component(&engine, QUrl::fromLocalFile(path));
+        open.reset(component.create());
+    }
+    ASSERT_TRUE(open);
+    trim();
+    QTest::qWait(100);
+    write(3);
+    EXPECT_EQ(versionMade(engine), 2);
 }
