@@ -16,7 +16,7 @@
 #include <QTimer>
 
 #include <qcoronetworkreply.h>
-#include <qcorosignal.h>
+#include <qcorotimer.h>
 
 namespace tessaron {
 
@@ -131,7 +131,9 @@ QCoro::Task<> WebIpoCdscBridge::openSite()
     }
     m_open = false;
     // One timer ends the wait: at the deadline, or at once when the page
-    // tells how its load ended.
+    // tells how its load ended. The timer itself is awaited, not its timeout
+    // signal: a queued wait on that signal hands its slot a private argument
+    // the queued call does not carry (a read of stray memory).
     QTimer wake;
     wake.setSingleShot(true);
     std::optional<QString> failure;
@@ -148,7 +150,7 @@ QCoro::Task<> WebIpoCdscBridge::openSite()
           });
     wake.start(m_pageTimeoutMs);
     surface->load(m_site);
-    co_await qCoro(&wake, &QTimer::timeout);
+    co_await wake;
     QObject::disconnect(onEnded);
     QObject::disconnect(onFailed);
     if (failure)
@@ -207,7 +209,7 @@ QCoro::Task<QVariant> WebIpoCdscBridge::evaluate(QString script, int timeoutMs)
     const auto onGone = QObject::connect(surface, &QObject::destroyed, &wake, [&] { wake.start(0); });
     wake.start(timeoutMs);
     surface->evaluate(token, script);
-    co_await qCoro(&wake, &QTimer::timeout);
+    co_await wake;
     QObject::disconnect(onAnswer);
     QObject::disconnect(onGone);
     if (!answer)
@@ -239,7 +241,7 @@ QCoro::Task<WebIpoCdscBridge::Answer> WebIpoCdscBridge::call(
             QTimer pause;
             pause.setSingleShot(true);
             pause.start(PollMs);
-            co_await qCoro(&pause, &QTimer::timeout);
+            co_await pause;
             continue;
         }
         Answer answer {
