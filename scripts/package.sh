@@ -23,7 +23,7 @@ trap 'if [[ -n $standin ]]; then kill "$standin" 2>/dev/null || true; fi; rm -rf
 dpkg -x "$deb" "$root/fs"
 for path in usr/bin/tessaron usr/lib/tessaron/tessaron usr/lib/tessaron/data/app.so \
   usr/share/applications/app.tessaron.Tessaron.desktop usr/share/metainfo/app.tessaron.Tessaron.metainfo.xml \
-  usr/share/icons/hicolor/256x256/apps/app.tessaron.Tessaron.png; do
+  usr/share/icons/hicolor/256x256/apps/app.tessaron.Tessaron.png usr/lib/tessaron/assets/fonts/Inter_400Regular.ttf; do
   [[ -e $root/fs/$path ]] || { echo "the package lacks /$path" >&2; exit 1; }
 done
 if find "$root/fs" -name 'tessaron-standin*' | grep -q .; then

@@ -2,25 +2,24 @@
 
 #include "core/base/applogger.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
-#include <QResource>
 
 #include <thread>
-
-// The fonts live in a static library: naming the resource keeps the linker
-// from dropping it.
-static void initFontResources()
-{
-    Q_INIT_RESOURCE(appfonts);
-}
 
 namespace tessaron {
 
 namespace {
 
-constexpr auto FontFolder = ":/tessaron/fonts";
+// Beside the program; found on the thread that names the families, before the
+// faces are read on another.
+QString &fontFolder()
+{
+    static QString folder;
+    return folder;
+}
 
 // The faces of the text families carry Latin only: Nepali text and emoji are
 // drawn from the bundled faces below, not from whatever the machine has (a
@@ -35,7 +34,7 @@ void useBundledFallbacks()
 
 void nameBundledFamilies()
 {
-    initFontResources();
+    fontFolder() = QCoreApplication::applicationDirPath() + QStringLiteral("/assets/fonts");
     // Two families are named without the space their files use.
     QFont::insertSubstitution(QStringLiteral("SpaceGrotesk"), QStringLiteral("Space Grotesk"));
     QFont::insertSubstitution(QStringLiteral("Baloo2"), QStringLiteral("Baloo 2"));
@@ -54,25 +53,22 @@ bool registerBundledFonts()
 {
     nameBundledFamiliesOnce();
 
+    const QString folder = fontFolder();
     bool allRegistered = true;
     int found = 0;
-    QDirIterator files(QString::fromLatin1(FontFolder), {QStringLiteral("*.ttf")}, QDir::Files);
+    QDirIterator files(folder, {QStringLiteral("*.ttf")}, QDir::Files);
     while (files.hasNext()) {
         const QString path = files.next();
         ++found;
-        // Read in place: a font registered by its resource path is copied
-        // whole into memory, and read once more for every face opened.
-        const QResource resource(path);
-        const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
-            ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size())
-            : resource.uncompressedData();
-        if (QFontDatabase::addApplicationFontFromData(data) < 0) {
+        // By path, not as data: the font database then maps the file only
+        // while it reads it, and again only for a face that is drawn.
+        if (QFontDatabase::addApplicationFont(path) < 0) {
             AppLogger::w(QStringLiteral("Bundled font could not be registered: ") + path);
             allRegistered = false;
         }
     }
     if (found == 0) {
-        AppLogger::w(QStringLiteral("No bundled fonts found in ") + QString::fromLatin1(FontFolder));
+        AppLogger::w(QStringLiteral("No bundled fonts found in ") + folder);
         return false;
     }
     return allRegistered;

@@ -1,13 +1,13 @@
 #include "core/ui/appfonts.h"
 
-#include <QDir>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
-#include <QResource>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -144,17 +144,52 @@ TEST(AppFontsTest, IconFontsCarryTheGlyphsAtTheirCodePoints_TheHeavierCutDrawsMo
     }
 }
 
-// The fonts are read in place, not copied into memory: that needs each to be
-// stored as it is.
-TEST(AppFontsTest, BundledFontsAreStoredUncompressed)
+// The bundled font files beside the program that this process has mapped.
+QStringList mappedFontFiles()
 {
-    ASSERT_TRUE(loadAppFonts());
-    const QStringList files = QDir(QStringLiteral(":/tessaron/fonts")).entryList({QStringLiteral("*.ttf")});
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString &file : files) {
-        const QResource resource(QStringLiteral(":/tessaron/fonts/") + file);
-        EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << file.toStdString();
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no /proc/self/maps)")};
+    QStringList files;
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/assets/fonts/");
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype at = line.indexOf(folder.toUtf8());
+        if (at >= 0 && !files.contains(QString::fromUtf8(line.mid(at + folder.size()))))
+            files << QString::fromUtf8(line.mid(at + folder.size()));
     }
+    return files;
+}
+
+// The font files are read while they register and then let go: no face stays
+// in memory until it is drawn, and drawing one maps that face alone. In a
+// process of its own, where nothing drew before.
+TEST(AppFontsTest, RegisteredFacesStayOutOfMemoryUntilOneIsDrawn)
+{
+#ifdef Q_OS_LINUX
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (!loadAppFonts())
+                std::exit(2);
+            const QStringList registered = mappedFontFiles();
+            QFont font(QStringLiteral("Inter"));
+            font.setPixelSize(20);
+            font.setWeight(QFont::DemiBold);
+            QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
+            image.fill(0);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.drawText(QPointF(2, 30), QStringLiteral("Market open 1,234.50"));
+            painter.end();
+            const QStringList drawn = mappedFontFiles();
+            std::fprintf(stderr, "after registering: %s\nafter drawing: %s\n", qPrintable(registered.join(u' ')),
+                qPrintable(drawn.join(u' ')));
+            std::exit(registered.isEmpty() && drawn == QStringList {QStringLiteral("Inter_600SemiBold.ttf")} ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+#else
+    GTEST_SKIP() << "reads /proc/self/maps";
+#endif
 }
 
 // Nepali text and emoji resolve in the bundled faces from every text family,
