@@ -94,6 +94,8 @@ TEST(DeskBars, ChipNamesDropATrailingIndexWord)
         {"Sensitive Index", "Sensitive"},
         {"Hydro Power Index", "Hydro Power"},
         {"Float index", "Float"},
+        {"Float\tIndex", "Float"},
+        {"Hydro Power Indices", "Hydro Power Indices"},
         {"Sensitive Float INDEX", "Sensitive Float"},
         {"  Banking Sub Index  ", "Banking Sub"},
         {"NEPSEIndex", "NEPSE"},
