@@ -2,7 +2,7 @@
 
 #include "market/models/marketasof.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 #include <algorithm>
 #include <cmath>
@@ -32,11 +32,12 @@ DeskStatusFill deskStatusFill(double width, bool hasSummary, int indexCount)
 
 QString deskIndexChipName(const QString &name)
 {
-    static const QRegularExpression trailingIndex(
-        QStringLiteral("\\s*index$"), QRegularExpression::CaseInsensitiveOption);
-    QString bare = name.trimmed();
-    bare.remove(trailingIndex);
-    return bare.trimmed();
+    // Without a regular expression: the bars name their chips on every tick.
+    constexpr QLatin1String word("index");
+    QStringView bare = QStringView(name).trimmed();
+    if (bare.endsWith(word, Qt::CaseInsensitive))
+        bare.chop(word.size());
+    return bare.trimmed().toString();
 }
 
 QList<MarketIndexModel> deskMainIndices(const QList<MarketIndexModel> &indices)

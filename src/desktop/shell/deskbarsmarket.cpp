@@ -1,15 +1,12 @@
 #include "desktop/shell/deskbarsmarket.h"
 
-#include "desktop/shell/deskbars.h"
 #include "market/models/marketasof.h"
 #include "market/repositories/marketindexliststream.h"
 #include "market/repositories/marketsummarystream.h"
 
-#include <QVariantMap>
-
 namespace tessaron {
 
-DeskBarsMarket::DeskBarsMarket(QObject *parent) : QObject(parent) { }
+DeskBarsMarket::DeskBarsMarket(QObject *parent) : QObject(parent), m_chips(this) { }
 
 DeskBarsMarket::~DeskBarsMarket() = default;
 
@@ -51,10 +48,11 @@ void DeskBarsMarket::setStripWidth(double width)
 {
     if (qFuzzyCompare(m_stripWidth, width))
         return;
-    const DeskStatusFill before = deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size()));
+    const DeskStatusFill before = fill();
     m_stripWidth = width;
     Q_EMIT stripWidthChanged();
-    if (deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size())) != before)
+    showChips();
+    if (fill() != before)
         Q_EMIT fillChanged();
 }
 
@@ -63,26 +61,31 @@ QString DeskBarsMarket::statusText() const
     return deskMarketStatusText(m_summary);
 }
 
-QVariantList DeskBarsMarket::chips() const
-{
-    const int shown = deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size())).chips;
-    QVariantList chips;
-    for (int i = 0; i < shown; ++i) {
-        const MarketIndexModel &index = m_main.at(i);
-        chips.append(QVariantMap {{QStringLiteral("name"), deskIndexChipName(index.index)},
-            {QStringLiteral("value"), index.currentValue}, {QStringLiteral("percent"), index.perChange}});
-    }
-    return chips;
-}
-
 bool DeskBarsMarket::showsBreadth() const
 {
-    return deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size())).breadth;
+    return fill().breadth;
 }
 
 bool DeskBarsMarket::showsTurnover() const
 {
-    return deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size())).turnover;
+    return fill().turnover;
+}
+
+DeskStatusFill DeskBarsMarket::fill() const
+{
+    return deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size()));
+}
+
+void DeskBarsMarket::showChips()
+{
+    const int shown = fill().chips;
+    QList<DeskStatusChips::Chip> chips;
+    chips.reserve(shown);
+    for (int i = 0; i < shown; ++i) {
+        const MarketIndexModel &index = m_main.at(i);
+        chips.append({deskIndexChipName(index.index), index.currentValue, index.perChange});
+    }
+    m_chips.setChips(chips);
 }
 
 void DeskBarsMarket::refresh()
@@ -94,18 +97,28 @@ void DeskBarsMarket::refresh()
     const MarketIndexModel *nepse = nepseIndexIn(list);
     std::optional<MarketIndexModel> nepseModel = nepse ? std::optional<MarketIndexModel>(*nepse) : std::nullopt;
     QString asOf = marketAsOf(nepse, summary).value_or(QString());
-    // Live updates republish mostly the same figures: only a change is
-    // announced, so the bars' chips are not rebuilt for nothing.
-    const bool marketSame = summary == m_summary && nepseModel == m_nepse && asOf == m_asOf;
-    const QVariantList chipsBefore = chips();
-    const DeskStatusFill fillBefore = deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size()));
+    // Live updates republish mostly the same figures: only what changed is
+    // announced, so a bar re-reads only the figures that moved.
+    const bool statusSame
+        = summary.has_value() == m_summary.has_value() && (!summary || summary->isOpen() == m_summary->isOpen());
+    const bool summarySame = summary == m_summary;
+    const bool nepseSame = nepseModel == m_nepse;
+    const bool asOfSame = asOf == m_asOf;
+    const DeskStatusFill fillBefore = fill();
     m_summary = std::move(summary);
     m_nepse = std::move(nepseModel);
     m_main = deskMainIndices(list);
     m_asOf = std::move(asOf);
-    if (!marketSame)
-        Q_EMIT marketChanged();
-    if (deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size())) != fillBefore || chips() != chipsBefore)
+    showChips();
+    if (!statusSame)
+        Q_EMIT statusChanged();
+    if (!summarySame)
+        Q_EMIT summaryChanged();
+    if (!nepseSame)
+        Q_EMIT nepseChanged();
+    if (!asOfSame)
+        Q_EMIT asOfChanged();
+    if (fill() != fillBefore)
         Q_EMIT fillChanged();
 }
 

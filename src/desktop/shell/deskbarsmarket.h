@@ -1,12 +1,13 @@
 #pragma once
 
+#include "desktop/shell/deskbars.h"
+#include "desktop/shell/deskstatuschips.h"
 #include "market/models/marketindexmodel.h"
 #include "market/models/marketsummary.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -22,7 +23,9 @@ class MarketSummaryStream;
 // What the desktop bars show of the market, for QML: set `summaries` (the
 // market summary stream, none while it is not there) and `indices` (the
 // headline index list) and, for the status bar, `stripWidth`, the width left
-// for chips and breadth; the rest follows every new summary or list.
+// for chips and breadth; the rest follows every new summary or list. Each
+// group of figures announces itself only when it changed: a live tick moves
+// the index and the breadth, rarely the status.
 class DeskBarsMarket : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -30,15 +33,15 @@ class DeskBarsMarket : public QObject {
     Q_PROPERTY(tessaron::MarketIndexListStream *indices READ indices WRITE setIndices NOTIFY indicesChanged)
     Q_PROPERTY(double stripWidth READ stripWidth WRITE setStripWidth NOTIFY stripWidthChanged)
 
-    Q_PROPERTY(bool connecting READ connecting NOTIFY marketChanged)
-    Q_PROPERTY(bool open READ open NOTIFY marketChanged)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY marketChanged)
-    Q_PROPERTY(QString asOf READ asOf NOTIFY marketChanged) // empty: none
-    Q_PROPERTY(tessaron::MarketSummary summary READ summary NOTIFY marketChanged)
-    Q_PROPERTY(bool hasNepse READ hasNepse NOTIFY marketChanged)
-    Q_PROPERTY(tessaron::MarketIndexModel nepse READ nepse NOTIFY marketChanged)
-    // {name, value, percent} of each chip shown, NEPSE first.
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY fillChanged)
+    Q_PROPERTY(bool connecting READ connecting NOTIFY statusChanged)
+    Q_PROPERTY(bool open READ open NOTIFY statusChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
+    Q_PROPERTY(QString asOf READ asOf NOTIFY asOfChanged) // empty: none
+    Q_PROPERTY(tessaron::MarketSummary summary READ summary NOTIFY summaryChanged)
+    Q_PROPERTY(bool hasNepse READ hasNepse NOTIFY nepseChanged)
+    Q_PROPERTY(tessaron::MarketIndexModel nepse READ nepse NOTIFY nepseChanged)
+    // The chips shown (DeskStatusChips), NEPSE first.
+    Q_PROPERTY(QAbstractItemModel *chips READ chipModel CONSTANT)
     Q_PROPERTY(bool showsBreadth READ showsBreadth NOTIFY fillChanged)
     Q_PROPERTY(bool showsTurnover READ showsTurnover NOTIFY fillChanged)
 public:
@@ -59,7 +62,8 @@ public:
     MarketSummary summary() const { return m_summary.value_or(MarketSummary::empty()); }
     bool hasNepse() const { return m_nepse.has_value(); }
     MarketIndexModel nepse() const { return m_nepse.value_or(MarketIndexModel {}); }
-    QVariantList chips() const;
+    QAbstractItemModel *chipModel() { return &m_chips; }
+    const QList<DeskStatusChips::Chip> &chips() const { return m_chips.chips(); }
     bool showsBreadth() const;
     bool showsTurnover() const;
 
@@ -67,11 +71,17 @@ Q_SIGNALS:
     void summariesChanged();
     void indicesChanged();
     void stripWidthChanged();
-    void marketChanged();
+    void statusChanged();
+    void asOfChanged();
+    void summaryChanged();
+    void nepseChanged();
+    // Breadth, turnover or how many chips fit.
     void fillChanged();
 
 private:
     void refresh();
+    DeskStatusFill fill() const;
+    void showChips();
 
     QPointer<MarketSummaryStream> m_summaries;
     QPointer<MarketIndexListStream> m_indices;
@@ -83,6 +93,7 @@ private:
     std::optional<MarketIndexModel> m_nepse;
     QList<MarketIndexModel> m_main;
     QString m_asOf;
+    DeskStatusChips m_chips;
 };
 
 } // namespace tessaron

@@ -3,13 +3,16 @@
 #include "market/repositories/marketindexliststream.h"
 #include "market/repositories/marketsummarystream.h"
 
-#include <QSignalSpy>
+#include <QAbstractItemModel>
+#include <QStringList>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 using namespace tessaron;
 
@@ -91,6 +94,8 @@ TEST(DeskBars, ChipNamesDropATrailingIndexWord)
         {"Sensitive Index", "Sensitive"},
         {"Hydro Power Index", "Hydro Power"},
         {"Float index", "Float"},
+        {"Float\tIndex", "Float"},
+        {"Hydro Power Indices", "Hydro Power Indices"},
         {"Sensitive Float INDEX", "Sensitive Float"},
         {"  Banking Sub Index  ", "Banking Sub"},
         {"NEPSEIndex", "NEPSE"},
@@ -184,13 +189,21 @@ TEST(DeskBarsMarket, FollowsTheStreamsAndTheWidth)
     EXPECT_EQ(market.nepse().currentValue, 2741.35);
     EXPECT_EQ(market.asOf(), "Sun, Jan 5, 3:00 PM");
     // Without a summary 170 is reserved: four chips fit in 1000.
-    const QVariantList chips = market.chips();
+    const QList<DeskStatusChips::Chip> chips = market.chips();
     ASSERT_EQ(chips.size(), 4);
-    EXPECT_EQ(chips.at(0).toMap().value("name"), "NEPSE");
-    EXPECT_EQ(chips.at(0).toMap().value("value").toDouble(), 2741.35);
-    EXPECT_EQ(chips.at(1).toMap().value("name"), "Sensitive");
-    EXPECT_EQ(chips.at(1).toMap().value("percent").toDouble(), -0.2);
-    EXPECT_EQ(chips.at(3).toMap().value("name"), "Banking");
+    EXPECT_EQ(chips.at(0).name, "NEPSE");
+    EXPECT_EQ(chips.at(0).value, 2741.35);
+    EXPECT_EQ(chips.at(1).name, "Sensitive");
+    EXPECT_EQ(chips.at(1).percent, -0.2);
+    EXPECT_EQ(chips.at(3).name, "Banking");
+    // QML reads the same rows through the model's roles.
+    QAbstractItemModel &model = *market.chipModel();
+    ASSERT_EQ(model.rowCount(), 4);
+    const QHash<int, QByteArray> roles = model.roleNames();
+    const auto role = [&](const char *name) { return roles.key(name); };
+    EXPECT_EQ(model.data(model.index(0, 0), role("chipName")), "NEPSE");
+    EXPECT_EQ(model.data(model.index(0, 0), role("chipValue")).toDouble(), 2741.35);
+    EXPECT_EQ(model.data(model.index(1, 0), role("chipPercent")).toDouble(), -0.2);
 
     summaries.deliver(summaryWith("open", "Jan 6 close"));
     EXPECT_FALSE(market.connecting());
@@ -233,8 +246,8 @@ TEST(DeskBarsMarket, ForgetsAStreamThatIsGone)
 }
 
 // Live updates republish the same figures every few seconds: only what the
-// bars show changing is announced (the status strip rebuilds its chips on a
-// fill change).
+// bars show changing is announced, each group of figures on its own, and a
+// chip whose figures moved changes only its own row and roles.
 TEST(DeskBarsMarket, AnnouncesOnlyWhatChanged)
 {
     MarketIndexModel nepse = index("NEPSE Index", "NEPSE_INDEX", 0.45);
@@ -247,42 +260,52 @@ TEST(DeskBarsMarket, AnnouncesOnlyWhatChanged)
     struct Case {
         const char *what;
         std::function<void(MarketSummaryStream &, MarketIndexListStream &)> update;
-        bool market;
-        bool fill;
+        QStringList told; // the signals, in the order they come
+        QStringList chips; // "row: roles" of each chip changed, "-N" for N chips dropped
     };
     const QList<Case> cases {
-        {"the same list again", [&](auto &, auto &indices) { indices.publish(list); }, false, false},
-        {"the same summary again", [&](auto &summaries, auto &) { summaries.deliver(open); }, false, false},
+        {"the same list again", [&](auto &, auto &indices) { indices.publish(list); }, {}, {}},
+        {"the same summary again", [&](auto &summaries, auto &) { summaries.deliver(open); }, {}, {}},
         {"an index past the chips moves",
             [&](auto &, auto &indices) {
                 QList<MarketIndexModel> moved = list;
                 moved[5].perChange = 1.5;
                 indices.publish(moved);
             },
-            false, false},
+            {}, {}},
         {"a chip's index moves",
             [&](auto &, auto &indices) {
                 QList<MarketIndexModel> moved = list;
                 moved[1].perChange = -0.3;
                 indices.publish(moved);
             },
-            false, true},
+            {}, {"1: chipPercent"}},
         {"NEPSE moves",
             [&](auto &, auto &indices) {
                 QList<MarketIndexModel> moved = list;
                 moved[0].currentValue = 2745.1;
+                moved[0].perChange = 0.5;
+                moved[2].currentValue = 12;
                 indices.publish(moved);
             },
-            true, true},
+            {"nepse"}, {"0: chipValue chipPercent", "2: chipValue"}},
+        {"NEPSE's time moves",
+            [&](auto &, auto &indices) {
+                QList<MarketIndexModel> moved = list;
+                moved[0].generatedTime = QStringLiteral("2025-01-05 14:59:30");
+                indices.publish(moved);
+            },
+            {"nepse", "asOf"}, {}},
         {"the turnover grows",
             [&](auto &summaries, auto &) {
                 MarketSummary more = open;
                 more.totalTurnover = 2000;
                 summaries.deliver(more);
             },
-            true, false},
+            {"summary"}, {}},
         {"the market closes", [&](auto &summaries, auto &) { summaries.deliver(summaryWith("closed", "Jan 6 close")); },
-            true, false},
+            {"status", "summary"}, {}},
+        {"two indices are left", [&](auto &, auto &indices) { indices.publish(list.mid(0, 2)); }, {"fill"}, {"-2"}},
     };
     for (const Case &row : cases) {
         MarketSummaryStream summaries;
@@ -294,10 +317,31 @@ TEST(DeskBarsMarket, AnnouncesOnlyWhatChanged)
         market.setIndices(&indices);
         market.setStripWidth(1000);
         ASSERT_EQ(market.chips().size(), 4) << row.what;
-        QSignalSpy marketChanges(&market, &DeskBarsMarket::marketChanged);
-        QSignalSpy fillChanges(&market, &DeskBarsMarket::fillChanged);
+        QStringList told;
+        for (const auto &[name, signal] : std::initializer_list<std::pair<QString, void (DeskBarsMarket::*)()>> {
+                 {"status", &DeskBarsMarket::statusChanged}, {"summary", &DeskBarsMarket::summaryChanged},
+                 {"nepse", &DeskBarsMarket::nepseChanged}, {"asOf", &DeskBarsMarket::asOfChanged},
+                 {"fill", &DeskBarsMarket::fillChanged}}) {
+            QObject::connect(&market, signal, &market, [&told, name] { told.append(name); });
+        }
+        QAbstractItemModel &model = *market.chipModel();
+        const QHash<int, QByteArray> roleNames = model.roleNames();
+        QStringList chips;
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &model,
+            [&](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                QStringList names;
+                for (int role : roles)
+                    names.append(QString::fromLatin1(roleNames.value(role)));
+                for (int at = from.row(); at <= to.row(); ++at)
+                    chips.append(QStringLiteral("%1: %2").arg(at).arg(names.join(QLatin1Char(' '))));
+            });
+        QObject::connect(
+            &model, &QAbstractItemModel::rowsRemoved, &model, [&](const QModelIndex &, int first, int last) {
+                chips.append(QStringLiteral("-%1").arg(last - first + 1));
+            });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &model, [&] { chips.append("reset"); });
         row.update(summaries, indices);
-        EXPECT_EQ(marketChanges.count(), row.market ? 1 : 0) << row.what;
-        EXPECT_EQ(fillChanges.count(), row.fill ? 1 : 0) << row.what;
+        EXPECT_EQ(told, row.told) << row.what;
+        EXPECT_EQ(chips, row.chips) << row.what;
     }
 }

@@ -94,6 +94,8 @@ TestCase {
     // Makes the status bar's strip exactly `width` wide.
     function stripTo(frame, width) {
         const strip = part(frame.statusBar, "statusStrip")
+        // Measured once the bar has laid out the texts it was just given.
+        waitForItemPolished(strip.parent)
         frame.width += width - strip.width
         tryCompare(strip, "width", width, 1000)
     }

@@ -95,19 +95,20 @@ Rectangle {
             Row {
                 anchors.verticalCenter: parent.verticalCenter
 
-                // By count, so that a live tick updates the chips shown
-                // instead of making them all anew.
+                // A live tick updates the figures that moved in the chips
+                // shown, instead of making them anew.
                 Repeater {
-                    model: market.chips.length
+                    model: market.chips
 
                     IndexChip {
-                        required property int index
-                        readonly property var figures: market.chips[index] ?? ({})
+                        required property string chipName
+                        required property real chipValue
+                        required property real chipPercent
 
                         anchors.verticalCenter: parent.verticalCenter
-                        name: figures.name ?? ""
-                        value: figures.value ?? 0
-                        percent: figures.percent ?? 0
+                        name: chipName
+                        value: chipValue
+                        percent: chipPercent
                     }
                 }
 

@@ -10,6 +10,8 @@ Row {
     property string name
     property real value: 0
     property real percent: 0
+    // The percent's style follows its tone, not every tick's figure.
+    readonly property color tone: DeskPalette.tones.change(DeskFormat.shownValue(percent))
 
     rightPadding: 18
 
@@ -41,6 +43,6 @@ Row {
         objectName: "chipPercent"
         anchors.verticalCenter: parent.verticalCenter
         text: DeskFormat.percent(chip.percent)
-        style: DeskText.numberSmall.size(11.5).weight(600).color(DeskPalette.tones.change(DeskFormat.shownValue(chip.percent)))
+        style: DeskText.numberSmall.size(11.5).weight(600).color(chip.tone)
     }
 }

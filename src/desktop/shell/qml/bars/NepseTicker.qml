@@ -11,6 +11,8 @@ DeskHover {
     property real value: 0
     property real change: 0
     property real percent: 0
+    // The change's style follows its tone, not every tick's figure.
+    readonly property color tone: DeskPalette.tones.change(DeskFormat.shownValue(change))
 
     signal openRequested
 
@@ -62,7 +64,7 @@ DeskHover {
             objectName: "tickerChange"
             anchors.verticalCenter: parent.verticalCenter
             text: DeskFormat.signedNumber(ticker.change) + "  " + DeskFormat.percent(ticker.percent)
-            style: DeskText.numberSmall.weight(600).color(DeskPalette.tones.change(DeskFormat.shownValue(ticker.change)))
+            style: DeskText.numberSmall.weight(600).color(ticker.tone)
         }
     }
 }
