@@ -1,5 +1,6 @@
 #include "features/home/homeindexpanel.h"
 
+#include "core/base/afterthisturn.h"
 #include "features/home/chartdatanotifier.h"
 #include "features/home/chartutils.h"
 #include "kits/desk/deskformat.h"
@@ -41,19 +42,6 @@ QString priceOrDash(double value)
 }
 
 } // namespace
-
-void once(QObject *owner, bool &queued, const std::function<void()> &work)
-{
-    if (std::exchange(queued, true))
-        return;
-    QMetaObject::invokeMethod(
-        owner,
-        [&queued, work] {
-            queued = false;
-            work();
-        },
-        Qt::QueuedConnection);
-}
 
 QVariantList options(const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &sectors)
 {
@@ -163,7 +151,7 @@ QString HomeIndexPanelModel::selectedKey() const
 
 void HomeIndexPanelModel::recomputeAfterTheTick()
 {
-    homeindexpanel::once(this, m_recomputeQueued, [this] { recompute(); });
+    runAfterThisTurn(this, m_recomputeQueued, [this] { recompute(); });
 }
 
 void HomeIndexPanelModel::recompute()

@@ -9,7 +9,6 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <optional>
 
 namespace tessaron {
@@ -23,13 +22,6 @@ Q_MOC_INCLUDE("market/repositories/marketindexliststream.h")
 Q_MOC_INCLUDE("market/repositories/marketsummarystream.h")
 
 namespace homeindexpanel {
-
-// Runs `work` once after the events being handled now, however often it is
-// asked before (`queued` tells; `owner` going away drops it). A live tick
-// reaches the index models from each list, the chart and the summary in turn,
-// within one turn of the event loop: they work their figures out after the
-// last, before the frame that shows them.
-void once(QObject *owner, bool &queued, const std::function<void()> &work);
 
 // The picker's entries in picker order: {value: chart key, label}; sectors
 // by their desk names.

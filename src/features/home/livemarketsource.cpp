@@ -1,5 +1,6 @@
 #include "features/home/livemarketsource.h"
 
+#include "core/base/afterthisturn.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
 #include "core/di/providerwatch.h"
@@ -34,18 +35,8 @@ void MarketPageSource::attach(ProviderContainer &container)
     QObject::disconnect(m_invalidated);
     // After the invalidation has run its course: while it runs, a provider
     // read anew could still be built on a value about to be disposed.
-    m_invalidated = connect(&container, &ProviderContainer::invalidated, this, [this] {
-        if (m_resubscribing)
-            return;
-        m_resubscribing = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_resubscribing = false;
-                resubscribe();
-            },
-            Qt::QueuedConnection);
-    });
+    m_invalidated = connect(&container, &ProviderContainer::invalidated, this,
+        [this] { runAfterThisTurn(this, m_resubscribing, [this] { resubscribe(); }); });
     resubscribe();
 }
 

@@ -1,5 +1,6 @@
 #include "features/home/marketheader.h"
 
+#include "core/base/afterthisturn.h"
 #include "core/base/clock.h"
 #include "core/base/detached.h"
 #include "core/di/clockprovider.h"
@@ -199,7 +200,7 @@ std::optional<MarketSummary> HomeMarketModel::latestSummary() const
 
 void HomeMarketModel::recomputeAfterTheTick()
 {
-    homeindexpanel::once(this, m_recomputeQueued, [this] { recompute(); });
+    runAfterThisTurn(this, m_recomputeQueued, [this] { recompute(); });
 }
 
 void HomeMarketModel::recompute()

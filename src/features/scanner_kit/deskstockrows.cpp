@@ -1,5 +1,6 @@
 #include "features/scanner_kit/deskstockrows.h"
 
+#include "core/base/afterthisturn.h"
 #include "core/state/gadgetlist.h"
 
 #include <QAbstractItemModel>
@@ -15,13 +16,7 @@ bool DeskStockRows::setModel(GadgetListModel *model)
     m_connections.clear();
     m_model = model;
     if (model) {
-        const auto changed = [this] {
-            if (m_pending)
-                return;
-            m_pending = true;
-            QMetaObject::invokeMethod(
-                &m_owner, [this] { readRows(); }, Qt::QueuedConnection);
-        };
+        const auto changed = [this] { runAfterThisTurn(&m_owner, m_pending, [this] { readRows(); }); };
         m_connections = {QObject::connect(model, &QAbstractItemModel::modelReset, &m_owner, changed),
             QObject::connect(model, &QAbstractItemModel::rowsInserted, &m_owner, changed),
             QObject::connect(model, &QAbstractItemModel::rowsRemoved, &m_owner, changed),
