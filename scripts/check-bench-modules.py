@@ -18,7 +18,7 @@ import sys
 IMPORT_RE = re.compile(r"(?:\b|(?<=\\n))import\s+(Tessaron(?:\.\w+)+)")
 URI_RE = re.compile(r"\bURI\s+(Tessaron(?:\.\w+)+)")
 FEATURE_RE = re.compile(r"tessaron_add_feature\(\s*(\w+)")
-MODULE_RE = re.compile(r"tessaron_qml_module\(\s*(\w+)")
+MODULE_RE = re.compile(r"(?:tessaron|qt_add)_qml_module\(\s*(\w+)")
 BENCH_RE = re.compile(r"tessaron_bench_qml_modules\(([^)]*)\)")
 SOURCE_SUFFIXES = (".cpp", ".h")
 ADD_BENCH_RE = re.compile(r"tessaron_add_bench\(\s*(\w+)\s+SOURCES\s+([^)]*?)(?:\bLIBS\b[^)]*)?\)")
@@ -125,7 +125,9 @@ def main():
                             texts.append((uri, read(path)))
             for uri in sorted(needed):
                 target = by_uri.get(uri)
-                if target and target not in named:
+                if not target:
+                    faults.add(f"{rel}: {bench} draws {uri}, a module no CMakeLists under src/ declares")
+                elif target not in named:
                     faults.add(f"{rel}: {bench} draws {uri} but does not link {target}")
     for fault in sorted(faults):
         print(fault)
