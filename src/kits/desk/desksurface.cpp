@@ -212,6 +212,10 @@ namespace {
 class ShapeNode final : public QSGTransformNode {
 public:
     std::unique_ptr<QSGTexture> texture;
+    // The stretched middle of an opaque fill, without an alpha channel: the
+    // software renderer then counts it as covering what lies under it, and a
+    // change over a surface repaints neither the surface nor its shadows there.
+    std::unique_ptr<QSGTexture> opaqueMiddle;
     QSizeF tileSize;
     double pixelRatio = 0;
 };
@@ -296,6 +300,13 @@ QSGNode *DeskShapeItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     const double ratio = window()->effectiveDevicePixelRatio();
     if (m_stale || !node->texture || node->tileSize != tile.size || node->pixelRatio != ratio) {
         node->texture.reset(window()->createTextureFromImage(tile.paint(m_shape, m_color, ratio)));
+        node->opaqueMiddle.reset();
+        if (m_color.alpha() == 255) {
+            const int side = int(std::ceil(ratio));
+            QImage middle(side, side, QImage::Format_RGB32);
+            middle.fill(m_color);
+            node->opaqueMiddle.reset(window()->createTextureFromImage(middle));
+        }
         node->tileSize = tile.size;
         node->pixelRatio = ratio;
         m_stale = false;
@@ -318,6 +329,9 @@ QSGNode *DeskShapeItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         }
     }
 
+    // The middle of a shape stretched both ways is all fill, so an opaque fill
+    // draws it from a texture of that colour alone: the same pixels.
+    const bool opaqueMiddle = tile.across.size() == 3 && tile.down.size() == 3 && node->opaqueMiddle;
     QSGNode *child = node->firstChild();
     for (int row = 0; row < tile.down.size(); ++row) {
         for (int column = 0; column < tile.across.size(); ++column) {
@@ -326,9 +340,14 @@ QSGNode *DeskShapeItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             const DeskShapeTile::Span &x = tile.across[column];
             const DeskShapeTile::Span &y = tile.down[row];
             auto *piece = static_cast<QSGImageNode *>(child);
+            const bool middle = opaqueMiddle && row == 1 && column == 1;
+            QSGTexture *texture = middle ? node->opaqueMiddle.get() : node->texture.get();
+            if (piece->texture() != texture)
+                piece->setTexture(texture);
             piece->setRect(QRectF(x.from, y.from, x.to - x.from, y.to - y.from));
-            piece->setSourceRect(QRectF(x.tileFrom * ratio, y.tileFrom * ratio, (x.tileTo - x.tileFrom) * ratio,
-                (y.tileTo - y.tileFrom) * ratio));
+            piece->setSourceRect(middle ? QRectF(0, 0, ratio, ratio)
+                                        : QRectF(x.tileFrom * ratio, y.tileFrom * ratio,
+                                            (x.tileTo - x.tileFrom) * ratio, (y.tileTo - y.tileFrom) * ratio));
             child = child->nextSibling();
         }
     }
