@@ -6,13 +6,13 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGNode>
 #include <QSGRendererInterface>
 #include <QSGTexture>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -200,7 +200,8 @@ TEST(DeskSurfaceTest, ItemDrawsItsTileAgainOnlyWhenItsLookChanges)
     QQuickWindow window;
     window.setColor(background);
     window.resize(400, 300);
-    auto *item = new DeskShapeItem(window.contentItem());
+    auto *fade = new QQuickItem(window.contentItem());
+    auto *item = new DeskShapeItem(fade);
     item->setRadius(10);
     item->setColor(QColor(250, 250, 250));
     item->setBorderColor(QColor(40, 60, 80));
@@ -242,7 +243,7 @@ public:
 
 } // namespace
 
-TEST(DeskSurfaceTest, OpaqueFillDrawsTheStretchedMiddleFromAnOpaqueTexture)
+TEST(DeskSurfaceTest, MiddleOfAnOpaqueFillDrawsFromAnOpaqueTextureWhileNothingFadesIt)
 {
     QQuickWindow window;
     window.resize(400, 300);
@@ -251,12 +252,16 @@ TEST(DeskSurfaceTest, OpaqueFillDrawsTheStretchedMiddleFromAnOpaqueTexture)
     const struct {
         QSizeF size;
         QColor fill;
+        double opacity; // of a node above the shape's
         int pieces;
-        int opaquePiece; // -1: every piece from the tile, with its alpha
+        QList<int> opaque; // the pieces without an alpha channel, in drawing order
     } cases[] = {
-        {{360, 200}, QColor(255, 255, 255), 9, 4}, {{360, 200}, QColor(255, 255, 255, 254), 9, -1},
-        {{360, 200}, Qt::transparent, 8, -1}, // the clear middle is not drawn
-        {{360, 30}, QColor(20, 30, 40), 3, -1}, // stretched one way only: no middle
+        {{360, 200}, QColor(255, 255, 255), 1, 9, {4}}, // the middle
+        {{360, 200}, QColor(255, 255, 255), 0.7, 9, {}}, // faded: blended from the tile as before
+        {{360, 200}, QColor(255, 255, 255, 254), 1, 9, {}},
+        {{360, 200}, Qt::transparent, 1, 8, {}}, // the clear middle is not drawn
+        {{360, 30}, QColor(20, 30, 40), 1, 3, {}}, // stretched one way only: no middle
+        {{40, 30}, QColor(20, 30, 40), 1, 1, {}}, // drawn whole, corners and all
     };
     for (const auto &c : cases) {
         ShapeNodeProbe item(window.contentItem());
@@ -265,15 +270,19 @@ TEST(DeskSurfaceTest, OpaqueFillDrawsTheStretchedMiddleFromAnOpaqueTexture)
         item.setBorderWidth(1);
         item.setColor(c.fill);
         item.setSize(c.size);
-        std::unique_ptr<QSGNode> node(item.node());
+        QSGOpacityNode fade;
+        fade.setOpacity(c.opacity);
+        QSGNode *node = item.node();
         ASSERT_TRUE(node);
+        fade.appendChildNode(node);
+        node->preprocess();
         ASSERT_EQ(node->childCount(), c.pieces) << qPrintable(c.fill.name(QColor::HexArgb));
         int index = 0;
         for (QSGNode *child = node->firstChild(); child; child = child->nextSibling(), ++index) {
             const QSGTexture *texture = static_cast<QSGImageNode *>(child)->texture();
             ASSERT_TRUE(texture);
-            EXPECT_EQ(texture->hasAlphaChannel(), index != c.opaquePiece)
-                << qPrintable(c.fill.name(QColor::HexArgb)) << " piece " << index;
+            EXPECT_EQ(texture->hasAlphaChannel(), !c.opaque.contains(index))
+                << qPrintable(c.fill.name(QColor::HexArgb)) << " opacity " << c.opacity << " piece " << index;
         }
     }
 }
@@ -285,8 +294,9 @@ TEST(DeskSurfaceTest, OpaqueMiddleLeavesThePixelsAsTheTileDrawsThem)
     window.setColor(background);
     window.resize(400, 300);
     const DeskShape shape = Desk::shape(12, {QColor(40, 60, 80, 200), 1});
-    const QColor fill(255, 255, 255);
-    auto *item = new DeskShapeItem(window.contentItem());
+    const QColor fill(23, 41, 67);
+    auto *fade = new QQuickItem(window.contentItem());
+    auto *item = new DeskShapeItem(fade);
     item->setRadius(shape.radius);
     item->setBorderColor(shape.side.color);
     item->setBorderWidth(shape.side.width);
@@ -303,6 +313,7 @@ TEST(DeskSurfaceTest, OpaqueMiddleLeavesThePixelsAsTheTileDrawsThem)
         QImage image(window.size(), QImage::Format_RGB32);
         image.fill(background);
         QPainter painter(&image);
+        painter.setOpacity(fade->opacity());
         painter.translate(box.topLeft());
         for (const DeskShapeTile::Span &y : tile.down) {
             for (const DeskShapeTile::Span &x : tile.across) {
@@ -312,13 +323,17 @@ TEST(DeskSurfaceTest, OpaqueMiddleLeavesThePixelsAsTheTileDrawsThem)
         }
         return image;
     };
-    // Whole and fractional places and sizes: the middle meets its neighbours
-    // on the same pixels as before.
-    for (const QRectF &box :
-        {QRectF(0, 0, 360, 260), QRectF(10.4, 7.7, 300.6, 181.3), QRectF(20.5, 3.25, 241.3, 90.5)}) {
-        item->setPosition(box.topLeft());
-        item->setSize(box.size());
-        const QImage shown = window.grabWindow().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(largestDifference(shown, fromTilePieces(box)), 0) << box.x() << "," << box.y();
+    // Whole and fractional places and sizes, faded or not: the pieces meet on
+    // the same pixels as before.
+    for (const double opacity : {1.0, 0.7}) {
+        fade->setOpacity(opacity);
+        for (const QRectF &box :
+            {QRectF(0, 0, 360, 260), QRectF(10.4, 7.7, 300.6, 181.3), QRectF(20.5, 3.25, 241.3, 90.5)}) {
+            item->setPosition(box.topLeft());
+            item->setSize(box.size());
+            const QImage shown = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(largestDifference(shown, fromTilePieces(box)), 0)
+                << box.x() << "," << box.y() << " opacity " << opacity;
+        }
     }
 }
