@@ -211,10 +211,66 @@ namespace {
 // corner, as it keeps no transform for plain nodes.
 class ShapeNode final : public QSGTransformNode {
 public:
+    ShapeNode() { setFlag(UsePreprocess); }
+
     std::unique_ptr<QSGTexture> texture;
+    // The tile again without its alpha channel, for the stretched middle of
+    // an opaque fill: the software renderer counts that piece as covering what
+    // lies under it, so a change over a surface repaints neither the surface
+    // nor its shadows there. Only while nothing above fades the shape: blended
+    // with an opacity, the two textures' pixels would differ in their rounding.
+    std::unique_ptr<QSGTexture> opaqueTexture;
+    bool whole = false;
     QSizeF tileSize;
     double pixelRatio = 0;
+
+    // Each piece's texture for the opacity the shape is drawn with.
+    void choosePieceTextures()
+    {
+        const bool opaqueMiddle = whole && opaqueTexture && childCount() == 9;
+        int index = 0;
+        for (QSGNode *child = firstChild(); child; child = child->nextSibling(), ++index) {
+            auto *piece = static_cast<QSGImageNode *>(child);
+            QSGTexture *chosen = opaqueMiddle && index == 4 ? opaqueTexture.get() : texture.get();
+            if (piece->texture() != chosen)
+                piece->setTexture(chosen);
+        }
+    }
+
+    // Before each frame: the opacity the nodes above give the pieces, which
+    // changes without the item.
+    void preprocess() override
+    {
+        double opacity = 1;
+        for (QSGNode *n = parent(); n; n = n->parent()) {
+            if (n->type() == QSGNode::OpacityNodeType)
+                opacity *= static_cast<QSGOpacityNode *>(n)->opacity();
+        }
+        if (whole != (opacity >= 1)) {
+            whole = opacity >= 1;
+            choosePieceTextures();
+        }
+    }
 };
+
+// Whether every pixel a piece may draw from is opaque: its part of the tile
+// and, for the rounding of fractional places, one pixel around it.
+bool isOpaque(const QImage &tile, const DeskShapeTile::Span &x, const DeskShapeTile::Span &y, double ratio)
+{
+    const QRect part = QRectF(
+        x.tileFrom * ratio, y.tileFrom * ratio, (x.tileTo - x.tileFrom) * ratio, (y.tileTo - y.tileFrom) * ratio)
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1)
+                           .intersected(tile.rect());
+    for (int row = part.top(); row <= part.bottom(); ++row) {
+        const auto *line = reinterpret_cast<const QRgb *>(tile.constScanLine(row));
+        for (int column = part.left(); column <= part.right(); ++column) {
+            if (qAlpha(line[column]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
 
 // The pieces hold the texture they were made with: dropped when it is.
 void deletePieces(QSGNode *node)
@@ -295,7 +351,14 @@ QSGNode *DeskShapeItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     const DeskShapeTile tile = DeskShapeTile::forShape(m_shape, size());
     const double ratio = window()->effectiveDevicePixelRatio();
     if (m_stale || !node->texture || node->tileSize != tile.size || node->pixelRatio != ratio) {
-        node->texture.reset(window()->createTextureFromImage(tile.paint(m_shape, m_color, ratio)));
+        const QImage image = tile.paint(m_shape, m_color, ratio);
+        node->texture.reset(window()->createTextureFromImage(image));
+        // Only the middle: drawn opaque, a piece may cover the pixels around
+        // its edges too, which in the middle are fill like its own.
+        const bool opaqueMiddle = m_color.alpha() == 255 && tile.across.size() == 3 && tile.down.size() == 3
+            && isOpaque(image, tile.across[1], tile.down[1], ratio);
+        node->opaqueTexture.reset(
+            opaqueMiddle ? window()->createTextureFromImage(image.convertToFormat(QImage::Format_RGB32)) : nullptr);
         node->tileSize = tile.size;
         node->pixelRatio = ratio;
         m_stale = false;
@@ -332,6 +395,9 @@ QSGNode *DeskShapeItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             child = child->nextSibling();
         }
     }
+    // The same pixels from either texture: only what the renderer knows of
+    // them differs.
+    node->choosePieceTextures();
     return node;
 }
 

@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGNode>
+#include <QSGRendererInterface>
+#include <QSGTexture>
 #include <QTest>
 
 #include <algorithm>
@@ -196,7 +200,8 @@ TEST(DeskSurfaceTest, ItemDrawsItsTileAgainOnlyWhenItsLookChanges)
     QQuickWindow window;
     window.setColor(background);
     window.resize(400, 300);
-    auto *item = new DeskShapeItem(window.contentItem());
+    auto *fade = new QQuickItem(window.contentItem());
+    auto *item = new DeskShapeItem(fade);
     item->setRadius(10);
     item->setColor(QColor(250, 250, 250));
     item->setBorderColor(QColor(40, 60, 80));
@@ -225,4 +230,110 @@ TEST(DeskSurfaceTest, ItemDrawsItsTileAgainOnlyWhenItsLookChanges)
     item->setBorderWidth(1.4);
     EXPECT_LE(largestDifference(window.grabWindow().convertToFormat(QImage::Format_RGB32), expected({300, 90})), 2);
     EXPECT_EQ(item->tileDraws(), 3);
+}
+
+namespace {
+
+// The item's paint node made outside a frame, to look at its pieces.
+class ShapeNodeProbe : public DeskShapeItem {
+public:
+    using DeskShapeItem::DeskShapeItem;
+    QSGNode *node() { return updatePaintNode(nullptr, nullptr); }
+};
+
+} // namespace
+
+TEST(DeskSurfaceTest, MiddleOfAnOpaqueFillDrawsFromAnOpaqueTextureWhileNothingFadesIt)
+{
+    QQuickWindow window;
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
+    const struct {
+        QSizeF size;
+        QColor fill;
+        double opacity; // of a node above the shape's
+        int pieces;
+        QList<int> opaque; // the pieces without an alpha channel, in drawing order
+    } cases[] = {
+        {{360, 200}, QColor(255, 255, 255), 1, 9, {4}}, // the middle
+        {{360, 200}, QColor(255, 255, 255), 0.7, 9, {}}, // faded: blended from the tile as before
+        {{360, 200}, QColor(255, 255, 255, 254), 1, 9, {}},
+        {{360, 200}, Qt::transparent, 1, 8, {}}, // the clear middle is not drawn
+        {{360, 30}, QColor(20, 30, 40), 1, 3, {}}, // stretched one way only: no middle
+        {{40, 30}, QColor(20, 30, 40), 1, 1, {}}, // drawn whole, corners and all
+    };
+    for (const auto &c : cases) {
+        ShapeNodeProbe item(window.contentItem());
+        item.setRadius(12);
+        item.setBorderColor(QColor(40, 60, 80));
+        item.setBorderWidth(1);
+        item.setColor(c.fill);
+        item.setSize(c.size);
+        QSGOpacityNode fade;
+        fade.setOpacity(c.opacity);
+        QSGNode *node = item.node();
+        ASSERT_TRUE(node);
+        fade.appendChildNode(node);
+        node->preprocess();
+        ASSERT_EQ(node->childCount(), c.pieces) << qPrintable(c.fill.name(QColor::HexArgb));
+        int index = 0;
+        for (QSGNode *child = node->firstChild(); child; child = child->nextSibling(), ++index) {
+            const QSGTexture *texture = static_cast<QSGImageNode *>(child)->texture();
+            ASSERT_TRUE(texture);
+            EXPECT_EQ(texture->hasAlphaChannel(), !c.opaque.contains(index))
+                << qPrintable(c.fill.name(QColor::HexArgb)) << " opacity " << c.opacity << " piece " << index;
+        }
+    }
+}
+
+TEST(DeskSurfaceTest, OpaqueMiddleLeavesThePixelsAsTheTileDrawsThem)
+{
+    const QColor background(120, 160, 90);
+    QQuickWindow window;
+    window.setColor(background);
+    window.resize(400, 300);
+    const DeskShape shape = Desk::shape(12, {QColor(40, 60, 80, 200), 1});
+    const QColor fill(23, 41, 67);
+    auto *fade = new QQuickItem(window.contentItem());
+    auto *item = new DeskShapeItem(fade);
+    item->setRadius(shape.radius);
+    item->setBorderColor(shape.side.color);
+    item->setBorderWidth(shape.side.width);
+    item->setColor(fill);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
+    if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        GTEST_SKIP() << "pixels compared as the software renderer draws them";
+
+    // Every piece drawn from the tile over the background, at the item's place.
+    const auto fromTilePieces = [&](const QRectF &box) {
+        const DeskShapeTile tile = DeskShapeTile::forShape(shape, box.size());
+        const QImage pieces = tile.paint(shape, fill, 1);
+        QImage image(window.size(), QImage::Format_RGB32);
+        image.fill(background);
+        QPainter painter(&image);
+        painter.setOpacity(fade->opacity());
+        painter.translate(box.topLeft());
+        for (const DeskShapeTile::Span &y : tile.down) {
+            for (const DeskShapeTile::Span &x : tile.across) {
+                painter.drawImage(QRectF(x.from, y.from, x.to - x.from, y.to - y.from), pieces,
+                    QRectF(x.tileFrom, y.tileFrom, x.tileTo - x.tileFrom, y.tileTo - y.tileFrom));
+            }
+        }
+        return image;
+    };
+    // Whole and fractional places and sizes, faded or not: the pieces meet on
+    // the same pixels as before.
+    for (const double opacity : {1.0, 0.7}) {
+        fade->setOpacity(opacity);
+        for (const QRectF &box :
+            {QRectF(0, 0, 360, 260), QRectF(10.4, 7.7, 300.6, 181.3), QRectF(20.5, 3.25, 241.3, 90.5)}) {
+            item->setPosition(box.topLeft());
+            item->setSize(box.size());
+            const QImage shown = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(largestDifference(shown, fromTilePieces(box)), 0)
+                << box.x() << "," << box.y() << " opacity " << opacity;
+        }
+    }
 }
