@@ -164,6 +164,27 @@ TestCase {
         compare(after.map(label => label.text), plot.bottomLabels.map(label => "T" + Math.trunc(label.value)))
     }
 
+    // The label lists are kept between reads: each input they come from
+    // must show in the next read.
+    function test_labelListsFollowTheSizeTheTicksAndTheInterval() {
+        const chart = createTemporaryObject(chartComponent, testCase.parent, { spots: points(morning) })
+        const plot = plotOf(chart)
+        tryVerify(() => plot.bottomLabels.length > 0)
+        const xs = () => plot.bottomLabels.map(label => label.x)
+        compare(plot.bottomLabels.map(label => label.value), [0, 4, 8, 12, 16])
+        const wide = xs()
+        chart.width = 200
+        verify(xs()[1] < wide[1], "narrower, the labels close up")
+        plot.bottomInterval = 8
+        compare(plot.bottomLabels.map(label => label.value), [0, 8, 16])
+        plot.tickValues = [1020, 1040]
+        compare(plot.gridLines.map(line => line.value), [1020, 1040])
+        compare(plot.gridLines.map(line => line.label), ["1,020", "1,040"])
+        const high = plot.gridLines[0].y
+        chart.height = 120
+        verify(plot.gridLines[0].y < high, "lower, the lines close up")
+    }
+
     function test_boundsGivenWithThePointsAreUsed() {
         const chart = createTemporaryObject(chartComponent, testCase.parent, { spots: points([120, 220]) })
         const plot = plotOf(chart)
