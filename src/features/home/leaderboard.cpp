@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace tessaron {
 
 namespace leaderboard {
@@ -121,8 +123,8 @@ LeaderboardNotifier::LeaderboardNotifier(
     : QObject(parent), m_kind(kind), m_read(std::move(read)), m_summaries(std::move(summaries))
 {
     if (m_summaries)
-        connect(m_summaries.get(), &MarketSummaryStream::summaryChanged, this, &LeaderboardNotifier::changed);
-    update();
+        connect(m_summaries.get(), &MarketSummaryStream::summaryChanged, this, &LeaderboardNotifier::summaryChanged);
+    readSource();
 }
 
 LeaderboardNotifier::~LeaderboardNotifier() = default;
@@ -150,6 +152,48 @@ QString LeaderboardNotifier::shareText() const
 }
 
 void LeaderboardNotifier::update()
+{
+    if (following())
+        readSource();
+    else
+        m_behind = true;
+}
+
+void LeaderboardNotifier::summaryChanged()
+{
+    if (following())
+        Q_EMIT changed();
+    else
+        m_behind = true;
+}
+
+void LeaderboardNotifier::addView(bool shown)
+{
+    ++m_views;
+    m_shownViews += shown ? 1 : 0;
+    catchUp();
+}
+
+void LeaderboardNotifier::removeView(bool shown)
+{
+    --m_views;
+    m_shownViews -= shown ? 1 : 0;
+    catchUp();
+}
+
+void LeaderboardNotifier::setViewShown(bool shown)
+{
+    m_shownViews += shown ? 1 : -1;
+    catchUp();
+}
+
+void LeaderboardNotifier::catchUp()
+{
+    if (following() && std::exchange(m_behind, false))
+        readSource();
+}
+
+void LeaderboardNotifier::readSource()
 {
     m_source = m_read();
     const QList<StockModel> shown
@@ -199,6 +243,37 @@ std::shared_ptr<LeaderboardNotifier> makeBoard(Ref &ref, const LeaderboardKind &
 
 const ProviderFamily<LeaderboardNotifier, LeaderboardKind> leaderboardProvider {
     "leaderboardProvider", makeBoard, ProviderLifetime::AutoDispose};
+
+LeaderboardWatch::LeaderboardWatch(QObject *parent) : ProviderWatchOf(parent)
+{
+    connect(this, &ProviderWatchBase::valueChanged, this, &LeaderboardWatch::viewValue);
+}
+
+LeaderboardWatch::~LeaderboardWatch()
+{
+    if (m_viewed)
+        m_viewed->removeView(m_shown);
+}
+
+void LeaderboardWatch::viewValue()
+{
+    // The old board is still held while its successor is announced.
+    if (m_viewed)
+        m_viewed->removeView(m_shown);
+    m_viewed = value();
+    if (m_viewed)
+        m_viewed->addView(m_shown);
+}
+
+void LeaderboardWatch::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    if (m_viewed)
+        m_viewed->setViewShown(shown);
+    Q_EMIT shownChanged();
+}
 
 void LeaderboardWatch::setKind(int kind)
 {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -63,6 +64,9 @@ QString signature(LeaderboardKind kind, const QList<StockModel> &stocks, const Q
 // One board of the home sliders: its on-screen rows (the leader list's row
 // type for the board, at most ten), and what sharing it needs. Rows of the
 // turnover, volume and traded boards are empty while the stock list loads.
+// A board with views follows its source only while one of them is shown: a
+// change meanwhile (a live tick, a new summary) is noted and read once one is
+// shown again; a board without views (read from code) follows at once.
 class LeaderboardNotifier : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -102,13 +106,23 @@ public:
     QString shareText() const;
     QString signature() const { return leaderboard::signature(m_kind, m_source.stocks, asOf()); }
 
-    // Reads the board anew (its source changed).
+    // Its source changed: reads the board anew, or notes it while resting.
     void update();
+    bool following() const { return m_views == 0 || m_shownViews > 0; }
+
+    // A view's start and end, and it coming into or out of sight.
+    void addView(bool shown);
+    void removeView(bool shown);
+    void setViewShown(bool shown);
 
 Q_SIGNALS:
     void changed();
 
 private:
+    void readSource();
+    void summaryChanged();
+    void catchUp();
+
     LeaderboardKind m_kind;
     Read m_read;
     std::shared_ptr<MarketSummaryStream> m_summaries;
@@ -118,6 +132,10 @@ private:
     GadgetList<VolumeItem> m_volumeRows {&VolumeItem::symbol};
     GadgetList<TradedItem> m_tradedRows {&TradedItem::symbol};
     GadgetList<LeaderboardShareRow> m_shareRows {&LeaderboardShareRow::symbol};
+    int m_views = 0;
+    int m_shownViews = 0;
+    // A change came while no view was shown.
+    bool m_behind = false;
 };
 
 inline QString providerKey(LeaderboardKind kind)
@@ -128,22 +146,32 @@ inline QString providerKey(LeaderboardKind kind)
 // One board per kind, following the leader lists and the market summary.
 extern const ProviderFamily<LeaderboardNotifier, LeaderboardKind> leaderboardProvider;
 
-// QML: LeaderboardWatch { kind: 0 } gives the gainers board (kinds in slide order).
+// QML: LeaderboardWatch { kind: 0 } gives the gainers board (kinds in slide
+// order); the watch is a view of its board, shown unless told otherwise.
 class LeaderboardWatch : public ProviderWatchOf<LeaderboardNotifier> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tessaron::LeaderboardNotifier *value READ value NOTIFY valueChanged)
     Q_PROPERTY(int kind READ kind WRITE setKind NOTIFY kindChanged)
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
 public:
-    explicit LeaderboardWatch(QObject *parent = nullptr) : ProviderWatchOf(parent) { }
+    explicit LeaderboardWatch(QObject *parent = nullptr);
+    ~LeaderboardWatch() override;
     int kind() const { return m_kind.value_or(0); }
     void setKind(int kind);
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
 
 Q_SIGNALS:
     void kindChanged();
+    void shownChanged();
 
 private:
+    void viewValue();
+
     std::optional<int> m_kind;
+    bool m_shown = true;
+    QPointer<LeaderboardNotifier> m_viewed;
 };
 
 } // namespace tessaron

@@ -83,6 +83,7 @@ void LineChartPlot::setTickValues(const QList<double> &values)
     if (values == m_tickValues)
         return;
     m_tickValues = values;
+    m_gridLines.reset();
     Q_EMIT tickValuesChanged();
     if (QVariantList layout = layoutSnapshot(); layout != m_announcedLayout) {
         m_announcedLayout = std::move(layout);
@@ -101,6 +102,7 @@ void LineChartPlot::setBottomInterval(double interval)
     if (interval == m_bottomInterval)
         return;
     m_bottomInterval = interval;
+    m_bottomLabels.reset();
     Q_EMIT bottomIntervalChanged();
 }
 
@@ -162,7 +164,27 @@ LineChartGeometry LineChartPlot::geometry() const
     return LineChartGeometry(m_config.spots(), m_config.range(), plotRect());
 }
 
-QVariantList LineChartPlot::gridLines() const
+void LineChartPlot::forgetLabels()
+{
+    m_gridLines.reset();
+    m_bottomLabels.reset();
+}
+
+const QVariantList &LineChartPlot::gridLines() const
+{
+    if (!m_gridLines)
+        m_gridLines = workOutGridLines();
+    return *m_gridLines;
+}
+
+const QVariantList &LineChartPlot::bottomLabels() const
+{
+    if (!m_bottomLabels)
+        m_bottomLabels = workOutBottomLabels();
+    return *m_bottomLabels;
+}
+
+QVariantList LineChartPlot::workOutGridLines() const
 {
     const LineChartGeometry geo = geometry();
     const QList<double> values = gridValues();
@@ -176,7 +198,7 @@ QVariantList LineChartPlot::gridLines() const
     return lines;
 }
 
-QVariantList LineChartPlot::bottomLabels() const
+QVariantList LineChartPlot::workOutBottomLabels() const
 {
     QVariantList labels;
     if (m_config.spots().isEmpty())
@@ -222,6 +244,7 @@ void LineChartPlot::rebuild()
 {
     const bool built = m_config.update(
         {m_spots, numberOrNone(m_minY), numberOrNone(m_maxY), m_fallbackInterval, m_lineColor, m_areaColor});
+    forgetLabels();
     if (!built)
         return;
     m_kite = lineChartKitePlacement(m_config.spots(), m_config.range());
@@ -249,6 +272,7 @@ void LineChartPlot::geometryChange(const QRectF &newGeometry, const QRectF &oldG
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
+        forgetLabels();
         m_announcedLayout = layoutSnapshot();
         Q_EMIT layoutChanged();
         Q_EMIT touchedPointChanged();

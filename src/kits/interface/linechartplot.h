@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace tessaron {
 
 // The drawing of CustomLineChart: grid, line, the gradient under it and the
@@ -84,8 +86,8 @@ public:
     double rangeHigh() const { return m_config.range().hi; }
     double gridInterval() const { return m_config.range().interval; }
     QRectF plotRect() const;
-    QVariantList gridLines() const;
-    QVariantList bottomLabels() const;
+    const QVariantList &gridLines() const;
+    const QVariantList &bottomLabels() const;
     bool kitePlaced() const { return m_kite.has_value(); }
     QPointF kiteTip() const { return m_kite ? m_kite->tip : QPointF(); }
     QList<QPointF> kitePoints() const { return m_kite ? m_kite->points : QList<QPointF>(); }
@@ -120,6 +122,9 @@ protected:
 
 private:
     QList<double> gridValues() const;
+    QVariantList workOutGridLines() const;
+    QVariantList workOutBottomLabels() const;
+    void forgetLabels();
     void rebuildLater();
     void rebuild();
     LineChartGeometry geometry() const;
@@ -141,6 +146,10 @@ private:
     LineChartConfig m_config;
     std::optional<LineChartKitePlacement> m_kite;
     QVariantList m_announcedLayout;
+    // The label lists as last worked out: QML reads a list anew for each
+    // entry it looks at.
+    mutable std::optional<QVariantList> m_gridLines;
+    mutable std::optional<QVariantList> m_bottomLabels;
 };
 
 } // namespace tessaron

@@ -84,6 +84,54 @@ TEST(Leaderboard, AnEmptyBoardWithoutSummary)
     EXPECT_EQ(leaderboard::signature(LeaderboardKind::gainers, {}, {}), "gainers||");
 }
 
+TEST(Leaderboard, ABoardRestsWhileNoneOfItsViewsIsShown)
+{
+    int reads = 0;
+    QList<StockModel> stocks = ranked(3);
+    auto summaries = std::make_shared<MarketSummaryStream>();
+    LeaderboardNotifier board(
+        LeaderboardKind::gainers,
+        [&] {
+            ++reads;
+            return LeaderboardNotifier::Source {stocks, false};
+        },
+        summaries);
+    int changes = 0;
+    QObject::connect(&board, &LeaderboardNotifier::changed, [&] { ++changes; });
+    ASSERT_EQ(reads, 1);
+
+    board.addView(false);
+    stocks = ranked(12);
+    board.update();
+    board.update();
+    summaries->deliver(test::summaryWith("open", QStringLiteral("Mon 11:06")));
+    EXPECT_EQ(reads, 1) << "ticks while out of sight are only noted";
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(board.rows()->rowCount(), 3);
+
+    board.setViewShown(true);
+    EXPECT_EQ(reads, 2) << "one read catches up with every tick missed";
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(board.rows()->rowCount(), 10);
+    EXPECT_TRUE(board.shareText().contains("As of Mon 11:06"));
+    board.setViewShown(false);
+    board.setViewShown(true);
+    EXPECT_EQ(reads, 2) << "nothing missed, nothing read";
+
+    // Any shown view keeps the board following; the last view gone, it follows again.
+    board.addView(false);
+    board.update();
+    EXPECT_EQ(reads, 3);
+    board.setViewShown(false);
+    board.update();
+    board.removeView(false);
+    EXPECT_EQ(reads, 3) << "one hidden view is left";
+    board.removeView(false);
+    EXPECT_EQ(reads, 4);
+    board.update();
+    EXPECT_EQ(reads, 5);
+}
+
 namespace {
 
 using LeaderboardProviderTest = test::MarketListsTest;
@@ -118,4 +166,26 @@ TEST_F(LeaderboardProviderTest, BoardsFollowTheStockListAndTheSummary)
     summaries->deliver(test::summaryWith("open", QStringLiteral("Mon 11:06")));
     EXPECT_GE(changes, 1);
     EXPECT_TRUE(losers->shareText().contains("As of Mon 11:06"));
+}
+
+TEST_F(LeaderboardProviderTest, AHiddenBoardShowsTheLatestRanksWhenShown)
+{
+    auto turnover = container.subscribe(leaderboardProvider(LeaderboardKind::turnover));
+    auto volume = container.subscribe(leaderboardProvider(LeaderboardKind::volume));
+    turnover->addView(false);
+    volume->addView(true);
+    summaries->deliver(test::summaryWith("open", QStringLiteral("Mon 11:05")));
+    test::settle(20ms);
+
+    QList<StockModel> live {stock("A", 10, 1, 300, 1), stock("B", 10, 1, 200, 3), stock("C", 10, 1, 100, 2)};
+    repository->stocks.publish(live);
+    EXPECT_EQ(turnover->rows()->rowCount(), 0) << "still as it was while loading";
+    EXPECT_EQ(volume->rows()->get(0).value<VolumeItem>().symbol, "B");
+
+    live[2].totalTradeValue = 900;
+    repository->stocks.publish(live);
+    turnover->setViewShown(true);
+    ASSERT_EQ(turnover->rows()->rowCount(), 3);
+    EXPECT_EQ(turnover->rows()->get(0).value<TurnoverItem>().symbol, "C") << "ranked from the latest list";
+    EXPECT_EQ(turnover->rows()->get(1).value<TurnoverItem>().symbol, "A");
 }

@@ -127,6 +127,28 @@ TestCase {
         compare(findChild(slider, "sliderDot_0").width > findChild(slider, "sliderDot_1").width, true)
     }
 
+    function test_onlyTheSlideInSightFollowsItsBoard() {
+        const slider = createTemporaryObject(turnoverVolume, testCase.parent, { width: 388 })
+        const view = findChild(slider, "sliderPages")
+        const slideAt = index => view.itemAtIndex(index) ? view.itemAtIndex(index).children[0].item : null
+        const boardAt = index => findChild(slideAt(index), "slideBoard")
+        tryVerify(() => slideAt(2) !== null)
+        const reported = slider.implicitHeight
+        compare([0, 1, 2].map(i => boardAt(i).shown), [true, false, false])
+        compare(slideAt(1).implicitHeight, slideAt(0).implicitHeight, "a hidden slide keeps its height")
+
+        view.currentIndex = 1
+        tryVerify(() => !boardAt(0).shown, 5000, "the page left rests once out of the view")
+        compare([0, 1, 2].map(i => boardAt(i).shown), [false, true, false])
+        compare(boardAt(1).value.rows.count, 10)
+        compare(slider.implicitHeight, reported)
+
+        slider.visible = false
+        compare(boardAt(1).shown, false, "a slider out of sight rests every board")
+        slider.visible = true
+        compare(boardAt(1).shown, true)
+    }
+
     function findChildWithText(item, text) {
         if (item.text === text)
             return item

@@ -342,6 +342,17 @@ TestCase {
         verify(!findChild(card, "homeCardMore").visible, "exactly three: no more line")
         mouseClick(findChild(card, "homeCardOpen"))
         compare(opened, 1)
+
+        // A tick's new prices retext the lines on show; the lines stay.
+        Pv3Fixture.setPrices({ SAGBL: 450, PHEBL: 520, DEUBL: 700 })
+        tryVerify(() => card.open[0].hasPrice, 3000)
+        const line = findChild(card, "homeHoldingLine_" + card.open[0].symbol)
+        const valueText = card.open[0].valueText
+        Pv3Fixture.setPrices({ SAGBL: 460, PHEBL: 530, DEUBL: 710 })
+        tryVerify(() => card.open[0].valueText !== valueText, 3000)
+        verify(findChild(card, "homeHoldingLine_" + card.open[0].symbol) === line, "the same line")
+        const shows = (item, text) => item.text === text || Array.from(item.children).some(child => shows(child, text))
+        verify(shows(line, card.open[0].valueText), "the new value on the line")
     }
 
     Component {

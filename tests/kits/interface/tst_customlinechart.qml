@@ -125,6 +125,66 @@ TestCase {
         compare(shown, ["11:00 PM", "13:00 PM", "15:00 PM"])
     }
 
+    function test_aLivePointMovesAndRetitlesTheLabelsItShows() {
+        const page = createTemporaryObject(pageComponent, testCase.parent)
+        const chart = page.chart
+        const plot = plotOf(chart)
+        tryVerify(() => plot.bottomLabels.length > 0)
+        verify(frames.drawn(page))
+        const bottom = () => {
+            const items = []
+            for (let i = 0; i < chart.children.length; ++i) {
+                if (chart.children[i].placeX !== undefined)
+                    items.push(chart.children[i])
+            }
+            return items
+        }
+        const before = bottom()
+        const startX = before.map(label => label.x)
+        compare(before.length, plot.bottomLabels.length)
+
+        // Two more points: the labels close up, as many as before.
+        chart.spots = points(morning.concat([1046.2, 1049.9]))
+        tryVerify(() => bottom()[1].x < startX[1], 5000, "the labels close up for the longer day")
+        const texts = () => plot.bottomLabels.map(label => testCase.times[Math.trunc(label.value)] ?? "")
+        let after = bottom()
+        compare(after.length, before.length)
+        verify(after.every((label, i) => label === before[i]), "the same labels, moved")
+        compare(after.map(label => label.placeX), plot.bottomLabels.map(label => label.x))
+        compare(after.map(label => label.text), texts())
+
+        // Two more: one more label at the end.
+        chart.spots = points(morning.concat([1046.2, 1049.9, 1051.3, 1050.8]))
+        tryCompare(plot.bottomLabels, "length", before.length + 1)
+        after = bottom()
+        compare(after.map(label => label.placeX), plot.bottomLabels.map(label => label.x))
+        compare(after.map(label => label.text), texts())
+
+        chart.bottomTitle = x => "T" + Math.trunc(x)
+        compare(after.map(label => label.text), plot.bottomLabels.map(label => "T" + Math.trunc(label.value)))
+    }
+
+    // The label lists are kept between reads: each input they come from
+    // must show in the next read.
+    function test_labelListsFollowTheSizeTheTicksAndTheInterval() {
+        const chart = createTemporaryObject(chartComponent, testCase.parent, { spots: points(morning) })
+        const plot = plotOf(chart)
+        tryVerify(() => plot.bottomLabels.length > 0)
+        const xs = () => plot.bottomLabels.map(label => label.x)
+        compare(plot.bottomLabels.map(label => label.value), [0, 4, 8, 12, 16])
+        const wide = xs()
+        chart.width = 200
+        verify(xs()[1] < wide[1], "narrower, the labels close up")
+        plot.bottomInterval = 8
+        compare(plot.bottomLabels.map(label => label.value), [0, 8, 16])
+        plot.tickValues = [1020, 1040]
+        compare(plot.gridLines.map(line => line.value), [1020, 1040])
+        compare(plot.gridLines.map(line => line.label), ["1,020", "1,040"])
+        const high = plot.gridLines[0].y
+        chart.height = 120
+        verify(plot.gridLines[0].y < high, "lower, the lines close up")
+    }
+
     function test_boundsGivenWithThePointsAreUsed() {
         const chart = createTemporaryObject(chartComponent, testCase.parent, { spots: points([120, 220]) })
         const plot = plotOf(chart)

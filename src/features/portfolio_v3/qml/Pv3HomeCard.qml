@@ -17,6 +17,9 @@ Item {
                                      || (portfolio && portfolio.isPortfolioEmpty)
     readonly property var totals: portfolio ? portfolio.totals : ({})
     readonly property var open: portfolio ? portfolio.openHoldings : []
+    // What a line leaving the list shows for the moment before it goes.
+    readonly property var noLine: ({ symbol: "", initials: "", unitsText: "", hasPrice: false, valueText: "",
+                                     dayPercentText: "", daySign: 0 })
 
     signal opened()
 
@@ -142,10 +145,13 @@ Item {
                     }
                 }
                 Rectangle { visible: card.open.length > 0; width: parent.width; height: 1; color: AppColors.divider }
+                // By count: a tick's new figures retext the lines on show
+                // instead of making them anew.
                 Repeater {
-                    model: card.open.slice(0, 3)
+                    model: Math.min(card.open.length, 3)
                     Item {
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: card.open[index] ?? card.noLine
                         objectName: "homeHoldingLine_" + modelData.symbol
                         width: parent ? parent.width : 0
                         height: DesignMetrics.w(52)

@@ -52,41 +52,49 @@ Item {
         gridColor: AppColors.withOpacityFactor(AppColors.textSecondary, 0.15)
     }
 
+    // The axes' labels, read once a layout and kept by count: a live point
+    // that moves them moves and retitles the labels on show instead of
+    // making them anew.
+    readonly property var gridPlaces: plot.gridLines
+    readonly property var bottomPlaces: plot.bottomLabels.map(
+        label => ({ x: label.x, text: root.bottomTitle ? root.bottomTitle(label.value) : "" }))
+
     Repeater {
-        model: plot.gridLines
+        model: root.gridPlaces.length
         AppText {
-            required property var modelData
+            required property int index
+            readonly property var line: root.gridPlaces[index] ?? ({ value: 0, y: 0, label: "" })
             width: plot.plotRect.x - 6
             x: 0
-            y: Math.max(0, Math.min(plot.plotRect.bottom - height, modelData.y - height / 2))
+            y: Math.max(0, Math.min(plot.plotRect.bottom - height, line.y - height / 2))
             horizontalAlignment: Text.AlignRight
             style: AppTextStyle.text10Regular.textSecondary
-            text: root.leftTitle ? root.leftTitle(modelData.value) : modelData.label
+            text: root.leftTitle ? root.leftTitle(line.value) : line.label
         }
     }
 
     Repeater {
         id: bottomLabels
-        model: plot.bottomLabels
+        model: root.bottomPlaces.length
         AppText {
-            required property var modelData
             required property int index
+            readonly property real placeX: root.bottomPlaces[index]?.x ?? 0
             // Where the next label with text sits; a label that would run
             // into it gives way, so the last time always shows.
             readonly property real nextX: {
-                const labels = plot.bottomLabels
-                for (let i = index + 1; i < labels.length; ++i) {
-                    if (root.bottomTitle && root.bottomTitle(labels[i].value) !== "")
-                        return labels[i].x
+                const places = root.bottomPlaces
+                for (let i = index + 1; i < places.length; ++i) {
+                    if (places[i].text !== "")
+                        return places[i].x
                 }
                 return Infinity
             }
             function placed(centre) { return Math.max(0, Math.min(root.width - width, centre - width / 2)) }
-            x: placed(modelData.x)
+            x: placed(placeX)
             y: plot.plotRect.bottom + 8
             visible: text !== "" && (nextX === Infinity || x + width + 6 <= placed(nextX))
             style: AppTextStyle.text10Regular.textSecondary
-            text: root.bottomTitle ? root.bottomTitle(modelData.value) : ""
+            text: root.bottomPlaces[index]?.text ?? ""
         }
     }
 

@@ -26,7 +26,9 @@ ShareableLeaderboard {
     board: watch.value
     implicitHeight: card.implicitHeight
 
-    LeaderboardWatch { id: watch; kind: slide.kind }
+    // Out of sight (another page of the slider, or scrolled away) the board
+    // rests and catches up as the slide comes into sight.
+    LeaderboardWatch { id: watch; objectName: "slideBoard"; kind: slide.kind; shown: slide.visible }
     AppRouterWatch { id: routerWatch }
 
     CustomContainer {

@@ -68,6 +68,9 @@ Item {
         delegate: Item {
             id: page
             required property int index
+            // A page out of the view keeps its state but is hidden, so what
+            // it shows can rest until it is swiped into sight.
+            readonly property bool inView: x < view.contentX + view.width && x + width > view.contentX
             width: view.width
             height: view.height
             clip: true
@@ -75,6 +78,7 @@ Item {
             Loader {
                 id: body
                 width: parent.width
+                visible: page.inView
                 sourceComponent: slider.pages[page.index]
                 readonly property real naturalHeight: item ? item.implicitHeight : 0
                 onNaturalHeightChanged: report.restart()
