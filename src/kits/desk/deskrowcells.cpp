@@ -155,8 +155,10 @@ void DeskCellBox::setRow(const QVariant &row)
 
 bool DeskCellBox::exchangeable() const
 {
-    return m_custom && !parked() && m_column && m_column->namesRowFields()
-        && qobject_cast<const DeskCellMaker *>(m_column->cellMaker());
+    if (!m_custom || parked() || !m_column || !m_column->namesRowFields())
+        return false;
+    const auto *maker = qobject_cast<const DeskCellMaker *>(m_column->cellMaker());
+    return maker && maker->cellsMove();
 }
 
 QVariantList DeskCellBox::fieldsOf(const QVariant &row) const

@@ -55,8 +55,9 @@ public:
 
     // The row the cell shows; a spare box takes it only when shown again, a
     // cell whose column names its row fields only when one of them differs.
-    // A made cell told a new row while its table tells a change waits for
-    // the change's end, when another row's cell may already show it.
+    // A made cell that moves between rows, told a new row while its table
+    // tells a change, waits for the change's end, when another row's cell
+    // may already show it.
     void setRow(const QVariant &row);
     // Its x and width from the row's boxes, its insets from the row's width.
     void place();
@@ -74,7 +75,8 @@ private:
     friend class DeskCellExchange;
 
     bool parked() const { return m_position < 0; }
-    // A made cell of a column that names its row fields, on show.
+    // On show, a made cell that moves between rows, of a column that names
+    // its row fields.
     bool exchangeable() const;
     QVariantList fieldsOf(const QVariant &row) const;
     // The cell shows the held row, is behind in alike fields, or is told it.

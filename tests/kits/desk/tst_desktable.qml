@@ -776,9 +776,9 @@ TestCase {
         }
     }
 
-    // Rows that re-rank in a top list take the cells that already show
-    // them (their texts stay laid out); each row shows its own stock and
-    // price, the cells placed in their boxes as a row's own cells are.
+    // Rows that re-rank in a top list take the stock cells that already
+    // show them (their texts stay laid out); each row shows its own stock
+    // and price, the cells placed in their boxes as a row's own cells are.
     function test_rowsThatReRankTakeTheCellsShowingThem() {
         gadgetListFixture.show("A:10 B:9 C:8 D:7 E:1")
         const table = createTemporaryObject(topQuotesTable, testCase.parent)
@@ -791,7 +791,7 @@ TestCase {
             {name: "two swap, one repriced", quotes: "A:10 B:12 C:8 D:11 E:1", shown: ["B", "D", "A", "C"]},
             {name: "one joins as one leaves", quotes: "A:10 B:12 C:8 D:11 E:13", shown: ["E", "B", "D", "A"]},
             {name: "the list reordered only", quotes: "E:13 D:11 B:12 A:10 C:8", shown: ["E", "B", "D", "A"]},
-            {name: "two priced alike trade places", quotes: "E:9 D:11 B:12 A:10 C:8", shown: ["B", "D", "A", "E"]},
+            {name: "the top falls to the bottom", quotes: "E:9 D:11 B:12 A:10 C:8", shown: ["B", "D", "A", "E"]},
             {name: "reversed", quotes: "E:20 D:21 B:19 A:22 C:8", shown: ["A", "D", "E", "B"]},
         ]
         for (const tick of ticks) {
@@ -799,7 +799,6 @@ TestCase {
             for (let i = 0; i < 4; ++i) {
                 const [stock, price] = cellsOf(i)
                 before[stock.symbol] = stock
-                before[price.text] = price
             }
             gadgetListFixture.show(tick.quotes)
             const prices = {}
@@ -813,8 +812,6 @@ TestCase {
                 compare(findChild(stock, "symbolText").text, symbol, tick.name + ": drawn symbol " + i)
                 if (before[symbol])
                     verify(stock === before[symbol], tick.name + ": " + symbol + " kept its cell")
-                if (before[prices[symbol]])
-                    verify(price === before[prices[symbol]], tick.name + ": " + prices[symbol] + " kept its cell")
                 compare([stock.x, price.x, price.width], [first[0].x, first[1].x, first[1].width],
                         tick.name + ": placed " + i)
                 compare(stock.y, (stock.parent.height - stock.height) / 2, tick.name + ": centred " + i)
