@@ -25,6 +25,10 @@ public:
     // cell is made at `x` and `width`.
     virtual QQuickItem *make(
         DeskColumn *column, QQuickItem *parent, const QVariant &row, qreal x, qreal width) const = 0;
+    // Its cells cost more to show another row than to move to another row
+    // of the table (several texts laid out anew): a row that only moved
+    // takes the cell that showed it.
+    virtual bool cellsMove() const { return false; }
 };
 
 } // namespace tessaron

@@ -1,5 +1,6 @@
 #include "kits/desk/deskrowcells.h"
 
+#include "kits/desk/deskcellexchange.h"
 #include "kits/desk/deskcellmaker.h"
 #include "kits/desk/deskcolumn.h"
 #include "kits/desk/deskrowmember.h"
@@ -137,10 +138,45 @@ void DeskCellBox::setPosition(int position)
 
 void DeskCellBox::setRow(const QVariant &row)
 {
+    m_row = row;
+    if (m_waiting)
+        return;
+    auto *cells = static_cast<DeskRowCells *>(parentItem());
+    DeskTableRows *rows = cells ? cells->rows() : nullptr;
+    if (rows && rows->telling() && exchangeable()
+        && !std::all_of(m_column->rowFields().cbegin(), m_column->rowFields().cend(),
+            [&](const QString &field) { return deskRowMember(m_cellRow, field) == deskRowMember(row, field); })) {
+        m_waiting = true;
+        DeskCellExchange::of(rows)->wait(this);
+        return;
+    }
+    followRow();
+}
+
+bool DeskCellBox::exchangeable() const
+{
+    if (!m_custom || parked() || !m_column || !m_column->namesRowFields())
+        return false;
+    const auto *maker = qobject_cast<const DeskCellMaker *>(m_column->cellMaker());
+    return maker && maker->cellsMove();
+}
+
+QVariantList DeskCellBox::fieldsOf(const QVariant &row) const
+{
+    QVariantList fields;
+    if (!m_column)
+        return fields;
+    fields.reserve(m_column->rowFields().size());
+    for (const QString &field : m_column->rowFields())
+        fields.append(deskRowMember(row, field));
+    return fields;
+}
+
+void DeskCellBox::followRow()
+{
     const bool alike = m_custom && !parked() && m_column && m_column->namesRowFields()
         && std::all_of(m_column->rowFields().cbegin(), m_column->rowFields().cend(),
-            [&](const QString &field) { return deskRowMember(m_row, field) == deskRowMember(row, field); });
-    m_row = row;
+            [&](const QString &field) { return deskRowMember(m_cellRow, field) == deskRowMember(m_row, field); });
     if (alike)
         m_cellBehind = true;
     else if (parked())
@@ -152,10 +188,48 @@ void DeskCellBox::setRow(const QVariant &row)
 void DeskCellBox::showRow()
 {
     m_cellBehind = false;
-    if (m_custom)
+    if (m_custom) {
+        m_cellRow = m_row;
         m_custom->setProperty("row", m_row);
-    else if (m_plain)
+    } else if (m_plain) {
         Q_EMIT roleTextChanged();
+    }
+}
+
+void DeskCellBox::dropCell()
+{
+    if (m_custom)
+        disconnect(m_custom, nullptr, this, nullptr);
+    m_custom = nullptr;
+}
+
+// Another box's cell of the same column, which shows `cellRow`, drawn here
+// as it was there.
+void DeskCellBox::holdCell(QQuickItem *cell, const QVariant &cellRow)
+{
+    m_custom = cell;
+    m_cellRow = cellRow;
+    cell->setParent(this);
+    cell->setParentItem(this);
+    watchCell();
+    if (m_fills) {
+        cell->setX(m_leadInset);
+        cell->setWidth(m_innerWidth);
+    }
+    fit();
+    centre();
+    Q_EMIT customChanged();
+}
+
+void DeskCellBox::watchCell()
+{
+    connect(m_custom, &QQuickItem::heightChanged, this, &DeskCellBox::centre);
+    if (!m_fills) {
+        connect(m_custom, &QQuickItem::implicitWidthChanged, this, [this] {
+            fit();
+            centre();
+        });
+    }
 }
 
 void DeskCellBox::place()
@@ -236,6 +310,7 @@ void DeskCellBox::build()
         m_custom = makeCell(cell, this, properties);
     }
     m_customType = m_custom ? m_column->cellType() : QString();
+    m_cellRow = m_row;
     if (m_plain)
         m_plain->setVisible(!m_custom);
     if (!m_custom) {
@@ -249,13 +324,7 @@ void DeskCellBox::build()
     }
     if (!m_customType.isEmpty() && m_custom->metaObject()->indexOfProperty("column") >= 0)
         m_custom->setProperty("column", QVariant::fromValue(m_column.data()));
-    connect(m_custom, &QQuickItem::heightChanged, this, &DeskCellBox::centre);
-    if (!m_fills) {
-        connect(m_custom, &QQuickItem::implicitWidthChanged, this, [this] {
-            fit();
-            centre();
-        });
-    }
+    watchCell();
     fit();
     centre();
     Q_EMIT customChanged();

@@ -55,6 +55,9 @@ public:
 
     // The row the cell shows; a spare box takes it only when shown again, a
     // cell whose column names its row fields only when one of them differs.
+    // A made cell that moves between rows, told a new row while its table
+    // tells a change, waits for the change's end, when another row's cell
+    // may already show it.
     void setRow(const QVariant &row);
     // Its x and width from the row's boxes, its insets from the row's width.
     void place();
@@ -69,7 +72,18 @@ Q_SIGNALS:
     void roleTextChanged();
 
 private:
+    friend class DeskCellExchange;
+
     bool parked() const { return m_position < 0; }
+    // On show, a made cell that moves between rows, of a column that names
+    // its row fields.
+    bool exchangeable() const;
+    QVariantList fieldsOf(const QVariant &row) const;
+    // The cell shows the held row, is behind in alike fields, or is told it.
+    void followRow();
+    void dropCell();
+    void holdCell(QQuickItem *cell, const QVariant &cellRow);
+    void watchCell();
     // A new column whose cell is of the same type re-points the cell.
     void refit();
     void build();
@@ -80,6 +94,8 @@ private:
     QPointer<DeskColumn> m_column;
     int m_position = -1;
     QVariant m_row;
+    // The row the custom cell was last handed.
+    QVariant m_cellRow;
     QQuickItem *m_custom = nullptr;
     QQuickItem *m_plain = nullptr;
     // The cellType the custom cell was made for ("": only for its column).
@@ -91,6 +107,8 @@ private:
     bool m_stale = false;
     // The cell holds an earlier row, alike in its column's row fields.
     bool m_cellBehind = false;
+    // Its new row is settled when the table's change has been told.
+    bool m_waiting = false;
     qreal m_leadInset = 0;
     qreal m_trailInset = 0;
     qreal m_innerWidth = 0;

@@ -84,6 +84,7 @@ public:
     void setCaptionGap(qreal gap);
 
     QQuickItem *make(DeskColumn *column, QQuickItem *parent, const QVariant &row, qreal x, qreal width) const override;
+    bool cellsMove() const override { return true; }
 
 Q_SIGNALS:
     // The cells made take the new look.

@@ -9,6 +9,7 @@
 #include "kits/desk/desktablesort.h"
 
 #include <QJSEngine>
+#include <QScopeGuard>
 #include <QtQml/qqmlinfo.h>
 
 #include <algorithm>
@@ -576,6 +577,11 @@ void DeskTableRows::publish(const SourceChange &change)
         m_batch.unknown = true;
         return;
     }
+    ++m_telling;
+    const auto done = qScopeGuard([this] {
+        if (--m_telling == 0)
+            Q_EMIT told();
+    });
     if (passMove(change))
         return;
     const int sourceRows = m_source ? m_source->rowCount() : 0;

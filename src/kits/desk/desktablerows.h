@@ -94,6 +94,9 @@ public:
     int sortColumn() const { return m_sort.column; }
     bool ascending() const { return m_sort.order != TableSortOrder::descending; }
     int count() const { return int(m_order.size()); }
+    // A change is being told to views (its rows handed to the delegates);
+    // told() follows the last of its signals.
+    bool telling() const { return m_telling > 0; }
 
     Q_INVOKABLE void tapHeader(int column);
     // The source row shown at that position: its row value, its index (-1 outside).
@@ -112,6 +115,7 @@ Q_SIGNALS:
     void initialSortChanged();
     void sortChanged();
     void countChanged();
+    void told();
 
 private:
     static void appendColumn(QQmlListProperty<DeskColumn> *list, DeskColumn *column);
@@ -194,6 +198,7 @@ private:
     int m_modelDataRole = -1;
     QHash<int, QByteArray> m_sourceRoles;
     Batch m_batch;
+    int m_telling = 0;
 };
 
 } // namespace tessaron

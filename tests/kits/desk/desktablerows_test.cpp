@@ -659,7 +659,19 @@ TEST(DeskTableRows, ANewListsChangesArePublishedOnceWhenAllAreIn)
             QObject::connect(&batched, &QAbstractItemModel::rowsRemoved, change);
             QObject::connect(&batched, &QAbstractItemModel::rowsMoved, change);
             QList<int> toldAfter;
-            const auto tell = [&] { toldAfter.append(listChanges); };
+            // Each signal comes while the table tells the change, and told()
+            // once after the last of them (cells that wait for it settle then).
+            bool outsideTelling = false;
+            qsizetype signalsAtEnd = -1;
+            int ends = 0;
+            const auto tell = [&] {
+                toldAfter.append(listChanges);
+                outsideTelling = outsideTelling || !table.rows.telling();
+            };
+            QObject::connect(&table.rows, &DeskTableRows::told, [&] {
+                ++ends;
+                signalsAtEnd = toldAfter.size();
+            });
             QObject::connect(&table.rows, &QAbstractItemModel::dataChanged, tell);
             QObject::connect(&table.rows, &QAbstractItemModel::rowsInserted, tell);
             QObject::connect(&table.rows, &QAbstractItemModel::rowsRemoved, tell);
@@ -673,6 +685,10 @@ TEST(DeskTableRows, ANewListsChangesArePublishedOnceWhenAllAreIn)
 
             for (int heard : std::as_const(toldAfter))
                 EXPECT_EQ(heard, listChanges) << name;
+            EXPECT_FALSE(outsideTelling) << name;
+            EXPECT_EQ(ends, 1) << name;
+            EXPECT_EQ(signalsAtEnd, toldAfter.size()) << name;
+            EXPECT_FALSE(table.rows.telling()) << name;
             EXPECT_EQ(table.shown(), reference.shown()) << name;
             EXPECT_EQ(table.ltp.unit(), reference.ltp.unit()) << name;
             QStringList viewed;

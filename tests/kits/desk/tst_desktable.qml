@@ -751,6 +751,74 @@ TestCase {
         compare(cell.text, "ltp:910")
     }
 
+    // A top list of the quotes, dearest first, whose cells are made in C++.
+    Component {
+        id: topQuotesTable
+        DeskTable {
+            width: 400
+            height: 260
+            model: gadgetListFixture.quotes
+            rowHeight: 40
+            maxRows: 4
+            initialSortColumn: 1
+            initialAscending: false
+            columns: [
+                DeskColumn {
+                    label: "Stock"; rowFields: ["symbol"]; cell: figureCell
+                    cellMaker: DeskSymbolCellMaker { }
+                },
+                DeskColumn {
+                    label: "LTP"; width: 100; numeric: true; cellFills: true; sortRole: "ltp"
+                    rowFields: ["ltp"]; cell: figureCell
+                    cellMaker: DeskTextCellMaker { role: "ltp"; format: "price"; style: DeskText.number }
+                }
+            ]
+        }
+    }
+
+    // Rows that re-rank in a top list take the stock cells that already
+    // show them (their texts stay laid out); each row shows its own stock
+    // and price, the cells placed in their boxes as a row's own cells are.
+    function test_rowsThatReRankTakeTheCellsShowingThem() {
+        gadgetListFixture.show("A:10 B:9 C:8 D:7 E:1")
+        const table = createTemporaryObject(topQuotesTable, testCase.parent)
+        waitForRendering(table)
+        const cellsOf = (position) => [findChild(rowAt(table, position), "deskSymbolCell"),
+                                       findChild(rowAt(table, position), "deskTextCell")]
+        const ticks = [
+            {name: "unchanged", quotes: "A:10 B:9 C:8 D:7 E:1", shown: ["A", "B", "C", "D"]},
+            {name: "one rises to the top", quotes: "A:10 B:9 C:8 D:11 E:1", shown: ["D", "A", "B", "C"]},
+            {name: "two swap, one repriced", quotes: "A:10 B:12 C:8 D:11 E:1", shown: ["B", "D", "A", "C"]},
+            {name: "one joins as one leaves", quotes: "A:10 B:12 C:8 D:11 E:13", shown: ["E", "B", "D", "A"]},
+            {name: "the list reordered only", quotes: "E:13 D:11 B:12 A:10 C:8", shown: ["E", "B", "D", "A"]},
+            {name: "the top falls to the bottom", quotes: "E:9 D:11 B:12 A:10 C:8", shown: ["B", "D", "A", "E"]},
+            {name: "reversed", quotes: "E:20 D:21 B:19 A:22 C:8", shown: ["A", "D", "E", "B"]},
+        ]
+        for (const tick of ticks) {
+            const before = {}
+            for (let i = 0; i < 4; ++i) {
+                const [stock, price] = cellsOf(i)
+                before[stock.symbol] = stock
+            }
+            gadgetListFixture.show(tick.quotes)
+            const prices = {}
+            for (const token of tick.quotes.split(" "))
+                prices[token.split(":")[0]] = DeskFormat.price(Number(token.split(":")[1]))
+            const first = cellsOf(0)
+            for (let i = 0; i < 4; ++i) {
+                const [stock, price] = cellsOf(i)
+                const symbol = tick.shown[i]
+                compare([stock.symbol, price.text], [symbol, prices[symbol]], tick.name + ": row " + i)
+                compare(findChild(stock, "symbolText").text, symbol, tick.name + ": drawn symbol " + i)
+                if (before[symbol])
+                    verify(stock === before[symbol], tick.name + ": " + symbol + " kept its cell")
+                compare([stock.x, price.x, price.width], [first[0].x, first[1].x, first[1].width],
+                        tick.name + ": placed " + i)
+                compare(stock.y, (stock.parent.height - stock.height) / 2, tick.name + ": centred " + i)
+            }
+        }
+    }
+
     function test_aHeaderStripOverAnOrderKeptByThePage() {
         const strip = createTemporaryObject(liveHeader, testCase.parent)
         const clicks = createTemporaryObject(signalSpy, testCase, { target: strip, signalName: "headerClicked" })
