@@ -1,5 +1,6 @@
 #include "kits/desk/deskcellexchange.h"
 
+#include "kits/desk/deskcolumn.h"
 #include "kits/desk/deskrowcells.h"
 #include "kits/desk/desktablerows.h"
 
