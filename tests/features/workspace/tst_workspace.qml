@@ -33,6 +33,16 @@ TestCase {
         TextInput { width: 100; height: 20; text: "x" }
     }
 
+    // A script object nothing refers to, as earlier work leaves them.
+    Component {
+        id: leftoverComponent
+        QtObject { Component.onDestruction: testCase.leftoverCollected = true }
+    }
+    property bool leftoverCollected: false
+    function leaveLeftover() {
+        leftoverComponent.createObject(null)
+    }
+
     // The last test's view goes with a deferred delete: its page must be gone
     // before the next one takes keys.
     property var lastView: null
@@ -210,6 +220,21 @@ TestCase {
         verify(saved[0] < before)
         mouseDoubleClickSequence(divider, 6, divider.height / 2)
         compare(store.value.active.ratios["grid4/r"], undefined)
+    }
+
+    function test_aDividerPressCollectsTheScriptHeapBeforeTheDragMoves() {
+        const page = openPage(1440).page
+        tryVerify(() => grid(page) !== null)
+        const divider = findChild(grid(page), "divider_0")
+        mouseMove(divider, 6, divider.height / 2)
+        leftoverCollected = false
+        leaveLeftover()
+        compare(leftoverCollected, false)
+        mousePress(divider, 6, divider.height / 2)
+        compare(leftoverCollected, true, "collected in the press, so no step of the drag pays for it")
+        mouseMove(divider, 6, divider.height / 2 - 60)
+        mouseRelease(divider, 6, divider.height / 2 - 60)
+        verify(store.value.active.ratios["grid4/r"] !== undefined, "and the drag works as before")
     }
 
     function test_aLayoutChangeMidDragEndsTheStretch() {

@@ -103,6 +103,10 @@ Item {
                 if (box.workspace)
                     box.workspace.resizing = true
                 last = box.horizontal ? mapToItem(box, mouse.x, 0).x : mapToItem(box, 0, mouse.y).y
+                // The script heap's garbage from earlier work is collected
+                // here, where nothing moves yet, rather than in a step of the
+                // drag (which itself leaves little).
+                gc()
             }
             onPositionChanged: (mouse) => {
                 if (!pressed)
