@@ -143,9 +143,7 @@ void DeskCellBox::setRow(const QVariant &row)
         return;
     auto *cells = static_cast<DeskRowCells *>(parentItem());
     DeskTableRows *rows = cells ? cells->rows() : nullptr;
-    if (rows && rows->telling() && exchangeable()
-        && !std::all_of(m_column->rowFields().cbegin(), m_column->rowFields().cend(),
-            [&](const QString &field) { return deskRowMember(m_cellRow, field) == deskRowMember(row, field); })) {
+    if (rows && rows->telling() && exchangeable() && !alikeInFields(m_cellRow, row)) {
         m_waiting = true;
         DeskCellExchange::of(rows)->wait(this);
         return;
@@ -161,6 +159,12 @@ bool DeskCellBox::exchangeable() const
     return maker && maker->cellsMove();
 }
 
+bool DeskCellBox::alikeInFields(const QVariant &a, const QVariant &b) const
+{
+    return std::all_of(m_column->rowFields().cbegin(), m_column->rowFields().cend(),
+        [&](const QString &field) { return deskRowMember(a, field) == deskRowMember(b, field); });
+}
+
 QVariantList DeskCellBox::fieldsOf(const QVariant &row) const
 {
     QVariantList fields;
@@ -174,9 +178,8 @@ QVariantList DeskCellBox::fieldsOf(const QVariant &row) const
 
 void DeskCellBox::followRow()
 {
-    const bool alike = m_custom && !parked() && m_column && m_column->namesRowFields()
-        && std::all_of(m_column->rowFields().cbegin(), m_column->rowFields().cend(),
-            [&](const QString &field) { return deskRowMember(m_cellRow, field) == deskRowMember(m_row, field); });
+    const bool alike
+        = m_custom && !parked() && m_column && m_column->namesRowFields() && alikeInFields(m_cellRow, m_row);
     if (alike)
         m_cellBehind = true;
     else if (parked())

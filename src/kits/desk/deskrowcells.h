@@ -78,6 +78,8 @@ private:
     // On show, a made cell that moves between rows, of a column that names
     // its row fields.
     bool exchangeable() const;
+    // Two rows alike in the fields the column names (it has a column).
+    bool alikeInFields(const QVariant &a, const QVariant &b) const;
     QVariantList fieldsOf(const QVariant &row) const;
     // The cell shows the held row, is behind in alike fields, or is told it.
     void followRow();
