@@ -177,19 +177,31 @@ void HomeIndexPanelModel::recompute()
         ? homeindexpanel::liveSpots(points, m_chart->selectedTimeframeCode(), m_chart->loading(), index, summary)
         : QVariantList();
     // One live tick signals from several inputs (each list, the chart, the
-    // summary): the bindings hear only what changed what is shown.
-    const bool same = m_computed && options == m_options && index == m_index && stats == m_stats && tone == m_tone
-        && spots == m_spots;
+    // summary), each in its own turn: the bindings hear only of the parts
+    // that changed what is shown, once all parts are in place.
+    const bool first = !m_computed;
+    const bool optionsMoved = first || options != m_options;
+    const bool indexMoved = first || index != m_index;
+    const bool statsMoved = first || stats != m_stats;
+    const bool toneMoved = first || tone != m_tone;
+    const bool spotsMoved = first || spots != m_spots;
     m_computed = true;
     m_optionsFrom = std::move(optionsFrom);
-    if (same)
-        return;
     m_options = std::move(options);
     m_index = std::move(index);
     m_stats = std::move(stats);
     m_tone = std::move(tone);
     m_spots = std::move(spots);
-    Q_EMIT changed();
+    if (optionsMoved)
+        Q_EMIT optionsChanged();
+    if (indexMoved)
+        Q_EMIT indexChanged();
+    if (statsMoved)
+        Q_EMIT statsChanged();
+    if (toneMoved)
+        Q_EMIT lineToneChanged();
+    if (spotsMoved)
+        Q_EMIT spotsChanged();
 }
 
 } // namespace tessaron

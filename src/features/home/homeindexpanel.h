@@ -62,14 +62,16 @@ class HomeIndexPanelModel : public QObject {
     Q_PROPERTY(tessaron::MarketIndexListStream *indices READ indices WRITE setIndices NOTIFY inputsChanged)
     Q_PROPERTY(tessaron::MarketIndexListStream *sectors READ sectors WRITE setSectors NOTIFY inputsChanged)
     Q_PROPERTY(tessaron::MarketSummaryStream *summary READ summary WRITE setSummary NOTIFY inputsChanged)
-    Q_PROPERTY(QVariantList options READ options NOTIFY changed)
-    Q_PROPERTY(bool hasIndex READ hasIndex NOTIFY changed)
-    Q_PROPERTY(tessaron::MarketIndexModel index READ index NOTIFY changed)
-    Q_PROPERTY(QString selectedKey READ selectedKey NOTIFY changed)
+    // Each part tells its own change: a tick moves the index and its points,
+    // seldom the picker or the tone.
+    Q_PROPERTY(QVariantList options READ options NOTIFY optionsChanged)
+    Q_PROPERTY(bool hasIndex READ hasIndex NOTIFY indexChanged)
+    Q_PROPERTY(tessaron::MarketIndexModel index READ index NOTIFY indexChanged)
+    Q_PROPERTY(QString selectedKey READ selectedKey NOTIFY indexChanged)
     // [{label, value, range}]
-    Q_PROPERTY(QVariantList stats READ stats NOTIFY changed)
-    Q_PROPERTY(QString lineTone READ lineTone NOTIFY changed)
-    Q_PROPERTY(QVariantList spots READ spots NOTIFY changed)
+    Q_PROPERTY(QVariantList stats READ stats NOTIFY statsChanged)
+    Q_PROPERTY(QString lineTone READ lineTone NOTIFY lineToneChanged)
+    Q_PROPERTY(QVariantList spots READ spots NOTIFY spotsChanged)
 public:
     explicit HomeIndexPanelModel(QObject *parent = nullptr);
 
@@ -92,7 +94,11 @@ public:
 
 Q_SIGNALS:
     void inputsChanged();
-    void changed();
+    void optionsChanged();
+    void indexChanged();
+    void statsChanged();
+    void lineToneChanged();
+    void spotsChanged();
 
 private:
     template <typename T> void follow(QPointer<T> &slot, T *value);

@@ -1,3 +1,5 @@
+#include "fakeclock.h"
+#include "features/home/chartdatanotifier.h"
 #include "features/home/homeindexpanel.h"
 #include "features/home/indexsharecard.h"
 #include "features/home/marketheader.h"
@@ -232,7 +234,6 @@ struct TickStep {
     const char *what;
     std::function<void(MarketIndexListStream &, MarketIndexListStream &, MarketSummaryStream &)> apply;
     int market; // HomeMarketModel::changed so far
-    int panel; // HomeIndexPanelModel::changed so far
 };
 
 } // namespace
@@ -243,15 +244,10 @@ TEST(HomeIndexModels, RepeatedInputsOfATick_TellTheBindingsOnlyOfChanges)
     MarketIndexListStream sectors;
     MarketSummaryStream summary;
     HomeMarketModel market;
-    HomeIndexPanelModel panel;
     market.setIndices(&indices);
     market.setSectors(&sectors);
     market.setSummary(&summary);
-    panel.setIndices(&indices);
-    panel.setSectors(&sectors);
-    panel.setSummary(&summary);
     QSignalSpy marketChanged(&market, &HomeMarketModel::changed);
-    QSignalSpy panelChanged(&panel, &HomeIndexPanelModel::changed);
     const QList<MarketIndexModel> first {headline(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"), 2700)};
     const QList<MarketIndexModel> moved {headline(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"), 2712.5)};
     const QList<MarketIndexModel> later {headline(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"), 2720)};
@@ -261,13 +257,13 @@ TEST(HomeIndexModels, RepeatedInputsOfATick_TellTheBindingsOnlyOfChanges)
     hydro.type = QStringLiteral("sector");
     const MarketSummary open = statusSummary(QStringLiteral("open"), QStringLiteral("Market is open"));
     const std::vector<TickStep> steps {
-        {"the first list", [&](auto &i, auto &, auto &) { i.publish(first); }, 1, 1},
-        {"the same list again", [&](auto &i, auto &, auto &) { i.publish(first); }, 1, 1},
-        {"a new value", [&](auto &i, auto &, auto &) { i.publish(moved); }, 2, 1},
-        {"the sectors", [&](auto &, auto &s, auto &) { s.publish({banking}); }, 3, 2},
-        {"the same sectors", [&](auto &, auto &s, auto &) { s.publish({banking}); }, 3, 2},
-        {"a summary", [&](auto &, auto &, auto &m) { m.deliver(open); }, 4, 2},
-        {"the same summary", [&](auto &, auto &, auto &m) { m.deliver(open); }, 4, 2},
+        {"the first list", [&](auto &i, auto &, auto &) { i.publish(first); }, 1},
+        {"the same list again", [&](auto &i, auto &, auto &) { i.publish(first); }, 1},
+        {"a new value", [&](auto &i, auto &, auto &) { i.publish(moved); }, 2},
+        {"the sectors", [&](auto &, auto &s, auto &) { s.publish({banking}); }, 3},
+        {"the same sectors", [&](auto &, auto &s, auto &) { s.publish({banking}); }, 3},
+        {"a summary", [&](auto &, auto &, auto &m) { m.deliver(open); }, 4},
+        {"the same summary", [&](auto &, auto &, auto &m) { m.deliver(open); }, 4},
         {"a whole tick in one turn, each input twice, a sector joining",
             [&](auto &i, auto &s, auto &m) {
                 i.publish(first);
@@ -277,25 +273,102 @@ TEST(HomeIndexModels, RepeatedInputsOfATick_TellTheBindingsOnlyOfChanges)
                 s.publish({banking, hydro});
                 m.deliver(open);
             },
-            5, 3},
+            5},
     };
     for (const TickStep &step : steps) {
         const int marketBefore = int(marketChanged.size());
-        const int panelBefore = int(panelChanged.size());
         step.apply(indices, sectors, summary);
-        // The models work a tick out after its last input, before the frame.
+        // The model works a tick out after its last input, before the frame.
         EXPECT_EQ(marketChanged.size(), marketBefore) << step.what << ", not yet";
-        EXPECT_EQ(panelChanged.size(), panelBefore) << step.what << ", not yet";
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(marketChanged.size(), step.market) << step.what;
-        EXPECT_EQ(panelChanged.size(), step.panel) << step.what;
     }
     EXPECT_EQ(market.name(), QStringLiteral("NEPSE"));
     EXPECT_EQ(market.valueText(),
         homemarket::headerView(QStringLiteral("NEPSE"), later, {banking, hydro}, open, QDateTime::currentDateTimeUtc())
             .valueText);
     EXPECT_EQ(market.menuNames().size(), 3);
-    EXPECT_EQ(panel.options().size(), 3);
+}
+
+namespace {
+
+// Answers every fetch at once with the same day's series.
+class DaySeries final : public ChartDataService {
+public:
+    DaySeries() : ChartDataService(std::make_shared<test::MetadataBoxes>()) { }
+
+    QCoro::Task<ChartDataResponse> fetchChartData(QString, QString, QString) override
+    {
+        co_return ChartDataResponse {{QPointF(0, 2690), QPointF(1, 2695)}, {1000, 2000}};
+    }
+};
+
+} // namespace
+
+TEST(HomeIndexModels, TheIndexPanelTellsEachPartOnlyWhenItMoves)
+{
+    auto indices = std::make_shared<MarketIndexListStream>();
+    MarketIndexListStream sectors;
+    auto summary = std::make_shared<MarketSummaryStream>();
+    ChartDataNotifier chart(
+        std::make_shared<DaySeries>(), summary, indices, std::make_shared<test::FakeClock>(), [] {});
+    HomeIndexPanelModel panel;
+    panel.setChart(&chart);
+    panel.setIndices(indices.get());
+    panel.setSectors(&sectors);
+    panel.setSummary(summary.get());
+    QString told;
+    const auto tell = [&](const char *part) { told += told.isEmpty() ? part : QStringLiteral(" ") + part; };
+    QObject::connect(&panel, &HomeIndexPanelModel::optionsChanged, [&] { tell("options"); });
+    QObject::connect(&panel, &HomeIndexPanelModel::indexChanged, [&] { tell("index"); });
+    QObject::connect(&panel, &HomeIndexPanelModel::statsChanged, [&] { tell("stats"); });
+    QObject::connect(&panel, &HomeIndexPanelModel::lineToneChanged, [&] { tell("tone"); });
+    QObject::connect(&panel, &HomeIndexPanelModel::spotsChanged, [&] { tell("spots"); });
+    const auto nepse = [](double value, double change, double high) {
+        MarketIndexModel index = headline(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"), value);
+        index.change = change;
+        index.open = 2690;
+        index.high = high;
+        return index;
+    };
+    MarketIndexModel banking = headline(QStringLiteral("Banking"), QStringLiteral("BANKING"), 1400);
+    banking.type = QStringLiteral("sector");
+    MarketSummary open = statusSummary(QStringLiteral("open"), QStringLiteral("Market is open"));
+    MarketSummary traded = open;
+    traded.totalTurnover = 1.5e9;
+    const struct {
+        const char *what;
+        std::function<void()> apply;
+        const char *told; // the parts told, in the order told
+    } steps[] = {
+        {"the market opens: the day's series", [&] { summary->deliver(open); }, "tone spots"},
+        {"the first list", [&] { indices->publish({nepse(2700, 10, 2700)}); }, "options index stats spots"},
+        {"the same list again", [&] { indices->publish({nepse(2700, 10, 2700)}); }, ""},
+        {"a new value, the day's high unchanged", [&] { indices->publish({nepse(2698, 8, 2700)}); }, "index spots"},
+        {"a new high", [&] { indices->publish({nepse(2705, 15, 2705)}); }, "index stats spots"},
+        {"the change turns", [&] { indices->publish({nepse(2690, -5, 2705)}); }, "index tone spots"},
+        {"the market's turnover, NEPSE having none", [&] { summary->deliver(traded); }, "stats"},
+        {"the same summary", [&] { summary->deliver(traded); }, ""},
+        {"a sector joins", [&] { sectors.publish({banking}); }, "options"},
+        {"a whole tick in one turn, each input twice",
+            [&] {
+                indices->publish({nepse(2691, -4, 2705)});
+                summary->deliver(open);
+                indices->publish({nepse(2692, -3, 2705)});
+                summary->deliver(traded);
+            },
+            "index spots"},
+    };
+    for (const auto &step : steps) {
+        told.clear();
+        step.apply();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(told, QString::fromLatin1(step.told)) << step.what;
+    }
+    EXPECT_EQ(panel.index().currentValue, 2692);
+    EXPECT_EQ(panel.options().size(), 2);
+    EXPECT_EQ(panel.lineTone(), QStringLiteral("loss"));
+    EXPECT_EQ(panel.spots().last().toPointF(), QPointF(1, 2692));
 }
 
 TEST(HomeIndexModels, ThePickerFollowsEveryNewNameAndNoValueTick)
