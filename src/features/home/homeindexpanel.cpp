@@ -181,6 +181,8 @@ void HomeIndexPanelModel::recompute()
     // that changed what is shown, once all parts are in place.
     const bool first = !m_computed;
     const bool optionsMoved = first || options != m_options;
+    const bool selectionMoved = first || index.has_value() != m_index.has_value()
+        || (index && indexpick::selectionKey(*index) != selectedKey());
     const bool indexMoved = first || index != m_index;
     const bool statsMoved = first || stats != m_stats;
     const bool toneMoved = first || tone != m_tone;
@@ -194,6 +196,8 @@ void HomeIndexPanelModel::recompute()
     m_spots = std::move(spots);
     if (optionsMoved)
         Q_EMIT optionsChanged();
+    if (selectionMoved)
+        Q_EMIT selectionChanged();
     if (indexMoved)
         Q_EMIT indexChanged();
     if (statsMoved)

@@ -62,12 +62,12 @@ class HomeIndexPanelModel : public QObject {
     Q_PROPERTY(tessaron::MarketIndexListStream *indices READ indices WRITE setIndices NOTIFY inputsChanged)
     Q_PROPERTY(tessaron::MarketIndexListStream *sectors READ sectors WRITE setSectors NOTIFY inputsChanged)
     Q_PROPERTY(tessaron::MarketSummaryStream *summary READ summary WRITE setSummary NOTIFY inputsChanged)
-    // Each part tells its own change: a tick moves the index and its points,
-    // seldom the picker or the tone.
+    // Each part tells its own change: a tick moves the index's figures and
+    // points, seldom the picker, the selection or the tone.
     Q_PROPERTY(QVariantList options READ options NOTIFY optionsChanged)
-    Q_PROPERTY(bool hasIndex READ hasIndex NOTIFY indexChanged)
+    Q_PROPERTY(bool hasIndex READ hasIndex NOTIFY selectionChanged)
+    Q_PROPERTY(QString selectedKey READ selectedKey NOTIFY selectionChanged)
     Q_PROPERTY(tessaron::MarketIndexModel index READ index NOTIFY indexChanged)
-    Q_PROPERTY(QString selectedKey READ selectedKey NOTIFY indexChanged)
     // [{label, value, range}]
     Q_PROPERTY(QVariantList stats READ stats NOTIFY statsChanged)
     Q_PROPERTY(QString lineTone READ lineTone NOTIFY lineToneChanged)
@@ -95,6 +95,7 @@ public:
 Q_SIGNALS:
     void inputsChanged();
     void optionsChanged();
+    void selectionChanged();
     void indexChanged();
     void statsChanged();
     void lineToneChanged();

@@ -320,6 +320,7 @@ TEST(HomeIndexModels, TheIndexPanelTellsEachPartOnlyWhenItMoves)
     QString told;
     const auto tell = [&](const char *part) { told += told.isEmpty() ? part : QStringLiteral(" ") + part; };
     QObject::connect(&panel, &HomeIndexPanelModel::optionsChanged, [&] { tell("options"); });
+    QObject::connect(&panel, &HomeIndexPanelModel::selectionChanged, [&] { tell("selection"); });
     QObject::connect(&panel, &HomeIndexPanelModel::indexChanged, [&] { tell("index"); });
     QObject::connect(&panel, &HomeIndexPanelModel::statsChanged, [&] { tell("stats"); });
     QObject::connect(&panel, &HomeIndexPanelModel::lineToneChanged, [&] { tell("tone"); });
@@ -342,7 +343,7 @@ TEST(HomeIndexModels, TheIndexPanelTellsEachPartOnlyWhenItMoves)
         const char *told; // the parts told, in the order told
     } steps[] = {
         {"the market opens: the day's series", [&] { summary->deliver(open); }, "tone spots"},
-        {"the first list", [&] { indices->publish({nepse(2700, 10, 2700)}); }, "options index stats spots"},
+        {"the first list", [&] { indices->publish({nepse(2700, 10, 2700)}); }, "options selection index stats spots"},
         {"the same list again", [&] { indices->publish({nepse(2700, 10, 2700)}); }, ""},
         {"a new value, the day's high unchanged", [&] { indices->publish({nepse(2698, 8, 2700)}); }, "index spots"},
         {"a new high", [&] { indices->publish({nepse(2705, 15, 2705)}); }, "index stats spots"},
@@ -350,6 +351,9 @@ TEST(HomeIndexModels, TheIndexPanelTellsEachPartOnlyWhenItMoves)
         {"the market's turnover, NEPSE having none", [&] { summary->deliver(traded); }, "stats"},
         {"the same summary", [&] { summary->deliver(traded); }, ""},
         {"a sector joins", [&] { sectors.publish({banking}); }, "options"},
+        {"the sector is chosen", [&] { chart.chooseIndex(QStringLiteral("BANKING")); },
+            "selection index stats tone spots"},
+        {"NEPSE again", [&] { chart.chooseIndex(QStringLiteral("NEPSE")); }, "selection index stats tone spots"},
         {"a whole tick in one turn, each input twice",
             [&] {
                 indices->publish({nepse(2691, -4, 2705)});
