@@ -367,7 +367,7 @@ TEST(HomeIndexModels, TheIndexPanelTellsEachPartOnlyWhenItMoves)
         told.clear();
         step.apply();
         QCoreApplication::sendPostedEvents();
-        EXPECT_EQ(told, QString::fromLatin1(step.told)) << step.what;
+        EXPECT_EQ(told.toStdString(), step.told) << step.what;
     }
     EXPECT_EQ(panel.index().currentValue, 2692);
     EXPECT_EQ(panel.options().size(), 2);
