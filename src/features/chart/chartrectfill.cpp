@@ -2,11 +2,14 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
+
 namespace tessaron {
 
 namespace {
 
-// Kept pairs beyond this are dropped at once: a chart uses a few dozen.
+// At this many kept pairs all are dropped: a chart uses a few dozen.
 constexpr qsizetype MostComposed = 4096;
 
 } // namespace
@@ -34,17 +37,29 @@ void ChartRectFill::fill(QImage &image, const QRect &rect, const QColor &colour)
     const QRect area = rect.intersected(image.rect());
     if (area.isEmpty())
         return;
+    // The pixels under one fill hold a few values (clear, a grid line, a
+    // wick), mostly the same as their neighbour's.
+    std::array<std::pair<QRgb, QRgb>, 4> recent;
+    int kept = 0;
+    const auto composedOver = [&](QRgb under) {
+        const auto end = recent.begin() + std::min(kept, int(recent.size()));
+        const auto found = std::find_if(recent.begin(), end, [under](const auto &pair) { return pair.first == under; });
+        if (found != end)
+            return found->second;
+        const QRgb composed = over(under, colour);
+        recent[kept++ % recent.size()] = {under, composed};
+        return composed;
+    };
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    // Neighbouring pixels mostly hold the same value.
     QRgb under = reinterpret_cast<const QRgb *>(bits + area.top() * stride)[area.left()];
-    QRgb composed = over(under, colour);
+    QRgb composed = composedOver(under);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         for (int x = area.left(); x <= area.right(); ++x) {
             if (line[x] != under) {
                 under = line[x];
-                composed = over(under, colour);
+                composed = composedOver(under);
             }
             line[x] = composed;
         }
