@@ -2,6 +2,7 @@
 
 #include "features/chart/candlechartnotifier.h"
 #include "features/chart/candlechartoverlay.h"
+#include "features/chart/chartrectfill.h"
 #include "kits/desk/deskaccessible.h"
 #include "kits/desk/deskformat.h"
 
@@ -25,23 +26,16 @@ namespace {
 // A wheel notch moves the view by this many pixels when scrolled sideways.
 constexpr double WheelPanPerNotch = 40;
 
-// Fills of at most this many rows stay on the painting thread.
-constexpr int ShapeBandRows = 64;
-
-// The shapes into an image of device pixels, `ratio` of them to a point.
-void paintShapes(QPainter &painter, const CandleChartFrame &frame, qreal ratio)
+// The shapes into an image of device pixels, `ratio` of them to a point, the
+// pixels the painter would fill (it rounds each edge).
+void paintShapes(QImage &image, ChartRectFill &filler, const CandleChartFrame &frame, qreal ratio)
 {
     const QTransform toPixels = QTransform::fromScale(ratio, ratio);
     for (const CandleChartShape &shape : frame.shapes) {
-        // The pixels the painter would fill (it rounds each edge), in
-        // bands: Qt hands a translucent fill of many rows to its thread
-        // pool, which costs far more than the few pixels of a candle.
         const QRectF r = toPixels.mapRect(shape.rect);
         const int left = qRound(r.left());
-        const int right = qRound(r.right());
-        const int bottom = qRound(r.bottom());
-        for (int top = qRound(r.top()); top < bottom; top += ShapeBandRows)
-            painter.fillRect(QRect(left, top, right - left, std::min(ShapeBandRows, bottom - top)), shape.colour);
+        const int top = qRound(r.top());
+        filler.fill(image, QRect(left, top, qRound(r.right()) - left, qRound(r.bottom()) - top), shape.colour);
     }
 }
 
@@ -150,9 +144,7 @@ private:
         const qreal ratio = window()->effectiveDevicePixelRatio();
         QImage image((size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        QPainter painter(&image);
-        paintShapes(painter, m_chart->frame(), ratio);
-        painter.end();
+        paintShapes(image, m_fill, m_chart->frame(), ratio);
         image.setDevicePixelRatio(ratio);
         node->setTexture(window()->createTextureFromImage(image));
         node->setRect(QRectF(QPointF(0, 0), size()));
@@ -160,6 +152,7 @@ private:
     }
 
     CandleChartItem *m_chart;
+    ChartRectFill m_fill;
 };
 
 // The overlay's drawing behind the candles.
@@ -518,11 +511,12 @@ void CandleChartItem::stretch()
     QImage image((m_drawnSize * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.save();
     painter.scale(ratio, ratio);
     paintBehind(&painter, *this);
-    painter.restore();
-    paintShapes(painter, m_frame, ratio);
+    painter.end();
+    ChartRectFill filler;
+    paintShapes(image, filler, m_frame, ratio);
+    painter.begin(&image);
     painter.scale(ratio, ratio);
     paintTexts(&painter, *this);
     painter.end();
