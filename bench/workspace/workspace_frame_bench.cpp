@@ -197,6 +197,14 @@ void BM_Workspace_PublishToTwoChartsFrame(benchmark::State &state)
 }
 BENCHMARK(BM_Workspace_PublishToTwoChartsFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// One move of the drag and its frame, kept apart so that callgrind can count
+// the moves alone (--toggle-collect='*dividerDragStep*').
+[[gnu::noipa]] void dividerDragStep(LinkedWorkspace &page, QPointF at)
+{
+    page.mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    page.draw();
+}
+
 void BM_Workspace_DividerDragFrame(benchmark::State &state)
 {
     LinkedWorkspace page;
@@ -211,10 +219,7 @@ void BM_Workspace_DividerDragFrame(benchmark::State &state)
         // Up 120 px and back, 3 px a move.
         for (int step = 1; step <= 80; ++step) {
             const double dy = step <= 40 ? -3.0 * step : -3.0 * (80 - step);
-            frames.time([&] {
-                page.mouse(QEvent::MouseMove, start + QPointF(0, dy), Qt::NoButton, Qt::LeftButton);
-                page.draw();
-            });
+            frames.time([&] { dividerDragStep(page, start + QPointF(0, dy)); });
         }
         page.mouse(QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
         page.draw();

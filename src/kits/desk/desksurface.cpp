@@ -205,6 +205,9 @@ QVariantList DeskSingleton::shadow(bool dark, double strength) const
 
 namespace {
 
+// The fewest device pixels each way of a middle drawn from the opaque texture.
+constexpr double MinCoveringMiddle = 8;
+
 // The tile's texture and what it was drawn for; the children draw its pieces.
 // A transform node (left at identity) rather than a plain one: the software
 // renderer places pieces added later under a plain node at the window's
@@ -221,13 +224,17 @@ public:
     // with an opacity, the two textures' pixels would differ in their rounding.
     std::unique_ptr<QSGTexture> opaqueTexture;
     bool whole = false;
+    // The middle is large enough to count as covering: a thin one hides next
+    // to nothing, yet its hole in what it covers gives everything under it a
+    // clip of several rectangles, which the raster engine draws far slower.
+    bool middleCovers = false;
     QSizeF tileSize;
     double pixelRatio = 0;
 
     // Each piece's texture for the opacity the shape is drawn with.
     void choosePieceTextures()
     {
-        const bool opaqueMiddle = whole && opaqueTexture && childCount() == 9;
+        const bool opaqueMiddle = whole && opaqueTexture && middleCovers && childCount() == 9;
         int index = 0;
         for (QSGNode *child = firstChild(); child; child = child->nextSibling(), ++index) {
             auto *piece = static_cast<QSGImageNode *>(child);
@@ -381,6 +388,9 @@ QSGNode *DeskShapeItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         }
     }
 
+    node->middleCovers = tile.across.size() == 3 && tile.down.size() == 3
+        && (tile.across[1].to - tile.across[1].from) * ratio >= MinCoveringMiddle
+        && (tile.down[1].to - tile.down[1].from) * ratio >= MinCoveringMiddle;
     QSGNode *child = node->firstChild();
     for (int row = 0; row < tile.down.size(); ++row) {
         for (int column = 0; column < tile.across.size(); ++column) {

@@ -260,6 +260,10 @@ TEST(DeskSurfaceTest, MiddleOfAnOpaqueFillDrawsFromAnOpaqueTextureWhileNothingFa
         {{360, 200}, QColor(255, 255, 255), 0.7, 9, {}}, // faded: blended from the tile as before
         {{360, 200}, QColor(255, 255, 255, 254), 1, 9, {}},
         {{360, 200}, Qt::transparent, 1, 8, {}}, // the clear middle is not drawn
+        {{360, 50}, QColor(255, 255, 255), 1, 9, {}}, // a middle 6 pixels tall covers too little to count
+        {{50, 200}, QColor(255, 255, 255), 1, 9, {}}, // or 6 pixels wide
+        {{360, 52}, QColor(255, 255, 255), 1, 9, {4}}, // 8 pixels each way do
+        {{52, 200}, QColor(255, 255, 255), 1, 9, {4}}, // either way
         {{360, 30}, QColor(20, 30, 40), 1, 3, {}}, // stretched one way only: no middle
         {{40, 30}, QColor(20, 30, 40), 1, 1, {}}, // drawn whole, corners and all
     };
