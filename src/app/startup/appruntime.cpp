@@ -3,6 +3,7 @@
 #include "core/base/errortext.h"
 
 #include "app/startup/bootstrap.h"
+#include "app/startup/qmlwarmup.h"
 #include "app/startup/routeobservers.h"
 #include "app/startup/startuperrors.h"
 #include "core/base/applogger.h"
@@ -24,7 +25,9 @@
 #include "core/storage/storageproviders.h"
 #include "core/theme/themeproviders.h"
 #include "core/ui/applifecycle.h"
+#include "core/ui/designscale.h"
 #include "core/ui/shakereporter.h"
+#include "features/dashboard/dashboardproviders.h"
 #include "features/feedback/engagementtracker.h"
 #include "features/feedback/feedbackhomecompanions.h"
 #include "features/feedback/feedbackservices.h"
@@ -100,6 +103,7 @@ void AppRuntime::shutdown()
     if (m_lifecycle)
         m_lifecycle->handleState(QStringLiteral("detached"));
     m_lifecycle.reset();
+    m_warmUp.reset();
     delete m_root.data();
 }
 
@@ -267,7 +271,33 @@ void AppRuntime::startRootView()
         }
         NativeRouteService().activate();
         AppLogger::i(QStringLiteral("App startup trace completed"));
+        warmUpHome();
         runAfterFirstFrame();
+    });
+}
+
+void AppRuntime::warmUpHome()
+{
+    // While the splash page reads the user, the loader thread reads what the
+    // way home loads by address; the main thread would otherwise wait for each
+    // file in turn as home is built.
+    QQuickWindow &window = m_host.window();
+    if (!desktopLayoutActiveFor(window.size()))
+        return;
+    m_warmUp = std::make_unique<QmlWarmUp>(m_host.qmlEngine(), desktopHomeWayFiles());
+    // Held until home's first frame has been drawn: a trim on the way (the
+    // route change's) would otherwise drop what no page holds yet.
+    DashboardController *home = m_container.read(dashboardControllerProvider).get();
+    auto mounted = std::make_shared<QMetaObject::Connection>();
+    *mounted = connect(home, &DashboardController::homeMountedChanged, this, [this, home, mounted, &window] {
+        if (!home->homeMounted())
+            return;
+        disconnect(*mounted);
+        auto framed = std::make_shared<QMetaObject::Connection>();
+        *framed = connect(&window, &QQuickWindow::frameSwapped, this, [this, framed] {
+            disconnect(*framed);
+            m_warmUp.reset();
+        });
     });
 }
 
