@@ -155,6 +155,10 @@ QCoro::Task<> AppRuntime::start()
     });
     // Work that nobody waits for (startDetached) reports here too.
     UncaughtErrors::setHandler([this](const std::exception_ptr &error) { recordUncaught(m_container, error); });
+    // The loader thread reads the root view's files while the bootstrap runs,
+    // instead of after it, with the main thread waiting.
+    m_host.qmlEngine().addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_warmUp = std::make_unique<QmlWarmUp>(m_host.qmlEngine(), rootViewFiles());
     try {
         CrashLog::init(*m_container.read(clockProvider));
         CrashLog::info(QStringLiteral("App main entered"));
@@ -198,7 +202,6 @@ void AppRuntime::startRootView()
 {
     QQmlEngine &engine = m_host.qmlEngine();
     QQuickWindow &window = m_host.window();
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     ProviderWatchBase::setContainer(engine, &m_container);
     // The window channel and the pop-up observer serve the desktop shell for the
     // whole run. The application's end of the messenger is its own, so its
@@ -282,6 +285,8 @@ void AppRuntime::warmUpHome()
     // way home loads by address; the main thread would otherwise wait for each
     // file in turn as home is built.
     QQuickWindow &window = m_host.window();
+    // The root view's files are in use by now.
+    m_warmUp.reset();
     if (!desktopLayoutActiveFor(window.size()))
         return;
     m_warmUp = std::make_unique<QmlWarmUp>(m_host.qmlEngine(), desktopHomeWayFiles());

@@ -4,33 +4,61 @@
 
 #include <QQmlComponent>
 
-#include <algorithm>
-
 namespace tessaron {
 
-QmlWarmUp::QmlWarmUp(QQmlEngine &engine, const QList<QUrl> &files)
+namespace {
+
+void reportFailure(const QQmlComponent &component)
 {
-    m_components.reserve(files.size());
-    for (const QUrl &file : files) {
-        auto component = std::make_unique<QQmlComponent>(&engine, file, QQmlComponent::Asynchronous);
-        const auto report = [component = component.get()] {
-            if (component->isError())
-                AppLogger::w(QStringLiteral("QML warm-up failed"), component->errorString());
-        };
-        if (component->isLoading())
-            QObject::connect(component.get(), &QQmlComponent::statusChanged, component.get(), report);
-        else
-            report();
-        m_components.push_back(std::move(component));
-    }
+    if (component.isError())
+        AppLogger::w(QStringLiteral("QML warm-up failed"), component.errorString());
+}
+
+} // namespace
+
+QmlWarmUp::QmlWarmUp(QQmlEngine &engine, QList<QUrl> files) : m_engine(&engine), m_files(std::move(files))
+{
+    m_components.reserve(m_files.size());
+    next();
 }
 
 QmlWarmUp::~QmlWarmUp() = default;
 
-int QmlWarmUp::loading() const
+qsizetype QmlWarmUp::loading() const
 {
-    return int(std::count_if(m_components.cbegin(), m_components.cend(),
-        [](const std::unique_ptr<QQmlComponent> &component) { return component->isLoading(); }));
+    return m_files.size() - m_done;
+}
+
+void QmlWarmUp::next()
+{
+    while (qsizetype(m_components.size()) < m_files.size()) {
+        auto component = std::make_unique<QQmlComponent>(
+            m_engine, m_files.at(qsizetype(m_components.size())), QQmlComponent::Asynchronous);
+        QQmlComponent *made = component.get();
+        m_components.push_back(std::move(component));
+        if (made->isLoading()) {
+            // The component goes with this warm-up, and the connection with it.
+            QObject::connect(
+                made, &QQmlComponent::statusChanged, made,
+                [this, made] {
+                    ++m_done;
+                    reportFailure(*made);
+                    next();
+                },
+                Qt::SingleShotConnection);
+            return;
+        }
+        ++m_done;
+        reportFailure(*made);
+    }
+}
+
+QList<QUrl> rootViewFiles()
+{
+    return {
+        QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Shell/qml/RootView.qml")),
+        QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Auth/qml/SplashPage.qml")),
+    };
 }
 
 QList<QUrl> desktopHomeWayFiles()
