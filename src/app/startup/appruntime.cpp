@@ -155,10 +155,7 @@ QCoro::Task<> AppRuntime::start()
     });
     // Work that nobody waits for (startDetached) reports here too.
     UncaughtErrors::setHandler([this](const std::exception_ptr &error) { recordUncaught(m_container, error); });
-    // The loader thread reads the root view's files while the bootstrap runs,
-    // instead of after it, with the main thread waiting.
-    m_host.qmlEngine().addImportPath(QStringLiteral("qrc:/qt/qml"));
-    m_warmUp = std::make_unique<QmlWarmUp>(m_host.qmlEngine(), rootViewFiles());
+    warmUp();
     try {
         CrashLog::init(*m_container.read(clockProvider));
         CrashLog::info(QStringLiteral("App main entered"));
@@ -274,24 +271,30 @@ void AppRuntime::startRootView()
         }
         NativeRouteService().activate();
         AppLogger::i(QStringLiteral("App startup trace completed"));
-        warmUpHome();
+        holdWarmUpUntilHome();
         runAfterFirstFrame();
     });
 }
 
-void AppRuntime::warmUpHome()
+void AppRuntime::warmUp()
 {
-    // While the splash page reads the user, the loader thread reads what the
-    // way home loads by address; the main thread would otherwise wait for each
-    // file in turn as home is built.
-    QQuickWindow &window = m_host.window();
-    // The root view's files are in use by now.
-    m_warmUp.reset();
-    if (!desktopLayoutActiveFor(window.size()))
-        return;
-    m_warmUp = std::make_unique<QmlWarmUp>(m_host.qmlEngine(), desktopHomeWayFiles());
+    // The loader thread reads the root view's files while the bootstrap runs
+    // and, on the desktop, what the way home loads by address while the root
+    // view is built and the splash page reads the user: otherwise the main
+    // thread would wait for each file in turn as it asks for it.
+    QQmlEngine &engine = m_host.qmlEngine();
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QList<QUrl> files = rootViewFiles();
+    if (desktopLayoutActiveFor(m_host.window().size()))
+        files += desktopHomeWayFiles();
+    m_warmUp = std::make_unique<QmlWarmUp>(engine, std::move(files));
+}
+
+void AppRuntime::holdWarmUpUntilHome()
+{
     // Held until home's first frame has been drawn: a trim on the way (the
     // route change's) would otherwise drop what no page holds yet.
+    QQuickWindow &window = m_host.window();
     DashboardController *home = m_container.read(dashboardControllerProvider).get();
     auto mounted = std::make_shared<QMetaObject::Connection>();
     *mounted = connect(home, &DashboardController::homeMountedChanged, this, [this, home, mounted, &window] {

@@ -52,7 +52,8 @@ private:
     void wireSignInState();
     // Runs what waits for the application's first frame, once.
     void runAfterFirstFrame();
-    void warmUpHome();
+    void warmUp();
+    void holdWarmUpUntilHome();
 
     EngineHost &m_host;
     PageRegistration m_registerPages;
