@@ -3,6 +3,7 @@
 #include "core/base/errortext.h"
 
 #include "app/startup/bootstrap.h"
+#include "app/startup/qmlwarmup.h"
 #include "app/startup/routeobservers.h"
 #include "app/startup/startuperrors.h"
 #include "core/base/applogger.h"
@@ -24,7 +25,9 @@
 #include "core/storage/storageproviders.h"
 #include "core/theme/themeproviders.h"
 #include "core/ui/applifecycle.h"
+#include "core/ui/designscale.h"
 #include "core/ui/shakereporter.h"
+#include "features/dashboard/dashboardproviders.h"
 #include "features/feedback/engagementtracker.h"
 #include "features/feedback/feedbackhomecompanions.h"
 #include "features/feedback/feedbackservices.h"
@@ -100,6 +103,7 @@ void AppRuntime::shutdown()
     if (m_lifecycle)
         m_lifecycle->handleState(QStringLiteral("detached"));
     m_lifecycle.reset();
+    m_warmUp.reset();
     delete m_root.data();
 }
 
@@ -151,6 +155,7 @@ QCoro::Task<> AppRuntime::start()
     });
     // Work that nobody waits for (startDetached) reports here too.
     UncaughtErrors::setHandler([this](const std::exception_ptr &error) { recordUncaught(m_container, error); });
+    warmUp();
     try {
         CrashLog::init(*m_container.read(clockProvider));
         CrashLog::info(QStringLiteral("App main entered"));
@@ -194,7 +199,6 @@ void AppRuntime::startRootView()
 {
     QQmlEngine &engine = m_host.qmlEngine();
     QQuickWindow &window = m_host.window();
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     ProviderWatchBase::setContainer(engine, &m_container);
     // The window channel and the pop-up observer serve the desktop shell for the
     // whole run. The application's end of the messenger is its own, so its
@@ -267,7 +271,41 @@ void AppRuntime::startRootView()
         }
         NativeRouteService().activate();
         AppLogger::i(QStringLiteral("App startup trace completed"));
+        holdWarmUpUntilHome();
         runAfterFirstFrame();
+    });
+}
+
+void AppRuntime::warmUp()
+{
+    // The loader thread reads the root view's files while the bootstrap runs
+    // and, on the desktop, what the way home loads by address while the root
+    // view is built and the splash page reads the user: otherwise the main
+    // thread would wait for each file in turn as it asks for it.
+    QQmlEngine &engine = m_host.qmlEngine();
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QList<QUrl> files = rootViewFiles();
+    if (desktopLayoutActiveFor(m_host.window().size()))
+        files += desktopHomeWayFiles();
+    m_warmUp = std::make_unique<QmlWarmUp>(engine, std::move(files));
+}
+
+void AppRuntime::holdWarmUpUntilHome()
+{
+    // Held until home's first frame has been drawn: a trim on the way (the
+    // route change's) would otherwise drop what no page holds yet.
+    QQuickWindow &window = m_host.window();
+    DashboardController *home = m_container.read(dashboardControllerProvider).get();
+    auto mounted = std::make_shared<QMetaObject::Connection>();
+    *mounted = connect(home, &DashboardController::homeMountedChanged, this, [this, home, mounted, &window] {
+        if (!home->homeMounted())
+            return;
+        disconnect(*mounted);
+        auto framed = std::make_shared<QMetaObject::Connection>();
+        *framed = connect(&window, &QQuickWindow::frameSwapped, this, [this, framed] {
+            disconnect(*framed);
+            m_warmUp.reset();
+        });
     });
 }
 

@@ -17,6 +17,7 @@ namespace tessaron {
 
 class AppLifecycle;
 class EngineHost;
+class QmlWarmUp;
 class ThemeNotifier;
 
 // Everything the application module owns for one run: the provider
@@ -51,12 +52,15 @@ private:
     void wireSignInState();
     // Runs what waits for the application's first frame, once.
     void runAfterFirstFrame();
+    void warmUp();
+    void holdWarmUpUntilHome();
 
     EngineHost &m_host;
     PageRegistration m_registerPages;
     ProviderContainer m_container;
     QPointer<QQuickItem> m_root;
     std::unique_ptr<AppLifecycle> m_lifecycle;
+    std::unique_ptr<QmlWarmUp> m_warmUp;
     std::shared_ptr<ProviderSubscription<ThemeNotifier>> m_theme;
     std::vector<std::function<void()>> m_afterFirstFrame;
     bool m_firstFrameShown = false;

@@ -40,9 +40,10 @@ TestCase {
 
     function test_desktopLayout_showsTheHomePageAlone() {
         const screen = openHome(1280)
-        const bar = findChild(screen, "bottomNavBar")
         verify(screen.visible)
-        verify(!bar.visible, "the desktop shell supplies navigation")
+        // The desktop shell supplies navigation: the phone's bar and button are not even built.
+        compare(findChild(screen, "bottomNavBar"), null)
+        compare(findChild(screen, "liveSectorButton"), null)
     }
 
     function test_liveSectorButton_opensTheSectorPage() {

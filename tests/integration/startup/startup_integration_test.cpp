@@ -1,5 +1,6 @@
 #include "app/startup/appruntime.h"
 #include "app/startup/featurepages.h"
+#include "app/startup/qmlwarmup.h"
 #include "core/base/clock.h"
 #include "core/base/detached.h"
 #include "core/firebase/auth/restfirebaseauth.h"
@@ -121,6 +122,19 @@ TEST(LinkedQmlModules, OnlyTheModuleThatNeedsItsPluginIsAStaticPlugin_AndEveryOn
                       "import Tessaron.Home\nItem {}",
         QUrl(QStringLiteral("qrc:/imports.qml")));
     EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
+}
+
+// The warm-ups name files by address, which no compiler checks: each is one of
+// the application's and compiles.
+TEST(QmlWarmUpFiles, EveryFileNamedIsOneOfOursAndCompiles)
+{
+    QQmlEngine engine;
+    engine.addImageProvider(QString::fromLatin1(TintedSvgProvider::Name), new TintedSvgProvider);
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    for (const QUrl &file : rootViewFiles() + desktopHomeWayFiles()) {
+        QQmlComponent component(&engine, file);
+        EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
+    }
 }
 
 } // namespace

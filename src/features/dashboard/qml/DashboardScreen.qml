@@ -15,6 +15,10 @@ Rectangle {
 
     readonly property DashboardController controller: controllerWatch.value
     readonly property bool desktop: width >= 960
+    // The phone's bar and docked button are built once the screen has a width
+    // that is not the desktop's: the screen is made before it is sized, and
+    // the desktop shell brings its own navigation.
+    readonly property bool phone: width > 0 && !desktop
     // Off while the switch is loading or failed.
     readonly property bool festive: season.value ? season.value.enabled : false
 
@@ -46,16 +50,19 @@ Rectangle {
         pageProperties: ({ router: screen.router, pageName: "HomePage", displayLocation: "/home" })
     }
 
-    BottomNavBar {
+    Loader {
         id: bar
-        visible: !screen.desktop
+        active: screen.phone
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        sourceComponent: BottomNavBar { }
     }
 
-    LiveSectorButton {
-        visible: !screen.desktop
-        festive: screen.festive
+    Loader {
+        active: screen.phone
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: bar.top }
-        onClicked: if (screen.controller) screen.controller.openLiveSector()
+        sourceComponent: LiveSectorButton {
+            festive: screen.festive
+            onClicked: if (screen.controller) screen.controller.openLiveSector()
+        }
     }
 }
