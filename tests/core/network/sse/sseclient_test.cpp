@@ -7,6 +7,8 @@
 #include "peakmemory.h"
 #include "scriptedhttpserver.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -17,6 +19,22 @@ using test::waitUntil;
 namespace {
 
 const QString tag = QStringLiteral("SSE[/sse/market] ");
+
+// The most a loopback connection's kernel buffers hold in flight: the
+// receiver's largest window and the sender's buffer.
+qint64 socketBuffersInFlight()
+{
+    const auto largest = [](const char *path, qint64 fallback) {
+        QFile file(QString::fromLatin1(path));
+        if (!file.open(QIODevice::ReadOnly))
+            return fallback;
+        const QList<QByteArray> sizes = file.readAll().simplified().split(' ');
+        bool ok = false;
+        const qint64 size = sizes.size() == 3 ? sizes[2].toLongLong(&ok) : 0;
+        return ok ? size : fallback;
+    };
+    return largest("/proc/sys/net/ipv4/tcp_rmem", 6 << 20) + largest("/proc/sys/net/ipv4/tcp_wmem", 4 << 20);
+}
 
 class SseClientTest : public ::testing::Test {
 protected:
@@ -322,7 +340,11 @@ TEST_F(SseClientTest, AFloodOfOneEndlessLine_IsCutAtTheLargestEventWithLittleMem
     ASSERT_EQ(log.errors.size(), 1);
     EXPECT_TRUE(log.errors[0].startsWith(tag + "event too large | ")) << log.errors[0].toStdString();
     EXPECT_EQ(client->maxEventSize(), 8 * MiB);
-    EXPECT_LT(flood.bytesSent(), 8 * MiB + 16 * MiB) << "the client took little past its largest event";
+    // Past the largest event, what the socket buffers and Qt's network
+    // thread hold while the cut travels; an uncut stream would run to the
+    // sender's limit of 256 MiB.
+    EXPECT_LT(flood.bytesSent(), 8 * MiB + socketBuffersInFlight() + 8 * MiB)
+        << "the client took little past its largest event";
     if (const auto growth = peak.growth()) {
         EXPECT_LT(*growth, 32 * MiB);
     }
