@@ -64,4 +64,38 @@ TestCase {
         bar.down = 0
         tryVerify(() => segment(bar, "up") === null && segment(bar, "down") === null, 1000)
     }
+
+    SignalSpy {
+        id: built
+        signalName: "itemAdded"
+    }
+    SignalSpy {
+        id: dropped
+        signalName: "itemRemoved"
+    }
+
+    // The counts arrive one binding at a time (a summary's advancers, then its
+    // unchanged, then its decliners), and one can fall to 0 and come back: the
+    // segments are made once, with the bar, and never again.
+    function test_countsArrivingOneByOne_makeNoSegmentAnew() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        verify(bar)
+        const slots = findChild(bar, "breadthSlots")
+        verify(slots)
+        built.clear()
+        dropped.clear()
+        built.target = slots
+        dropped.target = slots
+
+        bar.up = 6
+        bar.flat = 2
+        bar.down = 2
+        compare(spans(bar, ["up", "flat", "down"]), [[0, 118.8], [120.8, 160.4], [162.4, 202]])
+        bar.flat = 0
+        compare(spans(bar, ["up", "down"]), [[0, 150], [152, 202]])
+        bar.flat = 2
+        compare(spans(bar, ["up", "flat", "down"]), [[0, 118.8], [120.8, 160.4], [162.4, 202]])
+        compare(built.count, 0, "segments made anew")
+        compare(dropped.count, 0, "segments thrown away")
+    }
 }

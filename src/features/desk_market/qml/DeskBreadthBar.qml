@@ -29,16 +29,19 @@ Item {
         visible: bar.segments.length === 0
         color: DeskPalette.hairline
     }
-    // By count, each segment at the sum of the widths before it: a live tick
-    // moves the segments in place, neither making them anew nor leaving a
+    // One slot for each kind, each at the sum of the widths before it: a live
+    // tick moves the segments in place, neither making them anew nor leaving a
     // positioner to move them while the frame is being prepared (which would
-    // ask for another frame).
+    // ask for another frame). The slots stay when a count comes or goes, as
+    // when the three counts arrive one after another.
     Repeater {
-        model: bar.segments.length
+        objectName: "breadthSlots"
+        model: 3
         Item {
             id: segment
             required property int index
             readonly property var modelData: bar.segments[index] ?? ({})
+            visible: index < bar.segments.length
             x: bar.offsetOf(index)
             width: bar.widthOf(index)
             height: bar.height
