@@ -29,11 +29,11 @@ Item {
         visible: bar.segments.length === 0
         color: DeskPalette.hairline
     }
-    // One slot for each kind, each at the sum of the widths before it: a live
-    // tick moves the segments in place, neither making them anew nor leaving a
-    // positioner to move them while the frame is being prepared (which would
-    // ask for another frame). The slots stay when a count comes or goes, as
-    // when the three counts arrive one after another.
+    // Three slots (a segment a kind at most), each at the sum of the widths
+    // before it: a live tick moves the segments in place, neither making them
+    // anew nor leaving a positioner to move them while the frame is being
+    // prepared (which would ask for another frame). The slots stay when a
+    // count comes or goes, as when the three counts arrive one after another.
     Repeater {
         objectName: "breadthSlots"
         model: 3
