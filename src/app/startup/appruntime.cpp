@@ -301,11 +301,8 @@ void AppRuntime::holdWarmUpUntilHome()
         if (!home->homeMounted())
             return;
         disconnect(*mounted);
-        auto framed = std::make_shared<QMetaObject::Connection>();
-        *framed = connect(&window, &QQuickWindow::frameSwapped, this, [this, framed] {
-            disconnect(*framed);
-            m_warmUp.reset();
-        });
+        connect(
+            &window, &QQuickWindow::frameSwapped, this, [this] { m_warmUp.reset(); }, Qt::SingleShotConnection);
     });
 }
 
