@@ -227,7 +227,7 @@ void AppRuntime::startRootView()
     m_theme = std::make_shared<ProviderSubscription<ThemeNotifier>>(m_container.subscribe(themeProvider));
     auto themeUse = m_theme;
 
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Shell/qml/RootView.qml")));
+    QQmlComponent component(&engine, rootViewUrl());
     auto *root = qobject_cast<QQuickItem *>(component.create());
     if (!root) {
         const QString error = component.errorString();

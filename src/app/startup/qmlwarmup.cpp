@@ -53,10 +53,15 @@ void QmlWarmUp::next()
     }
 }
 
+QUrl rootViewUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Shell/qml/RootView.qml"));
+}
+
 QList<QUrl> rootViewFiles()
 {
     return {
-        QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Shell/qml/RootView.qml")),
+        rootViewUrl(),
         QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Auth/qml/SplashPage.qml")),
     };
 }

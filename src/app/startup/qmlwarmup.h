@@ -36,6 +36,9 @@ private:
     qsizetype m_done = 0;
 };
 
+// The application's root view.
+QUrl rootViewUrl();
+
 // The root view and the first page it shows, the start page.
 QList<QUrl> rootViewFiles();
 
