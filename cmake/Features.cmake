@@ -128,8 +128,10 @@ endfunction()
 function(_tessaron_write_registration target fixtures)
   get_property(modules GLOBAL PROPERTY TESSARON_QML_MODULES)
   get_property(features GLOBAL PROPERTY TESSARON_FEATURES)
+  _tessaron_link_qml_resource(${target} tessaron_qml ${modules} ${features})
   if(fixtures)
     get_property(fixture_features GLOBAL PROPERTY TESSARON_FIXTURE_FEATURES)
+    _tessaron_link_qml_resource(${target} tessaron_qml_fixtures ${fixture_features})
     list(APPEND features ${fixture_features})
   endif()
   set(imports "")
@@ -148,4 +150,66 @@ function(_tessaron_write_registration target fixtures)
   set(output ${CMAKE_BINARY_DIR}/generated/${target}_features.cpp)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/featureregistration.cpp.in ${output} @ONLY)
   target_sources(${target} PRIVATE ${output})
+endfunction()
+
+# _tessaron_link_qml_resource(<target> <name> <module>...): the files of the
+# modules as one resource, <name>, for a target that links them all. Each
+# resource is a root that every resource look-up walks, and the QML loader
+# looks up each file several times: two hundred roots cost more than the rest
+# of loading a small file. The modules' own resources stay for targets that
+# link a module alone; those that take one of these leave them out.
+function(_tessaron_link_qml_resource target name)
+  if(NOT TARGET ${name})
+    set(qrc_files "")
+    foreach(module IN LISTS ARGN)
+      get_target_property(files ${module} _qt_generated_qrc_files)
+      if(files)
+        list(APPEND qrc_files ${files})
+      endif()
+      _tessaron_drop_module_resources(${module})
+    endforeach()
+    set(output ${CMAKE_BINARY_DIR}/generated/qrc_${name}.cpp)
+    set(options "")
+    if(NOT QT_FEATURE_zstd)
+      list(APPEND options --no-zstd)
+    endif()
+    add_custom_command(OUTPUT ${output}
+      COMMAND Qt6::rcc --name ${name} --output ${output} --depfile ${output}.d ${options} ${qrc_files}
+      DEPENDS ${qrc_files} Qt6::rcc
+      DEPFILE ${output}.d
+      COMMENT "Running rcc for resource ${name}"
+      VERBATIM)
+    add_library(${name} OBJECT ${output})
+    target_link_libraries(${name} PRIVATE Qt6::Core)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+    set_source_files_properties(${output} PROPERTIES
+      SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${name}>)
+  set_property(TARGET ${target} PROPERTY TESSARON_ONE_QML_RESOURCE ON)
+endfunction()
+
+# Qt links a static module's resource objects into whatever links the module,
+# by usage requirements naming them; these now hold only where the linking
+# target has no TESSARON_ONE_QML_RESOURCE.
+function(_tessaron_drop_module_resources module)
+  get_target_property(done ${module} TESSARON_RESOURCES_OPTIONAL)
+  if(done)
+    return()
+  endif()
+  foreach(property INTERFACE_SOURCES INTERFACE_LINK_OPTIONS INTERFACE_LINK_LIBRARIES)
+    get_target_property(items ${module} ${property})
+    if(NOT items)
+      continue()
+    endif()
+    set(kept "")
+    foreach(item IN LISTS items)
+      if(item MATCHES "TARGET_OBJECTS:\\$<TARGET_NAME:${module}_resources_")
+        set(item "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:TESSARON_ONE_QML_RESOURCE>>>:${item}>")
+      endif()
+      list(APPEND kept "${item}")
+    endforeach()
+    set_property(TARGET ${module} PROPERTY ${property} "${kept}")
+  endforeach()
+  set_property(TARGET ${module} PROPERTY TESSARON_RESOURCES_OPTIONAL ON)
 endfunction()

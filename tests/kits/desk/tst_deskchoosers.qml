@@ -342,10 +342,16 @@ TestCase {
         compare(changes.length, 2)
     }
 
-    // The menu's items are made while it is closed: a new list of as many
-    // options updates them in place; a list of another length is shown whole.
+    // The menu's items are made when it first opens and kept once closed: a
+    // new list of as many options updates them in place; a list of another
+    // length is shown whole.
     function test_dropdownTakesANewListInPlace() {
         const dropdown = createTemporaryObject(dropdownComponent, testCase.parent, { selected: 1 })
+        verify(!findChild(dropdown.menu.contentItem, "item0"), "no item before the menu opens")
+        mouseClick(dropdown.trigger)
+        tryCompare(dropdown.menu, "opened", true)
+        dropdown.menu.close()
+        tryCompare(dropdown.menu, "visible", false)
         const gainers = findChild(dropdown.menu.contentItem, "item1")
         verify(gainers)
         const steps = [

@@ -86,6 +86,8 @@ Item {
 
         // Every item is as wide as the widest, within the menu's bounds.
         property real itemWidth: 160
+        // Its items are made when it first opens: most menus never do.
+        property bool made: false
 
         function measure() {
             let widest = 160
@@ -106,7 +108,12 @@ Item {
         focus: true
         width: itemWidth + 2 * padding
         height: Math.min(column.implicitHeight + 2 * padding, 420)
-        onAboutToShow: measure()
+        onAboutToShow: {
+            made = true
+            // Sized before it shows, not at the next polish.
+            column.forceLayout()
+            measure()
+        }
         onOpened: focusItem(root.selectedIndex)
         // Keys go back to the trigger, without a focus ring after a click.
         onClosed: trigger.forceActiveFocus(Qt.PopupFocusReason)
@@ -141,7 +148,7 @@ Item {
                 // anew.
                 Repeater {
                     id: items
-                    model: (root.options || []).length
+                    model: menu.made ? (root.options || []).length : 0
 
                     DeskDropdownItem {
                         required property int index
