@@ -19,8 +19,8 @@
 
 // Goals: 200 rows summed per sector with each sector's top brokers and the
 // charts' figures within 1 ms; a period already loaded in the visit shown
-// and drawn within one 16 ms frame (the counters give the slowest and the
-// mean of the passes).
+// and drawn within one 16 ms frame (the counters give the slowest, the mean
+// and the count over 16 ms of the passes).
 namespace {
 
 using namespace tessaron;
@@ -185,10 +185,12 @@ private:
     bool m_week = false;
 };
 
+constexpr double FrameBudgetMs = 16;
+
 template <typename Step> void framePasses(benchmark::State &state, HeatmapPage &page, Step step)
 {
     double slowest = 0, total = 0, update = 0;
-    int passes = 0;
+    int passes = 0, over = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -197,6 +199,7 @@ template <typename Step> void framePasses(benchmark::State &state, HeatmapPage &
         page.frame();
         const double ms = timer.nsecsElapsed() / 1e6;
         slowest = std::max(slowest, ms);
+        over += ms > FrameBudgetMs ? 1 : 0;
         total += ms;
         update += stepMs;
         ++passes;
@@ -205,6 +208,7 @@ template <typename Step> void framePasses(benchmark::State &state, HeatmapPage &
     state.counters["slowest_frame_ms"] = slowest;
     state.counters["mean_frame_ms"] = total / n;
     state.counters["mean_update_ms"] = update / n;
+    state.counters["frames_over_16ms"] = over;
 }
 
 void BM_BrokerHeatmap_KeptPeriodInOneFrame(benchmark::State &state)
