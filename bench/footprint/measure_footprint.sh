@@ -128,6 +128,9 @@ start_app() { # case plan display log; sets app and start_us
     export TESSARON_SCREENS=$plan TESSARON_STARTUP_TRACE=1
     if [[ $display == window ]]; then
       export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
+      # xvfb-run keeps its X authority in a folder of TMPDIR, left behind when
+      # it is ended from outside: in the case's folder it goes with the run.
+      export TMPDIR=$case
     else
       export QT_QPA_PLATFORM=offscreen
     fi
