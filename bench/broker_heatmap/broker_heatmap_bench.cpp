@@ -1,4 +1,5 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "cannedbrokerhouses.h"
 #include "core/di/providerwatch.h"
 #include "core/ui/appfonts.h"
@@ -185,30 +186,20 @@ private:
     bool m_week = false;
 };
 
-constexpr double FrameBudgetMs = 16;
-
 template <typename Step> void framePasses(benchmark::State &state, HeatmapPage &page, Step step)
 {
-    double slowest = 0, total = 0, update = 0;
-    int passes = 0, over = 0;
+    bench::FrameTimes frames;
+    double update = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         step();
-        const double stepMs = timer.nsecsElapsed() / 1e6;
+        update += timer.nsecsElapsed() / 1e6;
         page.frame();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        slowest = std::max(slowest, ms);
-        over += ms > FrameBudgetMs ? 1 : 0;
-        total += ms;
-        update += stepMs;
-        ++passes;
+        frames.add(timer.nsecsElapsed() / 1e6);
     }
-    const double n = std::max(passes, 1);
-    state.counters["slowest_frame_ms"] = slowest;
-    state.counters["mean_frame_ms"] = total / n;
-    state.counters["mean_update_ms"] = update / n;
-    state.counters["frames_over_16ms"] = over;
+    frames.report(state);
+    state.counters["mean_update_ms"] = update / std::max(frames.count(), 1);
 }
 
 void BM_BrokerHeatmap_KeptPeriodInOneFrame(benchmark::State &state)
