@@ -2,6 +2,7 @@
 
 #include "core/theme/appcolors.h"
 #include "features/broker_heatmap/heatmapfigures.h"
+#include "kits/desk/deskaccessible.h"
 #include "kits/desk/deskformat.h"
 #include "kits/desk/deskpalette.h"
 #include "kits/desk/desktext.h"
@@ -13,8 +14,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QTimer>
 
 #include <algorithm>
@@ -258,17 +257,13 @@ void HeatmapCanvas::markDirty()
 void HeatmapCanvas::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
-    if (QQmlContext *context = qmlContext(this))
-        QQmlProperty(this, QStringLiteral("Accessible.role"), context).write(int(QAccessible::List));
+    writeAttached(*this, QStringLiteral("Accessible.role"), int(QAccessible::List));
     nameForReaders();
 }
 
-// The attached Accessible properties, written through the file's imports
-// as QML would write them.
 void HeatmapCanvas::nameForReaders()
 {
-    QQmlContext *context = qmlContext(this);
-    if (!context || !isComponentComplete())
+    if (!isComponentComplete())
         return;
     QString name = nameOf(m_current);
     if (name.isEmpty())
@@ -276,7 +271,7 @@ void HeatmapCanvas::nameForReaders()
     if (name == m_readersName)
         return;
     m_readersName = name;
-    QQmlProperty(this, QStringLiteral("Accessible.name"), context).write(name);
+    writeAttached(*this, QStringLiteral("Accessible.name"), name);
 }
 
 void HeatmapCanvas::updatePolish()

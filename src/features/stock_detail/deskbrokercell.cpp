@@ -12,7 +12,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlProperty>
 
 namespace tessaron {
 
@@ -186,13 +185,12 @@ void DeskBrokerCell::restyle()
 void DeskBrokerCell::showTooltip()
 {
     const bool shown = !m_tooltip.isEmpty() && m_area->property("containsMouse").toBool();
-    QQmlContext *context = qmlContext(m_pill);
-    if (!context || (!shown && !m_tooltipMade))
+    if (!qmlContext(m_pill) || (!shown && !m_tooltipMade))
         return;
     m_tooltipMade = true;
-    QQmlProperty(m_pill, QStringLiteral("ToolTip.text"), context).write(m_tooltip);
-    QQmlProperty(m_pill, QStringLiteral("ToolTip.delay"), context).write(500);
-    QQmlProperty(m_pill, QStringLiteral("ToolTip.visible"), context).write(shown);
+    writeAttached(*m_pill, QStringLiteral("ToolTip.text"), m_tooltip);
+    writeAttached(*m_pill, QStringLiteral("ToolTip.delay"), 500);
+    writeAttached(*m_pill, QStringLiteral("ToolTip.visible"), shown);
 }
 
 void DeskBrokerCell::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -9,12 +9,17 @@ namespace tessaron {
 
 void setDeskAccessible(QQuickItem &item, int role, const QString &name)
 {
+    writeAttached(item, QStringLiteral("Accessible.role"), role);
+    writeAttached(item, QStringLiteral("Accessible.name"), name);
+}
+
+void writeAttached(QQuickItem &item, const QString &property, const QVariant &value)
+{
     QQmlContext *context = qmlContext(&item);
-    if (!context)
+    if (!context || !context->isValid())
         return;
-    // The attached properties by their QML names: their type is Qt's own.
-    QQmlProperty(&item, QStringLiteral("Accessible.role"), context).write(role);
-    QQmlProperty(&item, QStringLiteral("Accessible.name"), context).write(name);
+    // The attached types are Qt's own: only the file's imports name them.
+    QQmlProperty(&item, property, context).write(value);
 }
 
 } // namespace tessaron

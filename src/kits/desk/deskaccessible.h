@@ -3,6 +3,7 @@
 #include <QString>
 
 class QQuickItem;
+class QVariant;
 
 namespace tessaron {
 
@@ -11,5 +12,12 @@ namespace tessaron {
 // its own items. It needs the QML context the item was made in; an item made
 // from C++ alone (a bench's) is left as it is.
 void setDeskAccessible(QQuickItem &item, int role, const QString &name);
+
+// Writes an attached property ("Accessible.name", "ToolTip.text") by its QML
+// name, as the item's file would. Nothing is written once the item's context
+// is gone: a Loader or a view drops an item's context at once and the item
+// itself later, and an answer arriving between the two must not resolve a
+// name through the dead context.
+void writeAttached(QQuickItem &item, const QString &property, const QVariant &value);
 
 } // namespace tessaron
