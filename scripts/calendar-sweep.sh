@@ -48,11 +48,13 @@
 # clocks show twice, a DST fall-back hour, is refused).
 #
 # When to run it: before work on the stand-in's market, a scan or a date rule
-# is finished. The whole table (46 cases x 21 programs, 2,254 runs) took 23.3
-# minutes at -j 15 on this 15-core machine, shared with other builds (load
-# average 45-100); the runs mostly wait (market_integration_tests: 4 s of CPU
-# in 50 s), but at -j 30 under that load the stand-ins missed the tests' 30 s
-# bound for their start. --quick (392 runs) took 4.2 minutes.
+# is finished. Each case runs every program that ctest lists
+# (ctest --test-dir build/ci -N -R '_integration_tests$'), a SWEEP_SPLIT
+# program once per suite; the first line printed says how many cases, programs
+# and runs that makes. The runs mostly wait (market_integration_tests: 4 s of
+# CPU in 50 s), but at -j 30 on a 15-core machine shared with other builds
+# (load average 45-100) the stand-ins missed the tests' 30 s bound for their
+# start; -j 15 held.
 set -uo pipefail
 # Read whole before it runs, so that editing the file meanwhile cannot change
 # a sweep under way.

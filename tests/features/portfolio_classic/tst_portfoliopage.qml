@@ -66,23 +66,30 @@ TestCase {
         theme.value.setThemeMode(darkMode)
     }
 
-    // The body, the app-bar actions and the strip follow the portfolio list.
+    // The body, the app-bar actions and the strip follow the portfolio list;
+    // the body's own button reads as a button named by its label.
     function test_bodyFollowsThePortfolioList_data() {
         return [
             { tag: "holdings", scenario: "holdings", body: "overview", actions: true },
-            { tag: "no portfolio", scenario: "none", body: "noPortfolios", actions: false },
-            { tag: "failed list", scenario: "failing", body: "portfoliosError", actions: false },
+            { tag: "empty portfolio", scenario: "empty", body: "emptyHoldings", actions: true,
+              button: "addFirstStock", label: "Add Your First Stock" },
+            { tag: "no portfolio", scenario: "none", body: "noPortfolios", actions: false,
+              button: "createPortfolio", label: "Create Portfolio" },
+            { tag: "failed list", scenario: "failing", body: "portfoliosError", actions: false,
+              button: "retry", label: "Retry" },
         ]
     }
     function test_bodyFollowsThePortfolioList(data) {
         const page = openPage(data.scenario)
-        if (data.body === "overview")
-            tryVerify(() => shown(page, "overview"), 5000)
-        else
-            tryVerify(() => shown(page, data.body), 5000)
+        tryVerify(() => shown(page, data.body), 5000)
         compare(shown(page, "addStockAction"), data.actions)
         compare(shown(page, "menuAction"), data.actions)
         compare(shown(page, "classicPortfolioStrip"), data.actions)
+        if (data.button) {
+            const button = findChild(page, data.button)
+            verify(shown(page, data.button))
+            compare([button.Accessible.role, button.Accessible.name], [Accessible.Button, data.label])
+        }
     }
 
     // The oldest portfolio is selected; its holdings show in stored order with

@@ -18,9 +18,12 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMap>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tessaron;
 using namespace std::chrono_literals;
@@ -106,21 +109,30 @@ TEST_F(DeskPortfolioIntegrationTest, ADeclaredDividendRecordsOnceAndTheUpcomingO
         entries.insert(h.symbol, dividendsOf(h.symbol));
     const DividendSummary summary = DividendMatcher::match(entries, open, DividendMatcher::recordedDividendCash(main));
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    std::optional<DividendEstimate> past;
-    std::optional<DividendEstimate> ahead;
+    // Which holdings have closures on which side of today moves with the date:
+    // take a stock with one on each side, so that the dividend recorded and
+    // the one that waits are of one stock.
+    struct PastAndAhead {
+        std::optional<DividendEstimate> past;
+        std::optional<DividendEstimate> ahead;
+    };
+    QMap<QString, PastAndAhead> bySymbol;
     for (const DividendEstimate &e : summary.estimates) {
         if (e.entry.cashPct <= 0)
             continue;
+        PastAndAhead &found = bySymbol[e.symbol];
         if (DeskPv3Book::isUpcoming(e, now)) {
-            if (!ahead)
-                ahead = e;
-        } else if (!past && !DeskPv3Book::isRecorded(e, main)) {
-            past = e;
+            if (!found.ahead)
+                found.ahead = e;
+        } else if (!found.past && !DeskPv3Book::isRecorded(e, main)) {
+            found.past = e;
         }
     }
-    ASSERT_TRUE(past) << "a held stock's cash dividend past its book closure";
-    ASSERT_TRUE(ahead) << "and one whose book closure is ahead";
-    EXPECT_EQ(past->symbol, ahead->symbol);
+    const auto both = std::find_if(
+        bySymbol.cbegin(), bySymbol.cend(), [](const PastAndAhead &found) { return found.past && found.ahead; });
+    ASSERT_NE(both, bySymbol.cend()) << "a held stock with a cash dividend past its book closure and one ahead";
+    const std::optional<DividendEstimate> past = both->past;
+    const std::optional<DividendEstimate> ahead = both->ahead;
 
     const StockTransaction record = Pv3Display::dividendTransaction(*past, QStringLiteral("demo-main"), now);
     test::waitFor(repository->addTransaction(record));

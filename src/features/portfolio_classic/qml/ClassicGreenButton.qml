@@ -11,6 +11,10 @@ Rectangle {
 
     signal tapped()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.onPressAction: tapped()
+
     implicitWidth: line.implicitWidth + 32
     implicitHeight: 42
     radius: 10
