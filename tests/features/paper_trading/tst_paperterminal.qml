@@ -102,4 +102,35 @@ TestCase {
         tryCompare(page, "quantityText", "", 2000)
         compare(child(child(page, "quantityField"), "field_Quantity").text, "", "the emptied quantity shows empty")
     }
+
+    // What the ticket shows is what is sent, even after the field dropped a
+    // key it does not take and the page then wrote the field itself.
+    function test_aLimitOrder_goesAtThePriceTheFieldShows() {
+        const page = openTerminal()
+        const trade = child(page, "tradeTab")
+        const price = child(child(page, "priceField"), "field_Price")
+        const quantity = child(child(page, "quantityField"), "field_Quantity")
+        pick(page, "NABIL")
+
+        typeInto(price, "498a")
+        compare(price.text, "498")
+        compare(page.priceText, "498")
+        typeInto(quantity, "2x")
+        compare(quantity.text, "2")
+
+        // Another pick writes the picked price into the field.
+        pick(page, "NICA")
+        compare(page.priceText, "500.0")
+        compare(price.text, page.priceText, "the field shows the price the order goes at")
+
+        typeInto(price, "499.5")
+        compare(price.text, "499.5")
+        mouseClick(child(trade, "executeButton"))
+        tryVerify(() => PaperFixture.orders.length > 0, 3000)
+        compare(PaperFixture.orders.join(" | "), "buy 2 NICA @ 499.5")
+        // Placed: the quantity is emptied and the price is the pick's again, in the fields too.
+        tryCompare(page, "quantityText", "", 2000)
+        compare(quantity.text, "")
+        compare(price.text, "500.0")
+    }
 }

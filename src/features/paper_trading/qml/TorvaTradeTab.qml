@@ -89,9 +89,13 @@ Flickable {
             Accessible.name: orderField.label
             onTextEdited: {
                 const kept = PaperChecks.decimalInput(text)
-                if (kept !== text)
-                    text = kept
                 orderField.edited(kept)
+                // Back to the page's text, still bound to it: a plain
+                // assignment would cut the field loose, and later texts the
+                // page writes (a new pick's price, the emptied quantity)
+                // would not show while the order took them.
+                if (text !== kept)
+                    text = Qt.binding(() => orderField.text)
             }
             Keys.onReturnPressed: tab.page.executeTrade()
             Keys.onEnterPressed: tab.page.executeTrade()
