@@ -26,6 +26,9 @@
 # the page opens and is destroyed after its picture, which gets "_NAME":
 #   '/home set candle Tessaron.Chart ChartStyleWatch { Component.onCompleted:
 #    value.candle = true; Component.onDestruction: value.candle = false }'
+# An object that declares "page" is handed the page once it shows, for a state
+# only the page's own controls reach (the default plan pictures the paper
+# terminal so, with a scrip picked: "torva-paper-trading_scrip").
 # Pictures are taken in the order named. Fails, naming the route
 # and the message, when a page prints a QML warning or error, does not open or
 # does not settle within 10 s, or shows "NaN", "undefined", "null", "[object"

@@ -9,6 +9,7 @@
 #include "core/base/errortext.h"
 #include "core/firebase/auth/authproviders.h"
 #include "core/platform/enginehost.h"
+#include "core/routers/routepageloader.h"
 #include "core/routers/router.h"
 #include "core/routers/routerproviders.h"
 #include "core/storage/inmemorysecurestore.h"
@@ -471,6 +472,15 @@ private:
                 fault(where, QStringLiteral("no item named %1 shows in a scrolling view").arg(target.scrollTo));
             co_await settle(*window.contentItem());
         }
+        // A set-up object that declares `page` is handed the page once it
+        // shows: for a state that only the page's own controls reach.
+        if (setUp && setUp->metaObject()->indexOfProperty("page") >= 0) {
+            QQuickItem *page = shownPage(*window.contentItem(), router);
+            if (!page)
+                fault(where, QStringLiteral("no page shows to hand to the set-up object"));
+            setUp->setProperty("page", QVariant::fromValue(page));
+            co_await settle(*window.contentItem());
+        }
         const RouterEntry &top = router.top();
         if (!target.plainPage.isEmpty() ? top.pageName != target.plainPage : top.path != target.path)
             fault(where,
@@ -523,6 +533,19 @@ private:
             problem
                 = QStringLiteral("%1 cannot be made: %2").arg(target.setupObject, component.errorString().trimmed());
         return made;
+    }
+
+    // The page of the router's top entry, once its host has made it.
+    static QQuickItem *shownPage(const QQuickItem &root, const Router &router)
+    {
+        const int id = router.top().id;
+        const QList<RoutePageLoader *> hosts = root.findChildren<RoutePageLoader *>();
+        for (const RoutePageLoader *host : hosts) {
+            if (host->property("entryId").toInt() == id
+                && host->pageProperties().value(QStringLiteral("router")).value<QObject *>() == &router)
+                return host->item();
+        }
+        return nullptr;
     }
 
     static QQuickItem *findItem(QQuickItem &root, const QString &objectName)

@@ -144,6 +144,18 @@ ScreenTarget fromLocation(
     return target;
 }
 
+// Pictures the default plan takes beside a route's own, by its path: the page
+// in a state that only its own controls reach, set up through the page.
+QHash<QString, QStringList> defaultScreenStates()
+{
+    return {
+        // The terminal with the market's first security picked, as its search picks.
+        {QStringLiteral("/torva-paper-trading"),
+            {QStringLiteral("/torva-paper-trading set scrip Tessaron.Market StockWatch { property var page; "
+                            "onPageChanged: if (page) page.onStockSelected(value.stocks.get(0)) }")}},
+    };
+}
+
 ScreenTarget resolveRoute(const QString &text, const RouteTable &table, const ScreenSamples &samples)
 {
     QString named = text.trimmed();
@@ -334,9 +346,13 @@ QList<ScreenTarget> screenTargets(
         for (const QString &named : plan.named)
             targets << resolve(named, table, pages, samples);
     } else {
+        const QHash<QString, QStringList> states = defaultScreenStates();
         for (const RouteDescriptor &route : table.routes()) {
-            if (plan.selection == ScreenPlan::Selection::All || pages.contains(route.page))
+            const bool registered = pages.contains(route.page);
+            if (plan.selection == ScreenPlan::Selection::All || registered)
                 targets << fromPattern(route.path, route, samples);
+            for (const QString &state : registered ? states.value(route.path) : QStringList())
+                targets << resolve(state, table, pages, samples);
         }
     }
     QHash<QString, QString> written; // picture name -> route

@@ -80,10 +80,6 @@ QVariant PaperViewStock::stock() const
     return stock ? QVariant::fromValue(*stock) : QVariant();
 }
 
-bool PaperViewStock::hasStock() const
-{
-    return shown() != nullptr;
-}
 bool PaperViewStock::listed() const
 {
     return listedStock() != nullptr;

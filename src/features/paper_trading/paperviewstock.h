@@ -29,9 +29,10 @@ class PaperViewStock : public QObject {
     Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY pickedChanged)
     // The list is in its success state.
     Q_PROPERTY(bool listReady READ listReady NOTIFY changed)
-    // The shown stock (a StockModel): live when listed, else as picked; null without one.
+    // The shown stock (a StockModel): live when listed, else as picked;
+    // undefined without one. QML tests it itself: a flag beside it could be
+    // read already changed while it is not.
     Q_PROPERTY(QVariant stock READ stock NOTIFY changed)
-    Q_PROPERTY(bool hasStock READ hasStock NOTIFY changed)
     // The live stock was found in the list.
     Q_PROPERTY(bool listed READ listed NOTIFY changed)
     // The listed last price, else -1 (the caller's own fallback applies).
@@ -51,7 +52,6 @@ public:
     void setSymbol(const QString &symbol);
     bool listReady() const;
     QVariant stock() const;
-    bool hasStock() const;
     bool listed() const;
     double listedLtp() const;
     QVariant avg120Day() const;

@@ -231,6 +231,25 @@ TEST_F(ScreenTargetsTest, RegisteredPagesByDefault_EveryRouteWithAll)
     EXPECT_TRUE(chart->fileName.isEmpty());
 }
 
+// The paper terminal's picture with a scrip picked follows its own, made by
+// an object that is handed the page.
+TEST_F(ScreenTargetsTest, TheDefaultPlan_AlsoPicturesTheTerminalWithAScripPicked)
+{
+    pages.add(QStringLiteral("TorvaPaperTradingPage"), QUrl(QStringLiteral("qrc:/terminal.qml")));
+    const QList<ScreenTarget> registered = targets({});
+    const auto terminal = std::find_if(registered.cbegin(), registered.cend(),
+        [](const ScreenTarget &target) { return target.route == QLatin1String("/torva-paper-trading"); });
+    ASSERT_NE(terminal, registered.cend());
+    ASSERT_NE(terminal + 1, registered.cend());
+    const ScreenTarget &picked = *(terminal + 1);
+    EXPECT_TRUE(picked.problem.isEmpty()) << picked.problem.toStdString();
+    EXPECT_EQ(picked.location, QStringLiteral("/torva-paper-trading"));
+    EXPECT_EQ(picked.path, QStringLiteral("/torva-paper-trading"));
+    EXPECT_EQ(picked.fileName, QStringLiteral("torva-paper-trading_scrip"));
+    EXPECT_EQ(picked.setupModule, QStringLiteral("Tessaron.Market"));
+    EXPECT_TRUE(picked.setupObject.contains(QStringLiteral("property var page"))) << picked.setupObject.toStdString();
+}
+
 TEST_F(ScreenTargetsTest, NamedRoutes_OpenAsGiven_OrSayWhyNot)
 {
     const QList<ScreenTarget> named = targets(QStringLiteral("route stock-detail?symbol=NICA\n"

@@ -269,7 +269,7 @@ AppBottomSheet {
     Rectangle {
         objectName: "selectedStockCard"
         visible: sheet.isBuy && !!sheet.selectedStock
-        readonly property var stock: live.hasStock ? live.stock : sheet.selectedStock
+        readonly property var stock: live.stock ? live.stock : sheet.selectedStock
         readonly property bool up: stock ? (PaperFormat.sign(stock.change, 2) >= 0) : true
         width: sheet.innerWidth
         height: visible ? 64 : 0

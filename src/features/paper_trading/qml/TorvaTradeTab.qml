@@ -16,8 +16,10 @@ Flickable {
     required property var page
     readonly property var summary: summaryWatch.value && summaryWatch.value.hasValue ? summaryWatch.value.summary : null
     readonly property bool marketOpen: marketWatch.value ? marketWatch.value.isOpen : false
+    // The displayed stock, or undefined: every read tests it, not a flag of
+    // its own, which could change before it and let a binding read a field
+    // of nothing.
     readonly property var shown: live.stock
-    readonly property bool hasShown: live.hasStock
     readonly property color accent: AppColors.brandGreen
 
     contentHeight: column.implicitHeight + 32
@@ -87,9 +89,13 @@ Flickable {
             Accessible.name: orderField.label
             onTextEdited: {
                 const kept = PaperChecks.decimalInput(text)
-                if (kept !== text)
-                    text = kept
                 orderField.edited(kept)
+                // Back to the page's text, still bound to it: a plain
+                // assignment would cut the field loose, and later texts the
+                // page writes (a new pick's price, the emptied quantity)
+                // would not show while the order took them.
+                if (text !== kept)
+                    text = Qt.binding(() => orderField.text)
             }
             Keys.onReturnPressed: tab.page.executeTrade()
             Keys.onEnterPressed: tab.page.executeTrade()
@@ -261,18 +267,18 @@ Flickable {
 
         Item {
             width: parent.width
-            height: tab.hasShown ? infoBox.height : 36
+            height: tab.shown ? infoBox.height : 36
             Rectangle {
                 id: infoBox
                 objectName: "stockInfoRow"
-                visible: tab.hasShown
+                visible: !!tab.shown
                 width: Math.max(0, parent.width - toggle.width - 12)
                 height: 58
                 radius: 10
                 color: AppColors.card
                 border.width: 1
                 border.color: AppColors.border
-                readonly property bool up: tab.hasShown ? (PaperFormat.sign(tab.shown.change, 2) >= 0) : true
+                readonly property bool up: tab.shown ? (PaperFormat.sign(tab.shown.change, 2) >= 0) : true
                 readonly property color tone: up ? tab.accent : AppColors.loss
                 Column {
                     x: 12
@@ -280,9 +286,9 @@ Flickable {
                     spacing: 4
                     Row {
                         spacing: 8
-                        AppText { style: AppTextStyle.text14Bold; textFormat: Text.PlainText; text: tab.hasShown ? tab.shown.symbol : "" }
+                        AppText { style: AppTextStyle.text14Bold; textFormat: Text.PlainText; text: tab.shown ? tab.shown.symbol : "" }
                         AppText { anchors.baseline: parent.children[0].baseline; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: "LTP " }
-                        AppText { objectName: "quoteLtp"; style: AppTextStyle.text14Bold; text: tab.hasShown ? PaperFormat.fixed(tab.shown.ltp, 1) : "" }
+                        AppText { objectName: "quoteLtp"; style: AppTextStyle.text14Bold; text: tab.shown ? PaperFormat.fixed(tab.shown.ltp, 1) : "" }
                     }
                     Row {
                         spacing: 4
@@ -291,7 +297,7 @@ Flickable {
                             objectName: "quoteChange"
                             style: AppTextStyle.text12Medium
                             color: infoBox.tone
-                            text: tab.hasShown ? PaperFormat.fixed(tab.shown.changePercent, 2) + "% (" + PaperFormat.fixed(tab.shown.change, 1) + ")" : ""
+                            text: tab.shown ? PaperFormat.fixed(tab.shown.changePercent, 2) + "% (" + PaperFormat.fixed(tab.shown.change, 1) + ")" : ""
                         }
                     }
                 }
@@ -341,8 +347,8 @@ Flickable {
                         anchors.verticalCenter: parent.verticalCenter
                         style: AppTextStyle.text12Regular
                         color: AppColors.textSecondary
-                        text: tab.hasShown ? "Low - High : Rs." + PaperFormat.fixed(tab.shown.lowPrice, 1) + " - Rs." + PaperFormat.fixed(tab.shown.highPrice, 1)
-                                           : "Low - High : Rs. - Rs."
+                        text: tab.shown ? "Low - High : Rs." + PaperFormat.fixed(tab.shown.lowPrice, 1) + " - Rs." + PaperFormat.fixed(tab.shown.highPrice, 1)
+                                        : "Low - High : Rs. - Rs."
                     }
                     Row {
                         anchors.right: parent.right
@@ -392,7 +398,7 @@ Flickable {
         Loader {
             objectName: "depthSection"
             width: parent.width
-            active: tab.hasShown && tab.marketOpen
+            active: !!tab.shown && tab.marketOpen
             visible: active
             sourceComponent: Column {
                 id: depthSection
@@ -508,15 +514,15 @@ Flickable {
 
         Column {
             objectName: "stockDetails"
-            visible: tab.hasShown
+            visible: !!tab.shown
             width: parent.width
-            DetailRow { label: "Day Open"; value: tab.hasShown ? PaperFormat.fixed(tab.shown.openPrice, 2) : "" }
-            DetailRow { label: "Day High"; value: tab.hasShown ? PaperFormat.fixed(tab.shown.highPrice, 2) : "" }
-            DetailRow { label: "Day Low"; value: tab.hasShown ? PaperFormat.fixed(tab.shown.lowPrice, 2) : "" }
-            DetailRow { label: "Previous Close"; value: tab.hasShown ? PaperFormat.fixed(tab.shown.previousClose, 2) : "" }
+            DetailRow { label: "Day Open"; value: tab.shown ? PaperFormat.fixed(tab.shown.openPrice, 2) : "" }
+            DetailRow { label: "Day High"; value: tab.shown ? PaperFormat.fixed(tab.shown.highPrice, 2) : "" }
+            DetailRow { label: "Day Low"; value: tab.shown ? PaperFormat.fixed(tab.shown.lowPrice, 2) : "" }
+            DetailRow { label: "Previous Close"; value: tab.shown ? PaperFormat.fixed(tab.shown.previousClose, 2) : "" }
             DetailRow { label: "Average Price"; value: live.avg120Day === null || live.avg120Day === undefined ? "-" : PaperFormat.fixed(live.avg120Day, 2) }
-            DetailRow { label: "Volume"; value: tab.hasShown ? PaperFormat.grouped(tab.shown.totalTradeQuantity, 2) : "" }
-            DetailRow { label: "Value"; value: tab.hasShown ? PaperFormat.grouped(tab.shown.totalTradeValue, 2) : "" }
+            DetailRow { label: "Volume"; value: tab.shown ? PaperFormat.grouped(tab.shown.totalTradeQuantity, 2) : "" }
+            DetailRow { label: "Value"; value: tab.shown ? PaperFormat.grouped(tab.shown.totalTradeValue, 2) : "" }
             DetailRow {
                 objectName: "totalTradesRow"
                 visible: live.totalTrades !== null && live.totalTrades !== undefined
