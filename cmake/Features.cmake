@@ -18,6 +18,7 @@ function(tessaron_qml_module target)
     DEPENDENCIES QtQuick
     ${cachegen}
     ${M_UNPARSED_ARGUMENTS})
+  set_property(GLOBAL APPEND PROPERTY TESSARON_QML_MODULE_TARGETS ${target})
   # Qt's plugin class and its static initializer: one small unit each, most of
   # it Qt's headers, so the shared precompiled header (SharedPch.cmake) pays.
   get_target_property(plugin ${target} QT_QML_MODULE_PLUGIN_TARGET)

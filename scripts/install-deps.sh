@@ -14,7 +14,7 @@ packages=(
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-settings qt6-webengine-dev
   qml6-module-qtwebengine
   libqrencode-dev libsimdjson-dev libsqlite3-dev libquazip1-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-  clang-14 libclang-rt-14-dev jq
+  clang-14 libclang-rt-14-dev jq python3
 )
 missing=()
 for p in "${packages[@]}"; do

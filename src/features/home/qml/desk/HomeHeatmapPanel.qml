@@ -4,6 +4,7 @@ import Tessaron.Desk
 import Tessaron.DeskMarket
 import Tessaron.Market
 import Tessaron.MarketHeatmap
+import Tessaron.Routing
 
 // The largest stocks by turnover as a compact treemap; a tile opens the stock.
 DeskPanel {

@@ -3,6 +3,7 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.DeskMarket
 import Tessaron.Home
+import Tessaron.Routing
 
 // The most active stocks by turnover, volume or trades, each with a bar
 // against the leader. The measure starts at turnover whenever the panel is made.

@@ -3,6 +3,7 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.DeskMarket
 import Tessaron.Home
+import Tessaron.Routing
 
 // The day's top gainers or losers: as many rows as the panel's height takes,
 // cut off rather than scrolled; a row opens the stock.

@@ -5,6 +5,7 @@ import Tessaron.Desk
 import Tessaron.DeskMarket
 import Tessaron.Home
 import Tessaron.PortfolioSwitch
+import Tessaron.Routing
 
 // The portfolio at a glance in the user's portfolio style: its value with
 // today's move, profit and amount paid, and the largest holdings.

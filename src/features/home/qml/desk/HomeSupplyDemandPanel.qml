@@ -5,6 +5,7 @@ import Tessaron.Desk
 import Tessaron.DeskMarket
 import Tessaron.Home
 import Tessaron.Market
+import Tessaron.Routing
 
 // The strongest buy and sell orders side by side, while the market is open:
 // closed, the panel asks for nothing (the lists exist only during trading).

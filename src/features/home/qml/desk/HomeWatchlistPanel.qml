@@ -3,6 +3,7 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.DeskMarket
 import Tessaron.Home
+import Tessaron.Routing
 
 // The selected watchlist's stocks at live prices, sortable, as many rows as
 // fit; the choice of watchlist is the application's, shared with its pages.
