@@ -1,6 +1,7 @@
 #include "features/market_tools/education.h"
 
 #include "core/base/errortext.h"
+#include "core/base/markuptext.h"
 #include "core/firebase/firestore.h"
 #include "core/time/markettime.h"
 #include "features/market_tools/strictjson.h"
@@ -87,8 +88,8 @@ QList<EducationCard> cards(const QList<EducationArticle> &articles)
     for (const QString &category : std::as_const(order)) {
         bool first = true;
         for (const EducationArticle *article : groups.value(category)) {
-            out.append({article->id, first ? category : QString(), article->title, article->content, article->category,
-                article->imageUrl, dateLabel(article->createdAt)});
+            out.append({article->id, first ? category : QString(), plainLineOf(article->title),
+                plainTextOf(article->content), article->category, article->imageUrl, dateLabel(article->createdAt)});
             first = false;
         }
     }

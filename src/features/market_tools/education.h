@@ -44,8 +44,8 @@ struct EducationArticle {
 
 size_t qHash(const EducationArticle &article, size_t seed = 0);
 
-// One card of the education list: its article and, on the first card of a
-// category, the category's heading.
+// One card of the education list: its article's texts as a reader sees them
+// (markup out) and, on the first card of a category, the category's heading.
 struct EducationCard {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)

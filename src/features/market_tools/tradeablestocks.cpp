@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/detached.h"
 #include "core/base/errortext.h"
+#include "core/base/markuptext.h"
 #include "core/errors/appexception.h"
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/firebaseauth.h"
@@ -97,7 +98,8 @@ size_t qHash(const TradeableStock &s, size_t seed)
 
 TradeableStockCard TradeableStockCard::of(const TradeableStock &stock)
 {
-    return {stock.id, stock.symbol, stock.note, QStringLiteral("Added ") + education::dateLabel(stock.createdAt)};
+    return {stock.id, stock.symbol, stock.note, plainTextOf(stock.note),
+        QStringLiteral("Added ") + education::dateLabel(stock.createdAt)};
 }
 
 TradeableStocksRepository::TradeableStocksRepository(std::shared_ptr<Firestore> firestore, Lazy<FirebaseAuth> auth)

@@ -48,11 +48,15 @@ struct TradeableStockCard {
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString symbol MEMBER symbol)
     Q_PROPERTY(QString note MEMBER note)
+    Q_PROPERTY(QString plainNote MEMBER plainNote)
     Q_PROPERTY(QString addedLabel MEMBER addedLabel)
 public:
     QString id;
     QString symbol;
+    // As stored, for the edit form.
     QString note;
+    // As a reader sees it: markup out, the writer's lines kept.
+    QString plainNote;
     // "Added Mar 02, 2025" of the first save.
     QString addedLabel;
     static TradeableStockCard of(const TradeableStock &stock);

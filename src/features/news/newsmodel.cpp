@@ -1,10 +1,10 @@
 #include "features/news/newsmodel.h"
 
+#include "core/base/markuptext.h"
 #include "core/time/markettime.h"
 
 #include <QJsonValue>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -191,33 +191,9 @@ NewsDeepLinkTarget NewsDeepLinkTarget::resolve(const QString &body, const QStrin
     return {news, link && route == NewsDeepLinkRoute::webview};
 }
 
-QString newsPlainText(const QString &body)
-{
-    if (!body.contains(u'<') && !body.contains(u'&'))
-        return body;
-    static const QRegularExpression lineTags(QStringLiteral(R"(<\s*(br|/p|/div|/h[1-6]|/li|/tr|/ul|/ol)\b[^>]*>)"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression itemTags(
-        QStringLiteral(R"(<\s*li\b[^>]*>)"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression anyTag(QStringLiteral(R"(</?[A-Za-z!][^>]*>)"));
-    static const QRegularExpression blankLines(QStringLiteral(R"([ \t]*\n[ \t\n]*)"));
-    static const QRegularExpression spaces(QStringLiteral(R"([ \t]{2,})"));
-    QString text = body;
-    text.replace(lineTags, QStringLiteral("\n"));
-    text.replace(itemTags, QStringLiteral("\n• "));
-    text.remove(anyTag);
-    static const std::pair<const char16_t *, const char16_t *> entities[] = {{u"&nbsp;", u" "}, {u"&lt;", u"<"},
-        {u"&gt;", u">"}, {u"&quot;", u"\""}, {u"&#39;", u"'"}, {u"&apos;", u"'"}, {u"&amp;", u"&"}};
-    for (const auto &[entity, character] : entities)
-        text.replace(QString::fromUtf16(entity), QString::fromUtf16(character), Qt::CaseInsensitive);
-    text.replace(blankLines, QStringLiteral("\n"));
-    text.replace(spaces, QStringLiteral(" "));
-    return text.trimmed();
-}
-
 QString NewsModel::bodyText() const
 {
-    return newsPlainText(description);
+    return plainTextOf(description);
 }
 
 } // namespace tessaron

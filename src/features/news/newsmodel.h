@@ -28,11 +28,6 @@ QList<NewsSource> filterChoices();
 std::optional<NewsSource> fromWire(const QString &wire);
 } // namespace newssource
 
-// A body some sources send as HTML, as plain text to read: tags taken out
-// (blocks, breaks and list items start lines), common entities decoded.
-// Nothing of it is ever interpreted, loaded or run.
-QString newsPlainText(const QString &body);
-
 // One news item as every news screen shows it. Texts from the server are
 // shown as plain text, never as markup.
 struct NewsModel {

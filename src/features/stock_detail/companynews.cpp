@@ -1,9 +1,9 @@
 #include "features/stock_detail/companynews.h"
 
+#include "core/base/markuptext.h"
 #include "core/errors/appexception.h"
 #include "core/firebase/firebasefunctions.h"
 
-#include <QRegularExpression>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -46,16 +46,6 @@ QCoro::Task<QList<CompanyNewsItem>> newsFrom(std::shared_ptr<CompanyNewsService>
 
 } // namespace
 
-QString plainTextOfMarkup(const QString &markup)
-{
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression space(QStringLiteral("\\s+"));
-    QString text = markup;
-    text.replace(tag, QStringLiteral(" "));
-    text.replace(space, QStringLiteral(" "));
-    return text.trimmed();
-}
-
 CompanyNewsItem CompanyNewsItem::fromVariant(const QVariantMap &json)
 {
     CompanyNewsItem item;
@@ -79,7 +69,12 @@ QString CompanyNewsItem::displayDate() const
 
 QString CompanyNewsItem::plainBody() const
 {
-    return plainTextOfMarkup(body.value_or(QString()));
+    return plainLineOf(body.value_or(QString()));
+}
+
+QString CompanyNewsItem::plainHeadline() const
+{
+    return plainLineOf(headline);
 }
 
 bool CompanyNewsItem::showsType() const

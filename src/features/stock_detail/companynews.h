@@ -19,10 +19,11 @@ namespace tessaron {
 class FirebaseFunctions;
 
 // One announcement of a company, as "get_company_news" gives it. Texts are
-// the server's; a view draws them as plain text only.
+// the server's; QML reads the headline and body without their markup and
+// draws them as plain text only.
 struct CompanyNewsItem {
     Q_GADGET
-    Q_PROPERTY(QString headline MEMBER headline)
+    Q_PROPERTY(QString headline READ plainHeadline)
     Q_PROPERTY(QString source READ sourceText)
     Q_PROPERTY(QString newsType READ typeText)
     Q_PROPERTY(QString displayDate READ displayDate)
@@ -42,8 +43,10 @@ public:
 
     // The submitted date, else the day part of the modified one, else empty.
     QString displayDate() const;
-    // The body with its markup turned into blanks and runs of whitespace into one.
+    // The body on one line, as a reader sees it: markup out, entities decoded,
+    // runs of whitespace one blank.
     QString plainBody() const;
+    QString plainHeadline() const;
     // The source trimmed; the type unchanged. Empty when none.
     QString sourceText() const { return newsSource.value_or(QString()).trimmed(); }
     QString typeText() const { return newsType.value_or(QString()); }
@@ -52,10 +55,6 @@ public:
 
     bool operator==(const CompanyNewsItem &) const = default;
 };
-
-// Markup of a server text turned into plain text: every "<...>" run is a
-// blank, whitespace runs collapse, the ends are trimmed. Entities stay.
-QString plainTextOfMarkup(const QString &markup);
 
 // Reads the reply of "get_company_news": the items in the reply's order.
 // "success" false fails with its "error" (or a fixed sentence); a reply,

@@ -1,5 +1,6 @@
 #include "features/trade_notes/desknotes.h"
 
+#include "core/base/markuptext.h"
 #include "core/time/markettime.h"
 #include "features/scanner_kit/deskstockpicker.h"
 #include "features/trade_notes/notesnotifier.h"
@@ -189,8 +190,8 @@ void DeskNotesModel::rebuild()
     QList<DeskNoteRow> rows;
     rows.reserve(m_visible.size());
     for (const NoteModel &note : std::as_const(m_visible))
-        rows.append({note.id, note.title, desknotes::firstLine(note.description), note.stockSymbol,
-            desknotes::when(note.updatedAt, now), note.isCompleted});
+        rows.append({note.id, plainLineOf(note.title), desknotes::firstLine(plainTextOf(note.description)),
+            note.stockSymbol, desknotes::when(note.updatedAt, now), note.isCompleted});
     m_rows.setRows(rows);
     Q_EMIT listChanged();
 }
@@ -212,8 +213,9 @@ QVariantMap DeskNotesModel::shownNote() const
             continue;
         const QDateTime now = m_now();
         return {{QStringLiteral("id"), note.id}, {QStringLiteral("symbol"), note.stockSymbol},
-            {QStringLiteral("stockName"), note.stockName}, {QStringLiteral("title"), note.title},
-            {QStringLiteral("description"), note.description}, {QStringLiteral("done"), note.isCompleted},
+            {QStringLiteral("stockName"), plainLineOf(note.stockName)},
+            {QStringLiteral("title"), plainLineOf(note.title)},
+            {QStringLiteral("description"), plainTextOf(note.description)}, {QStringLiteral("done"), note.isCompleted},
             {QStringLiteral("times"),
                 QStringLiteral("Updated ") + desknotes::when(note.updatedAt, now, true)
                     + QStringLiteral("  ·  Created ") + desknotes::when(note.createdAt, now, true)}};

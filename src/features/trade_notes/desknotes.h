@@ -28,7 +28,7 @@ class NotesNotifier;
 class StockNotifier;
 struct StockModel;
 
-// One row of the desk notes list.
+// One row of the desk notes list, its texts as a reader sees them.
 struct DeskNoteRow {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)
@@ -79,6 +79,7 @@ class DeskNotesModel : public QObject {
     Q_PROPERTY(int total READ total NOTIFY listChanged)
     Q_PROPERTY(int shown READ shown NOTIFY listChanged)
     Q_PROPERTY(QString shownId READ shownId NOTIFY listChanged)
+    // The reading view's texts (markup out); the editor keeps the stored ones.
     Q_PROPERTY(QVariantMap shownNote READ shownNote NOTIFY listChanged)
     Q_PROPERTY(QVariantList counts READ counts NOTIFY listChanged)
     Q_PROPERTY(QVariantList stockCounts READ stockCountList NOTIFY listChanged)

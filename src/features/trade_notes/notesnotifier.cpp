@@ -1,6 +1,7 @@
 #include "features/trade_notes/notesnotifier.h"
 
 #include "core/base/applogger.h"
+#include "core/base/markuptext.h"
 #include "core/time/markettime.h"
 #include "features/auth/signout.h"
 
@@ -40,9 +41,9 @@ QString noteTimeText(const QDateTime &time, const QString &pattern)
 QVariantMap noteRow(const NoteModel &note)
 {
     return {{QStringLiteral("id"), note.id}, {QStringLiteral("avatar"), noteAvatarText(note.stockSymbol)},
-        {QStringLiteral("title"), note.title},
-        {QStringLiteral("stockLine"), note.stockSymbol + QStringLiteral(" - ") + note.stockName},
-        {QStringLiteral("description"), note.description}, {QStringLiteral("isCompleted"), note.isCompleted},
+        {QStringLiteral("title"), plainLineOf(note.title)},
+        {QStringLiteral("stockLine"), note.stockSymbol + QStringLiteral(" - ") + plainLineOf(note.stockName)},
+        {QStringLiteral("preview"), plainLineOf(note.description)}, {QStringLiteral("isCompleted"), note.isCompleted},
         {QStringLiteral("updated"),
             QStringLiteral("Updated ") + noteTimeText(note.updatedAt, QStringLiteral("MMM dd, yyyy"))}};
 }
@@ -51,8 +52,9 @@ QVariantMap noteDetail(const NoteModel &note)
 {
     const QString pattern = QStringLiteral("MMM dd, yyyy \u2022 hh:mm AP");
     return {{QStringLiteral("id"), note.id}, {QStringLiteral("avatar"), noteAvatarText(note.stockSymbol)},
-        {QStringLiteral("symbol"), note.stockSymbol}, {QStringLiteral("name"), note.stockName},
-        {QStringLiteral("title"), note.title}, {QStringLiteral("description"), note.description},
+        {QStringLiteral("symbol"), note.stockSymbol}, {QStringLiteral("name"), plainLineOf(note.stockName)},
+        {QStringLiteral("title"), plainLineOf(note.title)},
+        {QStringLiteral("description"), plainTextOf(note.description)},
         {QStringLiteral("isCompleted"), note.isCompleted},
         {QStringLiteral("created"), noteTimeText(note.createdAt, pattern)},
         {QStringLiteral("updated"), noteTimeText(note.updatedAt, pattern)}};

@@ -67,9 +67,11 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
-// The list card's texts and flags of one note.
+// The list card's texts and flags of one note; its texts as a reader sees
+// them (markup out), the description as a one-line preview.
 QVariantMap noteRow(const NoteModel &note);
-// The detail sheet's texts of one note.
+// The detail sheet's texts of one note, as a reader sees them; the editor
+// keeps the stored texts.
 QVariantMap noteDetail(const NoteModel &note);
 
 inline const auto noteRepositoryProvider = construct<NoteRepository>(

@@ -1,8 +1,8 @@
 // The market tools' QML tests read a document database held in memory,
 // dated from today in Nepal: promoter lock-ins that ended three days ago,
 // end today and in 3 and 20 days, one mutual fund's in 5 days; two
-// education articles and two tradable stocks (one note with markup, drawn
-// as text). Who is signed in is the test's choice:
+// education articles and two tradable stocks (one note with markup and
+// entities, drawn without them). Who is signed in is the test's choice:
 //   import Tessaron.MarketToolsTesting
 //   MarketToolsFixture.signIn("admin" | "textClaim" | "")
 #include "core/base/detached.h"
@@ -57,7 +57,7 @@ std::shared_ptr<FakeFirestore> toolsDatabase()
     article("a2", "Support and resistance", "Technical Analysis", 2);
 
     db->putDocument(QStringLiteral("tradeable_stocks/t1"),
-        {{"symbol", "NABIL"}, {"note", "Breakout <b>on volume</b>"}, {"createdAt", nepalDay(-1)},
+        {{"symbol", "NABIL"}, {"note", "Breakout <b>on volume</b>&nbsp;&amp;\nretest"}, {"createdAt", nepalDay(-1)},
             {"createdBy", "staff"}, {"isActive", true}});
     db->putDocument(QStringLiteral("tradeable_stocks/t2"),
         {{"symbol", "NTC"}, {"note", "Steady accumulation"}, {"createdAt", nepalDay(-2)}, {"createdBy", "staff"},

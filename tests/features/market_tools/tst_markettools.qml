@@ -157,12 +157,12 @@ TestCase {
         const page = openPage("EducationPage", false)
         tryVerify(() => shown(page, "articleCard").length === 2, 3000)
         compare(inOrder(shown(page, "categoryHeading")).map(h => h.text), ["Basics", "Technical Analysis"])
-        compare(inOrder(shown(page, "articleTitle"))[0].text, "What is a <b>share</b>?")
+        compare(inOrder(shown(page, "articleTitle"))[0].text, "What is a share?")
         compare(inOrder(shown(page, "articleTitle"))[0].textFormat, Text.PlainText)
         mouseClick(findChild(inOrder(shown(page, "articleCard"))[0], "articleTap"))
         let reader = null
         tryVerify(() => (reader = findChild(overlay(), "articleReader")) !== null && reader.visible, 3000)
-        compare(findChild(reader, "readerContent").text, "Line one.\nLine <b>two</b>.")
+        compare(findChild(reader, "readerContent").text, "Line one.\nLine two.")
         compare(findChild(reader, "readerContent").textFormat, Text.PlainText)
         keyClick(Qt.Key_Escape)
         tryVerify(() => findChild(overlay(), "articleReader") === null, 3000)
@@ -177,7 +177,7 @@ TestCase {
         verify(!findChild(page, "addStock").visible, "no add button")
         compare(shown(page, "editStock").length, 0, "no edit buttons")
         compare(shown(page, "deleteStock").length, 0, "no delete buttons")
-        compare(inOrder(shown(page, "stockNote"))[0].text, "Breakout <b>on volume</b>")
+        compare(inOrder(shown(page, "stockNote"))[0].text, "Breakout on volume &\nretest")
         compare(inOrder(shown(page, "stockNote"))[0].textFormat, Text.PlainText)
         MarketToolsFixture.signIn("")
     }
@@ -199,6 +199,7 @@ TestCase {
         const symbolField = findChild(form, "symbolField")
         const noteField = findChild(form, "noteField")
         compare(symbolField.controller.text, "NABIL")
+        compare(noteField.controller.text, "Breakout <b>on volume</b>&nbsp;&amp;\nretest", "the stored note")
         noteField.controller.text = "Retest held"
         mouseClick(findChild(form, "saveStock"))
         tryVerify(() => findChild(overlay(), "tradeableStockForm") === null, 3000)

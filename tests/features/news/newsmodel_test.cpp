@@ -83,17 +83,17 @@ TEST(NewsModel, BodyTextTakesMarkupOut)
     } cases[] = {
         {"Plain body", "Plain body"},
         {"<div><h3>Annual general meeting</h3><ul><li>Approval of the accounts</li><li>Dividend</li></ul></div>",
-            "Annual general meeting\n• Approval of the accounts\n• Dividend"},
+            "Annual general meeting\n\u2022 Approval of the accounts\n\u2022 Dividend"},
         {"<p>First</p><p>Second<br/>line</p>", "First\nSecond\nline"},
         {"Buy &amp; hold &lt;b&gt; &quot;now&quot;", "Buy & hold <b> \"now\""},
         {"Price < 500 and > 400", "Price < 500 and > 400"},
-        {"<script>alert(1)</script>Text", "alert(1)Text"},
+        {"<script>alert(1)</script>Text", "Text"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(newsPlainText(QString::fromUtf8(c.body)), QString::fromUtf8(c.text)) << c.body;
     NewsModel news = itemAt(0);
-    news.description = QStringLiteral("<p>Body</p>");
-    EXPECT_EQ(news.bodyText(), "Body");
+    for (const auto &c : cases) {
+        news.description = QString::fromUtf8(c.body);
+        EXPECT_EQ(news.bodyText(), QString::fromUtf8(c.text)) << c.body;
+    }
 }
 
 TEST(NewsModel, RelativeTimeSteps)

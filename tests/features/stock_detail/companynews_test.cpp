@@ -93,18 +93,20 @@ TEST(CompanyNewsItem, MarkupBecomesPlainText)
         QString plain;
     } cases[] = {
         {QStringLiteral("<p>First paragraph.</p>\n<p>Second one.</p>"), QStringLiteral("First paragraph. Second one.")},
-        {QStringLiteral("Cash&nbsp;dividend &amp; bonus"), QStringLiteral("Cash&nbsp;dividend &amp; bonus")},
+        {QStringLiteral("Cash&nbsp;dividend &amp; bonus"), QStringLiteral("Cash dividend & bonus")},
         {QStringLiteral("<div><br/><img src=\"x.png\"></div>"), QString()},
         {QStringLiteral("  a\t\tb \r\n c  "), QStringLiteral("a b c")},
-        {QStringLiteral("<b>bold</b><i>it</i>"), QStringLiteral("bold it")},
-        {QStringLiteral("<script>alert(1)</script>text"), QStringLiteral("alert(1) text")},
-        {QStringLiteral("5 < 6 and 7 > 3"), QStringLiteral("5 3")},
+        {QStringLiteral("<b>bold</b><i>it</i>"), QStringLiteral("boldit")},
+        {QStringLiteral("<script>alert(1)</script>text"), QStringLiteral("text")},
+        {QStringLiteral("5 < 6 and 7 > 3"), QStringLiteral("5 < 6 and 7 > 3")},
         {QStringLiteral("unclosed <b"), QStringLiteral("unclosed <b")},
     };
     for (const auto &c : cases) {
         CompanyNewsItem item;
         item.body = c.body;
+        item.headline = c.body;
         EXPECT_EQ(item.plainBody(), c.plain) << c.body.toStdString();
+        EXPECT_EQ(item.plainHeadline(), c.plain) << c.body.toStdString();
     }
     EXPECT_EQ(CompanyNewsItem().plainBody(), QString());
 }

@@ -38,8 +38,8 @@ public:
     }
 };
 
-// NABIL: three announcements, one with markup in its headline; EMPTY none;
-// anything else fails.
+// NABIL: three announcements, the first with markup and entities in its
+// headline and body; EMPTY none; anything else fails.
 class CannedNews final : public CompanyNewsService {
 public:
     QCoro::Task<QList<CompanyNewsItem>> getCompanyNews(QString symbol) override
@@ -49,7 +49,7 @@ public:
         if (symbol != u"NABIL")
             throw AppException(AppExceptionKind::unknown, QStringLiteral("Exception: Unknown symbol"));
         co_return parseCompanyNews(QJsonDocument::fromJson(R"({"data": {"news": [
-            {"headline": "<b>Bonus</b> shares proposed", "body": "<p>First.</p>\n<p>Second &amp; last.</p>",
+            {"headline": "<b>Bonus</b> shares proposed", "body": "<p>First.</p>\n<p>Second&nbsp;&amp; <b>last</b>.</p>",
              "newsType": "Dividend", "newsSource": " NEPSE ", "submittedDate": "2024-05-03"},
             {"headline": "Quarterly report", "body": "<div><br/></div>", "newsType": "OTHERS",
              "modifiedDate": "2024-05-01T10:00:00"},

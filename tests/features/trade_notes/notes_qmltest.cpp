@@ -13,8 +13,8 @@ public:
     {
         const QDateTime at(QDate(2025, 3, 5), QTime(9, 22), Qt::UTC);
         m_notes = {{QStringLiteral("n1"), QStringLiteral("N"), QStringLiteral("<b>Nabil</b> Bank"),
-                       QStringLiteral("<i>Buy</i> the dip"), QStringLiteral("<font color='red'>red</font> text"), false,
-                       at, at},
+                       QStringLiteral("<i>Buy</i> the dip"),
+                       QStringLiteral("<font color='red'>red</font> text\nline&nbsp;two"), false, at, at},
             {QStringLiteral("n2"), QStringLiteral("NICA"), QStringLiteral("NIC Asia"), QStringLiteral("Sold"),
                 QStringLiteral("Took profit."), true, at.addDays(-2), at.addDays(-1)}};
     }

@@ -4,9 +4,10 @@ import QtTest
 import Tessaron.SnackBar
 import Tessaron.TradeNotes
 
-// The desktop notes page over two notes in memory: leaving the inline
-// editor asks before dropping unsaved changes (and only then), a failed
-// completion change is reported, and an empty save shows every error.
+// The desktop notes page over two notes in memory: the list and the reading
+// view show no markup while the editor keeps the stored text, leaving the
+// inline editor asks before dropping unsaved changes (and only then), a
+// failed completion change is reported, and an empty save shows every error.
 TestCase {
     id: testCase
     name: "DesktopNotesPage"
@@ -47,6 +48,30 @@ TestCase {
         compare(part("deskConfirmMessage").text, "This note is not saved")
         mouseClick(part(accept ? "deskConfirmAccept" : "deskConfirmCancel"))
         tryVerify(() => findChild(testCase.overlay, "deskConfirmMessage") === null)
+    }
+
+    function test_readingTexts_showNoMarkup_theEditorKeepsIt() {
+        const page = open()
+        const model = page.model
+        page.select("n1")
+        let row = null
+        tryVerify(() => (row = findChild(page, "deskNoteRow_n1")) !== null)
+        compare(findChild(row, "deskNoteRowTitle").text, "Buy the dip")
+        compare(findChild(row, "deskNoteRowLine").text, "red text")
+        let view = null
+        tryVerify(() => (view = findChild(page, "deskNoteView")) !== null && view.note.id === "n1")
+        compare(findChild(view, "deskNoteTitle").text, "Buy the dip")
+        compare(findChild(view, "deskNoteText").text, "red text\nline two")
+        compare(findChild(view, "deskNoteStockName").text, "Nabil Bank")
+        for (const name of ["deskNoteRowTitle", "deskNoteRowLine"])
+            compare(findChild(row, name).textFormat, Text.PlainText, name)
+
+        page.startEdit("n1")
+        tryVerify(() => model.editing)
+        compare(model.title, "<i>Buy</i> the dip")
+        compare(model.text, "<font color='red'>red</font> text\nline&nbsp;two")
+        page.cancelEdit()
+        tryVerify(() => !model.editing)
     }
 
     function test_leavingTheEditor_asksOnlyWithUnsavedChanges() {

@@ -3,8 +3,8 @@ import QtTest
 import Tessaron.TradeNotes
 
 // The notes list over two notes in memory: cards and the detail sheet draw
-// note texts as plain text; the chip toggles; deleting every note ends in
-// the empty view.
+// note texts as plain text without their markup; the chip toggles; deleting
+// every note ends in the empty view.
 TestCase {
     id: testCase
     name: "NotesPage"
@@ -34,14 +34,15 @@ TestCase {
         return null
     }
 
+    // The texts as a reader sees them: markup out, the preview on one line.
     function test_cardTexts_arePlainText() {
         const loader = openList()
         let card = null
-        tryVerify(() => (card = cardTitled(loader, "<i>Buy</i> the dip")) !== null)
+        tryVerify(() => (card = cardTitled(loader, "Buy the dip")) !== null)
         const cases = [
-            { name: "noteTitle", text: "<i>Buy</i> the dip" },
-            { name: "noteStock", text: "N - <b>Nabil</b> Bank" },
-            { name: "noteDescription", text: "<font color='red'>red</font> text" },
+            { name: "noteTitle", text: "Buy the dip" },
+            { name: "noteStock", text: "N - Nabil Bank" },
+            { name: "noteDescription", text: "red text line two" },
             { name: "noteAvatar", text: "N" },
         ]
         for (const c of cases) {
@@ -65,9 +66,9 @@ TestCase {
         const body = sheet.contentItem
         const cases = [
             { name: "detailSymbol", text: "N" },
-            { name: "detailName", text: "<b>Nabil</b> Bank" },
-            { name: "detailTitle", text: "<i>Buy</i> the dip" },
-            { name: "detailDescription", text: "<font color='red'>red</font> text" },
+            { name: "detailName", text: "Nabil Bank" },
+            { name: "detailTitle", text: "Buy the dip" },
+            { name: "detailDescription", text: "red text\nline two" },
         ]
         for (const c of cases) {
             const item = findChild(body, c.name)
@@ -77,7 +78,7 @@ TestCase {
         compare(findChild(body, "detailCreated").text, "Mar 05, 2025 \u2022 03:07 PM")
         sheet.closeWith("toggle")
         tryVerify(() => loader.item.notes.rows.find(r => r.id === "n1")?.isCompleted === true, 5000, JSON.stringify(loader.item.notes.rows))
-        tryVerify(() => findChild(cardTitled(loader, "<i>Buy</i> the dip"), "noteTitle").font.strikeout)
+        tryVerify(() => findChild(cardTitled(loader, "Buy the dip"), "noteTitle").font.strikeout)
     }
 
     // Named to run last (test functions run in name order): it empties the shared store.

@@ -15,6 +15,7 @@
 #include "standintest.h"
 
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -175,10 +176,13 @@ TEST_F(OpenMarketStockTabsTest, CompanyNews_ReadsAsPlainTextCards)
     ASSERT_FALSE(symbol.isEmpty());
     const QList<CompanyNewsItem> items = test::waitFor(news.getCompanyNews(symbol));
     ASSERT_GE(items.size(), 4);
+    // The stand-in's announcements carry tags and entities such as &nbsp;.
+    const QRegularExpression entity(QStringLiteral("&#?\\w+;"));
     for (const CompanyNewsItem &item : items) {
         EXPECT_FALSE(item.headline.isEmpty());
         EXPECT_FALSE(item.displayDate().isEmpty());
         EXPECT_FALSE(item.plainBody().contains(u'<')) << item.plainBody().toStdString();
+        EXPECT_FALSE(item.plainBody().contains(entity)) << item.plainBody().toStdString();
         EXPECT_FALSE(item.plainBody().isEmpty());
     }
     try {

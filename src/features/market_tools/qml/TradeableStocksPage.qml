@@ -150,7 +150,7 @@ Page {
                             objectName: "stockNote"
                             width: parent.width
                             textFormat: Text.PlainText
-                            text: card.modelData.note
+                            text: card.modelData.plainNote
                             wrapMode: Text.WordWrap
                             style: AppTextStyle.text14Regular.height(1.5)
                         }

@@ -117,7 +117,7 @@ Item {
             AppText {
                 objectName: "noteDescription"
                 Layout.fillWidth: true
-                text: card.row.description
+                text: card.row.preview
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

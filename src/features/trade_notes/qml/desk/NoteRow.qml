@@ -34,6 +34,7 @@ DeskHover {
             RowLayout {
                 Layout.fillWidth: true
                 AppText {
+                    objectName: "deskNoteRowTitle"
                     Layout.fillWidth: true
                     text: noteRow.row.title
                     textFormat: Text.PlainText
@@ -45,6 +46,7 @@ DeskHover {
                 AppText { objectName: "deskNoteWhen"; text: noteRow.row.when; style: DeskText.caption }
             }
             AppText {
+                objectName: "deskNoteRowLine"
                 Layout.fillWidth: true
                 text: noteRow.row.firstLine
                 textFormat: Text.PlainText

@@ -41,6 +41,7 @@ Item {
                             AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "external-link"; size: 12; color: DeskPalette.textMuted }
                         }
                         AppText {
+                            objectName: "deskNoteStockName"
                             Layout.maximumWidth: 210
                             text: view.note.stockName ?? ""
                             textFormat: Text.PlainText
