@@ -3,7 +3,6 @@
 #include "core/base/clock.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
-#include "core/theme/platformbrightness.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -57,17 +56,16 @@ void DeskSplashHold::fadeEnded()
         m_present = false;
 }
 
-QString deskSplashLogo(bool platformDark)
+QString deskSplashLogo(bool dark)
 {
-    return platformDark
-        ? QStringLiteral("qrc:/qt/qml/Tessaron/Shell/assets/images/tessaron_native_splash_logo_dark.png")
-        : QStringLiteral("qrc:/qt/qml/Tessaron/Shell/assets/images/tessaron_native_splash_logo.png");
+    return dark ? QStringLiteral("qrc:/qt/qml/Tessaron/Shell/assets/images/tessaron_native_splash_logo_dark.png")
+                : QStringLiteral("qrc:/qt/qml/Tessaron/Shell/assets/images/tessaron_native_splash_logo.png");
 }
 
-DeskSplashCover::DeskSplashCover(QObject *parent) : QObject(parent), m_platformDark(platformPrefersDark()) { }
+DeskSplashCover::DeskSplashCover(QObject *parent) : QObject(parent) { }
 
-DeskSplashCover::DeskSplashCover(Clock &clock, std::shared_ptr<DeskSplashRun> run, bool platformDark, QObject *parent)
-    : QObject(parent), m_clock(&clock), m_run(std::move(run)), m_platformDark(platformDark)
+DeskSplashCover::DeskSplashCover(Clock &clock, std::shared_ptr<DeskSplashRun> run, QObject *parent)
+    : QObject(parent), m_clock(&clock), m_run(std::move(run))
 {
     ensureHold();
 }
@@ -116,6 +114,14 @@ void DeskSplashCover::setHomeMounted(bool mounted)
     m_homeMounted = mounted;
     Q_EMIT homeMountedChanged();
     decide();
+}
+
+void DeskSplashCover::setDark(bool dark)
+{
+    if (m_dark == dark)
+        return;
+    m_dark = dark;
+    Q_EMIT darkChanged();
 }
 
 QQuickWindow *DeskSplashCover::window() const

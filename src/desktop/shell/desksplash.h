@@ -66,12 +66,14 @@ struct DeskSplashRun {
 inline const Provider<DeskSplashRun> deskSplashRunProvider {
     "deskSplashRunProvider", [](Ref &) { return std::make_shared<DeskSplashRun>(); }, ProviderLifetime::KeepAlive};
 
-// The splash logo for the platform's brightness (not the application's theme).
-QString deskSplashLogo(bool platformDark);
+// The splash logo for the dark or the light look.
+QString deskSplashLogo(bool dark);
 
-// The cover for QML: give it the stack, the home flag and the window; it says
-// whether it is present, fading, and once, after the window's first frame
-// and its release, asks to tell the host program (hostReleased).
+// The cover for QML: give it the stack, the home flag, the window and the
+// look; it says whether it is present, fading, which logo it shows, and once,
+// after the window's first frame and its release, asks to tell the host
+// program (hostReleased). The look is the application's theme: start-up reads
+// the saved one before the first frame, and no native splash precedes it.
 class DeskSplashCover : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -81,13 +83,13 @@ class DeskSplashCover : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY windowChanged)
     Q_PROPERTY(bool present READ present NOTIFY stateChanged)
     Q_PROPERTY(bool fading READ fading NOTIFY stateChanged)
-    Q_PROPERTY(bool platformDark READ platformDark CONSTANT)
-    Q_PROPERTY(QString logo READ logo CONSTANT)
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
+    Q_PROPERTY(QString logo READ logo NOTIFY darkChanged)
 
 public:
     explicit DeskSplashCover(QObject *parent = nullptr);
-    // With a given clock, run and platform brightness (tests).
-    DeskSplashCover(Clock &clock, std::shared_ptr<DeskSplashRun> run, bool platformDark, QObject *parent = nullptr);
+    // With a given clock and run (tests).
+    DeskSplashCover(Clock &clock, std::shared_ptr<DeskSplashRun> run, QObject *parent = nullptr);
     ~DeskSplashCover() override;
 
     QStringList stack() const { return m_stack; }
@@ -98,8 +100,9 @@ public:
     void setWindow(QQuickWindow *window);
     bool present() const;
     bool fading() const;
-    bool platformDark() const { return m_platformDark; }
-    QString logo() const { return deskSplashLogo(m_platformDark); }
+    bool dark() const { return m_dark; }
+    void setDark(bool dark);
+    QString logo() const { return deskSplashLogo(m_dark); }
 
     void classBegin() override { }
     void componentComplete() override;
@@ -112,6 +115,7 @@ Q_SIGNALS:
     void stackChanged();
     void homeMountedChanged();
     void windowChanged();
+    void darkChanged();
     void stateChanged();
     void hostReleased();
 
@@ -126,7 +130,7 @@ private:
     std::unique_ptr<DeskSplashHold> m_hold;
     QStringList m_stack;
     bool m_homeMounted = false;
-    bool m_platformDark = false;
+    bool m_dark = false;
     bool m_framed = false;
     bool m_hostTold = false;
     QPointer<QQuickWindow> m_window;

@@ -18,7 +18,7 @@ class DeskSplashTest : public ::testing::Test {
 protected:
     test::FakeClock clock;
     std::shared_ptr<DeskSplashRun> run = std::make_shared<DeskSplashRun>();
-    DeskSplashCover cover {clock, run, false};
+    DeskSplashCover cover {clock, run};
     QSignalSpy told {&cover, &DeskSplashCover::hostReleased};
 
     bool holding() const { return cover.present() && !cover.fading(); }
@@ -96,7 +96,7 @@ TEST_F(DeskSplashTest, ACoverMadeLaterInTheRunStartsGone)
 {
     cover.setStack(login);
     cover.frameShown();
-    DeskSplashCover later {clock, run, false};
+    DeskSplashCover later {clock, run};
     EXPECT_FALSE(later.present()) << "a theme switch rebuilds the host; no splash flashes";
     EXPECT_FALSE(later.fading());
 
@@ -109,7 +109,7 @@ TEST_F(DeskSplashTest, ACoverMadeLaterInTheRunStartsGone)
     EXPECT_EQ(changes.count(), 0);
 }
 
-TEST(DeskSplash, TheLogoFollowsThePlatformBrightness)
+TEST(DeskSplash, TheLogoFollowsTheLook)
 {
     EXPECT_TRUE(deskSplashLogo(true).endsWith(QStringLiteral("assets/images/tessaron_native_splash_logo_dark.png")));
     EXPECT_TRUE(deskSplashLogo(false).endsWith(QStringLiteral("assets/images/tessaron_native_splash_logo.png")));

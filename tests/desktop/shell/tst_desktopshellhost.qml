@@ -464,6 +464,40 @@ TestCase {
         }
     }
 
+    // From its first frame the start-up splash (or, once that let go, the
+    // start page's own) is drawn in the saved theme, not the platform's.
+    function test_theSplashIsInTheSavedLook_data() {
+        return [
+            { tag: "dark", mode: darkMode, dark: true, background: "#030712" },
+            { tag: "light", mode: lightMode, dark: false, background: "#ffffff" },
+        ]
+    }
+    function test_theSplashIsInTheSavedLook(data) {
+        theme.value.setThemeMode(data.mode)
+        tryCompare(DeskPalette, "isDark", data.dark)
+        router.value.go("/splash")
+        const host = createTemporaryObject(hostComponent, testCase)
+        verify(host)
+        const shown = ["deskSplash", "deskSplashPage"].map(name => findChild(host, name)).filter(item => item.visible)
+        compare(shown.length, 1, "one splash covers the window")
+        const splash = shown[0]
+        verify(Qt.colorEqual(splash.color, data.background), String(splash.color))
+        compare(String(findChild(splash, "deskSplashLogo").source), splashLogo(data.dark))
+        verify(frames.drawn(host))
+        const image = grabImage(host)
+        let light = 0
+        let all = 0
+        for (let y = 10; y < host.height; y += 20) {
+            for (let x = 10; x < host.width; x += 20) {
+                ++all
+                if (image.pixel(x, y).hslLightness > 0.6)
+                    ++light
+            }
+        }
+        const share = light / all
+        verify(data.dark ? share < 0.05 : share > 0.9, "light share " + share.toFixed(3))
+    }
+
     function test_rendersInBothThemes() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -218,7 +218,7 @@ Item {
                 anchors.fill: parent
                 visible: cover.present
                 enabled: !cover.fading
-                dark: cover.platformDark
+                dark: cover.dark
                 logo: cover.logo
                 readonly property bool fading: cover.fading
                 onFadingChanged: if (fading) fade.start()
@@ -253,7 +253,7 @@ Item {
         anchors.fill: parent
         visible: !cover.present && DeskNav.stackPaths.length > 0
                  && DeskNav.stackPaths[DeskNav.stackPaths.length - 1] === "/splash"
-        dark: cover.platformDark
+        dark: cover.dark
         logo: cover.logo
     }
 
@@ -262,6 +262,8 @@ Item {
         window: host.shellWindow
         stack: DeskNav.stackPaths
         homeMounted: DeskNav.homeMounted
+        // The saved theme, applied before the first frame.
+        dark: AppColors.isDark
         onHostReleased: if (windowChrome.value) windowChrome.value.hideSplash()
     }
 
