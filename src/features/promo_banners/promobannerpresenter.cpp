@@ -4,17 +4,18 @@
 
 namespace tessaron {
 
-void PromoBannerPresenter::setPageCurrent(bool current)
+void PromoBannerPresenter::setPageCurrent(QObject *host, bool current)
 {
-    if (m_pageCurrent == current)
+    if (!host || host != m_host || m_pageCurrent == current)
         return;
     m_pageCurrent = current;
     Q_EMIT pageCurrentChanged();
 }
 
-void PromoBannerPresenter::attach(QObject *host)
+void PromoBannerPresenter::attach(QObject *host, bool current)
 {
     m_host = host;
+    m_pageCurrent = current;
     m_expecting = true;
     Q_EMIT pageCurrentChanged();
     Q_EMIT expectingBannerChanged();
