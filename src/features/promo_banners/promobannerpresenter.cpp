@@ -61,7 +61,7 @@ QCoro::Task<bool> PromoBannerPresenter::answerOf(int request)
 
 QCoro::Task<bool> PromoBannerPresenter::preload(QString imageUrl)
 {
-    if (!m_host)
+    if (!m_host || m_heldBack)
         co_return false;
     const int request = ++m_lastRequest;
     Q_EMIT preloadRequested(request, imageUrl.trimmed());
@@ -70,7 +70,7 @@ QCoro::Task<bool> PromoBannerPresenter::preload(QString imageUrl)
 
 QCoro::Task<bool> PromoBannerPresenter::present(PromoBanner banner)
 {
-    if (!m_host)
+    if (!m_host || m_heldBack)
         co_return false;
     const int request = ++m_lastRequest;
     // Shown: the wait for it is over.

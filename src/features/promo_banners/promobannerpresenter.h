@@ -49,6 +49,9 @@ public:
     QCoro::Task<bool> present(PromoBanner banner) override;
     void attemptEnded() override;
     bool expectingBanner() const { return m_expecting; }
+    // Held back, no banner shows: its picture reads as not loaded, so it
+    // stays due (pictures of pages without the pop-up).
+    void setHeldBack(bool held) { m_heldBack = held; }
 
     Q_INVOKABLE void attach(QObject *host, bool current);
     Q_INVOKABLE void setPageCurrent(QObject *host, bool current);
@@ -68,6 +71,7 @@ private:
     QPointer<QObject> m_host;
     bool m_pageCurrent = false;
     bool m_expecting = false;
+    bool m_heldBack = false;
     int m_lastRequest = 0;
     QHash<int, bool> m_answers;
 };
