@@ -6,8 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(mktemp -d "${TMPDIR:-/tmp}/readme-pictures.XXXXXX")
 trap 'rm -rf "$out"' EXIT
-# Home last: the announcement banner of a start shows only while home is the
-# first page, and the README shows the dashboard itself.
 bash scripts/screens.sh "$out" /volume-scanner /stock-detail /home
 mkdir -p docs/pictures
 for theme in light dark; do

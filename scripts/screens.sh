@@ -29,10 +29,12 @@
 # An object that declares "page" is handed the page once it shows, for a state
 # only the page's own controls reach (the default plan pictures the paper
 # terminal so, with a scrip picked: "torva-paper-trading_scrip").
-# Pictures are taken in the order named. Fails, naming the route
-# and the message, when a page prints a QML warning or error, does not open or
-# does not settle within 10 s, or shows "NaN", "undefined", "null", "[object"
-# or a raw page name in its text. SCREENS_PRESET picks the build preset
+# No announcement pop-up shows in a picture unless " +announcement" ends the
+# route ('/home +announcement': the pop-up open over home, as after an hour
+# away; the picture gets "_announcement"). Pictures are taken in the order
+# named. Fails, naming the route and the message, when a page prints a QML
+# warning or error, does not open or does not settle within 10 s, or shows
+# "NaN", "undefined", "null", "[object" or a raw page name in its text. SCREENS_PRESET picks the build preset
 # (release), SCREENS_THEMES the looks ("light dark" by default),
 # SCREENS_MARKET the stand-in's session ("open" at 13:30 by default, "closed"),
 # SCREENS_BREADTH the stand-in's market breadth ("risk-on", "risk-off"; its own reading by default),

@@ -19,6 +19,7 @@
 #include "features/auth/splashflow.h"
 #include "features/desk_notifications/desknotificationsproviders.h"
 #include "features/ipo/demovault.h"
+#include "features/promo_banners/promobannercompanions.h"
 #include "market/repositories/stockrepositoryproviders.h"
 
 #include <QCoreApplication>
@@ -232,6 +233,8 @@ private:
 
     QCoro::Task<> picture()
     {
+        // No announcement pops up over a picture unless its target asks.
+        m_container.read(promoBannerPresenterProvider)->setHeldBack(true);
         const std::optional<QList<ScreenTarget>> targets = co_await startTargets();
         if (!targets)
             co_return;
@@ -265,6 +268,32 @@ private:
             return false;
         QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, false));
         return true;
+    }
+
+    // The announcement pop-up over the page, as after an hour away, open and
+    // settled; false when none opened.
+    QCoro::Task<bool> showAnnouncement()
+    {
+        m_container.read(promoBannerPresenterProvider)->setHeldBack(false);
+        startDetached(
+            m_container.read(promoBannerCompanionsProvider)->showBannerAfterReturn(PromoBannerCompanions::LongAbsence));
+        QQuickWindow &window = m_host.window();
+        const bool shown = co_await waitUntil(
+            [&window] {
+                const QObject *dialog = window.findChild<QObject *>(QStringLiteral("promoBannerDialog"));
+                return dialog && dialog->property("opened").toBool() && !dialog->property("opening").toBool();
+            },
+            SettleLimit);
+        co_await settle(*window.contentItem());
+        co_return shown;
+    }
+
+    // Held back again, and gone at once, so that it shows over no other picture.
+    void hideAnnouncement()
+    {
+        m_container.read(promoBannerPresenterProvider)->setHeldBack(true);
+        if (QObject *dialog = m_host.window().findChild<QObject *>(QStringLiteral("promoBannerDialog")))
+            QMetaObject::invokeMethod(dialog, "dismiss");
     }
 
     // Each route in each of the plan's layouts, settled, then the frames its
@@ -480,6 +509,15 @@ private:
                 fault(where, QStringLiteral("no page shows to hand to the set-up object"));
             setUp->setProperty("page", QVariant::fromValue(page));
             co_await settle(*window.contentItem());
+        }
+        const auto announced = qScopeGuard([this, &target] {
+            if (target.announcement)
+                hideAnnouncement();
+        });
+        if (target.announcement) {
+            const bool shown = co_await showAnnouncement();
+            if (!shown)
+                fault(where, QStringLiteral("no announcement popped up over the page (it shows over home)"));
         }
         const RouterEntry &top = router.top();
         if (!target.plainPage.isEmpty() ? top.pageName != target.plainPage : top.path != target.path)

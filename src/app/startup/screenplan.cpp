@@ -85,6 +85,17 @@ SetUp splitSetUp(const QString &text)
     return {text.left(match.capturedStart()), match.captured(1), match.captured(2), match.captured(3).trimmed()};
 }
 
+// The route named with " +announcement" at the very end: the rest, and
+// whether the announcement pop-up is to show over the page.
+std::pair<QString, bool> splitAnnouncement(const QString &text)
+{
+    static const QRegularExpression mark(QStringLiteral("\\s+\\+announcement\\s*$"));
+    const QRegularExpressionMatch match = mark.match(text);
+    if (!match.hasMatch())
+        return {text, false};
+    return {text.left(match.capturedStart()), true};
+}
+
 // Whether the route can be opened with the extra named (or none); why not.
 QString extraFault(const QString &named, const RouteDescriptor &route, const QString &expression)
 {
@@ -211,7 +222,7 @@ ScreenTarget resolveScroll(
 }
 
 // " set NAME MODULE OBJECT" after any of the forms above (an object may hold a "#").
-ScreenTarget resolve(
+ScreenTarget resolveSetUp(
     const QString &text, const RouteTable &table, const PageRegistry &pages, const ScreenSamples &samples)
 {
     const SetUp setUp = splitSetUp(text);
@@ -223,6 +234,19 @@ ScreenTarget resolve(
         target.setupModule = setUp.module;
         target.setupObject = setUp.object;
     }
+    return target;
+}
+
+// " +announcement" after everything else.
+ScreenTarget resolve(
+    const QString &text, const RouteTable &table, const PageRegistry &pages, const ScreenSamples &samples)
+{
+    const auto [rest, announcement] = splitAnnouncement(text);
+    ScreenTarget target = resolveSetUp(rest, table, pages, samples);
+    if (!announcement)
+        return target;
+    target.route = text.trimmed();
+    target.announcement = target.problem.isEmpty();
     return target;
 }
 
@@ -373,6 +397,8 @@ QList<ScreenTarget> screenTargets(
 
 QString screenFileName(const QString &route)
 {
+    if (const auto [rest, announcement] = splitAnnouncement(route); announcement)
+        return screenFileName(rest) + QStringLiteral("_announcement");
     const SetUp setUp = splitSetUp(route);
     if (!setUp.name.isEmpty())
         return screenFileName(setUp.rest) + u'_' + cleanName(setUp.name);

@@ -32,7 +32,11 @@ class RouteTable;
 //                       "LOCATION>PageName" pushes the registered page as a
 //                       plain page over it ("/settings>AccountDevicesPage");
 //                       "...#ObjectName" scrolls the page until the item of
-//                       that object name shows ("/services#grid:Stock Scanner")
+//                       that object name shows ("/services#grid:Stock Scanner");
+//                       " +announcement" at the end pictures the page with
+//                       the announcement pop-up open over it, as after an
+//                       hour away ("/home +announcement"); without it no
+//                       pop-up shows in a picture
 //   themes NAME...      the looks to picture in, "light" and/or "dark" (both
 //                       by default)
 //   hold home           no pictures: signs in, shows home in the window's own
@@ -99,6 +103,7 @@ struct ScreenTarget {
     QString setupModule; // the QML module the set-up object imports
     QString setupObject; // a QML object alive while the page is pictured, if any
     QString scrollTo; // the object name of an item scrolled into view before the picture
+    bool announcement = false; // the announcement pop-up open over the page
     QString fileName; // the picture's name, without folder or suffix
     QStringList samples; // names of the parameters given sample values
     QString problem; // why it cannot be pictured (nothing else is needed then)
@@ -121,7 +126,8 @@ QList<ScreenTarget> screenTargets(
 // ("/swing-trades/detail" gives "swing-trades-detail", "/stock-detail?symbol=NICA"
 // gives "stock-detail_symbol-NICA"), then "_" and the extra's expression
 // without its type's name ("... with Tessaron.Chart IndicatorChartConfigs.rsi(14)"
-// adds "_rsi-14").
+// adds "_rsi-14"), then "_" and a set-up's name, then "_announcement" when
+// the pop-up is asked for.
 QString screenFileName(const QString &route);
 
 } // namespace tessaron

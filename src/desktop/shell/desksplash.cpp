@@ -57,9 +57,9 @@ void DeskSplashHold::fadeEnded()
         m_present = false;
 }
 
-QString deskSplashLogo(bool platformDark)
+QString deskSplashLogo(bool dark)
 {
-    return platformDark
+    return dark
         ? QStringLiteral("qrc:/qt/qml/Tessaron/Shell/assets/images/tessaron_native_splash_logo_dark.png")
         : QStringLiteral("qrc:/qt/qml/Tessaron/Shell/assets/images/tessaron_native_splash_logo.png");
 }

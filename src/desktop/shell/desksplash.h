@@ -66,8 +66,8 @@ struct DeskSplashRun {
 inline const Provider<DeskSplashRun> deskSplashRunProvider {
     "deskSplashRunProvider", [](Ref &) { return std::make_shared<DeskSplashRun>(); }, ProviderLifetime::KeepAlive};
 
-// The splash logo for the platform's brightness (not the application's theme).
-QString deskSplashLogo(bool platformDark);
+// The splash logo for a dark or a light background.
+QString deskSplashLogo(bool dark);
 
 // The cover for QML: give it the stack, the home flag and the window; it says
 // whether it is present, fading, and once, after the window's first frame
@@ -100,6 +100,8 @@ public:
     bool fading() const;
     bool platformDark() const { return m_platformDark; }
     QString logo() const { return deskSplashLogo(m_platformDark); }
+    // The start page's own logo, in the application's theme.
+    Q_INVOKABLE QString logoFor(bool dark) const { return deskSplashLogo(dark); }
 
     void classBegin() override { }
     void componentComplete() override;

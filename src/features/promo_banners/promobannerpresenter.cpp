@@ -4,17 +4,18 @@
 
 namespace tessaron {
 
-void PromoBannerPresenter::setPageCurrent(bool current)
+void PromoBannerPresenter::setPageCurrent(QObject *host, bool current)
 {
-    if (m_pageCurrent == current)
+    if (!host || host != m_host || m_pageCurrent == current)
         return;
     m_pageCurrent = current;
     Q_EMIT pageCurrentChanged();
 }
 
-void PromoBannerPresenter::attach(QObject *host)
+void PromoBannerPresenter::attach(QObject *host, bool current)
 {
     m_host = host;
+    m_pageCurrent = current;
     m_expecting = true;
     Q_EMIT pageCurrentChanged();
     Q_EMIT expectingBannerChanged();
@@ -60,7 +61,7 @@ QCoro::Task<bool> PromoBannerPresenter::answerOf(int request)
 
 QCoro::Task<bool> PromoBannerPresenter::preload(QString imageUrl)
 {
-    if (!m_host)
+    if (!m_host || m_heldBack)
         co_return false;
     const int request = ++m_lastRequest;
     Q_EMIT preloadRequested(request, imageUrl.trimmed());
@@ -69,7 +70,7 @@ QCoro::Task<bool> PromoBannerPresenter::preload(QString imageUrl)
 
 QCoro::Task<bool> PromoBannerPresenter::present(PromoBanner banner)
 {
-    if (!m_host)
+    if (!m_host || m_heldBack)
         co_return false;
     const int request = ++m_lastRequest;
     // Shown: the wait for it is over.

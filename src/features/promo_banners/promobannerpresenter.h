@@ -28,14 +28,16 @@ public:
 };
 
 // The home page's banner host (PromoBannerHost.qml) answers this stage's
-// requests: it attaches itself while the page lives, keeps pageCurrent
-// bound, loads pictures and shows the dialog. Every request is numbered and
-// answered once; a host that goes answers false to whatever is open.
+// requests: it attaches itself while the page lives, tells whether its page
+// is current, loads pictures and shows the dialog. Only the host attached
+// last speaks: a home page on its way out does not for the one that replaced
+// it. Every request is numbered and answered once; a host that goes answers
+// false to whatever is open.
 class PromoBannerPresenter : public QObject, public PromoBannerStage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from PromoBannerPresenterWatch")
-    Q_PROPERTY(bool pageCurrent READ pageCurrent WRITE setPageCurrent NOTIFY pageCurrentChanged)
+    Q_PROPERTY(bool pageCurrent READ pageCurrent NOTIFY pageCurrentChanged)
     // From the host's arrival until the first try ended: a banner may be
     // about to show.
     Q_PROPERTY(bool expectingBanner READ expectingBanner NOTIFY expectingBannerChanged)
@@ -43,13 +45,16 @@ public:
     explicit PromoBannerPresenter(QObject *parent = nullptr) : QObject(parent) { }
 
     bool pageCurrent() const override { return m_host && m_pageCurrent; }
-    void setPageCurrent(bool current);
     QCoro::Task<bool> preload(QString imageUrl) override;
     QCoro::Task<bool> present(PromoBanner banner) override;
     void attemptEnded() override;
     bool expectingBanner() const { return m_expecting; }
+    // Held back, no banner shows: its picture reads as not loaded, so it
+    // stays due (pictures of pages without the pop-up).
+    void setHeldBack(bool held) { m_heldBack = held; }
 
-    Q_INVOKABLE void attach(QObject *host);
+    Q_INVOKABLE void attach(QObject *host, bool current);
+    Q_INVOKABLE void setPageCurrent(QObject *host, bool current);
     Q_INVOKABLE void detach(QObject *host);
     Q_INVOKABLE void answer(int request, bool value);
 
@@ -66,6 +71,7 @@ private:
     QPointer<QObject> m_host;
     bool m_pageCurrent = false;
     bool m_expecting = false;
+    bool m_heldBack = false;
     int m_lastRequest = 0;
     QHash<int, bool> m_answers;
 };

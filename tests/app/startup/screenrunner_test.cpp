@@ -311,6 +311,30 @@ TEST_F(ScreenTargetsTest, SetUpObjects_AreNamedAfterAnyRoute)
     EXPECT_EQ(named[2].problem, QStringLiteral("no route has the path of /nowhere"));
 }
 
+TEST_F(ScreenTargetsTest, TheAnnouncementShowsOnlyWhereAsked_AfterAnyForm)
+{
+    const QList<ScreenTarget> named = targets(QStringLiteral("route /home\n"
+                                                             "route /home +announcement\n"
+                                                             "route /home set candle M Item { }  +announcement\n"
+                                                             "route /settings>AccountDevicesPage#list +announcement\n"
+                                                             "route /home+announcement\n"
+                                                             "route /nowhere +announcement\n"));
+    ASSERT_EQ(named.size(), 6);
+    EXPECT_FALSE(named[0].announcement);
+    EXPECT_TRUE(named[1].announcement);
+    EXPECT_EQ(named[1].location, QStringLiteral("/home"));
+    EXPECT_EQ(named[1].fileName, QStringLiteral("home_announcement"));
+    EXPECT_TRUE(named[2].announcement);
+    EXPECT_EQ(named[2].setupObject, QStringLiteral("Item { }"));
+    EXPECT_EQ(named[2].fileName, QStringLiteral("home_candle_announcement"));
+    EXPECT_TRUE(named[3].announcement);
+    EXPECT_EQ(named[3].plainPage, QStringLiteral("AccountDevicesPage"));
+    EXPECT_EQ(named[3].scrollTo, QStringLiteral("list"));
+    EXPECT_EQ(named[4].problem, QStringLiteral("no route has the path of /home+announcement"));
+    EXPECT_EQ(named[5].problem, QStringLiteral("no route has the path of /nowhere"));
+    EXPECT_FALSE(named[5].announcement);
+}
+
 TEST_F(ScreenTargetsTest, PlainPages_ArePushedOverTheirLocation_WhenRegistered)
 {
     const QList<ScreenTarget> named = targets(QStringLiteral("route /settings>AccountDevicesPage\n"

@@ -464,6 +464,40 @@ TestCase {
         }
     }
 
+    // The start page, once the start-up cover has let go, is drawn in the
+    // saved theme (the cover itself follows the platform's brightness).
+    function test_theStartPageIsInTheSavedLook_data() {
+        return [
+            { tag: "dark", mode: darkMode, dark: true, background: "#030712" },
+            { tag: "light", mode: lightMode, dark: false, background: "#ffffff" },
+        ]
+    }
+    function test_theStartPageIsInTheSavedLook(data) {
+        theme.value.setThemeMode(data.mode)
+        tryCompare(DeskPalette, "isDark", data.dark)
+        router.value.go("/splash")
+        const host = createTemporaryObject(hostComponent, testCase)
+        verify(host)
+        verify(!findChild(host, "deskSplash").visible, "the run's start-up cover has let go")
+        const splash = findChild(host, "deskSplashPage")
+        verify(splash.visible)
+        verify(Qt.colorEqual(splash.color, data.background), String(splash.color))
+        compare(String(findChild(splash, "deskSplashLogo").source), splashLogo(data.dark))
+        verify(frames.drawn(host))
+        const image = grabImage(host)
+        let light = 0
+        let all = 0
+        for (let y = 10; y < host.height; y += 20) {
+            for (let x = 10; x < host.width; x += 20) {
+                ++all
+                if (image.pixel(x, y).hslLightness > 0.6)
+                    ++light
+            }
+        }
+        const share = light / all
+        verify(data.dark ? share < 0.05 : share > 0.9, "light share " + share.toFixed(3))
+    }
+
     function test_rendersInBothThemes() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -3,6 +3,7 @@ import QtTest
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Home
+import Tessaron.Routing
 
 // The home page as the frame opens it, over a canned index chart, indices
 // and sectors (homepage_qmltest.cpp) and the shared closed-market summary.
@@ -19,6 +20,12 @@ TestCase {
 
     ThemeWatch { id: theme }
     ChartDataWatch { id: chartWatch }
+    AppRouterWatch { id: routerWatch }
+
+    Component {
+        id: plainLoaderComponent
+        Loader { }
+    }
 
     Component {
         id: loaderComponent
@@ -207,6 +214,25 @@ TestCase {
         page.homeState.homeIsCurrent = false
         compare(loader.item.current, false)
         page.homeState.homeIsCurrent = true
+    }
+
+    // Home counts as current from its own place in the stack: a page pushed
+    // over it while it was still loading covers it (no banner over that page).
+    function test_aPagePushedBeforeHomeIsBuilt_coversIt() {
+        const router = routerWatch.value
+        router.go("/home")
+        router.pushLocation("/news")
+        const loader = createTemporaryObject(plainLoaderComponent, testCase, { width: testCase.width, height: testCase.height })
+        loader.setSource(pages.url("HomePage"), { router: router })
+        tryCompare(loader, "status", Loader.Ready)
+        const page = loader.item
+        const banners = part(page, "promoBannerHostLoader")
+        tryCompare(banners, "status", Loader.Ready)
+        verify(!page.homeState.homeIsCurrent)
+        compare(banners.item.current, false)
+        router.pop()
+        verify(page.homeState.homeIsCurrent)
+        compare(banners.item.current, true)
     }
 
     // The bar's buttons keep their resting background whichever controls

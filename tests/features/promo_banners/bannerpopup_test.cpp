@@ -6,6 +6,7 @@
 #include "fakeclock.h"
 #include "heldcalls.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -266,4 +267,35 @@ TEST_F(BannerPopup, ASecondCallWhileOneRuns_ReturnsAtOnce)
     EXPECT_EQ(listings.count(), 1);
     list({});
     EXPECT_TRUE(finished());
+}
+
+TEST(BannerPresenter, HeldBack_NoPictureIsAskedFor_AndTheBannerStaysDue_UntilLetGo)
+{
+    test::FakeClock clock {Evening};
+    test::BannerBoxes boxes;
+    PromoBannerPresenter presenter;
+    QObject host;
+    presenter.attach(&host, true);
+    test::HeldCalls<QList<PromoBanner>> listings;
+    PromoBannerParts parts;
+    parts.fetchLive = [&listings] { return listings.call(); };
+    parts.signedIn = [] { return true; };
+    PromoBannerCompanions companions(clock, boxes, presenter, std::move(parts));
+    QSignalSpy asked(&presenter, &PromoBannerPresenter::preloadRequested);
+    const PromoBanner b = banner("b", PromoBannerFrequency::once);
+
+    presenter.setHeldBack(true);
+    QCoro::Task<> held = companions.showDueBanner();
+    listings.answer(0, {b});
+    EXPECT_TRUE(held.isReady());
+    EXPECT_EQ(asked.count(), 0);
+    EXPECT_FALSE(presenter.expectingBanner()) << "the page settles";
+    EXPECT_TRUE(companions.seen().isDue(b, clock.now()));
+
+    presenter.setHeldBack(false);
+    QCoro::Task<> letGo = companions.showDueBanner();
+    listings.answer(1, {b});
+    EXPECT_EQ(asked.count(), 1);
+    presenter.detach(&host); // every open request ends unanswered
+    EXPECT_TRUE(test::waitUntil([&letGo] { return letGo.isReady(); }));
 }

@@ -6,8 +6,9 @@ import Tessaron.PromoBanners
 // The banner card and its pop-up: the title names the card and is never
 // drawn; a plain notice reads "Got it" and its picture closes it; a feature
 // banner's button and picture choose it; the pop-up promises the choice, and
-// the home page's host closes it when a page covers home, and decodes its
-// picture once, for the widest box it is drawn in, until the pop-up closes.
+// the home page's host closes it at once when a page covers home, shows none
+// while home is covered, and decodes its picture once, for the widest box it
+// is drawn in, until the pop-up closes.
 TestCase {
     id: testCase
     name: "PromoBanners"
@@ -94,11 +95,42 @@ TestCase {
         tryVerify(() => host.presenter !== null)
         verify(host.presenter.pageCurrent)
         verify(host.settling, "a banner may come")
+        const corner = () => grabImage(testCase.parent).pixel(4, 4)
+        const bare = corner()
         host.presenter.presentRequested(7, notice)
-        tryVerify(() => host.openDialog !== null && host.openDialog.opened)
+        const dialog = host.openDialog
+        tryVerify(() => dialog.opened && !dialog.opening)
+        verify(!Qt.colorEqual(corner(), bare), "the barrier dims the page")
         host.current = false
-        tryVerify(() => host.openDialog === null)
+        // Gone with its page at once: no fade over the next one.
+        compare(host.openDialog, null)
+        verify(!dialog.visible)
+        verify(Qt.colorEqual(corner(), bare))
         verify(!host.presenter.pageCurrent)
+    }
+
+    // A home page built anew (the stack replaced) takes over; the old one,
+    // hidden on its way out, no longer speaks for it.
+    function test_host_theNewestHomeSpeaks() {
+        const old = createTemporaryObject(hostComponent, testCase.parent, { current: true })
+        tryVerify(() => old.presenter !== null)
+        const replacement = createTemporaryObject(hostComponent, testCase.parent, { current: true })
+        tryVerify(() => replacement.presenter !== null)
+        old.current = false
+        verify(old.presenter.pageCurrent)
+        old.destroy()
+        tryVerify(() => replacement.presenter.pageCurrent)
+        replacement.current = false
+        verify(!replacement.presenter.pageCurrent)
+    }
+
+    function test_host_showsNothingOverAPageItWasNotAskedFor() {
+        const host = createTemporaryObject(hostComponent, testCase.parent, { current: false })
+        tryVerify(() => host.presenter !== null)
+        const bare = grabImage(testCase.parent).pixel(4, 4)
+        host.presenter.presentRequested(9, notice)
+        compare(host.openDialog, null)
+        verify(Qt.colorEqual(grabImage(testCase.parent).pixel(4, 4), bare))
     }
 
     // The picture a pop-up shows: decoded once, covering the widest card's box

@@ -218,6 +218,7 @@ Item {
                 anchors.fill: parent
                 visible: cover.present
                 enabled: !cover.fading
+                // The platform's brightness, as a native splash before it would be.
                 dark: cover.platformDark
                 logo: cover.logo
                 readonly property bool fading: cover.fading
@@ -253,8 +254,9 @@ Item {
         anchors.fill: parent
         visible: !cover.present && DeskNav.stackPaths.length > 0
                  && DeskNav.stackPaths[DeskNav.stackPaths.length - 1] === "/splash"
-        dark: cover.platformDark
-        logo: cover.logo
+        // The start page is drawn in the application's theme.
+        dark: AppColors.isDark
+        logo: cover.logoFor(AppColors.isDark)
     }
 
     DeskSplashCover {

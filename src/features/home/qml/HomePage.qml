@@ -38,9 +38,20 @@ Rectangle {
             router.pushLocation(location)
     }
 
+    // Home's own place in the stack, not the depth when it was built: a page
+    // may be pushed over home while home is still loading.
+    function ownDepth() {
+        const stack = router.stack
+        for (let row = 0; row < stack.count; ++row) {
+            if (stack.get(row).path === "/home")
+                return row + 1
+        }
+        return router.depth
+    }
+
     Component.onCompleted: {
         if (router) {
-            homeDepth = router.depth
+            homeDepth = ownDepth()
             lastDepth = router.depth
         }
         // After the first frame: the update check and the intro, side by side.

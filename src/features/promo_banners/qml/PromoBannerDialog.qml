@@ -7,7 +7,8 @@ import Tessaron.PromoBanners
 // The banner's pop-up over the whole window: a black barrier at 60 % (a tap
 // on it closes) and the card centred, at most 400 px wide and 86 % of the
 // window high, scaling from 0.9 as everything fades in. present() promises
-// true for the call-to-action and false for a close, a tap outside or Escape.
+// true for the call-to-action and false for a close, a tap outside, Escape or
+// dismiss().
 T.Popup {
     id: dialog
     objectName: "promoBannerDialog"
@@ -25,6 +26,11 @@ T.Popup {
     function finish(primary) {
         chosen = primary
         close()
+    }
+    // Its page is gone: closed at once, so no fade lingers over the next one.
+    function dismiss() {
+        exit = null
+        finish(false)
     }
     function settle() {
         const resolve = resolveClosing

@@ -20,15 +20,8 @@ Item {
 
     PromoBannerPresenterWatch { id: watch }
 
-    onPresenterChanged: if (presenter) presenter.attach(host)
+    onPresenterChanged: if (presenter) presenter.attach(host, host.current)
     Component.onDestruction: if (presenter) presenter.detach(host)
-
-    Binding {
-        target: host.presenter
-        when: host.presenter !== null
-        property: "pageCurrent"
-        value: host.current
-    }
 
     Component {
         id: preloader
@@ -59,8 +52,17 @@ Item {
         onTriggered: done = true
     }
 
-    // A page pushed over home covers its banner: it counts as closed.
-    onCurrentChanged: if (!current && openDialog) openDialog.finish(false)
+    // A page pushed over home covers its banner: it counts as closed, and goes
+    // with home at once.
+    onCurrentChanged: {
+        if (presenter)
+            presenter.setPageCurrent(host, current)
+        if (current || !openDialog)
+            return
+        const dialog = openDialog
+        openDialog = null
+        dialog.dismiss()
+    }
 
     Connections {
         target: host.presenter
@@ -72,6 +74,11 @@ Item {
             host.preloaded.report()
         }
         function onPresentRequested(request, banner) {
+            // Never over a page it was not asked for.
+            if (!host.current) {
+                host.presenter.answer(request, false)
+                return
+            }
             const dialog = dialogComponent.createObject(host, { banner: banner })
             host.openDialog = dialog
             dialog.present().then(primary => {

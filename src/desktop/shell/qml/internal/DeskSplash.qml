@@ -1,7 +1,7 @@
 import QtQuick
 
-// The start-up cover: the logo centred in a 390 x 390 box on the platform's
-// brightness (not the application's theme). The logo is decoded before the
+// The start-up cover: the logo centred in a 390 x 390 box, on the dark or
+// light background its host gives. The logo is decoded before the
 // first frame, so the window never shows the cover without it. Hidden, the
 // cover lets its decoded logo go (a megabyte that home would otherwise keep).
 Rectangle {
