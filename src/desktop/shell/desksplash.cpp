@@ -59,9 +59,8 @@ void DeskSplashHold::fadeEnded()
 
 QString deskSplashLogo(bool dark)
 {
-    return dark
-        ? QStringLiteral("qrc:/qt/qml/Tessaron/Shell/assets/images/tessaron_native_splash_logo_dark.png")
-        : QStringLiteral("qrc:/qt/qml/Tessaron/Shell/assets/images/tessaron_native_splash_logo.png");
+    return dark ? QStringLiteral("qrc:/qt/qml/Tessaron/Shell/assets/images/tessaron_native_splash_logo_dark.png")
+                : QStringLiteral("qrc:/qt/qml/Tessaron/Shell/assets/images/tessaron_native_splash_logo.png");
 }
 
 DeskSplashCover::DeskSplashCover(QObject *parent) : QObject(parent), m_platformDark(platformPrefersDark()) { }
