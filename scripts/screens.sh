@@ -31,6 +31,8 @@
 # does not settle within 10 s, or shows "NaN", "undefined", "null", "[object"
 # or a raw page name in its text. SCREENS_PRESET picks the build preset
 # (release), SCREENS_THEMES the looks ("light dark" by default),
+# SCREENS_LAYOUTS the layouts ("desktop mobile" by default; "desktop" opens
+# each page in the desktop layout only, light then dark),
 # SCREENS_MARKET the stand-in's session ("open" at 13:30 by default, "closed"),
 # SCREENS_BREADTH the stand-in's market breadth ("risk-on", "risk-off"; its own reading by default),
 # SCREENS_ACCOUNT=admin signs in as the seeded admin (the console's pages) instead of the demo user; the
@@ -117,6 +119,7 @@ fi
   echo "output $out"
   echo "account $account"
   echo "themes ${SCREENS_THEMES:-light dark}"
+  echo "layouts ${SCREENS_LAYOUTS:-desktop mobile}"
   if ((${#routes[@]})); then
     printf 'route %s\n' "${routes[@]}"
   elif ((all)); then

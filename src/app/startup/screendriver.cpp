@@ -243,7 +243,7 @@ private:
             const bool themed = co_await waitUntil([&] { return theme->mode() == mode; }, ResizeLimit);
             if (!themed)
                 fault(look, QStringLiteral("the application did not take the %1 look").arg(look));
-            for (const ScreenLayout &layout : screenLayouts()) {
+            for (const ScreenLayout &layout : screenLayouts(m_plan)) {
                 setLabel(layout.name + u' ' + look);
                 co_await resizeTo(layout);
                 const QString folder = layout.name + u'/' + look;
@@ -278,9 +278,7 @@ private:
         // A notification arriving mid-count slides a banner in and out: an
         // event, not a page at rest. The profile is the run's own.
         m_container.read(deskNotificationSettingsProvider)->setBanners(false);
-        for (const ScreenLayout &layout : screenLayouts()) {
-            if (!m_plan.frameLayouts.isEmpty() && !m_plan.frameLayouts.contains(layout.name))
-                continue;
+        for (const ScreenLayout &layout : screenLayouts(m_plan)) {
             setLabel(layout.name);
             co_await resizeTo(layout);
             for (const ScreenTarget &target : *targets) {
