@@ -39,6 +39,7 @@
 #include <qcorotimer.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -54,6 +55,9 @@ using namespace std::chrono_literals;
 constexpr auto PlanVariable = "TESSARON_SCREENS";
 constexpr auto PasswordVariable = "TESSARON_STANDIN_DEMO_PASSWORD";
 constexpr auto StoreKeyVariable = "TESSARON_SCREENS_STORE_KEY";
+// The runner's own test of its crash report: the application dies as it
+// opens the route named.
+constexpr auto DieOpeningVariable = "TESSARON_SCREENS_DIE_OPENING";
 constexpr qsizetype StoreKeySize = 16;
 constexpr auto HomeLocation = QLatin1String("/home");
 // The splash moves on at once (home for the signed-in runner, sign-in for
@@ -432,6 +436,11 @@ private:
     {
         const QString where = folder + u' ' + target.route;
         setLabel(where);
+        // Written before anything happens: should the application die on the
+        // way, the runner names the page it was opening.
+        note(QStringLiteral("opening ") + where);
+        if (target.route == qEnvironmentVariable(DieOpeningVariable))
+            std::raise(SIGSEGV);
         QElapsedTimer elapsed;
         elapsed.start();
         QString setUpProblem;
