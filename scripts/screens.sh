@@ -37,7 +37,7 @@
 # built to run as they are (nothing is installed or built), SCREENS_THEMES the
 # looks ("light dark" by default), SCREENS_LAYOUTS the layouts ("desktop
 # mobile" by default; "desktop" opens each page in the desktop layout only,
-# light then dark),
+# light then dark, as the test command does),
 # SCREENS_MARKET the stand-in's session ("open" at 13:30 by default, "closed"),
 # SCREENS_BREADTH the stand-in's market breadth ("risk-on", "risk-off"; its own reading by default),
 # SCREENS_ACCOUNT=admin signs in as the seeded admin (the console's pages) instead of the demo user; the
