@@ -7,10 +7,11 @@
 # moves on, waits for its loads to settle (no spinner or skeleton running and
 # no chart loading in sight) and saves
 #   OUT_DIR/desktop/<theme>/<route>.png and OUT_DIR/mobile/<theme>/<route>.png
-# with OUT_DIR/report.txt (one line per picture or fault, one per picture
-# that shows the router's placeholder for a page not added yet, and a
-# "formats" line per picture counting the number formats its texts show, so
-# a mix shows) and the logs of both programs beside them.
+# with OUT_DIR/report.txt (one line per picture or fault, one as each page
+# begins to open, one per picture that shows the router's placeholder for a
+# page not added yet, and a "formats" line per picture counting the number
+# formats its texts show, so a mix shows) and the logs of both programs
+# beside them.
 #
 #   bash scripts/screens.sh [--all] OUT_DIR [ROUTE...]
 #
@@ -31,11 +32,18 @@
 # terminal so, with a scrip picked: "torva-paper-trading_scrip").
 # No announcement pop-up shows in a picture unless " +announcement" ends the
 # route ('/home +announcement': the pop-up open over home, as after an hour
-# away; the picture gets "_announcement"). Pictures are taken in the order
-# named. Fails, naming the route and the message, when a page prints a QML
-# warning or error, does not open or does not settle within 10 s, or shows
-# "NaN", "undefined", "null", "[object" or a raw page name in its text. SCREENS_PRESET picks the build preset
-# (release), SCREENS_THEMES the looks ("light dark" by default),
+# away; the picture gets "_announcement").
+# Pictures are taken in the order named. Fails, naming the route
+# and the message, when a page prints a QML warning or error, does not open or
+# does not settle within 10 s, or shows "NaN", "undefined", "null", "[object"
+# or a raw page name in its text; and when the application dies before it is
+# done, naming the route it was opening and the signal ("fault desktop/dark
+# /home: the application died of SIGSEGV while opening it"). SCREENS_PRESET
+# picks the build preset (release), SCREENS_BIN a folder of programs already
+# built to run as they are (nothing is installed or built), SCREENS_THEMES the
+# looks ("light dark" by default), SCREENS_LAYOUTS the layouts ("desktop
+# mobile" by default; "desktop" opens each page in the desktop layout only,
+# light then dark, as the test command does),
 # SCREENS_MARKET the stand-in's session ("open" at 13:30 by default, "closed"),
 # SCREENS_BREADTH the stand-in's market breadth ("risk-on", "risk-off"; its own reading by default),
 # SCREENS_ACCOUNT=admin signs in as the seeded admin (the console's pages) instead of the demo user; the
@@ -69,11 +77,18 @@ if ((all && ${#routes[@]})); then
 fi
 
 cd "$(dirname "$0")/.."
-preset=${SCREENS_PRESET:-release}
-bash scripts/install-deps.sh
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" --target tessaron app tessaron-standin
-bin=build/$preset/bin
+if [[ -n ${SCREENS_BIN:-} ]]; then
+  bin=$SCREENS_BIN
+  for program in tessaron tessaron-standin; do
+    [[ -x $bin/$program ]] || { echo "$bin holds no $program" >&2; exit 2; }
+  done
+else
+  preset=${SCREENS_PRESET:-release}
+  bash scripts/install-deps.sh
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" --target tessaron app tessaron-standin
+  bin=build/$preset/bin
+fi
 
 mkdir -p "$out"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessaron-screens.XXXXXX")
@@ -122,6 +137,7 @@ fi
   echo "output $out"
   echo "account $account"
   echo "themes ${SCREENS_THEMES:-light dark}"
+  echo "layouts ${SCREENS_LAYOUTS:-desktop mobile}"
   if ((${#routes[@]})); then
     printf 'route %s\n' "${routes[@]}"
   elif ((all)); then
@@ -144,31 +160,62 @@ mkdir -p "$work/profile"
 ) >"$out/app.log" 2>&1 &
 app=$!
 
+# The page the application was opening: the last line it wrote before it began
+# to ("opening desktop/dark /home"), or, with 2, the one before that.
+opening() {
+  sed -n 's/^opening //p' "$report" 2>/dev/null | tail -n "$1" | head -n 1
+}
+
+# A fault of the run itself, beside the application's own.
+run_fault() {
+  echo "fault $1" >>"$report"
+}
+
 # Every step of the application has its own bound; here, a run that writes
 # no line for two minutes is stopped.
+report=$out/report.txt
 quiet_limit=120
+stopped=0
 last_size=-1
 last_change=$SECONDS
 while kill -0 "$app" 2>/dev/null; do
-  size=$(stat -c %s "$out/report.txt" 2>/dev/null || echo 0)
+  size=$(stat -c %s "$report" 2>/dev/null || echo 0)
   if ((size != last_size)); then
     last_size=$size
     last_change=$SECONDS
   elif ((SECONDS - last_change > quiet_limit)); then
-    echo "the application wrote nothing for ${quiet_limit} s; stopped (see $out/app.log)" >&2
-    exit 1
+    stopped=1
+    kill "$app" 2>/dev/null || true
+    break
   fi
   sleep 0.2
 done
-wait "$app" || true
+status=0
+wait "$app" || status=$?
 app=
 
-if [[ ! -f $out/report.txt ]] || ! grep -q '^done: ' "$out/report.txt"; then
-  echo "the application ended before it was done; see $out/app.log" >&2
-  [[ -f $out/report.txt ]] && cat "$out/report.txt" >&2
-  exit 1
+# Bash gives a program that a signal ended the status 128 + the signal's number.
+if ((status > 128)); then
+  how="died of SIG$(kill -l $((status - 128)) 2>/dev/null || echo $((status - 128)))"
+else
+  how="exited with status $status"
 fi
-grep -v -e '^picture ' -e '^formats ' "$out/report.txt" || true
-echo "$(grep -c '^picture ' "$out/report.txt") pictures in $out ($((SECONDS - started)) s)"
-grep -q '^fault ' "$out/report.txt" && exit 1
+where=$(opening 1)
+if ((stopped)); then
+  run_fault "${where:-start-up}: the application wrote nothing for ${quiet_limit} s; stopped (see $out/app.log)"
+elif ! grep -q '^done: ' "$report" 2>/dev/null; then
+  if [[ -z $where ]]; then
+    run_fault "start-up: the application $how before it opened a page (see $out/app.log)"
+  else
+    before=$(opening 2)
+    after=
+    [[ $before == "$where" ]] || after=" (after $before)"
+    run_fault "$where: the application $how while opening it$after (see $out/app.log)"
+  fi
+elif ((status > 128)); then
+  run_fault "quit: the application $how after it was done (see $out/app.log)"
+fi
+grep -v -e '^picture ' -e '^formats ' -e '^opening ' "$report" || true
+echo "$(grep -c '^picture ' "$report") pictures in $out ($((SECONDS - started)) s)"
+grep -q '^fault ' "$report" && exit 1
 exit 0

@@ -41,6 +41,7 @@
 #include <qcorotimer.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -56,6 +57,9 @@ using namespace std::chrono_literals;
 constexpr auto PlanVariable = "TESSARON_SCREENS";
 constexpr auto PasswordVariable = "TESSARON_STANDIN_DEMO_PASSWORD";
 constexpr auto StoreKeyVariable = "TESSARON_SCREENS_STORE_KEY";
+// The runner's own test of its crash report: the application dies as it
+// opens the route named.
+constexpr auto DieOpeningVariable = "TESSARON_SCREENS_DIE_OPENING";
 constexpr qsizetype StoreKeySize = 16;
 constexpr auto HomeLocation = QLatin1String("/home");
 // The splash moves on at once (home for the signed-in runner, sign-in for
@@ -247,7 +251,7 @@ private:
             const bool themed = co_await waitUntil([&] { return theme->mode() == mode; }, ResizeLimit);
             if (!themed)
                 fault(look, QStringLiteral("the application did not take the %1 look").arg(look));
-            for (const ScreenLayout &layout : screenLayouts()) {
+            for (const ScreenLayout &layout : screenLayouts(m_plan)) {
                 setLabel(layout.name + u' ' + look);
                 co_await resizeTo(layout);
                 const QString folder = layout.name + u'/' + look;
@@ -308,9 +312,7 @@ private:
         // A notification arriving mid-count slides a banner in and out: an
         // event, not a page at rest. The profile is the run's own.
         m_container.read(deskNotificationSettingsProvider)->setBanners(false);
-        for (const ScreenLayout &layout : screenLayouts()) {
-            if (!m_plan.frameLayouts.isEmpty() && !m_plan.frameLayouts.contains(layout.name))
-                continue;
+        for (const ScreenLayout &layout : screenLayouts(m_plan)) {
             setLabel(layout.name);
             co_await resizeTo(layout);
             for (const ScreenTarget &target : *targets) {
@@ -464,6 +466,11 @@ private:
     {
         const QString where = folder + u' ' + target.route;
         setLabel(where);
+        // Written before anything happens: should the application die on the
+        // way, the runner names the page it was opening.
+        note(QStringLiteral("opening ") + where);
+        if (target.route == qEnvironmentVariable(DieOpeningVariable))
+            std::raise(SIGSEGV);
         QElapsedTimer elapsed;
         elapsed.start();
         QString setUpProblem;

@@ -250,6 +250,23 @@ ScreenTarget resolve(
     return target;
 }
 
+// The first of the names that is not a layout's; empty when all are.
+QString unknownLayout(const QStringList &names)
+{
+    const QList<ScreenLayout> layouts = screenLayouts();
+    for (const QString &name : names) {
+        if (std::none_of(
+                layouts.cbegin(), layouts.cend(), [&name](const ScreenLayout &layout) { return layout.name == name; }))
+            return name;
+    }
+    return {};
+}
+
+QString layoutFault(const QString &name)
+{
+    return QStringLiteral("a layout is \"desktop\" or \"mobile\", not \"%1\"").arg(name);
+}
+
 } // namespace
 
 std::optional<ScreenPlan> ScreenPlan::parse(const QString &text, QString &error)
@@ -308,20 +325,22 @@ std::optional<ScreenPlan> ScreenPlan::parse(const QString &text, QString &error)
             plan.holdHome = true;
             plan.visitFirst = visitFirst;
             plan.restored = restored;
+        } else if (key == QLatin1String("layouts")) {
+            const QStringList names = value.split(QRegularExpression(QStringLiteral("\\s+")));
+            if (const QString unknown = unknownLayout(names); !unknown.isEmpty())
+                return fault(layoutFault(unknown));
+            plan.layouts = names;
         } else if (key == QLatin1String("frames")) {
             QStringList words = value.split(QRegularExpression(QStringLiteral("\\s+")));
             bool number = false;
             const int seconds = words.takeFirst().toInt(&number);
             if (!number || seconds <= 0)
                 return fault(QStringLiteral("\"frames\" takes a number of seconds first, not \"%1\"").arg(value));
-            for (const QString &name : std::as_const(words)) {
-                const QList<ScreenLayout> layouts = screenLayouts();
-                if (std::none_of(layouts.cbegin(), layouts.cend(),
-                        [&name](const ScreenLayout &layout) { return layout.name == name; }))
-                    return fault(QStringLiteral("a layout is \"desktop\" or \"mobile\", not \"%1\"").arg(name));
-            }
+            if (const QString unknown = unknownLayout(words); !unknown.isEmpty())
+                return fault(layoutFault(unknown));
             plan.frameSeconds = seconds;
-            plan.frameLayouts = words;
+            if (!words.isEmpty())
+                plan.layouts = words;
         } else if (key == QLatin1String("store")) {
             plan.systemStore = value == QLatin1String("system");
             plan.storeFile = plan.systemStore ? QString() : value;
@@ -344,6 +363,14 @@ std::optional<ScreenPlan> ScreenPlan::parse(const QString &text, QString &error)
 QList<ScreenLayout> screenLayouts()
 {
     return {{QStringLiteral("desktop"), QSize(1440, 900)}, {QStringLiteral("mobile"), QSize(412, 915)}};
+}
+
+QList<ScreenLayout> screenLayouts(const ScreenPlan &plan)
+{
+    QList<ScreenLayout> layouts = screenLayouts();
+    if (!plan.layouts.isEmpty())
+        layouts.removeIf([&plan](const ScreenLayout &layout) { return !plan.layouts.contains(layout.name); });
+    return layouts;
 }
 
 ScreenSamples defaultScreenSamples()

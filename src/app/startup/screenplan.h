@@ -39,6 +39,8 @@ class RouteTable;
 //                       pop-up shows in a picture
 //   themes NAME...      the looks to picture in, "light" and/or "dark" (both
 //                       by default)
+//   layouts NAME...     the layouts to picture in, "desktop" and/or "mobile"
+//                       (both by default, in that order)
 //   hold home           no pictures: signs in, shows home in the window's own
 //                       size, notes its first frame and when it has settled,
 //                       then that the session reached the store, and stays
@@ -52,7 +54,7 @@ class RouteTable;
 //                       and reach home by itself (a returning user's start)
 //   frames SECONDS [LAYOUT...]
 //                       no pictures: signs in, then in each layout named
-//                       ("desktop", "mobile"; both by default) opens each of
+//                       (as with "layouts", which it replaces) opens each of
 //                       the plan's routes as the pictures would, lets it
 //                       settle and counts the frames the window draws over
 //                       SECONDS ("frames desktop /home: 42 in 60 s"); then ends
@@ -74,7 +76,7 @@ struct ScreenPlan {
     bool visitFirst = false; // the routes are opened before home is held
     bool restored = false; // home is reached by the start itself, without a sign-in
     int frameSeconds = 0; // above 0: frames are counted instead of pictures taken
-    QStringList frameLayouts; // the layouts they are counted in, by name
+    QStringList layouts; // the layouts pictured or counted in, by name; all when empty
     QString storeFile;
     bool systemStore = false; // the application's own keyring, or none
 
@@ -91,6 +93,9 @@ struct ScreenLayout {
 
 // The desktop layout, then the mobile one.
 QList<ScreenLayout> screenLayouts();
+
+// Those of the plan's layouts, in the same order.
+QList<ScreenLayout> screenLayouts(const ScreenPlan &plan);
 
 // One route to picture in each layout.
 struct ScreenTarget {

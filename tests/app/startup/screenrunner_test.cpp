@@ -139,12 +139,12 @@ TEST(ScreenPlanTest, ReadsThePlanAndNamesTheLineOfAFault)
     plan = ScreenPlan::parse(QStringLiteral("output o\naccount a\nroute /home\nframes 60\n"), error);
     ASSERT_TRUE(plan) << error.toStdString();
     EXPECT_EQ(plan->frameSeconds, 60);
-    EXPECT_TRUE(plan->frameLayouts.isEmpty());
+    EXPECT_TRUE(plan->layouts.isEmpty());
     EXPECT_FALSE(plan->holdHome);
     plan = ScreenPlan::parse(QStringLiteral("output o\naccount a\nframes 5  mobile\n"), error);
     ASSERT_TRUE(plan) << error.toStdString();
     EXPECT_EQ(plan->frameSeconds, 5);
-    EXPECT_EQ(plan->frameLayouts, QStringList {QStringLiteral("mobile")});
+    EXPECT_EQ(plan->layouts, QStringList {QStringLiteral("mobile")});
 
     const std::pair<const char *, const char *> faults[] = {
         {"output o\naccount a\nroutes some", "line 3: \"routes\" is \"registered\" or \"all\", not \"some\""},
@@ -169,6 +169,30 @@ TEST(ScreenPlanTest, ReadsThePlanAndNamesTheLineOfAFault)
         EXPECT_FALSE(ScreenPlan::parse(QString::fromUtf8(text), error)) << text;
         EXPECT_EQ(error, QString::fromUtf8(message)) << text;
     }
+}
+
+TEST(ScreenPlanTest, LayoutsNamedAreTakenInTheirOwnOrder_FramesNameTheirsToo)
+{
+    const std::pair<const char *, QStringList> cases[] = {
+        {"", {QStringLiteral("desktop"), QStringLiteral("mobile")}},
+        {"layouts desktop", {QStringLiteral("desktop")}},
+        {"layouts mobile desktop mobile", {QStringLiteral("desktop"), QStringLiteral("mobile")}},
+        {"layouts desktop\nframes 5", {QStringLiteral("desktop")}},
+        {"layouts desktop\nframes 5 mobile", {QStringLiteral("mobile")}},
+    };
+    for (const auto &[text, names] : cases) {
+        QString error;
+        const std::optional<ScreenPlan> plan
+            = ScreenPlan::parse(QStringLiteral("output o\naccount a\n") + QString::fromUtf8(text), error);
+        ASSERT_TRUE(plan) << text << ": " << error.toStdString();
+        QStringList taken;
+        for (const ScreenLayout &layout : screenLayouts(*plan))
+            taken << layout.name;
+        EXPECT_EQ(taken, names) << text;
+    }
+    QString error;
+    EXPECT_FALSE(ScreenPlan::parse(QStringLiteral("output o\naccount a\nlayouts desktop tablet"), error));
+    EXPECT_EQ(error, QStringLiteral("line 3: a layout is \"desktop\" or \"mobile\", not \"tablet\""));
 }
 
 class ScreenTargetsTest : public ::testing::Test {
