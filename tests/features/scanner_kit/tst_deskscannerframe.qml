@@ -196,6 +196,22 @@ TestCase {
         compare(findChild(frame, "scanInspectorView").row.rsi, 45.2)
     }
 
+    // The why section follows the selected stock's new row, and a scan that
+    // comes back without rows takes it away without it reading a row that
+    // is gone (the page prints no error).
+    function test_whySectionFollowsTheRowAndGoesWithIt() {
+        const frame = makeFrame()
+        frame.results.rows = threeRows
+        tryVerify(() => findChild(frame, "scanWhy") !== null, 2000)
+        const why = findChild(findChild(frame, "scanWhy"), "whyHolder").section
+        verify(why)
+        compare(why.row.zone, "Oversold")
+        frame.results.rows = otherScanRows
+        tryVerify(() => why.row.zone === "Neutral", 2000, "the section shows the new scan's row")
+        frame.results.rows = noRows
+        tryVerify(() => findChild(frame, "scanWhy") === null, 2000)
+    }
+
     // The pointer's own double click, as a mouse sends it, opens the row too.
     function test_aDoubleClickOpens() {
         const frame = makeFrame()

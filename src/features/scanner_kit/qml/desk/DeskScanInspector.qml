@@ -28,18 +28,27 @@ DeskStockQuickView {
             // The page's section, made with the row it explains.
             Item {
                 id: whyHolder
+                objectName: "whyHolder"
+                property Item section: null
                 width: parent.width
                 visible: inspector.hasWhy
                 height: children.length > 0 ? children[0].height : 0
                 Component.onCompleted: {
                     if (!inspector.hasWhy)
                         return
-                    const section = inspector.results.why.createObject(whyHolder, { row: inspector.row })
-                    if (!section)
-                        return
-                    section.width = Qt.binding(() => whyHolder.width)
-                    // The same stock's row with new values (a re-scan, a live tick).
-                    section.row = Qt.binding(() => inspector.row)
+                    section = inspector.results.why.createObject(whyHolder, { row: inspector.row })
+                    if (section)
+                        section.width = Qt.binding(() => whyHolder.width)
+                }
+                // The same stock's row with new values (a re-scan, a live tick).
+                // A selection cleared (a new scan) takes the section away with
+                // it: it never reads a row that is gone.
+                Connections {
+                    target: inspector
+                    function onRowChanged() {
+                        if (whyHolder.section && inspector.row)
+                            whyHolder.section.row = inspector.row
+                    }
                 }
             }
 
