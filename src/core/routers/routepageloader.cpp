@@ -13,11 +13,28 @@
 
 namespace tessaron {
 
+namespace {
+
+// A page deleted where it stands is taken out of its parent by its own
+// destructor; hidden only by that parent (a page left behind), it is then
+// shown, and assistive technology reads a control that is half destroyed.
+// It leaves the scene hidden and whole, before its destructor runs.
+void discard(QObject *object)
+{
+    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        item->setVisible(false);
+        item->setParentItem(nullptr);
+    }
+    delete object;
+}
+
+} // namespace
+
 RoutePageLoader::RoutePageLoader(QQuickItem *parent) : QQuickItem(parent) { }
 
 RoutePageLoader::~RoutePageLoader()
 {
-    delete m_item.data();
+    discard(m_item.data());
 }
 
 void RoutePageLoader::setSource(const QUrl &source)
@@ -98,7 +115,7 @@ void RoutePageLoader::geometryChange(const QRectF &newGeometry, const QRectF &ol
 void RoutePageLoader::load()
 {
     m_showingError = false;
-    delete m_item.data();
+    discard(m_item.data());
     m_component.reset();
     if (m_source.isEmpty()) {
         Q_EMIT itemChanged();
@@ -180,7 +197,7 @@ void RoutePageLoader::create()
     m_component->setInitialProperties(object, initial);
     m_component->completeCreate();
     if (m_component->isError()) {
-        delete object;
+        discard(object);
         showError(m_component->errorString());
         return;
     }

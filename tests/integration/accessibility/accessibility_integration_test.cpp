@@ -7,6 +7,8 @@
 #include "core/firebase/auth/restfirebaseauth.h"
 #include "core/firebase/firebaseendpoints.h"
 #include "core/firebase/firebaseoptions.h"
+#include "core/routers/plainroutes.h"
+#include "core/routers/routepageloader.h"
 #include "core/routers/router.h"
 #include "core/routers/routerproviders.h"
 #include "core/routers/typedroutes.h"
@@ -15,6 +17,7 @@
 #include "core/ui/tintedsvgprovider.h"
 
 #include "accessibletree.h"
+#include "assistivereader.h"
 #include "asynctesting.h"
 #include "offscreenhost.h"
 #include "standintest.h"
@@ -23,6 +26,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QQuickItem>
 
@@ -64,6 +68,51 @@ protected:
         test::waitFor(auth.flushSession());
     }
 
+    // The application signed in before it starts, in a desktop-sized window.
+    class DesktopApplication {
+    public:
+        DesktopApplication()
+            : m_runtime(m_host,
+                [](ProviderContainer &container) { registerFeaturePages(*container.read(pageRegistryProvider)); })
+        {
+            m_host.qmlEngine().addImageProvider(QString::fromLatin1(TintedSvgProvider::Name), new TintedSvgProvider);
+            auto secrets = std::make_shared<InMemorySecureStore>();
+            m_runtime.container().overrideWithValue<SecureStore>(secureStoreProvider, secrets);
+            signInBeforeStart(secrets);
+            m_host.window().resize(1440, 900);
+        }
+
+        // Shows the window, starts and waits for the desktop home.
+        ::testing::AssertionResult openHome()
+        {
+            if (!m_homes.isValid())
+                return ::testing::AssertionFailure() << "no user folders";
+            m_host.window().show();
+            startDetached(m_runtime.start());
+            m_router = m_runtime.container().read(appRouterProvider);
+            const bool home = test::waitUntil(
+                [&] {
+                    const auto *loader = root().findChild<QQuickItem *>(QStringLiteral("desktopHomeLoader"));
+                    return m_router->currentLocation() == QLatin1String("/home") && loader && loader->isVisible()
+                        && loader->property("item").value<QQuickItem *>();
+                },
+                60s);
+            if (!home)
+                return ::testing::AssertionFailure()
+                    << "the desktop home did not open; on " << m_router->currentLocation().toStdString();
+            return ::testing::AssertionSuccess();
+        }
+
+        Router &router() { return *m_router; }
+        QQuickItem &root() { return *m_host.window().contentItem(); }
+
+    private:
+        test::TemporaryUserFolders m_homes;
+        test::OffscreenEngineHost m_host;
+        AppRuntime m_runtime;
+        std::shared_ptr<Router> m_router;
+    };
+
     // True once nothing under the item has loaded for a while.
     static bool settle(const QQuickItem &item)
     {
@@ -85,30 +134,10 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
     ASSERT_FALSE(stocks.isEmpty());
     const QString symbol = stocks.first()[u"symbol"].toString();
 
-    test::TemporaryUserFolders homes;
-    ASSERT_TRUE(homes.isValid());
-    test::OffscreenEngineHost host;
-    host.qmlEngine().addImageProvider(QString::fromLatin1(TintedSvgProvider::Name), new TintedSvgProvider);
-    AppRuntime runtime(
-        host, [](ProviderContainer &container) { registerFeaturePages(*container.read(pageRegistryProvider)); });
-    ProviderContainer &container = runtime.container();
-    auto secrets = std::make_shared<InMemorySecureStore>();
-    container.overrideWithValue<SecureStore>(secureStoreProvider, secrets);
-    signInBeforeStart(secrets);
-
-    host.window().resize(1440, 900);
-    host.window().show();
-    startDetached(runtime.start());
-    std::shared_ptr<Router> router = container.read(appRouterProvider);
-    QQuickItem &root = *host.window().contentItem();
-    ASSERT_TRUE(test::waitUntil(
-        [&] {
-            const auto *home = root.findChild<QQuickItem *>(QStringLiteral("desktopHomeLoader"));
-            return router->currentLocation() == QLatin1String("/home") && home && home->isVisible()
-                && home->property("item").value<QQuickItem *>();
-        },
-        60s))
-        << "the desktop home did not open; on " << router->currentLocation().toStdString();
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    Router &router = app.router();
+    QQuickItem &root = app.root();
 
     // Each page with the item that shows once its desktop body is built.
     const struct {
@@ -132,11 +161,11 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
     };
     for (const auto &page : pages) {
         SCOPED_TRACE(page.location.toStdString());
-        returnToHome(*router);
+        returnToHome(router);
         if (page.path != QLatin1String("/home"))
-            router->pushLocation(page.location);
-        ASSERT_TRUE(test::waitUntil([&] { return router->top().path == page.path; }, 10s))
-            << "on " << router->currentLocation().toStdString();
+            router.pushLocation(page.location);
+        ASSERT_TRUE(test::waitUntil([&] { return router.top().path == page.path; }, 10s))
+            << "on " << router.currentLocation().toStdString();
         EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
         const auto *body = root.findChild<QQuickItem *>(page.body);
         EXPECT_TRUE(body && body->isVisible()) << page.body.toStdString() << " does not show";
@@ -145,6 +174,63 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
                                        << unnamed.join(QStringLiteral("\n  ")).toStdString();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The shown page of the router's top entry.
+QPointer<QQuickItem> shownPage(QQuickItem &root, const QString &pageName)
+{
+    for (auto *loader : root.findChildren<RoutePageLoader *>()) {
+        if (loader->pageName() == pageName && loader->item() && loader->item()->isVisible())
+            return loader->item();
+    }
+    return nullptr;
+}
+
+// A reader reads every event while pages are left: a page hidden behind the
+// one above it, then torn down, must not be read half destroyed.
+TEST_F(DesktopAccessibilityTest, PagesLeftWhileAReaderListensAreTornDownWhole)
+{
+    test::AssistiveReader reader;
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    Router &router = app.router();
+    QQuickItem &root = app.root();
+
+    const struct {
+        QString location;
+        QString path;
+        QString pageName;
+    } pages[] = {
+        {LiveNepseRoute().location(), QStringLiteral("/live-nepse"), QStringLiteral("LiveNepsePage")},
+        {StockAlertsRoute().location(), QStringLiteral("/stock-alerts"), QStringLiteral("StockAlertsPage")},
+        {CreateEditTradingJournalRoute().location(), QStringLiteral("/trading-journal/edit"),
+            QStringLiteral("CreateEditJournalPage")},
+        {RsiFilterRoute().location(), QStringLiteral("/rsi-filter"), QStringLiteral("RsiFilterPage")},
+    };
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.location.toStdString());
+        router.pushLocation(page.location);
+        QPointer<QQuickItem> shown;
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                shown = router.top().path == page.path ? shownPage(root, page.pageName) : nullptr;
+                return !shown.isNull();
+            },
+            10s))
+            << "on " << router.currentLocation().toStdString();
+        EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+        test::AssistiveReader::readTree(root);
+
+        returnToHome(router);
+        EXPECT_TRUE(test::waitUntil(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return shown.isNull();
+            },
+            10s))
+            << "the page left was not torn down";
+        test::AssistiveReader::readTree(root);
+    }
 }
 
 } // namespace
