@@ -14,6 +14,7 @@
 #include "features/services/featurelinks.h"
 #include "features/services/servicesqml.h"
 
+#include <QPointer>
 #include <QScopeGuard>
 
 namespace tessaron {
@@ -138,7 +139,9 @@ const Provider<PromoBannerPresenter> promoBannerPresenterProvider {"promoBannerP
 
 const Provider<PromoBannerCompanions> promoBannerCompanionsProvider {"promoBannerCompanionsProvider",
     [](Ref &ref) {
-        ProviderContainer &container = ref.container();
+        // A showing that waits (for the user, a picture, the dialog) holds the
+        // companions, and may outlive the container it reads afterwards.
+        const QPointer<ProviderContainer> container(&ref.container());
         std::shared_ptr<Clock> clock = ref.watch(clockProvider);
         std::shared_ptr<BoxStore> store = ref.watch(boxStoreProvider);
         std::shared_ptr<PromoBannerPresenter> presenter = ref.watch(promoBannerPresenterProvider);
@@ -146,17 +149,19 @@ const Provider<PromoBannerCompanions> promoBannerCompanionsProvider {"promoBanne
         std::shared_ptr<AnalyticsService> analytics = ref.watch(analyticsServiceProvider);
         PromoBannerParts parts;
         parts.fetchLive = [repository] { return repository->fetchLive(); };
-        parts.signedIn = [&container] {
-            const std::shared_ptr<UserNotifier> users = container.read(userProvider);
+        parts.signedIn = [container] {
+            if (!container)
+                return false;
+            const std::shared_ptr<UserNotifier> users = container->read(userProvider);
             return users->user().has_value();
         };
         parts.toolExists = [](const QString &key) { return FeatureLinks::resolve(key).has_value(); };
-        parts.openTool = [&container](const QString &key) {
+        parts.openTool = [container](const QString &key) {
             const std::optional<ServiceItem> item = FeatureLinks::resolve(key);
-            if (!item)
+            if (!item || !container)
                 return;
-            std::shared_ptr<Router> router = container.read(appRouterProvider);
-            container.read(serviceOpenerProvider)->open(router.get(), item->title);
+            std::shared_ptr<Router> router = container->read(appRouterProvider);
+            container->read(serviceOpenerProvider)->open(router.get(), item->title);
         };
         parts.log = [analytics](const QString &event, const QString &id) {
             startDetached(logBannerEvent(analytics, event, id));

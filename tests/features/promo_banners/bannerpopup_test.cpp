@@ -1,8 +1,14 @@
 #include "core/base/timelimit.h"
+#include "core/di/clockprovider.h"
+#include "core/di/providercontainer.h"
+#include "core/storage/storageproviders.h"
+#include "features/auth/authproviders.h"
 #include "features/promo_banners/promobannercompanions.h"
+#include "features/promo_banners/promobannerrepository.h"
 
 #include "asynctesting.h"
 #include "bannerboxes.h"
+#include "destroyedinplace.h"
 #include "fakeclock.h"
 #include "heldcalls.h"
 
@@ -298,4 +304,37 @@ TEST(BannerPresenter, HeldBack_NoPictureIsAskedFor_AndTheBannerStaysDue_UntilLet
     EXPECT_EQ(asked.count(), 1);
     presenter.detach(&host); // every open request ends unanswered
     EXPECT_TRUE(test::waitUntil([&letGo] { return letGo.isReady(); }));
+}
+
+namespace {
+
+class HeldBanners final : public PromoBannerRepository {
+public:
+    QCoro::Task<QList<PromoBanner>> fetchLive() override { return listings.call(); }
+    test::HeldCalls<QList<PromoBanner>> listings;
+};
+
+} // namespace
+
+// The home page's run holds the companions while a showing waits for the
+// user; the application's container may go first.
+TEST(PromoBannerCompanionsProvider, AShowingThatOutlivesItsContainer_EndsWithoutReadingIt)
+{
+    auto clock = std::make_shared<test::FakeClock>(Evening);
+    auto banners = std::make_shared<HeldBanners>();
+    test::DestroyedInPlace<ProviderContainer> container;
+    container->overrideWithValue<Clock>(clockProvider, clock);
+    container->overrideWithValue<BoxStore>(boxStoreProvider, std::make_shared<test::BannerBoxes>());
+    container->overrideWithValue<PromoBannerRepository>(promoBannerRepositoryProvider, banners);
+    const std::shared_ptr<PromoBannerCompanions> companions = container->read(promoBannerCompanionsProvider);
+    QCoro::Task<> showing = companions->showDueBanner();
+    ASSERT_TRUE(container->exists(userProvider)) << "nobody signed in: it polls";
+
+    container.destroy();
+    banners->listings.answer(0, {});
+    clock->advance(PromoBannerCompanions::UserPoll * PromoBannerCompanions::UserPolls);
+
+    EXPECT_TRUE(showing.isReady());
+    EXPECT_FALSE(companions->bannerInProgress());
+    EXPECT_TRUE(container.untouched());
 }

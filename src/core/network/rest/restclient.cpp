@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <qcoronetworkreply.h>
 
@@ -162,9 +163,11 @@ QCoro::Task<RestResponse> RestClient::exchange(RestRequest request)
 {
     const auto alive = m_alive;
     QPointer<QNetworkReply> reply = start(request);
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(reply.data(), [](QNetworkReply *r) {
-        if (r)
-            r->deleteLater();
+    // The network manager deletes its replies as the client goes: a call that
+    // ends after that (one resumed from the decoding worker) has none to delete.
+    const auto deleteReply = qScopeGuard([reply] {
+        if (reply)
+            reply->deleteLater();
     });
     // Read as it arrives: a fast sender must meet the size limit and the
     // time-outs while it sends, not after it is done.
@@ -173,10 +176,8 @@ QCoro::Task<RestResponse> RestClient::exchange(RestRequest request)
         ReplyLimits {m_options.connectTimeout, m_options.receiveTimeout, m_options.overallTimeout, maxBody});
 
     co_await reply.data();
-    if (!*alive || !reply) {
-        owner.release();
+    if (!*alive || !reply)
         throw cancelled(request);
-    }
 
     const QString what = request.describe();
     QByteArray body = bounded.takeBody();

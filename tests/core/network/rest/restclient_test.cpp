@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTcpServer>
 
@@ -285,6 +286,34 @@ TEST_F(RestClientTest, ClientDestroyedMidCall_EndsTheCallAsCancelled)
     ASSERT_TRUE(test::waitUntil([&] { return out.done; }));
     ASSERT_TRUE(out.failure);
     EXPECT_EQ(out.failure->appException(), AppException::ofKind(Kind::cancelled));
+}
+
+TEST_F(RestClientTest, ClientDestroyedWhileTheWorkerReadsTheReply_EndsTheCallAsCancelled)
+{
+    // Large enough to be read on the decoding worker, where the call waits.
+    const QByteArray large = "{\"rows\":[" + QByteArray(JsonReplyDecoder::kWorkerThreshold, ' ') + "1]}";
+    server.enqueue("/api/large", ScriptedResponse::json(200, large));
+    auto reading = std::make_shared<QSemaphore>();
+    auto goOn = std::make_shared<QSemaphore>();
+    RestRequest request;
+    request.path = QStringLiteral("/api/large");
+    request.readBody = [reading, goOn](QByteArrayView) {
+        reading->release();
+        return goOn->tryAcquire(1, 5000);
+    };
+    Outcome out;
+    auto task = capture(client->send(request), out);
+    ASSERT_TRUE(test::waitUntil([&] { return reading->available() == 1; }));
+
+    // The client's network manager deletes the finished reply with it.
+    client.reset();
+    goOn->release();
+
+    ASSERT_TRUE(test::waitUntil([&] { return out.done; }));
+    ASSERT_TRUE(out.failure);
+    EXPECT_EQ(out.failure->appException(), AppException::ofKind(Kind::cancelled));
+    // What the call left for the event loop (a deferred delete) runs inside this test.
+    test::settle(std::chrono::milliseconds(50));
 }
 
 TEST_F(RestClientTest, BodyLargerThanTheLimit_FailsWithoutHoldingIt)
