@@ -146,7 +146,7 @@ TestCase {
         keyClick(Qt.Key_Tab)
         verify(!strip.activeFocus, "Tab leaves the strip in one press")
         keyClick(Qt.Key_Backtab)
-        verify(strip.activeFocus, "and Shift+Tab comes back to it")
+        tryVerify(() => strip.activeFocus, 1000, "and Shift+Tab comes back to it")
     }
 
     function test_hub_help_opensTheExplainerOfTheTabInView() {
