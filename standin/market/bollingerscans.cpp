@@ -150,11 +150,11 @@ BollingerRead bollingerRead(
     read.width = shown.width;
     const double span = read.upper - read.lower;
     read.percentB = span > 0 ? round4dp((read.close - read.lower) / span) : 0.5;
-    // Through a band is beyond %B 1 (or 0) as the pages draw it, two decimals;
-    // a %B that reads 1.00 is near the band.
+    // Through a band is a close beyond the band as sent: a close on it is near
+    // it, and a close a little past it is through, whatever %B reads when
+    // drawn with two decimals (-0.00 under the lower band is still below it).
     const double near = read.close * proximity / 100;
-    const double drawn = shown2dp(read.percentB);
-    if (drawn > 1)
+    if (read.close > read.upper)
         read.active.append(QStringLiteral("breakout"));
     else if (read.upper - read.close <= near)
         read.active.append(QStringLiteral("bullish"));
@@ -167,7 +167,7 @@ BollingerRead bollingerRead(
     }
     if (bands.has(i - 1) && (closes[i - 1] < shownAt(bands, i - 1).basis) != (read.close < read.basis))
         read.active.append(QStringLiteral("cross"));
-    if (drawn < 0)
+    if (read.close < read.lower)
         read.active.append(QStringLiteral("oversold"));
     else if (read.close - read.lower <= near)
         read.active.append(QStringLiteral("bearish"));

@@ -345,6 +345,10 @@ TEST_F(IndicatorScanRoutes, BollingerBands_AreTheMeanPlusAndMinusDeviationsAndAb
         // the band, so near it and no breakout; the same for the lower band.
         {{100, 102}, 2, 0.996, 1, 102, 100, 1.0, {"bullish"}},
         {{102, 100}, 2, 0.996, 1, 102, 100, 0.0, {"bearish"}},
+        // A close 0.20 past a band of a wide span: %B reads -0.00 (1.00) drawn
+        // with two decimals, and the close is through the band all the same.
+        {{200, 100}, 2, 0.996, 1, 199.8, 100.2, -0.002, {"oversold"}},
+        {{100, 200}, 2, 0.996, 1, 199.8, 100.2, 1.002, {"breakout"}},
         // The close of 100.01 under a basis of 100.0133 sent as 100.01: on the
         // basis, so still on the side of the close before, no cross.
         {{100, 100, 100.03, 100.01}, 3, 2, 0.5, 100.04, 99.99, 0.4, {"bullish", "bearish"}},
@@ -392,17 +396,17 @@ TEST_F(IndicatorScanRoutes, BollingerBands_AreTheMeanPlusAndMinusDeviationsAndAb
             EXPECT_NEAR(percentB, (closes.back() - shownLower) / (shownUpper - shownLower), 0.000051);
             EXPECT_NEAR(scanNum(row[u"width"]), (shownUpper - shownLower) / scanNum(row[u"basis"]), 0.000051);
             EXPECT_TRUE(row[u"activeSignals"].toArray().contains(signal));
-            // Through a band as %B reads on the pages, two decimals.
+            // Through a band is the close beyond the band as sent.
             if (signal == QLatin1String("breakout")) {
-                EXPECT_GT(shown2dp(percentB), 1);
+                EXPECT_GE(percentB, 1);
                 EXPECT_GT(closes.back(), shownUpper);
             }
             if (signal == QLatin1String("oversold")) {
-                EXPECT_LT(shown2dp(percentB), 0);
+                EXPECT_LE(percentB, 0);
                 EXPECT_LT(closes.back(), shownLower);
             }
             if (signal == QLatin1String("bullish")) {
-                EXPECT_LE(shown2dp(percentB), 1);
+                EXPECT_LE(closes.back(), shownUpper);
                 EXPECT_LE(shownUpper - closes.back(), closes.back() * 0.02 + 1e-9);
             }
             // Held bars: the signal ran that long and not one bar longer.
