@@ -199,24 +199,6 @@ qsizetype skippedEnd(const QString &text, const Tag &tag)
     return end < 0 ? -1 : end + 1;
 }
 
-QString collapsed(QStringView line)
-{
-    QString out;
-    out.reserve(line.size());
-    bool blank = false;
-    for (const QChar c : line) {
-        if (c.isSpace()) {
-            blank = true;
-            continue;
-        }
-        if (blank && !out.isEmpty())
-            out += u' ';
-        blank = false;
-        out += c;
-    }
-    return out;
-}
-
 // The lines a reader sees, or nothing when the text holds no markup.
 std::optional<QStringList> plainLines(const QString &text)
 {
@@ -301,7 +283,7 @@ std::optional<QStringList> plainLines(const QString &text)
     out.replace(SourceBreak, lineTags ? u' ' : TagBreak);
     QStringList lines;
     for (const QStringView line : QStringView(out).split(TagBreak)) {
-        const QString shown = collapsed(line);
+        const QString shown = line.toString().simplified();
         if (!shown.isEmpty())
             lines.append(shown);
     }
@@ -319,7 +301,7 @@ QString plainTextOf(const QString &text)
 QString plainLineOf(const QString &text)
 {
     const std::optional<QStringList> lines = plainLines(text);
-    return lines ? lines->join(u' ') : collapsed(text);
+    return lines ? lines->join(u' ') : text.simplified();
 }
 
 } // namespace tessaron
