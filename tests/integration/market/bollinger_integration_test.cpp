@@ -101,15 +101,15 @@ bool shows(const QString &signal, const std::vector<double> &closes, std::size_t
 {
     const ExpectedBands b = shownBands(closes, end, period, multiplier);
     const double close = closes[end - 1], near = close * proximity / 100;
-    const double percentB = drawnPercentB(percentBOf(b, close));
+    // Through a band is the close beyond the band as sent.
     if (signal == u"breakout")
-        return percentB > 1;
+        return close > b.upper;
     if (signal == u"bullish")
-        return percentB <= 1 && b.upper - close <= near;
+        return close <= b.upper && b.upper - close <= near;
     if (signal == u"oversold")
-        return percentB < 0;
+        return close < b.lower;
     if (signal == u"bearish")
-        return percentB >= 0 && close - b.lower <= near;
+        return close >= b.lower && close - b.lower <= near;
     if (signal == u"cross") {
         const ExpectedBands before = shownBands(closes, end - 1, period, multiplier);
         return (closes[end - 2] < before.basis) != (close < b.basis);
@@ -174,12 +174,16 @@ protected:
             << "the close " << closes.back() << " against " << b.lower << " / " << b.basis << " / " << b.upper;
         EXPECT_TRUE(row.activeSignals.contains(signal));
         if (signal == u"breakout") {
-            EXPECT_GT(drawnPercentB(row.percentB), 1) << "above the upper band is beyond %B 1";
+            EXPECT_GT(row.close, row.upper) << "above the upper band as sent";
+            EXPECT_GE(row.percentB, 1);
         } else if (signal == u"oversold") {
-            EXPECT_LT(drawnPercentB(row.percentB), 0) << "below the lower band is beneath %B 0";
+            EXPECT_LT(row.close, row.lower) << "below the lower band as sent";
+            EXPECT_LE(row.percentB, 0);
         } else if (signal == u"bullish" || signal == u"bearish") {
+            EXPECT_GE(row.close, row.lower);
+            EXPECT_LE(row.close, row.upper) << "near a band is inside the bands";
             EXPECT_GE(drawnPercentB(row.percentB), 0);
-            EXPECT_LE(drawnPercentB(row.percentB), 1) << "near a band is inside the bands";
+            EXPECT_LE(drawnPercentB(row.percentB), 1);
         }
     }
 
