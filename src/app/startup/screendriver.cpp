@@ -543,6 +543,9 @@ private:
         // A page nobody has added yet shows the placeholder without a fault:
         // listed, so that a page that fell back is seen.
         const QStringList placeholders = shownPlaceholders(*window.contentItem());
+        // A settled chart draws its candles or says why it has none.
+        for (const QString &chart : blankCharts(window.contentItem()))
+            fault(where, QStringLiteral("an empty chart shows, with no bar and no word: ") + chart);
         const QImage image = window.grabWindow();
         if (image.isNull() || !image.save(QDir(m_plan.outputDir).filePath(file), "PNG"))
             fault(where, QStringLiteral("no picture could be saved as %1").arg(file));

@@ -10,7 +10,8 @@ import Tessaron.Chart
 // candle to select it (again to clear), long-press and slide to move the
 // selection; drag or scroll sideways to pan, pinch or turn the wheel to zoom.
 // A ring while the first candles load, "No chart data available" when there
-// are none, "Failed to load chart" with "Retry" when the load failed.
+// are none, "Failed to load chart" with "Retry" when the load failed. New
+// candles fade in: `settling` until they show.
 //   CandleChart { symbol: "NABIL"; chartHeight: 232; initialVisible: 90
 //                 showTimeframes: true; showStyleToggle: true; showControls: true }
 Item {
@@ -36,6 +37,8 @@ Item {
     readonly property string error: notifier !== null ? notifier.error : ""
     readonly property bool failed: !loading && error.length > 0 && !plot.hasData
     readonly property bool empty: !loading && error.length === 0 && !plot.hasData
+    // The candles are still fading in: a picture now would show an empty box.
+    readonly property bool settling: fadeIn.running
 
     // A selection click for haptic feedback where the platform has one.
     signal selectionClick()
