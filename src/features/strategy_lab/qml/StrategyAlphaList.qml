@@ -64,6 +64,7 @@ Column {
 
         StrategyAlphaTodayCard {
             width: parent.width
+            words: list.notifier ? list.notifier.today : ({ headline: "", sentence: "" })
             plan: list.plan
             breadth: list.breadth
             refreshing: list.notifier !== null && list.notifier.isRefreshing
