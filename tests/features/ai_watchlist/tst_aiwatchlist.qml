@@ -40,8 +40,8 @@ TestCase {
     Component { id: meterComponent; WlScoreMeter { width: 300 } }
     Component { id: selectorComponent; WatchlistPresetSelector { width: 300; height: 58 } }
 
-    function openPage(desktop) {
-        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop === true, width: desktop ? 1440 : 412 })
+    function openPage(desktop, width) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop === true, width: width ?? (desktop ? 1440 : 412) })
         scope.loader.setSource(pages.url("AiWatchlistPage"), { router: routerWatch.value })
         tryVerify(() => scope.loader.status === Loader.Ready, 2000)
         tryVerify(() => findChild(scope.loader.item, desktop ? "wlTable" : "rowTile_CHCL") !== null, 3000)
@@ -51,6 +51,25 @@ TestCase {
         const item = findChild(root, name)
         verify(item !== null, name)
         return item
+    }
+    function itemsNamed(root, name) {
+        const found = []
+        const walk = item => {
+            if (item.objectName === name)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(root)
+        return found
+    }
+    // Where a text's glyphs lie across, in root's coordinates.
+    function paintedSpan(text, root) {
+        const align = text.effectiveHorizontalAlignment
+        const left = align === Text.AlignRight ? text.width - text.contentWidth
+                   : align === Text.AlignHCenter ? (text.width - text.contentWidth) / 2 : 0
+        const at = text.mapToItem(root, left, 0)
+        return { left: at.x, right: at.x + text.contentWidth }
     }
     function phoneOf(page) {
         return child(page, "aiWatchlistBody").parent.parent.parent
@@ -219,6 +238,28 @@ TestCase {
         compare(child(full, "meterFill").width, 300)
         compare(child(full, "meterKnob").x, 276, "flush with the right edge")
         waitForRendering(full)
+    }
+
+    // Every figure of a numeric column stands under its header's right edge,
+    // so a score and the price beside it read apart instead of as one number.
+    function test_desk_numericFiguresStandUnderTheirHeaders() {
+        for (const width of [1440, 1920]) {
+            const desk = child(openPage(true, width), "deskAiWatchlistPage")
+            const table = child(desk, "wlTable")
+            tryVerify(() => itemsNamed(table, "wlLtpCell").length === ai.value.rows.length, 3000)
+            const headers = {}
+            for (const label of itemsNamed(table, "headerLabel"))
+                headers[label.text] = paintedSpan(label, table)
+            const figures = [["Score", "scoreFigure"], ["LTP", "wlLtpCell"], ["Boost", "wlBoostCell"]]
+            for (const [header, name] of figures) {
+                for (const cell of itemsNamed(table, name)) {
+                    const text = cell.label ?? cell
+                    const span = paintedSpan(text, table)
+                    verify(Math.abs(span.right - headers[header].right) <= 3,
+                           header + " " + text.text + " ends at " + span.right + ", its header at " + headers[header].right)
+                }
+            }
+        }
     }
 
     function test_desk_liquidityFieldsInLakhs_typedValuesClampedAndSent() {

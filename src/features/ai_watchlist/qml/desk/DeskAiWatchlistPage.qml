@@ -161,7 +161,7 @@ DiscoFrame {
         DiscoCol {
             column: DeskColumn {
                 label: "Score"; width: 130; numeric: true; cellFills: true; sortKey: row => row.score
-                cell: Component { DiscoScoreCell { required property var row; width: parent ? parent.width : 0; score: row.score; tint: page.scoreColor(row.score) } }
+                cell: Component { DiscoScoreCell { required property var row; score: row.score; tint: page.scoreColor(row.score) } }
             }
         },
         DiscoCol {
@@ -173,7 +173,6 @@ DiscoFrame {
                     Row {
                         required property var row
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                        width: parent ? parent.width : 0
                         spacing: 4
                         AppIcon {
                             visible: parent.row.hasWarning
@@ -199,7 +198,15 @@ DiscoFrame {
             priority: 1
             column: DeskColumn {
                 label: "LTP"; width: 88; numeric: true; sortKey: row => row.ltp
-                cell: Component { DeskCellText { required property var row; text: DeskFormat.price(row.ltp); style: DeskText.number } }
+                cell: Component {
+                    DeskCellText {
+                        required property var row
+                        objectName: "wlLtpCell"
+                        horizontalAlignment: Text.AlignRight
+                        text: DeskFormat.price(row.ltp)
+                        style: DeskText.number
+                    }
+                }
             }
         },
         DiscoCol {
@@ -216,6 +223,7 @@ DiscoFrame {
                     DeskCellText {
                         required property var row
                         objectName: "wlBoostCell"
+                        horizontalAlignment: Text.AlignRight
                         text: row.boost === 0 ? "-" : DeskFormat.signedNumber(row.boost, 1)
                         style: DeskText.number.color(row.boost === 0 ? DeskPalette.textMuted : row.boost > 0 ? DeskPalette.gain : DeskPalette.loss)
                     }
