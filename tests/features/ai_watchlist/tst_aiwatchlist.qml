@@ -240,6 +240,42 @@ TestCase {
         waitForRendering(full)
     }
 
+    // A gauge's figure is its score from the first frame, beside that score's
+    // band, while its needle still grows.
+    function test_gauge_readsItsScoreWhileTheNeedleGrows() {
+        ReducedMotion.enabled = false
+        for (const c of [{ score: 80, band: "Strong" }, { score: 39, band: "Weak" }, { score: 85, band: "Elite" }]) {
+            const gauge = createTemporaryObject(gaugeComponent, testCase, { score: c.score, size: 56, delay: 300 })
+            compare(child(gauge, "gaugeNumber").text, String(c.score))
+            compare(child(gauge, "gaugeBand").text, c.band)
+            verify(child(gauge, "gaugePainter").value < c.score, "the needle is on its way")
+            tryVerify(() => Math.abs(child(gauge, "gaugePainter").value - c.score) < 0.01, 3000, "the needle arrives")
+            compare(child(gauge, "gaugeNumber").text, String(c.score))
+        }
+    }
+
+    // A pick reads one score in both layouts, with that score's band: the
+    // phone's tiles and sheet as soon as they show, the desktop's table.
+    function test_scores_oneScorePerPick_inBothLayouts() {
+        ReducedMotion.enabled = false
+        const phone = openPage(false)
+        for (const row of ai.value.rows) {
+            const tile = child(phone, "rowTile_" + row.symbol)
+            compare(child(tile, "gaugeNumber").text, String(row.score), row.symbol)
+            compare(child(tile, "gaugeBand").text, row.band, row.symbol)
+        }
+        phoneOf(phone).openDetail(ai.value.rows[1])
+        const sheet = sheetNamed("watchlistDetailSheet")
+        compare(child(sheet, "scoreNumber").text, "74", "not a count from 0")
+        compare(child(sheet, "bandLabel").text, "Strong rating")
+        closeSheets()
+
+        const table = child(child(openPage(true), "deskAiWatchlistPage"), "wlTable")
+        tryVerify(() => itemsNamed(table, "scoreFigure").length === ai.value.rows.length, 3000)
+        compare(itemsNamed(table, "scoreFigure").map(f => f.text).sort(),
+                ai.value.rows.map(r => String(r.score)).sort())
+    }
+
     // Every figure of a numeric column stands under its header's right edge,
     // so a score and the price beside it read apart instead of as one number.
     function test_desk_numericFiguresStandUnderTheirHeaders() {

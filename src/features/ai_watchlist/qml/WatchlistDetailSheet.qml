@@ -62,7 +62,6 @@ Item {
     property real enterT: 0
     property real vizT: 0
     readonly property real vizEased: 1 - Math.pow(1 - vizT, 3)
-    readonly property real vizOut: 1 - (1 - vizT) * (1 - vizT)
 
     component Stagger: Item {
         id: item
@@ -225,7 +224,8 @@ Item {
                                 AppText {
                                     objectName: "scoreNumber"
                                     anchors.baseline: outOf.baseline
-                                    text: Math.round((sheet.row.score ?? 0) * sheet.vizOut)
+                                    // The score itself while the meter grows: the band beside it is the score's.
+                                    text: sheet.row.score ?? 0
                                     style: AppTextStyle.base.size(40).weight(800).color(parent.parent.tint)
                                 }
                                 AppText { id: outOf; text: "/100"; style: AppTextStyle.text14Medium.textTertiary; y: DesignMetrics.w(18) }

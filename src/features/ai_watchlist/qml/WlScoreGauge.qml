@@ -4,7 +4,9 @@ import Tessaron.Theme
 import Tessaron.ScannerKit
 import Tessaron.AiWatchlist
 
-// A half-circle gauge that grows to the score after a delay, with the number and the band name.
+// A half-circle gauge whose needle grows to the score after a delay, with
+// the score and its band name under it. The figure is the score from the
+// first frame, so it never reads another number beside the score's band.
 Item {
     id: gauge
     property int score: 0
@@ -43,13 +45,15 @@ Item {
             }
             AppText {
                 id: number
+                objectName: "gaugeNumber"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: painter.height
-                text: Math.round(grow.current)
+                text: grow.value
                 style: AppTextStyle.base.size(gauge.size * 0.26).weight(800).color(gauge.tint)
             }
         }
         AppText {
+            objectName: "gaugeBand"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, gauge.size)
             text: gauge.band

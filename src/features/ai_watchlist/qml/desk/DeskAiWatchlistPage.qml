@@ -22,9 +22,10 @@ DiscoFrame {
     readonly property string presetKey: n ? n.preset : "swing"
     readonly property string presetLabel: presetKey.length > 0 ? presetKey.charAt(0).toUpperCase() + presetKey.slice(1) : ""
 
+    // The score's band colour in the desk palette.
     function scoreColor(score) {
-        const s = Math.max(0, Math.min(100, score))
-        return s >= 85 ? DeskPalette.gain : s >= 70 ? "#3FB37F" : s >= 55 ? "#E0A93B" : s >= 40 ? "#E08A3B" : DeskPalette.loss
+        const key = AiWatchlistWords.scoreColorKey(score)
+        return key === "gain" ? DeskPalette.gain : key === "loss" ? DeskPalette.loss : key
     }
     function rankOf(symbol) {
         return rowList.findIndex(r => r.symbol === symbol) + 1
