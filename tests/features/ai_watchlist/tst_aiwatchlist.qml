@@ -107,7 +107,7 @@ TestCase {
                 compare(child(page, "controlsHeader").height, DesignMetrics.w(130), "the pills add 54 to the 76")
                 const nabil = child(page, "rowTile_NABIL")
                 compare(child(nabil, "rowSymbol").text, "NABIL")
-                compare(child(nabil, "rowChange").text, "+1.3%")
+                compare(child(child(page, "rowTile_NLIC"), "rowChange").text, "+2.5%", "the live list lacks NLIC: its scan's change")
                 compare(Qt.colorEqual(child(child(page, "rowTile_HBL"), "rankText").color, "#009E72"), true, "rank 3 is brand green")
                 compare(Qt.colorEqual(child(child(page, "rowTile_NLIC"), "rankText").color, AppColors.textTertiary), true)
                 const upper = child(page, "rowTile_UPPER")
@@ -238,6 +238,40 @@ TestCase {
         compare(child(full, "meterFill").width, 300)
         compare(child(full, "meterKnob").x, 276, "flush with the right edge")
         waitForRendering(full)
+    }
+
+    // The live list trades NABIL at 1,234.50 (+1.85 %) against the scan's
+    // 1,250 (+1.25 %) of the day before, and lacks HBL: a pick's row and its
+    // detail show one quote, the live one, or the scan's for a stock the list
+    // lacks; on the desktop the quick view beside the table shows the same.
+    function test_livePrice_onePricePerPick_inItsRowAndItsDetail() {
+        const cases = [
+            { symbol: "NABIL", price: "1,234.50", change: "+1.9%", deskPrice: "1,234.50", deskChange: "+1.85%" },
+            { symbol: "HBL", price: "198.00", change: "0.0%", deskPrice: "198.00", deskChange: "0.00%" },
+        ]
+        const phone = openPage(false)
+        for (const c of cases) {
+            const tile = child(phone, "rowTile_" + c.symbol)
+            tryCompare(child(tile, "rowPrice"), "text", c.price, 3000, c.symbol)
+            compare(child(tile, "rowChange").text, c.change, c.symbol)
+            phoneOf(phone).openDetail(ai.value.rows.find(r => r.symbol === c.symbol))
+            const sheet = sheetNamed("watchlistDetailSheet")
+            compare(child(sheet, "headerPrice").text, c.price, c.symbol + " in its sheet")
+            compare(child(sheet, "headerChange").text, c.change, c.symbol + " in its sheet")
+            closeSheets()
+        }
+
+        const desk = child(openPage(true), "deskAiWatchlistPage")
+        const table = child(desk, "wlTable")
+        const cellOf = (name, symbol) => itemsNamed(table, name).find(cell => cell.row.symbol === symbol)
+        for (const c of cases) {
+            tryVerify(() => cellOf("wlLtpCell", c.symbol) !== undefined, 3000, c.symbol)
+            compare(cellOf("wlLtpCell", c.symbol).text, c.deskPrice, c.symbol)
+            compare(cellOf("wlChangeCell", c.symbol).text, c.deskChange, c.symbol)
+        }
+        compare(desk.core.resolved, "NABIL")
+        tryCompare(child(desk, "quickViewPrice"), "text", cellOf("wlLtpCell", "NABIL").text, 3000)
+        compare(child(desk, "quickViewChangePill").text, cellOf("wlChangeCell", "NABIL").text)
     }
 
     // A gauge's figure is its score from the first frame, beside that score's

@@ -14,6 +14,9 @@ DiscoFrame {
     objectName: "deskAiWatchlistPage"
 
     property var notifier: null
+    // The price and change a pick shows (the page's live quote, which the
+    // quick view beside the table shows too).
+    property var quoteOf: row => ({ ltp: row.ltp, changePct: row.changePct })
 
     readonly property var n: notifier
     readonly property bool hasResponse: n !== null && n.hasResponse
@@ -198,13 +201,13 @@ DiscoFrame {
         DiscoCol {
             priority: 1
             column: DeskColumn {
-                label: "LTP"; width: 88; numeric: true; sortKey: row => row.ltp
+                label: "LTP"; width: 88; numeric: true; sortKey: row => page.quoteOf(row).ltp
                 cell: Component {
                     DeskCellText {
                         required property var row
                         objectName: "wlLtpCell"
                         horizontalAlignment: Text.AlignRight
-                        text: DeskFormat.price(row.ltp)
+                        text: DeskFormat.price(page.quoteOf(row).ltp)
                         style: DeskText.number
                     }
                 }
@@ -212,8 +215,8 @@ DiscoFrame {
         },
         DiscoCol {
             column: DeskColumn {
-                label: "Change"; width: 88; numeric: true; sortKey: row => row.changePct
-                cell: Component { DeskChangePill { required property var row; value: row.changePct } }
+                label: "Change"; width: 88; numeric: true; sortKey: row => page.quoteOf(row).changePct
+                cell: Component { DeskChangePill { required property var row; objectName: "wlChangeCell"; value: page.quoteOf(row).changePct } }
             }
         },
         DiscoCol {
