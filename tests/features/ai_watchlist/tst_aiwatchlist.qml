@@ -274,33 +274,40 @@ TestCase {
         compare(child(desk, "quickViewChangePill").text, cellOf("wlChangeCell", "NABIL").text)
     }
 
-    // A gauge's figure is its score from the first frame, beside that score's
-    // band, while its needle still grows.
-    function test_gauge_readsItsScoreWhileTheNeedleGrows() {
-        ReducedMotion.enabled = false
-        for (const c of [{ score: 80, band: "Strong" }, { score: 39, band: "Weak" }, { score: 85, band: "Elite" }]) {
-            const gauge = createTemporaryObject(gaugeComponent, testCase, { score: c.score, size: 56, delay: 300 })
-            compare(child(gauge, "gaugeNumber").text, String(c.score))
-            compare(child(gauge, "gaugeBand").text, c.band)
-            verify(child(gauge, "gaugePainter").value < c.score, "the needle is on its way")
-            tryVerify(() => Math.abs(child(gauge, "gaugePainter").value - c.score) < 0.01, 3000, "the needle arrives")
-            compare(child(gauge, "gaugeNumber").text, String(c.score))
+    // A gauge's figure counts up with its needle and comes to rest on its
+    // score, beside that score's band; with reduced motion it stands there
+    // at once.
+    function test_gauge_comesToRestOnItsScore() {
+        for (const reduced of [false, true]) {
+            ReducedMotion.enabled = reduced
+            for (const c of [{ score: 80, band: "Strong" }, { score: 39, band: "Weak" }, { score: 85, band: "Elite" }]) {
+                const gauge = createTemporaryObject(gaugeComponent, testCase, { score: c.score, size: 56, delay: 300 })
+                compare(child(gauge, "gaugeBand").text, c.band)
+                if (reduced)
+                    compare(child(gauge, "gaugeNumber").text, String(c.score))
+                else
+                    verify(child(gauge, "gaugePainter").value < c.score, "the needle is on its way")
+                tryCompare(child(gauge, "gaugeNumber"), "text", String(c.score), 3000, "the figure rests on the score")
+                tryVerify(() => Math.abs(child(gauge, "gaugePainter").value - c.score) < 0.01, 3000, "the needle arrives")
+                compare(child(gauge, "gaugeNumber").text, String(c.score))
+            }
         }
+        ReducedMotion.enabled = false
     }
 
-    // A pick reads one score in both layouts, with that score's band: the
-    // phone's tiles and sheet as soon as they show, the desktop's table.
+    // A pick reads one score in both layouts, with that score's band, once
+    // the phone's gauges and sheet have grown; the desktop's table at once.
     function test_scores_oneScorePerPick_inBothLayouts() {
         ReducedMotion.enabled = false
         const phone = openPage(false)
         for (const row of ai.value.rows) {
             const tile = child(phone, "rowTile_" + row.symbol)
-            compare(child(tile, "gaugeNumber").text, String(row.score), row.symbol)
+            tryCompare(child(tile, "gaugeNumber"), "text", String(row.score), 3000, row.symbol)
             compare(child(tile, "gaugeBand").text, row.band, row.symbol)
         }
         phoneOf(phone).openDetail(ai.value.rows[1])
         const sheet = sheetNamed("watchlistDetailSheet")
-        compare(child(sheet, "scoreNumber").text, "74", "not a count from 0")
+        tryCompare(child(sheet, "scoreNumber"), "text", "74", 3000)
         compare(child(sheet, "bandLabel").text, "Strong rating")
         closeSheets()
 

@@ -65,6 +65,7 @@ Item {
     property real enterT: 0
     property real vizT: 0
     readonly property real vizEased: 1 - Math.pow(1 - vizT, 3)
+    readonly property real vizOut: 1 - (1 - vizT) * (1 - vizT)
 
     component Stagger: Item {
         id: item
@@ -227,8 +228,7 @@ Item {
                                 AppText {
                                     objectName: "scoreNumber"
                                     anchors.baseline: outOf.baseline
-                                    // The score itself while the meter grows: the band beside it is the score's.
-                                    text: sheet.row.score ?? 0
+                                    text: Math.round((sheet.row.score ?? 0) * sheet.vizOut)
                                     style: AppTextStyle.base.size(40).weight(800).color(parent.parent.tint)
                                 }
                                 AppText { id: outOf; text: "/100"; style: AppTextStyle.text14Medium.textTertiary; y: DesignMetrics.w(18) }

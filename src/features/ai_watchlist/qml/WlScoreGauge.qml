@@ -4,9 +4,7 @@ import Tessaron.Theme
 import Tessaron.ScannerKit
 import Tessaron.AiWatchlist
 
-// A half-circle gauge whose needle grows to the score after a delay, with
-// the score and its band name under it. The figure is the score from the
-// first frame, so it never reads another number beside the score's band.
+// A half-circle gauge that grows to the score after a delay, with the number and the band name.
 Item {
     id: gauge
     property int score: 0
@@ -48,7 +46,7 @@ Item {
                 objectName: "gaugeNumber"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: painter.height
-                text: grow.value
+                text: Math.round(grow.current)
                 style: AppTextStyle.base.size(gauge.size * 0.26).weight(800).color(gauge.tint)
             }
         }
