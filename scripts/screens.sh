@@ -5,7 +5,8 @@
 # as the demo user, opens each route in the desktop layout (1440x900) and the
 # mobile one (412x915), "/splash" held as everybody first sees it before it
 # moves on, waits for its loads to settle (no spinner or skeleton running, no
-# chart loading or fading in in sight) and saves
+# chart loading or fading in in sight), with motion reduced so figures stand at
+# their value rather than counting up, and saves
 #   OUT_DIR/desktop/<theme>/<route>.png and OUT_DIR/mobile/<theme>/<route>.png
 # with OUT_DIR/report.txt (one line per picture or fault, one as each page
 # begins to open, one per picture that shows the router's placeholder for a

@@ -20,6 +20,7 @@
 #include "features/desk_notifications/desknotificationsproviders.h"
 #include "features/ipo/demovault.h"
 #include "features/promo_banners/promobannercompanions.h"
+#include "kits/interface/reducedmotion.h"
 #include "market/repositories/stockrepositoryproviders.h"
 
 #include <QCoreApplication>
@@ -794,6 +795,9 @@ void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container
         ScreenDriver::finish();
         return;
     }
+    // Pictures show pages at rest: a figure that counts up or a bar that
+    // grows stands at its value, as it does a moment after a page opens.
+    ReducedMotion::instance().setEnabled(true);
     // The runner's profile is thrown away and its machine has no secret
     // service: the secure store lives for the run, as a keyring would, or,
     // when the plan keeps it, for the runs of the profile, sealed.
