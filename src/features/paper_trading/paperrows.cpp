@@ -2,7 +2,6 @@
 
 #include "core/time/markettime.h"
 #include "features/paper_trading/paperviewformat.h"
-#include "market/models/commissionutils.h"
 #include "market/paper/workingdayutils.h"
 
 #include <limits>
@@ -49,13 +48,7 @@ PaperTransactionRow PaperTransactionRow::of(const StockTransaction &t)
     row.date = t.date;
     row.dayKey = WorkingDayUtils::nepalDayKey(t.date);
     row.commission = t.commission.toDouble();
-    // The stored commission is the settlement's total fees, tax included.
-    CommissionBreakdown order;
-    order.amount = t.units * t.price;
-    order.total = t.commission;
-    order.isBuy = t.type == TransactionType::Buy;
-    row.amount = order.amount.toDouble();
-    row.cashMove = (order.isBuy ? -order.netAmount() : order.netAmount()).toDouble();
+    row.amount = (t.units * t.price).toDouble();
     row.reason = t.reason;
     return row;
 }

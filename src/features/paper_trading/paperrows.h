@@ -91,7 +91,6 @@ struct PaperTransactionRow {
     Q_PROPERTY(QString dayKey MEMBER dayKey)
     Q_PROPERTY(double commission MEMBER commission)
     Q_PROPERTY(double amount MEMBER amount)
-    Q_PROPERTY(double cashMove MEMBER cashMove)
     Q_PROPERTY(QString reason MEMBER reason)
 public:
     QString id; // the order's id, shared with its settlement record
@@ -104,9 +103,6 @@ public:
     QString dayKey; // its Nepal day, "yyyy-MM-dd", for sections
     double commission = 0; // every fee of the order, tax included
     double amount = 0; // units x price
-    // What the order moves in the wallet, its settlement's net amount: a buy
-    // pays out amount + fees (negative), a sale takes in amount - fees.
-    double cashMove = 0;
     QString reason;
 
     static PaperTransactionRow of(const StockTransaction &transaction);

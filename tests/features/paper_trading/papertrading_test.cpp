@@ -4,12 +4,9 @@
 #include "features/paper_trading/papertrading.h"
 #include "features/paper_trading/paperviewformat.h"
 #include "heldcalls.h"
-#include "market/models/commissionutils.h"
 #include "market/models/stockmodel.h"
 
 #include <QTimeZone>
-
-#include <algorithm>
 
 #include <stdexcept>
 #include <tuple>
@@ -199,47 +196,6 @@ TEST(PaperSummary, FiguresOfThePortfolioHoldingsAndPendingBuys)
 
     EXPECT_EQ(computeSummary(std::nullopt, priced, {buy}), PaperTradingSummary {});
     EXPECT_EQ(computeSummary(p, {}, {}).pnLPercentage, Decimal()) << "no division by zero";
-}
-
-// The history's "Wallet" figure of an order is what its settlement moves:
-// the transaction stores the settlement's fees, so a buy pays value + fees
-// out and a sale takes value - fees - tax in.
-TEST(PaperTransactionRows, TheWalletMoveIsTheSettlementsNetAmount_OutForABuy_InForASale)
-{
-    const struct {
-        TransactionType type;
-        const char *units;
-        const char *price;
-        const char *wacc;
-    } orders[] = {
-        {TransactionType::Buy, "10", "500", "0"},
-        {TransactionType::Buy, "1", "100", "0"}, // fees 35.015: a tie at the paisa
-        {TransactionType::Sell, "10", "600", "500"}, // tax on a profit of 1,000
-        {TransactionType::Sell, "10", "400", "500"}, // a loss pays no tax
-    };
-    for (const auto &o : orders) {
-        const Decimal amount = num(o.units) * num(o.price);
-        const bool buy = o.type == TransactionType::Buy;
-        const Decimal profit = amount - num(o.units) * num(o.wacc);
-        const CommissionBreakdown charges = buy
-            ? CommissionUtils::calculateBuyCommission(amount)
-            : CommissionUtils::calculateSellCommission(amount, SellTerms {std::max(profit, Decimal()), false, false});
-        StockTransaction t;
-        t.type = o.type;
-        t.units = num(o.units);
-        t.price = num(o.price);
-        t.commission = charges.total;
-        const PaperTransactionRow row = PaperTransactionRow::of(t);
-        EXPECT_EQ(row.amount, amount.toDouble()) << o.units << " @ " << o.price;
-        EXPECT_EQ(row.cashMove, (buy ? -charges.netAmount() : charges.netAmount()).toDouble())
-            << o.units << " @ " << o.price;
-    }
-    StockTransaction buy;
-    buy.type = TransactionType::Buy;
-    buy.units = num("10");
-    buy.price = num("500");
-    buy.commission = num("43.75");
-    EXPECT_EQ(PaperTransactionRow::of(buy).cashMove, -5043.75);
 }
 
 TEST(PaperSettlementRows, EachNepalDayReadOnce_RowsAndGroupsAgree)

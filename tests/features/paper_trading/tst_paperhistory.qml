@@ -50,10 +50,10 @@ TestCase {
         }
     }
 
-    // A tile's amount is what the order moved in the wallet, fees and tax
-    // included, and takes the colour of that move: a buy pays out (loss), a
-    // sale takes in (gain). The side badge keeps the side's colour.
-    function test_tiles_showTheWalletMove_colouredByItsSign() {
+    // A tile's amount is the order's gross value, signed and coloured by the
+    // way the cash moves: a buy pays out (loss), a sale takes in (gain). The
+    // side badge keeps the side's colour.
+    function test_tiles_showTheGrossValue_signedAndColouredByTheCashMove() {
         ensurePortfolio()
         const loader = createTemporaryObject(historyComponent, testCase.parent, { width: testCase.width, height: testCase.height })
         tryCompare(loader, "status", Loader.Ready)
@@ -61,8 +61,8 @@ TestCase {
         tryCompare(page, "bodyState", "list", 3000)
         const list = child(page, "historyList")
         const tiles = [
-            { symbol: "NICA", side: "SELL", sideColor: AppColors.loss, units: "5 units @ Rs 480.00", amount: "+Rs 2,364.64", color: AppColors.gain },
-            { symbol: "NABIL", side: "BUY", sideColor: AppColors.gain, units: "13 units @ Rs 500.00", amount: "-Rs 6,549.38", color: AppColors.loss },
+            { symbol: "NICA", side: "SELL", sideColor: AppColors.loss, units: "5 units @ Rs 480.00", amount: "+Rs 2,400.00", color: AppColors.gain },
+            { symbol: "NABIL", side: "BUY", sideColor: AppColors.gain, units: "13 units @ Rs 500.00", amount: "-Rs 6,500.00", color: AppColors.loss },
         ]
         for (const t of tiles) {
             let tile = null

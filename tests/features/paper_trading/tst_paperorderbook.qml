@@ -79,8 +79,8 @@ TestCase {
         const rows = [
             { name: "pendingOrder_NICA", texts: ["BUY", "NICA", "Qty", "10", "Rs 500.00", "Rs 5,043.75"] },
             { name: "pendingOrder_NABIL", texts: ["SELL", "NABIL", "3", "Rs 520.00", "Rs 1,531.05"] },
-            { name: "completedOrder_order-2", texts: ["SELL", "NICA", "5 units @ Rs 480.00", "+Rs 2,364.64"] },
-            { name: "completedOrder_order-1", texts: ["BUY", "NABIL", "13 units @ Rs 500.00", "-Rs 6,549.38"] },
+            { name: "completedOrder_order-2", texts: ["SELL", "NICA", "5 units @ Rs 480.00", "Rs 2,400.00"] },
+            { name: "completedOrder_order-1", texts: ["BUY", "NABIL", "13 units @ Rs 500.00", "Rs 6,500.00"] },
         ]
         let above = -Infinity
         for (let i = 0; i < rows.length; ++i) {

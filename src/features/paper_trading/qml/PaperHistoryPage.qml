@@ -7,9 +7,9 @@ import Tessaron.Routing
 import Tessaron.PaperTrading
 
 // "/paper-history": every paper order of the run, grouped by its Nepal day,
-// newest day first, with what each moved in the wallet: a buy pays its value
-// and fees out, a sale takes its value less fees and tax in. The amount is
-// coloured by that move; the side badge keeps the side's colour.
+// newest day first, with the gross value of each, signed and coloured by the
+// way the cash moves (a buy pays out, a sale takes in); the side badge keeps
+// the side's colour.
 Item {
     id: page
     objectName: "paperHistoryPage"
@@ -115,11 +115,11 @@ Item {
                     required property string type
                     required property double units
                     required property double price
-                    required property double cashMove
+                    required property double amount
                     required property var date
                     readonly property bool isBuy: type === "buy"
                     readonly property color tone: isBuy ? AppColors.gain : AppColors.loss
-                    readonly property color moveTone: PaperFormat.sign(cashMove, 2) < 0 ? AppColors.loss : AppColors.gain
+                    readonly property color moveTone: isBuy ? AppColors.loss : AppColors.gain
                     objectName: "historyTile_" + symbol
                     x: 16
                     width: list.width - 32
@@ -163,7 +163,7 @@ Item {
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        AppText { objectName: "amountLine"; anchors.right: parent.right; style: AppTextStyle.text14Bold; color: tile.moveTone; text: PaperFormat.signedAmount(tile.cashMove) }
+                        AppText { objectName: "amountLine"; anchors.right: parent.right; style: AppTextStyle.text14Bold; color: tile.moveTone; text: PaperFormat.signedAmount(tile.isBuy ? -tile.amount : tile.amount) }
                         Row {
                             anchors.right: parent.right
                             spacing: 3

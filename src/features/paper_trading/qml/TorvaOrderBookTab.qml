@@ -245,7 +245,7 @@ AppRefreshIndicator {
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        AppText { anchors.right: parent.right; style: AppTextStyle.text13Bold; color: PaperFormat.sign(slot.model.cashMove, 2) < 0 ? AppColors.loss : AppColors.gain; text: PaperFormat.signedAmount(slot.model.cashMove) }
+                        AppText { anchors.right: parent.right; style: AppTextStyle.text13Bold; text: PaperFormat.amount(slot.model.amount) }
                         AppText { anchors.right: parent.right; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: PaperText.slashDay(slot.model.date) }
                     }
                 }

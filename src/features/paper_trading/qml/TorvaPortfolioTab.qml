@@ -110,7 +110,7 @@ AppRefreshIndicator {
                         width: parent.width
                         spacing: 8
                         SummaryChip { objectName: "investedChip"; width: (parent.width - 16) / 3; label: "Invested"; value: PaperFormat.amount(tab.summary ? tab.summary.totalInvested : 0) }
-                        SummaryChip { objectName: "walletChip"; width: (parent.width - 16) / 3; label: "Wallet balance"; value: PaperFormat.amount(tab.summary ? tab.summary.walletBalance : 0) }
+                        SummaryChip { objectName: "walletChip"; width: (parent.width - 16) / 3; label: "Balance"; value: PaperFormat.amount(tab.summary ? tab.summary.walletBalance : 0) }
                         SummaryChip { width: (parent.width - 16) / 3; label: "Holdings"; value: String(tab.summary ? tab.summary.holdingsCount : 0) }
                     }
                 }

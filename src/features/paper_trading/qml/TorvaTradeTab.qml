@@ -331,7 +331,7 @@ Flickable {
                     Column {
                         anchors.right: parent.right
                         spacing: 2
-                        Row { anchors.right: parent.right; spacing: 4; AppIcon { name: "wallet"; size: 12; color: AppColors.textSecondary } AppText { style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: "Available collateral" } }
+                        Row { anchors.right: parent.right; spacing: 4; AppIcon { name: "wallet"; size: 12; color: AppColors.textSecondary } AppText { style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: "Remaining" } }
                         AppText { objectName: "collateralRemaining"; anchors.right: parent.right; style: AppTextStyle.text14Bold; text: PaperFormat.amount(tab.summary ? tab.summary.availableCollateral : 0) }
                     }
                 }
