@@ -343,7 +343,7 @@ bool Pv3Portfolio::isPortfolioEmpty() const
 QVariantMap Pv3Portfolio::buildTotals() const
 {
     const PortfolioTotals &t = m_holdings.totals();
-    const Decimal total = t.booked + t.unrealised + t.dividends;
+    const Decimal total = t.allTimeProfit();
     return {
         {QStringLiteral("marketValue"), t.marketValue.toDouble()},
         {QStringLiteral("marketValueText"), rupees(t.marketValue, 0)},
