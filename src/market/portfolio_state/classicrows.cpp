@@ -82,6 +82,12 @@ QString shortPercent(Decimal percent)
     return absolute(percent).rounded(2).toString();
 }
 
+QString saleBasis()
+{
+    return QStringLiteral("after charges and %1% short-term tax")
+        .arg(shortPercent(ClassicValuation::assumedSaleTaxRate() * Decimal::fromInt(100)));
+}
+
 } // namespace ClassicFormat
 
 ClassicPortfolioRow ClassicPortfolioRow::of(const Portfolio &portfolio)
@@ -157,8 +163,7 @@ ClassicSummaryFigures ClassicSummaryFigures::of(const PortfolioSummary &summary,
     figures.percentText = (figures.gain ? QString() : QStringLiteral("-")) + shortPercent(summary.gainLossPercentage)
         + QLatin1Char('%');
     figures.estimatedText = magnitude(summary.estimatedGainLoss);
-    figures.estimatedBasisText = QStringLiteral("after charges and %1% short-term tax")
-                                     .arg(shortPercent(ClassicValuation::assumedSaleTaxRate() * Decimal::fromInt(100)));
+    figures.estimatedBasisText = saleBasis();
     figures.unrealSign = signOf(summary.unrealGainLoss);
     return figures;
 }

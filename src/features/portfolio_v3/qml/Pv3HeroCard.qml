@@ -5,8 +5,9 @@ import Tessaron.Theme
 import Tessaron.PortfolioKit
 import Tessaron.PortfolioV3
 
-// The portfolio tab's value card: the value with today's move, the profit,
-// and on "Details" what selling, booked sales and dividends come to.
+// The portfolio tab's value card: the value with today's move, the profit if
+// sold, and on "Details" what selling, booked sales and the recorded
+// dividends come to.
 Pv3Card {
     id: hero
     objectName: "pv3HeroCard"
@@ -88,9 +89,10 @@ Pv3Card {
                 color: hero.tone(hero.totals.todaySign || 0)
             }
             Pv3Stat {
+                objectName: "heroProfit"
                 width: parent.width / 2
                 alignEnd: true
-                label: "Total profit"
+                label: "Profit if sold"
                 value: hero.totals.unrealisedText || ""
                 hint: hero.totals.returnPercentText || ""
                 color: hero.tone(hero.totals.unrealisedSign || 0)
@@ -119,8 +121,10 @@ Pv3Card {
                         color: hero.tone(hero.totals.bookedSign || 0)
                     }
                     Pv3Stat {
+                        objectName: "heroDividends"
                         width: parent.width / 2; alignEnd: true; label: "Dividends"
                         value: hero.totals.dividendsText || ""
+                        hint: "Recorded"
                     }
                 }
             }

@@ -123,7 +123,9 @@ DeskPanel {
                     DeskStat {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        label: "Profit"
+                        objectName: "homePortfolioProfit"
+                        label: panel.figures.profitLabel || ""
+                        tooltip: panel.figures.profitHint || ""
                         value: panel.figures.profit || ""
                         valueColor: panel.toneColor(panel.figures.profitTone)
                         sub: panel.figures.profitPercent !== undefined ? DeskFormat.percent(panel.figures.profitPercent) : ""
