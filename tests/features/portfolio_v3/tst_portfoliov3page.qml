@@ -356,25 +356,23 @@ TestCase {
     }
 
     // The demo portfolio at Rs 42,770: the value card and the home card show
-    // one profit under one name, the desktop's; the dividends recorded in the
-    // portfolio and the cash its declared dividends come to are two sums, and
-    // each says which it is.
-    function test_demoFiguresNameTheirMeasure() {
+    // one profit under one name; the dividends recorded in the portfolio and
+    // the cash its declared dividends come to are two sums.
+    function test_demoFigures_oneProfit_twoDividendSums() {
         const page = openPage("demo")
         tryCompare(page, "listState", "ready", 3000)
         Pv3Fixture.setPrices({ DEUBL: 309.8, ACHHP: 1024.1 })
         const hero = findChild(page, "pv3HeroCard")
         const profit = findChild(hero, "heroProfit")
         tryCompare(findChild(profit, "statValue"), "text", "+ Rs 6,388", 3000)
-        compare(profit.label, "Profit if sold")
+        compare(profit.label, "Total profit")
         compare(profit.hint, "+17.89%")
         const dividends = findChild(hero, "heroDividends")
         compare(dividends.value, "Rs 450")
-        compare(dividends.hint, "Recorded")
 
         tryVerify(() => page.portfolio.dividends.visible, 3000, "the dividends card shows")
         const card = findChild(page, "pv3DividendCard")
-        compare(findChild(card, "dividendsCardBasis").text, "2 from your stocks · cash after tax")
+        compare(findChild(card, "dividendsCardBasis").text, "2 from your stocks")
         compare(page.portfolio.dividends.totalNetCashText, "Rs 1,496")
 
         const home = createTemporaryObject(homeCardComponent, testCase)

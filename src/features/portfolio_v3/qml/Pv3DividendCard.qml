@@ -4,9 +4,8 @@ import Tessaron.Theme
 import Tessaron.PortfolioKit
 import Tessaron.PortfolioV3
 
-// The dividends card: the cash after tax that the declared dividends of the
-// open holdings come to (not the dividends recorded in the portfolio), opened
-// into the matched dividends with an add control on each paid cash dividend.
+// The dividends card: what the open holdings earned, opened into the matched
+// dividends with an add control on each paid cash dividend.
 Pv3Card {
     id: card
     objectName: "pv3DividendCard"
@@ -31,8 +30,7 @@ Pv3Card {
                     style: AppTextStyle.text11Regular.poppins
                     color: AppColors.textTertiary
                     objectName: "dividendsCardBasis"
-                    // The desktop's name for the same sum.
-                    text: (card.summary.count || 0) + " from your stocks · cash after tax"
+                    text: (card.summary.count || 0) + " from your stocks"
                 }
             }
             Row {

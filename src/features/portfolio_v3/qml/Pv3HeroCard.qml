@@ -5,9 +5,8 @@ import Tessaron.Theme
 import Tessaron.PortfolioKit
 import Tessaron.PortfolioV3
 
-// The portfolio tab's value card: the value with today's move, the profit if
-// sold, and on "Details" what selling, booked sales and the recorded
-// dividends come to.
+// The portfolio tab's value card: the value with today's move, the profit,
+// and on "Details" what selling, booked sales and dividends come to.
 Pv3Card {
     id: hero
     objectName: "pv3HeroCard"
@@ -92,7 +91,7 @@ Pv3Card {
                 objectName: "heroProfit"
                 width: parent.width / 2
                 alignEnd: true
-                label: "Profit if sold"
+                label: "Total profit"
                 value: hero.totals.unrealisedText || ""
                 hint: hero.totals.returnPercentText || ""
                 color: hero.tone(hero.totals.unrealisedSign || 0)
@@ -124,7 +123,6 @@ Pv3Card {
                         objectName: "heroDividends"
                         width: parent.width / 2; alignEnd: true; label: "Dividends"
                         value: hero.totals.dividendsText || ""
-                        hint: "Recorded"
                     }
                 }
             }

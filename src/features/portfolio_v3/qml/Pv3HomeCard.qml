@@ -5,9 +5,8 @@ import Tessaron.PortfolioKit
 import Tessaron.PortfolioV3
 
 // The home screen's card for the new portfolio screen: the active
-// portfolio's value, today's profit and the profit if sold, and its first
-// three open holdings; a first-run prompt without one. Every touch asks for
-// the page.
+// portfolio's value, today's and the total profit and its first three open
+// holdings; a first-run prompt without one. Every touch asks for the page.
 Item {
     id: card
     objectName: "pv3HomeCard"
@@ -136,7 +135,7 @@ Item {
                     Row {
                         width: parent ? parent.width : 0
                         Pv3Stat { width: parent.width / 2; label: "Today"; value: card.totals.todayText || ""; color: card.tone(card.totals.todaySign || 0) }
-                        Pv3Stat { objectName: "homeCardProfit"; width: parent.width / 2; label: "Profit if sold"; value: card.totals.unrealisedText || ""; color: card.tone(card.totals.unrealisedSign || 0) }
+                        Pv3Stat { objectName: "homeCardProfit"; width: parent.width / 2; label: "Total profit"; value: card.totals.unrealisedText || ""; color: card.tone(card.totals.unrealisedSign || 0) }
                     }
                     Row {
                         visible: !!card.totals.hasMissingPrice
