@@ -15,7 +15,6 @@
 #include "market/portfolio/portfoliov3providers.h"
 #include "market/portfolio/pv3format.h"
 #include "market/portfolio_state/classicportfolioproviders.h"
-#include "market/portfolio_state/classicrows.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -232,8 +231,6 @@ HomePortfolioSummary HomePortfolioSummary::fromEngine(const PortfolioTotals &tot
     summary.currentValue = totals.marketValue;
     summary.today = totals.today;
     summary.profit = totals.unrealised;
-    summary.profitLabel = QStringLiteral("Profit if sold");
-    summary.profitHint = QStringLiteral("After broker charges, SEBON fee, DP charge and tax");
     summary.profitPercent = totals.gainPercent();
     summary.paid = totals.invested;
     summary.holdings = int(open.size());
@@ -258,9 +255,6 @@ HomePortfolioSummary HomePortfolioSummary::fromClassic(
     summary.currentValue = figures.currentValue;
     summary.today = figures.todaysGain;
     summary.profit = figures.estimatedGainLoss;
-    summary.profitLabel = QStringLiteral("Estimated gain");
-    summary.profitHint = ClassicFormat::saleBasis();
-    summary.profitHint[0] = summary.profitHint.at(0).toUpper();
     summary.profitPercent = figures.gainLossPercentage;
     summary.paid = figures.investment;
     summary.holdings = int(held.size());
@@ -290,8 +284,6 @@ QVariantMap HomePortfolioSummary::toVariant() const
         {QStringLiteral("today"), homepanels::signedRupees(today)},
         {QStringLiteral("todayTone"), tone(today)},
         {QStringLiteral("profit"), homepanels::signedRupees(profit)},
-        {QStringLiteral("profitLabel"), profitLabel},
-        {QStringLiteral("profitHint"), profitHint},
         {QStringLiteral("profitPercent"), toDouble(profitPercent)},
         {QStringLiteral("profitTone"), tone(profit)},
         {QStringLiteral("paid"), homepanels::rupees(paid)},

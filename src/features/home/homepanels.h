@@ -163,10 +163,6 @@ struct HomePortfolioSummary {
     Decimal currentValue;
     Decimal today;
     Decimal profit;
-    // The profit's name and its costs: the two styles measure a sale's tax
-    // differently, and home says which it shows.
-    QString profitLabel;
-    QString profitHint;
     Decimal profitPercent;
     Decimal paid;
     int holdings = 0;

@@ -82,12 +82,6 @@ QString shortPercent(Decimal percent)
     return absolute(percent).rounded(2).toString();
 }
 
-QString saleBasis()
-{
-    return QStringLiteral("after charges and %1% short-term tax")
-        .arg(shortPercent(ClassicValuation::assumedSaleTaxRate() * Decimal::fromInt(100)));
-}
-
 } // namespace ClassicFormat
 
 ClassicPortfolioRow ClassicPortfolioRow::of(const Portfolio &portfolio)
@@ -163,7 +157,8 @@ ClassicSummaryFigures ClassicSummaryFigures::of(const PortfolioSummary &summary,
     figures.percentText = (figures.gain ? QString() : QStringLiteral("-")) + shortPercent(summary.gainLossPercentage)
         + QLatin1Char('%');
     figures.estimatedText = magnitude(summary.estimatedGainLoss);
-    figures.estimatedBasisText = saleBasis();
+    figures.estimatedBasisText = QStringLiteral("after charges and %1% short-term tax")
+                                     .arg(shortPercent(ClassicValuation::assumedSaleTaxRate() * Decimal::fromInt(100)));
     figures.unrealSign = signOf(summary.unrealGainLoss);
     return figures;
 }

@@ -28,9 +28,6 @@ QString gainBadge(Decimal gain, Decimal investment);
 QString exactUnits(Decimal units);
 // At most two places, no grouping, no sign: "12.5", "7", "4.25".
 QString shortPercent(Decimal percent);
-// What the estimated gain and the receivable amount take off a sale: "after
-// charges and 7.5% short-term tax".
-QString saleBasis();
 } // namespace ClassicFormat
 
 // One portfolio as QML shows it.
@@ -147,7 +144,6 @@ struct ClassicSummaryFigures {
     Q_PROPERTY(QString percentText MEMBER percentText)
     Q_PROPERTY(QString estimatedText MEMBER estimatedText)
     Q_PROPERTY(QString estimatedBasisText MEMBER estimatedBasisText)
-    Q_PROPERTY(QString totalPnLBasisText MEMBER totalPnLBasisText)
     Q_PROPERTY(int unrealSign MEMBER unrealSign)
 public:
     bool gain = true; // estimated gain 0 or more
@@ -176,9 +172,6 @@ public:
     // What the estimate assumes, under it: other screens value a lot held
     // over a year at the long-term rate, so the two gains must not read as one.
     QString estimatedBasisText;
-    // What the total leaves out: the new portfolio's all-time profit counts
-    // dividends too.
-    QString totalPnLBasisText = QStringLiteral("real and unrealized gain, dividends not counted");
     int unrealSign = 0;
 
     static ClassicSummaryFigures of(const PortfolioSummary &summary, int heldCount);

@@ -9,20 +9,16 @@
 #include "core/firebase/testing/fakefirebaseauth.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/network/rest/restclient.h"
-#include "demoportfolio.h"
 #include "logcapture.h"
 #include "market/portfolio/portfoliov3providers.h"
 #include "scriptedhttpserver.h"
 
 #include "features/watchlist/watchlistmodels.h"
-#include "market/models/holdingrules.h"
 #include "market/models/marketindexmodel.h"
 #include "market/models/portfoliorecords.h"
-#include "market/models/stockmodel.h"
 #include "market/notifiers/stocklists.h"
 #include "market/portfolio/holding.h"
 #include "market/portfolio/holdingengine.h"
-#include "market/portfolio_state/classicvaluation.h"
 
 #include <QSignalSpy>
 
@@ -286,51 +282,6 @@ TEST(HomePanelsTest, PortfolioSummaryFromTheEngine)
     EXPECT_EQ(loading.value("value").toString(), QStringLiteral("Prices loading"));
     EXPECT_EQ(loading.value("today").toString(), QStringLiteral("Rs 0"));
     EXPECT_EQ(loading.value("todayTone").toString(), QStringLiteral("flat"));
-}
-
-// The demo portfolio, held over a year: home's profit is the new portfolio's
-// "Profit if sold", the same number its page shows; in the classic style it
-// is the classic page's estimated gain, named as that and its tax.
-TEST(HomePanelsTest, PortfolioProfitNamesItsMeasure)
-{
-    const QList<StockTransaction> rows = demoportfolio::transactions();
-    const auto priceOf = [](const QString &symbol) {
-        return demoportfolio::exactly(
-            symbol == QLatin1String("DEUBL") ? demoportfolio::BankPrice : demoportfolio::HydroPrice);
-    };
-    QList<Holding> open;
-    for (const Holding &derived : HoldingEngine::deriveAll(rows))
-        open.append(derived.withLivePrice(priceOf(derived.symbol), Decimal(), Decimal()));
-    const QVariantMap fresh
-        = HomePortfolioSummary::fromEngine(HoldingEngine::totalsFor(open, demoportfolio::now()), open).toVariant();
-    EXPECT_EQ(fresh.value("value").toString(), QStringLiteral("Rs 42,770"));
-    EXPECT_EQ(fresh.value("profitLabel").toString(), QStringLiteral("Profit if sold"));
-    EXPECT_EQ(fresh.value("profit").toString(), QStringLiteral("+Rs 6,388"));
-    EXPECT_NEAR(fresh.value("profitPercent").toDouble(), 17.89, 0.005);
-    EXPECT_EQ(
-        fresh.value("profitHint").toString(), QStringLiteral("After broker charges, SEBON fee, DP charge and tax"));
-    EXPECT_EQ(fresh.value("paid").toString(), QStringLiteral("Rs 35,710"));
-
-    QList<PortfolioItem> stored;
-    QList<StockModel> stocks;
-    for (const QString &symbol : {QStringLiteral("DEUBL"), QStringLiteral("ACHHP")}) {
-        QList<StockTransaction> own;
-        for (const StockTransaction &t : rows)
-            if (t.symbol == symbol)
-                own.append(t);
-        stored.append(*HoldingRules::rebuild(QStringLiteral("demo-main"), symbol, own));
-        StockModel stock;
-        stock.symbol = symbol;
-        stock.ltp = priceOf(symbol).toDouble();
-        stocks.append(stock);
-    }
-    const QList<PortfolioItem> items = ClassicValuation::mergeWithStockData(stored, stocks);
-    const QVariantMap classic
-        = HomePortfolioSummary::fromClassic(items, ClassicValuation::summaryFromItems(items)).toVariant();
-    EXPECT_EQ(classic.value("value").toString(), fresh.value("value").toString());
-    EXPECT_EQ(classic.value("profitLabel").toString(), QStringLiteral("Estimated gain"));
-    EXPECT_EQ(classic.value("profit").toString(), QStringLiteral("+Rs 6,157"));
-    EXPECT_EQ(classic.value("profitHint").toString(), QStringLiteral("After charges and 7.5% short-term tax"));
 }
 
 TEST(HomePanelsTest, TodayPercentAgainstYesterdaysValue)

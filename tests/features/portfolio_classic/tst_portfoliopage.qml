@@ -118,13 +118,6 @@ TestCase {
         const basis = findChild(findChild(summary, "estimated"), "note")
         verify(basis.visible)
         compare(basis.text, "after charges and 7.5% short-term tax")
-        // The receivable rests on the same sale and the total leaves dividends
-        // out, unlike the new portfolio's all-time profit: each line says so.
-        const receivable = findChild(summary, "summaryLine_receivable")
-        compare(findChild(receivable, "note").text, basis.text)
-        verify(findChild(receivable, "note").visible)
-        const total = findChild(summary, "summaryLine_totalPnL")
-        compare(findChild(total, "note").text, "real and unrealized gain, dividends not counted")
         compare(findChild(findChild(summary, "percent"), "value").text, "0.25%")
         verify(findChild(page, "chip_main") !== null)
 
@@ -149,10 +142,6 @@ TestCase {
 
         // A tap on an unlisted holding's card: a stock made from the holding.
         const sold = findChild(findChild(page, "holding_main_SOLD"), "portfolioItemCard")
-        // The last card may reach past the window's edge: scroll it into view.
-        const overview = findChild(page, "overview")
-        overview.contentY = Math.max(0, Math.min(sold.mapToItem(overview.contentItem, 0, 0).y,
-                                                 overview.contentHeight - overview.height))
         waitForRendering(page)
         mouseClick(sold, sold.width / 2, sold.height - 60)
         compare(addSpy.count, 2)

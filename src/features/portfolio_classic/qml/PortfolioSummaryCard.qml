@@ -95,42 +95,23 @@ Rectangle {
                     { label: "Gain/Loss:", value: card.figures.percentText, color: card.gainColor },
                     { label: "Unrealized " + (card.figures.unrealSign >= 0 ? "Gain" : "Loss") + ":",
                       value: card.figures.unrealGainText, color: card.signColor(card.figures.unrealSign) },
-                    { label: "Total P&L:", value: card.figures.totalPnLText, color: card.signColor(card.figures.pnlSign),
-                      note: card.figures.totalPnLBasisText, name: "totalPnL" },
-                    { label: "Receivable Amount:", value: card.money(card.figures.receivableText), color: AppColors.textTertiary,
-                      note: card.figures.estimatedBasisText, name: "receivable" },
+                    { label: "Total P&L:", value: card.figures.totalPnLText, color: card.signColor(card.figures.pnlSign) },
+                    { label: "Receivable Amount:", value: card.money(card.figures.receivableText), color: AppColors.textTertiary },
                 ] : []
                 Item {
                     required property var modelData
-                    objectName: modelData.name ? "summaryLine_" + modelData.name : ""
                     width: parent.width
-                    height: Math.max(18, lineLabel.implicitHeight + (lineNote.visible ? lineNote.implicitHeight : 0))
+                    height: 18
                     AppText {
-                        id: lineLabel
                         anchors.left: parent.left
-                        y: lineNote.visible ? 0 : (parent.height - height) / 2
+                        anchors.verticalCenter: parent.verticalCenter
                         style: AppTextStyle.text12Regular
                         color: AppColors.textSecondary
                         text: parent.modelData.label
                     }
-                    // What the figure assumes, under its label.
                     AppText {
-                        id: lineNote
-                        objectName: "note"
-                        anchors.top: lineLabel.bottom
-                        anchors.left: parent.left
-                        width: parent.width - lineValue.implicitWidth - 12
-                        visible: text.length > 0
-                        style: AppTextStyle.text10Regular
-                        color: AppColors.textTertiary
-                        wrapMode: Text.Wrap
-                        text: parent.modelData.note || ""
-                    }
-                    AppText {
-                        id: lineValue
-                        objectName: "value"
                         anchors.right: parent.right
-                        y: lineNote.visible ? 0 : (parent.height - height) / 2
+                        anchors.verticalCenter: parent.verticalCenter
                         style: AppTextStyle.text12SemiBold
                         color: parent.modelData.color
                         text: parent.modelData.value

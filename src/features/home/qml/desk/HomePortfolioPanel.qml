@@ -123,9 +123,7 @@ DeskPanel {
                     DeskStat {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        objectName: "homePortfolioProfit"
-                        label: panel.figures.profitLabel || ""
-                        tooltip: panel.figures.profitHint || ""
+                        label: "Profit"
                         value: panel.figures.profit || ""
                         valueColor: panel.toneColor(panel.figures.profitTone)
                         sub: panel.figures.profitPercent !== undefined ? DeskFormat.percent(panel.figures.profitPercent) : ""
