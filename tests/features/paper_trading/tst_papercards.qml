@@ -58,10 +58,11 @@ TestCase {
         }
     }
 
-    // "Invested" is the holdings' cost on every paper page; the pending buys
-    // are in "Utilized". The wallet (cash) and "Available" (capital not tied
-    // up) are two figures, each under its own label.
-    function test_overview_investedIsTheHoldingsCost_andTheWalletIsNotTheAvailableCollateral() {
+    // The overview's "Invested" is the utilized collateral, pending buys
+    // included, in the same form as "Utilized"; the wallet (cash) and
+    // "Available" (capital not tied up) are two figures, each under its own
+    // label.
+    function test_overview_investedIsTheUtilizedCollateral_andTheWalletIsNotTheAvailableCollateral() {
         const card = createTemporaryObject(overviewComponent, testCase.parent, { summary: zeroSummary({
             totalCollateral: 1000000, utilizedCollateral: 395347.08, availableCollateral: 604652.92,
             totalInvested: 388014.78, currentWorth: 250000, walletBalance: 594812.92 }) })
@@ -69,8 +70,8 @@ TestCase {
         compare(child(card, "collateralAvailable").value, "Rs 6.05 L")
         compare(child(card, "walletBalance").text, "Rs 5,94,812.92")
         compare(child(card, "statInvested").label, "Invested")
-        compare(child(card, "statInvested").value, "Rs 3,88,014.78")
-        compare(child(card, "statWorth").value, "Rs 2,50,000.00")
+        compare(child(card, "statInvested").value, child(card, "collateralUtilized").value)
+        compare(child(card, "statWorth").value, "Rs 2.50 L")
     }
 
     function test_overview_loadingForm_andTheChip() {

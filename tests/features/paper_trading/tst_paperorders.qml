@@ -68,7 +68,6 @@ TestCase {
         const invested = "Rs 5,000.00"
         const wallet = "Rs 5,00,000.00"
         return [
-            { tag: "home overview", page: "PaperTradingPage", name: "statInvested", property: "value", shown: invested },
             { tag: "home summary", page: "PaperTradingPage", name: "summaryInvestment", property: "value", shown: invested },
             { tag: "home wallet", page: "PaperTradingPage", name: "walletBalance", property: "text", shown: wallet },
             { tag: "portfolio page", page: "PaperPortfolioPage", name: "summaryInvestment", property: "value", shown: invested },

@@ -164,7 +164,7 @@ TestCase {
                                    preselectedStock: { symbol: "NABIL", companyName: "Nabil Bank Limited", ltp: 1234.5, change: 0, changePercent: 0 } })
         const sheet = opened.sheet
         const item = sheet.contentItem
-        compare(child(item, "sheetSubtitle").text, "Wallet balance: Rs 5,000.00")
+        compare(child(item, "sheetSubtitle").text, "Available: Rs 5,000.00")
         verify(child(item, "selectedStockCard").visible)
         // No quantity: the plain total, no fee rows, and no button.
         compare(child(item, "rowAmount").value, "Rs 0.00")

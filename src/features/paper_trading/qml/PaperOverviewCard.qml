@@ -137,10 +137,9 @@ Rectangle {
         Row {
             width: parent.width
             spacing: 12
-            // The cost of the holdings, as every paper page reads "Invested";
-            // pending buys are in "Utilized" above.
-            Stat { objectName: "statInvested"; width: (parent.width - 12) / 2; icon: "wallet"; label: "Invested"; value: PaperFormat.amount(card.figure("totalInvested")) }
-            Stat { objectName: "statWorth"; width: (parent.width - 12) / 2; icon: "bar-chart-2"; label: "Worth"; value: PaperFormat.amount(card.figure("currentWorth")) }
+            // Invested counts the pending buys too: the utilized collateral.
+            Stat { objectName: "statInvested"; width: (parent.width - 12) / 2; icon: "wallet"; label: "Invested"; value: PaperFormat.rupees(card.figure("utilizedCollateral")) }
+            Stat { objectName: "statWorth"; width: (parent.width - 12) / 2; icon: "bar-chart-2"; label: "Worth"; value: PaperFormat.rupees(card.figure("currentWorth")) }
         }
         Rectangle {
             objectName: "pnlStrip"

@@ -178,7 +178,7 @@ AppBottomSheet {
                 objectName: "sheetSubtitle"
                 style: AppTextStyle.text12Regular
                 color: AppColors.textSecondary
-                text: sheet.isBuy ? "Wallet balance: " + PaperFormat.amount(sheet.availableBalance) : "Select holding to sell"
+                text: sheet.isBuy ? "Available: " + PaperFormat.amount(sheet.availableBalance) : "Select holding to sell"
             }
         }
         CloseIcon { objectName: "closeSheet"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; onClicked: sheet.closeWith(undefined) }
