@@ -74,9 +74,10 @@ Rectangle {
             ClassicFigure {
                 objectName: "today"
                 width: grid.cell
-                label: "Today's Gain"
+                readonly property int sign: card.figures ? card.figures.todaySign : 0
+                label: "Today's " + (sign >= 0 ? "Gain" : "Loss")
                 value: card.figures ? card.figures.todaysGainText : ""
-                valueColor: card.signColor(card.figures ? card.figures.todaySign : 0)
+                valueColor: card.signColor(sign)
             }
         }
 

@@ -199,9 +199,10 @@ Item {
                     ClassicFigure {
                         objectName: "today"
                         width: figuresGrid.cell
-                        label: "Today's Gain"
+                        readonly property bool loss: !!figuresGrid.f && figuresGrid.f.todaySign < 0
+                        label: "Today's " + (loss ? "Loss" : "Gain")
                         value: figuresGrid.f ? figuresGrid.f.todaysGainText : ""
-                        valueColor: figuresGrid.f && figuresGrid.f.todaySign < 0 ? AppColors.loss : AppColors.gain
+                        valueColor: loss ? AppColors.loss : AppColors.gain
                     }
                     ClassicFigure {
                         objectName: "heldCount"
