@@ -44,8 +44,7 @@ Desk52WeekRow Desk52WeekRow::of(const Nepse52WeekEntry &entry)
     row.fromLow = valueOf(entry.pctFromLow);
     row.rangePosition
         = valueOf(deskRangePosition(entry.fiftyTwoWeekLow, entry.fiftyTwoWeekHigh, entry.ltp.value_or(0)));
-    const std::optional<double> fromHigh = DeskFormat::shownValue(entry.pctFromHigh, 2);
-    row.belowHigh = fromHigh && *fromHigh < 0;
+    row.nearHigh = inTab(entry, Nepse52WeekTab::nearHigh);
     row.nearLow = inTab(entry, Nepse52WeekTab::nearLow);
     return row;
 }

@@ -24,7 +24,7 @@ struct Desk52WeekRow {
     Q_PROPERTY(QVariant fromHigh MEMBER fromHigh)
     Q_PROPERTY(QVariant fromLow MEMBER fromLow)
     Q_PROPERTY(QVariant rangePosition MEMBER rangePosition)
-    Q_PROPERTY(bool belowHigh MEMBER belowHigh)
+    Q_PROPERTY(bool nearHigh MEMBER nearHigh)
     Q_PROPERTY(bool nearLow MEMBER nearLow)
 public:
     QString symbol;
@@ -35,9 +35,8 @@ public:
     QVariant fromHigh;
     QVariant fromLow;
     QVariant rangePosition;
-    // The distances' colours: a distance from the high that shows below 0 is
-    // a fall, in the loss colour; one in the list's near-low view too.
-    bool belowHigh = false;
+    // In the list's near-high and near-low views: the distances' colours.
+    bool nearHigh = false;
     bool nearLow = false;
 
     static Desk52WeekRow of(const Nepse52WeekEntry &entry);

@@ -99,17 +99,11 @@ TEST(Nepse52Week, NarrowTablesDropTheRangeThenFromLowThenFromHigh)
     const Desk52WeekRow none = Desk52WeekRow::of(entry("Z", 0, std::nullopt, 0, std::nullopt, std::nullopt));
     EXPECT_FALSE(none.ltp.isValid()) << "a price of 0 shows as none";
     EXPECT_FALSE(none.rangePosition.isValid());
-    EXPECT_FALSE(none.belowHigh || none.nearLow) << "no distance, no colour";
+    EXPECT_FALSE(none.nearHigh || none.nearLow) << "no distance, no colour";
 
-    // The desk table colours a distance from the high by the sign it shows:
-    // a fall is never in the gain colour, near the high or not.
-    const struct {
-        std::optional<double> fromHigh;
-        bool below;
-    } highs[] = {{-5.0, true}, {-13.7, true}, {-0.006, true}, {-0.004, false}, {0, false}, {std::nullopt, false}};
-    for (const auto &c : highs)
-        EXPECT_EQ(Desk52WeekRow::of(entry("H", 95, 100, 90.5, c.fromHigh, 5.01)).belowHigh, c.below)
-            << c.fromHigh.value_or(-999);
-    EXPECT_FALSE(Desk52WeekRow::of(entry("E", 95, 100, 90.5, -5.0, 5.01)).nearLow);
+    // The desk table colours its distances by the views' own rule.
+    const Desk52WeekRow edge = Desk52WeekRow::of(entry("E", 95, 100, 90.5, -5.0, 5.01));
+    EXPECT_TRUE(edge.nearHigh);
+    EXPECT_FALSE(edge.nearLow);
     EXPECT_TRUE(Desk52WeekRow::of(entry("L", 91, 100, 90, -9, 1.1)).nearLow);
 }

@@ -172,7 +172,7 @@ DeskToolLayout {
             DeskNum {
                 required property var row
                 text: DeskFormat.percent(row.fromHigh ?? null)
-                color: row.belowHigh ? DeskPalette.loss : null
+                color: row.nearHigh ? DeskPalette.gain : null
             }
         }
     }
