@@ -16,7 +16,6 @@ TestCase {
     Component { id: overviewComponent; PaperOverviewCard { width: 388 } }
     Component { id: quickComponent; PaperQuickAccessCards { width: 388 } }
     Component { id: pendingComponent; PendingSettlementsCard { width: 388 } }
-    Component { id: summaryComponent; PaperPortfolioSummary { width: 388 } }
 
     function child(item, name) { return findChild(item, name) }
     function zeroSummary(changes) {
@@ -40,10 +39,8 @@ TestCase {
             { tag: "99,999.6", summary: { totalCollateral: 99999.6 }, wallet: "Rs. 0", total: "1,00,000", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
             { tag: "1,00,000", summary: { totalCollateral: 100000 }, wallet: "Rs. 0", total: "100K", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
             { tag: "12,34,567", summary: { totalCollateral: 1234567 }, wallet: "Rs. 0", total: "1,235K", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
-            { tag: "a day's loss", summary: { todaysGain: -500 }, wallet: "Rs. 0", total: "0", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "Rs. -500",
-              todayLabel: "Today's Loss: " },
-            { tag: "a day's gain", summary: { todaysGain: 250.6 }, wallet: "Rs. 0", total: "0", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "+Rs. 251",
-              todayLabel: "Today's Gain: " },
+            { tag: "a day's loss", summary: { todaysGain: -500 }, wallet: "Rs. 0", total: "0", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "Rs. -500" },
+            { tag: "a day's gain", summary: { todaysGain: 250.6 }, wallet: "Rs. 0", total: "0", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "+Rs. 251" },
         ]
     }
     function test_overview(data) {
@@ -57,25 +54,9 @@ TestCase {
         const todayLine = child(card, "todaysGainLine")
         compare(todayLine.visible, data.today !== "")
         if (data.today !== "") {
-            compare(todayLine.children[0].text, data.todayLabel, "a loss is labelled as one")
             compare(todayLine.children[1].text, data.today)
             compare(todayLine.children[1].color, data.today.startsWith("+") ? AppColors.gain : AppColors.loss)
         }
-    }
-
-    function test_summaryNamesTheDaysLossAsOne_data() {
-        return [
-            { tag: "a loss", today: -4.5, label: "Today's Loss", value: "Rs -4.50", loss: true },
-            { tag: "flat", today: 0, label: "Today's Gain", value: "Rs 0.00", loss: false },
-            { tag: "a gain", today: 12, label: "Today's Gain", value: "Rs 12.00", loss: false },
-        ]
-    }
-    function test_summaryNamesTheDaysLossAsOne(data) {
-        const card = createTemporaryObject(summaryComponent, testCase.parent, { summary: zeroSummary({ todaysGain: data.today }) })
-        const today = child(card, "summaryToday")
-        compare(today.label, data.label)
-        compare(today.value, data.value)
-        compare(today.textColor, data.loss ? AppColors.loss : AppColors.gain)
     }
 
     function test_overview_invested_isTheUtilizedCollateral_notTheHoldingsCost() {

@@ -115,9 +115,8 @@ Rectangle {
                 }
                 Cell {
                     width: parent.width / 2
-                    readonly property bool up: PaperFormat.sign(card.todaysGain, 2) >= 0
-                    label: "Today's " + (up ? "Gain" : "Loss")
-                    valueColor: up ? card.green : AppColors.loss
+                    label: "Today's Gain"
+                    valueColor: (PaperFormat.sign(card.todaysGain, 2) >= 0) ? card.green : AppColors.loss
                     value: "Rs. " + PaperFormat.grouped(card.todaysGain, 2)
                 }
             }

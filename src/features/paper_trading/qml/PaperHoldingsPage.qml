@@ -214,9 +214,8 @@ Item {
                 MiniStat {
                     objectName: "todayStat"
                     width: parent.width / 3
-                    readonly property bool up: PaperFormat.sign(summaryHeader.today, 0) >= 0
-                    label: "Today's " + (up ? "Gain" : "Loss")
-                    valueColor: up ? AppColors.gain : AppColors.loss
+                    label: "Today's Gain"
+                    valueColor: PaperFormat.sign(summaryHeader.today, 0) >= 0 ? AppColors.gain : AppColors.loss
                     value: page.signedRupees(summaryHeader.today)
                 }
                 MiniStat { width: parent.width / 3; label: "Holdings"; value: summaryHeader.figure("holdingsCount") + " stocks" }

@@ -182,19 +182,13 @@ Rectangle {
         }
         Row {
             objectName: "todaysGainLine"
-            // The whole rupees shown decide gain or loss.
-            readonly property bool up: PaperFormat.sign(card.todaysGain, 0) >= 0
             visible: PaperFormat.sign(card.todaysGain, 12) !== 0
             anchors.horizontalCenter: parent.horizontalCenter
-            AppText {
-                style: AppTextStyle.text12Regular
-                color: AppColors.textSecondary
-                text: "Today's " + (parent.up ? "Gain" : "Loss") + ": "
-            }
+            AppText { style: AppTextStyle.text12Regular; color: AppColors.textSecondary; text: "Today's Gain: " }
             AppText {
                 style: AppTextStyle.text12Bold
-                color: parent.up ? AppColors.gain : AppColors.loss
-                text: (parent.up ? "+" : "") + "Rs. " + PaperFormat.indian(card.todaysGain, 0)
+                color: PaperFormat.sign(card.todaysGain, 0) >= 0 ? AppColors.gain : AppColors.loss
+                text: (PaperFormat.sign(card.todaysGain, 0) >= 0 ? "+" : "") + "Rs. " + PaperFormat.indian(card.todaysGain, 0)
             }
         }
     }

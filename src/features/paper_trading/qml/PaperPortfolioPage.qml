@@ -240,9 +240,8 @@ Item {
                 }
                 SummaryInfo {
                     width: parent.width / 3
-                    readonly property bool up: PaperFormat.sign(summaryCard.today, 2) >= 0
-                    label: "Today's " + (up ? "Gain" : "Loss")
-                    valueColor: up ? AppColors.gain : AppColors.loss
+                    label: "Today's Gain"
+                    valueColor: PaperFormat.sign(summaryCard.today, 2) >= 0 ? AppColors.gain : AppColors.loss
                     value: "Rs " + PaperFormat.grouped(summaryCard.today, 2)
                 }
             }
@@ -364,9 +363,8 @@ Item {
                 width: parent.width
                 CardInfo {
                     width: parent.width / 3
-                    readonly property bool up: PaperFormat.sign(holdingCard.row.todaysGain, 2) >= 0
-                    label: "Today's " + (up ? "Gain" : "Loss")
-                    valueColor: up ? AppColors.gain : AppColors.loss
+                    label: "Today's Gain"
+                    valueColor: PaperFormat.sign(holdingCard.row.todaysGain, 2) >= 0 ? AppColors.gain : AppColors.loss
                     value: "Rs " + PaperFormat.grouped(holdingCard.row.todaysGain, 2)
                 }
             }

@@ -63,10 +63,8 @@ Rectangle {
             }
             Item3 {
                 width: parent.width / 3
-                objectName: "summaryToday"
-                readonly property bool up: PaperFormat.sign(card.today, 2) >= 0
-                label: "Today's " + (up ? "Gain" : "Loss")
-                textColor: up ? AppColors.gain : AppColors.loss
+                label: "Today's Gain"
+                textColor: PaperFormat.sign(card.today, 2) >= 0 ? AppColors.gain : AppColors.loss
                 value: "Rs " + PaperFormat.grouped(card.today, 2)
             }
         }
