@@ -10,13 +10,6 @@ int signOf(Decimal value)
     return value > Decimal() ? 1 : (value < Decimal() ? -1 : 0);
 }
 
-// The sign of an amount as it is shown, to the paisa: the label that says
-// gain or loss agrees with the figure under it.
-int shownSignOf(Decimal value)
-{
-    return signOf(value.rounded(2));
-}
-
 QString groupDigits(const QString &digits)
 {
     QString out;
@@ -106,7 +99,7 @@ ClassicHoldingRow ClassicHoldingRow::of(const PortfolioItem &item)
     row.held = item.currentUnits > Decimal();
     row.up = !item.estimatedGainLoss.isNegative();
     row.changeSign = signOf(item.change);
-    row.todaySign = shownSignOf(item.todaysGain);
+    row.todaySign = signOf(item.todaysGain);
     row.realSign = signOf(item.realGain);
     row.unitsText = wholeUnits(item.currentUnits);
     row.soldUnitsText = wholeUnits(item.soldUnits);
@@ -143,7 +136,7 @@ ClassicSummaryFigures ClassicSummaryFigures::of(const PortfolioSummary &summary,
     using namespace ClassicFormat;
     ClassicSummaryFigures figures;
     figures.gain = !summary.estimatedGainLoss.isNegative();
-    figures.todaySign = shownSignOf(summary.todaysGain);
+    figures.todaySign = signOf(summary.todaysGain);
     figures.realSign = signOf(summary.realGain);
     figures.pnlSign = signOf(summary.totalPnL);
     figures.investmentText = amount(summary.investment);
@@ -151,7 +144,7 @@ ClassicSummaryFigures ClassicSummaryFigures::of(const PortfolioSummary &summary,
     figures.gainLossText = amount(absolute(summary.estimatedGainLoss));
     figures.returnText = (figures.gain ? QStringLiteral("+") : QStringLiteral("-"))
         + absolute(summary.gainLossPercentage).toFixed(2) + QLatin1Char('%');
-    figures.todaysGainText = magnitude(summary.todaysGain);
+    figures.todaysGainText = money(summary.todaysGain);
     figures.realGainText = money(summary.realGain);
     figures.unrealGainText = magnitude(summary.unrealGainLoss);
     figures.totalPnLText = money(summary.totalPnL);

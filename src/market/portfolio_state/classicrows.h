@@ -156,7 +156,7 @@ public:
     QString returnText = QStringLiteral("+0.00%"); // signed
     // Money: signed ("-Rs 20.00") under a label that stays the same,
     // unsigned under one that turns to "Loss".
-    QString todaysGainText = QStringLiteral("Rs 0.00"); // unsigned: "Today's Gain" or "Today's Loss"
+    QString todaysGainText = QStringLiteral("Rs 0.00");
     QString realGainText = QStringLiteral("Rs 0.00");
     QString unrealGainText = QStringLiteral("Rs 0.00"); // unsigned
     QString totalPnLText = QStringLiteral("Rs 0.00");

@@ -3,7 +3,6 @@
 //   import Tessaron.PortfolioClassicTesting
 //   ClassicFixture.reset("holdings")  // "holdings", "none", "failing", "empty", "soldOut", "slow"
 //   ClassicFixture.publishPrices()    // a live tick for NABIL
-//   ClassicFixture.publishFall()      // NABIL down 20 on the day
 //   ClassicFixture.created            // names the store was asked to create
 #include "../../market/portfolio_state/classicstatetesting.h"
 #include "market/portfolio_state/classicportfolioproviders.h"
@@ -117,12 +116,6 @@ public:
     {
         prices->publish(QList<StockModel> {
             test::stock(QStringLiteral("NABIL"), 1300, 120, 10.17, QStringLiteral("Commercial Banks"))});
-    }
-
-    Q_INVOKABLE void publishFall()
-    {
-        prices->publish(QList<StockModel> {
-            test::stock(QStringLiteral("NABIL"), 1180, -20, -1.67, QStringLiteral("Commercial Banks"))});
     }
 
     std::shared_ptr<CannedPortfolioStore> store = std::make_shared<CannedPortfolioStore>();

@@ -126,23 +126,6 @@ TestCase {
         tryCompare(findChild(nabil, "price"), "text", "Rs 1,300.00")
     }
 
-    // A day's fall is a loss on the summary as on the holding's card: the
-    // label says so and the amount is its size, not "Today's Gain -Rs 200.00".
-    function test_aDaysFallReadsAsTodaysLoss() {
-        const page = openPage("holdings")
-        holdingsShown(page)
-        const summaryToday = findChild(findChild(page, "portfolioSummaryCard"), "today")
-        const nabilToday = findChild(findChild(findChild(page, "holding_main_NABIL"), "portfolioItemCard"), "today")
-        tryCompare(summaryToday, "label", "Today's Gain")
-        compare(findChild(summaryToday, "value").text, "Rs 200.00")
-        ClassicFixture.publishFall()
-        for (const today of [summaryToday, nabilToday]) {
-            tryCompare(today, "label", "Today's Loss")
-            compare(findChild(today, "value").text, "Rs 200.00")
-            compare(findChild(today, "value").color, AppColors.loss)
-        }
-    }
-
     function test_addActionsAskForTheSheetOfTheSelectedPortfolio() {
         const page = openPage("holdings")
         holdingsShown(page)

@@ -262,38 +262,14 @@ TEST(ClassicRows, SummaryFiguresCarryTheSignApart)
     EXPECT_EQ(figures.gainLossText, QStringLiteral("1,234.50"));
     EXPECT_EQ(figures.returnText, QStringLiteral("-12.35%"));
     EXPECT_EQ(figures.todaySign, -1);
-    // Under "Estimated Loss", "Unrealized Loss" and "Today's Loss" the amount
-    // is the size of the loss; "Real Gain" and "Total P&L" keep their label,
+    // Under "Estimated Loss" and "Unrealized Loss" the amount is the size of
+    // the loss; "Today's Gain", "Real Gain" and "Total P&L" keep their label,
     // so their sign goes before the currency.
     EXPECT_EQ(figures.estimatedText, QStringLiteral("Rs 1,234.50"));
     EXPECT_EQ(figures.unrealGainText, QStringLiteral("Rs 1,234.50"));
-    EXPECT_EQ(figures.todaysGainText, QStringLiteral("Rs 20.00"));
+    EXPECT_EQ(figures.todaysGainText, QStringLiteral("-Rs 20.00"));
     EXPECT_EQ(figures.realGainText, QStringLiteral("-Rs 0.10"));
     EXPECT_EQ(figures.totalPnLText, QStringLiteral("-Rs 1,234.60"));
-}
-
-// The day's figure says gain or loss by the amount it shows: a loss of less
-// than half a paisa shows as Rs 0.00 and reads as no loss.
-TEST(ClassicRows, TodaysSignIsThatOfTheAmountShown)
-{
-    const struct {
-        const char *today;
-        int sign;
-        const char *shown;
-    } table[] = {{"-4.5", -1, "Rs 4.50"}, {"-0.004", 0, "Rs 0.00"}, {"-0.005", -1, "Rs 0.01"}, {"0.004", 0, "Rs 0.00"},
-        {"12", 1, "Rs 12.00"}};
-    for (const auto &c : table) {
-        PortfolioSummary summary;
-        summary.todaysGain = dec(c.today);
-        const ClassicSummaryFigures figures = ClassicSummaryFigures::of(summary, 0);
-        EXPECT_EQ(figures.todaySign, c.sign) << c.today;
-        EXPECT_EQ(figures.todaysGainText, QString::fromLatin1(c.shown)) << c.today;
-        PortfolioItem item = holding("X", "1", "1", "1");
-        item.todaysGain = dec(c.today);
-        const ClassicHoldingRow row = ClassicHoldingRow::of(item);
-        EXPECT_EQ(row.todaySign, c.sign) << c.today;
-        EXPECT_EQ(row.todaysGainText, QString::fromLatin1(c.shown)) << c.today;
-    }
 }
 
 TEST(ClassicRows, TheHoldingCardsTexts)

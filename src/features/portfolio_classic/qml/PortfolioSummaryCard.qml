@@ -74,10 +74,9 @@ Rectangle {
             ClassicFigure {
                 objectName: "today"
                 width: grid.cell
-                readonly property int sign: card.figures ? card.figures.todaySign : 0
-                label: "Today's " + (sign >= 0 ? "Gain" : "Loss")
+                label: "Today's Gain"
                 value: card.figures ? card.figures.todaysGainText : ""
-                valueColor: card.signColor(sign)
+                valueColor: card.signColor(card.figures ? card.figures.todaySign : 0)
             }
         }
 

@@ -199,10 +199,9 @@ Item {
                     ClassicFigure {
                         objectName: "today"
                         width: figuresGrid.cell
-                        readonly property bool loss: !!figuresGrid.f && figuresGrid.f.todaySign < 0
-                        label: "Today's " + (loss ? "Loss" : "Gain")
+                        label: "Today's Gain"
                         value: figuresGrid.f ? figuresGrid.f.todaysGainText : ""
-                        valueColor: loss ? AppColors.loss : AppColors.gain
+                        valueColor: figuresGrid.f && figuresGrid.f.todaySign < 0 ? AppColors.loss : AppColors.gain
                     }
                     ClassicFigure {
                         objectName: "heldCount"
