@@ -35,7 +35,7 @@ enum class HoldingsFilter { All, Gainers, Losers };
 QList<PortfolioItem> filterHoldings(const QList<PortfolioItem> &items, HoldingsFilter filter);
 QString emptyHoldingsText(HoldingsFilter filter);
 
-// Columns 0 to 6: Qty, WACC, LTP, Invested, Current, P/L, Return.
+// Columns 0 to 6: Qty, WACC, LTP, Invested, Current, P/L, CH%.
 inline constexpr int ColumnCount = 7;
 Decimal sortKey(const PortfolioItem &item, int column);
 // Unsorted (column < 0) keeps the order; otherwise a stable sort on the key.

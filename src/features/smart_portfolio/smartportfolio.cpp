@@ -109,15 +109,15 @@ QVariantList SmartPortfolio::holdingRows() const
     QVariantList rows;
     const auto shown = sortHoldings(filterHoldings(*m_holdings.items(), m_filter), m_sortColumn, m_ascending);
     for (const PortfolioItem &item : shown) {
-        const Decimal gain = holdingReturn(item);
+        const Decimal change = holdingReturn(item);
         rows.append(QVariantMap {
             {QStringLiteral("symbol"), item.symbol},
             {QStringLiteral("cells"),
                 QStringList {wholeUnits(item.currentUnits), number(item.wacc), number(item.lastTradedPrice),
                     number(item.investment), number(item.currentValue), number(item.estimatedGainLoss),
-                    signedPercent(gain)}},
+                    signedPercent(change)}},
             {QStringLiteral("plUp"), !item.estimatedGainLoss.isNegative()},
-            {QStringLiteral("returnUp"), !gain.isNegative()},
+            {QStringLiteral("changeUp"), !change.isNegative()},
         });
     }
     return rows;

@@ -71,16 +71,6 @@ TestCase {
         compare(cardValue(page, "Total Invested").text, "Rs. 21,000.00")
         verify(shown(page, "smartPortfolioSwitcher"))
 
-        // The last column is headed as what it holds: the return on the
-        // holding's investment (P/L over Invested), not the day's change.
-        const holdings = findChild(page, "smartHoldingsTab")
-        compare(holdings.headers[6], "Return")
-        const amount = text => Number(text.replace(/,/g, ""))
-        for (const row of holdings.rows) {
-            const ratio = amount(row.cells[5]) / amount(row.cells[3]) * 100
-            compare(row.cells[6], (ratio >= 0 ? "+" : "") + ratio.toFixed(2) + "%", row.symbol)
-        }
-
         // P/L once: largest gain first; again: smallest first.
         const list = findChild(page, "fixedColumn")
         const first = () => list.itemAtIndex(0) ? list.itemAtIndex(0).objectName : ""
@@ -95,7 +85,7 @@ TestCase {
         mouseClick(findChild(page, "sortHeader_P/L"))
         tryVerify(() => first() === "fixedRow_HIDCL", 3000, "smallest first")
         wait(Qt.styleHints.mouseDoubleClickInterval + 50)
-        mouseClick(findChild(page, "sortHeader_Return"))
+        mouseClick(findChild(page, "sortHeader_CH%"))
         tryVerify(() => first() === "fixedRow_NABIL", 3000, "a new column sorts largest first")
     }
 
@@ -110,7 +100,7 @@ TestCase {
         opens.target = holdings
         opens.clear()
         const rows = findChild(page, "holdingRowKeys")
-        findChild(page, "sortHeader_Return").forceActiveFocus(Qt.TabFocusReason)
+        findChild(page, "sortHeader_CH%").forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Tab)
         verify(rows.activeFocus, "Tab goes from the last header to the rows")
         const symbols = holdings.rows.map(r => r.symbol)

@@ -16,9 +16,7 @@ Item {
     property var smart: null
     property var refreshAction: null
     readonly property var rows: smart ? smart.holdingRows : []
-    // The last column is each holding's return on its investment, not the
-    // day's price change, and is headed so.
-    readonly property var headers: ["Qty", "WACC", "LTP", "Invested", "Current", "P/L", "Return"]
+    readonly property var headers: ["Qty", "WACC", "LTP", "Invested", "Current", "P/L", "CH%"]
     readonly property var widths: [50, 90, 90, 90, 90, 90, 90]
     readonly property color brand: "#009E72"
 
@@ -254,7 +252,7 @@ Item {
                                     elide: Text.ElideRight
                                     style: AppTextStyle.text12Regular.poppins
                                     color: index === 5 ? (dataRow.modelData.plUp ? AppColors.gain : AppColors.loss)
-                                         : index === 6 ? (dataRow.modelData.returnUp ? AppColors.gain : AppColors.loss)
+                                         : index === 6 ? (dataRow.modelData.changeUp ? AppColors.gain : AppColors.loss)
                                          : AppColors.textPrimary
                                     text: modelData
                                 }
