@@ -321,8 +321,7 @@ void DeskStockFloorSheetModel::recompute()
     };
     const auto [buyer, seller] = leaders(state, m_analysis ? &m_analysis->state() : nullptr);
     const auto leaderFigure = [&figure](const QString &label, const Leader &leader) {
-        // Of the day's shares, not of a list of brokers as on the brokers tab.
-        QString sub = DeskFormat::percent(leader.share, 1, false) + QStringLiteral(" of the shares");
+        QString sub = DeskFormat::percent(leader.share, 1, false);
         if (!leader.name.isEmpty())
             sub += QStringLiteral(" \u00B7 ") + brokerflow::shortBrokerName(leader.name);
         return figure(label, leader.id, sub, leader.name, 2);

@@ -311,47 +311,6 @@ TEST_F(DeskStockFloorSheetModelTest, SortPagesAndReset)
     EXPECT_EQ(repository->pages.last(), 1);
 }
 
-namespace {
-
-// A day's trades on one page, 7,731 shares in all: 38 bought 1,293 of them
-// and 1 sold 5,937.
-class OnePageFloorSheet final : public FloorSheetRepository {
-public:
-    OnePageFloorSheet() : FloorSheetRepository(nullptr) { }
-    QCoro::Task<FloorSheetResult> fetchFloorSheet(int page, FloorSheetRequest) override
-    {
-        FloorSheetResult result;
-        result.items = {trade(1, "38", "89", 1293, "Mugu Investment Securities Pvt. Ltd."), trade(2, "33", "89", 501)};
-        for (int i = 0; i < 5; ++i)
-            result.items.append(trade(3 + i, QString::number(40 + i), "1", i < 4 ? 1200 : 1137));
-        result.summary = {773100, 7731, qint64(result.items.size())};
-        result.pagination = {page, 1, qint64(result.items.size()), 100};
-        co_return result;
-    }
-};
-
-} // namespace
-
-// The floor sheet's leaders are a share of the day's shares, which the
-// brokers tab's share of its list is not: the figure says so.
-TEST(DeskStockFloorSheet, ALeadersShareSaysItIsOfTheShares)
-{
-    SymbolFloorSheetNotifier notifier {QStringLiteral("NABIL"), std::make_shared<OnePageFloorSheet>()};
-    test::FakeClock clock {QDateTime(QDate(2024, 7, 15), QTime(6, 0), Qt::UTC)};
-    DeskStockFloorSheetModel model {clock};
-    model.setSheet(&notifier);
-    test::waitOrFail([&] { return !notifier.state().isLoading && !notifier.loading(); });
-    const QVariantList stats = model.stats();
-    ASSERT_EQ(stats.size(), 6);
-    const auto shown = [&stats](int i) {
-        const QVariantMap stat = stats[i].toMap();
-        return (stat["label"].toString() + ": " + stat["value"].toString() + " " + stat["sub"].toString())
-            .toStdString();
-    };
-    EXPECT_EQ(shown(4), "Top buyer: 38 16.7% of the shares \u00B7 Mugu Investment Securities");
-    EXPECT_EQ(shown(5), "Top seller: 1 76.8% of the shares");
-}
-
 TEST_F(DeskStockFloorSheetModelTest, AHandedDownBrokerReplacesTheFirstLoad)
 {
     SymbolFloorSheetNotifier fresh {QStringLiteral("NABIL"), repository};
