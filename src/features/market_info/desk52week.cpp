@@ -3,9 +3,11 @@
 #include "core/di/clockprovider.h"
 #include "core/time/markettime.h"
 #include "features/desk_market/deskstockcolumns.h"
+#include "features/scanner_kit/deskscanprices.h"
 #include "kits/desk/deskformat.h"
 #include "market/notifiers/sectorfilter.h"
 #include "market/notifiers/stocklistproviders.h"
+#include "market/notifiers/stockproviders.h"
 
 #include <qcoroqmltask.h>
 
@@ -93,6 +95,15 @@ QString headline(Nepse52WeekTab tab, int count)
         + QString::fromLatin1(endings[int(tab)]);
 }
 
+Nepse52WeekResponse atLivePrices(Nepse52WeekResponse response, const QHash<QString, double> &ltps)
+{
+    for (Nepse52WeekEntry &entry : response.entries) {
+        if (const std::optional<double> live = deskScanLivePrice(ltps, entry.symbol))
+            entry.ltp = live;
+    }
+    return response;
+}
+
 QList<Nepse52WeekEntry> rows(const Nepse52WeekResponse &response, Nepse52WeekTab tab, const QString &sector,
     const QHash<QString, QString> &sectors)
 {
@@ -145,9 +156,11 @@ void Desk52WeekModel::setTableWidth(double width)
 void Desk52WeekModel::subscribe(ProviderContainer &container)
 {
     m_list = container.subscribe(nepse52WeekProvider);
+    m_stocks = container.subscribe(stockProvider);
     m_symbolSectors = container.subscribe(symbolSectorsProvider);
     m_availableSectors = container.subscribe(availableSectorsProvider);
     follow(m_list.get(), &StateNotifier::stateChanged);
+    follow(m_stocks.get(), &StateNotifier::stateChanged);
     follow(m_symbolSectors.get(), &ComputedSignal::changed);
     follow(m_availableSectors.get(), &ComputedSignal::changed);
 }
@@ -156,7 +169,9 @@ void Desk52WeekModel::recompute()
 {
     if (!m_list)
         return;
-    const std::optional<Nepse52WeekResponse> &response = m_list->response();
+    const std::optional<Nepse52WeekResponse> response = m_list->response()
+        ? std::optional(desk52week::atLivePrices(*m_list->response(), deskScanLtps(m_stocks->stocks())))
+        : std::nullopt;
     m_status = response                                    ? QStringLiteral("success")
         : !m_list->loading() && !m_list->error().isEmpty() ? QStringLiteral("error")
                                                            : QStringLiteral("loading");

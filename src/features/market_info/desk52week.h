@@ -13,6 +13,8 @@
 
 namespace tessaron {
 
+class StockNotifier;
+
 // One stock of the desktop 52-week table; missing figures are undefined.
 struct Desk52WeekRow {
     Q_GADGET
@@ -59,6 +61,13 @@ Columns columns(double width);
 // "12 stocks near 52W high", "1 stock at 52W low", "480 stocks".
 QString headline(Nepse52WeekTab tab, int count);
 QString label(Nepse52WeekTab tab);
+
+// The list with each stock's LTP from the live list (`ltps`, by upper-cased
+// symbol) where that has a price above zero: the list is loaded once and
+// kept while the quick view beside it follows the quote, and the row, its
+// range marker and the "At 52W" views go by the price the row shows. The
+// highs, lows and distances stay as the list sent them.
+Nepse52WeekResponse atLivePrices(Nepse52WeekResponse response, const QHash<QString, double> &ltps);
 
 // The entries of a view under a sector ("" for all): only stocks that the
 // stock list puts in exactly that sector.
@@ -123,6 +132,7 @@ protected:
 
 private:
     ProviderSubscription<Nepse52WeekNotifier> m_list;
+    ProviderSubscription<StockNotifier> m_stocks;
     ProviderSubscription<ComputedValue<QHash<QString, QString>>> m_symbolSectors;
     ProviderSubscription<ComputedValue<QStringList>> m_availableSectors;
     QString m_status = QStringLiteral("loading");

@@ -19,6 +19,24 @@ QHash<QString, double> deskScanChanges(const QList<StockModel> &stocks)
     return changes;
 }
 
+QHash<QString, double> deskScanLtps(const QList<StockModel> &stocks)
+{
+    QHash<QString, double> ltps;
+    ltps.reserve(stocks.size());
+    for (const StockModel &stock : stocks) {
+        const QString symbol = stock.symbol.trimmed().toUpper();
+        if (!symbol.isEmpty())
+            ltps.insert(symbol, stock.ltp);
+    }
+    return ltps;
+}
+
+std::optional<double> deskScanLivePrice(const QHash<QString, double> &ltps, const QString &symbol)
+{
+    const double price = ltps.value(symbol.trimmed().toUpper());
+    return price > 0 ? std::optional(price) : std::nullopt;
+}
+
 DeskScanPrices::DeskScanPrices(QObject *parent) : QObject(parent) { }
 
 DeskScanPrices::~DeskScanPrices() = default;
@@ -42,7 +60,7 @@ std::optional<double> above0(const QVariant &v)
 
 QVariant DeskScanPrices::ltpOf(const QString &symbol, const QVariant &own, bool pastDay) const
 {
-    std::optional<double> price = pastDay ? std::nullopt : above0(m_ltps.value(symbol.trimmed().toUpper()));
+    std::optional<double> price = pastDay ? std::nullopt : deskScanLivePrice(m_live, symbol);
     if (!price)
         price = above0(own);
     return price ? QVariant(*price) : QVariant::fromValue(nullptr);
@@ -50,9 +68,8 @@ QVariant DeskScanPrices::ltpOf(const QString &symbol, const QVariant &own, bool 
 
 QVariant DeskScanPrices::changeOf(const QString &symbol, const QVariant &own, bool pastDay) const
 {
-    const QString key = symbol.trimmed().toUpper();
-    if (!pastDay && above0(m_ltps.value(key)))
-        return m_changes.value(key);
+    if (!pastDay && deskScanLivePrice(m_live, symbol))
+        return m_changes.value(symbol.trimmed().toUpper());
     bool ok = false;
     const double change = own.toDouble(&ok);
     return ok && !own.isNull() ? QVariant(change) : QVariant::fromValue(nullptr);
@@ -74,16 +91,15 @@ void DeskScanPrices::read(const QList<StockModel> &stocks)
     const QHash<QString, double> bySymbol = deskScanChanges(stocks);
     for (auto it = bySymbol.cbegin(); it != bySymbol.cend(); ++it)
         changes.insert(it.key(), it.value());
+    const QHash<QString, double> live = deskScanLtps(stocks);
     QVariantMap ltps;
-    for (const StockModel &stock : stocks) {
-        const QString symbol = stock.symbol.trimmed().toUpper();
-        if (!symbol.isEmpty())
-            ltps.insert(symbol, stock.ltp);
-    }
+    for (auto it = live.cbegin(); it != live.cend(); ++it)
+        ltps.insert(it.key(), it.value());
     if (changes == m_changes && ltps == m_ltps)
         return; // a tick that moved nothing redraws nothing
     m_changes = changes;
     m_ltps = ltps;
+    m_live = live;
     Q_EMIT changesChanged();
 }
 

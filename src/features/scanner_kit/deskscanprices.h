@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace tessaron {
 
 class GadgetListModel;
@@ -14,6 +16,12 @@ struct StockModel;
 
 // The day's change in percent by upper-cased symbol; empty for an empty list.
 QHash<QString, double> deskScanChanges(const QList<StockModel> &stocks);
+// The last traded price by upper-cased symbol; empty for an empty list.
+QHash<QString, double> deskScanLtps(const QList<StockModel> &stocks);
+// The live list's price of a symbol (any case), none unless above zero: a
+// table that shows it beside the quick view, whose header reads the same
+// list, shows one price.
+std::optional<double> deskScanLivePrice(const QHash<QString, double> &ltps, const QString &symbol);
 
 // A scanner table's live prices: give it the list of securities and a column
 // reads a row's change as `prices.changes[row.symbol]` (undefined when the
@@ -62,6 +70,7 @@ private:
 
     QVariantMap m_changes;
     QVariantMap m_ltps;
+    QHash<QString, double> m_live;
     DeskStockRows m_rows {*this, [this](QList<StockModel> stocks) { read(stocks); }};
 };
 

@@ -5,6 +5,8 @@
 
 #include <QVariantMap>
 
+#include <cmath>
+
 namespace tessaron {
 
 namespace {
@@ -57,9 +59,40 @@ void EdgeTabState::follow()
         return;
     m_call.cancel();
     m_document = *m_notifier->value();
-    m_sections = edgeSections(m_document);
     Q_EMIT documentChanged();
+    readPriced();
     setView(m_document.hasAnything() ? QStringLiteral("content") : QStringLiteral("empty"));
+}
+
+void EdgeTabState::setLivePrice(double price)
+{
+    if (price == m_livePrice)
+        return;
+    m_livePrice = price;
+    readPriced();
+    Q_EMIT quoteChanged();
+}
+
+void EdgeTabState::setLiveChangePct(double changePct)
+{
+    if (changePct == m_liveChangePct || (std::isnan(changePct) && std::isnan(m_liveChangePct)))
+        return;
+    m_liveChangePct = changePct;
+    readPriced();
+    Q_EMIT quoteChanged();
+}
+
+void EdgeTabState::readPriced()
+{
+    m_priced = m_document.atPrice(
+        m_livePrice, std::isfinite(m_liveChangePct) ? std::optional(m_liveChangePct) : std::nullopt);
+    // A live price can bring the levels in where the document had none.
+    const QStringList sections = edgeSections(m_priced);
+    Q_EMIT pricedChanged();
+    if (sections != m_sections) {
+        m_sections = sections;
+        Q_EMIT sectionsChanged();
+    }
 }
 
 QCoro::Task<> EdgeTabState::showFailure()
@@ -94,20 +127,20 @@ QVariantList EdgeTabState::reads() const
 
 QString EdgeTabState::shareText() const
 {
-    return edgeShareSummary(m_document, BrandedShare::defaultLink());
+    return edgeShareSummary(m_priced, BrandedShare::defaultLink());
 }
 
 QString EdgeTabState::shareKey() const
 {
-    return QStringList {m_document.symbol(), m_document.asOfDate(), QString::number(m_document.ltp(), 'g', 17)}.join(
+    return QStringList {m_priced.symbol(), m_priced.asOfDate(), QString::number(m_priced.ltp(), 'g', 17)}.join(
         QLatin1Char('|'));
 }
 
 QString EdgeTabState::circuit() const
 {
-    if (!edgeCircuitPhrase(m_document.changePct()))
+    if (!edgeCircuitPhrase(m_priced.changePct()))
         return {};
-    return m_document.changePct() >= 0 ? QStringLiteral("Upper circuit") : QStringLiteral("Lower circuit");
+    return m_priced.changePct() >= 0 ? QStringLiteral("Upper circuit") : QStringLiteral("Lower circuit");
 }
 
 QString EdgeTabState::signalsStat() const

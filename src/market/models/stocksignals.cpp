@@ -72,11 +72,14 @@ StockSignals StockSignals::fromJson(const QJsonObject &json)
     return s;
 }
 
-StockSignals StockSignals::atPrice(double ltp) const
+StockSignals StockSignals::atPrice(double ltp, std::optional<double> changePct) const
 {
     StockSignals priced = *this;
-    if (ltp > 0)
+    if (ltp > 0) {
         priced.m_ltp = ltp;
+        if (changePct)
+            priced.m_changePct = *changePct;
+    }
     return priced;
 }
 

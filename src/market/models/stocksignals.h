@@ -103,8 +103,9 @@ public:
 
     // The document read against a newer last price (the live quote), so that
     // what is measured from the price follows the quote shown beside it; a
-    // price of 0 or below is no quote and keeps the document's.
-    StockSignals atPrice(double ltp) const;
+    // price of 0 or below is no quote and keeps the document's. The day's
+    // change, when given, comes with the price from the same quote.
+    StockSignals atPrice(double ltp, std::optional<double> changePct = std::nullopt) const;
 
     // Rows over the four Dow kinds.
     int dowSignalCount() const;

@@ -107,3 +107,37 @@ TEST(Nepse52Week, NarrowTablesDropTheRangeThenFromLowThenFromHigh)
     EXPECT_FALSE(edge.nearLow);
     EXPECT_TRUE(Desk52WeekRow::of(entry("L", 91, 100, 90, -9, 1.1)).nearLow);
 }
+
+// The list was read at 309.80; the live list (which the quick view beside the
+// table reads) has moved on to 310.40. The row shows the live price, its range
+// marker and the "At 52W" views stand on it, and the distances stay as sent.
+TEST(Nepse52Week, RowsTakeTheLivePriceWhereTheLiveListHasOne)
+{
+    Nepse52WeekResponse response;
+    response.entries = {entry("DEUBL", 309.8, 359, 207.1, -13.7, 49.6), entry("ATHIGH", 405, 408, 300, -0.74, 35),
+        entry("quiet", 120, 150, 100, -20, 20), entry("ZEROLIVE", 90, 100, 80, -10, 12.5),
+        entry("NOLTP", std::nullopt, 60, 40, -5, 10)};
+    const QHash<QString, double> live {
+        {"DEUBL", 310.4}, {"ATHIGH", 408}, {"QUIET", 121}, {"ZEROLIVE", 0}, {"UNLISTED", 70}, {"NOLTP", 50}};
+    const Nepse52WeekResponse priced = desk52week::atLivePrices(response, live);
+
+    struct Case {
+        const char *symbol;
+        double ltp;
+    };
+    const Case cases[] {{"DEUBL", 310.4}, {"ATHIGH", 408}, {"quiet", 121}, {"ZEROLIVE", 90}, {"NOLTP", 50}};
+    ASSERT_EQ(priced.entries.size(), std::size(cases));
+    for (qsizetype i = 0; i < priced.entries.size(); ++i) {
+        const Desk52WeekRow row = Desk52WeekRow::of(priced.entries.at(i));
+        EXPECT_EQ(row.symbol, cases[i].symbol);
+        EXPECT_DOUBLE_EQ(row.ltp.toDouble(), cases[i].ltp) << cases[i].symbol;
+        EXPECT_EQ(priced.entries.at(i).pctFromHigh, response.entries.at(i).pctFromHigh) << "the distance as sent";
+    }
+    EXPECT_DOUBLE_EQ(Desk52WeekRow::of(priced.entries.at(0)).rangePosition.toDouble(), (310.4 - 207.1) / (359 - 207.1))
+        << "the marker at the price the row shows";
+
+    using T = Nepse52WeekTab;
+    EXPECT_EQ(symbolsOf(filterFor(response, T::highEqualsLtp)), "") << "the list's own, older price";
+    EXPECT_EQ(symbolsOf(filterFor(priced, T::highEqualsLtp)), "ATHIGH");
+    EXPECT_EQ(priced.asOfDate, response.asOfDate);
+}

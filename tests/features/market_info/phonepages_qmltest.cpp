@@ -75,14 +75,16 @@ private:
     MarketIndexListStream m_sectors;
 };
 
-// The 52-week list of the same stocks, and one that is not listed.
+// The 52-week list of the same stocks, and one that is not listed; it was
+// read when NABIL stood at 405, before the live list's 408 (its high).
 class PhonePages52Week final : public Nepse52WeekService {
 public:
     QCoro::Task<Nepse52WeekResponse> get52Week() override
     {
         Nepse52WeekResponse response;
-        response.entries = {{"NABIL", "Nabil Bank", 408, 408, 300, 0, 36}, {"NICA", "", 394, 520, 390, -24.23, 1.03},
-            {"API", "", std::nullopt, 300, 200, -2.5, 40}, {"GONE", "", 50, 100, 49, -50, 2.04}};
+        response.entries
+            = {{"NABIL", "Nabil Bank", 405, 408, 300, -0.74, 35}, {"NICA", "", 394, 520, 390, -24.23, 1.03},
+                {"API", "", std::nullopt, 300, 200, -2.5, 40}, {"GONE", "", 50, 100, 49, -50, 2.04}};
         co_return response;
     }
 };

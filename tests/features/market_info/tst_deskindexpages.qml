@@ -39,6 +39,33 @@ TestCase {
         theme.value.setThemeMode(lightMode)
     }
 
+    // The 52-week list read NABIL at 405; the live list, which the quick view
+    // beside the table reads, has it at 408, its 52-week high. The row shows
+    // that price and stands in "At 52W high" on it.
+    function test_fiftyTwoWeekRowsShowTheLivePrice() {
+        const page = open("WHighLowPage", 1440)
+        const desk = findChild(page, "desk52WeekPage")
+        verify(desk !== null)
+        tryVerify(() => findChild(desk, "desk52WeekTable") !== null, 5000)
+        const rows = findChild(desk, "desk52WeekTable").model
+        const ltpOf = symbol => {
+            for (let i = 0; i < rows.count; ++i) {
+                if (rows.get(i).symbol === symbol)
+                    return rows.get(i).ltp
+            }
+            return "<no row " + symbol + ">"
+        }
+        tryCompare(rows, "count", 4, 5000)
+        tryVerify(() => ltpOf("NABIL") === 408, 5000, "once the live list is in")
+        compare(ltpOf("NICA"), 394)
+        compare(ltpOf("GONE"), 50, "a stock the live list lacks keeps the list's price")
+        compare(ltpOf("API"), 396.8, "a row without a price takes the live one")
+        const atHigh = findChild(findChild(desk, "desk52WeekViews"), "option3")
+        verify(atHigh !== null)
+        compare(atHigh.modelData.label, "At 52W high")
+        compare(atHigh.modelData.count, 2, "NABIL, and API whose live 396.80 is above the list's 300.00")
+    }
+
     function test_indicesRenderInBothThemes_data() {
         return [{tag: "dark", mode: darkMode}, {tag: "light", mode: lightMode}]
     }

@@ -279,6 +279,19 @@ TestCase {
         compare(child(desk, "deskTechnicalsTab").livePrice, 512)
     }
 
+    // The phone's technicals tab measures from the same live quote as the
+    // information tab (512.00, -0.58 %), not the record's 500.00.
+    function test_phone_technicalsTakeTheLiveQuote() {
+        const page = openPage("NABIL", false)
+        tryCompare(page.pageState, "view", "content", 3000)
+        child(page, "stockPager").setCurrentIndex(1)
+        tryVerify(() => findChild(page, "technicalsTab") !== null, 3000)
+        const tab = child(page, "technicalsTab")
+        compare(tab.livePrice, 512)
+        compare(tab.liveChangePct, -0.58)
+        compare(tab.tabState.livePrice, 512)
+    }
+
     function test_desktop_brokerTradesFilterTheFloorSheetUntilAnotherTab() {
         const page = openPage("NABIL", true)
         tryCompare(page.pageState, "view", "content", 3000)

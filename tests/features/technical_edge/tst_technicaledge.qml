@@ -29,6 +29,8 @@ TestCase {
             id: scope
             property alias tab: tab
             property string symbol
+            property real livePrice: 0
+            property real liveChangePct: NaN
             property int opened: 0
             property int clicks: 0
             height: testCase.height
@@ -36,6 +38,8 @@ TestCase {
             TechnicalsTabView {
                 id: tab
                 symbol: scope.symbol
+                livePrice: scope.livePrice
+                liveChangePct: scope.liveChangePct
                 openSeasonality: () => { scope.opened += 1 }
                 onSelectionClick: scope.clicks += 1
                 // The desktop frame shows a phone page centred.
@@ -469,6 +473,29 @@ TestCase {
         const sparse = openTab("SPARSE", false)
         tryVerify(() => findChild(sparse, "edgeSummary") !== null, 2000)
         verify(findChild(sparse, "edgeLevels") === null)
+    }
+
+    // The document was read at 1,234.50 (+10 %); the page's header shows the
+    // live quote, and the price read and the key levels stand on it as it moves.
+    function test_summaryAndLevels_followTheLiveQuote() {
+        const host = createTemporaryObject(hostComponent, testCase,
+                                           { active: false, width: 412, symbol: "LIVE", livePrice: 1250, liveChangePct: -0.4 })
+        const tab = host.tab
+        tryVerify(() => findChild(tab, "edgeLevels") !== null, 2000)
+        const card = child(tab, "edgeLevels")
+        const room = name => child(child(card, name), "roomPct").text + " " + child(child(card, name), "roomPrice").text
+        compare(child(child(tab, "statPrice"), "value").text, "Rs 1,250")
+        compare(child(child(tab, "statChange"), "value").text, "-0.40%")
+        verify(Qt.colorEqual(child(child(tab, "statChange"), "value").color, AppColors.loss))
+        compare(room("roomUp"), "1.0% 1262.5")
+        compare(room("roomDown"), "1.1% 1236.0")
+        compare(child(card, "levelsLadder").ltp, 1250)
+        host.livePrice = 1240
+        compare(room("roomDown"), "0.3% 1236.0")
+        host.livePrice = 0
+        compare(child(child(tab, "statPrice"), "value").text, "Rs 1,234.5", "no quote: the document's price")
+        compare(child(child(tab, "statChange"), "value").text, "+10.00%")
+        compare(room("roomUp"), "0.1% 1236.0")
     }
 
     function test_candles_partsMissing_data() {

@@ -47,6 +47,8 @@ Loader {
         id: technicals
         TechnicalsTabView {
             symbol: body.page.symbol
+            livePrice: body.pageState.stock.ltp
+            liveChangePct: body.pageState.stock.changePercent
             openSeasonality: () => body.page.openSeasonality()
         }
     }

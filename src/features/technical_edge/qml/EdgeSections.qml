@@ -38,7 +38,7 @@ Column {
                                : slot.modelData === "verdict" ? verdict
                                : slot.modelData === "live" && EdgeKit.live(sections.edge.document.live).shown ? liveCard
                                : slot.modelData === "proof" ? proofChart
-                               : slot.modelData === "levels" && EdgeKit.levels(sections.edge.document).shown ? levels
+                               : slot.modelData === "levels" && EdgeKit.levels(sections.edge.priced).shown ? levels
                                : slot.modelData === "seasonality" && EdgeKit.seasonality(sections.edge.document.seasonality).shown ? seasonality
                                : slot.modelData === "predict" ? predict
                                : slot.modelData === "capitalization" ? capitalization
@@ -65,11 +65,13 @@ Column {
     }
     Component {
         id: proofChart
-        EdgeProofChart { document: sections.edge.document }
+        // The line's colour follows the change the summary shows.
+        EdgeProofChart { document: sections.edge.priced }
     }
     Component {
         id: levels
-        EdgeLevelsCard { document: sections.edge.document }
+        // Measured from the page's live price.
+        EdgeLevelsCard { document: sections.edge.priced }
     }
     Component {
         id: seasonality

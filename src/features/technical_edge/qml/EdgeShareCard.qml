@@ -10,7 +10,8 @@ Rectangle {
     objectName: "edgeShareCard"
 
     property EdgeTabState edge
-    readonly property var doc: edge ? edge.document : null
+    // At the page's live quote, as the tab shows it.
+    readonly property var doc: edge ? edge.priced : null
     readonly property bool up: !doc || doc.changePct >= 0
     readonly property color tone: up ? AppColors.gain : AppColors.loss
 

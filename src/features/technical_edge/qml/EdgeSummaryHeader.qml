@@ -9,7 +9,8 @@ Rectangle {
     objectName: "edgeSummary"
 
     property EdgeTabState edge
-    readonly property var doc: edge ? edge.document : null
+    // At the page's live quote: the price and change agree with the header's.
+    readonly property var doc: edge ? edge.priced : null
     readonly property color accent: "#009E72"
 
     implicitHeight: column.height + 2 * DesignMetrics.w(14)

@@ -11,6 +11,11 @@ Item {
     objectName: "technicalsTab"
 
     property string symbol
+    // The quote the page's header shows (a price of 0: none); the levels,
+    // rooms and price read are measured from it rather than from the
+    // document's older price.
+    property real livePrice: 0
+    property real liveChangePct: NaN
     // Opens the seasonality page of the symbol.
     property var openSeasonality: null
 
@@ -25,7 +30,12 @@ Item {
     EdgeSignalsWatch { id: watch }
     // An empty symbol names no document: the tab waits for one.
     Binding { target: watch; property: "symbol"; value: tabView.symbol; when: tabView.symbol.length > 0; restoreMode: Binding.RestoreNone }
-    EdgeTabState { id: tab; notifier: watch.value }
+    EdgeTabState {
+        id: tab
+        notifier: watch.value
+        livePrice: tabView.livePrice
+        liveChangePct: tabView.liveChangePct
+    }
 
     AppRefreshIndicator {
         objectName: "edgeRefresh"
