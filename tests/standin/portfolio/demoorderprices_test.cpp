@@ -18,6 +18,11 @@ using harness::BackendFixture;
 
 const QTimeZone kNepal(20700);
 
+std::string text(const Decimal &value)
+{
+    return value.toString().toStdString();
+}
+
 struct Moment {
     const char *name;
     QDateTime at; // the seeding moment
@@ -108,7 +113,9 @@ TEST_P(DemoOrderPrices, EveryTradeIsAtTheMarketsPriceOfItsSymbolAtItsMoment)
     const PendingSettlement &latest = ledger.paperSettlements.last();
     EXPECT_EQ(WorkingDayUtils::nepalDay(latest.tradeDate), marketDay);
     if (!GetParam().session) {
-        EXPECT_EQ(latest.price, listedPrice(latest.symbol)) << latest.symbol.toStdString();
+        const Decimal listed = listedPrice(latest.symbol);
+        EXPECT_EQ(latest.price, listed) << latest.symbol.toStdString() << ": " << text(latest.price) << " against "
+                                        << text(listed);
     }
 
     // Later, the seeding minute is a finished point of a running session's chart.
@@ -120,11 +127,9 @@ TEST_P(DemoOrderPrices, EveryTradeIsAtTheMarketsPriceOfItsSymbolAtItsMoment)
         EXPECT_GE(placed.time(), QTime(11, 0));
         EXPECT_LE(placed.time(), QTime(15, 0));
         EXPECT_LE(order.tradeDate, seededAt);
-        if (placed.time() == QTime(15, 0)) {
-            EXPECT_EQ(order.price, historyClose(order.symbol, placed.date()));
-        } else {
-            EXPECT_EQ(order.price, chartPrice(order.symbol, order.tradeDate));
-        }
+        const Decimal served = placed.time() == QTime(15, 0) ? historyClose(order.symbol, placed.date())
+                                                             : chartPrice(order.symbol, order.tradeDate);
+        EXPECT_EQ(order.price, served) << text(order.price) << " against " << text(served);
         const auto transaction = std::find_if(ledger.transactions.begin(), ledger.transactions.end(),
             [&](const StockTransaction &t) { return t.id == order.id; });
         ASSERT_NE(transaction, ledger.transactions.end());
@@ -136,7 +141,8 @@ TEST_P(DemoOrderPrices, EveryTradeIsAtTheMarketsPriceOfItsSymbolAtItsMoment)
             || (t.type != TransactionType::Buy && t.type != TransactionType::Sell))
             continue;
         SCOPED_TRACE(t.id.toStdString());
-        EXPECT_EQ(t.price, historyClose(t.symbol, t.date.toTimeZone(kNepal).date()));
+        const Decimal served = historyClose(t.symbol, t.date.toTimeZone(kNepal).date());
+        EXPECT_EQ(t.price, served) << text(t.price) << " against " << text(served);
     }
 }
 
