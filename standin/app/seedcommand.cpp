@@ -120,8 +120,7 @@ bool seedDocuments(const BackendOptions &options, const DataDir &dataDir, Clock 
     }
 #ifdef TESSARON_STANDIN_WITH_PORTFOLIOS
     // The demo user's portfolios, priced from the market the server serves.
-    MarketData market(MarketOptions().seed, QDate(2025, 12, 31));
-    const DemoLedger ledger = demoLedger(market, clock.now());
+    const DemoLedger ledger = demoLedger(MarketOptions().seed, clock.now());
     const QString root = QStringLiteral("projects/%1/databases/(default)/documents").arg(options.projectId);
     for (const DemoAccount &account : accounts) {
         if (!account.admin && !seedDemoLedger(store, root, account.uid, ledger))
@@ -188,7 +187,7 @@ int runSeed(const BackendOptions &options, Clock &clock)
 #ifdef TESSARON_STANDIN_WITH_ALERTS
     {
         // Priced from the market the server serves.
-        MarketData market(MarketOptions().seed, QDate(2025, 12, 31));
+        MarketData market(MarketOptions().seed, MarketService::marketDayAt(clock.now()));
         for (const DemoAccount &account : accounts) {
             if (!account.admin && !seedDemoTargetAlerts(backend.dataDir(), account.uid, market, clock.now())) {
                 qCCritical(lcStandin) << "Cannot write the demo target alerts";

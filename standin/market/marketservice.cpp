@@ -100,23 +100,38 @@ void MarketService::setMode(MarketMode mode)
     publishStatus();
 }
 
+bool MarketService::sessionRunsAt(const QDateTime &now)
+{
+    const QDateTime nepal = nepalTime(now);
+    return MarketData::isTradingDay(nepal.date()) && nepal.time() >= kSessionOpen && nepal.time() < kSessionClose;
+}
+
+QDate MarketService::marketDayAt(const QDateTime &now, bool forcedOpen)
+{
+    const QDateTime nepal = nepalTime(now);
+    QDate day = nepal.date();
+    if (!MarketData::isTradingDay(day))
+        return previousTradingDay(day);
+    if (nepal.time() < kSessionOpen && !forcedOpen)
+        return previousTradingDay(day);
+    return day;
+}
+
+int MarketService::sessionMinuteAt(const QDateTime &now)
+{
+    return std::clamp(kSessionOpen.secsTo(nepalTime(now).time()) / 60, 0, MarketData::SessionMinutes - 1);
+}
+
 bool MarketService::isOpen() const
 {
     if (m_mode != MarketMode::Auto)
         return m_mode == MarketMode::Open;
-    const QDateTime now = nepalTime(m_clock.now());
-    return MarketData::isTradingDay(now.date()) && now.time() >= kSessionOpen && now.time() < kSessionClose;
+    return sessionRunsAt(m_clock.now());
 }
 
 QDate MarketService::marketDay() const
 {
-    const QDateTime now = nepalTime(m_clock.now());
-    QDate day = now.date();
-    if (!MarketData::isTradingDay(day))
-        return previousTradingDay(day);
-    if (now.time() < kSessionOpen && m_mode != MarketMode::Open)
-        return previousTradingDay(day);
-    return day;
+    return marketDayAt(m_clock.now(), m_mode == MarketMode::Open);
 }
 
 MarketData &MarketService::data()
@@ -166,7 +181,7 @@ int MarketService::sessionMinute() const
     const QDateTime now = nepalTime(m_clock.now());
     const bool today = now.date() == marketDay();
     if (!pinned && today && now.time() >= kSessionOpen && now.time() < kSessionClose)
-        return kSessionOpen.secsTo(now.time()) / 60;
+        return sessionMinuteAt(m_clock.now());
     // Forced open: the session runs on with the ticks.
     return std::min(m_forcedMinute, MarketData::SessionMinutes - 1);
 }

@@ -83,6 +83,12 @@ public:
     // The trading day whose quotes are shown: today once its session began
     // (or while forced open), else the trading day before.
     QDate marketDay() const;
+    // The same two at any moment (UTC) by the clock's session hours, for
+    // figures fixed before a service runs (the seeded documents).
+    static bool sessionRunsAt(const QDateTime &now);
+    static QDate marketDayAt(const QDateTime &now, bool forcedOpen = false);
+    // The minute of the session the quotes stand at while it runs at `now`.
+    static int sessionMinuteAt(const QDateTime &now);
     MarketData &data();
     // The stand-in's clock (UTC).
     QDateTime now() const;

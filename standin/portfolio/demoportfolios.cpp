@@ -7,6 +7,7 @@
 #include "standin/firestore/documentstore.h"
 #include "standin/firestore/valuecodec.h"
 #include "standin/market/marketdata.h"
+#include "standin/market/marketservice.h"
 
 #include <QMap>
 #include <QTimeZone>
@@ -40,16 +41,20 @@ class LedgerBuilder {
 public:
     explicit LedgerBuilder(MarketData &market) : m_market(market) { }
 
-    // The close of the security on the trading day on or after `date` (the
-    // last day the market has for a later one), in rupees.
-    Decimal close(int security, QDate date)
+    // The security's price at `at` (UTC) as the market's routes serve it: the
+    // market day's close, or while its session runs, the price of its minute.
+    Decimal priceAt(int security, const QDateTime &at)
     {
-        const auto &bars = m_market.bars(security);
-        int day = m_market.dayIndex(tradingDayFrom(date));
-        if (day < 0 || std::size_t(day) >= bars.size())
-            day = int(bars.size()) - 1;
-        return whole(bars.at(std::size_t(day)).close) / whole(10);
+        const int day = m_market.dayIndex(MarketService::marketDayAt(at));
+        Q_ASSERT(day >= 0); // the market is built up to the seeding moment's market day
+        const std::int32_t tenths = MarketService::sessionRunsAt(at)
+            ? m_market.minutePath(security, day).at(std::size_t(MarketService::sessionMinuteAt(at)))
+            : m_market.bars(security).at(std::size_t(day)).close;
+        return whole(tenths) / whole(10);
     }
+
+    // The close of the security on the trading day on or after `date`.
+    Decimal close(int security, QDate date) { return priceAt(security, closeTime(tradingDayFrom(date))); }
 
     // A paper order: its transaction and its settlement record share the id;
     // fees are charged unrounded, as the paper store charges them.
@@ -172,8 +177,10 @@ QJsonObject typedValue(const QVariant &value)
 
 } // namespace
 
-DemoLedger demoLedger(MarketData &market, const QDateTime &seededAt)
+DemoLedger demoLedger(std::uint64_t seed, const QDateTime &seededAt)
 {
+    // The market as its routes serve it at the seeding moment.
+    MarketData market(seed, MarketService::marketDayAt(seededAt));
     LedgerBuilder builder(market);
     const MarketUniverse &universe = market.universe();
     // Sectors in the market's order: banks, development banks, finance,
@@ -216,19 +223,23 @@ DemoLedger demoLedger(MarketData &market, const QDateTime &seededAt)
     settledOrder(hydro, TransactionType::Buy, 200, QDate(2025, 7, 6));
     const Decimal hydroCost = builder.close(hydro, QDate(2025, 7, 6));
     settledOrder(hydro, TransactionType::Sell, 80, QDate(2025, 9, 14), hydroCost);
+    // Orders are placed while a session runs: the one due today on the last
+    // trading day that settles today, the other on the seeding moment's market
+    // day, at the seeding minute while its session runs, else at its close.
     const QDate today = WorkingDayUtils::nepalDay(seededAt);
-    QDate dueToday = today.addDays(-2);
-    for (int back = 1; back <= 4; ++back) {
-        if (WorkingDayUtils::nepalDay(WorkingDayUtils::calculateSettlementDate(closeTime(today.addDays(-back))))
-            == today) {
-            dueToday = today.addDays(-back);
-            break;
-        }
+    const QDate marketDay = MarketService::marketDayAt(seededAt);
+    QDate dueToday;
+    for (QDate day = today.addDays(-1); day > today.addDays(-8) && !dueToday.isValid(); day = day.addDays(-1)) {
+        if (MarketData::isTradingDay(day)
+            && WorkingDayUtils::nepalDay(WorkingDayUtils::calculateSettlementDate(closeTime(day))) == today)
+            dueToday = day;
     }
+    if (!dueToday.isValid()) // no trading day settles today (a Saturday, a Monday): the last before
+        dueToday = marketDay < today ? marketDay : market.days().at(std::size_t(market.lastDayIndex() - 1));
     builder.paperOrder(
         paper.id, finance, TransactionType::Buy, 30, closeTime(dueToday), builder.close(finance, dueToday));
-    const QDateTime placedToday = std::min(seededAt, closeTime(today));
-    builder.paperOrder(paper.id, insurer, TransactionType::Buy, 20, placedToday, builder.close(insurer, today));
+    const QDateTime placedToday = MarketService::sessionRunsAt(seededAt) ? seededAt : closeTime(marketDay);
+    builder.paperOrder(paper.id, insurer, TransactionType::Buy, 20, placedToday, builder.priceAt(insurer, placedToday));
 
     // The wallet: capital less every buy's net amount, plus settled sales.
     paper.virtualBalance = paper.virtualCapital;

@@ -9,10 +9,11 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
+
 namespace tessaron::standin {
 
 class DocumentStore;
-class MarketData;
 
 // The demo user's portfolios: a default and a long-term real one and a paper
 // one, with transactions dated on trading days at that day's close in the
@@ -34,8 +35,9 @@ struct DemoLedger {
     QList<std::pair<QString, QVariantMap>> leaderboardRows;
 };
 
-// `seededAt` dates the pending paper orders.
-DemoLedger demoLedger(MarketData &market, const QDateTime &seededAt = QDateTime::currentDateTimeUtc());
+// Priced from the market of `seed` as its routes serve it at `seededAt`,
+// which also dates the pending paper orders.
+DemoLedger demoLedger(std::uint64_t seed, const QDateTime &seededAt);
 
 // A record's JSON form as document fields (typed values).
 QJsonObject documentFields(const QVariantMap &json);

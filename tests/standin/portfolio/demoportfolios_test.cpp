@@ -24,7 +24,7 @@ Decimal num(const char *text)
 class DemoPortfolios : public ::testing::Test {
 protected:
     MarketData market {MarketOptions().seed, QDate(2025, 12, 31)};
-    DemoLedger ledger = demoLedger(market);
+    DemoLedger ledger = demoLedger(MarketOptions().seed, QDateTime::currentDateTimeUtc());
 
     Decimal closeOn(const StockTransaction &transaction)
     {
