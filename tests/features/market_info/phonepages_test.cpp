@@ -139,7 +139,7 @@ TEST(IndexPages, HeatmapCardsAreTintedByTheChangeAsShown)
     EXPECT_EQ(indexpages::heatmapSubtitle(false, std::nullopt), "");
 }
 
-TEST(StockTables, SectorRowsSignBothChangesByTheChangeShown)
+TEST(StockTables, SectorRowsSignBothChangesByTheChangeShownAndGroupPrices)
 {
     const auto stock = [](const char *symbol, double change, double percent, int subIndex) {
         StockModel s;
@@ -148,7 +148,7 @@ TEST(StockTables, SectorRowsSignBothChangesByTheChangeShown)
         s.change = change;
         s.changePercent = percent;
         s.previousClose = 100;
-        s.highPrice = 103.456;
+        s.highPrice = 1103.456;
         s.lowPrice = 97;
         s.subIndexId = subIndex;
         s.sectorName = QStringLiteral("Commercial Banks");
@@ -159,9 +159,9 @@ TEST(StockTables, SectorRowsSignBothChangesByTheChangeShown)
     const QList<StockModel> banks = stocktables::ofSubIndex(stocks, 51);
     ASSERT_EQ(banks.size(), 3) << "the sub-index id decides, not the sector name";
     EXPECT_EQ(stocktables::sectorRow(1, banks.at(0)),
-        (QStringList {"1", "FLAT", "100.00", "+0.00", "+0.00%", "100.00", "103.46", "97.00"}));
+        (QStringList {"1", "FLAT", "100.00", "0.00", "0.00%", "100.00", "1,103.46", "97.00"}));
     EXPECT_EQ(stocktables::sectorRow(2, banks.at(1)).mid(3, 2), (QStringList {"-2.50", "-2.50%"}));
-    EXPECT_EQ(stocktables::sectorRow(3, banks.at(2)).mid(3, 2), (QStringList {"+0.00", "+0.00%"}))
+    EXPECT_EQ(stocktables::sectorRow(3, banks.at(2)).mid(3, 2), (QStringList {"0.00", "0.00%"}))
         << "a fall that prints as 0.00 reads unchanged";
     EXPECT_TRUE(stocktables::ofSubIndex(stocks, 99).isEmpty());
 }
@@ -171,7 +171,7 @@ TEST(StockTables, OnlyPositiveDividendsRankHighestFirst)
     const auto stock = [](const char *symbol, std::optional<double> dividend) {
         StockModel s;
         s.symbol = QString::fromLatin1(symbol);
-        s.ltp = 250;
+        s.ltp = 2500;
         s.dividendPercent = dividend;
         return s;
     };
@@ -181,7 +181,7 @@ TEST(StockTables, OnlyPositiveDividendsRankHighestFirst)
     for (const StockModel &s : ranked)
         symbols.append(s.symbol);
     EXPECT_EQ(symbols, (QStringList {"HIGH", "LOW", "TIE"})) << "two equal dividends both stay";
-    EXPECT_EQ(stocktables::dividendRow(1, ranked.at(0)), (QStringList {"1", "HIGH", "30.00%", "250.00"}));
+    EXPECT_EQ(stocktables::dividendRow(1, ranked.at(0)), (QStringList {"1", "HIGH", "30.00%", "2,500.00"}));
 }
 
 class PhonePageModelsTest : public ::testing::Test {

@@ -140,7 +140,7 @@ TestCase {
         tryVerify(() => table.visible && table.rowsModel.count === 4, 5000)
         compare(shownRows(table).map(row => row[1]), ["ADBL", "NABIL", "NICA", "SBL"])
         compare(shownRows(table)[0][0], "4", "SN keeps the stock list's order")
-        compare(shownRows(table)[3].slice(3, 5), ["+0.00", "+0.00%"])
+        compare(shownRows(table)[3].slice(3, 5), ["0.00", "0.00%"])
         drawnInBothThemes(page)
     }
 
