@@ -4,8 +4,9 @@
 # folder (seeded, market forced open), runs the application offscreen signed in
 # as the demo user, opens each route in the desktop layout (1440x900) and the
 # mobile one (412x915), "/splash" held as everybody first sees it before it
-# moves on, waits for its loads to settle (no spinner or skeleton running and
-# no chart loading in sight) and saves
+# moves on, waits for its loads to settle (no spinner or skeleton running, no
+# chart loading or fading in in sight), with motion reduced so figures stand at
+# their value rather than counting up, and saves
 #   OUT_DIR/desktop/<theme>/<route>.png and OUT_DIR/mobile/<theme>/<route>.png
 # with OUT_DIR/report.txt (one line per picture or fault, one as each page
 # begins to open, one per picture that shows the router's placeholder for a
@@ -37,8 +38,9 @@
 # away; the picture gets "_announcement").
 # Pictures are taken in the order named. Fails, naming the route
 # and the message, when a page prints a QML warning or error, does not open or
-# does not settle within 10 s, or shows "NaN", "undefined", "null", "[object"
-# or a raw page name in its text; and when the application dies before it is
+# does not settle within 10 s, shows "NaN", "undefined", "null", "[object"
+# or a raw page name in its text, or shows a chart that draws no bar with no
+# word of why (an empty frame); and when the application dies before it is
 # done, naming the route it was opening and the signal ("fault desktop/dark
 # /home: the application died of SIGSEGV while opening it"). SCREENS_PRESET
 # picks the build preset (release), SCREENS_BIN a folder of programs already

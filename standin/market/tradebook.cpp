@@ -2,6 +2,7 @@
 
 #include "standin/market/marketdata.h"
 #include "standin/market/marketrandom.h"
+#include "standin/market/signalextras.h"
 
 #include <QDate>
 
@@ -100,6 +101,29 @@ void concentrate(
         if (at != ids.end())
             weights[std::size_t(at - ids.begin())] += sum * share * ((i == 0 ? 0.7 : 0.0) + 0.3 / double(leads.size()));
     }
+}
+
+// Over a window the brokers' nets add up, and what the net buyers kept is
+// what the net sellers gave up: never more than the shares that trade freely
+// (a promoter line's listed shares). Where the two sides' spreads would keep
+// more than a seeded part of those, the sell side leans towards the buy
+// side's spread until the kept shares fit, less a share per broker for the
+// rounding of each broker's figures; the side's sum stays as it was.
+void keepWithinFloat(std::vector<double> &sellWeights, double sellSum, const std::vector<double> &buyWeights,
+    double buySum, qint64 volume, double floated, MarketRandom &random)
+{
+    if (buySum <= 0 || sellSum <= 0)
+        return;
+    double apart = 0; // the part of the volume net buyers keep
+    for (std::size_t b = 0; b < buyWeights.size(); ++b)
+        apart += std::max(0.0, buyWeights[b] / buySum - sellWeights[b] / sellSum);
+    const double kept = double(volume) * apart;
+    const double room = std::max(0.0, random.uniform(0.2, 0.7) * floated - double(buyWeights.size()));
+    if (kept <= room)
+        return;
+    const double lean = room / kept;
+    for (std::size_t b = 0; b < sellWeights.size(); ++b)
+        sellWeights[b] = sellSum * ((1 - lean) * buyWeights[b] / buySum + lean * sellWeights[b] / sellSum);
 }
 
 qint64 contractBase(const QDate &day)
@@ -343,6 +367,11 @@ std::vector<BrokerFlow> syntheticFlows(MarketData &data, int first, int last)
         const Leads leads = drawLeads(picker, leadChance, leadRandom);
         concentrate(buyWeights, buySum, ids, leads.buyers, leads.buyShare);
         concentrate(sellWeights, sellSum, ids, leads.sellers, leads.sellShare);
+        const Security &security = universe.securities()[std::size_t(s)];
+        const qint64 floated = floatedShares(security, universe.sectorOf(security), data.seed());
+        MarketRandom keptRandom(MarketRandom::derive(data.seed(), QStringLiteral("kept:") + symbol, salt));
+        keepWithinFloat(sellWeights, sellSum, buyWeights, buySum, volume,
+            double(floated > 0 ? floated : security.listedShares), keptRandom);
         for (std::size_t b = 0; b < ids.size(); ++b) {
             BrokerFlow flow;
             flow.security = s;

@@ -30,12 +30,14 @@ QString nameOf(const QObject *object)
 
 // Shown in the picture: visible with its parents, not faded out, and at
 // least partly inside the window and every clipping parent (a "load more"
-// row below the fold is not in sight).
-bool shows(const QQuickItem *item)
+// row below the fold is not in sight). `asPoint`: an item sized zero counts
+// by its place (a chart squeezed to nothing still leaves its frame empty).
+bool shows(const QQuickItem *item, bool asPoint = false)
 {
     if (!item->isVisible())
         return false;
-    QRectF sight = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QSizeF size = asPoint ? item->size().expandedTo(QSizeF(1, 1)) : item->size();
+    QRectF sight = item->mapRectToScene(QRectF(QPointF(0, 0), size));
     for (const QQuickItem *at = item; at; at = at->parentItem()) {
         if (at->opacity() <= 0)
             return false;
@@ -107,6 +109,30 @@ void collect(const QObject *object, QSet<const QObject *> &seen, QStringList &pe
     }
 }
 
+// An item by its name and the names above it, nearest first, so that a
+// kit's part says whose it is ("candleChartPlot in candleChartBody in
+// quickViewChart").
+QString placeOf(const QQuickItem *item)
+{
+    constexpr int Names = 3;
+    QStringList names {nameOf(item)};
+    for (const QQuickItem *at = item->parentItem(); at && names.size() < Names; at = at->parentItem()) {
+        if (!at->objectName().isEmpty())
+            names << at->objectName();
+    }
+    return names.join(QLatin1String(" in "));
+}
+
+void collectBlank(const QQuickItem *item, QStringList &blank)
+{
+    if (!item->isVisible())
+        return;
+    if (item->property("blankChart").toBool() && shows(item, true))
+        blank << placeOf(item);
+    for (const QQuickItem *child : item->childItems())
+        collectBlank(child, blank);
+}
+
 } // namespace
 
 QStringList pendingLoads(const QObject *root)
@@ -116,6 +142,15 @@ QStringList pendingLoads(const QObject *root)
     collect(root, seen, pending);
     pending.removeDuplicates();
     return pending;
+}
+
+QStringList blankCharts(const QObject *root)
+{
+    QStringList blank;
+    if (const auto *item = qobject_cast<const QQuickItem *>(root))
+        collectBlank(item, blank);
+    blank.removeDuplicates();
+    return blank;
 }
 
 } // namespace tessaron

@@ -17,4 +17,11 @@ namespace tessaron {
 // Empty once the page has settled.
 QStringList pendingLoads(const QObject *root);
 
+// The charts in sight under an object that draw nothing and say nothing:
+// items whose "blankChart" property is true (a chart kit item with no bar
+// to draw, or no room to draw it), each named by the nearest named item
+// above it. A chart that has no data is hidden behind its message, so one
+// in sight is an empty frame with no word.
+QStringList blankCharts(const QObject *root);
+
 } // namespace tessaron

@@ -20,6 +20,7 @@
 #include "features/desk_notifications/desknotificationsproviders.h"
 #include "features/ipo/demovault.h"
 #include "features/promo_banners/promobannercompanions.h"
+#include "kits/interface/reducedmotion.h"
 #include "market/repositories/stockrepositoryproviders.h"
 
 #include <QCoreApplication>
@@ -543,6 +544,9 @@ private:
         // A page nobody has added yet shows the placeholder without a fault:
         // listed, so that a page that fell back is seen.
         const QStringList placeholders = shownPlaceholders(*window.contentItem());
+        // A settled chart draws its candles or says why it has none.
+        for (const QString &chart : blankCharts(window.contentItem()))
+            fault(where, QStringLiteral("an empty chart shows, with no bar and no word: ") + chart);
         const QImage image = window.grabWindow();
         if (image.isNull() || !image.save(QDir(m_plan.outputDir).filePath(file), "PNG"))
             fault(where, QStringLiteral("no picture could be saved as %1").arg(file));
@@ -793,6 +797,9 @@ void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container
         ScreenDriver::finish();
         return;
     }
+    // Pictures show pages at rest: a figure that counts up or a bar that
+    // grows stands at its value, as it does a moment after a page opens.
+    ReducedMotion::instance().setEnabled(true);
     // The runner's profile is thrown away and its machine has no secret
     // service: the secure store lives for the run, as a keyring would, or,
     // when the plan keeps it, for the runs of the profile, sealed.

@@ -1,5 +1,6 @@
 #include "core/time/figureformat.h"
 
+#include "core/base/decimal.h"
 #include "core/base/fixeddecimals.h"
 #include "core/time/formatnpr.h"
 
@@ -50,17 +51,42 @@ QString unitOf(double magnitude)
     return {};
 }
 
-// A non-negative amount in a unit: the thousand unit always has one decimal,
-// no unit gives none for a whole number and two otherwise.
-QString inUnit(double magnitude, const QString &unit, int decimals)
+// A non-negative amount in a unit, its digits written by digits(divisor,
+// places): the thousand unit always has one decimal, no unit gives none for
+// a whole number and two otherwise.
+template <typename Digits> QString inUnitOf(bool isWhole, const QString &unit, int decimals, const Digits &digits)
 {
     if (unit == crore)
-        return fixed(magnitude / 1e7, decimals, true) + QStringLiteral(" Cr");
+        return digits(10'000'000, decimals) + QStringLiteral(" Cr");
     if (unit == lakh)
-        return fixed(magnitude / 1e5, decimals, true) + QStringLiteral(" L");
+        return digits(100'000, decimals) + QStringLiteral(" L");
     if (unit == thousand)
-        return fixed(magnitude / 1e3, 1, true) + QStringLiteral(" K");
-    return fixed(magnitude, magnitude == std::floor(magnitude) ? 0 : 2, true);
+        return digits(1'000, 1) + QStringLiteral(" K");
+    return digits(1, isWhole ? 0 : 2);
+}
+
+QString inUnit(double magnitude, const QString &unit, int decimals)
+{
+    return inUnitOf(magnitude == std::floor(magnitude), unit, decimals,
+        [magnitude](qint64 divisor, int places) { return fixed(magnitude / double(divisor), places, true); });
+}
+
+Decimal magnitudeOf(const Decimal &value)
+{
+    return value.isNegative() ? -value : value;
+}
+
+// An exact magnitude's digits are rounded once, from the figure itself.
+QString exactFixed(const Decimal &magnitude, int decimals, qint64 divisor = 1)
+{
+    return groupFixedText(magnitude.toFixed(std::clamp(decimals, 0, Decimal::Places), divisor));
+}
+
+QString exactCompact(const Decimal &magnitude, int decimals)
+{
+    const double approx = magnitude.toDouble();
+    return inUnitOf(magnitude.rounded(0) == magnitude, unitOf(approx), decimals,
+        [&magnitude](qint64 divisor, int places) { return exactFixed(magnitude, places, divisor); });
 }
 
 QString compactMagnitude(double magnitude, int decimals)
@@ -112,6 +138,26 @@ QString FigureFormat::amount(std::optional<double> value)
     if (!usable(value))
         return placeholder;
     return rupeeText(*value, fixed(std::fabs(*value), 2, true), false);
+}
+
+QString FigureFormat::amount(const Decimal &value)
+{
+    return rupeeText(value.toDouble(), exactFixed(magnitudeOf(value), 2), false);
+}
+
+QString FigureFormat::signedAmount(const Decimal &value)
+{
+    return rupeeText(value.toDouble(), exactFixed(magnitudeOf(value), 2), true);
+}
+
+QString FigureFormat::rupees(const Decimal &value, int decimals)
+{
+    return rupeeText(value.toDouble(), exactCompact(magnitudeOf(value), decimals), false);
+}
+
+QString FigureFormat::signedRupees(const Decimal &value, int decimals)
+{
+    return rupeeText(value.toDouble(), exactCompact(magnitudeOf(value), decimals), true);
 }
 
 QString FigureFormat::percent(std::optional<double> value, int decimals, bool isSigned)

@@ -6,6 +6,8 @@
 
 namespace tessaron {
 
+class Decimal;
+
 // The one money and number style, on every page and layout: numbers,
 // amounts and percentages as text. No value, not-a-number and infinities give
 // "-". Grouping is Indian (12,34,567.89); fixed-point text rounds the exact
@@ -26,6 +28,15 @@ public:
     static QString signedRupees(std::optional<double> value, int decimals = 2);
     // A full amount, grouped with two decimals: "Rs 3,348.48", "-Rs 0.10".
     static QString amount(std::optional<double> value);
+
+    // Exact figures (money kept as a Decimal) in the same forms, rounded once
+    // at the places shown, halves away from zero: 135.015 reads "Rs 135.02",
+    // as a message worked out from the same figure writes it.
+    static QString amount(const Decimal &value);
+    // As amount with "+" before a gain: "+Rs 2,766.00", "-Rs 0.10", "Rs 0.00".
+    static QString signedAmount(const Decimal &value);
+    static QString rupees(const Decimal &value, int decimals = 2);
+    static QString signedRupees(const Decimal &value, int decimals = 2);
     static QString percent(std::optional<double> value, int decimals = 2, bool isSigned = true);
     // "+12.30", "-0.50", "0.00" ("signed" is a C++ keyword).
     static QString signedNumber(std::optional<double> value, int decimals = 2);

@@ -23,9 +23,16 @@ QString groupIndian(const QString &digits)
 QString groupedDecimals(double value, int decimals)
 {
     const QString text = QString::number(std::fabs(value), 'f', std::max(0, decimals));
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    const QString grouped = point < 0 ? groupIndian(text) : groupIndian(text.left(point)) + text.mid(point);
-    return value < 0 && showsNonZeroFigure(text) ? QLatin1Char('-') + grouped : grouped;
+    return groupFixedText(value < 0 ? QLatin1Char('-') + text : text);
+}
+
+QString groupFixedText(const QString &text)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? text.mid(1) : text;
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const QString grouped = point < 0 ? groupIndian(digits) : groupIndian(digits.left(point)) + digits.mid(point);
+    return negative && showsNonZeroFigure(digits) ? QLatin1Char('-') + grouped : grouped;
 }
 
 bool showsNonZeroFigure(const QString &text)

@@ -399,6 +399,11 @@ void CandleChartItem::invalidate()
     polish();
 }
 
+bool CandleChartItem::blankChart() const
+{
+    return !CandleChartLayout::make(width(), height(), m_view.window().count, m_hasVolume);
+}
+
 void CandleChartItem::tapAt(double x)
 {
     viewMoved(m_view.toggleSelectionAt(x, width()));
@@ -487,11 +492,11 @@ void CandleChartItem::geometryChange(const QRectF &newGeometry, const QRectF &ol
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() == oldGeometry.size())
         return;
-    // The view (its window of bars, zoom and plot) follows the width alone.
-    if (newGeometry.width() != oldGeometry.width()) {
+    // The view (its window of bars, zoom and plot) follows the width alone;
+    // whether there is room to draw follows both.
+    if (newGeometry.width() != oldGeometry.width())
         m_view.setChartWidth(newGeometry.width());
-        emit viewChanged();
-    }
+    emit viewChanged();
     m_stretch->setSize(newGeometry.size());
     // Laying out and drawing the chart again at every step of a drag costs
     // more than a frame has.

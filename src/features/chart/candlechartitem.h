@@ -54,6 +54,9 @@ class CandleChartItem : public QQuickItem {
     Q_PROPERTY(bool canZoomOut READ canZoomOut NOTIFY viewChanged)
     Q_PROPERTY(bool longPressing READ longPressing NOTIFY viewChanged)
     Q_PROPERTY(double plotWidth READ plotWidth NOTIFY viewChanged)
+    // Shown, it would draw no bar: no candles, none in the window, or no
+    // room for the plot. The screen runner faults a blank chart in sight.
+    Q_PROPERTY(bool blankChart READ blankChart NOTIFY viewChanged)
 
 public:
     explicit CandleChartItem(QQuickItem *parent = nullptr);
@@ -96,6 +99,7 @@ public:
     bool canZoomOut() const { return m_view.canZoomOut(); }
     bool longPressing() const { return m_view.isLongPressing(); }
     double plotWidth() const { return m_view.plotWidth(); }
+    bool blankChart() const;
     const CandleChartViewState &view() const { return m_view; }
     const CandleChartFrame &frame() const { return m_frame; }
 

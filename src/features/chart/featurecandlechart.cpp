@@ -60,6 +60,19 @@ void FeatureCandleChart::setLook(QColor &member, const QColor &color)
     update();
 }
 
+bool FeatureCandleChart::blankChart() const
+{
+    return FeatureChartGeometry(m_candles, m_overlay, size()).isEmpty();
+}
+
+void FeatureCandleChart::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    // The room to draw in is part of what the chart shows.
+    if (newGeometry.size() != oldGeometry.size())
+        Q_EMIT chartChanged();
+}
+
 void FeatureCandleChart::paint(QPainter *painter)
 {
     paintFeatureChart(*painter, size(), m_candles, m_overlay, m_progress,

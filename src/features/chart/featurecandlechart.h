@@ -21,6 +21,9 @@ class FeatureCandleChart : public QQuickPaintedItem {
     Q_PROPERTY(QVariant series READ series WRITE setSeries NOTIFY chartChanged)
     Q_PROPERTY(QVariant overlay READ overlay WRITE setOverlay NOTIFY chartChanged)
     Q_PROPERTY(int candleCount READ candleCount NOTIFY chartChanged)
+    // Shown, it would draw no candle: none complete, or no room for the
+    // plot. The screen runner faults a blank chart in sight.
+    Q_PROPERTY(bool blankChart READ blankChart NOTIFY chartChanged)
     Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY progressChanged)
     Q_PROPERTY(QColor bullishColor MEMBER m_bullish WRITE setBullishColor NOTIFY lookChanged)
     Q_PROPERTY(QColor bearishColor MEMBER m_bearish WRITE setBearishColor NOTIFY lookChanged)
@@ -36,6 +39,7 @@ public:
     QVariant overlay() const { return QVariant::fromValue(m_overlay); }
     void setOverlay(const QVariant &overlay);
     int candleCount() const { return int(m_candles.size()); }
+    bool blankChart() const;
     double progress() const { return m_progress; }
     void setProgress(double progress);
     void setBullishColor(const QColor &color) { setLook(m_bullish, color); }
@@ -46,6 +50,9 @@ public:
     void setFont(const QFont &font);
 
     void paint(QPainter *painter) override;
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 Q_SIGNALS:
     void chartChanged();

@@ -4,10 +4,11 @@
 #include "core/base/decimal.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
-#include "core/time/formatnpr.h"
 #include "core/time/markettime.h"
+#include "kits/desk/deskformat.h"
 #include "market/paper/workingdayutils.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tessaron {
@@ -29,34 +30,6 @@ std::optional<Decimal> exactOf(const QVariant &value)
     case QMetaType::Float: return Decimal::fromDouble(value.toDouble());
     default: return std::nullopt;
     }
-}
-
-// "-1234567.50" split into sign, whole digits and fraction.
-QString groupedText(Decimal value, int decimals, bool indian)
-{
-    decimals = std::clamp(decimals, 0, 6);
-    QString fixed = value.toFixed(decimals);
-    QString sign;
-    if (fixed.startsWith(u'-')) {
-        sign = QStringLiteral("-");
-        fixed.remove(0, 1);
-    }
-    const qsizetype dot = fixed.indexOf(u'.');
-    const QString whole = dot < 0 ? fixed : fixed.left(dot);
-    const QString fraction = dot < 0 ? QString() : fixed.mid(dot);
-    QString grouped;
-    if (indian) {
-        grouped = groupIndian(whole);
-    } else {
-        for (qsizetype i = 0; i < whole.size(); ++i) {
-            if (i > 0 && (whole.size() - i) % 3 == 0)
-                grouped += u',';
-            grouped += whole[i];
-        }
-    }
-    // What rounds to zero reads as zero, without a sign.
-    const bool zero = fixed.count(u'0') + fixed.count(u'.') == fixed.size();
-    return (zero ? QString() : sign) + grouped + fraction;
 }
 
 } // namespace
@@ -107,16 +80,28 @@ QString PaperDaysSingleton::dateTimeLabel(const QDateTime &instant) const
     return MarketTime::label(instant);
 }
 
-QString PaperFormatSingleton::indian(const QVariant &value, int decimals) const
+QString PaperFormatSingleton::amount(const QVariant &value) const
 {
     const auto exact = exactOf(value);
-    return exact ? groupedText(*exact, decimals, true) : QStringLiteral("-");
+    return exact ? DeskFormat::amount(*exact) : DeskFormat::placeholder;
 }
 
-QString PaperFormatSingleton::grouped(const QVariant &value, int decimals) const
+QString PaperFormatSingleton::signedAmount(const QVariant &value) const
 {
     const auto exact = exactOf(value);
-    return exact ? groupedText(*exact, decimals, false) : QStringLiteral("-");
+    return exact ? DeskFormat::signedAmount(*exact) : DeskFormat::placeholder;
+}
+
+QString PaperFormatSingleton::rupees(const QVariant &value, int decimals) const
+{
+    const auto exact = exactOf(value);
+    return exact ? DeskFormat::rupees(*exact, decimals) : DeskFormat::placeholder;
+}
+
+QString PaperFormatSingleton::signedRupees(const QVariant &value, int decimals) const
+{
+    const auto exact = exactOf(value);
+    return exact ? DeskFormat::signedRupees(*exact, decimals) : DeskFormat::placeholder;
 }
 
 QString PaperFormatSingleton::fixed(const QVariant &value, int decimals) const
@@ -136,20 +121,6 @@ int PaperFormatSingleton::sign(const QVariant &value, int decimals) const
         return 0;
     const Decimal shown = exact->rounded(std::clamp(decimals, 0, 12));
     return shown.isZero() ? 0 : (shown.isNegative() ? -1 : 1);
-}
-
-QString PaperFormatSingleton::lakhs(const QVariant &value) const
-{
-    const auto exact = exactOf(value);
-    if (!exact)
-        return QStringLiteral("-");
-    const Decimal lakh = Decimal::fromInt(100000);
-    if (*exact >= lakh) {
-        const Decimal quotient = *exact / lakh;
-        const bool whole = quotient.rounded(0) == quotient;
-        return quotient.toFixed(whole ? 0 : 1) + u'L';
-    }
-    return groupedText(*exact, 0, true);
 }
 
 QString PaperFormatSingleton::orderPlacedText(const QString &type, const QVariant &units, const QString &symbol) const

@@ -43,7 +43,7 @@ private:
 };
 
 // QML's PaperFormat: amounts given as numbers or texts, read exactly through
-// their shortest text and rounded half away from zero where shown.
+// their shortest text; money in the desk's forms, rounded once where shown.
 class PaperFormatSingleton : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(PaperFormat)
@@ -51,16 +51,17 @@ class PaperFormatSingleton : public QObject {
 public:
     using QObject::QObject;
 
-    // Indian grouping: "5,043.75", "-12,34,567.00" (decimals 0 to 6).
-    Q_INVOKABLE QString indian(const QVariant &value, int decimals = 2) const;
-    // Groups of three: "1,234,567.50".
-    Q_INVOKABLE QString grouped(const QVariant &value, int decimals = 2) const;
-    // No grouping: "5043.75", "10".
+    // Money: "Rs 5,94,812.92", "-Rs 1,65,536.00"; "-" when unreadable.
+    Q_INVOKABLE QString amount(const QVariant &value) const;
+    // "+Rs 2,766.00" for a gain, "-Rs 55,032.00", "Rs 0.00".
+    Q_INVOKABLE QString signedAmount(const QVariant &value) const;
+    // In units: "Rs 6.20 L", "-Rs 4.5 K", "Rs 999".
+    Q_INVOKABLE QString rupees(const QVariant &value, int decimals = 2) const;
+    Q_INVOKABLE QString signedRupees(const QVariant &value, int decimals = 2) const;
+    // No grouping: "5043.75", "10" (units, typed amounts).
     Q_INVOKABLE QString fixed(const QVariant &value, int decimals = 2) const;
     // -1, 0 or 1 of the value as shown with `decimals` places.
     Q_INVOKABLE int sign(const QVariant &value, int decimals = 2) const;
-    // The capital label of an amount: "1L", "2.5L", "75,000".
-    Q_INVOKABLE QString lakhs(const QVariant &value) const;
     // The confirmation of a placed order.
     Q_INVOKABLE QString orderPlacedText(const QString &type, const QVariant &units, const QString &symbol) const;
 };

@@ -1,7 +1,7 @@
 #include "features/paper_trading/paperviewchecks.h"
 
 #include "core/base/decimal.h"
-#include "features/paper_trading/paperviewformat.h"
+#include "kits/desk/deskformat.h"
 
 #include <QRegularExpression>
 
@@ -41,9 +41,9 @@ QString capitalError(const QString &text)
     if (!amount)
         return QStringLiteral("Enter a valid amount");
     if (*amount < Decimal::fromInt(10000))
-        return QStringLiteral("Minimum capital is Rs. 10,000");
+        return QStringLiteral("Minimum capital is Rs 10,000");
     if (*amount > Decimal::fromInt(1000000))
-        return QStringLiteral("Maximum capital is Rs. 10,00,000");
+        return QStringLiteral("Maximum capital is Rs 10,00,000");
     return QString();
 }
 
@@ -63,8 +63,8 @@ QString terminalError(const TerminalOrder &order)
     const Decimal low = decimalOf(order.lowPrice);
     const Decimal high = decimalOf(order.highPrice);
     if (low > Decimal() && high > Decimal() && (price < low || price > high))
-        return QStringLiteral("Price must be between Rs. ") + low.toFixed(1) + QStringLiteral(" - Rs. ")
-            + high.toFixed(1);
+        return QStringLiteral("Price must be between ") + DeskFormat::amount(low) + QStringLiteral(" - ")
+            + DeskFormat::amount(high);
     return QString();
 }
 
@@ -86,7 +86,7 @@ QString sheetError(const SheetOrder &order)
         return QStringLiteral("Select a stock");
     const Decimal required = decimalOf(order.requiredAmount);
     if (required > decimalOf(order.balance))
-        return QStringLiteral("Insufficient balance. Required: Rs. ") + paperformat::indianPaise(required)
+        return QStringLiteral("Insufficient balance. Required: ") + DeskFormat::amount(required)
             + QStringLiteral(" (including fees)");
     return QString();
 }

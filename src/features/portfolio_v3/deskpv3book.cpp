@@ -66,7 +66,7 @@ DeskPv3Row rowOf(const Holding &h, Decimal marketValue, const QDateTime &now)
     const bool live = priced && !h.isLastClose;
     const Decimal pnl = h.unrealisedPnl(now);
     const Decimal today = h.units * h.dayChange;
-    const Decimal booked = DeskPv3::bookedProfit(h);
+    const Decimal booked = h.bookedPnl();
     const Decimal total = h.totalPnl(now);
     QVariantMap cells;
     cells.insert(QStringLiteral("units"),
@@ -357,7 +357,7 @@ DeskPv3Book::Kpis DeskPv3Book::computeKpis() const
     Decimal putIn;
     for (const Holding &h : m_holdings.holdings())
         putIn += h.invested + h.soldUnits * h.wacc;
-    const Decimal sum = t.booked + t.unrealised + t.dividends;
+    const Decimal sum = t.allTimeProfit();
     const bool none = t.awaitingPrices;
     const auto kpi = [](QString label, QString value, QString sub = {}, QString tone = {}, QString subTone = {},
                          QString hint = {}) {
@@ -591,15 +591,14 @@ DeskPv3Detail DeskPv3Book::holdingDetail(const QString &symbol) const
     const Holding &h = *found;
     const bool open = h.isOpen();
     const QString avg = h.wacc > Decimal() ? price(h.wacc) : QStringLiteral("Not set");
-    const Decimal booked = DeskPv3::bookedProfit(h);
+    const Decimal booked = h.bookedPnl();
     const Decimal total = h.totalPnl(now);
     QList<DeskPv3Figure> figures;
     if (!open) {
         figures << figure(QStringLiteral("Units sold"), deskUnits(h.soldUnits))
                 << figure(QStringLiteral("Avg cost"), avg, {}, QStringLiteral("Brokerage included"))
                 << figure(QStringLiteral("Sold for"), deskRs(h.soldProceeds), {}, QStringLiteral("After charges"))
-                << figure(QStringLiteral("Booked profit"),
-                       deskSignedRs(h.soldProceeds - h.soldUnits * h.wacc - h.realisedTax), toneOf(booked));
+                << figure(QStringLiteral("Booked profit"), deskSignedRs(booked), toneOf(booked));
         if (h.dividends > Decimal())
             figures << figure(QStringLiteral("Dividends"), deskRs(h.dividends), QStringLiteral("gain"));
         figures << figure(QStringLiteral("All-time profit"), deskSignedRs(total), toneOf(total));

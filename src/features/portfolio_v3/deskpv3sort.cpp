@@ -89,7 +89,7 @@ Decimal figureOf(Key key, const Holding &h, const QDateTime &now)
     case Key::ltp: return h.ltp;
     case Key::total: return h.totalPnl(now);
     case Key::soldFor: return h.soldProceeds;
-    case Key::booked: return bookedProfit(h);
+    case Key::booked: return h.bookedPnl();
     case Key::dividends: return h.dividends;
     case Key::lastActivity: return Decimal::fromInt(h.lastActivityDate ? h.lastActivityDate->toMSecsSinceEpoch() : 0);
     case Key::name: break;
@@ -175,11 +175,6 @@ DeskPv3Sort resolveSort(DeskPv3Sort sort, bool sold)
 DeskPv3Sort clicked(DeskPv3Sort current, DeskPv3SortKey key)
 {
     return current.key == key ? DeskPv3Sort {key, !current.ascending} : withDefaultDirection(key);
-}
-
-Decimal bookedProfit(const Holding &holding)
-{
-    return holding.soldProceeds - holding.soldUnits * holding.wacc - holding.realisedTax;
 }
 
 QList<Holding> sortHoldings(const QList<Holding> &holdings, DeskPv3Sort sort, const QDateTime &now)

@@ -57,7 +57,6 @@ DeskPv3Sort resolveSort(DeskPv3Sort sort, bool sold);
 // A heading's click: the same key flips, another starts in its default direction.
 DeskPv3Sort clicked(DeskPv3Sort current, DeskPv3SortKey key);
 
-Decimal bookedProfit(const Holding &holding);
 // Open holdings first, then closed ones; ties by symbol A to Z in either direction.
 QList<Holding> sortHoldings(const QList<Holding> &holdings, DeskPv3Sort sort, const QDateTime &now);
 

@@ -4,6 +4,7 @@
 #include "core/base/clock.h"
 #include "core/errors/appexception.h"
 #include "core/storage/preferences.h"
+#include "features/portfolio_v3/deskpv3sort.h"
 #include "features/portfolio_v3/pv3display.h"
 #include "features/portfolio_v3/shareablebuilder.h"
 #include "market/portfolio/portfoliov3dividends.h"
@@ -343,7 +344,7 @@ bool Pv3Portfolio::isPortfolioEmpty() const
 QVariantMap Pv3Portfolio::buildTotals() const
 {
     const PortfolioTotals &t = m_holdings.totals();
-    const Decimal total = t.booked + t.unrealised + t.dividends;
+    const Decimal total = t.allTimeProfit();
     return {
         {QStringLiteral("marketValue"), t.marketValue.toDouble()},
         {QStringLiteral("marketValueText"), rupees(t.marketValue, 0)},
@@ -417,10 +418,15 @@ QVariantList Pv3Portfolio::historyPoints() const
     if (m_historyPoints)
         return *m_historyPoints;
     QVariantList points;
+    // The desktop read-out words invested and gain as the key figures word
+    // theirs, so the latest day reads as the figures above it.
     for (const PortfolioPoint &point : m_holdings.history())
         points.append(QVariantMap {{QStringLiteral("date"), QDateTime(point.date, QTime(12, 0), Qt::UTC)},
             {QStringLiteral("value"), point.value.toDouble()}, {QStringLiteral("invested"), point.invested.toDouble()},
-            {QStringLiteral("dateText"), date(point.date)}, {QStringLiteral("valueText"), rupees(point.value, 0)}});
+            {QStringLiteral("dateText"), date(point.date)}, {QStringLiteral("valueText"), rupees(point.value, 0)},
+            {QStringLiteral("investedText"), deskRs(point.invested)},
+            {QStringLiteral("gainText"), deskSignedRs(point.value - point.invested)},
+            {QStringLiteral("gainSign"), Pv3Display::changeSign(point.value - point.invested)}});
     m_historyPoints = points;
     return points;
 }

@@ -121,7 +121,7 @@ std::optional<ShareablePortfolio> overview(const QDateTime &now, const std::opti
     content.holdingCount = int(open.size());
     if (privacy == SharePrivacy::Full) {
         content.marketValue = totals.marketValue.toDouble();
-        content.totalProfit = (totals.booked + totals.unrealised + totals.dividends).toDouble();
+        content.totalProfit = totals.allTimeProfit().toDouble();
     }
     return content;
 }

@@ -29,17 +29,33 @@ void DeskScanPrices::setStocks(GadgetListModel *stocks)
         Q_EMIT stocksChanged();
 }
 
+namespace {
+
+std::optional<double> above0(const QVariant &v)
+{
+    bool ok = false;
+    const double price = v.toDouble(&ok);
+    return ok && price > 0 ? std::optional(price) : std::nullopt;
+}
+
+} // namespace
+
 QVariant DeskScanPrices::ltpOf(const QString &symbol, const QVariant &own, bool pastDay) const
 {
-    const auto above0 = [](const QVariant &v) -> std::optional<double> {
-        bool ok = false;
-        const double price = v.toDouble(&ok);
-        return ok && price > 0 ? std::optional(price) : std::nullopt;
-    };
     std::optional<double> price = pastDay ? std::nullopt : above0(m_ltps.value(symbol.trimmed().toUpper()));
     if (!price)
         price = above0(own);
     return price ? QVariant(*price) : QVariant::fromValue(nullptr);
+}
+
+QVariant DeskScanPrices::changeOf(const QString &symbol, const QVariant &own, bool pastDay) const
+{
+    const QString key = symbol.trimmed().toUpper();
+    if (!pastDay && above0(m_ltps.value(key)))
+        return m_changes.value(key);
+    bool ok = false;
+    const double change = own.toDouble(&ok);
+    return ok && !own.isNull() ? QVariant(change) : QVariant::fromValue(nullptr);
 }
 
 QVariant DeskScanPrices::moveFrom(const QString &symbol, const QVariant &own, const QVariant &base, bool pastDay) const

@@ -43,6 +43,10 @@ public:
     // reads `ltps` first follows the ticks:
     //   value: { prices.ltps; return row => prices.ltpOf(row.symbol, row.ltp, pastDay) }
     Q_INVOKABLE QVariant ltpOf(const QString &symbol, const QVariant &own, bool pastDay = false) const;
+    // The day's change in percent beside that price, from the same source:
+    // the live list's where ltpOf takes the list's price, else the row's own;
+    // null when that is no number.
+    Q_INVOKABLE QVariant changeOf(const QString &symbol, const QVariant &own, bool pastDay = false) const;
     // The move in percent of that price from `base` (a signal's price), so a
     // pane's "since" figure follows the price it shows; null without a price
     // or a base above zero.

@@ -97,13 +97,29 @@ void DeskTechRead::setDocument(const StockSignals &document)
         {QStringLiteral("trend"), technicals::techTrend(document)},
         {QStringLiteral("volume"), technicals::techVolume(document)},
         {QStringLiteral("momentum"), technicals::techMomentum(document, today)},
-        {QStringLiteral("levels"), technicals::techLevels(document)},
         {QStringLiteral("chartLevels"), technicals::techChartLevels(document)},
-        {QStringLiteral("signalList"), technicals::techSignals(document, today)},
         {QStringLiteral("candle"), technicals::techCandle(document, today)},
         {QStringLiteral("odds"), technicals::techOdds(document)},
         {QStringLiteral("season"), technicals::techSeason(document)}};
+    readPriced();
     Q_EMIT documentChanged();
+}
+
+void DeskTechRead::setLivePrice(double price)
+{
+    if (price == m_livePrice)
+        return;
+    m_livePrice = price;
+    readPriced();
+    Q_EMIT livePriceChanged();
+}
+
+void DeskTechRead::readPriced()
+{
+    const StockSignals document = priced();
+    m_levels = technicals::techLevels(document);
+    m_signalList = technicals::techSignals(document, now());
+    Q_EMIT pricedChanged();
 }
 
 QDateTime DeskTechRead::now() const
@@ -114,7 +130,7 @@ QDateTime DeskTechRead::now() const
 
 QVariantList DeskTechRead::cells(int columns) const
 {
-    return technicals::techDashboardCells(m_document, columns);
+    return technicals::techDashboardCells(priced(), columns);
 }
 
 } // namespace tessaron

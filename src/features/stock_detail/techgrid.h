@@ -36,20 +36,24 @@ public:
     Q_INVOKABLE QVariantList widths(const QVariantList &spans, int columns, double width) const;
 };
 
-// QML: DeskTechRead { document: watch.value.value } gives what each panel
-// shows of the document (techpanels.h), read once per document.
+// QML: DeskTechRead { document: watch.value.value; livePrice: stock.ltp }
+// gives what each panel shows of the document (techpanels.h), read once per
+// document; what is measured from the last price (the key levels, the
+// signals' move since) is read against the live price, the header's, again
+// when it moves (0: the document's own).
 class DeskTechRead : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tessaron::StockSignals document READ document WRITE setDocument NOTIFY documentChanged)
+    Q_PROPERTY(double livePrice READ livePrice WRITE setLivePrice NOTIFY livePriceChanged)
     Q_PROPERTY(QVariantMap verdict READ verdict NOTIFY documentChanged)
     Q_PROPERTY(QVariantList votes READ votes NOTIFY documentChanged)
     Q_PROPERTY(QVariantMap trend READ trend NOTIFY documentChanged)
     Q_PROPERTY(QVariantMap volume READ volume NOTIFY documentChanged)
     Q_PROPERTY(QVariantMap momentum READ momentum NOTIFY documentChanged)
-    Q_PROPERTY(QVariantMap levels READ levels NOTIFY documentChanged)
+    Q_PROPERTY(QVariantMap levels READ levels NOTIFY pricedChanged)
     Q_PROPERTY(QVariantList chartLevels READ chartLevels NOTIFY documentChanged)
-    Q_PROPERTY(QVariantMap signalList READ signalList NOTIFY documentChanged)
+    Q_PROPERTY(QVariantMap signalList READ signalList NOTIFY pricedChanged)
     Q_PROPERTY(QVariantMap candle READ candle NOTIFY documentChanged)
     Q_PROPERTY(QVariantMap odds READ odds NOTIFY documentChanged)
     Q_PROPERTY(QVariantMap season READ season NOTIFY documentChanged)
@@ -58,14 +62,16 @@ public:
 
     const StockSignals &document() const { return m_document; }
     void setDocument(const StockSignals &document);
+    double livePrice() const { return m_livePrice; }
+    void setLivePrice(double price);
     QVariantMap verdict() const { return m_read.value(QStringLiteral("verdict")).toMap(); }
     QVariantList votes() const { return m_read.value(QStringLiteral("votes")).toList(); }
     QVariantMap trend() const { return m_read.value(QStringLiteral("trend")).toMap(); }
     QVariantMap volume() const { return m_read.value(QStringLiteral("volume")).toMap(); }
     QVariantMap momentum() const { return m_read.value(QStringLiteral("momentum")).toMap(); }
-    QVariantMap levels() const { return m_read.value(QStringLiteral("levels")).toMap(); }
+    QVariantMap levels() const { return m_levels; }
     QVariantList chartLevels() const { return m_read.value(QStringLiteral("chartLevels")).toList(); }
-    QVariantMap signalList() const { return m_read.value(QStringLiteral("signalList")).toMap(); }
+    QVariantMap signalList() const { return m_signalList; }
     QVariantMap candle() const { return m_read.value(QStringLiteral("candle")).toMap(); }
     QVariantMap odds() const { return m_read.value(QStringLiteral("odds")).toMap(); }
     QVariantMap season() const { return m_read.value(QStringLiteral("season")).toMap(); }
@@ -74,12 +80,20 @@ public:
 
 Q_SIGNALS:
     void documentChanged();
+    void livePriceChanged();
+    // The reads of the last price: on a new document or price.
+    void pricedChanged();
 
 private:
     QDateTime now() const;
+    StockSignals priced() const { return m_document.atPrice(m_livePrice); }
+    void readPriced();
 
     StockSignals m_document;
+    double m_livePrice = 0;
     QVariantMap m_read;
+    QVariantMap m_levels;
+    QVariantMap m_signalList;
 };
 
 } // namespace tessaron

@@ -101,12 +101,6 @@ Trend trend(const QList<double> &series)
 
 } // namespace alphawords
 
-QVariantMap AlphaWords::today(int exits, int holdings, double cashPct, bool riskOn) const
-{
-    const alphawords::Today words = alphawords::today(exits, holdings, cashPct, riskOn);
-    return {{QStringLiteral("headline"), words.headline}, {QStringLiteral("sentence"), words.sentence}};
-}
-
 QVariantMap AlphaWords::split(double cashPct) const
 {
     const alphawords::Split split = alphawords::split(cashPct);

@@ -49,16 +49,16 @@ Trend trend(const QList<double> &series);
 
 } // namespace alphawords
 
-// QML: AlphaWords.today(exits, holdings, cashPct, riskOn) {headline, sentence};
-// .split(cashPct) {cash, stocks}; .price(ltp) "Rs 1,234.5"; .change(pct);
-// .deadline(days); .details(slot) [{label, value}]; .trend(series) {shown, rising, since}.
+// QML: AlphaWords.split(cashPct) {cash, stocks}; .price(ltp) "Rs 1,234.5";
+// .change(pct); .deadline(days); .details(slot) [{label, value}];
+// .trend(series) {shown, rising, since}. The today card's words are the plan
+// notifier's own (StrategiesNotifier.today).
 class AlphaWords : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
     using QObject::QObject;
-    Q_INVOKABLE QVariantMap today(int exits, int holdings, double cashPct, bool riskOn) const;
     Q_INVOKABLE QVariantMap split(double cashPct) const;
     Q_INVOKABLE QString price(double ltp) const;
     Q_INVOKABLE QString change(double changePct) const { return alphawords::change(changePct); }

@@ -74,7 +74,7 @@ QVariantMap StrategiesNotifier::planMap() const
     const AlphaResponse plan = m_alpha.value_or(AlphaResponse::empty());
     return {{QStringLiteral("event"), slotMaps(plan.event)}, {QStringLiteral("core"), slotMaps(plan.core)},
         {QStringLiteral("exitNow"), slotMaps(plan.exitNow)}, {QStringLiteral("cashPct"), plan.cashPct},
-        {QStringLiteral("holdingCount"), int(plan.holdings().size())}, {QStringLiteral("isAllCash"), plan.isAllCash()}};
+        {QStringLiteral("isAllCash"), plan.isAllCash()}};
 }
 
 QVariantMap StrategiesNotifier::breadthMap() const
@@ -86,6 +86,19 @@ QVariantMap StrategiesNotifier::breadthMap() const
     return {{QStringLiteral("asOf"), breadth.asOf}, {QStringLiteral("state"), breadth.state},
         {QStringLiteral("pctAbove"), breadth.pctAbove}, {QStringLiteral("isRiskOn"), breadth.isRiskOn()},
         {QStringLiteral("series"), series}};
+}
+
+alphawords::Today StrategiesNotifier::today() const
+{
+    const AlphaResponse plan = m_alpha.value_or(AlphaResponse::empty());
+    const BreadthResponse breadth = m_breadth.value_or(BreadthResponse::fallback());
+    return alphawords::today(plan.exitNow.size(), plan.holdings().size(), plan.cashPct, breadth.isRiskOn());
+}
+
+QVariantMap StrategiesNotifier::todayMap() const
+{
+    const alphawords::Today words = today();
+    return {{QStringLiteral("headline"), words.headline}, {QStringLiteral("sentence"), words.sentence}};
 }
 
 StrategyNotifier::StrategyNotifier(QString kindKey, StrategiesRepository &repository, QObject *parent)

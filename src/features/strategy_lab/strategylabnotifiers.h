@@ -2,6 +2,7 @@
 
 #include "core/di/providerwatch.h"
 #include "core/state/statenotifier.h"
+#include "features/strategy_lab/strategyalphawords.h"
 #include "features/strategy_lab/strategylabrepository.h"
 
 #include <QVariantList>
@@ -22,6 +23,7 @@ class StrategiesNotifier : public StateNotifier {
     Q_PROPERTY(bool hasPlan READ hasPlan NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap plan READ planMap NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap breadth READ breadthMap NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap today READ todayMap NOTIFY stateChanged)
 public:
     explicit StrategiesNotifier(StrategiesRepository &repository, QObject *parent = nullptr);
     ~StrategiesNotifier() override;
@@ -36,6 +38,10 @@ public:
     QVariantMap planMap() const;
     // The breadth shown: the loaded one, else a weak market at 0 %.
     QVariantMap breadthMap() const;
+    // The plan's verdict, headline and sentence, on the plan and breadth shown:
+    // every page that shows the plan says what this says.
+    alphawords::Today today() const;
+    QVariantMap todayMap() const;
 
 protected:
     QCoro::Task<> load() override;

@@ -72,6 +72,14 @@ StockSignals StockSignals::fromJson(const QJsonObject &json)
     return s;
 }
 
+StockSignals StockSignals::atPrice(double ltp) const
+{
+    StockSignals priced = *this;
+    if (ltp > 0)
+        priced.m_ltp = ltp;
+    return priced;
+}
+
 int StockSignals::dowSignalCount() const
 {
     int count = 0;

@@ -101,6 +101,11 @@ public:
     const std::optional<LastCandle> &lastCandle() const { return m_lastCandle; }
     const std::optional<IndicatorSeries> &series() const { return m_series; }
 
+    // The document read against a newer last price (the live quote), so that
+    // what is measured from the price follows the quote shown beside it; a
+    // price of 0 or below is no quote and keeps the document's.
+    StockSignals atPrice(double ltp) const;
+
     // Rows over the four Dow kinds.
     int dowSignalCount() const;
     bool isLiveNow() const { return m_live && m_live->isLive(); }

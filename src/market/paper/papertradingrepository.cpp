@@ -7,6 +7,7 @@
 #include "core/firebase/firebaseauth.h"
 #include "core/firebase/firestore.h"
 #include "core/firebase/firestoreexception.h"
+#include "core/time/formatnpr.h"
 #include "market/models/commissionutils.h"
 #include "market/paper/workingdayutils.h"
 
@@ -81,9 +82,11 @@ bool mayHaveLanded(const QString &code)
     throw PaperTradingException(message.toStdString());
 }
 
+// `required` is the net amount with two places, as Decimal::toFixed writes it.
 QString balanceRefusal(const QString &required)
 {
-    return QStringLiteral("Insufficient balance. Required: Rs. ") + required + QStringLiteral(" (including fees)");
+    return QStringLiteral("Insufficient balance. Required: Rs ") + groupFixedText(required)
+        + QStringLiteral(" (including fees)");
 }
 
 QString sellableRefusal(Decimal sellable)
@@ -163,7 +166,8 @@ QString wideBuyNetAmount(Decimal price, Decimal units)
 
 QString capitalLimitMessage()
 {
-    return QStringLiteral("Maximum virtual capital is Rs. ") + PaperTradingRepository::maxCapital().toString();
+    return QStringLiteral("Maximum virtual capital is Rs ")
+        + groupFixedText(PaperTradingRepository::maxCapital().toFixed(0));
 }
 
 // Deletes in commits of at most MaxWrites, one after another.
@@ -820,7 +824,7 @@ QCoro::Task<bool> PaperTradingRepository::settleOne(QString portfolioId, QString
                     QStringLiteral("Buy settled: ") + s.units.toString() + QStringLiteral(" units of ") + s.symbol);
             } else {
                 AppLogger::i(QStringLiteral("Sell settled: ") + s.units.toString() + QStringLiteral(" units of ")
-                    + s.symbol + QStringLiteral(", credited Rs. ") + s.netAmount.toFixed(2));
+                    + s.symbol + QStringLiteral(", credited Rs ") + groupFixedText(s.netAmount.toFixed(2)));
             }
             co_return true;
         }

@@ -22,7 +22,7 @@ class Firestore;
 class WriteBatch;
 
 // A refused paper write or order; what() is the sentence the screens show
-// after their own prefix ("Insufficient balance. Required: Rs. 5043.75
+// after their own prefix ("Insufficient balance. Required: Rs 5,043.75
 // (including fees)").
 class PaperTradingException : public std::runtime_error {
 public:

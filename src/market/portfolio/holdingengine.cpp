@@ -17,49 +17,60 @@ Holding holdingOf(const QString &symbol, std::span<const StockTransaction *const
     Holding holding;
     holding.symbol = symbol;
     holding.name = symbol;
-    Decimal bought;
-    Decimal bonus;
-    Decimal totalCost;
+    CostBasis basis;
     for (const StockTransaction *row : transactions) {
         if (!holding.lastActivityDate || row->date > *holding.lastActivityDate)
             holding.lastActivityDate = row->date;
+        basis.add(*row);
         const bool acquires = row->type == TransactionType::Buy || row->type == TransactionType::Bonus;
-        if (row->type == TransactionType::Buy) {
-            bought += row->units;
-            totalCost += row->units * row->price + row->commission;
-            if (row->price <= Decimal())
-                holding.hasMissingPrice = true;
-        } else if (row->type == TransactionType::Bonus) {
-            bonus += row->units;
-        }
+        if (row->type == TransactionType::Buy && row->price <= Decimal())
+            holding.hasMissingPrice = true;
         if (acquires && (!holding.firstBuyDate || row->date < *holding.firstBuyDate))
             holding.firstBuyDate = row->date;
     }
-    const Decimal acquired = bought + bonus;
-    holding.wacc = acquired > Decimal() ? totalCost / acquired : Decimal();
+    holding.wacc = basis.wacc();
 
     for (const StockTransaction *row : transactions) {
         if (row->type == TransactionType::Sell) {
             if (row->price <= Decimal())
                 holding.hasMissingPrice = true;
-            const Decimal basis = row->customWacc.value_or(holding.wacc);
+            const Decimal taxBasis = row->customWacc.value_or(holding.wacc);
             const Decimal sale = row->units * row->price;
             // The tax is on the price gain; the sale's own commission is not deducted.
-            const Decimal gain = sale - row->units * basis;
+            const Decimal gain = sale - row->units * taxBasis;
             if (gain > Decimal())
                 holding.realisedTax += gain * row->cgtRate;
             holding.soldProceeds += sale - row->commission;
-            holding.soldUnits += row->units;
         } else if (row->type == TransactionType::Dividend) {
             holding.dividends += row->units * row->price;
         }
     }
-    holding.units = acquired - holding.soldUnits;
-    holding.invested = holding.units * holding.wacc;
+    holding.soldUnits = basis.sold;
+    holding.units = basis.units();
+    holding.invested = basis.invested();
     return holding;
 }
 
 } // namespace
+
+void CostBasis::add(const StockTransaction &row)
+{
+    switch (row.type) {
+    case TransactionType::Buy:
+        bought += row.units;
+        cost += row.units * row.price + row.commission;
+        break;
+    case TransactionType::Bonus: bonus += row.units; break;
+    case TransactionType::Sell: sold += row.units; break;
+    case TransactionType::Dividend: break;
+    }
+}
+
+Decimal CostBasis::wacc() const
+{
+    const Decimal units = acquired();
+    return units > Decimal() ? cost / units : Decimal();
+}
 
 Decimal PortfolioTotals::gainPercent() const
 {

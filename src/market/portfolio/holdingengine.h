@@ -35,8 +35,28 @@ struct PortfolioTotals {
     // × 100, each 0 when its base is not above 0.
     Decimal gainPercent() const;
     Decimal todayPercent() const;
+    // Profit if sold, booked profit and dividends: the all-time profit.
+    Decimal allTimeProfit() const { return booked + unrealised + dividends; }
 
     friend bool operator==(const PortfolioTotals &, const PortfolioTotals &) = default;
+};
+
+// What one symbol's transactions cost: every buy with its commission and
+// every bonus share average into one cost per unit, and a sale takes units
+// away at that cost. The holdings and the value chart both take the amount
+// invested from it, so the chart's last day shows the holdings' figure.
+struct CostBasis {
+    Decimal bought;
+    Decimal bonus;
+    Decimal cost; // the buys with their commission
+    Decimal sold;
+
+    // A dividend changes nothing.
+    void add(const StockTransaction &row);
+    Decimal acquired() const { return bought + bonus; }
+    Decimal wacc() const; // 0 before anything is acquired
+    Decimal units() const { return acquired() - sold; }
+    Decimal invested() const { return units() * wacc(); }
 };
 
 // Derives holdings from stored transactions and sums them. Pure: no storage,

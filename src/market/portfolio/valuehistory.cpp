@@ -2,6 +2,7 @@
 
 #include "core/time/markettime.h"
 #include "market/models/portfoliorecords.h"
+#include "market/portfolio/holdingengine.h"
 
 #include <algorithm>
 #include <vector>
@@ -35,11 +36,12 @@ std::optional<int> historyRangeWindowDays(HistoryRange range)
 namespace {
 
 struct Replayed {
+    CostBasis basis;
     Decimal units;
     // The units as a whole number when they are one and small enough for the
     // exact integer product below.
     std::optional<qint64> wholeUnits;
-    Decimal cost;
+    Decimal invested;
     Decimal lastClose;
     const CloseSeries *series = nullptr;
     qsizetype cursor = 0;
@@ -86,22 +88,9 @@ Decimal decimalOfCount(Decimal::Count count)
 
 void apply(Replayed &state, const StockTransaction &row)
 {
-    switch (row.type) {
-    case TransactionType::Buy:
-        state.units += row.units;
-        state.cost += row.units * row.price + row.commission;
-        break;
-    case TransactionType::Bonus: state.units += row.units; break;
-    case TransactionType::Sell: {
-        const Decimal held = state.units;
-        const Decimal average = held > Decimal() ? state.cost / held : Decimal();
-        state.units = held - row.units;
-        // Overselling removes all of the cost and leaves negative units.
-        state.cost -= std::min(row.units, held) * average;
-        break;
-    }
-    case TransactionType::Dividend: break;
-    }
+    state.basis.add(row);
+    state.units = state.basis.units();
+    state.invested = state.basis.invested();
     state.wholeUnits = wholeUnitsOf(state.units);
 }
 
@@ -157,7 +146,7 @@ QList<PortfolioPoint> build(const ClosesBySymbol &closes, const QHash<QString, D
         for (Replayed &state : states) {
             if (!(state.units > Decimal()))
                 continue;
-            point.invested += state.cost;
+            point.invested += state.invested;
             if (state.series) {
                 // Only a close on this very day counts; the cursor skips the rest.
                 const CloseSeries &series = *state.series;

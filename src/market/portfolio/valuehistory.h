@@ -23,7 +23,7 @@ QString historyRangeLabel(HistoryRange range); // "1M", "3M", "6M", "1Y", "All"
 std::optional<int> historyRangeWindowDays(HistoryRange range);
 
 // One day of the value chart: the units held at the end of the Nepal day at
-// that day's price, against their running cost.
+// that day's price, against what they cost as the holdings count it.
 struct PortfolioPoint {
     QDate date;
     Decimal value;

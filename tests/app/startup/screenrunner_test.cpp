@@ -632,6 +632,44 @@ TEST(PageLoadsTest, TheDeskSkeletonInSightKeepsThePageUnsettledALiveDotDoesNot)
     EXPECT_EQ(pendingLoads(view.contentItem()), QStringList {QStringLiteral("a skeleton shows in panelLoading")});
 }
 
+TEST(PageLoadsTest, ABlankChartInSightIsNamedByItsPlace)
+{
+    QTemporaryDir dir;
+    QFile page(dir.filePath(QStringLiteral("Page.qml")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    // A pane's chart box as the quick view builds it, and blank charts the
+    // picture does not show: hidden behind a message, faded out, clipped away.
+    page.write("import QtQuick\n"
+               "Item {\n"
+               "    width: 300; height: 300\n"
+               "    Item { objectName: \"quickViewChart\"; width: 200; height: 100\n"
+               "        Item { objectName: \"candleChartBody\"; anchors.fill: parent\n"
+               "            Item { objectName: \"candleChartPlot\"; anchors.fill: parent\n"
+               "                   property bool blankChart: false } } }\n"
+               "    Item { objectName: \"squeezed\"; y: 120; width: 0; height: 0; property bool blankChart: false }\n"
+               "    Item { y: 140; width: 10; height: 10; visible: false; property bool blankChart: true }\n"
+               "    Item { y: 160; width: 10; height: 10; opacity: 0; property bool blankChart: true }\n"
+               "    Item { y: 200; width: 100; height: 50; clip: true\n"
+               "        Item { y: 60; width: 10; height: 10; property bool blankChart: true } }\n"
+               "}\n");
+    page.close();
+
+    QQuickView view;
+    view.setSource(QUrl::fromLocalFile(page.fileName()));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    view.show();
+    EXPECT_TRUE(blankCharts(view.contentItem()).isEmpty()) << blankCharts(view.contentItem()).join(u"; ").toStdString();
+
+    view.rootObject()->findChild<QObject *>(QStringLiteral("candleChartPlot"))->setProperty("blankChart", true);
+    view.rootObject()->findChild<QObject *>(QStringLiteral("squeezed"))->setProperty("blankChart", true);
+    EXPECT_EQ(blankCharts(view.contentItem()),
+        (QStringList {
+            QStringLiteral("candleChartPlot in candleChartBody in quickViewChart"), QStringLiteral("squeezed")}))
+        << "a chart sized zero leaves its box empty too";
+    // A blank chart is no load to wait for.
+    EXPECT_TRUE(pendingLoads(view.contentItem()).isEmpty());
+}
+
 } // namespace
 
 #include "screenrunner_test.moc"

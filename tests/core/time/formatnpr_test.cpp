@@ -53,6 +53,24 @@ TEST(GroupedDecimals, GroupsTheWholePartAndSignsOnlyAFigureShown)
         EXPECT_EQ(tessaron::groupedDecimals(c.value, c.decimals), QString::fromUtf8(c.expected)) << c.value;
 }
 
+TEST(GroupFixedText, GroupsAnExactFigureAsWrittenAndSignsOnlyAFigureShown)
+{
+    const struct {
+        const char *text;
+        const char *expected;
+    } cases[] = {
+        {"135.02", "135.02"},
+        {"-1234567.50", "-12,34,567.50"},
+        {"100000", "1,00,000"},
+        {"-0.00", "0.00"},
+        {"-0", "0"},
+        {"0.75", "0.75"},
+        {"12345678901234567890.12", "1,23,45,67,89,01,23,45,67,890.12"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(tessaron::groupFixedText(QString::fromLatin1(c.text)), QString::fromUtf8(c.expected)) << c.text;
+}
+
 TEST(FormatNpr, NonFiniteAmountsStayReadable)
 {
     EXPECT_EQ(tessaron::formatNpr(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("Rs NaN"));

@@ -1,5 +1,7 @@
+#include "../../qml/livestockfakes.h"
 #include "features/ai_watchlist/aiwatchlistrepository.h"
 #include "features/chart/pricechartrepository.h"
+#include "market/repositories/stockrepositoryproviders.h"
 #include "qmltestoverrides.h"
 
 #include <QJsonDocument>
@@ -83,6 +85,8 @@ const test::QmlTestOverride cannedWatchlistScreener("features/ai_watchlist", [](
         aiWatchlistRepositoryProvider, std::make_shared<WatchlistCannedScreener>());
     container.overrideWithValue<PriceChartRepository>(
         priceChartRepositoryProvider, std::make_shared<WatchlistCannedCandles>());
+    // The live list trades NABIL at 1,234.50 (+1.85 %), not the scan's 1,250, and lacks HBL.
+    container.overrideWithValue<StockRepository>(stockRepositoryProvider, std::make_shared<test::TwoStockMarket>());
 });
 
 } // namespace

@@ -40,8 +40,8 @@ TestCase {
     Component { id: meterComponent; WlScoreMeter { width: 300 } }
     Component { id: selectorComponent; WatchlistPresetSelector { width: 300; height: 58 } }
 
-    function openPage(desktop) {
-        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop === true, width: desktop ? 1440 : 412 })
+    function openPage(desktop, width) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop === true, width: width ?? (desktop ? 1440 : 412) })
         scope.loader.setSource(pages.url("AiWatchlistPage"), { router: routerWatch.value })
         tryVerify(() => scope.loader.status === Loader.Ready, 2000)
         tryVerify(() => findChild(scope.loader.item, desktop ? "wlTable" : "rowTile_CHCL") !== null, 3000)
@@ -51,6 +51,25 @@ TestCase {
         const item = findChild(root, name)
         verify(item !== null, name)
         return item
+    }
+    function itemsNamed(root, name) {
+        const found = []
+        const walk = item => {
+            if (item.objectName === name)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(root)
+        return found
+    }
+    // Where a text's glyphs lie across, in root's coordinates.
+    function paintedSpan(text, root) {
+        const align = text.effectiveHorizontalAlignment
+        const left = align === Text.AlignRight ? text.width - text.contentWidth
+                   : align === Text.AlignHCenter ? (text.width - text.contentWidth) / 2 : 0
+        const at = text.mapToItem(root, left, 0)
+        return { left: at.x, right: at.x + text.contentWidth }
     }
     function phoneOf(page) {
         return child(page, "aiWatchlistBody").parent.parent.parent
@@ -88,7 +107,7 @@ TestCase {
                 compare(child(page, "controlsHeader").height, DesignMetrics.w(130), "the pills add 54 to the 76")
                 const nabil = child(page, "rowTile_NABIL")
                 compare(child(nabil, "rowSymbol").text, "NABIL")
-                compare(child(nabil, "rowChange").text, "+1.3%")
+                compare(child(child(page, "rowTile_NLIC"), "rowChange").text, "+2.5%", "the live list lacks NLIC: its scan's change")
                 compare(Qt.colorEqual(child(child(page, "rowTile_HBL"), "rankText").color, "#009E72"), true, "rank 3 is brand green")
                 compare(Qt.colorEqual(child(child(page, "rowTile_NLIC"), "rankText").color, AppColors.textTertiary), true)
                 const upper = child(page, "rowTile_UPPER")
@@ -219,6 +238,105 @@ TestCase {
         compare(child(full, "meterFill").width, 300)
         compare(child(full, "meterKnob").x, 276, "flush with the right edge")
         waitForRendering(full)
+    }
+
+    // The live list trades NABIL at 1,234.50 (+1.85 %) against the scan's
+    // 1,250 (+1.25 %) of the day before, and lacks HBL: a pick's row and its
+    // detail show one quote, the live one, or the scan's for a stock the list
+    // lacks; on the desktop the quick view beside the table shows the same.
+    function test_livePrice_onePricePerPick_inItsRowAndItsDetail() {
+        const cases = [
+            { symbol: "NABIL", price: "1,234.50", change: "+1.9%", deskPrice: "1,234.50", deskChange: "+1.85%" },
+            { symbol: "HBL", price: "198.00", change: "0.0%", deskPrice: "198.00", deskChange: "0.00%" },
+        ]
+        const phone = openPage(false)
+        for (const c of cases) {
+            const tile = child(phone, "rowTile_" + c.symbol)
+            tryCompare(child(tile, "rowPrice"), "text", c.price, 3000, c.symbol)
+            compare(child(tile, "rowChange").text, c.change, c.symbol)
+            phoneOf(phone).openDetail(ai.value.rows.find(r => r.symbol === c.symbol))
+            const sheet = sheetNamed("watchlistDetailSheet")
+            compare(child(sheet, "headerPrice").text, c.price, c.symbol + " in its sheet")
+            compare(child(sheet, "headerChange").text, c.change, c.symbol + " in its sheet")
+            closeSheets()
+        }
+
+        const desk = child(openPage(true), "deskAiWatchlistPage")
+        const table = child(desk, "wlTable")
+        const cellOf = (name, symbol) => itemsNamed(table, name).find(cell => cell.row.symbol === symbol)
+        for (const c of cases) {
+            tryVerify(() => cellOf("wlLtpCell", c.symbol) !== undefined, 3000, c.symbol)
+            compare(cellOf("wlLtpCell", c.symbol).text, c.deskPrice, c.symbol)
+            compare(cellOf("wlChangeCell", c.symbol).text, c.deskChange, c.symbol)
+        }
+        compare(desk.core.resolved, "NABIL")
+        tryCompare(child(desk, "quickViewPrice"), "text", cellOf("wlLtpCell", "NABIL").text, 3000)
+        compare(child(desk, "quickViewChangePill").text, cellOf("wlChangeCell", "NABIL").text)
+    }
+
+    // A gauge's figure counts up with its needle and comes to rest on its
+    // score, beside that score's band; with reduced motion it stands there
+    // at once.
+    function test_gauge_comesToRestOnItsScore() {
+        for (const reduced of [false, true]) {
+            ReducedMotion.enabled = reduced
+            for (const c of [{ score: 80, band: "Strong" }, { score: 39, band: "Weak" }, { score: 85, band: "Elite" }]) {
+                const gauge = createTemporaryObject(gaugeComponent, testCase, { score: c.score, size: 56, delay: 300 })
+                compare(child(gauge, "gaugeBand").text, c.band)
+                if (reduced)
+                    compare(child(gauge, "gaugeNumber").text, String(c.score))
+                else
+                    verify(child(gauge, "gaugePainter").value < c.score, "the needle is on its way")
+                tryCompare(child(gauge, "gaugeNumber"), "text", String(c.score), 3000, "the figure rests on the score")
+                tryVerify(() => Math.abs(child(gauge, "gaugePainter").value - c.score) < 0.01, 3000, "the needle arrives")
+                compare(child(gauge, "gaugeNumber").text, String(c.score))
+            }
+        }
+        ReducedMotion.enabled = false
+    }
+
+    // A pick reads one score in both layouts, with that score's band, once
+    // the phone's gauges and sheet have grown; the desktop's table at once.
+    function test_scores_oneScorePerPick_inBothLayouts() {
+        ReducedMotion.enabled = false
+        const phone = openPage(false)
+        for (const row of ai.value.rows) {
+            const tile = child(phone, "rowTile_" + row.symbol)
+            tryCompare(child(tile, "gaugeNumber"), "text", String(row.score), 3000, row.symbol)
+            compare(child(tile, "gaugeBand").text, row.band, row.symbol)
+        }
+        phoneOf(phone).openDetail(ai.value.rows[1])
+        const sheet = sheetNamed("watchlistDetailSheet")
+        tryCompare(child(sheet, "scoreNumber"), "text", "74", 3000)
+        compare(child(sheet, "bandLabel").text, "Strong rating")
+        closeSheets()
+
+        const table = child(child(openPage(true), "deskAiWatchlistPage"), "wlTable")
+        tryVerify(() => itemsNamed(table, "scoreFigure").length === ai.value.rows.length, 3000)
+        compare(itemsNamed(table, "scoreFigure").map(f => f.text).sort(),
+                ai.value.rows.map(r => String(r.score)).sort())
+    }
+
+    // Every figure of a numeric column stands under its header's right edge,
+    // so a score and the price beside it read apart instead of as one number.
+    function test_desk_numericFiguresStandUnderTheirHeaders() {
+        for (const width of [1440, 1920]) {
+            const desk = child(openPage(true, width), "deskAiWatchlistPage")
+            const table = child(desk, "wlTable")
+            tryVerify(() => itemsNamed(table, "wlLtpCell").length === ai.value.rows.length, 3000)
+            const headers = {}
+            for (const label of itemsNamed(table, "headerLabel"))
+                headers[label.text] = paintedSpan(label, table)
+            const figures = [["Score", "scoreFigure"], ["LTP", "wlLtpCell"], ["Boost", "wlBoostCell"]]
+            for (const [header, name] of figures) {
+                for (const cell of itemsNamed(table, name)) {
+                    const text = cell.label ?? cell
+                    const span = paintedSpan(text, table)
+                    verify(Math.abs(span.right - headers[header].right) <= 3,
+                           header + " " + text.text + " ends at " + span.right + ", its header at " + headers[header].right)
+                }
+            }
+        }
     }
 
     function test_desk_liquidityFieldsInLakhs_typedValuesClampedAndSent() {

@@ -291,3 +291,35 @@ TEST_F(CandleChartRender, ATickDuringADragIsDrawnAtTheSizeOfTheMoment)
     grab();
     EXPECT_EQ(chart->drawnSize(), QSizeF(452, 120));
 }
+
+// A chart says it is blank exactly when its frame draws no bar: the screen
+// runner trusts it to find an empty box.
+TEST_F(CandleChartRender, BlankWhenItsFrameDrawsNoBar)
+{
+    const struct {
+        const char *name;
+        CandleSeries series;
+        QSizeF size;
+        bool blank;
+    } cases[] = {
+        {"no candles", CandleSeries(QStringLiteral("NABIL"), QStringLiteral("1D")), QSizeF(452, 156), true},
+        {"candles with room", fixedSeries(), QSizeF(452, 156), false},
+        {"no room beside the price labels", fixedSeries(), QSizeF(40, 156), true},
+        {"no room above the time axis", fixedSeries(), QSizeF(452, 20), true},
+        {"sized zero", fixedSeries(), QSizeF(0, 0), true},
+    };
+    int told = 0;
+    QObject::connect(chart, &CandleChartItem::viewChanged, chart, [&told] { ++told; });
+    // Each case changes the series or the size from the one before.
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = told;
+        chart->setSeries(c.series, false);
+        chart->setSize(c.size);
+        grab();
+        EXPECT_EQ(chart->blankChart(), c.blank);
+        EXPECT_EQ(chart->property("blankChart").toBool(), c.blank);
+        EXPECT_EQ(chart->frame().isEmpty(), c.blank) << "the frame drawn disagrees";
+        EXPECT_GT(told, before) << "QML is told";
+    }
+}

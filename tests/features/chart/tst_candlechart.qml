@@ -206,6 +206,9 @@ TestCase {
     function test_emptyAndFailedLoadsShowTheirOwnStates() {
         const empty = open("EMPTY")
         tryVerify(() => part(empty, "candleChartEmpty").visible, 2000)
+        compare(part(empty, "candleChartEmpty").item.text, "No chart data available")
+        verify(!empty.plot.visible, "the blank plot is hidden behind the message")
+        verify(empty.plot.blankChart)
         verify(!part(empty, "candleChartError").visible)
         verify(!part(empty, "candleChartControls").visible, "no control row without candles")
 
@@ -221,9 +224,16 @@ TestCase {
     function test_loadingShowsARingUntilTheCandlesCome() {
         const chart = open("SLOW")
         verify(part(chart, "candleChartLoading").visible)
+        verify(!chart.settling)
         tryCompare(chart.plot, "hasData", true, 3000)
         verify(!part(chart, "candleChartLoading").visible)
-        tryCompare(chart.plot, "opacity", 1, 2000, "the first candles fade in")
+        // Until the fade ends the box shows next to nothing: the screen
+        // runner waits for it.
+        verify(chart.settling, "the first candles fade in")
+        verify(chart.plot.opacity < 1)
+        tryCompare(chart, "settling", false, 2000)
+        compare(chart.plot.opacity, 1)
+        verify(!chart.plot.blankChart)
     }
 
     function test_styleToggleChoosesAndKeepsTheStyle() {

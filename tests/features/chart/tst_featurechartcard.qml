@@ -63,8 +63,12 @@ TestCase {
         verify(!shown(card, "featureChartUnavailable"))
         verify(!shown(card, "featureChartFailed"))
         verify(card.cardState.revealStarted)
+        verify(card.settling, "drawing the finding in")
+        // Laid out once shown: blank only until then.
+        tryVerify(() => !chart.blankChart, 1000)
         tryCompare(card.cardState, "progress", 1, 3000)
         compare(chart.progress, 1)
+        verify(!card.settling)
         verify(kitRenders.save(card, "FeatureChartCard-consolidation-" + data.tag))
 
         const trend = makeCard("CARD-NABIL", FeatureChartKinds.FeatureChartKind.trendContinuation)
@@ -114,6 +118,7 @@ TestCase {
         verify(!shown(card, "featureChartFailed"))
         compare(findChild(findChild(card, "featureChartUnavailable"), "featureChartMessage").text,
                 "Chart unavailable for this stock")
+        verify(findChild(card, "featureChart").blankChart, "the blank chart is hidden behind the message")
         verify(kitRenders.save(card, "FeatureChartCard-unavailable-" + data.tag))
     }
 

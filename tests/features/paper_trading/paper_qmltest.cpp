@@ -184,7 +184,7 @@ public:
             entry.initialCapital = num("500000");
             entry.profitPercentage = entry.totalProfit / entry.initialCapital * num("100");
             entry.currentWorth = entry.initialCapital + entry.totalProfit;
-            entry.totalTrades = 3 + i % 7;
+            entry.totalTrades = i == 9 ? 1 : 3 + i % 7; // Kiran Bhatta has one trade
             page.rows.append(entry);
             page.ranks.append(rank(i));
         }
@@ -237,6 +237,7 @@ private:
         bought.units = num("13");
         bought.price = num("500");
         bought.date = m_clock.now().addDays(-7);
+        bought.commission = num("49.375"); // its settlement's fees: 6,549.375 paid out
         StockTransaction sold = bought;
         sold.id = QStringLiteral("order-2");
         sold.symbol = QStringLiteral("NICA");
@@ -244,6 +245,7 @@ private:
         sold.units = num("5");
         sold.price = num("480");
         sold.date = m_clock.now().addDays(-3);
+        sold.commission = num("35.36"); // 2,364.64 taken in
         return {sold, bought};
     }
     PendingSettlement placed(const QString &portfolioId, const QString &stockName, const QString &symbol,

@@ -93,8 +93,8 @@ TEST_F(PaperCommands, Create_TheCapitalLimitsAndTheirMessages)
         {QStringLiteral("10,00,000"), "", 1000000},
         {1000000, "", 1000000},
         {500000.5, "", 500000.5},
-        {QStringLiteral("1000000.01"), "Exception: Maximum virtual capital is Rs. 1000000", 0},
-        {1000001, "Exception: Maximum virtual capital is Rs. 1000000", 0},
+        {QStringLiteral("1000000.01"), "Exception: Maximum virtual capital is Rs 10,00,000", 0},
+        {1000001, "Exception: Maximum virtual capital is Rs 10,00,000", 0},
         {QStringLiteral("0"), "Exception: Enter a valid amount", 0},
         {QStringLiteral("-5000"), "Exception: Enter a valid amount", 0},
         {QStringLiteral("abc"), "Exception: Enter a valid amount", 0},
@@ -145,7 +145,7 @@ TEST_F(PaperCommands, Reset_ANewRunOfTheNewCapital_OrItsRefusals)
     ASSERT_TRUE(test::waitUntil([&] { return transactions.rows()->rowCount() == 1 && !pending.loading(); }));
 
     EXPECT_EQ(errorOf(resultOf(portfolio.reset(QStringLiteral("1000001")))),
-        QStringLiteral("Exception: Maximum virtual capital is Rs. 1000000"));
+        QStringLiteral("Exception: Maximum virtual capital is Rs 10,00,000"));
     EXPECT_EQ(
         errorOf(resultOf(portfolio.reset(QStringLiteral("0")))), QStringLiteral("Exception: Enter a valid amount"));
     const QVariantMap reset = resultOf(portfolio.reset(QStringLiteral("2,50,000")));
@@ -180,12 +180,12 @@ TEST_F(PaperCommands, BuyAndSell_RefusalsWithTheirExactTexts_AndTheConfirmation)
         const char *error;
     } refusals[] = {
         {"buy", 500, QStringLiteral("10.01"),
-            "Exception: Insufficient balance. Required: Rs. 5048.77 (including fees)"},
+            "Exception: Insufficient balance. Required: Rs 5,048.77 (including fees)"},
         {"buy", QStringLiteral("500.01"), 10,
-            "Exception: Insufficient balance. Required: Rs. 5043.85 (including fees)"},
+            "Exception: Insufficient balance. Required: Rs 5,043.85 (including fees)"},
         {"buy", 500, ones(30), "Exception: Please enter a valid quantity"},
         {"buy", 500, QStringLiteral("99999999999999999999"),
-            "Exception: Insufficient balance. Required: Rs. 50127499999999999999523.73 (including fees)"},
+            "Exception: Insufficient balance. Required: Rs 50,12,74,99,99,99,99,99,99,99,523.73 (including fees)"},
         {"buy", 500, 0, "Exception: Please enter a valid quantity"},
         {"buy", 500, QStringLiteral("ten"), "Exception: Please enter a valid quantity"},
         {"buy", QStringLiteral("-1"), 10, "Exception: Please enter a valid price"},

@@ -1,4 +1,4 @@
-#include "core/base/decimal.h"
+#include "features/paper_trading/paperqml.h"
 #include "features/paper_trading/paperviewchecks.h"
 #include "features/paper_trading/paperviewformat.h"
 
@@ -10,50 +10,37 @@ namespace {
 
 using namespace tessaron;
 
-Decimal dec(const char *text)
+TEST(PaperViewFormat, MoneyReadsTheFigureAsStoredAndShowsItInTheDeskForms)
 {
-    return *Decimal::fromString(QString::fromLatin1(text));
-}
-
-struct FormatCase {
-    const char *value;
-    QString (*format)(const Decimal &);
-    const char *shown;
-};
-
-TEST(PaperViewFormat, AmountsReadAsThePagesWriteThem)
-{
-    using namespace paperformat;
-    const FormatCase cases[] = {
-        {"1234.5", indianWhole, "1,235"},
-        {"1234567.8", indianWhole, "12,34,568"},
-        {"-1234.4", indianWhole, "-1,234"},
-        {"999.49", indianWhole, "999"},
-        {"5043.75", indianPaise, "5,043.75"},
-        {"0.75", indianPaise, ".75"},
-        {"0", indianPaise, ".00"},
-        {"1500000", indianPaise, "15,00,000.00"},
-        {"1234567.5", indianPaise, "12,34,567.50"},
-        {"99999.4", overviewCompact, "99,999"},
-        {"99999.6", overviewCompact, "1,00,000"},
-        {"100000", overviewCompact, "100K"},
-        {"1234567", overviewCompact, "1,235K"},
-        {"12345678", overviewCompact, "12,346K"},
-        {"-250000", overviewCompact, "-2,50,000"},
-        {"1234.5", stripCompact, "1,235"},
-        {"-2500", stripCompact, "-2,500"},
-        {"99999.5", stripCompact, "1,00,000"},
-        {"-150000.4", stripCompact, "-150K"},
-        {"-99999.4", stripCompact, "-99,999"},
-        {"0", stripCompact, "0"},
-        {"-0.4", stripCompact, "0"},
-        {"-0.4", signedRupees, "+Rs. 0"},
-        {"0", signedRupees, "+Rs. 0"},
-        {"-1234.5", signedRupees, "-Rs. 1,235"},
-        {"1234567", signedRupees, "+Rs. 12,34,567"},
+    // A QML number is the double nearest the stored figure: 7332.295 and
+    // 135.015 are read by their shortest text, so their ties round up as the
+    // store's messages round them.
+    const PaperFormatSingleton format;
+    const struct {
+        QVariant value;
+        const char *amount;
+        const char *signedAmount;
+        const char *rupees;
+        const char *signedRupees;
+    } cases[] = {
+        {7332.295, "Rs 7,332.30", "+Rs 7,332.30", "Rs 7.3 K", "+Rs 7.3 K"},
+        {135.015, "Rs 135.02", "+Rs 135.02", "Rs 135.02", "+Rs 135.02"},
+        {604652.92, "Rs 6,04,652.92", "+Rs 6,04,652.92", "Rs 6.05 L", "+Rs 6.05 L"},
+        {-165536.0, "-Rs 1,65,536.00", "-Rs 1,65,536.00", "-Rs 1.66 L", "-Rs 1.66 L"},
+        {-0.004, "Rs 0.00", "Rs 0.00", "Rs 0.00", "Rs 0.00"},
+        {1000000, "Rs 10,00,000.00", "+Rs 10,00,000.00", "Rs 10.00 L", "+Rs 10.00 L"},
+        {QStringLiteral("5,043.75"), "Rs 5,043.75", "+Rs 5,043.75", "Rs 5.0 K", "+Rs 5.0 K"},
+        {QVariant(), "-", "-", "-", "-"},
+        {QStringLiteral("abc"), "-", "-", "-", "-"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(c.format(dec(c.value)), QString::fromLatin1(c.shown)) << c.value;
+    for (const auto &c : cases) {
+        const std::string tag = c.value.toString().toStdString();
+        EXPECT_EQ(format.amount(c.value).toStdString(), c.amount) << tag;
+        EXPECT_EQ(format.signedAmount(c.value).toStdString(), c.signedAmount) << tag;
+        EXPECT_EQ(format.rupees(c.value).toStdString(), c.rupees) << tag;
+        EXPECT_EQ(format.signedRupees(c.value).toStdString(), c.signedRupees) << tag;
+    }
+    EXPECT_EQ(format.rupees(300000, 0), u"Rs 3 L");
 }
 
 TEST(PaperViewFormat, DatesAreNepalDaysWhateverTheZoneOfTheInstant)
@@ -72,12 +59,12 @@ TEST(PaperViewChecks, CapitalLimits)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"", "Enter a valid amount"},
-        {"9999", "Minimum capital is Rs. 10,000"},
+        {"9999", "Minimum capital is Rs 10,000"},
         {"10000", ""},
         {"10,000", ""},
         {"1000000", ""},
-        {"1000001", "Maximum capital is Rs. 10,00,000"},
-        {"3000000", "Maximum capital is Rs. 10,00,000"},
+        {"1000001", "Maximum capital is Rs 10,00,000"},
+        {"3000000", "Maximum capital is Rs 10,00,000"},
     };
     for (const auto &[text, message] : cases)
         EXPECT_EQ(paperchecks::capitalError(QString::fromLatin1(text)), QString::fromLatin1(message)) << text;
@@ -125,7 +112,7 @@ TEST(PaperViewChecks, TerminalOrderChecks_FirstFailingOneWins)
         {"the low bound", with([](auto &o) { o.priceText = QStringLiteral("600"); }), ""},
         {"the high bound", with([](auto &o) { o.priceText = QStringLiteral("650"); }), ""},
         {"below the band", with([](auto &o) { o.priceText = QStringLiteral("599.9"); }),
-            "Price must be between Rs. 600.0 - Rs. 650.0"},
+            "Price must be between Rs 600.00 - Rs 650.00"},
         {"no band without a low", with([](auto &o) {
              o.lowPrice = 0;
              o.priceText = QStringLiteral("9000");
@@ -153,7 +140,7 @@ TEST(PaperViewChecks, SheetChecks_BalanceAndSellableUnits)
         {"buy without a stock", {true, QStringLiteral("5"), false, 0, 10, 1000}, "Select a stock"},
         {"buy of the whole balance", {true, QStringLiteral("10"), true, 0, 5043.75, 5043.75}, ""},
         {"a rupee past it", {true, QStringLiteral("10"), true, 0, 5044.75, 5043.75},
-            "Insufficient balance. Required: Rs. 5,044.75 (including fees)"},
+            "Insufficient balance. Required: Rs 5,044.75 (including fees)"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(paperchecks::sheetError(c.order), QString::fromLatin1(c.message)) << c.tag;

@@ -63,11 +63,11 @@ TestCase {
 
     function test_rows_showRanks_data() {
         return [
-            { tag: "after the tie above", position: 4, name: "Nisha Gurung", rank: 4, own: false },
-            { tag: "first of the second tie", position: 6, name: "Pooja Shrestha", rank: 6, own: false },
-            { tag: "the user, tied", position: 7, name: "Anil Rai", rank: 6, own: true },
-            { tag: "after the second tie", position: 8, name: "Kabita Magar", rank: 8, own: false },
-            { tag: "last of the page", position: 10, name: "Kiran Bhatta", rank: 10, own: false },
+            { tag: "after the tie above", position: 4, name: "Nisha Gurung", rank: 4, own: false, trades: "6 trades" },
+            { tag: "first of the second tie", position: 6, name: "Pooja Shrestha", rank: 6, own: false, trades: "8 trades" },
+            { tag: "the user, tied", position: 7, name: "Anil Rai", rank: 6, own: true, trades: "9 trades" },
+            { tag: "after the second tie", position: 8, name: "Kabita Magar", rank: 8, own: false, trades: "3 trades" },
+            { tag: "last of the page, one trade", position: 10, name: "Kiran Bhatta", rank: 10, own: false, trades: "1 trade" },
         ]
     }
     function test_rows_showRanks(data) {
@@ -77,6 +77,7 @@ TestCase {
         const row = child(list, "leaderRow" + data.position)
         compare(child(row, "rowName").text, data.name)
         compare(child(row, "rowRank").text, "#" + data.rank)
+        compare(child(row, "rowTrades").text, data.trades)
         compare(row.own, data.own)
     }
 
@@ -121,7 +122,7 @@ TestCase {
         const last = child(list, "leaderRow25")
         compare(child(last, "rowName").text, "Gita Acharya")
         compare(child(last, "rowRank").text, "#25")
-        compare(child(last, "rowProfit").text, "-Rs. 12,750")
+        compare(child(last, "rowProfit").text, "-Rs 12,750.00")
         compare(child(last, "rowProfit").color, AppColors.loss)
 
         // At the end nothing more is asked for.

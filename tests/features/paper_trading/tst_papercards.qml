@@ -29,18 +29,17 @@ TestCase {
 
     function test_overview_data() {
         return [
-            { tag: "all zero", summary: {}, wallet: "Rs. 0", total: "0", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
-            { tag: "a loss", summary: { totalPnL: -1234.4, pnLPercentage: -2.47 }, wallet: "Rs. 0", total: "0",
-              pnl: "Rs. -1,234", percent: "-2.5%", loss: true, today: "" },
-            { tag: "the whole-rupee wallet", summary: { walletBalance: 1234567.89 }, wallet: "Rs. 12,34,568", total: "0",
-              pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
-            // Below 1,00,000 before rounding stays whole rupees.
-            { tag: "99,999.4", summary: { totalCollateral: 99999.4 }, wallet: "Rs. 0", total: "99,999", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
-            { tag: "99,999.6", summary: { totalCollateral: 99999.6 }, wallet: "Rs. 0", total: "1,00,000", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
-            { tag: "1,00,000", summary: { totalCollateral: 100000 }, wallet: "Rs. 0", total: "100K", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
-            { tag: "12,34,567", summary: { totalCollateral: 1234567 }, wallet: "Rs. 0", total: "1,235K", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "" },
-            { tag: "a day's loss", summary: { todaysGain: -500 }, wallet: "Rs. 0", total: "0", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "Rs. -500" },
-            { tag: "a day's gain", summary: { todaysGain: 250.6 }, wallet: "Rs. 0", total: "0", pnl: "+Rs. 0", percent: "+0.0%", loss: false, today: "+Rs. 251" },
+            { tag: "all zero", summary: {}, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "" },
+            { tag: "a loss", summary: { totalPnL: -1234.4, pnLPercentage: -2.47 }, wallet: "Rs 0.00", total: "Rs 0",
+              pnl: "-Rs 1,234.40", percent: "-2.47%", loss: true, today: "" },
+            { tag: "the wallet to the paisa", summary: { walletBalance: 594812.92 }, wallet: "Rs 5,94,812.92", total: "Rs 0",
+              pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "" },
+            // The collateral row is in lakh and crore units, as every page writes them.
+            { tag: "under a lakh", summary: { totalCollateral: 99999.4 }, wallet: "Rs 0.00", total: "Rs 100.0 K", pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "" },
+            { tag: "ten lakh", summary: { totalCollateral: 1000000 }, wallet: "Rs 0.00", total: "Rs 10.00 L", pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "" },
+            { tag: "a crore", summary: { totalCollateral: 12345678 }, wallet: "Rs 0.00", total: "Rs 1.23 Cr", pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "" },
+            { tag: "a day's loss", summary: { todaysGain: -500 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "-Rs 500.00" },
+            { tag: "a day's gain", summary: { todaysGain: 250.6 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "+Rs 250.60" },
         ]
     }
     function test_overview(data) {
@@ -59,12 +58,20 @@ TestCase {
         }
     }
 
-    function test_overview_invested_isTheUtilizedCollateral_notTheHoldingsCost() {
-        const card = createTemporaryObject(overviewComponent, testCase.parent,
-                                           { summary: zeroSummary({ utilizedCollateral: 150000, totalInvested: 5000, currentWorth: 250000 }) })
-        compare(child(card, "collateralUtilized").value, "150K")
-        compare(child(card, "statInvested").value, "Rs. 150K")
-        compare(child(card, "statWorth").value, "Rs. 250K")
+    // The overview's "Invested" is the utilized collateral, pending buys
+    // included, in the same form as "Utilized"; the wallet (cash) and
+    // "Available" (capital not tied up) are two figures, each under its own
+    // label.
+    function test_overview_investedIsTheUtilizedCollateral_andTheWalletIsNotTheAvailableCollateral() {
+        const card = createTemporaryObject(overviewComponent, testCase.parent, { summary: zeroSummary({
+            totalCollateral: 1000000, utilizedCollateral: 395347.08, availableCollateral: 604652.92,
+            totalInvested: 388014.78, currentWorth: 250000, walletBalance: 594812.92 }) })
+        compare(child(card, "collateralUtilized").value, "Rs 3.95 L")
+        compare(child(card, "collateralAvailable").value, "Rs 6.05 L")
+        compare(child(card, "walletBalance").text, "Rs 5,94,812.92")
+        compare(child(card, "statInvested").label, "Invested")
+        compare(child(card, "statInvested").value, child(card, "collateralUtilized").value)
+        compare(child(card, "statWorth").value, "Rs 2.50 L")
     }
 
     function test_overview_loadingForm_andTheChip() {
@@ -158,14 +165,14 @@ TestCase {
         const due = child(card, "pendingRow0")
         compare(child(due, "rowSymbol").text, "NABIL")
         compare(child(due, "rowSide").isBuy, true)
-        compare(child(due, "rowUnits").text, "100 units @ Rs. 523.50")
+        compare(child(due, "rowUnits").text, "100 units @ Rs 523.50")
         compare(child(due, "rowCountdown").text, "Today")
         compare(child(due, "rowCountdown").color, AppColors.gain)
-        compare(child(due, "rowNet").text, "Rs. 52,537.25")
+        compare(child(due, "rowNet").text, "Rs 52,537.25")
 
         const sale = child(card, "pendingRow1")
         compare(child(sale, "rowSide").isBuy, false)
-        compare(child(sale, "rowNet").text, "Rs. 12,34,567.50")
+        compare(child(sale, "rowNet").text, "Rs 12,34,567.50")
         compare(child(sale, "rowCountdown").text, "T+2")
         compare(child(sale, "rowCountdown").color, AppColors.info)
 

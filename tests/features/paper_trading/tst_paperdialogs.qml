@@ -31,13 +31,15 @@ TestCase {
             keyClick(c)
     }
     function confirm(dialog) { return findChild(dialog.contentItem, "confirmButton") }
-    function quick(dialog, label) { return findChild(dialog.contentItem, "quick_" + label) }
+    function quick(dialog, amount) { return findChild(dialog.contentItem, "quick_" + amount) }
 
     function test_setUpMode_startsAtFiveLakh_andStartTradingReturnsIt() {
         const opened = openCapital()
         compare(findChild(opened.dialog.contentItem, "capitalTitle").text, "Set Virtual Capital")
         compare(field(opened.dialog).text, "500000")
-        verify(quick(opened.dialog, "5L").selected)
+        verify(quick(opened.dialog, 500000).selected)
+        compare(quick(opened.dialog, 500000).label, "Rs 5 L")
+        compare(quick(opened.dialog, 1000000).label, "Rs 10 L")
         verify(findChild(opened.dialog.contentItem, "instructionBox").visible)
         verify(!findChild(opened.dialog.contentItem, "resetWarning").visible)
         compare(confirm(opened.dialog).label, "Start Trading")
@@ -49,7 +51,7 @@ TestCase {
         const opened = openCapital({ currentCapital: 1000000, isReset: true })
         compare(findChild(opened.dialog.contentItem, "capitalTitle").text, "Reset Capital")
         compare(field(opened.dialog).text, "1000000")
-        verify(quick(opened.dialog, "10L").selected)
+        verify(quick(opened.dialog, 1000000).selected)
         verify(findChild(opened.dialog.contentItem, "resetWarning").visible)
         verify(!findChild(opened.dialog.contentItem, "instructionBox").visible)
         compare(confirm(opened.dialog).label, "Reset")
@@ -59,8 +61,8 @@ TestCase {
     function test_aCapitalOffTheChoices_selectsNone_andIsNotCheckedUntilTyped() {
         const opened = openCapital({ currentCapital: 250000 })
         compare(field(opened.dialog).text, "250000")
-        for (const label of ["1L", "3L", "5L", "10L"])
-            verify(!quick(opened.dialog, label).selected, label)
+        for (const amount of [100000, 300000, 500000, 1000000])
+            verify(!quick(opened.dialog, amount).selected, amount)
         verify(confirm(opened.dialog).enabled)
         mouseClick(confirm(opened.dialog))
         tryCompare(opened.box, "value", 250000)
@@ -68,11 +70,11 @@ TestCase {
 
     function test_typedAmounts_data() {
         return [
-            { tag: "below the minimum", typed: "9999", error: "Minimum capital is Rs. 10,000", result: 500000 },
+            { tag: "below the minimum", typed: "9999", error: "Minimum capital is Rs 10,000", result: 500000 },
             { tag: "the minimum", typed: "10000", error: "", result: 10000 },
             { tag: "the maximum", typed: "1000000", error: "", result: 1000000 },
             // Each key runs the check: 100000 on the way is taken before the seventh digit fails.
-            { tag: "above the maximum", typed: "1000001", error: "Maximum capital is Rs. 10,00,000", result: 100000 },
+            { tag: "above the maximum", typed: "1000001", error: "Maximum capital is Rs 10,00,000", result: 100000 },
             { tag: "an eighth digit is dropped", typed: "10000009", error: "", result: 1000000 },
             { tag: "letters are dropped", typed: "2a0b000c0", error: "", result: 200000 },
             { tag: "empty", typed: "", error: "Enter a valid amount", result: 500000 },
@@ -91,14 +93,14 @@ TestCase {
     function test_anErrorKeepsTheChoice_andAQuickChoiceClearsIt() {
         const opened = openCapital()
         typeAmount(opened.dialog, "300000")
-        verify(quick(opened.dialog, "3L").selected)
+        verify(quick(opened.dialog, 300000).selected)
         typeAmount(opened.dialog, "3000000")
         compare(field(opened.dialog).text, "3000000")
-        compare(opened.dialog.errorText, "Maximum capital is Rs. 10,00,000")
-        verify(quick(opened.dialog, "3L").selected)
+        compare(opened.dialog.errorText, "Maximum capital is Rs 10,00,000")
+        verify(quick(opened.dialog, 300000).selected)
         verify(!confirm(opened.dialog).enabled)
 
-        mouseClick(quick(opened.dialog, "1L"))
+        mouseClick(quick(opened.dialog, 100000))
         compare(opened.dialog.errorText, "")
         compare(field(opened.dialog).text, "100000")
         verify(confirm(opened.dialog).enabled)
@@ -129,9 +131,9 @@ TestCase {
 
     function test_actionDialogTexts_data() {
         return [
-            { tag: "no change", fields: {}, initial: "N", ltp: "Rs. 1,235", change: "+0.00%", up: true },
-            { tag: "a fall", fields: { change: -5.2, changePercentage: -1.234, lastTradedPrice: 999.49 }, initial: "N", ltp: "Rs. 999", change: "-1.23%", up: false },
-            { tag: "no symbol", fields: { symbol: "" }, initial: "?", ltp: "Rs. 1,235", change: "+0.00%", up: true },
+            { tag: "no change", fields: {}, initial: "N", ltp: "Rs 1,234.50", change: "0.00%", up: true },
+            { tag: "a fall", fields: { change: -5.2, changePercentage: -1.234, lastTradedPrice: 999.49 }, initial: "N", ltp: "Rs 999.49", change: "-1.23%", up: false },
+            { tag: "no symbol", fields: { symbol: "" }, initial: "?", ltp: "Rs 1,234.50", change: "0.00%", up: true },
         ]
     }
     function test_actionDialogTexts(data) {

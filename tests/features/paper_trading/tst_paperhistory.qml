@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Tessaron.Theme
 import Tessaron.PaperTrading
 
 // The history page over the canned orders (paper_qmltest.cpp): one sale three
@@ -45,7 +46,33 @@ TestCase {
             let sameDay = 0
             for (let j = 0; j < rows.count; ++j)
                 sameDay += rows.get(j).dayKey === row.dayKey ? 1 : 0
-            compare(child(header, "dayTrades").text, sameDay + " trades")
+            compare(child(header, "dayTrades").text, sameDay === 1 ? "1 trade" : sameDay + " trades")
+        }
+    }
+
+    // A tile's amount is the order's gross value, signed and coloured by the
+    // way the cash moves: a buy pays out (loss), a sale takes in (gain). The
+    // side badge keeps the side's colour.
+    function test_tiles_showTheGrossValue_signedAndColouredByTheCashMove() {
+        ensurePortfolio()
+        const loader = createTemporaryObject(historyComponent, testCase.parent, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        const page = loader.item
+        tryCompare(page, "bodyState", "list", 3000)
+        const list = child(page, "historyList")
+        const tiles = [
+            { symbol: "NICA", side: "SELL", sideColor: AppColors.loss, units: "5 units @ Rs 480.00", amount: "+Rs 2,400.00", color: AppColors.gain },
+            { symbol: "NABIL", side: "BUY", sideColor: AppColors.gain, units: "13 units @ Rs 500.00", amount: "-Rs 6,500.00", color: AppColors.loss },
+        ]
+        for (const t of tiles) {
+            let tile = null
+            tryVerify(() => (tile = child(list, "historyTile_" + t.symbol)) !== null, 3000, t.symbol)
+            compare(child(tile, "sideText").text, t.side)
+            compare(child(tile, "sideText").color, t.sideColor)
+            compare(child(tile, "unitsLine").text, t.units)
+            compare(child(tile, "amountLine").text, t.amount)
+            compare(child(tile, "amountLine").color, t.color)
+            compare(child(tile, "walletLine").color, t.color)
         }
     }
 }

@@ -77,10 +77,10 @@ TestCase {
         // The store's order: pending NICA buy and NABIL sale, then the
         // completed orders newest first.
         const rows = [
-            { name: "pendingOrder_NICA", texts: ["BUY", "NICA", "Qty", "10", "Rs. 500.0", "Rs. 5,043.75"] },
-            { name: "pendingOrder_NABIL", texts: ["SELL", "NABIL", "3", "Rs. 520.0", "Rs. 1,531.05"] },
-            { name: "completedOrder_order-2", texts: ["SELL", "NICA", "5 units @ Rs. 480.0", "Rs. 2,400.00"] },
-            { name: "completedOrder_order-1", texts: ["BUY", "NABIL", "13 units @ Rs. 500.0", "Rs. 6,500.00"] },
+            { name: "pendingOrder_NICA", texts: ["BUY", "NICA", "Qty", "10", "Rs 500.00", "Rs 5,043.75"] },
+            { name: "pendingOrder_NABIL", texts: ["SELL", "NABIL", "3", "Rs 520.00", "Rs 1,531.05"] },
+            { name: "completedOrder_order-2", texts: ["SELL", "NICA", "5 units @ Rs 480.00", "Rs 2,400.00"] },
+            { name: "completedOrder_order-1", texts: ["BUY", "NABIL", "13 units @ Rs 500.00", "Rs 6,500.00"] },
         ]
         let above = -Infinity
         for (let i = 0; i < rows.length; ++i) {
@@ -132,7 +132,7 @@ TestCase {
         // Newest first; the last one read at the end, the first ones, far
         // above, not made.
         verify(child(list.itemAtIndex(list.count - 1), "completedOrder_order-40") !== null)
-        verify(hasText(list.itemAtIndex(list.count - 1), "40 units @ Rs. 500.0"))
+        verify(hasText(list.itemAtIndex(list.count - 1), "40 units @ Rs 500.00"))
         compare(list.itemAtIndex(0), null)
         compare(list.itemAtIndex(2), null)
         verify(!child(list.footerItem, "loadingMore").visible)

@@ -62,6 +62,31 @@ TestCase {
         SnackBar.bar.clearQueue()
     }
 
+    // One figure, one text: the holdings' cost and the wallet read the same
+    // on every paper page that shows them, and the holdings count its noun.
+    function test_theInvestmentAndTheWallet_readAlikeOnEveryPage_data() {
+        const invested = "Rs 5,000.00"
+        const wallet = "Rs 5,00,000.00"
+        return [
+            { tag: "home summary", page: "PaperTradingPage", name: "summaryInvestment", property: "value", shown: invested },
+            { tag: "home wallet", page: "PaperTradingPage", name: "walletBalance", property: "text", shown: wallet },
+            { tag: "portfolio page", page: "PaperPortfolioPage", name: "summaryInvestment", property: "value", shown: invested },
+            { tag: "holdings page", page: "PaperHoldingsPage", name: "investedStat", property: "value", shown: invested },
+            { tag: "holdings count", page: "PaperHoldingsPage", name: "holdingsStat", property: "value", shown: "1 stock" },
+            { tag: "terminal invested", page: "TorvaPaperTradingPage", tab: 2, name: "investedChip", property: "value", shown: invested },
+            { tag: "terminal wallet", page: "TorvaPaperTradingPage", tab: 2, name: "walletChip", property: "value", shown: wallet },
+        ]
+    }
+    function test_theInvestmentAndTheWallet_readAlikeOnEveryPage(data) {
+        const page = openPage(data.page)
+        if (data.tab !== undefined) {
+            tryVerify(() => child(page, "torvaTabs") !== null && child(page, "torvaTabs").visible, 3000)
+            child(page, "torvaTabPages").currentIndex = data.tab
+        }
+        tryVerify(() => child(page, data.name) !== null && child(page, data.name).visible, 3000, data.name)
+        tryCompare(child(page, data.name), data.property, data.shown, 3000)
+    }
+
     function test_sale_fromAHoldingsPage_data() {
         return [
             { tag: "portfolio", page: "PaperPortfolioPage", card: "portfolioCard_NABIL" },

@@ -55,7 +55,7 @@ TestCase {
         compare(execute.label, "MARKET CLOSED")
         verify(!execute.enabled)
         compare(child(trade, "searchText").text, "Search Scrip")
-        compare(child(trade, "priceBand").text, "Low - High : Rs. - Rs.")
+        compare(child(trade, "priceBand").text, "Low - High : Rs - Rs")
         verify(!child(trade, "depthSection").visible)
         verify(!child(trade, "stockDetails").visible)
     }
@@ -77,7 +77,7 @@ TestCase {
         typeInto(input, data.typed)
         compare(input.text, data.kept)
         compare(page.quantityText, data.kept)
-        compare(child(page, "estimatedTotal").text, "Estimated Total : Rs. 0.00")
+        compare(child(page, "estimatedTotal").text, "Estimated Total : Rs 0.00")
     }
 
     // The tabs not shown keep their controls out of the Tab chain.
@@ -127,7 +127,7 @@ TestCase {
             // with fees, 10 need 5,043.75, past the balance of 5,000.
             { tag: "a buy within the balance", type: "buy", typed: "9", error: "" },
             { tag: "a buy past it, fees included", type: "buy", typed: "10",
-              error: "Insufficient balance. Required: Rs. 5,043.75 (including fees)" },
+              error: "Insufficient balance. Required: Rs 5,043.75 (including fees)" },
         ]
     }
     function test_4_sheetChecks(data) {
@@ -164,26 +164,26 @@ TestCase {
                                    preselectedStock: { symbol: "NABIL", companyName: "Nabil Bank Limited", ltp: 1234.5, change: 0, changePercent: 0 } })
         const sheet = opened.sheet
         const item = sheet.contentItem
-        compare(child(item, "sheetSubtitle").text, "Available: Rs. 5,000.00")
+        compare(child(item, "sheetSubtitle").text, "Available: Rs 5,000.00")
         verify(child(item, "selectedStockCard").visible)
         // No quantity: the plain total, no fee rows, and no button.
-        compare(child(item, "rowAmount").value, "Rs. .00")
+        compare(child(item, "rowAmount").value, "Rs 0.00")
         verify(child(item, "rowTotal").visible)
         verify(!child(item, "rowBrokerage").visible)
         verify(!child(item, "sheetConfirm").enabled)
 
         // 10 at the live 500: the figures of the fee table.
         typeInto(child(item, "sheetQuantityField"), "10")
-        compare(child(item, "rowPrice").value, "Rs. 500.00")
-        compare(child(item, "rowAmount").value, "Rs. 5,000.00")
+        compare(child(item, "rowPrice").value, "Rs 500.00")
+        compare(child(item, "rowAmount").value, "Rs 5,000.00")
         compare(child(item, "rowBrokerage").label, "Brokerage (0.36%)")
-        compare(child(item, "rowBrokerage").value, "Rs. 18.00")
-        compare(child(item, "rowSebon").value, "Rs. .75")
-        compare(child(item, "rowDp").value, "Rs. 25.00")
-        compare(child(item, "rowFees").value, "Rs. 43.75")
+        compare(child(item, "rowBrokerage").value, "Rs 18.00")
+        compare(child(item, "rowSebon").value, "Rs 0.75")
+        compare(child(item, "rowDp").value, "Rs 25.00")
+        compare(child(item, "rowFees").value, "Rs 43.75")
         compare(child(item, "rowNet").label, "Net Amount to Pay")
-        compare(child(item, "rowNet").value, "Rs. 5,043.75")
-        compare(child(item, "rowBalanceAfter").value, "Rs. -43.75")
+        compare(child(item, "rowNet").value, "Rs 5,043.75")
+        compare(child(item, "rowBalanceAfter").value, "-Rs 43.75")
         compare(child(item, "rowBalanceAfter").valueColor, AppColors.loss)
         verify(!child(item, "rowCgt").visible)
         verify(child(item, "sheetConfirm").enabled)

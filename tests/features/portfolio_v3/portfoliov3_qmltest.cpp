@@ -11,6 +11,7 @@
 #include "core/errors/appexception.h"
 #include "core/firebase/listenerregistration.h"
 #include "core/storage/preferences.h"
+#include "demoportfolio.h"
 #include "features/portfolio_v3/deskpv3book.h"
 #include "features/portfolio_v3/pv3portfolio.h"
 #include "features/portfolio_v3/pv3providers.h"
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QtQml/qqml.h>
 
+#include <algorithm>
 #include <map>
 
 namespace tessaron {
@@ -178,11 +180,26 @@ private:
 };
 
 // A declared cash dividend of SAGBL (10 %, book closure past) and a bonus of
-// PHEBL; nothing for other symbols.
+// PHEBL; nothing for other symbols. For the demo portfolio, its bank's two
+// cash dividends as the stand-in declares them: 10 % whose book closure has
+// passed and an interim 5 % whose book closure is ahead.
 class CannedDividends final : public DividendService {
 public:
     QCoro::Task<QList<DividendEntry>> getRecentDividends(QString symbol, int) override
     {
+        if (demo) {
+            if (symbol != QLatin1String("DEUBL"))
+                co_return QList<DividendEntry> {};
+            DividendEntry declared;
+            declared.fiscalYearBs = QStringLiteral("2082/83");
+            declared.cashPct = 10;
+            declared.bookClosureDateAd = QDate::currentDate().addDays(-20).toString(Qt::ISODate);
+            DividendEntry interim;
+            interim.fiscalYearBs = QStringLiteral("2083/84");
+            interim.cashPct = 5;
+            interim.bookClosureDateAd = QDate::currentDate().addDays(12).toString(Qt::ISODate);
+            co_return QList<DividendEntry> {interim, declared};
+        }
         DividendEntry entry;
         entry.fiscalYearBs = QStringLiteral("2080/81");
         entry.fiscalYearAd = QStringLiteral("2023/24");
@@ -198,6 +215,8 @@ public:
         }
         co_return QList<DividendEntry> {};
     }
+
+    bool demo = false;
     QCoro::Task<DividendLeaderboardResult> getLeaderboard(QString, std::optional<QString>) override
     {
         co_return DividendLeaderboardResult {};
@@ -304,11 +323,14 @@ public:
     }
 
     // "none": no portfolio; "empty": one portfolio without transactions;
-    // "holdings": two portfolios, the default with four holdings, one sold out.
+    // "holdings": two portfolios, the default with four holdings, one sold out;
+    // "demo": the stand-in's demo portfolio, its days moved so that its last
+    // transaction was 400 days ago, whatever the date.
     Q_INVOKABLE void seed(const QString &kind)
     {
         store->portfolios.clear();
         store->transactions.clear();
+        dividends->demo = kind == QLatin1String("demo");
         store->failDeletesAfter = -1;
         store->deletes = 0;
         if (!market->prices.isEmpty()) {
@@ -321,7 +343,22 @@ public:
         boxes->writes = test::MemoryBoxes::Writes::kept;
         boxes->values.clear();
         preferences->remove(QLatin1String(Pv3Portfolio::ShareAcknowledgedKey));
-        if (kind != QLatin1String("none")) {
+        if (kind == QLatin1String("demo")) {
+            Portfolio main;
+            main.id = QStringLiteral("demo-main");
+            main.name = QStringLiteral("Main Portfolio");
+            main.isDefault = true;
+            store->portfolios.append(main);
+            const QList<StockTransaction> rows = demoportfolio::transactions();
+            QDateTime last = rows.first().date;
+            for (const StockTransaction &t : rows)
+                last = std::max(last, t.date);
+            const qint64 shift = last.daysTo(QDateTime::currentDateTimeUtc().addDays(-400));
+            for (StockTransaction t : rows) {
+                t.date = t.date.addDays(shift);
+                store->transactions.append(t);
+            }
+        } else if (kind != QLatin1String("none")) {
             Portfolio main;
             main.id = QStringLiteral("main");
             main.name = QStringLiteral("ram");

@@ -508,6 +508,24 @@ TestCase {
         verify(!bonus.canAdd, "a bonus offers no add")
     }
 
+    // The demo portfolio at Rs 42,770: the key figures are the phone's and
+    // home's (one computation each), and the declared dividends' cash is the
+    // phone card's, apart from the dividends recorded.
+    function test_demoKeyFigures() {
+        const desk = openDesk("demo", 1440)
+        Pv3Fixture.setPrices({ DEUBL: 309.8, ACHHP: 1024.1 })
+        tryVerify(() => cellText(desk, "DEUBL", "ltp") === "309.80", 3000, "the prices")
+        const value = stat => findChild(allNamed(desk, "deskPv3Kpi").find(k => k.label === stat), "statValue").text
+        tryCompare(allNamed(desk, "deskPv3Kpi").find(k => k.label === "Profit if sold"), "value", "+Rs 6,388", 3000)
+        compare(value("Invested"), "Rs 35,710")
+        compare(value("Dividends"), "Rs 450")
+        compare(value("All-time profit"), "+Rs 8,338")
+        const panel = child(desk, "deskPv3Dividends")
+        tryVerify(() => panel.visible, 3000)
+        compare(child(panel, "deskPv3DividendNet").text, "Rs 1,496")
+        compare(desk.book.dividends.addedText, "Rs 450")
+    }
+
     // The editor: a blank name keeps "Create portfolio" off; a saved one is
     // trimmed and selected.
     function test_editorCreates() {

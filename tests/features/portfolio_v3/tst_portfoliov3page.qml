@@ -355,6 +355,32 @@ TestCase {
         verify(shows(line, card.open[0].valueText), "the new value on the line")
     }
 
+    // The demo portfolio at Rs 42,770: the value card and the home card show
+    // one profit under one name; the dividends recorded in the portfolio and
+    // the cash its declared dividends come to are two sums.
+    function test_demoFigures_oneProfit_twoDividendSums() {
+        const page = openPage("demo")
+        tryCompare(page, "listState", "ready", 3000)
+        Pv3Fixture.setPrices({ DEUBL: 309.8, ACHHP: 1024.1 })
+        const hero = findChild(page, "pv3HeroCard")
+        const profit = findChild(hero, "heroProfit")
+        tryCompare(findChild(profit, "statValue"), "text", "+ Rs 6,388", 3000)
+        compare(profit.label, "Total profit")
+        compare(profit.hint, "+17.89%")
+        const dividends = findChild(hero, "heroDividends")
+        compare(dividends.value, "Rs 450")
+
+        tryVerify(() => page.portfolio.dividends.visible, 3000, "the dividends card shows")
+        const card = findChild(page, "pv3DividendCard")
+        compare(findChild(card, "dividendsCardBasis").text, "2 from your stocks")
+        compare(page.portfolio.dividends.totalNetCashText, "Rs 1,496")
+
+        const home = createTemporaryObject(homeCardComponent, testCase)
+        const homeProfit = findChild(home, "homeCardProfit")
+        tryCompare(homeProfit, "value", profit.value, 3000)
+        compare(homeProfit.label, profit.label)
+    }
+
     Component {
         id: heroComponent
         Pv3HeroCard { width: 380; totals: ({ marketValue: 1000 }) }

@@ -101,6 +101,46 @@ TEST(DeskScanPrices, ARowsPriceIsTheLiveListsUnlessItIsAPastDaysClose)
         << "a tick moves the row's price with the header's";
 }
 
+// A row's change comes from where its price does, so a live price never
+// stands beside the scan's change of another moment.
+TEST(DeskScanPrices, ARowsChangeComesFromWhereItsPriceDoes)
+{
+    DeskScanPrices prices;
+    GadgetList<StockModel> rows(&StockModel::symbol);
+    StockModel kandb = moved("KANDB", 0.05);
+    kandb.ltp = 622.8;
+    StockModel unquoted = moved("NICA", 4); // listed, no trade yet
+    rows.setRows({kandb, unquoted});
+    prices.setStocks(&rows);
+
+    const QVariant none = QVariant::fromValue(nullptr);
+    const struct {
+        const char *symbol;
+        QVariant own;
+        bool pastDay;
+        bool live; // price and change both the list's
+        QVariant shown;
+    } cases[] = {
+        {"KANDB", -0.21, false, true, 0.05},
+        {" kandb ", -0.21, false, true, 0.05},
+        {"KANDB", -0.21, true, false, -0.21}, // a past day's row keeps its own
+        {"NICA", 1.5, false, false, 1.5}, // the list has no price for it
+        {"UNL", 0.0, false, false, 0.0},
+        {"UNL", QVariant(), false, false, none},
+        {"UNL", none, false, false, none},
+    };
+    for (const auto &c : cases) {
+        const QString symbol = QString::fromLatin1(c.symbol);
+        const QVariant shown = prices.changeOf(symbol, c.own, c.pastDay);
+        EXPECT_EQ(shown.isNull(), c.shown.isNull()) << c.symbol << " " << c.pastDay;
+        if (!c.shown.isNull()) {
+            EXPECT_DOUBLE_EQ(shown.toDouble(), c.shown.toDouble()) << c.symbol << " " << c.pastDay;
+        }
+        EXPECT_DOUBLE_EQ(prices.ltpOf(symbol, 600.0, c.pastDay).toDouble(), c.live ? 622.8 : 600.0)
+            << "the price beside it: " << c.symbol << " " << c.pastDay;
+    }
+}
+
 // A move since a signal runs to the price the row shows, never to another.
 TEST(DeskScanPrices, AMoveSinceASignalRunsToTheShownPrice)
 {

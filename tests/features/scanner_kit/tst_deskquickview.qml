@@ -237,6 +237,9 @@ TestCase {
 
         const empty = part(open({ symbol: "EMPTY" }), "quickViewChart")
         tryVerify(() => shows(empty, "candleChartEmpty"), 2000)
+        const word = part(empty, "candleChartEmpty").item
+        compare(word.text, "No chart data")
+        compare(word.font.pixelSize, DeskText.caption.font.pixelSize)
         const down = part(open({ symbol: "DOWN" }), "quickViewChart")
         tryVerify(() => shows(down, "candleChartError"), 2000)
         verify(!shows(down, "candleChartEmpty"))

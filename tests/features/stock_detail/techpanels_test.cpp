@@ -427,6 +427,36 @@ TEST(TechPanels, SignalsTable)
     EXPECT_EQ(techSignals(docOf("{}"), now2024).value("count").toInt(), 0);
 }
 
+// The document was read at 305.00; the header's live quote is 309.80. The
+// pivot between the two is below the live price, and every distance is from it.
+TEST(TechPanels, LevelsAndMovesAreMeasuredFromTheLivePrice)
+{
+    DeskTechRead read;
+    read.setDocument(docOf(R"({"ltp":305,"pivot":{"levels":{"r1":324.77,"pp":307,"s1":293.87}},
+        "candlestick":[{"pattern":"doji","date":"2024-03-08","close":300}]})"));
+    const auto room = [&read](const char *side) {
+        const QVariantMap room = read.levels().value(side).toMap();
+        return text(room.value("value")) + ' ' + text(room.value("caption"));
+    };
+    const auto move = [&read] { return text(read.signalList().value("rows").toList().at(0).toMap().value("vsLtp")); };
+
+    read.setLivePrice(309.8);
+    EXPECT_EQ(levelListOf(read.levels()),
+        "R1 324.77 +4.8%(muted); LTP 309.80; PP 307.00 -0.9%(muted); "
+        "S1 293.87 -5.1%(muted)");
+    EXPECT_EQ(room("roomUp"), "+4.83% R1 324.77");
+    EXPECT_EQ(room("roomDown"), "-0.90% PP 307.00");
+    EXPECT_EQ(move(), "+3.3%");
+
+    read.setLivePrice(0);
+    EXPECT_EQ(levelListOf(read.levels()),
+        "R1 324.77 +6.5%(muted); PP 307.00 +0.7%(muted); LTP 305.00; "
+        "S1 293.87 -3.6%(muted)")
+        << "no quote: the document's own price";
+    EXPECT_EQ(room("roomUp"), "+0.66% PP 307.00");
+    EXPECT_EQ(move(), "+1.7%");
+}
+
 TEST(TechPanels, LastCandleOddsAndSeason)
 {
     const QVariantMap candle = techCandle(docOf(R"({"lastCandle":{"date":"2024-03-08T00:00:00","open":10,"high":12,

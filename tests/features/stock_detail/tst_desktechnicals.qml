@@ -26,6 +26,7 @@ TestCase {
             id: scope
             property alias tab: tab
             property string symbol
+            property real livePrice: 0
             property int opened: 0
             height: testCase.height
             availableWidth: width
@@ -34,6 +35,7 @@ TestCase {
                 id: tab
                 anchors.fill: parent
                 symbol: scope.symbol
+                livePrice: scope.livePrice
                 openSeasonality: () => { scope.opened += 1 }
             }
         }
@@ -165,6 +167,32 @@ TestCase {
         compare(rows, ["Bullish Engulfing", "Broke resistance", "Bullish crossover", "Golden cross"], "newest first")
         verify(child(host.tab, "techLtpRow") !== null)
         verify(child(host.tab, "techWeekRange").visible)
+    }
+
+    // Every text an item shows, itself and below.
+    function textsOf(item) {
+        let texts = item.text !== undefined && item.text !== "" ? [String(item.text)] : []
+        for (let i = 0; i < item.children.length; ++i)
+            texts = texts.concat(textsOf(item.children[i]))
+        return texts
+    }
+
+    // The document was read at 1,200.00; the page's header shows the live
+    // quote, and the key levels stand around that one as it moves.
+    function test_keyLevels_followTheLivePrice() {
+        const host = open("FULL", 1600)
+        host.livePrice = 1210
+        dashboardOf(host)
+        const room = name => child(host.tab, name).read.value + " " + child(host.tab, name).read.caption
+        verify(textsOf(child(host.tab, "techLtpRow")).includes("1,210.00"), textsOf(child(host.tab, "techLtpRow")))
+        compare(room("techRoomUp"), "+1.24% R1 1,225.00")
+        compare(room("techRoomDown"), "-1.24% PP 1,195.00")
+        host.livePrice = 1190
+        verify(textsOf(child(host.tab, "techLtpRow")).includes("1,190.00"))
+        compare(room("techRoomUp"), "+0.42% PP 1,195.00", "the pivot is above the new price")
+        compare(room("techRoomDown"), "-0.84% Fib 61.8% 1,180.00")
+        host.livePrice = 0
+        verify(textsOf(child(host.tab, "techLtpRow")).includes("1,200.00"), "no quote: the document's price")
     }
 
     function test_seasonOpen_runsThePagesAction() {

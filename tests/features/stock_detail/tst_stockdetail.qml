@@ -267,6 +267,18 @@ TestCase {
         compare(desk.currentTab, 9)
     }
 
+    // The record says 500.00, the live list 512.00: the technicals tab
+    // measures its levels from the header's price.
+    function test_desktop_technicalsTakeTheHeadersPrice() {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        tryCompare(child(desk, "deskHeaderPrice"), "text", DeskFormat.price(512), 3000)
+        desk.select(1)
+        tryVerify(() => findChild(desk, "deskTechnicalsTab") !== null, 3000)
+        compare(child(desk, "deskTechnicalsTab").livePrice, 512)
+    }
+
     function test_desktop_brokerTradesFilterTheFloorSheetUntilAnotherTab() {
         const page = openPage("NABIL", true)
         tryCompare(page.pageState, "view", "content", 3000)

@@ -94,6 +94,58 @@ TEST(StrategiesNotifier, RefreshAfterAFailedFirstLoad_IsAFirstLoadAgain)
     EXPECT_FALSE(notifier.isRefreshing());
 }
 
+AlphaSlot slotOf(const char *symbol, const char *kind)
+{
+    AlphaSlot slot;
+    slot.symbol = QLatin1String(symbol);
+    slot.slot = QLatin1String(kind);
+    return slot;
+}
+
+TEST(StrategiesNotifier, Today_CountsTheSellsAndHoldingsOfThePlanShown_InItsMarket)
+{
+    AlphaResponse selling; // five to sell beside three dividend picks, as the stand-in's plan
+    for (const char *symbol : {"A", "B", "C", "D", "E"})
+        selling.exitNow.append(slotOf(symbol, "event"));
+    for (const char *symbol : {"F", "G", "H"})
+        selling.event.append(slotOf(symbol, "event"));
+    selling.cashPct = 70;
+    AlphaResponse holding; // one of each slot, most in cash
+    holding.event = {slotOf("F", "event")};
+    holding.core = {slotOf("NABIL", "core")};
+    holding.cashPct = 60;
+    BreadthResponse weak;
+    weak.state = QStringLiteral("risk-off");
+    const struct {
+        const char *name;
+        AlphaResponse plan;
+        BreadthResponse breadth;
+        QString headline, sentence;
+    } cases[] = {
+        {"sells first", selling, weak, QStringLiteral("Time to sell some stocks"),
+            QStringLiteral("A deadline is close for 5 stocks. Check the \"Sell these now\" list below.")},
+        {"event and core both held", holding, riskOn(61), QStringLiteral("Hold a little, wait with the rest"),
+            QStringLiteral("The plan is holding 2 stocks and keeping most of the money in cash for now.")},
+        {"nothing held, a healthy market", AlphaResponse::empty(), riskOn(61), QStringLiteral("Best to wait today"),
+            QStringLiteral("No strong picks right now. The plan is waiting in cash for a better chance.")},
+    };
+    for (const auto &c : cases) {
+        HeldLab lab;
+        StrategiesNotifier notifier(lab);
+        lab.plans.answer(0, c.plan);
+        lab.breadths.answer(0, c.breadth);
+        EXPECT_EQ(notifier.today().headline, c.headline) << c.name;
+        EXPECT_EQ(notifier.today().sentence, c.sentence) << c.name;
+        EXPECT_EQ(notifier.todayMap().value(QStringLiteral("headline")).toString(), c.headline) << c.name;
+    }
+
+    HeldLab lab;
+    const StrategiesNotifier waiting(lab);
+    EXPECT_EQ(waiting.today().sentence,
+        u"The market is weak, so the plan is staying safe in cash. That patience is on purpose.")
+        << "before any reply: the empty plan in a weak market";
+}
+
 TEST(StrategyNotifier, EachKindLoadsItsOwn_AndAFailedReloadKeepsTheResult)
 {
     HeldLab lab;

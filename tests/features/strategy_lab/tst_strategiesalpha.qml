@@ -152,7 +152,12 @@ TestCase {
         compare(child(strip, "inlineErrorText").text, "Strategies could not load right now (503).")
         verify(!child(page, "todayRefreshing").visible)
         const today = child(list, "todayCard")
-        compare(today.parent.children[1], strip, "the strip comes right under the today card")
+        const cards = today.parent.children
+        let at = -1
+        for (let i = 0; i < cards.length; ++i)
+            if (cards[i] === today)
+                at = i
+        compare(cards[at + 1], strip, "the strip comes right under the today card")
         for (const text of before)
             verify(texts(child(list, "alphaPlan")).indexOf(text) >= 0, "still shown: " + text)
     }

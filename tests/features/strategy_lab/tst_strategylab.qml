@@ -8,12 +8,14 @@ import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.StrategyLab
 import Tessaron.StrategyLabTesting
+import Tessaron.StrategyAlphaTesting
 
 // The strategy lab hub and a strategy's detail page as their routes open
 // them, over canned replies that a test may hold or fail
-// (strategylab_qmltest.cpp): the tabs and banner, the states of a detail
-// list, the rows by kind, the stock sheet and the explainer, in both layouts
-// and themes.
+// (strategylab_qmltest.cpp) and the plan's (strategyalpha_qmltest.cpp): the
+// tabs and banner, the plan's one verdict on the hub and on its own page, the
+// states of a detail list, the rows by kind, the stock sheet and the
+// explainer, in both layouts and themes.
 TestCase {
     id: testCase
     name: "StrategyLab"
@@ -37,6 +39,10 @@ TestCase {
             availableWidth: width
             Loader { id: loader; anchors.fill: parent }
         }
+    }
+    Component {
+        id: noteComponent
+        StrategyTradeNoteToggle { width: 300 }
     }
     Component {
         id: bannerComponent
@@ -80,6 +86,7 @@ TestCase {
 
     function init() {
         StrategyLabFixture.reset()
+        StrategyAlphaFixture.reset()
     }
     function cleanup() {
         closeSheets()
@@ -420,26 +427,51 @@ TestCase {
         compare(child(closing, "deadlineCountdown").tone, "gain")
     }
 
-    function test_detail_anAlphaRow_holdsWithoutANote_andItsSheetKeepsTheEmptyNoteBox() {
-        StrategyLabFixture.reply("alpha", '{"holdings": [{"symbol": "NABIL", "companyName": "", "sector": "", "ltp": 500}]}')
-        const page = openDetail("no-such-kind")
-        const card = waitChild(page, "rowCard_NABIL")
-        compare(child(card, "actionPill").label, "Hold")
-        compare(child(card, "actionPill").tone, AppColors.info)
-        compare(child(card, "rowSubtitle").text, "—")
-        const note = child(card, "tradeNoteToggle")
+    function test_aPlanThatSells_readsTheSameOnTheLabAndOnItsOwnPage() {
+        // The stand-in's case: five stocks to sell, three dividend picks, a weak market.
+        const exit = i => ({ slot: "event", symbol: "EX" + i, ltp: 400 + i, changePct: -0.5, totalDividendPct: 12,
+                             daysToBookClose: 1, phase: "exit-now", action: "Sell" })
+        const pick = i => ({ slot: "event", symbol: "EV" + i, ltp: 300 + i, changePct: 0.4, weightPct: 10,
+                             totalDividendPct: 15, daysToBookClose: 6 })
+        StrategyAlphaFixture.plan(JSON.stringify({ cashPct: 70, exitNow: [0, 1, 2, 3, 4].map(exit),
+                                                   event: [0, 1, 2].map(pick), core: [] }))
+        StrategyAlphaFixture.breadth('{"state": "risk-off", "pctAbove": 40, "series": [52, 40]}')
+        // Were the plan's page to read the plan as a strategy's picks, this would hold that second read.
+        StrategyLabFixture.hold("alpha")
+        const headline = "Time to sell some stocks"
+        const sentence = "A deadline is close for 5 stocks. Check the \"Sell these now\" list below."
+        for (const desktop of [false, true]) {
+            const hub = openPage("StrategyLabHubPage", {}, desktop)
+            const lab = waitChild(child(hub, "hubTab_alpha"), "alphaList")
+            tryCompare(lab, "phase", "plan", 3000)
+            compare(child(lab, "todayHeadline").text, headline)
+            compare(child(lab, "todaySentence").text, sentence)
+
+            const detail = openDetail("alpha", desktop)
+            const own = waitChild(detail, "alphaList")
+            tryCompare(own, "phase", "plan", 3000)
+            tryVerify(() => shown(own), 2000, "the plan shows on its own page")
+            compare(detail.notifier, lab.notifier, "one plan notifier behind both pages")
+            compare(child(own, "todayHeadline").text, headline)
+            compare(child(own, "todaySentence").text, sentence)
+            const sells = child(own, "section_exitNow")
+            verify(shown(sells))
+            for (let i = 0; i < 5; ++i)
+                verify(findChild(sells, "stockCard_EX" + i) !== null, "EX" + i + " to sell")
+            verify(!shown(child(detail, "detailList")), "no picks list beside the plan")
+            verify(!shown(child(detail, "emptyCard")), "and no \"Nothing to pick today\"")
+            compare(child(own, "headerTitle").text, "The all-in-one plan", "the page still names the plan")
+            verify(!shown(child(lab, "headerCard")), "the hub's banner names it there")
+        }
+        compare(StrategyLabFixture.waiting("alpha"), 0, "nothing read the plan a second time")
+    }
+
+    function test_tradeNote_anEmptyNote_takesNoRoom() {
+        const note = createTemporaryObject(noteComponent, testCase, { note: "" })
         verify(!note.visible)
-        compare(note.height, 0, "an empty note takes no room")
-        verify(!child(card, "inlineStats").visible)
-        verify(!child(card, "rowVisual").active)
-        waitForRendering(page)
-        mouseClick(card, card.width / 2, 12)
-        const sheet = sheetNamed("strategyStockSheet")
-        verify(child(sheet, "noteBox").visible)
-        compare(child(sheet, "noteText").text, "")
-        verify(!child(sheet, "chartSection").visible)
-        compare(child(sheet, "sheetSubtitle").text, "", "no dash in the sheet")
-        verify(child(sheet, "noDetails").visible)
+        compare(note.height, 0)
+        note.note = "Hold it."
+        verify(note.visible && note.height > 0)
     }
 
     function test_detail_aLongList_drawsOnlyNearItsView_andKeepsItsLayout() {

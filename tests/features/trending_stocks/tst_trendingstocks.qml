@@ -251,6 +251,31 @@ TestCase {
         }
     }
 
+    Component {
+        id: activityComponent
+        Item {
+            property alias cell: cell
+            width: 120
+            height: 20
+            TrendingActivityCell { id: cell; anchors.right: parent.right; score: 79 }
+        }
+    }
+
+    // A table's activity cell draws its score's flames as it is made: 79 is
+    // nearly four of five, not whatever a growth had reached.
+    function test_desk_activityCellDrawsTheScoresFlamesAtOnce() {
+        const host = createTemporaryObject(activityComponent, testCase)
+        const painter = child(host.cell, "flames")
+        fuzzyCompare(painter.level, 0.79, 1e-9)
+        waitForRendering(host)
+        const image = grabImage(painter)
+        const size = 13
+        const at = (i, across) => image.pixel(Math.floor(i * size * 0.96 + across * size), Math.floor(0.75 * size))
+        const unfilled = at(4, 0.5)
+        verify(!Qt.colorEqual(at(3, 0.5), unfilled), "the fourth flame is filled")
+        verify(!Qt.colorEqual(at(2, 0.5), unfilled), "and the third")
+    }
+
     function test_hot_tableBadgesChangesAndVolumes() {
         const page = openPage("HotTrendingStocksPage")
         tryVerify(() => findChild(page, "hotRow_11") !== null, 3000)

@@ -175,7 +175,7 @@ protected:
     QString portfolioId;
 };
 
-const QString balanceRefusal = QStringLiteral("Insufficient balance. Required: Rs. 5043.75 (including fees)");
+const QString balanceRefusal = QStringLiteral("Insufficient balance. Required: Rs 5,043.75 (including fees)");
 
 } // namespace
 

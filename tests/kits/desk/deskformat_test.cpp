@@ -1,5 +1,7 @@
 #include "kits/desk/deskformat.h"
 
+#include "core/base/decimal.h"
+
 #include "deskkittesting.h"
 
 #include <QTimeZone>
@@ -127,6 +129,37 @@ TEST(DeskFormatTest, MoneyPutsTheSignBeforeTheCurrency)
         EXPECT_EQ(DeskFormat::signedRupees(c.value).toStdString(), c.signedRupees) << tag;
         EXPECT_EQ(DeskFormat::amount(c.value).toStdString(), c.amount) << tag;
     }
+}
+
+TEST(DeskFormatTest, ExactFiguresRoundOnceFromTheFigureItself)
+{
+    // The doubles nearest 135.015 and 6.045 lie just below them, so the
+    // double forms round those ties down; an exact figure rounds them up.
+    const struct {
+        const char *value;
+        const char *amount;
+        const char *signedAmount;
+        const char *rupees;
+        const char *signedRupees;
+    } cases[] = {
+        {"135.015", "Rs 135.02", "+Rs 135.02", "Rs 135.02", "+Rs 135.02"},
+        {"604500", "Rs 6,04,500.00", "+Rs 6,04,500.00", "Rs 6.05 L", "+Rs 6.05 L"},
+        {"-165536", "-Rs 1,65,536.00", "-Rs 1,65,536.00", "-Rs 1.66 L", "-Rs 1.66 L"},
+        {"-0.004", "Rs 0.00", "Rs 0.00", "Rs 0.00", "Rs 0.00"},
+        {"0", "Rs 0.00", "Rs 0.00", "Rs 0", "Rs 0"},
+        {"99999.96", "Rs 99,999.96", "+Rs 99,999.96", "Rs 100.0 K", "+Rs 100.0 K"},
+        {"12345678.5", "Rs 1,23,45,678.50", "+Rs 1,23,45,678.50", "Rs 1.23 Cr", "+Rs 1.23 Cr"},
+        {"43.75", "Rs 43.75", "+Rs 43.75", "Rs 43.75", "+Rs 43.75"},
+    };
+    for (const auto &c : cases) {
+        const Decimal value = *Decimal::fromString(QString::fromLatin1(c.value));
+        EXPECT_EQ(DeskFormat::amount(value).toStdString(), c.amount) << c.value;
+        EXPECT_EQ(DeskFormat::signedAmount(value).toStdString(), c.signedAmount) << c.value;
+        EXPECT_EQ(DeskFormat::rupees(value).toStdString(), c.rupees) << c.value;
+        EXPECT_EQ(DeskFormat::signedRupees(value).toStdString(), c.signedRupees) << c.value;
+    }
+    EXPECT_EQ(DeskFormat::rupees(6.045e5), "Rs 6.04 L");
+    EXPECT_EQ(DeskFormat::rupees(*Decimal::fromString(u"604500"), 0), "Rs 6 L");
 }
 
 TEST(DeskFormatTest, SignedAndPercentSigns)

@@ -141,7 +141,7 @@ TEST_F(PaperStore, Buy_ChecksTheStoredBalance_ExactlyToThePaisa)
         {{QStringLiteral("name"), QStringLiteral("Paper Trading")}, {QStringLiteral("type"), QStringLiteral("paper")},
             {QStringLiteral("virtualCapital"), 5043.75}, {QStringLiteral("virtualBalance"), 5043.74}});
     EXPECT_EQ(failureOf(repo.createBuySettlement(p.id, {}, QStringLiteral("NABIL"), num("500"), num("10"))),
-        QStringLiteral("Insufficient balance. Required: Rs. 5043.75 (including fees)"));
+        QStringLiteral("Insufficient balance. Required: Rs 5,043.75 (including fees)"));
 }
 
 TEST_F(PaperStore, AbsurdOrders_GetTheBalanceOrSellableRefusal_NeverAnOverflow)
@@ -152,14 +152,14 @@ TEST_F(PaperStore, AbsurdOrders_GetTheBalanceOrSellableRefusal_NeverAnOverflow)
         const char *price;
         const char *required;
     } buys[] = {
-        {"99999999999999", "500", "50127499999999523.73"}, // within the exact range
-        {"170000000000000", "1000000000000.5", "170433500000085216750000025.00"}, // its fees are not
-        {"100000000000000000000", "10000000000", "1002550000000000000000000000025.00"},
-        {"300000000000000000000", "1000000.123", "300765036994095000000000025.00"},
+        {"99999999999999", "500", "50,12,74,99,99,99,99,523.73"}, // within the exact range
+        {"170000000000000", "1000000000000.5", "17,04,33,50,00,00,08,52,16,75,00,00,025.00"}, // its fees are not
+        {"100000000000000000000", "10000000000", "10,02,55,00,00,00,00,00,00,00,00,00,00,00,025.00"},
+        {"300000000000000000000", "1000000.123", "30,07,65,03,69,94,09,50,00,00,00,00,025.00"},
     };
     for (const auto &c : buys) {
         EXPECT_EQ(failureOf(repo.createBuySettlement(p.id, {}, QStringLiteral("NABIL"), num(c.price), num(c.units))),
-            QStringLiteral("Insufficient balance. Required: Rs. %1 (including fees)").arg(QLatin1String(c.required)))
+            QStringLiteral("Insufficient balance. Required: Rs %1 (including fees)").arg(QLatin1String(c.required)))
             << c.units << " x " << c.price;
     }
     for (const char *units : {"1000", "100000000000000000000000"}) {
@@ -273,7 +273,7 @@ TEST_F(PaperStore, Reset_CommitsAtMost500Writes_PendingRecordsWithTheNewCapital)
     EXPECT_TRUE(store.document(path("transactions", QStringLiteral("other"))));
     EXPECT_FALSE(store.document(path("transactions", QStringLiteral("t0"))));
     EXPECT_EQ(failureOf(repo.updateVirtualCapital(p.id, num("1000001"))),
-        QStringLiteral("Maximum virtual capital is Rs. 1000000"));
+        QStringLiteral("Maximum virtual capital is Rs 10,00,000"));
 }
 
 TEST_F(PaperStore, Leaderboard_PagesOfTen_RankByCount_TiesShareTheBestRank)

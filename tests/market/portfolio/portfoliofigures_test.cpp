@@ -1,7 +1,9 @@
+#include "demoportfolio.h"
 #include "market/models/holdingrules.h"
 #include "market/models/stockmodel.h"
 #include "market/portfolio/holding.h"
 #include "market/portfolio/holdingengine.h"
+#include "market/portfolio/valuehistory.h"
 #include "market/portfolio_state/classicvaluation.h"
 #include "portfoliotesting.h"
 
@@ -100,6 +102,61 @@ TEST(PortfolioFigures, TheClassicAndTheNewScreensAgreeOnTheSameHoldingsAndPrices
         EXPECT_EQ(fresh.unrealised, classic.estimatedGainLoss);
         EXPECT_EQ(fresh.gainPercent(), classic.gainLossPercentage);
     }
+}
+
+// The demo portfolio at one moment, held over a year: every page of the new
+// portfolio shows these sums of the engine, the value chart's last day the
+// same cost, and the classic page its own measure, which differs by the
+// rules its labels name (a short-term tax on every sale, and a total
+// without dividends), to the paisa.
+TEST(PortfolioFigures, TheDemoPortfolioHasOneFigurePerMeasure)
+{
+    const QList<StockTransaction> rows = demoportfolio::transactions();
+    const QDateTime now = demoportfolio::now();
+    QList<Holding> holdings;
+    for (const Holding &derived : HoldingEngine::deriveAll(rows)) {
+        const Decimal price
+            = dec(derived.symbol == QLatin1String("DEUBL") ? demoportfolio::BankPrice : demoportfolio::HydroPrice);
+        holdings.append(derived.withSettings(CalculationSettings()).withLivePrice(price, Decimal(), Decimal()));
+    }
+    const PortfolioTotals totals = HoldingEngine::totalsFor(holdings, now);
+    EXPECT_EQ(totals.marketValue, dec("42770"));
+    EXPECT_EQ(totals.invested, dec("35709.55727272726"));
+    EXPECT_EQ(totals.realisable, dec("42097.5625")) << "Rs 42,098 after costs";
+    EXPECT_EQ(totals.unrealised, dec("6388.00522727274")) << "profit if sold, +Rs 6,388";
+    EXPECT_EQ(totals.gainPercent().rounded(2), dec("17.89"));
+    EXPECT_EQ(totals.dividends, dec("450")) << "recorded";
+    EXPECT_EQ(totals.allTimeProfit(), totals.booked + totals.unrealised + totals.dividends);
+    EXPECT_EQ(totals.allTimeProfit(), dec("8337.884954545474"));
+
+    // The chart's latest day: the holdings' cost, though the bank was partly
+    // sold before its bonus came.
+    const ClosesBySymbol closes {{QStringLiteral("DEUBL"), {{now.date().addDays(-1), dec("308.5")}}},
+        {QStringLiteral("ACHHP"), {{now.date().addDays(-1), dec("1038.2")}}}};
+    const QHash<QString, Decimal> live {{QStringLiteral("DEUBL"), dec(demoportfolio::BankPrice)},
+        {QStringLiteral("ACHHP"), dec(demoportfolio::HydroPrice)}};
+    const QList<PortfolioPoint> history
+        = PortfolioHistoryBuilder::build(closes, live, HistoryRange::OneMonth, rows, now);
+    ASSERT_FALSE(history.isEmpty());
+    EXPECT_EQ(history.last().value, totals.marketValue);
+    EXPECT_EQ(history.last().invested, totals.invested);
+
+    const PortfolioSummary classic = classicSummary(rows,
+        {{"DEUBL", dec(demoportfolio::BankPrice).toDouble(), 0},
+            {"ACHHP", dec(demoportfolio::HydroPrice).toDouble(), 0}});
+    EXPECT_EQ(classic.currentValue, totals.marketValue);
+    EXPECT_EQ(classic.investment, totals.invested);
+    EXPECT_EQ(classic.dividend, totals.dividends);
+    EXPECT_EQ(classic.realGain, totals.booked);
+    // The IPO's gain of Rs 9,241 is taxed at 7.5 %, not the 5 % of a lot held
+    // over a year.
+    const Decimal longTermSaving = dec("9241") * dec("0.025");
+    EXPECT_EQ(classic.receivableAmount, dec("41866.5375"));
+    EXPECT_EQ(totals.realisable - classic.receivableAmount, longTermSaving);
+    EXPECT_EQ(classic.estimatedGainLoss, dec("6156.98022727274"));
+    EXPECT_EQ(totals.unrealised - classic.estimatedGainLoss, longTermSaving);
+    EXPECT_EQ(classic.totalPnL, dec("7656.859954545474"));
+    EXPECT_EQ(totals.allTimeProfit() - classic.totalPnL, longTermSaving + totals.dividends);
 }
 
 TEST(PortfolioFigures, HeadlinePercentages)

@@ -40,7 +40,7 @@ void expectPoints(const QList<PortfolioPoint> &points, std::initializer_list<Exp
 
 } // namespace
 
-TEST(PortfolioHistory, ReplaysUnitsAndRunningCostCarryingTheLastClose)
+TEST(PortfolioHistory, ReplaysUnitsAndTheirCostCarryingTheLastClose)
 {
     // Buy 100 for 10,000 + 50 on Tuesday the 10th; sell 40 on Thursday; no closes at the weekend.
     const QList<StockTransaction> rows = transactions({
@@ -120,10 +120,19 @@ TEST(PortfolioHistory, EdgesOfTheReplay)
         {"oversold: no units, no cost",
             transactions({{T::Buy, "NABIL", "10", "90", "0", 2}, {T::Sell, "NABIL", "15", "100", "0", 1}}),
             {{2, "1000", "900"}, {1, "0", "0"}, {0, "0", "0"}}},
+        // The cost is the holdings' own: units times the average cost, to the
+        // twelfth place.
         {"fractional and whole units on one day",
             transactions({{T::Buy, "NABIL", "10.5", "99.75", "0.25", 2}, {T::Buy, "UPPER", "3", "40", "0", 2},
                 {T::Sell, "NABIL", "0.5", "100", "0", 1}}),
-            {{2, "1200", "1167.625"}, {1, "1150", "1117.738095238095"}, {0, "1150", "1117.738095238095"}}},
+            {{2, "1200", "1167.625000000005"}, {1, "1150", "1117.7380952381"}, {0, "1150", "1117.7380952381"}}},
+        // A sale, then a bonus and a second buy: the cost follows the average
+        // of every acquisition, as the holdings count it; a running average
+        // would keep 500 after the bonus.
+        {"a sale before a bonus and a buy",
+            transactions({{T::Buy, "UPPER", "10", "100", "0", 3}, {T::Sell, "UPPER", "5", "120", "0", 2},
+                {T::Bonus, "UPPER", "5", "0", "0", 1}, {T::Buy, "UPPER", "5", "200", "0", 0}}),
+            {{2, "250", "500"}, {1, "500", "666.66666666667"}, {0, "750", "1500"}}},
         {"a bonus adds units, no cost",
             transactions({{T::Buy, "UPPER", "10", "40", "0", 2}, {T::Bonus, "UPPER", "10", "0", "0", 1}}),
             {{2, "500", "400"}, {1, "1000", "400"}, {0, "1000", "400"}}},

@@ -3,6 +3,7 @@
 #include "standin/market/marketservice.h"
 #include "standin/market/marketuniverse.h"
 #include "standin/market/routeparams.h"
+#include "standin/market/signalextras.h"
 
 #include <QJsonArray>
 
@@ -143,6 +144,34 @@ TEST_F(BrokerIntelRoutes, AggressiveHolding_IsTheYearsNetBuying_AtOrAboveTheThre
             continue;
         EXPECT_GE(row[u"pbv"].toDouble(), pbv) << "lowest PBV first";
         pbv = row[u"pbv"].toDouble();
+    }
+}
+
+// What the net buyers of a stock kept over a window came from its net
+// sellers, so it fits in the shares that trade freely.
+TEST_F(BrokerIntelRoutes, NetBuyersKeepNoMoreThanTheFloat)
+{
+    const MarketUniverse &universe = data().universe();
+    const auto floatOf = [&](int security) {
+        const Security &s = universe.securities()[std::size_t(security)];
+        const qint64 floated = floatedShares(s, universe.sectorOf(s), data().seed());
+        return floated > 0 ? floated : s.listedShares;
+    };
+    for (const char *period : {"3D", "1W", "1M", "3M", "6M", "1Y"}) {
+        std::map<int, qint64> kept;
+        for (const auto &[key, flow] : window(QString::fromLatin1(period)).flow)
+            kept[key.first] += std::max<qint64>(0, flow.net());
+        for (const auto &[security, units] : kept)
+            EXPECT_LE(units, floatOf(security))
+                << period << ' ' << universe.securities()[std::size_t(security)].symbol.toStdString();
+    }
+    const QJsonArray rows = content(QStringLiteral("/api/broker-intel/aggressive-holding?threshold=0&size=500"));
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QJsonValue row : rows) {
+        if (row[u"floatedShares"].isDouble()) {
+            EXPECT_LE(row[u"accUnits"].toDouble(), row[u"floatedShares"].toDouble())
+                << row[u"symbol"].toString().toStdString() << " as sent";
+        }
     }
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Market
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.ScannerKit
@@ -26,6 +27,17 @@ Item {
 
     AiWatchlistWatch { id: ai }
     AppRouterWatch { id: appRouter }
+    StockWatch { id: stockWatch }
+    DeskScanPrices { id: livePrices; stocks: stockWatch.value ? stockWatch.value.stocks : null }
+
+    // A pick's price and day's change in both layouts, in its row and its
+    // detail alike: the live list's, which the desktop quick view shows too,
+    // else the scan's own. A new function on each tick redraws its readers.
+    readonly property var quoteOf: {
+        livePrices.ltps
+        return row => ({ ltp: livePrices.ltpOf(row.symbol ?? "", row.ltp ?? 0) ?? 0,
+                         changePct: livePrices.changeOf(row.symbol ?? "", row.changePct ?? 0) ?? 0 })
+    }
     WatchlistActions { id: pageActions; page: aiPage; surface: "/ai-watchlist" }
 
     function openStock(symbol) {
@@ -43,12 +55,12 @@ Item {
         objectName: "aiWatchlistDeskLoader"
         anchors.fill: parent
         active: aiPage.desk
-        sourceComponent: DeskAiWatchlistPage { notifier: aiPage.notifier }
+        sourceComponent: DeskAiWatchlistPage { notifier: aiPage.notifier; quoteOf: aiPage.quoteOf }
     }
     Loader {
         objectName: "aiWatchlistPhoneLoader"
         anchors.fill: parent
         active: !aiPage.desk && aiPage.notifier !== null
-        sourceComponent: AiWatchlistPhone { page: aiPage; n: aiPage.notifier; actions: pageActions }
+        sourceComponent: AiWatchlistPhone { page: aiPage; n: aiPage.notifier; actions: pageActions; quoteOf: aiPage.quoteOf }
     }
 }

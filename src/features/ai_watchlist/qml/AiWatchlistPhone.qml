@@ -14,6 +14,8 @@ Rectangle {
     property var page: null
     property var n: null
     property var actions: null
+    // The price and change a pick shows (the page's live quote).
+    property var quoteOf: row => ({ ltp: row.ltp ?? 0, changePct: row.changePct ?? 0 })
 
     readonly property bool hasSectors: n !== null && n.sectors.length > 0
 
@@ -40,6 +42,7 @@ Rectangle {
             weights: phone.detailWeights
             notifier: phone.n
             actions: phone.actions
+            quoteOf: phone.quoteOf
             onLightImpact: phone.page.lightImpact()
             onOpenStock: symbol => phone.page.openStock(symbol)
         }
@@ -309,6 +312,7 @@ Rectangle {
                                     width: slot.width
                                     rank: slot.index + 1
                                     row: slot.modelData
+                                    quote: phone.quoteOf(slot.modelData)
                                     onLightImpact: phone.page.selectionClick()
                                     onTapped: phone.openDetail(slot.modelData)
                                 }

@@ -20,6 +20,8 @@ Item {
     property var actions: null
     property var dialog: null
     property var freshRow: null
+    // The pick's price and change as its row in the list shows them.
+    property var quoteOf: row => ({ ltp: row.ltp ?? 0, changePct: row.changePct ?? 0 })
     onDialogChanged: if (dialog)
         dialog.scroller = flick
 
@@ -27,6 +29,7 @@ Item {
     readonly property string symbol: row.symbol ?? ""
     readonly property string displayName: row.displayName ?? ""
     readonly property real boost: row.boost ?? 0
+    readonly property var quote: quoteOf(row)
     readonly property bool saved: actions !== null && actions.savedSymbols.indexOf(symbol.toUpperCase()) >= 0
     readonly property var life: ({ alive: true })
 
@@ -138,8 +141,8 @@ Item {
                 Column {
                     id: right
                     anchors.right: parent.right
-                    AppText { anchors.right: parent.right; text: sheet.row.ltpText ?? ""; style: AppTextStyle.text18SemiBold.textPrimary }
-                    AppText { anchors.right: parent.right; text: sheet.row.changeText ?? ""; style: AppTextStyle.text13SemiBold.color(sheet.signColor(sheet.row.changePct ?? 0)) }
+                    AppText { objectName: "headerPrice"; anchors.right: parent.right; text: AiWatchlistWords.price(sheet.quote.ltp); style: AppTextStyle.text18SemiBold.textPrimary }
+                    AppText { objectName: "headerChange"; anchors.right: parent.right; text: AiWatchlistWords.signedPct(sheet.quote.changePct); style: AppTextStyle.text13SemiBold.color(sheet.signColor(sheet.quote.changePct)) }
                 }
             }
         }
@@ -179,7 +182,7 @@ Item {
                                 width: (parent.width - parent.spacing) / 2
                                 icon: "bell-plus"
                                 label: "Set price alert"
-                                onTapped: if (sheet.actions) sheet.actions.openPriceAlertSheet(sheet.displayName, sheet.symbol, sheet.row.ltp ?? 0)
+                                onTapped: if (sheet.actions) sheet.actions.openPriceAlertSheet(sheet.displayName, sheet.symbol, sheet.quote.ltp)
                             }
                         }
                         Rectangle {

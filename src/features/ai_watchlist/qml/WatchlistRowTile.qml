@@ -9,8 +9,10 @@ ScannerPressable {
     id: tile
     property int rank: 1
     property var row: ({})
+    // {ltp, changePct}: the pick's price now, which its detail shows too.
+    property var quote: ({ ltp: row.ltp ?? 0, changePct: row.changePct ?? 0 })
 
-    readonly property real change: row.changePct ?? 0
+    readonly property real change: quote.changePct
     readonly property color changeColor: change > 0 ? AppColors.gain : change < 0 ? AppColors.loss : AppColors.textSecondary
 
     pressedScale: 0.975
@@ -81,8 +83,9 @@ ScannerPressable {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: DesignMetrics.w(4)
                     AppText {
+                        objectName: "rowPrice"
                         anchors.right: parent.right
-                        text: tile.row.ltpText ?? ""
+                        text: AiWatchlistWords.price(tile.quote.ltp)
                         style: AppTextStyle.text16SemiBold.textPrimary
                     }
                     Rectangle {
@@ -95,7 +98,7 @@ ScannerPressable {
                             id: changeText
                             objectName: "rowChange"
                             anchors.centerIn: parent
-                            text: tile.row.changeText ?? ""
+                            text: AiWatchlistWords.signedPct(tile.change)
                             style: AppTextStyle.text11SemiBold.color(tile.changeColor)
                         }
                     }

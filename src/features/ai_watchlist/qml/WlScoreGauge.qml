@@ -43,6 +43,7 @@ Item {
             }
             AppText {
                 id: number
+                objectName: "gaugeNumber"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: painter.height
                 text: Math.round(grow.current)
@@ -50,6 +51,7 @@ Item {
             }
         }
         AppText {
+            objectName: "gaugeBand"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, gauge.size)
             text: gauge.band

@@ -9,8 +9,9 @@ import Tessaron.Chart
 // watches that key's candle chart notifier, or the one a host gives. Tap a
 // candle to select it (again to clear), long-press and slide to move the
 // selection; drag or scroll sideways to pan, pinch or turn the wheel to zoom.
-// A ring while the first candles load, "No chart data available" when there
-// are none, "Failed to load chart" with "Retry" when the load failed.
+// A ring while the first candles load, "No chart data available" (or the
+// host's `emptyText`) when there are none, "Failed to load chart" with
+// "Retry" when the load failed. New candles fade in: `settling` until they show.
 //   CandleChart { symbol: "NABIL"; chartHeight: 232; initialVisible: 90
 //                 showTimeframes: true; showStyleToggle: true; showControls: true }
 Item {
@@ -30,12 +31,17 @@ Item {
     property CandleChartOverlay overlay: null
     // While a divider is dragged: the candles stretch, and are drawn again when it rests.
     property bool resizing: false
+    // What an empty series reads, and how.
+    property string emptyText: "No chart data available"
+    property appTextStyle emptyStyle: AppTextStyle.text14Medium.textSecondary
 
     readonly property alias plot: plot
     readonly property bool loading: notifier !== null && notifier.loading
     readonly property string error: notifier !== null ? notifier.error : ""
     readonly property bool failed: !loading && error.length > 0 && !plot.hasData
     readonly property bool empty: !loading && error.length === 0 && !plot.hasData
+    // The candles are still fading in: a picture now would show an empty box.
+    readonly property bool settling: fadeIn.running
 
     // A selection click for haptic feedback where the platform has one.
     signal selectionClick()
@@ -255,8 +261,8 @@ Item {
                 active: chart.empty
                 visible: active
                 sourceComponent: AppText {
-                    text: "No chart data available"
-                    style: AppTextStyle.text14Medium.textSecondary
+                    text: chart.emptyText
+                    style: chart.emptyStyle
                 }
             }
 

@@ -22,6 +22,8 @@ Rectangle {
     // The chart's height in design units.
     property real chartHeight: 232
     readonly property FeatureChartCardState cardState: featureState
+    // The finding is still being drawn in: a picture now shows it part-way.
+    readonly property bool settling: featureState.revealStarted && featureState.progress < 1
 
     readonly property real padding: DesignMetrics.w(12)
 

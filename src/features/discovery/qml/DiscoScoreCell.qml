@@ -19,6 +19,7 @@ Item {
         fillColor: cell.tint
     }
     AppText {
+        objectName: "scoreFigure"
         textFormat: Text.PlainText
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

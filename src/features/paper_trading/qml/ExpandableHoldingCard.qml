@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.PaperTrading
 
@@ -68,7 +69,7 @@ Rectangle {
                     objectName: "unitsLine"
                     style: AppTextStyle.text11Regular
                     color: AppColors.textSecondary
-                    text: PaperFormat.fixed(card.currentUnits, 1) + " Shares, LTP: " + PaperFormat.fixed(card.lastTradedPrice, 1)
+                    text: PaperFormat.fixed(card.currentUnits, 1) + " Shares, LTP: " + DeskFormat.price(card.lastTradedPrice)
                 }
             }
             Row {
@@ -76,12 +77,12 @@ Rectangle {
                 spacing: 8
                 Column {
                     spacing: 2
-                    AppText { anchors.right: parent.right; style: AppTextStyle.text14Bold; color: card.gainColor; text: "Rs. " + PaperFormat.grouped(card.currentValue, 2) }
+                    AppText { anchors.right: parent.right; style: AppTextStyle.text14Bold; color: card.gainColor; text: PaperFormat.amount(card.currentValue) }
                     Row {
                         anchors.right: parent.right
                         spacing: 3
                         AppIcon { anchors.verticalCenter: parent.verticalCenter; name: card.gain ? "trending-up" : "trending-down"; size: 12; color: card.gainColor }
-                        AppText { objectName: "gainLine"; style: AppTextStyle.text11Medium; color: card.gainColor; text: "Rs. " + PaperFormat.fixed(Math.abs(card.estimatedGainLoss), 1) }
+                        AppText { objectName: "gainLine"; style: AppTextStyle.text11Medium; color: card.gainColor; text: PaperFormat.signedAmount(card.estimatedGainLoss) }
                     }
                 }
                 AppIcon {
@@ -101,8 +102,8 @@ Rectangle {
             Rectangle { width: parent.width; height: 1; color: AppColors.divider }
             Row {
                 width: parent.width
-                Cell { width: parent.width / 2; label: "Avg. Cost (WACC)"; value: "Rs. " + PaperFormat.grouped(card.wacc, 2) }
-                Cell { width: parent.width / 2; label: "Investment"; value: "Rs. " + PaperFormat.grouped(card.investment, 2) }
+                Cell { width: parent.width / 2; label: "Avg. Cost (WACC)"; value: PaperFormat.amount(card.wacc) }
+                Cell { width: parent.width / 2; label: "Investment"; value: PaperFormat.amount(card.investment) }
             }
             Row {
                 width: parent.width
@@ -117,7 +118,7 @@ Rectangle {
                     width: parent.width / 2
                     label: "Today's Gain"
                     valueColor: (PaperFormat.sign(card.todaysGain, 2) >= 0) ? card.green : AppColors.loss
-                    value: "Rs. " + PaperFormat.grouped(card.todaysGain, 2)
+                    value: PaperFormat.signedAmount(card.todaysGain)
                 }
             }
             Row {
@@ -129,7 +130,7 @@ Rectangle {
                     valueColor: (PaperFormat.sign(card.change, 2) >= 0) ? card.green : AppColors.loss
                     value: ((PaperFormat.sign(card.change, 2) >= 0) ? "+" : "") + PaperFormat.fixed(card.change, 1) + " (" + PaperFormat.fixed(card.changePercentage, 2) + "%)"
                 }
-                Cell { width: parent.width / 2; label: "Current Value"; value: "Rs. " + PaperFormat.grouped(card.currentValue, 2) }
+                Cell { width: parent.width / 2; label: "Current Value"; value: PaperFormat.amount(card.currentValue) }
             }
             PaperButton {
                 objectName: "viewStockDetail"

@@ -7,7 +7,9 @@ import Tessaron.Routing
 import Tessaron.PaperTrading
 
 // "/paper-history": every paper order of the run, grouped by its Nepal day,
-// newest day first, with the gross value of each.
+// newest day first, with the gross value of each, signed and coloured by the
+// way the cash moves (a buy pays out, a sale takes in); the side badge keeps
+// the side's colour.
 Item {
     id: page
     objectName: "paperHistoryPage"
@@ -97,7 +99,14 @@ Item {
                             color: AppColors.withOpacityFactor(AppColors.violet, 0.15)
                             AppText { id: dayText; objectName: "dayKeyText"; anchors.centerIn: parent; style: AppTextStyle.text12SemiBold; color: AppColors.violet; text: header.day ? header.day.dayLabel : "" }
                         }
-                        AppText { objectName: "dayTrades"; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text12Regular; color: AppColors.textSecondary; text: (header.day ? header.day.count : 0) + " trades" }
+                        AppText {
+                            readonly property int count: header.day ? header.day.count : 0
+                            objectName: "dayTrades"
+                            anchors.verticalCenter: parent.verticalCenter
+                            style: AppTextStyle.text12Regular
+                            color: AppColors.textSecondary
+                            text: count + (count === 1 ? " trade" : " trades")
+                        }
                     }
                 }
                 delegate: Rectangle {
@@ -110,6 +119,7 @@ Item {
                     required property var date
                     readonly property bool isBuy: type === "buy"
                     readonly property color tone: isBuy ? AppColors.gain : AppColors.loss
+                    readonly property color moveTone: isBuy ? AppColors.loss : AppColors.gain
                     objectName: "historyTile_" + symbol
                     x: 16
                     width: list.width - 32
@@ -142,10 +152,10 @@ Item {
                                 height: 18
                                 radius: 4
                                 color: AppColors.withOpacityFactor(tile.tone, 0.15)
-                                AppText { id: sideText; anchors.centerIn: parent; style: AppTextStyle.text10Bold; color: tile.tone; text: tile.isBuy ? "BUY" : "SELL" }
+                                AppText { id: sideText; objectName: "sideText"; anchors.centerIn: parent; style: AppTextStyle.text10Bold; color: tile.tone; text: tile.isBuy ? "BUY" : "SELL" }
                             }
                         }
-                        AppText { objectName: "unitsLine"; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: PaperFormat.fixed(tile.units, 0) + " units @ Rs. " + PaperFormat.fixed(tile.price, 2) }
+                        AppText { objectName: "unitsLine"; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: PaperFormat.fixed(tile.units, 0) + " units @ " + PaperFormat.amount(tile.price) }
                         AppText { objectName: "timeLine"; style: AppTextStyle.text10Regular; color: AppColors.textTertiary; text: PaperText.clockTime(tile.date) }
                     }
                     Column {
@@ -153,12 +163,12 @@ Item {
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        AppText { objectName: "amountLine"; anchors.right: parent.right; style: AppTextStyle.text14Bold; color: tile.tone; text: (tile.isBuy ? "-" : "+") + "Rs. " + PaperText.indianPaise(tile.amount) }
+                        AppText { objectName: "amountLine"; anchors.right: parent.right; style: AppTextStyle.text14Bold; color: tile.moveTone; text: PaperFormat.signedAmount(tile.isBuy ? -tile.amount : tile.amount) }
                         Row {
                             anchors.right: parent.right
                             spacing: 3
-                            AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "wallet"; size: 11; color: tile.tone }
-                            AppText { style: AppTextStyle.text10Regular; color: tile.tone; text: "Wallet" }
+                            AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "wallet"; size: 11; color: tile.moveTone }
+                            AppText { objectName: "walletLine"; style: AppTextStyle.text10Regular; color: tile.moveTone; text: "Wallet" }
                         }
                     }
                 }

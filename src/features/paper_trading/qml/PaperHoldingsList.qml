@@ -117,7 +117,7 @@ Column {
             required property double currentUnits
             required property double estimatedGainLoss
             required property int index
-            readonly property bool gain: PaperFormat.sign(estimatedGainLoss, 0) >= 0
+            readonly property bool gain: PaperFormat.sign(estimatedGainLoss, 2) >= 0
             readonly property color tone: gain ? AppColors.gain : AppColors.loss
             objectName: "stripCard_" + symbol
             width: 110
@@ -154,7 +154,7 @@ Column {
                             elide: Text.ElideRight
                             style: AppTextStyle.text11Bold
                             color: holdingCard.tone
-                            text: (holdingCard.gain ? "+" : "") + PaperText.stripCompact(holdingCard.estimatedGainLoss)
+                            text: PaperFormat.signedRupees(holdingCard.estimatedGainLoss)
                         }
                     }
                 }

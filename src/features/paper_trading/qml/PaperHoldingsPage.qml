@@ -5,10 +5,11 @@ import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.SnackBar
+import Tessaron.Desk
 import Tessaron.PaperTrading
 
-// "/paper-holdings": the priced paper holdings under a summary header, in
-// whole rupees; a card sells through the action dialog and the trade sheet
+// "/paper-holdings": the priced paper holdings under a summary header; a
+// card sells through the action dialog and the trade sheet
 // on the market-open flag of the build that drew it.
 Item {
     id: page
@@ -43,8 +44,6 @@ Item {
     Component { id: actionDialog; StockActionDialog {} }
     Component { id: tradeSheet; PaperTradeSheet {} }
 
-    function rupees(value) { return "Rs. " + PaperFormat.indian(value, 0) }
-    function signedRupees(value) { return (PaperFormat.sign(value, 0) >= 0 ? "+" : "") + rupees(value) }
     function sellFlow(holding, openAtBuild) {
         const life = page.life
         actionDialog.createObject(page, { holding: holding, isMarketOpen: openAtBuild }).present().then(action => {
@@ -159,7 +158,7 @@ Item {
         property var summary: null
         function figure(name) { return summary ? summary[name] : 0 }
         readonly property double profit: figure("totalPnL")
-        readonly property bool up: PaperFormat.sign(profit, 0) >= 0
+        readonly property bool up: PaperFormat.sign(profit, 2) >= 0
         readonly property color tone: up ? AppColors.gain : AppColors.loss
         readonly property double today: figure("todaysGain")
         objectName: "holdingsSummary"
@@ -179,7 +178,7 @@ Item {
                 height: 52
                 Column {
                     AppText { style: AppTextStyle.text12Regular; color: AppColors.textSecondary; text: "Total Value" }
-                    AppText { objectName: "totalValue"; style: AppTextStyle.text24Bold; text: page.rupees(summaryHeader.figure("currentWorth")) }
+                    AppText { objectName: "totalValue"; style: AppTextStyle.text24Bold; text: PaperFormat.amount(summaryHeader.figure("currentWorth")) }
                 }
                 Rectangle {
                     anchors.right: parent.right
@@ -196,29 +195,29 @@ Item {
                             anchors.right: parent.right
                             style: AppTextStyle.text14Bold
                             color: summaryHeader.tone
-                            text: (summaryHeader.up ? "+" : "") + PaperFormat.fixed(summaryHeader.figure("pnLPercentage"), 1) + "%"
+                            text: DeskFormat.percent(summaryHeader.figure("pnLPercentage"), 2)
                         }
                         AppText {
                             objectName: "badgeAmount"
                             anchors.right: parent.right
                             style: AppTextStyle.text11Medium
                             color: summaryHeader.tone
-                            text: page.signedRupees(summaryHeader.profit)
+                            text: PaperFormat.signedAmount(summaryHeader.profit)
                         }
                     }
                 }
             }
             Row {
                 width: parent.width
-                MiniStat { width: parent.width / 3; label: "Invested"; value: page.rupees(summaryHeader.figure("totalInvested")) }
+                MiniStat { objectName: "investedStat"; width: parent.width / 3; label: "Invested"; value: PaperFormat.amount(summaryHeader.figure("totalInvested")) }
                 MiniStat {
                     objectName: "todayStat"
                     width: parent.width / 3
                     label: "Today's Gain"
-                    valueColor: PaperFormat.sign(summaryHeader.today, 0) >= 0 ? AppColors.gain : AppColors.loss
-                    value: page.signedRupees(summaryHeader.today)
+                    valueColor: PaperFormat.sign(summaryHeader.today, 2) >= 0 ? AppColors.gain : AppColors.loss
+                    value: PaperFormat.signedAmount(summaryHeader.today)
                 }
-                MiniStat { width: parent.width / 3; label: "Holdings"; value: summaryHeader.figure("holdingsCount") + " stocks" }
+                MiniStat { objectName: "holdingsStat"; width: parent.width / 3; label: "Holdings"; value: summaryHeader.figure("holdingsCount") + (summaryHeader.figure("holdingsCount") === 1 ? " stock" : " stocks") }
             }
         }
     }
@@ -236,8 +235,8 @@ Item {
         id: holdingCard
         property var row: null
         property bool openAtBuild: false
-        readonly property color profitColor: PaperFormat.sign(row.estimatedGainLoss, 0) >= 0 ? AppColors.gain : AppColors.loss
-        readonly property color todayColor: PaperFormat.sign(row.todaysGain, 0) >= 0 ? AppColors.gain : AppColors.loss
+        readonly property color profitColor: PaperFormat.sign(row.estimatedGainLoss, 2) >= 0 ? AppColors.gain : AppColors.loss
+        readonly property color todayColor: PaperFormat.sign(row.todaysGain, 2) >= 0 ? AppColors.gain : AppColors.loss
         objectName: "holdingCard_" + row.symbol
         height: 128
         radius: 14
@@ -266,13 +265,13 @@ Item {
             anchors.leftMargin: 10
             anchors.verticalCenter: avatar.verticalCenter
             AppText { style: AppTextStyle.text15Bold; textFormat: Text.PlainText; text: holdingCard.row.symbol }
-            AppText { objectName: "unitsLine"; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: PaperFormat.fixed(holdingCard.row.currentUnits, 0) + " units @ Rs. " + PaperFormat.fixed(holdingCard.row.wacc, 2) }
+            AppText { objectName: "unitsLine"; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: PaperFormat.fixed(holdingCard.row.currentUnits, 0) + " units @ " + PaperFormat.amount(holdingCard.row.wacc) }
         }
         Column {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: avatar.verticalCenter
-            AppText { anchors.right: parent.right; style: AppTextStyle.text14Bold; text: page.rupees(holdingCard.row.currentValue) }
+            AppText { anchors.right: parent.right; style: AppTextStyle.text14Bold; text: PaperFormat.amount(holdingCard.row.currentValue) }
             Row {
                 anchors.right: parent.right
                 spacing: 3
@@ -281,7 +280,7 @@ Item {
                     objectName: "changeLine"
                     style: AppTextStyle.text11Medium
                     color: holdingCard.todayColor
-                    text: (PaperFormat.sign(holdingCard.row.changePercentage, 2) >= 0 ? "+" : "") + PaperFormat.fixed(holdingCard.row.changePercentage, 2) + "%"
+                    text: DeskFormat.percent(holdingCard.row.changePercentage, 2)
                 }
             }
         }
@@ -292,9 +291,9 @@ Item {
             height: 48
             radius: 10
             color: AppColors.withOpacityFactor(holdingCard.profitColor, 0.08)
-            StripValue { x: 10; anchors.verticalCenter: parent.verticalCenter; label: "Invested"; value: page.rupees(holdingCard.row.investment) }
-            StripValue { anchors.horizontalCenter: parent.horizontalCenter; anchors.verticalCenter: parent.verticalCenter; label: "P&L"; valueColor: holdingCard.profitColor; value: page.signedRupees(holdingCard.row.estimatedGainLoss) }
-            StripValue { anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; label: "Today"; valueColor: holdingCard.todayColor; value: page.signedRupees(holdingCard.row.todaysGain) }
+            StripValue { x: 10; anchors.verticalCenter: parent.verticalCenter; label: "Invested"; value: PaperFormat.amount(holdingCard.row.investment) }
+            StripValue { anchors.horizontalCenter: parent.horizontalCenter; anchors.verticalCenter: parent.verticalCenter; label: "P&L"; valueColor: holdingCard.profitColor; value: PaperFormat.signedAmount(holdingCard.row.estimatedGainLoss) }
+            StripValue { anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; label: "Today"; valueColor: holdingCard.todayColor; value: PaperFormat.signedAmount(holdingCard.row.todaysGain) }
         }
     }
 }

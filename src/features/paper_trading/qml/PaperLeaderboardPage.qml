@@ -4,6 +4,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.Routing
+import Tessaron.Desk
 import Tessaron.PaperTrading
 
 // "/paper-leaderboard": the public board of paper traders by profit, the
@@ -40,7 +41,7 @@ Item {
     }
     function initial(name) { return name && name.length > 0 ? name.charAt(0).toUpperCase() : "?" }
     function podiumName(name) { return name.length > 10 ? name.substring(0, 10) + "..." : name }
-    function profitColor(value) { return PaperFormat.sign(value, 0) >= 0 ? AppColors.gain : AppColors.loss }
+    function profitColor(value) { return PaperFormat.sign(value, 2) >= 0 ? AppColors.gain : AppColors.loss }
 
     Rectangle { anchors.fill: parent; color: AppColors.background }
 
@@ -194,7 +195,7 @@ Item {
         width: 90
         spacing: 6
         Accessible.role: Accessible.StaticText
-        Accessible.name: row ? "Place " + place.rank + ", " + row.displayName + ", " + PaperText.signedRupees(row.totalProfit) : ""
+        Accessible.name: row ? "Place " + place.rank + ", " + row.displayName + ", " + PaperFormat.signedAmount(row.totalProfit) : ""
         Item {
             width: parent.width
             height: place.position === 1 ? 70 : 52
@@ -224,7 +225,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             style: AppTextStyle.text11Bold
             color: place.row ? page.profitColor(place.row.totalProfit) : AppColors.gain
-            text: place.row ? PaperText.signedRupees(place.row.totalProfit) : ""
+            text: place.row ? PaperFormat.signedAmount(place.row.totalProfit) : ""
         }
         // Rounded at the top only: the lower corners are cut off below.
         Item {
@@ -254,7 +255,7 @@ Item {
         readonly property int rank: row ? row.rank : 0
         readonly property bool own: !!row && row.isCurrentUser
         readonly property color tone: row ? page.profitColor(row.totalProfit) : AppColors.gain
-        readonly property bool gain: row ? PaperFormat.sign(row.totalProfit, 0) >= 0 : true
+        readonly property int trades: row ? row.totalTrades : 0
         objectName: "leaderRow" + position
         height: 64
         radius: 12
@@ -262,7 +263,7 @@ Item {
         border.width: own ? 1.5 : 1
         border.color: own ? page.green : AppColors.border
         Accessible.role: Accessible.StaticText
-        Accessible.name: row ? "#" + rank + " " + row.displayName + ", " + PaperText.signedRupees(row.totalProfit) : ""
+        Accessible.name: row ? "#" + rank + " " + row.displayName + ", " + PaperFormat.signedAmount(row.totalProfit) : ""
         AppText { id: placeText; objectName: "rowRank"; x: 12; width: 36; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text13Bold; color: AppColors.textSecondary; text: "#" + leader.rank }
         Rectangle {
             id: avatar
@@ -305,20 +306,20 @@ Item {
                     AppText { anchors.centerIn: parent; style: AppTextStyle.text10Bold; color: "white"; text: "YOU" }
                 }
             }
-            AppText { style: AppTextStyle.text11Regular; color: AppColors.textTertiary; text: (leader.row ? leader.row.totalTrades : 0) + " trades" }
+            AppText { objectName: "rowTrades"; style: AppTextStyle.text11Regular; color: AppColors.textTertiary; text: leader.trades + (leader.trades === 1 ? " trade" : " trades") }
         }
         Column {
             id: profitColumn
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            AppText { objectName: "rowProfit"; anchors.right: parent.right; style: AppTextStyle.text14Bold; color: leader.tone; text: leader.row ? PaperText.signedRupees(leader.row.totalProfit) : "" }
+            AppText { objectName: "rowProfit"; anchors.right: parent.right; style: AppTextStyle.text14Bold; color: leader.tone; text: leader.row ? PaperFormat.signedAmount(leader.row.totalProfit) : "" }
             AppText {
                 objectName: "rowPercent"
                 anchors.right: parent.right
                 style: AppTextStyle.text11Medium
                 color: leader.tone
-                text: leader.row ? (leader.gain ? "+" : "") + PaperFormat.fixed(leader.row.profitPercentage, 1) + "%" : ""
+                text: leader.row ? DeskFormat.percent(leader.row.profitPercentage, 2) : ""
             }
         }
     }

@@ -1,11 +1,14 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.PaperTrading
 
 // The money summary at the top of the paper trading home page: collateral,
 // the wallet, invested and worth, and the profit strip. Without a summary
-// yet (`isLoading`) only placeholder blocks show.
+// yet (`isLoading`) only placeholder blocks show. The collateral row is the
+// capital against what it is tied up in; the wallet is the cash (fees paid
+// and sales settled), so the two differ by the run's realised result.
 Rectangle {
     id: card
     objectName: "paperOverviewCard"
@@ -19,7 +22,7 @@ Rectangle {
     readonly property color amber: "#C98F0A"
     function figure(name) { return summary ? summary[name] : 0 }
     readonly property double pnl: figure("totalPnL")
-    readonly property bool up: PaperFormat.sign(pnl, 0) >= 0
+    readonly property bool up: PaperFormat.sign(pnl, 2) >= 0
     readonly property color pnlColor: up ? AppColors.gain : AppColors.loss
     readonly property double todaysGain: figure("todaysGain")
 
@@ -119,24 +122,24 @@ Rectangle {
         }
         Row {
             width: parent.width
-            Figure { objectName: "collateralTotal"; width: (parent.width - 2) / 3; label: "Total"; value: PaperText.overviewCompact(card.figure("totalCollateral")) }
+            Figure { objectName: "collateralTotal"; width: (parent.width - 2) / 3; label: "Total"; value: PaperFormat.rupees(card.figure("totalCollateral")) }
             Rectangle { width: 1; height: 34; color: AppColors.divider }
-            Figure { objectName: "collateralUtilized"; width: (parent.width - 2) / 3; label: "Utilized"; valueColor: card.amber; value: PaperText.overviewCompact(card.figure("utilizedCollateral")) }
+            Figure { objectName: "collateralUtilized"; width: (parent.width - 2) / 3; label: "Utilized"; valueColor: card.amber; value: PaperFormat.rupees(card.figure("utilizedCollateral")) }
             Rectangle { width: 1; height: 34; color: AppColors.divider }
-            Figure { objectName: "collateralAvailable"; width: (parent.width - 2) / 3; label: "Available"; valueColor: AppColors.gain; value: PaperText.overviewCompact(card.figure("availableCollateral")) }
+            Figure { objectName: "collateralAvailable"; width: (parent.width - 2) / 3; label: "Available"; valueColor: AppColors.gain; value: PaperFormat.rupees(card.figure("availableCollateral")) }
         }
         Rectangle { width: parent.width; height: 1; color: AppColors.divider }
         Column {
             spacing: 2
             AppText { style: AppTextStyle.text11SemiBold; color: AppColors.textSecondary; text: "WALLET BALANCE" }
-            AppText { objectName: "walletBalance"; style: AppTextStyle.text28Bold; text: "Rs. " + PaperFormat.indian(card.figure("walletBalance"), 0) }
+            AppText { objectName: "walletBalance"; style: AppTextStyle.text28Bold; text: PaperFormat.amount(card.figure("walletBalance")) }
         }
         Row {
             width: parent.width
             spacing: 12
             // Invested counts the pending buys too: the utilized collateral.
-            Stat { objectName: "statInvested"; width: (parent.width - 12) / 2; icon: "wallet"; label: "Invested"; value: "Rs. " + PaperText.overviewCompact(card.figure("utilizedCollateral")) }
-            Stat { objectName: "statWorth"; width: (parent.width - 12) / 2; icon: "bar-chart-2"; label: "Worth"; value: "Rs. " + PaperText.overviewCompact(card.figure("currentWorth")) }
+            Stat { objectName: "statInvested"; width: (parent.width - 12) / 2; icon: "wallet"; label: "Invested"; value: PaperFormat.rupees(card.figure("utilizedCollateral")) }
+            Stat { objectName: "statWorth"; width: (parent.width - 12) / 2; icon: "bar-chart-2"; label: "Worth"; value: PaperFormat.rupees(card.figure("currentWorth")) }
         }
         Rectangle {
             objectName: "pnlStrip"
@@ -161,7 +164,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     style: AppTextStyle.text14Bold
                     color: card.pnlColor
-                    text: (card.up ? "+" : "") + "Rs. " + PaperFormat.indian(card.pnl, 0)
+                    text: PaperFormat.signedAmount(card.pnl)
                 }
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
@@ -175,20 +178,20 @@ Rectangle {
                         anchors.centerIn: parent
                         style: AppTextStyle.text11Bold
                         color: card.pnlColor
-                        text: (card.up ? "+" : "") + PaperFormat.fixed(card.figure("pnLPercentage"), 1) + "%"
+                        text: DeskFormat.percent(card.figure("pnLPercentage"), 2)
                     }
                 }
             }
         }
         Row {
             objectName: "todaysGainLine"
-            visible: PaperFormat.sign(card.todaysGain, 12) !== 0
+            visible: PaperFormat.sign(card.todaysGain, 2) !== 0
             anchors.horizontalCenter: parent.horizontalCenter
             AppText { style: AppTextStyle.text12Regular; color: AppColors.textSecondary; text: "Today's Gain: " }
             AppText {
                 style: AppTextStyle.text12Bold
-                color: PaperFormat.sign(card.todaysGain, 0) >= 0 ? AppColors.gain : AppColors.loss
-                text: (PaperFormat.sign(card.todaysGain, 0) >= 0 ? "+" : "") + "Rs. " + PaperFormat.indian(card.todaysGain, 0)
+                color: PaperFormat.sign(card.todaysGain, 2) >= 0 ? AppColors.gain : AppColors.loss
+                text: PaperFormat.signedAmount(card.todaysGain)
             }
         }
     }

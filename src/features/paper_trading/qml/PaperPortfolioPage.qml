@@ -6,6 +6,7 @@ import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.Market
+import Tessaron.Desk
 import Tessaron.PaperTrading
 
 // "/paper-portfolio": the summary of the paper portfolio and one detailed
@@ -219,8 +220,8 @@ Item {
             Row {
                 width: parent.width
                 SummaryInfo { width: parent.width / 3; label: "Holdings"; value: String(summaryCard.figure("holdingsCount")) }
-                SummaryInfo { width: parent.width / 3; label: "Investment"; value: "Rs " + PaperFormat.grouped(summaryCard.figure("totalInvested"), 2) }
-                SummaryInfo { width: parent.width / 3; label: "Current Value"; value: "Rs " + PaperFormat.grouped(summaryCard.figure("currentWorth"), 2) }
+                SummaryInfo { objectName: "summaryInvestment"; width: parent.width / 3; label: "Investment"; value: PaperFormat.amount(summaryCard.figure("totalInvested")) }
+                SummaryInfo { width: parent.width / 3; label: "Current Value"; value: PaperFormat.amount(summaryCard.figure("currentWorth")) }
             }
             Row {
                 width: parent.width
@@ -229,20 +230,20 @@ Item {
                     width: parent.width / 3
                     label: "Estimated " + (summaryCard.profit ? "Gain" : "Loss")
                     valueColor: summaryCard.tone
-                    value: "Rs " + (summaryCard.profit ? "" : "-") + PaperFormat.grouped(Math.abs(summaryCard.gain), 2)
+                    value: PaperFormat.signedAmount(summaryCard.gain)
                 }
                 SummaryInfo {
                     objectName: "summaryPercent"
                     width: parent.width / 3
                     label: "Gain/Loss Per."
                     valueColor: summaryCard.tone
-                    value: (summaryCard.profit ? "" : "-") + PaperFormat.fixed(Math.abs(summaryCard.figure("pnLPercentage")), 2) + "%"
+                    value: DeskFormat.percent(summaryCard.figure("pnLPercentage"), 2)
                 }
                 SummaryInfo {
                     width: parent.width / 3
                     label: "Today's Gain"
                     valueColor: PaperFormat.sign(summaryCard.today, 2) >= 0 ? AppColors.gain : AppColors.loss
-                    value: "Rs " + PaperFormat.grouped(summaryCard.today, 2)
+                    value: PaperFormat.signedAmount(summaryCard.today)
                 }
             }
         }
@@ -318,7 +319,7 @@ Item {
                         objectName: "cardLtp"
                         anchors.right: parent.right
                         style: AppTextStyle.text14Bold
-                        text: "Rs " + (holdingCard.row.lastTradedPrice > 0 ? PaperFormat.grouped(holdingCard.row.lastTradedPrice, 2) : "0")
+                        text: PaperFormat.amount(holdingCard.row.lastTradedPrice > 0 ? holdingCard.row.lastTradedPrice : 0)
                     }
                     Row {
                         objectName: "cardChange"
@@ -339,8 +340,8 @@ Item {
             Row {
                 width: parent.width
                 CardInfo { width: parent.width / 3; label: "Current Units"; value: PaperFormat.fixed(holdingCard.row.currentUnits, 0) }
-                CardInfo { width: parent.width / 3; label: "WACC"; value: "Rs " + PaperFormat.grouped(holdingCard.row.wacc, 2) }
-                CardInfo { width: parent.width / 3; label: "Investment"; value: "Rs " + PaperFormat.grouped(holdingCard.row.investment, 2) }
+                CardInfo { width: parent.width / 3; label: "WACC"; value: PaperFormat.amount(holdingCard.row.wacc) }
+                CardInfo { width: parent.width / 3; label: "Investment"; value: PaperFormat.amount(holdingCard.row.investment) }
             }
             Row {
                 width: parent.width
@@ -349,7 +350,7 @@ Item {
                     width: parent.width / 3
                     label: "Est. " + (holdingCard.gain ? "Gain" : "Loss")
                     valueColor: holdingCard.tone
-                    value: "Rs " + (holdingCard.gain ? "" : "-") + PaperFormat.grouped(Math.abs(holdingCard.row.estimatedGainLoss), 2)
+                    value: PaperFormat.signedAmount(holdingCard.row.estimatedGainLoss)
                 }
                 CardInfo {
                     objectName: "cardReturn"
@@ -365,7 +366,7 @@ Item {
                     width: parent.width / 3
                     label: "Today's Gain"
                     valueColor: PaperFormat.sign(holdingCard.row.todaysGain, 2) >= 0 ? AppColors.gain : AppColors.loss
-                    value: "Rs " + PaperFormat.grouped(holdingCard.row.todaysGain, 2)
+                    value: PaperFormat.signedAmount(holdingCard.row.todaysGain)
                 }
             }
         }

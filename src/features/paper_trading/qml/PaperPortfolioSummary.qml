@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.PaperTrading
 
 // "PORTFOLIO SUMMARY" of the home page: holdings, investment, value, the
@@ -42,8 +43,8 @@ Rectangle {
         Row {
             width: parent.width
             Item3 { width: parent.width / 3; label: "Holdings"; value: String(card.figure("holdingsCount")) }
-            Item3 { width: parent.width / 3; label: "Investment"; value: "Rs " + PaperFormat.grouped(card.figure("totalInvested"), 2) }
-            Item3 { width: parent.width / 3; label: "Current Value"; value: "Rs " + PaperFormat.grouped(card.figure("currentWorth"), 2) }
+            Item3 { objectName: "summaryInvestment"; width: parent.width / 3; label: "Investment"; value: PaperFormat.amount(card.figure("totalInvested")) }
+            Item3 { width: parent.width / 3; label: "Current Value"; value: PaperFormat.amount(card.figure("currentWorth")) }
         }
         Row {
             width: parent.width
@@ -52,20 +53,20 @@ Rectangle {
                 width: parent.width / 3
                 label: "Est. " + (card.profit ? "Gain" : "Loss")
                 textColor: card.gainColor
-                value: "Rs " + (card.profit ? "" : "-") + PaperFormat.grouped(Math.abs(card.gain), 2)
+                value: PaperFormat.signedAmount(card.gain)
             }
             Item3 {
                 objectName: "returnPercent"
                 width: parent.width / 3
                 label: "Return"
                 textColor: card.gainColor
-                value: (card.profit ? "+" : "-") + PaperFormat.fixed(Math.abs(card.figure("pnLPercentage")), 2) + "%"
+                value: DeskFormat.percent(card.figure("pnLPercentage"), 2)
             }
             Item3 {
                 width: parent.width / 3
                 label: "Today's Gain"
                 textColor: PaperFormat.sign(card.today, 2) >= 0 ? AppColors.gain : AppColors.loss
-                value: "Rs " + PaperFormat.grouped(card.today, 2)
+                value: PaperFormat.signedAmount(card.today)
             }
         }
     }

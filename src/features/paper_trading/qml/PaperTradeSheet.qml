@@ -5,6 +5,7 @@ import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.Market
 import Tessaron.StockDetail
+import Tessaron.Desk
 import Tessaron.PaperTrading
 
 // The sheet in which one paper order is prepared: a buy of a listed stock
@@ -177,7 +178,7 @@ AppBottomSheet {
                 objectName: "sheetSubtitle"
                 style: AppTextStyle.text12Regular
                 color: AppColors.textSecondary
-                text: sheet.isBuy ? "Available: Rs. " + PaperText.indianPaise(sheet.availableBalance) : "Select holding to sell"
+                text: sheet.isBuy ? "Available: " + PaperFormat.amount(sheet.availableBalance) : "Select holding to sell"
             }
         }
         CloseIcon { objectName: "closeSheet"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; onClicked: sheet.closeWith(undefined) }
@@ -260,7 +261,7 @@ AppBottomSheet {
                         AppText { style: AppTextStyle.text13Bold; textFormat: Text.PlainText; text: result.modelData.symbol }
                         AppText { width: parent.width; elide: Text.ElideRight; maximumLineCount: 1; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; textFormat: Text.PlainText; text: result.modelData.companyName }
                     }
-                    AppText { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text13SemiBold; text: "Rs. " + PaperText.indianPaise(result.modelData.ltp) }
+                    AppText { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text13SemiBold; text: PaperFormat.amount(result.modelData.ltp) }
                     TapHandler { id: resultTap; onTapped: result.choose() }
                 }
             }
@@ -288,7 +289,7 @@ AppBottomSheet {
             anchors.right: stockClose.left
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            AppText { anchors.right: parent.right; style: AppTextStyle.text14Bold; text: parent.parent.stock ? "Rs. " + PaperText.indianPaise(parent.parent.stock.ltp) : "" }
+            AppText { anchors.right: parent.right; style: AppTextStyle.text14Bold; text: parent.parent.stock ? PaperFormat.amount(parent.parent.stock.ltp) : "" }
             Row {
                 anchors.right: parent.right
                 spacing: 3
@@ -298,7 +299,7 @@ AppBottomSheet {
                     objectName: "selectedStockChange"
                     style: AppTextStyle.text11Medium
                     color: parent.tone
-                    text: parent.parent.parent.stock ? (parent.parent.parent.up ? "+" : "") + PaperFormat.fixed(parent.parent.parent.stock.changePercent, 2) + "%" : ""
+                    text: parent.parent.parent.stock ? DeskFormat.percent(parent.parent.parent.stock.changePercent, 2) : ""
                 }
             }
         }
@@ -348,9 +349,9 @@ AppBottomSheet {
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     AppText { style: AppTextStyle.text13Bold; textFormat: Text.PlainText; text: choice.modelData.symbol }
-                    AppText { style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: PaperFormat.fixed(choice.modelData.currentUnits, 0) + " units @ Rs. " + PaperFormat.fixed(choice.modelData.wacc, 2) }
+                    AppText { style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: PaperFormat.fixed(choice.modelData.currentUnits, 0) + " units @ " + PaperFormat.amount(choice.modelData.wacc) }
                 }
-                AppText { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text13SemiBold; text: "Rs. " + PaperText.indianPaise(choice.modelData.currentValue) }
+                AppText { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text13SemiBold; text: PaperFormat.amount(choice.modelData.currentValue) }
                 TapHandler { id: choiceTap; onTapped: sheet.selectedHolding = choice.modelData }
             }
         }
@@ -371,7 +372,7 @@ AppBottomSheet {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             AppText { style: AppTextStyle.text15Bold; textFormat: Text.PlainText; text: holdingCard.row ? holdingCard.row.symbol : "" }
-            AppText { style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: holdingCard.row ? PaperFormat.fixed(holdingCard.row.currentUnits, 0) + " units @ Rs. " + PaperFormat.fixed(holdingCard.row.wacc, 2) : "" }
+            AppText { style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: holdingCard.row ? PaperFormat.fixed(holdingCard.row.currentUnits, 0) + " units @ " + PaperFormat.amount(holdingCard.row.wacc) : "" }
         }
         Column {
             anchors.right: holdingClose.left
@@ -380,14 +381,14 @@ AppBottomSheet {
             AppText {
                 anchors.right: parent.right
                 style: AppTextStyle.text14Bold
-                text: holdingCard.row ? "Rs. " + PaperText.indianPaise(holdingCard.row.lastTradedPrice > 0 ? holdingCard.row.lastTradedPrice : holdingCard.row.wacc) : ""
+                text: holdingCard.row ? PaperFormat.amount(holdingCard.row.lastTradedPrice > 0 ? holdingCard.row.lastTradedPrice : holdingCard.row.wacc) : ""
             }
             AppText {
                 objectName: "selectedHoldingGain"
                 anchors.right: parent.right
                 style: AppTextStyle.text11Medium
                 color: holdingCard.up ? AppColors.gain : AppColors.loss
-                text: holdingCard.row ? (holdingCard.up ? "+" : "") + "Rs. " + PaperFormat.fixed(holdingCard.row.estimatedGainLoss, 0) : ""
+                text: holdingCard.row ? PaperFormat.signedAmount(holdingCard.row.estimatedGainLoss) : ""
             }
         }
         CloseIcon { id: holdingClose; anchors.right: parent.right; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter; onClicked: sheet.selectedHolding = null }
@@ -470,7 +471,7 @@ AppBottomSheet {
                     y: 58
                     style: AppTextStyle.text11Medium
                     color: AppColors.gain
-                    text: "● Buy " + PaperFormat.grouped(depthCard.parent.buyTotal, 0) + " (" + PaperFormat.fixed(depthCard.parent.buyShare * 100, 1) + "%)"
+                    text: "● Buy " + DeskFormat.whole(depthCard.parent.buyTotal) + " (" + PaperFormat.fixed(depthCard.parent.buyShare * 100, 1) + "%)"
                 }
                 AppText {
                     objectName: "depthSell"
@@ -479,7 +480,7 @@ AppBottomSheet {
                     y: 58
                     style: AppTextStyle.text11Medium
                     color: AppColors.loss
-                    text: "(" + PaperFormat.fixed((1 - depthCard.parent.buyShare) * 100, 1) + "%) Sell " + PaperFormat.grouped(depthCard.parent.sellTotal, 0) + " ●"
+                    text: "(" + PaperFormat.fixed((1 - depthCard.parent.buyShare) * 100, 1) + "%) Sell " + DeskFormat.whole(depthCard.parent.sellTotal) + " ●"
                 }
             }
         }
@@ -577,52 +578,52 @@ AppBottomSheet {
             width: parent.width - 24
             spacing: 4
             readonly property var fees: sheet.commission
-            SummaryRow { objectName: "rowPrice"; label: "Price per unit"; value: "Rs. " + PaperText.indianPaise(sheet.livePrice) }
+            SummaryRow { objectName: "rowPrice"; label: "Price per unit"; value: PaperFormat.amount(sheet.livePrice) }
             SummaryRow { objectName: "rowQuantity"; label: "Quantity"; value: PaperFormat.fixed(sheet.quantity, 0) + " units" }
             Divider {}
-            SummaryRow { objectName: "rowAmount"; label: "Transaction Amount"; value: "Rs. " + PaperText.indianPaise(sheet.totalValue) }
+            SummaryRow { objectName: "rowAmount"; label: "Transaction Amount"; value: PaperFormat.amount(sheet.totalValue) }
             Divider { visible: !summaryColumn.fees }
             SummaryRow {
                 objectName: "rowTotal"
                 visible: !summaryColumn.fees
                 bold: true
                 label: sheet.isBuy ? "Total Cost" : "Total Value"
-                value: "Rs. " + PaperText.indianPaise(sheet.totalValue)
+                value: PaperFormat.amount(sheet.totalValue)
             }
             SummaryRow {
                 objectName: "rowBrokerage"
                 visible: !!summaryColumn.fees
                 label: summaryColumn.fees ? "Brokerage (" + PaperChecks.brokerageRate(summaryColumn.fees.brokerage, summaryColumn.fees.amount) + "%)" : ""
                 valueColor: AppColors.textSecondary
-                value: summaryColumn.fees ? "Rs. " + PaperText.indianPaise(summaryColumn.fees.brokerage) : ""
+                value: summaryColumn.fees ? PaperFormat.amount(summaryColumn.fees.brokerage) : ""
             }
             SummaryRow {
                 objectName: "rowSebon"
                 visible: !!summaryColumn.fees
                 label: "SEBON Fee (0.015%)"
                 valueColor: AppColors.textSecondary
-                value: summaryColumn.fees ? "Rs. " + PaperText.indianPaise(summaryColumn.fees.sebonFee) : ""
+                value: summaryColumn.fees ? PaperFormat.amount(summaryColumn.fees.sebonFee) : ""
             }
             SummaryRow {
                 objectName: "rowDp"
                 visible: !!summaryColumn.fees
                 label: "DP Charge"
                 valueColor: AppColors.textSecondary
-                value: summaryColumn.fees ? "Rs. " + PaperText.indianPaise(summaryColumn.fees.dpCharge) : ""
+                value: summaryColumn.fees ? PaperFormat.amount(summaryColumn.fees.dpCharge) : ""
             }
             SummaryRow {
                 objectName: "rowCgt"
                 visible: !!summaryColumn.fees && !sheet.isBuy && summaryColumn.fees.capitalGainsTax > 0
                 label: "CGT (7.5% on profit)"
                 valueColor: sheet.amber
-                value: summaryColumn.fees ? "Rs. " + PaperText.indianPaise(summaryColumn.fees.capitalGainsTax) : ""
+                value: summaryColumn.fees ? PaperFormat.amount(summaryColumn.fees.capitalGainsTax) : ""
             }
             SummaryRow {
                 objectName: "rowFees"
                 visible: !!summaryColumn.fees
                 label: "Total Fees"
                 valueColor: AppColors.loss
-                value: summaryColumn.fees ? "Rs. " + PaperText.indianPaise(summaryColumn.fees.totalFees) : ""
+                value: summaryColumn.fees ? PaperFormat.amount(summaryColumn.fees.totalFees) : ""
             }
             Divider { visible: !!summaryColumn.fees }
             SummaryRow {
@@ -630,7 +631,7 @@ AppBottomSheet {
                 visible: !!summaryColumn.fees
                 bold: true
                 label: sheet.isBuy ? "Net Amount to Pay" : "Net Amount to Receive"
-                value: summaryColumn.fees ? "Rs. " + PaperText.indianPaise(summaryColumn.fees.netAmount) : ""
+                value: summaryColumn.fees ? PaperFormat.amount(summaryColumn.fees.netAmount) : ""
             }
             SummaryRow {
                 objectName: "rowBalanceAfter"
@@ -638,7 +639,7 @@ AppBottomSheet {
                 visible: !!summaryColumn.fees && sheet.isBuy
                 label: "Balance after trade"
                 valueColor: after < 0 ? AppColors.loss : AppColors.textSecondary
-                value: "Rs. " + PaperText.indianPaise(after)
+                value: PaperFormat.amount(after)
             }
             Item { width: 1; height: 6 }
             Rectangle {

@@ -6,6 +6,7 @@ import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.Home
+import Tessaron.Desk
 import Tessaron.PaperTrading
 
 // "/paper-trading": the home page of paper trading. The overview, pending
@@ -86,7 +87,7 @@ Item {
                         page.activeRouter.pop()
                     return
                 }
-                const text = PaperFormat.fixed(amount, 0)
+                const text = "Rs " + DeskFormat.whole(amount)
                 if (!had || isReset) {
                     const call = had ? notifier.reset(amount) : notifier.create(amount)
                     return call.then(result => {
@@ -95,9 +96,9 @@ Item {
                         if (!result.ok)
                             SnackBar.showErrorSnackBar(page, "Error: " + result.error)
                         else if (had)
-                            SnackBar.showWarningSnackBar(page, "Portfolio reset with Rs. " + text)
+                            SnackBar.showWarningSnackBar(page, "Portfolio reset with " + text)
                         else
-                            SnackBar.showSuccessSnackBar(page, "Paper trading activated with Rs. " + text)
+                            SnackBar.showSuccessSnackBar(page, "Paper trading activated with " + text)
                     })
                 }
             })
@@ -280,7 +281,7 @@ Item {
                 text: "Practice trading with virtual money.\nLearn without risking real capital."
             }
             PaperButton { objectName: "setCapitalButton"; width: parent.width; tone: AppColors.violet; label: "Set Virtual Capital"; onClicked: page.showSetCapitalDialog(true, false) }
-            AppText { anchors.horizontalCenter: parent.horizontalCenter; style: AppTextStyle.text12Regular; color: AppColors.textTertiary; text: "You can set up to Rs. 10,00,000" }
+            AppText { anchors.horizontalCenter: parent.horizontalCenter; style: AppTextStyle.text12Regular; color: AppColors.textTertiary; text: "You can set up to Rs 10,00,000" }
         }
 
         Loader {

@@ -117,7 +117,7 @@ Rectangle {
                         objectName: "rowUnits"
                         style: AppTextStyle.text11Regular
                         color: AppColors.textSecondary
-                        text: PaperFormat.fixed(row.item.units, 0) + " units @ Rs. " + PaperFormat.fixed(row.item.price, 2)
+                        text: PaperFormat.fixed(row.item.units, 0) + " units @ " + PaperFormat.amount(row.item.price)
                     }
                 }
                 Column {
@@ -132,7 +132,7 @@ Rectangle {
                         color: AppColors.withOpacityFactor(row.today ? AppColors.gain : AppColors.info, 0.15)
                         AppText { id: countdown; objectName: "rowCountdown"; anchors.centerIn: parent; style: AppTextStyle.text10Bold; color: row.today ? AppColors.gain : AppColors.info; text: row.countdownText }
                     }
-                    AppText { objectName: "rowNet"; anchors.right: parent.right; style: AppTextStyle.text12SemiBold; text: "Rs. " + PaperText.indianPaise(row.item.netAmount) }
+                    AppText { objectName: "rowNet"; anchors.right: parent.right; style: AppTextStyle.text12SemiBold; text: PaperFormat.amount(row.item.netAmount) }
                 }
             }
         }

@@ -188,7 +188,7 @@ Item {
                                 id: amountColumn
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
-                                AppText { objectName: "netAmount"; anchors.right: parent.right; style: AppTextStyle.text14Bold; text: "Rs. " + PaperText.indianPaise(slot.netAmount) }
+                                AppText { objectName: "netAmount"; anchors.right: parent.right; style: AppTextStyle.text14Bold; text: PaperFormat.amount(slot.netAmount) }
                                 AppText { anchors.right: parent.right; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: slot.isBuy ? "To Pay" : "To Receive" }
                             }
                         }
@@ -203,8 +203,8 @@ Item {
                                 y: 8
                                 width: parent.width - 20
                                 Line { label: "Quantity"; value: PaperFormat.fixed(slot.units, 0) + " units" }
-                                Line { label: "Price"; value: "Rs. " + PaperFormat.fixed(slot.price, 2) }
-                                Line { label: "Transaction Amount"; value: "Rs. " + PaperText.indianPaise(slot.amount) }
+                                Line { label: "Price"; value: PaperFormat.amount(slot.price) }
+                                Line { label: "Transaction Amount"; value: PaperFormat.amount(slot.amount) }
                             }
                         }
                         Rectangle {
@@ -221,19 +221,19 @@ Item {
                                 width: parent.width - 20
                                 spacing: 2
                                 AppText { style: AppTextStyle.text12Bold; color: page.amber; text: "Fee Breakdown" }
-                                Line { label: "Brokerage"; value: "Rs. " + PaperText.indianPaise(slot.brokerage) }
-                                Line { label: "SEBON Fee"; value: "Rs. " + PaperText.indianPaise(slot.sebonFee) }
-                                Line { label: "DP Charge"; value: "Rs. " + PaperText.indianPaise(slot.dpCharge) }
+                                Line { label: "Brokerage"; value: PaperFormat.amount(slot.brokerage) }
+                                Line { label: "SEBON Fee"; value: PaperFormat.amount(slot.sebonFee) }
+                                Line { label: "DP Charge"; value: PaperFormat.amount(slot.dpCharge) }
                                 Line {
                                     objectName: "cgtLine"
                                     visible: slot.capitalGainsTax > 0
                                     height: visible ? 20 : 0
                                     label: "CGT (7.5%)"
                                     valueColor: page.amber
-                                    value: "Rs. " + PaperText.indianPaise(slot.capitalGainsTax)
+                                    value: PaperFormat.amount(slot.capitalGainsTax)
                                 }
                                 Rectangle { width: parent.width; height: 1; color: AppColors.withOpacityFactor(page.amber, 0.2) }
-                                Line { label: "Total Fees"; valueColor: AppColors.loss; value: "Rs. " + PaperText.indianPaise(slot.totalFees) }
+                                Line { label: "Total Fees"; valueColor: AppColors.loss; value: PaperFormat.amount(slot.totalFees) }
                             }
                         }
                         Row {

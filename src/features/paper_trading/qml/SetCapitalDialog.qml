@@ -178,8 +178,8 @@ T.Popup {
                         id: choice
                         required property double modelData
                         readonly property bool selected: dialog.selectedAmount === modelData
-                        readonly property string label: PaperFormat.lakhs(modelData)
-                        objectName: "quick_" + label
+                        readonly property string label: PaperFormat.rupees(modelData, 0)
+                        objectName: "quick_" + modelData
                         width: (quick.width - 3 * quick.spacing) / 4
                         height: 44
                         radius: 10
@@ -224,7 +224,7 @@ T.Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     style: AppTextStyle.text16Medium
                     color: AppColors.textSecondary
-                    text: "Rs. "
+                    text: "Rs "
                 }
                 TextInput {
                     id: amountField
@@ -270,7 +270,7 @@ T.Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             style: AppTextStyle.text11Regular
             color: AppColors.textTertiary
-            text: "Min: Rs. 10,000 | Max: Rs. 10,00,000"
+            text: "Min: Rs 10,000 | Max: Rs 10,00,000"
         }
 
         Row {

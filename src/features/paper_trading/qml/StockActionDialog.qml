@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Templates as T
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.PaperTrading
 
 // What to do with a tapped paper holding: "View Detail", or "Sell" while the
@@ -108,7 +109,7 @@ T.Popup {
                 AppText {
                     objectName: "actionLtp"
                     style: AppTextStyle.text18Bold
-                    text: "Rs. " + PaperFormat.indian(dialog.holding ? dialog.holding.lastTradedPrice : 0, 0)
+                    text: PaperFormat.amount(dialog.holding ? dialog.holding.lastTradedPrice : 0)
                 }
             }
             Rectangle {
@@ -129,7 +130,7 @@ T.Popup {
                         anchors.verticalCenter: parent.verticalCenter
                         style: AppTextStyle.text12SemiBold
                         color: dialog.changeColor
-                        text: (dialog.up ? "+" : "") + PaperFormat.fixed(dialog.holding ? dialog.holding.changePercentage : 0, 2) + "%"
+                        text: DeskFormat.percent(dialog.holding ? dialog.holding.changePercentage : 0, 2)
                     }
                 }
             }

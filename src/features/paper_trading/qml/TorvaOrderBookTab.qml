@@ -212,8 +212,8 @@ AppRefreshIndicator {
                         y: 48
                         width: parent.width - 24
                         Detail { width: parent.width / 3; label: "Qty"; value: PaperFormat.fixed(slot.model.units, 0) }
-                        Detail { width: parent.width / 3; label: "Price"; value: "Rs. " + PaperFormat.fixed(slot.model.price, 1) }
-                        Detail { width: parent.width / 3; label: "Total"; value: "Rs. " + PaperFormat.grouped(slot.model.netAmount, 2) }
+                        Detail { width: parent.width / 3; label: "Price"; value: PaperFormat.amount(slot.model.price) }
+                        Detail { width: parent.width / 3; label: "Total"; value: PaperFormat.amount(slot.model.netAmount) }
                     }
                 }
             }
@@ -237,7 +237,7 @@ AppRefreshIndicator {
                         AppText {
                             style: AppTextStyle.text11Regular
                             color: AppColors.textSecondary
-                            text: PaperFormat.fixed(slot.model.units, 0) + " units @ Rs. " + PaperFormat.fixed(slot.model.price, 1)
+                            text: PaperFormat.fixed(slot.model.units, 0) + " units @ " + PaperFormat.amount(slot.model.price)
                         }
                     }
                     Column {
@@ -245,7 +245,7 @@ AppRefreshIndicator {
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        AppText { anchors.right: parent.right; style: AppTextStyle.text13Bold; text: "Rs. " + PaperFormat.grouped(slot.model.amount, 2) }
+                        AppText { anchors.right: parent.right; style: AppTextStyle.text13Bold; text: PaperFormat.amount(slot.model.amount) }
                         AppText { anchors.right: parent.right; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: PaperText.slashDay(slot.model.date) }
                     }
                 }

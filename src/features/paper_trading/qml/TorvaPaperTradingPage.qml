@@ -7,6 +7,7 @@ import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.Market
 import Tessaron.Home
+import Tessaron.Desk
 import Tessaron.PaperTrading
 
 
@@ -92,13 +93,13 @@ Item {
                             page.closePage()
                         return
                     }
-                    const text = PaperFormat.fixed(amount, 0)
+                    const text = "Rs " + DeskFormat.whole(amount)
                     if (!had) {
                         return notifier.create(amount).then(result => {
                             if (!life.alive)
                                 return
                             if (result.ok)
-                                SnackBar.showSuccessSnackBar(page, "Paper Trading activated with Rs. " + text)
+                                SnackBar.showSuccessSnackBar(page, "Paper Trading activated with " + text)
                             else
                                 SnackBar.showErrorSnackBar(page, "Error: " + result.error)
                         })
@@ -108,7 +109,7 @@ Item {
                             if (!life.alive)
                                 return
                             if (result.ok)
-                                SnackBar.showWarningSnackBar(page, "Portfolio reset with Rs. " + text)
+                                SnackBar.showWarningSnackBar(page, "Portfolio reset with " + text)
                             else
                                 SnackBar.showErrorSnackBar(page, "Error: " + result.error)
                         })
@@ -288,7 +289,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 style: AppTextStyle.text12Regular
                 color: AppColors.textTertiary
-                text: "You can set up to Rs. 10,00,000"
+                text: "You can set up to Rs 10,00,000"
             }
         }
 

@@ -91,7 +91,7 @@ AppRefreshIndicator {
                     Item {
                         width: parent.width
                         height: worthText.implicitHeight
-                        AppText { id: worthText; objectName: "currentWorth"; style: AppTextStyle.text22Bold; text: "Rs. " + PaperFormat.grouped(valueCard.worth, 2) }
+                        AppText { id: worthText; objectName: "currentWorth"; style: AppTextStyle.text22Bold; text: PaperFormat.amount(valueCard.worth) }
                         Row {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
@@ -101,7 +101,7 @@ AppRefreshIndicator {
                                 objectName: "profitLine"
                                 style: AppTextStyle.text14SemiBold
                                 color: valueCard.tone
-                                text: "Rs. " + PaperFormat.grouped(Math.abs(valueCard.pnl), 2)
+                                text: PaperFormat.signedAmount(valueCard.pnl)
                             }
                         }
                     }
@@ -109,8 +109,8 @@ AppRefreshIndicator {
                         visible: tab.hasSummary
                         width: parent.width
                         spacing: 8
-                        SummaryChip { width: (parent.width - 16) / 3; label: "Invested"; value: "Rs. " + PaperFormat.grouped(tab.summary ? tab.summary.totalInvested : 0, 2) }
-                        SummaryChip { width: (parent.width - 16) / 3; label: "Balance"; value: "Rs. " + PaperFormat.grouped(tab.summary ? tab.summary.walletBalance : 0, 2) }
+                        SummaryChip { objectName: "investedChip"; width: (parent.width - 16) / 3; label: "Invested"; value: PaperFormat.amount(tab.summary ? tab.summary.totalInvested : 0) }
+                        SummaryChip { objectName: "walletChip"; width: (parent.width - 16) / 3; label: "Balance"; value: PaperFormat.amount(tab.summary ? tab.summary.walletBalance : 0) }
                         SummaryChip { width: (parent.width - 16) / 3; label: "Holdings"; value: String(tab.summary ? tab.summary.holdingsCount : 0) }
                     }
                 }

@@ -4,6 +4,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Market
 import Tessaron.StockDetail
+import Tessaron.Desk
 import Tessaron.PaperTrading
 
 // The terminal's TRADE tab: the search, the live quote, the order form, the
@@ -288,7 +289,7 @@ Flickable {
                         spacing: 8
                         AppText { style: AppTextStyle.text14Bold; textFormat: Text.PlainText; text: tab.shown ? tab.shown.symbol : "" }
                         AppText { anchors.baseline: parent.children[0].baseline; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: "LTP " }
-                        AppText { objectName: "quoteLtp"; style: AppTextStyle.text14Bold; text: tab.shown ? PaperFormat.fixed(tab.shown.ltp, 1) : "" }
+                        AppText { objectName: "quoteLtp"; style: AppTextStyle.text14Bold; text: tab.shown ? DeskFormat.price(tab.shown.ltp) : "" }
                     }
                     Row {
                         spacing: 4
@@ -297,7 +298,7 @@ Flickable {
                             objectName: "quoteChange"
                             style: AppTextStyle.text12Medium
                             color: infoBox.tone
-                            text: tab.shown ? PaperFormat.fixed(tab.shown.changePercent, 2) + "% (" + PaperFormat.fixed(tab.shown.change, 1) + ")" : ""
+                            text: tab.shown ? DeskFormat.percent(tab.shown.changePercent, 2) + " (" + DeskFormat.signedNumber(tab.shown.change, 2) + ")" : ""
                         }
                     }
                 }
@@ -325,13 +326,13 @@ Flickable {
                     Column {
                         spacing: 2
                         Row { spacing: 4; AppIcon { name: "wallet"; size: 12; color: AppColors.textSecondary } AppText { style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: "My Collateral" } }
-                        AppText { objectName: "collateralTotal"; style: AppTextStyle.text14Bold; text: PaperFormat.grouped(tab.summary ? tab.summary.totalCollateral : 0, 2) }
+                        AppText { objectName: "collateralTotal"; style: AppTextStyle.text14Bold; text: PaperFormat.amount(tab.summary ? tab.summary.totalCollateral : 0) }
                     }
                     Column {
                         anchors.right: parent.right
                         spacing: 2
                         Row { anchors.right: parent.right; spacing: 4; AppIcon { name: "wallet"; size: 12; color: AppColors.textSecondary } AppText { style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: "Remaining" } }
-                        AppText { objectName: "collateralRemaining"; anchors.right: parent.right; style: AppTextStyle.text14Bold; text: PaperFormat.grouped(tab.summary ? tab.summary.availableCollateral : 0, 2) }
+                        AppText { objectName: "collateralRemaining"; anchors.right: parent.right; style: AppTextStyle.text14Bold; text: PaperFormat.amount(tab.summary ? tab.summary.availableCollateral : 0) }
                     }
                 }
                 Row {
@@ -347,8 +348,8 @@ Flickable {
                         anchors.verticalCenter: parent.verticalCenter
                         style: AppTextStyle.text12Regular
                         color: AppColors.textSecondary
-                        text: tab.shown ? "Low - High : Rs." + PaperFormat.fixed(tab.shown.lowPrice, 1) + " - Rs." + PaperFormat.fixed(tab.shown.highPrice, 1)
-                                        : "Low - High : Rs. - Rs."
+                        text: tab.shown ? "Low - High : " + PaperFormat.amount(tab.shown.lowPrice) + " - " + PaperFormat.amount(tab.shown.highPrice)
+                                        : "Low - High : Rs - Rs"
                     }
                     Row {
                         anchors.right: parent.right
@@ -374,7 +375,7 @@ Flickable {
                 AppText {
                     objectName: "estimatedTotal"
                     style: AppTextStyle.text13SemiBold
-                    text: "Estimated Total : Rs. " + PaperFormat.grouped(tab.page.estimatedTotal, 2)
+                    text: "Estimated Total : " + PaperFormat.amount(tab.page.estimatedTotal)
                 }
             }
         }
@@ -516,13 +517,13 @@ Flickable {
             objectName: "stockDetails"
             visible: !!tab.shown
             width: parent.width
-            DetailRow { label: "Day Open"; value: tab.shown ? PaperFormat.fixed(tab.shown.openPrice, 2) : "" }
-            DetailRow { label: "Day High"; value: tab.shown ? PaperFormat.fixed(tab.shown.highPrice, 2) : "" }
-            DetailRow { label: "Day Low"; value: tab.shown ? PaperFormat.fixed(tab.shown.lowPrice, 2) : "" }
-            DetailRow { label: "Previous Close"; value: tab.shown ? PaperFormat.fixed(tab.shown.previousClose, 2) : "" }
-            DetailRow { label: "Average Price"; value: live.avg120Day === null || live.avg120Day === undefined ? "-" : PaperFormat.fixed(live.avg120Day, 2) }
-            DetailRow { label: "Volume"; value: tab.shown ? PaperFormat.grouped(tab.shown.totalTradeQuantity, 2) : "" }
-            DetailRow { label: "Value"; value: tab.shown ? PaperFormat.grouped(tab.shown.totalTradeValue, 2) : "" }
+            DetailRow { label: "Day Open"; value: tab.shown ? DeskFormat.price(tab.shown.openPrice) : "" }
+            DetailRow { label: "Day High"; value: tab.shown ? DeskFormat.price(tab.shown.highPrice) : "" }
+            DetailRow { label: "Day Low"; value: tab.shown ? DeskFormat.price(tab.shown.lowPrice) : "" }
+            DetailRow { label: "Previous Close"; value: tab.shown ? DeskFormat.price(tab.shown.previousClose) : "" }
+            DetailRow { label: "Average Price"; value: live.avg120Day === null || live.avg120Day === undefined ? "-" : DeskFormat.price(live.avg120Day) }
+            DetailRow { label: "Volume"; value: tab.shown ? DeskFormat.whole(tab.shown.totalTradeQuantity) : "" }
+            DetailRow { label: "Value"; value: tab.shown ? DeskFormat.rupees(tab.shown.totalTradeValue) : "" }
             DetailRow {
                 objectName: "totalTradesRow"
                 visible: live.totalTrades !== null && live.totalTrades !== undefined

@@ -29,6 +29,7 @@ Pv3Card {
                 AppText {
                     style: AppTextStyle.text11Regular.poppins
                     color: AppColors.textTertiary
+                    objectName: "dividendsCardBasis"
                     text: (card.summary.count || 0) + " from your stocks"
                 }
             }

@@ -88,6 +88,7 @@ Pv3Card {
                 color: hero.tone(hero.totals.todaySign || 0)
             }
             Pv3Stat {
+                objectName: "heroProfit"
                 width: parent.width / 2
                 alignEnd: true
                 label: "Total profit"
@@ -119,6 +120,7 @@ Pv3Card {
                         color: hero.tone(hero.totals.bookedSign || 0)
                     }
                     Pv3Stat {
+                        objectName: "heroDividends"
                         width: parent.width / 2; alignEnd: true; label: "Dividends"
                         value: hero.totals.dividendsText || ""
                     }

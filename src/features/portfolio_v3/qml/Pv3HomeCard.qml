@@ -135,7 +135,7 @@ Item {
                     Row {
                         width: parent ? parent.width : 0
                         Pv3Stat { width: parent.width / 2; label: "Today"; value: card.totals.todayText || ""; color: card.tone(card.totals.todaySign || 0) }
-                        Pv3Stat { width: parent.width / 2; label: "Total profit"; value: card.totals.unrealisedText || ""; color: card.tone(card.totals.unrealisedSign || 0) }
+                        Pv3Stat { objectName: "homeCardProfit"; width: parent.width / 2; label: "Total profit"; value: card.totals.unrealisedText || ""; color: card.tone(card.totals.unrealisedSign || 0) }
                     }
                     Row {
                         visible: !!card.totals.hasMissingPrice

@@ -3,8 +3,9 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.StrategyLab
 
-// The alpha plan as the "/strategies" page and the hub's first tab show it:
-// the first load, a failed first load with "Try again", or the plan: today's
+// The alpha plan as the "/strategies" page, the hub's first tab and the
+// plan's own detail page show it: the first load, a failed first load with
+// "Try again", or the plan: the header card (on the detail page only), today's
 // card, a failed reload's strip, the money split, the market trend, the
 // stocks to sell, to buy for a dividend and to hold, the all-cash card and
 // the notes. A host scrolls it.
@@ -14,6 +15,8 @@ Column {
 
     // A StrategiesNotifier.
     property var notifier: null
+    // The header card that names the plan, as a strategy's own page opens.
+    property bool showHeader: false
     // The height of the view it scrolls in: the loading and error states fill it.
     property real room: DesignMetrics.w(400)
 
@@ -62,8 +65,15 @@ Column {
         bottomPadding: DesignMetrics.w(28)
         spacing: DesignMetrics.w(14)
 
+        StrategyHeaderCard {
+            width: parent.width
+            visible: list.showHeader
+            kind: StrategyLabKit.kind("alpha")
+            refreshing: list.notifier !== null && list.notifier.isRefreshing
+        }
         StrategyAlphaTodayCard {
             width: parent.width
+            words: list.notifier ? list.notifier.today : ({ headline: "", sentence: "" })
             plan: list.plan
             breadth: list.breadth
             refreshing: list.notifier !== null && list.notifier.isRefreshing

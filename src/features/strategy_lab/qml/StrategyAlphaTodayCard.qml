@@ -16,8 +16,8 @@ Rectangle {
 
     readonly property bool riskOn: breadth.isRiskOn === true
     readonly property color accent: riskOn ? AppColors.gain : AppColors.loss
-    readonly property var words: AlphaWords.today((plan.exitNow || []).length, plan.holdingCount || 0,
-                                                  plan.cashPct === undefined ? 100 : plan.cashPct, riskOn)
+    // The plan's verdict as its notifier words it: {headline, sentence}.
+    property var words: ({ headline: "", sentence: "" })
     readonly property real pad: DesignMetrics.w(16)
 
     signal selectionClick()

@@ -8,8 +8,9 @@ import Tessaron.Routing
 import Tessaron.DeskFrame
 
 // "/strategies/detail?kind-key=": one server strategy's picks today, or why
-// it picks none, with pull-to-refresh and its explainer. One layout in both
-// frames, centred at a readable width on the desktop.
+// it picks none (for alpha the plan, as the hub's first tab shows it), with
+// pull-to-refresh and its explainer. One layout in both frames, centred at a
+// readable width on the desktop.
 Item {
     id: page
     objectName: "strategyDetailPage"
@@ -21,7 +22,7 @@ Item {
     readonly property var kind: StrategyLabKit.kind(kindKey)
     // The desktop top bar's title: the strategy's name, as the app bar's.
     readonly property string pageTitle: kind.shortName
-    readonly property var notifier: strategy.value
+    readonly property var notifier: list.notifier
     readonly property var activeRouter: router ? router : appRouter.value
 
     // Haptics where the platform has them.
@@ -29,12 +30,15 @@ Item {
     signal lightImpact()
     signal mediumImpact()
 
-    StrategyWatch { id: strategy; kindKey: page.kind.key }
     AppRouterWatch { id: appRouter }
     StrategySheets { id: sheets; onSelectionClick: page.selectionClick() }
 
     function showExplainer() {
         sheets.showExplainer(kind.key)
+    }
+    function openStock(symbol) {
+        if (activeRouter)
+            activeRouter.pushLocation(RouteLocations.stockDetail(symbol))
     }
 
     Rectangle { anchors.fill: parent; color: AppColors.background }
@@ -82,15 +86,16 @@ Item {
                 flickableDirection: Flickable.VerticalFlick
                 ScrollBar.vertical: ScrollBar { policy: page.DesktopLayout.isActive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
 
-                StrategyDetailList {
+                StrategyKindList {
                     id: list
                     width: flick.width
-                    notifier: page.notifier
+                    kind: page.kind
                     viewTop: flick.contentY - flick.originY
                     viewBottom: viewTop + flick.height
                     showHeader: true
                     room: flick.height
                     onOpenRow: row => sheets.showStockSheet(page.kind.key, row)
+                    onOpenStock: symbol => page.openStock(symbol)
                     onSelectionClick: page.selectionClick()
                     onLightImpact: page.lightImpact()
                 }

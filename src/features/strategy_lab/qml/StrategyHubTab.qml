@@ -12,7 +12,6 @@ Item {
     id: tab
 
     property var kind: ({ key: "alpha" })
-    readonly property bool isAlpha: kind.key === "alpha"
     // How far the tab has scrolled down.
     readonly property real offset: flick.contentY - flick.originY
     readonly property alias flickable: flick
@@ -20,7 +19,7 @@ Item {
     // folding never resizes it; while the banner shows, this much of its
     // bottom lies below the page. The content gets room to scroll that far.
     property real reserve: 0
-    readonly property real contentLength: isAlpha ? alphaList.implicitHeight : list.implicitHeight
+    readonly property real contentLength: list.implicitHeight
 
     signal openRow(var row)
     signal openStock(string symbol)
@@ -30,13 +29,8 @@ Item {
 
     objectName: "hubTab_" + kind.key
 
-    StrategyWatch { id: strategy; kindKey: tab.isAlpha ? "" : tab.kind.key }
-    StrategiesWatch { id: plan }
-
     function refresh() {
-        if (isAlpha)
-            return plan.value ? plan.value.refresh() : Promise.resolve()
-        return strategy.value ? strategy.value.refresh() : Promise.resolve()
+        return list.refresh()
     }
 
     AppRefreshIndicator {
@@ -57,25 +51,14 @@ Item {
             interactive: true
             ScrollBar.vertical: ScrollBar { policy: tab.DesktopLayout.isActive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
 
-            StrategyDetailList {
+            StrategyKindList {
                 id: list
                 width: flick.width
-                visible: !tab.isAlpha
-                notifier: tab.isAlpha ? null : strategy.value
+                kind: tab.kind
                 viewTop: flick.contentY - flick.originY
                 viewBottom: viewTop + flick.height
-                showHeader: false
                 room: flick.height - tab.reserve
                 onOpenRow: row => tab.openRow(row)
-                onSelectionClick: tab.selectionClick()
-                onLightImpact: tab.lightImpact()
-            }
-            StrategyAlphaList {
-                id: alphaList
-                width: flick.width
-                visible: tab.isAlpha
-                notifier: tab.isAlpha ? plan.value : null
-                room: flick.height - tab.reserve
                 onOpenStock: symbol => tab.openStock(symbol)
                 onSelectionClick: tab.selectionClick()
                 onLightImpact: tab.lightImpact()

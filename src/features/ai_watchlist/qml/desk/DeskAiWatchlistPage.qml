@@ -14,6 +14,9 @@ DiscoFrame {
     objectName: "deskAiWatchlistPage"
 
     property var notifier: null
+    // The price and change a pick shows (the page's live quote, which the
+    // quick view beside the table shows too).
+    property var quoteOf: row => ({ ltp: row.ltp, changePct: row.changePct })
 
     readonly property var n: notifier
     readonly property bool hasResponse: n !== null && n.hasResponse
@@ -22,9 +25,10 @@ DiscoFrame {
     readonly property string presetKey: n ? n.preset : "swing"
     readonly property string presetLabel: presetKey.length > 0 ? presetKey.charAt(0).toUpperCase() + presetKey.slice(1) : ""
 
+    // The score's band colour in the desk palette.
     function scoreColor(score) {
-        const s = Math.max(0, Math.min(100, score))
-        return s >= 85 ? DeskPalette.gain : s >= 70 ? "#3FB37F" : s >= 55 ? "#E0A93B" : s >= 40 ? "#E08A3B" : DeskPalette.loss
+        const key = AiWatchlistWords.scoreColorKey(score)
+        return key === "gain" ? DeskPalette.gain : key === "loss" ? DeskPalette.loss : key
     }
     function rankOf(symbol) {
         return rowList.findIndex(r => r.symbol === symbol) + 1
@@ -161,7 +165,7 @@ DiscoFrame {
         DiscoCol {
             column: DeskColumn {
                 label: "Score"; width: 130; numeric: true; cellFills: true; sortKey: row => row.score
-                cell: Component { DiscoScoreCell { required property var row; width: parent ? parent.width : 0; score: row.score; tint: page.scoreColor(row.score) } }
+                cell: Component { DiscoScoreCell { required property var row; score: row.score; tint: page.scoreColor(row.score) } }
             }
         },
         DiscoCol {
@@ -173,7 +177,6 @@ DiscoFrame {
                     Row {
                         required property var row
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                        width: parent ? parent.width : 0
                         spacing: 4
                         AppIcon {
                             visible: parent.row.hasWarning
@@ -198,14 +201,22 @@ DiscoFrame {
         DiscoCol {
             priority: 1
             column: DeskColumn {
-                label: "LTP"; width: 88; numeric: true; sortKey: row => row.ltp
-                cell: Component { DeskCellText { required property var row; text: DeskFormat.price(row.ltp); style: DeskText.number } }
+                label: "LTP"; width: 88; numeric: true; sortKey: row => page.quoteOf(row).ltp
+                cell: Component {
+                    DeskCellText {
+                        required property var row
+                        objectName: "wlLtpCell"
+                        horizontalAlignment: Text.AlignRight
+                        text: DeskFormat.price(page.quoteOf(row).ltp)
+                        style: DeskText.number
+                    }
+                }
             }
         },
         DiscoCol {
             column: DeskColumn {
-                label: "Change"; width: 88; numeric: true; sortKey: row => row.changePct
-                cell: Component { DeskChangePill { required property var row; value: row.changePct } }
+                label: "Change"; width: 88; numeric: true; sortKey: row => page.quoteOf(row).changePct
+                cell: Component { DeskChangePill { required property var row; objectName: "wlChangeCell"; value: page.quoteOf(row).changePct } }
             }
         },
         DiscoCol {
@@ -216,6 +227,7 @@ DiscoFrame {
                     DeskCellText {
                         required property var row
                         objectName: "wlBoostCell"
+                        horizontalAlignment: Text.AlignRight
                         text: row.boost === 0 ? "-" : DeskFormat.signedNumber(row.boost, 1)
                         style: DeskText.number.color(row.boost === 0 ? DeskPalette.textMuted : row.boost > 0 ? DeskPalette.gain : DeskPalette.loss)
                     }

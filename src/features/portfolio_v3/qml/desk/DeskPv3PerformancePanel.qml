@@ -65,12 +65,25 @@ DeskPanel {
             Row {
                 spacing: 5
                 Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 1; color: DeskPalette.textMuted }
-                AppText { text: panel.shown ? "Invested " + DeskFormat.rupees(panel.shown.invested, 0) : ""; style: DeskText.numberSmall.color(DeskPalette.textSecondary) }
+                AppText {
+                    objectName: "deskPv3ReadoutInvested"
+                    text: panel.shown ? "Invested " + panel.shown.investedText : ""
+                    style: DeskText.numberSmall.color(DeskPalette.textSecondary)
+                }
             }
-            AppText {
-                readonly property real gain: panel.shown ? panel.shown.value - panel.shown.invested : 0
-                text: panel.shown ? DeskFormat.signedRupees(gain, 0) : ""
-                style: DeskText.numberSmall.color(gain > 0 ? DeskPalette.gain : gain < 0 ? DeskPalette.loss : DeskPalette.neutral)
+            Row {
+                spacing: 6
+                AppText { anchors.verticalCenter: parent.verticalCenter; text: "Gain"; style: DeskText.caption }
+                AppText {
+                    objectName: "deskPv3ReadoutGain"
+                    readonly property int sign: panel.shown ? panel.shown.gainSign : 0
+                    text: panel.shown ? panel.shown.gainText : ""
+                    style: DeskText.numberSmall.color(sign > 0 ? DeskPalette.gain : sign < 0 ? DeskPalette.loss : DeskPalette.neutral)
+                    ToolTip.visible: gainHover.hovered
+                    ToolTip.delay: 400
+                    ToolTip.text: "Value less invested, before selling costs and tax"
+                    HoverHandler { id: gainHover }
+                }
             }
         }
         Pv3DeskChartPainter {

@@ -57,7 +57,11 @@ Loader {
     }
     Component {
         id: technicals
-        DeskTechnicalsTab { symbol: tabBody.symbol; openSeasonality: () => tabBody.page.openSeasonality() }
+        DeskTechnicalsTab {
+            symbol: tabBody.symbol
+            livePrice: tabBody.pageState.stock.ltp
+            openSeasonality: () => tabBody.page.openSeasonality()
+        }
     }
     Component {
         id: depth

@@ -8,6 +8,8 @@ TechGrid {
     objectName: "techDashboard"
 
     property alias document: read.document
+    // The header's price: the levels and moves are measured from it.
+    property alias livePrice: read.livePrice
     property var refreshAction: null
     property var openSeasonality: null
     readonly property alias read: read

@@ -12,6 +12,9 @@ Item {
     objectName: "deskTechnicalsTab"
 
     property string symbol
+    // The live price the page's header shows (0: none); the panels measure
+    // from it rather than from the document's older price.
+    property real livePrice: 0
     // Opens the seasonality page of the symbol.
     property var openSeasonality: null
 
@@ -61,6 +64,7 @@ Item {
             // The panels below the first screen come in over the next frames.
             eagerHeight: frame.height - 24
             document: edgeState.document
+            livePrice: tab.livePrice
             refreshAction: () => tab.refresh()
             openSeasonality: tab.openSeasonality
         }

@@ -21,6 +21,8 @@ Item {
         anchors.rightMargin: 8
         score: cell.score
         size: 13
+        // A row made by a scroll or a tick shows its score, not a growth.
+        duration: 0
     }
     AppText {
         textFormat: Text.PlainText

@@ -4,7 +4,8 @@ import Tessaron.Chart
 
 // The quick view's chart box: the symbol's candle chart (60 bars, 196 high,
 // no control row) on the neutral fill, at the timeframe of the switch above
-// it. The chart shows its own loading, empty and failed states.
+// it. The chart shows its own loading, empty ("No chart data") and failed
+// states.
 DeskShape {
     id: box
 
@@ -27,6 +28,8 @@ DeskShape {
         // The pane scrolls with the wheel; dragging pans the chart.
         wheelZooms: false
         symbol: box.symbol.toUpperCase()
+        emptyText: "No chart data"
+        emptyStyle: DeskText.caption
     }
 
     Binding {
