@@ -399,8 +399,8 @@ private:
                 {"targetDuration", k % 3 ? QStringLiteral("3 years") : QStringLiteral("5 years")},
                 {"reasons",
                     k % 5 == 4 ? QJsonArray()
-                               : QJsonArray {QStringLiteral("Earnings of Rs. %1 a share").arg(f.eps, 0, 'f', 2),
-                                   QStringLiteral("Book value of Rs. %1 a share").arg(f.bookValue, 0, 'f', 2),
+                               : QJsonArray {QStringLiteral("Earnings of Rs %1 a share").arg(f.eps, 0, 'f', 2),
+                                   QStringLiteral("Book value of Rs %1 a share").arg(f.bookValue, 0, 'f', 2),
                                    QStringLiteral("Steady dividends")}},
                 {"remarks",
                     k % 3 ? QJsonValue() : QJsonValue(QStringLiteral("Best bought on dips below the average."))}};
@@ -422,7 +422,7 @@ private:
             QJsonObject item {{"stockSymbol", s->symbol}, {"stockName", s->companyName}, {"eps", cents(f.eps)},
                 {"pe", cents(*f.pe)}, {"divYield", cents(yield)},
                 {"reason",
-                    QStringLiteral("A P/E of %1 on earnings of Rs. %2 a share, with a book value of Rs. %3.")
+                    QStringLiteral("A P/E of %1 on earnings of Rs %2 a share, with a book value of Rs %3.")
                         .arg(*f.pe, 0, 'f', 1)
                         .arg(f.eps, 0, 'f', 2)
                         .arg(f.bookValue, 0, 'f', 2)},
@@ -492,7 +492,7 @@ private:
                 {"sectorPerformance", sectors}, {"topGainers", gainers},
                 {"topLosers", k % 4 == 3 ? QJsonArray() : losers},
                 {"majorNews",
-                    QStringLiteral("The index closed the week at %1 on a turnover of Rs. %2 crore.")
+                    QStringLiteral("The index closed the week at %1 on a turnover of Rs %2 crore.")
                         .arg(nepse.close[std::size_t(end)], 0, 'f', 2)
                         .arg(turnover / 1e7, 0, 'f', 2)},
                 {"fullAnalysis",

@@ -563,6 +563,8 @@ private:
         for (const QString &shown : textFaults(texts))
             fault(where, QStringLiteral("the page shows ") + shown);
         note(QStringLiteral("formats %1 -> %2: %3").arg(where, file, formatCensus(texts)));
+        for (const QString &shown : numberStyleFaults(texts))
+            note(QStringLiteral("number style %1 -> %2: %3").arg(where, file, shown));
         ++m_pictures;
         takeWarnings();
     }

@@ -44,13 +44,61 @@ QStringList textFaults(const QStringList &texts)
     return faults;
 }
 
+namespace {
+
+// A figure with what marks it: a sign, a currency before it, a unit or a
+// percent after it. Dates, times and ranges ("2081-09-14", "13:30") are not
+// figures of money or quantity and are left out. Groups: 1 and 3 signs, 2 the
+// currency, 4 the whole part, 5 the decimals, 6 the space before a unit, 7 the
+// unit, 8 a percent.
+const QRegularExpression &figurePattern()
+{
+    static const QRegularExpression figure(QStringLiteral(
+        R"((?<![\w.:/\-])([+\-−]?)(?:(Rs\.?|NPR)\s?)?([+\-−]?)(\d+(?:,\d+)*)(?:\.(\d+))?(?:(\s?)(K|L|Cr)\b|\s?(%))?(?![\w:/]|-\d|\.\d))"));
+    return figure;
+}
+
+// Lakh grouping keeps three digits only in the last group.
+bool groupedByThrees(const QString &whole)
+{
+    const QStringList groups = whole.split(u',');
+    for (qsizetype i = 0; i + 1 < groups.size(); ++i) {
+        if (groups.at(i).size() == 3)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList numberStyleFaults(const QStringList &texts)
+{
+    QStringList faults;
+    for (const QString &text : texts) {
+        for (auto matches = figurePattern().globalMatch(text); matches.hasNext();) {
+            const QRegularExpressionMatch m = matches.next();
+            const QString whole = m.captured(4);
+            const QString mark = m.captured(2);
+            QString fault;
+            if (mark == QLatin1String("Rs."))
+                fault = mark;
+            else if (groupedByThrees(whole))
+                fault = QStringLiteral("grouping by threes");
+            else if (m.captured(7) == QLatin1String("K") && whole == QLatin1String("0"))
+                fault = QStringLiteral("K under a thousand");
+            else if (!whole.contains(u',') && whole.size() >= 4 && m.captured(8).isEmpty()
+                && (!m.captured(5).isEmpty() || !mark.isEmpty()))
+                fault = QStringLiteral("ungrouped amount");
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1 in \"%2\"").arg(fault, text.simplified().left(80));
+        }
+    }
+    return faults;
+}
+
 QString formatCensus(const QStringList &texts)
 {
-    // A figure with what marks it: a sign, a currency before it, a unit or a
-    // percent after it. Dates, times and ranges ("2081-09-14", "13:30") are
-    // not figures of money or quantity and are left out.
-    static const QRegularExpression figure(QStringLiteral(
-        R"((?<![\w.:/\-])([+\-−]?)(?:(Rs\.?|NPR)\s?)?([+\-−]?)(\d[\d,]*)(?:\.(\d+))?(?:(\s?)(K|L|Cr)\b|\s?(%))?(?![\w:/]|-\d|\.\d))"));
+    const QRegularExpression &figure = figurePattern();
     QMap<QString, int> counts;
     QMap<int, int> decimals;
     QStringList order = {QStringLiteral("grouped"), QStringLiteral("ungrouped"), QStringLiteral("Rs"),

@@ -16,6 +16,14 @@ QStringList shownTexts(const QQuickItem &root);
 // name ("StockDetailPage"). Empty for a clean page.
 QStringList textFaults(const QStringList &texts);
 
+// Figures set against the one money and number style, one entry per figure
+// ("Rs. in \"Rs. 500\""): the "Rs." mark, thousands grouped three by three
+// ("236,220.00", where lakh grouping reads "2,36,220.00"), a thousand unit
+// under one thousand ("0.7 K") and an amount with decimals or a currency mark
+// whose whole part has four or more digits and no grouping ("1487.14"; a
+// percentage or a bare count may be a year or an id and is left alone).
+QStringList numberStyleFaults(const QStringList &texts);
+
 // The number formats found in the texts, so that a mix on one page shows:
 // grouped and ungrouped figures, the currency marks "Rs", "Rs." and "NPR",
 // the compact units K, L and Cr (and how many are set without a space), signed

@@ -29,7 +29,7 @@ QCoro::QmlTask ResearchEditor::remove(const QString &id)
 
 QString ResearchEditor::price(double value) const
 {
-    return QStringLiteral("Rs. ") + research::fixed(value, 2);
+    return research::rupees(value, 2);
 }
 
 QString ResearchEditor::dayNumbers(const QDateTime &time) const

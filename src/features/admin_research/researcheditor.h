@@ -46,7 +46,7 @@ public:
     Q_INVOKABLE QCoro::QmlTask toggle(const QString &id);
     Q_INVOKABLE QCoro::QmlTask remove(const QString &id);
 
-    // A card's price: "Rs. " and two decimals.
+    // A card's price: "Rs ", grouped, two decimals.
     Q_INVOKABLE QString price(double value) const;
     // The date box: the Nepal day as "5/3/2025".
     Q_INVOKABLE QString dayNumbers(const QDateTime &time) const;

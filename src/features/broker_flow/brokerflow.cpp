@@ -1,6 +1,7 @@
 #include "features/broker_flow/brokerflow.h"
 
 #include "features/broker_flow/brokershare.h"
+#include "kits/desk/deskformat.h"
 #include "market/utils/marketindexutils.h"
 
 #include "kits/interface/popuppresenter.h"
@@ -80,22 +81,8 @@ QString brokerShares(qint64 count)
 
 QString brokerRupees(double amount)
 {
-    const double magnitude = std::abs(amount);
-    const struct {
-        double unit;
-        const char *suffix;
-    } units[] = {{1e9, "Ar"}, {1e7, "Cr"}, {1e5, "L"}, {1e3, "K"}};
-    for (const auto &unit : units) {
-        if (magnitude < unit.unit)
-            continue;
-        QString text = QString::number(amount / unit.unit, 'f', 2);
-        if (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        return QStringLiteral("Rs ") + withoutZeroTenths(text) + QLatin1String(unit.suffix);
-    }
-    // Rounded first, so -0.4 reads 0 rather than -0.
-    const double whole = std::round(amount);
-    return QStringLiteral("Rs ") + grouped(whole == 0 ? 0 : whole);
+    // Whole rupees below a thousand, so -0.4 reads "Rs 0".
+    return DeskFormat::rupees(std::round(amount));
 }
 
 TugOfWar tugOfWar(qint64 buy, qint64 sell)

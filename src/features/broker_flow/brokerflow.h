@@ -43,7 +43,7 @@ namespace brokerflow {
 QString shortBrokerName(const QString &name);
 // 1234567 -> "12.3L", 25000000 -> "2.5Cr", 999 -> "999"; the sign is kept.
 QString brokerShares(qint64 count);
-// 1234567 -> "Rs 12.35L", 2500000000 -> "Rs 2.5Ar", 950 -> "Rs 950".
+// The one money style: 1234567 -> "Rs 12.35 L", 2500000000 -> "Rs 250.00 Cr", 950 -> "Rs 950".
 QString brokerRupees(double amount);
 // 1234.5 -> "1,234.50"
 QString price(double value);

@@ -1,5 +1,7 @@
 #include "features/broker_heatmap/heatmapaggregation.h"
 
+#include "kits/desk/deskformat.h"
+
 #include <QLocale>
 #include <QSet>
 
@@ -236,13 +238,7 @@ QString groupedNumber(qint64 value)
 
 QString formatAmount(double amount)
 {
-    if (amount >= 10000000)
-        return QString::number(amount / 10000000, 'f', 2) + QStringLiteral(" Cr");
-    if (amount >= 100000)
-        return QString::number(amount / 100000, 'f', 2) + QStringLiteral(" L");
-    if (amount >= 1000)
-        return QString::number(amount / 1000, 'f', 1) + QStringLiteral(" K");
-    return groupedNumber(qint64(std::llround(amount)));
+    return DeskFormat::compact(amount);
 }
 
 QString shortenSectorName(const QString &name)
@@ -256,7 +252,7 @@ QString shortenSectorName(const QString &name)
 
 QString averageRate(double amount, qint64 quantity)
 {
-    return quantity <= 0 ? QStringLiteral("0") : QString::number(amount / double(quantity), 'f', 2);
+    return quantity <= 0 ? QStringLiteral("0") : DeskFormat::price(amount / double(quantity));
 }
 
 QString netQuantityText(qint64 quantity)

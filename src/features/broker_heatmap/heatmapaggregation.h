@@ -149,12 +149,12 @@ QList<HeatmapSlice> turnoverSlices(const QList<SectorBrokerAggregation> &sectors
 QList<HeatmapNetFlowBar> netFlowBars(const QList<SectorBrokerAggregation> &sectors);
 int countNonZero(const QHash<QString, qint64> &subIndexBySymbol);
 
-// "1.23 Cr", "2.50 L", "1.5 K", else the rounded amount grouped "#,##,###".
+// The one compact style: "1.23 Cr", "2.50 L", "1.5 K", "999".
 QString formatAmount(double amount);
 // Grouped in lakhs and crores, with its own "-" when negative.
 QString groupedNumber(qint64 value);
 QString shortenSectorName(const QString &name);
-// Amount per share to two decimals, "0" without shares.
+// Amount per share, grouped with two decimals; "0" without shares.
 QString averageRate(double amount, qint64 quantity);
 // "+" only when positive; a negative number carries its own sign.
 QString netQuantityText(qint64 quantity);

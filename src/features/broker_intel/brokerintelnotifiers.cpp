@@ -92,22 +92,11 @@ void ShareListNotifier::rebuild()
 
 QList<QStringList> ShareListNotifier::tableRows() const
 {
-    // Each quantity column in one unit, so a sorted column reads in one scale
-    // ("0.45 L" under "1.84 L", not "44.9 K").
-    QList<std::optional<double>> quantities;
-    QList<std::optional<double>> volumes;
-    for (const auto &row : m_rows.rows()) {
-        quantities.append(double(std::llabs(row.quantity)));
-        volumes.append(double(std::llabs(row.totalVolume)));
-    }
-    const QString quantityUnit = DeskFormat::compactUnit(quantities);
-    const QString volumeUnit = DeskFormat::compactUnit(volumes);
     QList<QStringList> table;
     table.reserve(m_rows.rows().size());
     for (const auto &row : m_rows.rows()) {
-        table.append(QStringList {row.symbol, row.brokerId,
-            DeskFormat::compactIn(double(std::llabs(row.quantity)), quantityUnit),
-            DeskFormat::compactIn(double(std::llabs(row.totalVolume)), volumeUnit), row.tierLabel});
+        table.append(QStringList {row.symbol, row.brokerId, DeskFormat::compact(double(std::llabs(row.quantity))),
+            DeskFormat::compact(double(std::llabs(row.totalVolume))), row.tierLabel});
     }
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "core/time/markettime.h"
 #include "features/bulk_deals/bulkanalytics.h"
+#include "kits/desk/deskformat.h"
 #include "market/repositories/bulktransactionsrepository.h"
 
 #include <QDate>
@@ -215,7 +216,7 @@ QString BulkDealsKit::rate(double value)
 
 QString BulkDealsKit::grouped(double value)
 {
-    return englishLocale().toString(value, 'f', 0);
+    return DeskFormat::whole(value);
 }
 
 QString BulkDealsKit::dayPill(const QString &date)

@@ -42,8 +42,6 @@ DeskStockNumCell::DeskStockNumCell(
     DeskColumn *column, const QString &role, Format format, bool strong, QQuickItem *parent)
     : QQuickItem(parent), m_column(column), m_role(role), m_format(format), m_strong(strong)
 {
-    if (format == Format::compact && column)
-        connect(column, &DeskColumn::unitChanged, this, &DeskStockNumCell::show);
     // A change's tone is of the palette too.
     connect(&AppColors::instance(), &AppColors::paletteChanged, this, [this] {
         if (m_format == Format::change)
@@ -93,7 +91,7 @@ void DeskStockNumCell::show()
         text = DeskFormat::signedNumber(number);
         tone = DeskPalette::of().change(DeskFormat::shownValue(number));
         break;
-    case Format::compact: text = DeskFormat::compactIn(number, m_column ? m_column->unit() : QString()); break;
+    case Format::compact: text = DeskFormat::compact(number); break;
     case Format::whole: text = DeskFormat::whole(number); break;
     }
     const bool toneChanged = tone != m_tone;

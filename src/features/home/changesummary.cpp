@@ -1,5 +1,6 @@
 #include "features/home/changesummary.h"
 
+#include "core/time/figureformat.h"
 #include "features/home/livemarket.h"
 #include "features/home/marketbreadth.h"
 #include "market/models/stockmodel.h"
@@ -35,11 +36,9 @@ ChangeSummaryRow rowOf(int group, const StockModel &stock)
     }
     row.change = stock.change;
     row.changePercent = stock.changePercent;
-    // Advances carry a "+" whatever the number's sign; declines their own minus.
     row.positive = group == 0 || group == 3;
-    const QString sign = row.positive ? QStringLiteral("+") : QString();
-    row.changeText = sign + TurnoverVolumeUtils::formatPrice(stock.change);
-    row.changePercentText = sign + TurnoverVolumeUtils::formatPrice(stock.changePercent) + QLatin1Char('%');
+    row.changeText = FigureFormat::signedNumber(stock.change);
+    row.changePercentText = FigureFormat::percent(stock.changePercent);
     return row;
 }
 

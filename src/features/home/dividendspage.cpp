@@ -3,6 +3,7 @@
 #include "core/base/clock.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
+#include "core/time/figureformat.h"
 #include "core/time/markettime.h"
 
 #include <QtQml/qqml.h>
@@ -64,7 +65,7 @@ QString DividendText::percentText(double value)
 
 QString DividendText::priceText(double value)
 {
-    return QString::number(value, 'f', 2);
+    return FigureFormat::price(value);
 }
 
 } // namespace tessaron

@@ -1,5 +1,6 @@
 #include "features/home/livemarket.h"
 
+#include "core/time/figureformat.h"
 #include "market/models/marketasof.h"
 #include "market/models/stockmodel.h"
 #include "market/models/turnovervolumeutils.h"
@@ -21,9 +22,9 @@ LiveNepseRow LiveNepseRow::of(const StockModel &stock)
     row.ltp = TurnoverVolumeUtils::formatPrice(stock.ltp);
     row.high = TurnoverVolumeUtils::formatPrice(stock.highPrice);
     row.low = TurnoverVolumeUtils::formatPrice(stock.lowPrice);
-    row.change = TurnoverVolumeUtils::formatPrice(stock.change);
-    row.changePercent = TurnoverVolumeUtils::formatPrice(stock.changePercent) + QLatin1Char('%');
-    row.quantity = QString::number(stock.totalTradeQuantity);
+    row.change = FigureFormat::signedNumber(stock.change);
+    row.changePercent = FigureFormat::percent(stock.changePercent);
+    row.quantity = FigureFormat::whole(double(stock.totalTradeQuantity));
     row.rising = stock.change >= 0;
     return row;
 }

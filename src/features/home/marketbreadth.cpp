@@ -1,7 +1,7 @@
 #include "features/home/marketbreadth.h"
 #include "market/models/movecounts.h"
 
-#include "core/time/formatnpr.h"
+#include "core/time/figureformat.h"
 #include "market/models/stockmodel.h"
 
 #include <algorithm>
@@ -85,22 +85,12 @@ namespace homesummary {
 
 QString formatTurnover(double rupees)
 {
-    const auto text = [](double value, const char *unit) {
-        return QStringLiteral("NPR ") + QString::number(value, 'f', 2) + QLatin1String(unit);
-    };
-    if (rupees >= 1e9)
-        return text(rupees / 1e9, " B");
-    if (rupees >= 1e6)
-        return text(rupees / 1e6, " M");
-    if (rupees >= 1e3)
-        return text(rupees / 1e3, " K");
-    return text(rupees, "");
+    return FigureFormat::rupees(rupees);
 }
 
 QString formatNumber(qint64 value)
 {
-    const QString digits = QString::number(value < 0 ? -value : value);
-    return (value < 0 ? QStringLiteral("-") : QString()) + groupIndian(digits);
+    return FigureFormat::whole(double(value));
 }
 
 } // namespace homesummary

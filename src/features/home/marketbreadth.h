@@ -35,7 +35,7 @@ QList<StockModel> stocksOf(int tab, const QList<StockModel> &stocks);
 
 // Texts of the home market summary block.
 namespace homesummary {
-// "NPR 2.35 B", "NPR 1000.00 M", "NPR 1.00 K", "NPR 999.50".
+// The market's one money style: "Rs 234.57 Cr", "Rs 100.00 L", "Rs 1.0 K".
 QString formatTurnover(double rupees);
 // Indian grouping: 12345678 -> "1,23,45,678".
 QString formatNumber(qint64 value);

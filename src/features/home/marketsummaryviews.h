@@ -65,7 +65,7 @@ class HomeSummaryFormat : public QObject {
 public:
     static HomeSummaryFormat *create(QQmlEngine *, QJSEngine *) { return new HomeSummaryFormat; }
 
-    // "NPR 2.35 B"
+    // "Rs 234.57 Cr"
     Q_INVOKABLE static QString turnover(double rupees) { return homesummary::formatTurnover(rupees); }
     // "1,23,45,678"
     Q_INVOKABLE static QString number(qint64 value) { return homesummary::formatNumber(value); }

@@ -1,5 +1,6 @@
 #include "features/home/sectorpage.h"
 
+#include "core/time/figureformat.h"
 #include "features/home/livemarket.h"
 #include "features/home/sectorrankings.h"
 #include "market/models/marketasof.h"
@@ -26,8 +27,8 @@ QStringList tail(int tab, double change, double percent, double turnover, qint64
     switch (tab) {
     case 0:
     case 1:
-        return {TurnoverVolumeUtils::formatPrice(change), TurnoverVolumeUtils::formatPrice(percent) + QLatin1Char('%'),
-            TurnoverVolumeUtils::formatPrice(ltp)};
+        return {
+            FigureFormat::signedNumber(change), FigureFormat::percent(percent), TurnoverVolumeUtils::formatPrice(ltp)};
     case 2:
         return {TurnoverVolumeUtils::formatTurnover(turnover), sectorpage::signedPercent(percent),
             TurnoverVolumeUtils::formatPrice(ltp)};
@@ -62,8 +63,7 @@ QString chipLabel(const MarketIndexModel &index)
 
 QString signedPercent(double percent)
 {
-    return (percent >= 0 ? QStringLiteral("+") : QString()) + TurnoverVolumeUtils::formatPrice(percent)
-        + QLatin1Char('%');
+    return FigureFormat::percent(percent);
 }
 
 QStringList headers(int tab)
@@ -172,12 +172,9 @@ void SectorPageModel::recompute()
             ? turnover->value().value_or(QList<RankingEntry>())
             : QList<RankingEntry>();
         const bool rising = selected->change >= 0;
-        const QString sign = rising ? QStringLiteral("+") : QString();
         m_summary = {{QStringLiteral("value"), TurnoverVolumeUtils::formatPrice(selected->currentValue)},
-            {QStringLiteral("change"), sign + TurnoverVolumeUtils::formatPrice(selected->change)},
-            {QStringLiteral("percent"),
-                sign + TurnoverVolumeUtils::formatPrice(selected->perChange) + QLatin1Char('%')},
-            {QStringLiteral("rising"), rising},
+            {QStringLiteral("change"), FigureFormat::signedNumber(selected->change)},
+            {QStringLiteral("percent"), FigureFormat::percent(selected->perChange)}, {QStringLiteral("rising"), rising},
             {QStringLiteral("turnover"),
                 TurnoverVolumeUtils::formatTurnover(
                     sectordata::summaryTurnover(*selected, stocks, m_selectedSubIndexId, rankingEntries))}};

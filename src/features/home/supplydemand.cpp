@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/errors/appexception.h"
 #include "core/firebase/firebasefunctions.h"
+#include "core/time/figureformat.h"
 #include "features/home/marketbreadth.h"
 
 #include <QVariantList>
@@ -104,9 +105,7 @@ QCoro::Task<SupplyDemandResponse> fetchFrom(std::shared_ptr<SupplyDemandService>
 
 QString formatSupplyDemandQuantity(qint64 value)
 {
-    if (value >= 100000)
-        return QString::number(double(value) / 1000, 'f', 1) + QLatin1Char('K');
-    return homesummary::formatNumber(value);
+    return FigureFormat::compact(double(value));
 }
 
 QString SupplyDemandItem::quantityText() const

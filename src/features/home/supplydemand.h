@@ -47,7 +47,7 @@ struct SupplyDemandResponse {
     bool operator==(const SupplyDemandResponse &) const = default;
 };
 
-// "99,999" below 100,000, else thousands with one decimal: "1234.6K".
+// The one compact style: "100.0 K", "12.35 L", "2.50 Cr", "999".
 QString formatSupplyDemandQuantity(qint64 value);
 
 // Reads the reply of "get_supply_demand". A reply that is not an object,

@@ -1,6 +1,6 @@
 #include "features/home/toplistpages.h"
 
-#include "core/base/fixeddecimals.h"
+#include "core/time/figureformat.h"
 #include "market/models/stockmodel.h"
 #include "market/notifiers/sectorfilter.h"
 #include "market/notifiers/stocklistproviders.h"
@@ -16,15 +16,7 @@ namespace toplists {
 
 QString units(double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    if (value >= 10'000'000)
-        return fixedDecimals(value / 10'000'000, 2) + QStringLiteral("Cr");
-    if (value >= 100'000)
-        return fixedDecimals(value / 100'000, 2) + QStringLiteral("L");
-    if (value >= 1'000)
-        return fixedDecimals(value / 1'000, 2) + QStringLiteral("K");
-    return fixedDecimals(value, 0);
+    return FigureFormat::compact(value);
 }
 
 QStringList headers(TopList list)
@@ -45,11 +37,13 @@ QList<QStringList> rows(TopList list, const QList<StockModel> &stocks)
     int place = 0;
     for (const StockModel &stock : stocks) {
         const QString sn = QString::number(++place);
-        const QString percent = fixedDecimals(stock.changePercent, 2) + QLatin1Char('%');
-        const QString ltp = fixedDecimals(stock.ltp, 2);
+        const QString percent = FigureFormat::percent(stock.changePercent);
+        const QString ltp = FigureFormat::price(stock.ltp);
         switch (list) {
         case TopList::gainers:
-        case TopList::losers: rows.append({sn, stock.symbol, fixedDecimals(stock.change, 2), percent, ltp}); break;
+        case TopList::losers:
+            rows.append({sn, stock.symbol, FigureFormat::signedNumber(stock.change), percent, ltp});
+            break;
         case TopList::turnover: rows.append({sn, stock.symbol, units(stock.totalTradeValue), ltp, percent}); break;
         case TopList::volume:
             rows.append({sn, stock.symbol, units(double(stock.totalTradeQuantity)), ltp, percent});

@@ -24,8 +24,8 @@ namespace toplists {
 
 using desklists::TopList;
 
-// A turnover or quantity by the first unit it reaches, no blank before the
-// unit: "12.35Cr", "25.00L", "4.32K", below 1,000 the whole number ("999").
+// A turnover or quantity in the one compact style: "12.35 Cr", "25.00 L",
+// "4.3 K", below 1,000 as it is ("999").
 QString units(double value);
 // "SN", "SYM" and the list's three figures.
 QStringList headers(TopList list);

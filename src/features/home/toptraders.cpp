@@ -1,5 +1,6 @@
 #include "features/home/toptraders.h"
 
+#include "core/time/figureformat.h"
 #include "market/models/turnovervolumeutils.h"
 #include "market/notifiers/rankingsproviders.h"
 
@@ -17,13 +18,6 @@ int clampTab(int index)
 RankingType rankingType(int tab)
 {
     return rankingchoices::rankingTypes().at(clampTab(tab));
-}
-
-QString percentText(int tab, double percent)
-{
-    if (clampTab(tab) <= 1)
-        return QString::number(percent, 'f', 2) + QLatin1Char('%');
-    return TurnoverVolumeUtils::formatChangePercent(percent);
 }
 
 QString tabLabel(int tab)
@@ -53,7 +47,7 @@ QString metricText(int tab, const RankingEntry &entry)
     case 2: return TurnoverVolumeUtils::formatTurnover(entry.turnover);
     case 3: return TurnoverVolumeUtils::formatVolume(entry.volume);
     case 4: return TurnoverVolumeUtils::formatVolume(entry.transactions);
-    default: return QString::number(entry.change, 'f', 2);
+    default: return FigureFormat::signedNumber(entry.change);
     }
 }
 
@@ -64,7 +58,8 @@ QList<QStringList> rows(int tab, const QList<RankingEntry> &entries)
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const RankingEntry &entry = entries.at(i);
         table.append({QString::number(i + 1), entry.symbol, metricText(tab, entry),
-            percentText(tab, entry.percentChange), TurnoverVolumeUtils::formatPrice(entry.ltp)});
+            TurnoverVolumeUtils::formatChangePercent(entry.percentChange),
+            TurnoverVolumeUtils::formatPrice(entry.ltp)});
     }
     return table;
 }

@@ -30,8 +30,6 @@ inline constexpr int TabCount = 5;
 
 int clampTab(int index);
 RankingType rankingType(int tab);
-// The "CH%" cell: "3.50%" on the gainers and losers tabs, "+0.00%" on the others.
-QString percentText(int tab, double percent);
 
 QString tabLabel(int tab); // "Top Gainers"
 QString metricHeader(int tab); // "CH", "TURNOVER", "VOLUME", "TRADES"

@@ -80,14 +80,9 @@ QList<IpoIssueRow> rows(const QList<IpoPipelineModel> &issues, const QString &st
 QList<IpoIssueRow> tableRows(const QList<IpoPipelineModel> &issues, const QString &status, const QDateTime &now)
 {
     QList<IpoIssueRow> out = rows(issues, status, now);
-    QList<std::optional<double>> units;
-    units.reserve(out.size());
-    for (const IpoIssueRow &row : out)
-        units.append(double(row.units));
-    const QString unit = DeskFormat::compactUnit(units);
     for (IpoIssueRow &row : out) {
         if (row.units > 0)
-            row.unitsText = DeskFormat::compactIn(double(row.units), unit);
+            row.unitsText = DeskFormat::compact(double(row.units));
     }
     return out;
 }

@@ -76,8 +76,7 @@ IpoIssueLists split(const QList<IpoPipelineModel> &active, const QList<IpoPipeli
 QList<IpoPipelineModel> pipelineOf(
     const QList<IpoPipelineModel> &all, IpoPipelineType type, const QSet<QString> &tradedSymbols, const QDateTime &now);
 QList<IpoIssueRow> rows(const QList<IpoPipelineModel> &issues, const QString &status, const QDateTime &now);
-// The rows of a table whose units column reads in one unit, so that it sorts
-// and compares at a glance ("0.45 L" beside "35.92 L", not "45.0 K").
+// The rows of a table, its units compact as every figure is: "45.0 K", "35.92 L".
 QList<IpoIssueRow> tableRows(const QList<IpoPipelineModel> &issues, const QString &status, const QDateTime &now);
 } // namespace ipolists
 

@@ -36,7 +36,7 @@ QList<JourneyStep> buildSteps()
                        "• 2 passport-size photos\n"
                        "• Registered phone number\n"
                        "• Email address\n"
-                       "• Initial deposit of Rs. 100 to Rs. 1000")}),
+                       "• Initial deposit of Rs 100 to Rs 1,000")}),
             task("Where to open?",
                 {block("• Any commercial bank\n"
                        "• A branch near you makes visits easier\n"
@@ -50,9 +50,9 @@ QList<JourneyStep> buildSteps()
                     labelled("Note", "Tick mobile banking on the account form: share market transactions need it.")}),
             task("Fees and Charges",
                 {block("• Account opening: mostly free\n"
-                       "• Minimum balance: Rs. 0 to Rs. 1000, depending on the bank\n"
-                       "• Mobile banking: Rs. 300 to Rs. 500 a year\n"
-                       "• ATM card: Rs. 300 to Rs. 500 a year")}),
+                       "• Minimum balance: Rs 0 to Rs 1,000, depending on the bank\n"
+                       "• Mobile banking: Rs 300 to Rs 500 a year\n"
+                       "• ATM card: Rs 300 to Rs 500 a year")}),
         },
         QStringLiteral("Filling and submitting the form takes about 30 minutes to 1 hour. The account number usually "
                        "arrives by phone message or email within 24 hours.")});
@@ -86,8 +86,8 @@ QList<JourneyStep> buildSteps()
                         "5. Receive your MeroShare login by email\n"
                         "6. Log in to MeroShare and change your password")}),
             task("Fees and Charges",
-                {block("• Demat opening: Rs. 50 to Rs. 100, once\n"
-                       "• Annual maintenance fee: Rs. 150 a year")}),
+                {block("• Demat opening: Rs 50 to Rs 100, once\n"
+                       "• Annual maintenance fee: Rs 150 a year")}),
         },
         QStringLiteral("Opening takes 2-4 working days. After that you can apply to IPOs and track your investments "
                        "online.")});
@@ -138,7 +138,7 @@ QList<JourneyStep> buildSteps()
                        "6. Confirm with your transaction PIN"),
                     labelled("Important Notes",
                         "• Not every listed issue is an IPO or FPO: check the issue type\n"
-                        "• A fee of about Rs. 5-10 is charged per application\n"
+                        "• A fee of about Rs 5-10 is charged per application\n"
                         "• When nothing is allotted, the money is released within 1-3 working days")}),
         },
         QString()});

@@ -1,7 +1,7 @@
 #include "features/market_info/stocktables.h"
 
-#include "core/base/fixeddecimals.h"
 #include "features/home/livemarket.h"
+#include "kits/desk/deskformat.h"
 #include "market/notifiers/stocknotifier.h"
 #include "market/notifiers/stockproviders.h"
 
@@ -21,12 +21,9 @@ QList<StockModel> ofSubIndex(const QList<StockModel> &stocks, int subIndexId)
 
 QStringList sectorRow(int place, const StockModel &stock)
 {
-    // The sign read off the change as printed, so that -0.001 is "+0.00".
-    const QString plus = shownDecimals(stock.change, 2) >= 0 ? QStringLiteral("+") : QString();
-    return {QString::number(place), stock.symbol, fixedDecimals(stock.ltp, 2),
-        plus + fixedDecimals(shownDecimals(stock.change, 2), 2),
-        plus + fixedDecimals(shownDecimals(stock.changePercent, 2), 2) + QLatin1Char('%'),
-        fixedDecimals(stock.previousClose, 2), fixedDecimals(stock.highPrice, 2), fixedDecimals(stock.lowPrice, 2)};
+    return {QString::number(place), stock.symbol, DeskFormat::price(stock.ltp), DeskFormat::signedNumber(stock.change),
+        DeskFormat::percent(stock.changePercent), DeskFormat::price(stock.previousClose),
+        DeskFormat::price(stock.highPrice), DeskFormat::price(stock.lowPrice)};
 }
 
 QList<StockModel> byDividend(const QList<StockModel> &stocks)
@@ -41,8 +38,8 @@ QList<StockModel> byDividend(const QList<StockModel> &stocks)
 
 QStringList dividendRow(int place, const StockModel &stock)
 {
-    return {QString::number(place), stock.symbol,
-        fixedDecimals(stock.dividendPercent.value_or(0), 2) + QLatin1Char('%'), fixedDecimals(stock.ltp, 2)};
+    return {QString::number(place), stock.symbol, DeskFormat::percent(stock.dividendPercent.value_or(0), 2, false),
+        DeskFormat::price(stock.ltp)};
 }
 
 } // namespace stocktables

@@ -2,6 +2,7 @@
 
 #include "core/base/fixeddecimals.h"
 #include "features/market_info/desk52week.h"
+#include "kits/desk/deskformat.h"
 #include "kits/interface/tablesort.h"
 #include "market/notifiers/sectorfilter.h"
 #include "market/notifiers/stocklistproviders.h"
@@ -60,7 +61,7 @@ QVariantList sortableColumns(Nepse52WeekTab tab)
 
 QString number(const std::optional<double> &value)
 {
-    return value && std::isfinite(*value) ? fixedDecimals(*value, 2) : QStringLiteral("—");
+    return value && std::isfinite(*value) ? DeskFormat::price(*value) : QStringLiteral("—");
 }
 
 QString percent(const std::optional<double> &value)

@@ -2,6 +2,7 @@
 
 #include "core/base/decimal.h"
 #include "core/time/formatnpr.h"
+#include "kits/desk/deskformat.h"
 
 #include <QVariantMap>
 
@@ -58,16 +59,7 @@ QString dayText(const QDateTime &time)
 
 QString turnover(double value)
 {
-    const auto exact = Decimal::fromDouble(value);
-    if (!exact)
-        return QStringLiteral("NaN");
-    if (*exact >= Decimal::fromInt(1'000'000'000))
-        return exact->toFixed(2, 1'000'000'000) + QStringLiteral(" Ar");
-    if (*exact >= Decimal::fromInt(10'000'000))
-        return exact->toFixed(2, 10'000'000) + QStringLiteral(" Cr");
-    if (*exact >= Decimal::fromInt(100'000))
-        return exact->toFixed(2, 100'000) + QStringLiteral(" L");
-    return grouped(value, 0);
+    return DeskFormat::rupees(value);
 }
 
 LevelMeasure measureLevel(double level, double reference, bool support)

@@ -21,8 +21,7 @@ QString rupees(double value, int decimals = 2);
 QString signedPercent(double value, int decimals = 2);
 // "Mar 7, 2025" from the time's own (Nepal) fields.
 QString dayText(const QDateTime &time);
-// A weekly turnover: "Ar" from a billion, "Cr" from ten million, "L" from a
-// hundred thousand, else grouped whole rupees.
+// A weekly turnover in the market's one compact rule: "Rs 345.00 Cr".
 QString turnover(double value);
 
 // A level against a reference price: its distance in percent of the price
@@ -46,12 +45,12 @@ public:
     explicit ResearchFormat(QObject *parent = nullptr) : QObject(parent) { }
 
     Q_INVOKABLE QString fixed(double value, int decimals) const { return research::fixed(value, decimals); }
-    Q_INVOKABLE QString rupees(double value) const { return research::rupees(value); }
+    Q_INVOKABLE QString rupees(double value, int decimals = 2) const { return research::rupees(value, decimals); }
     Q_INVOKABLE QString signedPercent(double value, int decimals = 2) const
     {
         return research::signedPercent(value, decimals);
     }
-    Q_INVOKABLE QString turnover(double value) const { return QStringLiteral("Rs ") + research::turnover(value); }
+    Q_INVOKABLE QString turnover(double value) const { return research::turnover(value); }
     // {distance, text, reached}
     Q_INVOKABLE QVariantMap measure(double level, double reference, bool support) const;
 };

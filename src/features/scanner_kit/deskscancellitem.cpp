@@ -233,7 +233,6 @@ private:
         m_look.rowKey = !role.isEmpty()             ? role
             : m_look.kind == QLatin1String("stock") ? QStringLiteral("symbol")
                                                     : QString();
-        m_look.unit = c->property("unit").toString();
         m_look.numeric = c->property("numeric").toBool();
         m_look.small = c->property("small").toBool();
         m_look.value = function("value");
@@ -367,8 +366,8 @@ QString DeskScanCellItem::textOfValue(const QVariant &v) const
     if (k == QLatin1String("volume") || k == QLatin1String("turnover")) {
         if (isNone(v) || (isNumber(v) && v.toDouble() == 0))
             return QStringLiteral("-");
-        return k == QLatin1String("volume") ? DeskFormat::compactIn(deskNumber(v), m_look.unit, 2)
-                                            : DeskFormat::rupeesIn(deskNumber(v), m_look.unit, 2);
+        return k == QLatin1String("volume") ? DeskFormat::compact(deskNumber(v), 2)
+                                            : DeskFormat::rupees(deskNumber(v), 2);
     }
     if (k == QLatin1String("number")) {
         if (!m_look.format.isCallable())

@@ -58,8 +58,6 @@ public:
     struct Look {
         QString kind;
         QString rowKey;
-        // The compact unit a one-unit column picked for its rows.
-        QString unit;
         bool numeric = false;
         bool small = false;
         QJSValue value, format, colorOf, iconOf, nameOf, tooltipOf;

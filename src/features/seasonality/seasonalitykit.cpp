@@ -1,5 +1,6 @@
 #include "features/seasonality/seasonalitykit.h"
 
+#include "core/time/figureformat.h"
 #include "features/seasonality/deskseasoncharts.h"
 
 #include "features/scanner_kit/learnsheet.h"
@@ -278,8 +279,7 @@ bool SeasonKit::heatTextWhite(const QVariant &value, double scale) const
 QString SeasonKit::coverageLine(const QVariant &years, const QVariant &tradingDays) const
 {
     return QStringLiteral("Based on %1 Bikram Sambat years, %2 trading days.")
-        .arg(years.toLongLong())
-        .arg(tradingDays.toLongLong());
+        .arg(FigureFormat::whole(double(years.toLongLong())), FigureFormat::whole(double(tradingDays.toLongLong())));
 }
 
 QString SeasonKit::windowLine(qint64 spanMonths, qint64 years, const QVariant &hitRatePct) const

@@ -1,6 +1,7 @@
 #include "features/smart_portfolio/smartfigures.h"
 
 #include "core/time/markettime.h"
+#include "kits/desk/deskformat.h"
 #include "market/models/commissionutils.h"
 #include "market/portfolio_state/classicrows.h"
 
@@ -39,14 +40,15 @@ QDate monthsBack(const QDate &date, int months)
 
 } // namespace
 
+// Rounded exactly first: the double of a two-place figure reads back as it.
 QString number(Decimal value)
 {
-    return ClassicFormat::amount(value, 2);
+    return DeskFormat::price(value.rounded(2).toDouble());
 }
 
 QString money(Decimal value)
 {
-    return QStringLiteral("Rs. ") + number(value);
+    return DeskFormat::amount(value.rounded(2).toDouble());
 }
 
 QString percent(Decimal value)

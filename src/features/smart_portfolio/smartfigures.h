@@ -18,9 +18,9 @@ namespace tessaron {
 // transactions: pure computations on exact decimals, no store access.
 namespace SmartFigures {
 
-// "Rs. 1,234.50", "Rs. -12.00".
+// "Rs 1,234.50", "-Rs 12.00".
 QString money(Decimal value);
-// "1,234.50": the dashboard's "#,##0.00".
+// "1,23,456.50".
 QString number(Decimal value);
 // "+12.34%", "-2.10%".
 QString signedPercent(Decimal value);

@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
 #include "core/time/markettime.h"
+#include "kits/desk/deskformat.h"
 #include "market/repositories/portfolioexception.h"
 
 #include <QLocale>
@@ -17,7 +18,7 @@ namespace {
 
 QString wholeUnits(Decimal units)
 {
-    return ClassicFormat::amount(units, 0);
+    return DeskFormat::whole(units.rounded(0).toDouble());
 }
 
 QString trendName(Trend trend)

@@ -1,50 +1,28 @@
 #include "features/stock_detail/stockbrokers.h"
 
-#include "core/base/fixeddecimals.h"
 #include "features/broker_dominance/brokerdominancerepository.h"
-
-#include <QLocale>
+#include "kits/desk/deskformat.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace tessaron {
 
-namespace {
-
-const QLocale &brokersEnglish()
-{
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english;
-}
-
-} // namespace
-
 namespace stockbrokers {
 
 QString formatQty(qint64 quantity)
 {
-    if (quantity > 999'999)
-        return fixedDecimals(double(quantity) / 1'000'000, 2) + QLatin1Char('M');
-    if (quantity > 999)
-        return fixedDecimals(double(quantity) / 1'000, 2) + QLatin1Char('K');
-    return brokersEnglish().toString(quantity);
+    return DeskFormat::compact(double(quantity));
 }
 
 QString formatAmount(double amount)
 {
-    if (amount >= 10'000'000)
-        return fixedDecimals(amount / 10'000'000, 2) + QStringLiteral(" Cr");
-    if (amount >= 100'000)
-        return fixedDecimals(amount / 100'000, 2) + QStringLiteral(" L");
-    if (amount >= 1'000)
-        return fixedDecimals(amount / 1'000, 2) + QStringLiteral(" K");
-    return brokersEnglish().toString(amount, 'f', 0);
+    return DeskFormat::compact(amount);
 }
 
 QString decimal(double value)
 {
-    return brokersEnglish().toString(value, 'f', 2);
+    return DeskFormat::price(value);
 }
 
 QString barLabel(const QString &sector)
@@ -66,12 +44,7 @@ double chartTop(const QList<double> &values)
 
 QString barValue(double value)
 {
-    const double whole = std::trunc(value);
-    if (whole < 1'000)
-        return QString::number(qint64(whole));
-    if (whole < 1'000'000)
-        return fixedDecimals(whole / 1'000, 2) + QLatin1Char('K');
-    return fixedDecimals(whole / 1'000'000, 2) + QLatin1Char('M');
+    return DeskFormat::compact(std::trunc(value));
 }
 
 QString labelAt(const QStringList &labels, int index)

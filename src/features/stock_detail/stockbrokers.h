@@ -11,19 +11,17 @@ namespace tessaron {
 // The figures of one stock's broker lists and of their small bar chart.
 namespace stockbrokers {
 
-// Whole shares: 1000000 -> "1.00M", 1000 -> "1.00K", 999 -> "999"; a
-// negative quantity is written whole.
+// The one compact style: 1000000 -> "10.00 L", 1000 -> "1.0 K", 999 -> "999".
 QString formatQty(qint64 quantity);
-// Rupees: "1.00 Cr", "1.00 L", "1.00 K", else whole; a negative amount is
-// written whole.
+// Rupees in the same style: "13,429.60 Cr", "1.00 L", "1.0 K", "999".
 QString formatAmount(double amount);
-// "#,##0.00"
+// "1,23,456.00"
 QString decimal(double value);
 // The broker number's digits; the whole text when it has none.
 QString barLabel(const QString &sector);
 // The bars' scale: the largest value and a tenth, 1 when nothing is above 0.
 double chartTop(const QList<double> &values);
-// A touched bar's value truncated: "999", "1.23K", "1.23M".
+// A touched bar's value truncated, compact: "999", "1.2 K", "12.30 L".
 QString barValue(double value);
 // The label under (and the tooltip of) bar i: empty past the labels.
 QString labelAt(const QStringList &labels, int index);

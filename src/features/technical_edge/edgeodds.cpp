@@ -1,6 +1,7 @@
 #include "features/technical_edge/edgeodds.h"
 
 #include "core/base/fixeddecimals.h"
+#include "core/time/figureformat.h"
 #include "market/models/candlepredict.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ QVariantMap edgeOdds(const CandlePredict &odds)
             + QStringLiteral("% to ") + fixedDecimals(std::clamp(*p + *h, 0.0, 100.0), 0) + QLatin1Char('%');
     }
     m[QStringLiteral("fromText")]
-        = QStringLiteral("from ") + QString::number(odds.sampleSize()) + QStringLiteral(" similar days");
+        = QStringLiteral("from ") + FigureFormat::whole(double(odds.sampleSize())) + QStringLiteral(" similar days");
     const std::optional<double> base = odds.baseRatePct();
     m[QStringLiteral("baseTick")] = base && hundredths(std::abs(*base - 50)) > 150;
     m[QStringLiteral("base")] = base.value_or(50);
@@ -55,8 +56,9 @@ QVariantMap edgeOdds(const CandlePredict &odds)
     m[QStringLiteral("trustTone")] = trust == QLatin1String("high") ? QStringLiteral("brand")
         : trust == QLatin1String("medium")                          ? QStringLiteral("amber")
                                                                     : QStringLiteral("muted");
-    m[QStringLiteral("trustText")]
-        = odds.sampleSize() > 0 ? QString::number(odds.sampleSize()) + QStringLiteral(" samples") : odds.trust();
+    m[QStringLiteral("trustText")] = odds.sampleSize() > 0
+        ? FigureFormat::whole(double(odds.sampleSize())) + QStringLiteral(" samples")
+        : odds.trust();
     const std::optional<double> edge = odds.edgePct();
     if (edge && base) {
         if (hundredths(std::abs(*edge)) >= 300) {

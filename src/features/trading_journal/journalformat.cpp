@@ -8,18 +8,6 @@ namespace {
 
 const QString None = QStringLiteral("-");
 
-QString groupThrees(const QString &digits)
-{
-    QString out;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += u',';
-        out += digits[i];
-    }
-    return out;
-}
-
 // The absolute value's text with its whole part grouped, and its sign.
 QString withGrouping(Decimal value, int decimals, QString (*group)(const QString &))
 {
@@ -37,7 +25,7 @@ namespace JournalFormat {
 
 QString grouped(Decimal value, int decimals)
 {
-    return withGrouping(value, decimals, groupThrees);
+    return withGrouping(value, decimals, groupIndian);
 }
 
 QString plain(Decimal value, int decimals)

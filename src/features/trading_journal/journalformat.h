@@ -9,11 +9,11 @@
 namespace tessaron {
 
 // The journal's number texts, rounded from exact values (halves away from
-// zero). The phone screens group in threes ("12,345,678.90"); the desk
-// forms group the Indian way ("1,23,45,678.90") and show "-" for none.
+// zero), grouped the Indian way ("1,23,45,678.90"); the desk forms show "-"
+// for none.
 namespace JournalFormat {
 
-QString grouped(Decimal value, int decimals); // "#,##0" / "#,##0.00"
+QString grouped(Decimal value, int decimals); // "#,##,##0" / "#,##,##0.00"
 QString plain(Decimal value, int decimals); // no grouping: field texts
 QString deskPrice(std::optional<Decimal> value); // "#,##,##0.00"
 QString deskWhole(std::optional<Decimal> value); // "#,##,##0"

@@ -36,11 +36,6 @@ QString groupedRupees(Decimal value, int decimals)
     return QStringLiteral("Rs ") + JournalFormat::grouped(value, decimals);
 }
 
-QString plainRupees(Decimal value, int decimals)
-{
-    return QStringLiteral("Rs ") + JournalFormat::plain(value, decimals);
-}
-
 QString avatarOf(const QString &symbol)
 {
     return symbol.left(2);
@@ -69,11 +64,11 @@ QVariantMap journalRow(const TradingJournalModel &journal)
         {QStringLiteral("statusLabel"), displayLabel(journal.status)},
         {QStringLiteral("showBell"), journal.status == JournalStatus::Active && journal.hasAlerts()},
         {QStringLiteral("totalQty"), JournalFormat::plain(journal.totalBuyUnits(), 0) + QStringLiteral(" units")},
-        {QStringLiteral("capital"), plainRupees(journal.totalCapital(), 0)},
-        {QStringLiteral("wacc"), plainRupees(journal.weightedAverageCost(), 2)},
+        {QStringLiteral("capital"), groupedRupees(journal.totalCapital(), 0)},
+        {QStringLiteral("wacc"), groupedRupees(journal.weightedAverageCost(), 2)},
         {QStringLiteral("hasLevels"), hasTarget || hasStop},
-        {QStringLiteral("firstTarget"), hasTarget ? plainRupees(journal.sellingTargets.first().price, 2) : QString()},
-        {QStringLiteral("stopLoss"), hasStop ? plainRupees(journal.stopLoss, 2) : QString()},
+        {QStringLiteral("firstTarget"), hasTarget ? groupedRupees(journal.sellingTargets.first().price, 2) : QString()},
+        {QStringLiteral("stopLoss"), hasStop ? groupedRupees(journal.stopLoss, 2) : QString()},
         {QStringLiteral("updated"),
             QStringLiteral("Updated ") + nepalText(journal.updatedAt, QStringLiteral("MMM dd, yyyy"))},
         {QStringLiteral("alertsPending"), journal.alertsPending}};

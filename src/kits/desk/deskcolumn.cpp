@@ -2,15 +2,13 @@
 
 namespace tessaron {
 
-// Until a table picks one, a one-unit column's cells (a tile outside any
-// table) show each value in its own unit: "auto" is none of the picks.
-DeskColumn::DeskColumn(QObject *parent) : QObject(parent), m_unit(QStringLiteral("auto"))
+DeskColumn::DeskColumn(QObject *parent) : QObject(parent)
 {
-    for (const auto signal : {&DeskColumn::labelChanged, &DeskColumn::widthChanged, &DeskColumn::flexChanged,
-             &DeskColumn::numericChanged, &DeskColumn::tooltipChanged, &DeskColumn::roleChanged,
-             &DeskColumn::sortRoleChanged, &DeskColumn::sortKeyChanged, &DeskColumn::cellChanged,
-             &DeskColumn::rowFieldsChanged, &DeskColumn::cellTypeChanged, &DeskColumn::cellFillsChanged,
-             &DeskColumn::cellMakerChanged, &DeskColumn::oneUnitChanged})
+    for (const auto signal :
+        {&DeskColumn::labelChanged, &DeskColumn::widthChanged, &DeskColumn::flexChanged, &DeskColumn::numericChanged,
+            &DeskColumn::tooltipChanged, &DeskColumn::roleChanged, &DeskColumn::sortRoleChanged,
+            &DeskColumn::sortKeyChanged, &DeskColumn::cellChanged, &DeskColumn::rowFieldsChanged,
+            &DeskColumn::cellTypeChanged, &DeskColumn::cellFillsChanged, &DeskColumn::cellMakerChanged})
         connect(this, signal, this, &DeskColumn::columnChanged);
 }
 
@@ -59,14 +57,6 @@ void DeskColumn::setRowFields(const QStringList &fields)
     m_rowFields = fields;
     m_namesRowFields = true;
     Q_EMIT rowFieldsChanged();
-}
-
-void DeskColumn::setUnit(const QString &unit)
-{
-    if (unit == m_unit)
-        return;
-    m_unit = unit;
-    Q_EMIT unitChanged();
 }
 
 } // namespace tessaron

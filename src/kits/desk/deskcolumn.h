@@ -52,11 +52,6 @@ class DeskColumn : public QObject {
     // A DeskCellMaker that makes the cells in C++ instead of `cell`, or null.
     Q_PROPERTY(QObject *cellMaker MEMBER m_cellMaker NOTIFY cellMakerChanged)
     Q_PROPERTY(bool sortable READ isSortable NOTIFY sortableChanged)
-    // A column of amounts shown in one compact unit: the table picks `unit`
-    // (DeskFormat.compactUnit) from the sort keys of the rows it shows, and
-    // the cells format with it: DeskFormat.compactIn(row.volume, volumeColumn.unit).
-    Q_PROPERTY(bool oneUnit MEMBER m_oneUnit NOTIFY oneUnitChanged)
-    Q_PROPERTY(QString unit READ unit NOTIFY unitChanged)
 
 public:
     explicit DeskColumn(QObject *parent = nullptr);
@@ -74,14 +69,11 @@ public:
     const QJSValue &sortKey() const { return m_sortKey; }
     bool hasSortFunction() const { return m_sortKey.isCallable(); }
     bool isSortable() const { return hasSortFunction() || !m_sortRole.isEmpty(); }
-    bool isOneUnit() const { return m_oneUnit; }
-    const QString &unit() const { return m_unit; }
 
     void setLabel(const QString &label);
     void setNumeric(bool numeric);
     void setSortRole(const QString &role);
     void setSortKey(const QJSValue &key);
-    void setUnit(const QString &unit);
     void setRowFields(const QStringList &fields);
 
 Q_SIGNALS:
@@ -101,9 +93,6 @@ Q_SIGNALS:
     void cellFillsChanged();
     void cellMakerChanged();
     void sortableChanged();
-    void oneUnitChanged();
-    // The table's pick, not the page's edit: no columnChanged.
-    void unitChanged();
     void columnChanged();
 
 private:
@@ -121,8 +110,6 @@ private:
     QObject *m_cellMaker = nullptr;
     QStringList m_rowFields;
     bool m_namesRowFields = false;
-    bool m_oneUnit = false;
-    QString m_unit;
 };
 
 } // namespace tessaron

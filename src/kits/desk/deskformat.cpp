@@ -1,11 +1,8 @@
 #include "kits/desk/deskformat.h"
 
 #include "core/base/clock.h"
-#include "core/base/decimal.h"
-#include "core/base/fixeddecimals.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
-#include "core/time/formatnpr.h"
 #include "core/time/markettime.h"
 #include "kits/desk/desknumber.h"
 
@@ -13,104 +10,11 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace tessaron {
 
-const QString DeskFormat::placeholder = QStringLiteral("-");
-
 namespace {
-
-bool usable(std::optional<double> value)
-{
-    return value && std::isfinite(*value);
-}
-
-// A non-negative number with exactly `decimals` decimals, its whole part
-// grouped the Indian way or not at all.
-QString fixed(double value, int decimals, bool grouped)
-{
-    return grouped ? groupedDecimals(value, decimals) : QString::number(value, 'f', std::max(0, decimals));
-}
-
-// The sign written before the text of a value's magnitude: "-" below zero,
-// "+" above it when asked, none when the text reads zero.
-QString signFor(double value, const QString &magnitude, bool plus = false)
-{
-    if (!showsNonZeroFigure(magnitude))
-        return {};
-    if (value < 0)
-        return QStringLiteral("-");
-    return plus && value > 0 ? QStringLiteral("+") : QString();
-}
-
-const QString crore = QStringLiteral("Cr");
-const QString lakh = QStringLiteral("L");
-const QString thousand = QStringLiteral("K");
-
-QString unitOf(double magnitude)
-{
-    if (magnitude >= 1e7)
-        return crore;
-    if (magnitude >= 1e5)
-        return lakh;
-    if (magnitude >= 1e3)
-        return thousand;
-    return {};
-}
-
-// A non-negative amount in a unit, its digits written by digits(divisor,
-// places): the thousand unit always has one decimal, no unit gives none for
-// a whole number and two otherwise.
-template <typename Digits>
-QString inUnitOf(double magnitude, bool isWhole, const QString &unit, int decimals, const Digits &digits)
-{
-    if (unit == crore)
-        return digits(10'000'000, decimals) + QStringLiteral(" Cr");
-    if (unit == lakh)
-        return digits(100'000, decimals) + QStringLiteral(" L");
-    if (unit == thousand)
-        return digits(1'000, 1) + QStringLiteral(" K");
-    if (unit.isEmpty())
-        return digits(1, isWhole ? 0 : 2);
-    return inUnitOf(magnitude, isWhole, unitOf(magnitude), decimals, digits);
-}
-
-QString inUnit(double magnitude, const QString &unit, int decimals)
-{
-    return inUnitOf(magnitude, magnitude == std::floor(magnitude), unit, decimals,
-        [magnitude](qint64 divisor, int places) { return fixed(magnitude / double(divisor), places, true); });
-}
-
-Decimal magnitudeOf(const Decimal &value)
-{
-    return value.isNegative() ? -value : value;
-}
-
-// An exact magnitude's digits are rounded once, from the figure itself.
-QString exactFixed(const Decimal &magnitude, int decimals, qint64 divisor = 1)
-{
-    return groupFixedText(magnitude.toFixed(std::clamp(decimals, 0, Decimal::Places), divisor));
-}
-
-QString exactCompact(const Decimal &magnitude, int decimals)
-{
-    const double approx = magnitude.toDouble();
-    return inUnitOf(approx, magnitude.rounded(0) == magnitude, unitOf(approx), decimals,
-        [&magnitude](qint64 divisor, int places) { return exactFixed(magnitude, places, divisor); });
-}
-
-QString compactMagnitude(double magnitude, int decimals)
-{
-    return inUnit(magnitude, unitOf(magnitude), decimals);
-}
-
-QString rupeeText(double value, const QString &magnitude, bool plus)
-{
-    return signFor(value, magnitude, plus) + QStringLiteral("Rs ") + magnitude;
-}
 
 int nepalYear(const QDateTime &now)
 {
@@ -136,117 +40,6 @@ QDate rolledDate(int year, int month, int day)
 }
 
 } // namespace
-
-QString DeskFormat::price(std::optional<double> value)
-{
-    return usable(value) ? groupedDecimals(*value, 2) : placeholder;
-}
-
-QString DeskFormat::whole(std::optional<double> value)
-{
-    return usable(value) ? groupedDecimals(std::round(*value), 0) : placeholder;
-}
-
-QString DeskFormat::compact(std::optional<double> value, int decimals)
-{
-    if (!usable(value))
-        return placeholder;
-    const QString magnitude = compactMagnitude(std::fabs(*value), decimals);
-    return signFor(*value, magnitude) + magnitude;
-}
-
-QString DeskFormat::rupees(std::optional<double> value, int decimals)
-{
-    if (!usable(value))
-        return placeholder;
-    return rupeeText(*value, compactMagnitude(std::fabs(*value), decimals), false);
-}
-
-QString DeskFormat::signedRupees(std::optional<double> value, int decimals)
-{
-    if (!usable(value))
-        return placeholder;
-    return rupeeText(*value, compactMagnitude(std::fabs(*value), decimals), true);
-}
-
-QString DeskFormat::amount(std::optional<double> value)
-{
-    if (!usable(value))
-        return placeholder;
-    return rupeeText(*value, fixed(std::fabs(*value), 2, true), false);
-}
-
-QString DeskFormat::amount(const Decimal &value)
-{
-    return rupeeText(value.toDouble(), exactFixed(magnitudeOf(value), 2), false);
-}
-
-QString DeskFormat::signedAmount(const Decimal &value)
-{
-    return rupeeText(value.toDouble(), exactFixed(magnitudeOf(value), 2), true);
-}
-
-QString DeskFormat::rupees(const Decimal &value, int decimals)
-{
-    return rupeeText(value.toDouble(), exactCompact(magnitudeOf(value), decimals), false);
-}
-
-QString DeskFormat::signedRupees(const Decimal &value, int decimals)
-{
-    return rupeeText(value.toDouble(), exactCompact(magnitudeOf(value), decimals), true);
-}
-
-QString DeskFormat::percent(std::optional<double> value, int decimals, bool isSigned)
-{
-    if (!usable(value))
-        return placeholder;
-    const QString magnitude = fixed(std::fabs(*value), decimals, false);
-    return (isSigned ? signFor(*value, magnitude, true) : QString()) + magnitude + QLatin1Char('%');
-}
-
-QString DeskFormat::signedNumber(std::optional<double> value, int decimals)
-{
-    if (!usable(value))
-        return placeholder;
-    const QString magnitude = fixed(std::fabs(*value), decimals, false);
-    return signFor(*value, magnitude, true) + magnitude;
-}
-
-std::optional<double> DeskFormat::shownValue(std::optional<double> value, int decimals)
-{
-    return usable(value) ? std::optional(shownDecimals(*value, decimals)) : value;
-}
-
-QString DeskFormat::compactUnit(const QList<std::optional<double>> &values)
-{
-    std::vector<double> magnitudes;
-    magnitudes.reserve(values.size());
-    for (const std::optional<double> &v : values) {
-        if (usable(v) && *v != 0)
-            magnitudes.push_back(std::fabs(*v));
-    }
-    if (magnitudes.empty())
-        return {};
-    // The lower middle of an even count: the finer unit keeps more digits.
-    const auto middle = magnitudes.begin() + (magnitudes.size() - 1) / 2;
-    std::nth_element(magnitudes.begin(), middle, magnitudes.end());
-    return unitOf(*middle);
-}
-
-QString DeskFormat::compactIn(std::optional<double> value, const QString &unit, int decimals)
-{
-    if (!usable(value))
-        return placeholder;
-    const QString magnitude = inUnit(std::fabs(*value), unit, decimals);
-    return signFor(*value, magnitude) + magnitude;
-}
-
-QString DeskFormat::rupeesIn(std::optional<double> value, const QString &unit, int decimals)
-{
-    if (!usable(value))
-        return placeholder;
-    return rupeeText(*value, inUnit(std::fabs(*value), unit, decimals), false);
-}
 
 QString DeskFormat::date(const QDateTime &instant, const QDateTime &now)
 {
@@ -363,7 +156,8 @@ QDateTime DeskFormatSingleton::now() const
 
 QString DeskFormat::chartName(const QString &subject, std::optional<double> last)
 {
-    return subject + (usable(last) ? QStringLiteral(": last ") + price(last) : QStringLiteral(": no data"));
+    return subject
+        + (last && std::isfinite(*last) ? QStringLiteral(": last ") + price(last) : QStringLiteral(": no data"));
 }
 
 QString DeskFormatSingleton::price(const QVariant &value) const
@@ -410,25 +204,6 @@ QVariant DeskFormatSingleton::shownValue(const QVariant &value, int decimals) co
 {
     const std::optional<double> shown = DeskFormat::shownValue(deskNumber(value), decimals);
     return shown ? QVariant(*shown) : QVariant::fromValue(nullptr);
-}
-
-QString DeskFormatSingleton::compactUnit(const QVariantList &values) const
-{
-    QList<std::optional<double>> numbers;
-    numbers.reserve(values.size());
-    for (const QVariant &v : values)
-        numbers.append(deskNumber(v));
-    return DeskFormat::compactUnit(numbers);
-}
-
-QString DeskFormatSingleton::compactIn(const QVariant &value, const QString &unit, int decimals) const
-{
-    return DeskFormat::compactIn(deskNumber(value), unit, decimals);
-}
-
-QString DeskFormatSingleton::rupeesIn(const QVariant &value, const QString &unit, int decimals) const
-{
-    return DeskFormat::rupeesIn(deskNumber(value), unit, decimals);
 }
 
 QString DeskFormatSingleton::date(const QVariant &value) const

@@ -154,7 +154,6 @@ void DeskTableRows::setColumns(const QList<DeskColumn *> &columns)
     // lists without it, since a list is written one column at a time.
     const qsizetype movedTo = m_sortedColumn ? columns.indexOf(m_sortedColumn.data()) : -1;
     m_columns = columns;
-    pickUnits(m_order);
     const bool sortMoved = movedTo >= 0 && movedTo != m_sort.column;
     if (sortMoved)
         m_sort.column = int(movedTo);
@@ -431,12 +430,6 @@ void DeskTableRows::takeSourceChange(const SourceChange &change)
         }
         for (int &row : m_order)
             row = row < 0 ? row : change.map(row);
-        for (auto keys = m_unitKeys.begin(); keys != m_unitKeys.end();) {
-            if (followRows(keys.value(), change, std::optional<double>()))
-                ++keys;
-            else
-                keys = m_unitKeys.erase(keys); // read afresh at the end
-        }
         return;
     case Kind::batch:
     case Kind::unknown: break;
@@ -453,13 +446,6 @@ void DeskTableRows::beginBatch()
     m_batch.heard = false;
     m_batch.wasAt = m_order;
     m_batch.changed = QList<bool>(sourceRows, false);
-    // Keys not in step with the source are read afresh at the end.
-    for (auto keys = m_unitKeys.begin(); keys != m_unitKeys.end();) {
-        if (keys.value().size() == sourceRows)
-            ++keys;
-        else
-            keys = m_unitKeys.erase(keys);
-    }
 }
 
 void DeskTableRows::endBatch()
@@ -487,69 +473,6 @@ const DeskColumn *DeskTableRows::sortedBy() const
         : nullptr;
 }
 
-void DeskTableRows::pickUnits(const QList<int> &order, const SourceChange &change)
-{
-    using Kind = SourceChange::Kind;
-    const int sourceRows = m_source ? m_source->rowCount() : 0;
-    const auto numbers = [](const QList<QVariant> &keys) {
-        QList<std::optional<double>> values;
-        values.reserve(keys.size());
-        for (const QVariant &key : keys)
-            values.append(deskNumber(key));
-        return values;
-    };
-    QHash<const DeskColumn *, QList<std::optional<double>>> kept;
-    for (DeskColumn *column : std::as_const(m_columns)) {
-        if (!column || !column->isOneUnit())
-            continue;
-        QList<std::optional<double>> keys = m_unitKeys.take(column);
-        // A live update reads only the rows it changed; a move only moves keys.
-        if (keys.size() == sourceRows && change.kind == Kind::data && change.first >= 0 && change.last < sourceRows
-            && change.first <= change.last && column->isSortable()) {
-            const QList<std::optional<double>> changed = numbers(sortKeys(*column, change.first, change.last));
-            if (changed.size() == change.last - change.first + 1)
-                std::copy(changed.cbegin(), changed.cend(), keys.begin() + change.first);
-            else
-                keys = numbers(sortKeys(*column));
-        } else if (keys.size() == sourceRows && change.kind == Kind::moved) {
-            if (!followRows(keys, change, std::optional<double>()))
-                keys = column->isSortable() && m_source ? numbers(sortKeys(*column)) : QList<std::optional<double>>();
-        } else if (keys.size() == sourceRows && change.kind == Kind::batch && change.changed
-            && change.changed->size() == sourceRows && column->isSortable()) {
-            // Followed through the batch: only the rows it changed or added are read.
-            const QList<bool> &changed = *change.changed;
-            for (int first = 0; first < sourceRows; ++first) {
-                if (!changed.at(first))
-                    continue;
-                int last = first;
-                while (last + 1 < sourceRows && changed.at(last + 1))
-                    ++last;
-                const QList<std::optional<double>> fresh = numbers(sortKeys(*column, first, last));
-                if (fresh.size() != last - first + 1) {
-                    keys = numbers(sortKeys(*column));
-                    break;
-                }
-                std::copy(fresh.cbegin(), fresh.cend(), keys.begin() + first);
-                first = last;
-            }
-        } else {
-            keys = column->isSortable() && m_source ? numbers(sortKeys(*column)) : QList<std::optional<double>>();
-        }
-        // All rows shown in a new order show the same values: the unit stays.
-        if (change.kind != Kind::moved || order.size() != sourceRows) {
-            QList<std::optional<double>> values;
-            values.reserve(order.size());
-            for (int row : order) {
-                if (row >= 0 && row < keys.size())
-                    values.append(keys.at(row));
-            }
-            column->setUnit(DeskFormat::compactUnit(values));
-        }
-        kept.insert(column, std::move(keys));
-    }
-    m_unitKeys = std::move(kept);
-}
-
 bool DeskTableRows::passMove(const SourceChange &change)
 {
     const int sourceRows = m_source ? m_source->rowCount() : 0;
@@ -560,7 +483,6 @@ bool DeskTableRows::passMove(const SourceChange &change)
         return false;
     // Unsorted and unlimited, the order shows every source row in place: it
     // stays so, and the moved rows and those they passed show a new index.
-    pickUnits(m_order, change);
     beginMoveRows({}, change.first, change.last, {}, change.destination);
     endMoveRows();
     const int top = std::min(change.first, change.destination);
@@ -597,7 +519,6 @@ void DeskTableRows::publish(const SourceChange &change)
         for (int row = 0; row < shown; ++row)
             order.append(row);
     }
-    pickUnits(order, change);
 
     const int before = count();
     if (change.kind != SourceChange::Kind::unknown && m_source) {

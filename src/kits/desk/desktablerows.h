@@ -158,10 +158,6 @@ private:
     QVariant rowValue(int sourceRow) const;
     // The column's keys of the source rows from `first` to `last` (-1: the last row).
     QList<QVariant> sortKeys(const DeskColumn &column, int first = 0, int last = -1) const;
-    // Hands each one-unit column the unit of its keys in the rows of `order`;
-    // after `change` only the keys it touched are read again.
-    void pickUnits(const QList<int> &order, const SourceChange &change);
-    void pickUnits(const QList<int> &order) { pickUnits(order, SourceChange()); }
     // A source move shown as the same move: the rows are unsorted and unlimited.
     bool passMove(const SourceChange &change);
     // The rows' symbols that break ties, or none when the rows have no symbol.
@@ -193,8 +189,6 @@ private:
     QPointer<DeskColumn> m_sortedColumn; // the sort's column, wherever the columns put it
     bool m_complete = false;
     QList<int> m_order; // source rows in the order shown
-    // By one-unit column: its keys as numbers, by source row.
-    QHash<const DeskColumn *, QList<std::optional<double>>> m_unitKeys;
     int m_modelDataRole = -1;
     QHash<int, QByteArray> m_sourceRoles;
     Batch m_batch;

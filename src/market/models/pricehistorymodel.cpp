@@ -1,7 +1,6 @@
 #include "market/models/pricehistorymodel.h"
 
-#include "core/base/fixeddecimals.h"
-#include "core/time/formatnpr.h"
+#include "core/time/figureformat.h"
 #include "market/models/jsonreaderror.h"
 #include "market/models/lenientjson.h"
 #include "market/models/modeljson.h"
@@ -96,29 +95,17 @@ QString PriceHistoryModel::toString() const
 
 QString PriceHistoryModel::formattedTurnover() const
 {
-    if (turnover >= 10000000)
-        return fixedDecimals(turnover / 10000000, 2) + QStringLiteral(" Cr");
-    if (turnover >= 100000)
-        return fixedDecimals(turnover / 100000, 2) + QStringLiteral(" L");
-    return fixedDecimals(turnover, 0);
+    return FigureFormat::compact(turnover);
 }
 
 QString PriceHistoryModel::formattedChangePercent() const
 {
-    // -0.0 counts as zero, so it reads "+0.00%" rather than "+-0.00%".
-    const double value = changePercent == 0 ? 0.0 : changePercent;
-    return (value >= 0 ? QStringLiteral("+") : QString()) + fixedDecimals(value, 2) + QLatin1Char('%');
+    return FigureFormat::percent(changePercent);
 }
 
 QString PriceHistoryModel::formattedVolume() const
 {
-    if (volume > 9999999)
-        return fixedDecimals(double(volume) / 10000000, 2) + QStringLiteral(" Cr");
-    if (volume < 100000) {
-        const QString digits = QString::number(volume < 0 ? -volume : volume);
-        return (volume < 0 ? QStringLiteral("-") : QString()) + groupIndian(digits);
-    }
-    return fixedDecimals(double(volume) / 100000, 2) + QStringLiteral(" L");
+    return FigureFormat::compact(double(volume));
 }
 
 size_t qHash(const PriceHistoryModel &row, size_t seed)

@@ -49,11 +49,11 @@ public:
     QString toString() const;
     static QString typeName() { return QStringLiteral("PriceHistoryModel"); }
 
-    // "2.50 Cr", "1.50 L", else whole rupees.
+    // The one compact style: "2.50 Cr", "1.50 L", "4.5 K", "999".
     QString formattedTurnover() const;
-    // "+0.00%", "-1.23%".
+    // "+1.23%", "0.00%", "-1.23%".
     QString formattedChangePercent() const;
-    // "1.20 Cr", "99,999", "1.00 L".
+    // "1.20 Cr", "100.0 K", "1.00 L", "700".
     QString formattedVolume() const;
 
     bool operator==(const PriceHistoryModel &) const = default;

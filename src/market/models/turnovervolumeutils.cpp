@@ -1,7 +1,6 @@
 #include "market/models/turnovervolumeutils.h"
 
-#include "core/base/fixeddecimals.h"
-#include "core/time/formatnpr.h"
+#include "core/time/figureformat.h"
 
 namespace tessaron {
 
@@ -20,38 +19,22 @@ template <typename Row, typename Build> QList<Row> mapRows(const QList<StockMode
 
 QString TurnoverVolumeUtils::formatPrice(double value)
 {
-    return fixedDecimals(value, 2);
+    return FigureFormat::price(value);
 }
 
 QString TurnoverVolumeUtils::formatVolume(qint64 count)
 {
-    if (count > 9999999)
-        return fixedDecimals(double(count) / 10000000, 2) + QStringLiteral("Cr");
-    if (count > 99999)
-        return fixedDecimals(double(count) / 100000, 2) + QStringLiteral("L");
-    if (count > 999)
-        return fixedDecimals(double(count) / 1000, 2) + QStringLiteral("K");
-    // Negative counts never pass a threshold; they keep their sign before the groups.
-    const QString digits = count < 0 ? QString::number(count).mid(1) : QString::number(count);
-    return (count < 0 ? QStringLiteral("-") : QString()) + groupIndian(digits);
+    return FigureFormat::compact(double(count));
 }
 
 QString TurnoverVolumeUtils::formatTurnover(double value)
 {
-    if (value >= 10000000)
-        return fixedDecimals(value / 10000000, 2) + QStringLiteral("Cr");
-    if (value >= 100000)
-        return fixedDecimals(value / 100000, 2) + QStringLiteral("L");
-    if (value >= 1000)
-        return fixedDecimals(value / 1000, 2) + QStringLiteral("K");
-    return fixedDecimals(value, 0);
+    return FigureFormat::compact(value);
 }
 
 QString TurnoverVolumeUtils::formatChangePercent(double percent)
 {
-    if (percent == 0)
-        percent = 0.0; // no "+-0.00%"
-    return (percent >= 0 ? QStringLiteral("+") : QString()) + fixedDecimals(percent, 2) + QLatin1Char('%');
+    return FigureFormat::percent(percent);
 }
 
 TradedItem TurnoverVolumeUtils::toTradedItem(const StockModel &stock)

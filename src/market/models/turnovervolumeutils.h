@@ -9,18 +9,17 @@
 namespace tessaron {
 
 // Rows and number texts of the leader lists (home slider and leader pages).
-// Units follow the leader-list family ("Cr", "L", "K" without a blank), not
-// the index cards' family.
+// Every figure is FigureFormat's, the one number style.
 class TurnoverVolumeUtils {
 public:
     TurnoverVolumeUtils() = delete;
 
-    static QString formatPrice(double value); // 2 decimals
-    // "1.00Cr", "1.00L", "1.00K", else Indian grouping ("999", "-50,00,000").
+    static QString formatPrice(double value); // "1,443.90"
+    // "1.00 Cr", "1.00 L", "1.5 K", "700".
     static QString formatVolume(qint64 count);
-    // "12.35Cr", "1.00L", "1.00K", else whole rupees.
+    // "12.35 Cr", "1.00 L", "1.5 K", "999".
     static QString formatTurnover(double value);
-    // "+0.00%", "-2.50%".
+    // "+1.50%", "0.00%", "-2.50%".
     static QString formatChangePercent(double percent);
 
     static TradedItem toTradedItem(const StockModel &stock);

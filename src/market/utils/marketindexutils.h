@@ -14,11 +14,12 @@ class MarketIndexUtils {
 public:
     MarketIndexUtils() = delete;
 
-    static QString formatChange(double value); // "+0.00", "-1.23"
-    static QString formatTurnover(double value); // "N/A", "99999", "1.00 L", "1.23 Arab"
-    static QString formatVolume(double value); // "999", "1.00K", "1.00 L"
-    static QString formatTransactions(double value); // no Arab step: "250 Cr"
-    static QString getDisplayValue(double value); // "N/A" for 0, NaN and infinities
+    // FigureFormat's figures, "N/A" for none.
+    static QString formatChange(double value); // "0.00", "+1.20", "-1.23"
+    static QString formatTurnover(double value); // "N/A", "100.0 K", "1.00 L", "123.00 Cr"
+    static QString formatVolume(double value); // "999", "1.0 K", "1.00 L"
+    static QString formatTransactions(double value); // "250.00 Cr"
+    static QString getDisplayValue(double value); // "2,650.46"; "N/A" for 0, NaN and infinities
     // "Market Open" from 11:00 to 14:59 Nepal time, Sunday to Thursday; else
     // "Market Closed". Public holidays are the summary's to tell.
     static QString getMarketStatus(const QDateTime &now);

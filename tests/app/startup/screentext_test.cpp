@@ -40,6 +40,42 @@ TEST(ScreenTextTest, FaultsAreWhatAUserMustNeverRead)
     }
 }
 
+TEST(ScreenTextTest, NumberStyleFaultsNameEachFigureAgainstTheMoneyStyle)
+{
+    struct Case {
+        const char *text;
+        const char *fault; // "" for a clean text
+    };
+    const Case cases[] = {
+        {"Rs. 7,280.00", "Rs. in \"Rs. 7,280.00\""},
+        {"Book value of Rs. 319.85 a share", "Rs. in \"Book value of Rs. 319.85 a share\""},
+        {"Rs 236,220.00", "grouping by threes in \"Rs 236,220.00\""},
+        {"3,417,836.69", "grouping by threes in \"3,417,836.69\""},
+        {"0.7 K", "K under a thousand in \"0.7 K\""},
+        {"1487.14", "ungrouped amount in \"1487.14\""},
+        {"Rs 1342.96 Cr", "ungrouped amount in \"Rs 1342.96 Cr\""},
+        {"Rs 503757", "ungrouped amount in \"Rs 503757\""},
+        {"Fees:\nRs. 5", "Rs. in \"Fees: Rs. 5\""},
+        // The style itself, and figures that are not amounts.
+        {"Rs 2,36,220.00", ""},
+        {"1,342.96 Cr", ""},
+        {"-Rs 4.5 K", ""},
+        {"700", ""},
+        {"1,234", ""},
+        {"1888.5%", ""},
+        {"• Minimum balance: Rs 0 to Rs 1,000, depending on the bank", ""},
+        {"DP 13700", ""},
+        {"2081-09-14", ""},
+    };
+    for (const auto &c : cases) {
+        const QStringList faults = numberStyleFaults({QString::fromUtf8(c.text)});
+        if (*c.fault == 0)
+            EXPECT_TRUE(faults.isEmpty()) << c.text << ": " << faults.join(u';').toStdString();
+        else
+            EXPECT_EQ(faults, QStringList {QString::fromUtf8(c.fault)}) << c.text;
+    }
+}
+
 TEST(ScreenTextTest, CensusListsEachNumberFormatSoAMixShows)
 {
     struct Case {

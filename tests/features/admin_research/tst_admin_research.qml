@@ -80,7 +80,7 @@ TestCase {
         const published = cardOf(page, "NABIL")
         compare(shown(published, "statusBadge")[0].text, "Published")
         compare(published.border.width, 1)
-        compare(shown(published, "level").map(l => l.text), ["Rs. 120.00", "Rs. 540.50", "Rs. 0.00", "Rs. 600.00"])
+        compare(shown(published, "level").map(l => l.text), ["Rs 120.00", "Rs 540.50", "Rs 0.00", "Rs 600.00"])
         compare(shown(published, "riskReward")[0].text, "R:R 1:2")
         verify(shown(published, "keyObservations").length === 1)
         const draft = cardOf(page, "HIDCL")

@@ -131,7 +131,7 @@ TestCase {
         const kind = kinds[0]
         const page = openKind(kind, false)
         const published = cardOf(page, kind.card, "NABIL")
-        compare(texts(published, "level"), ["Rs. 500.00", "Rs. 540.50", "Rs. 480.00", "Rs. 600.00", "Rs. 0.00", "Rs. 650.00"])
+        compare(texts(published, "level"), ["Rs 500.00", "Rs 540.50", "Rs 480.00", "Rs 600.00", "Rs 0.00", "Rs 650.00"])
         compare(texts(published, "supportTypeChip"), ["Swing Low Support"])
         compare(texts(published, "trendChip"), ["Uptrend"])
         const draft = cardOf(page, kind.card, "HIDCL")
@@ -177,18 +177,18 @@ TestCase {
 
     function test_levelCards_showTheirBoxes() {
         let page = openKind(kinds[1], false)
-        compare(texts(cardOf(page, kinds[1].card, "NICA"), "level"), ["Rs. 410.00", "Rs. 450.25", "Rs. 380.00", "Rs. 360.00"])
-        compare(texts(cardOf(page, kinds[1].card, "UPPER"), "level"), ["Rs. 0.00", "Rs. 0.00", "Rs. 0.00", "Rs. 0.00"])
+        compare(texts(cardOf(page, kinds[1].card, "NICA"), "level"), ["Rs 410.00", "Rs 450.25", "Rs 380.00", "Rs 360.00"])
+        compare(texts(cardOf(page, kinds[1].card, "UPPER"), "level"), ["Rs 0.00", "Rs 0.00", "Rs 0.00", "Rs 0.00"])
 
         page = openKind(kinds[2], false)
         const held = cardOf(page, kinds[2].card, "SHIVM")
-        compare(texts(held, "rangeText"), ["Rs. 520.00 - Rs. 560.50"])
-        compare(texts(held, "level"), ["Rs. 500.00", "Rs. 600.00", "18", "4", "3"])
+        compare(texts(held, "rangeText"), ["Rs 520.00 - Rs 560.50"])
+        compare(texts(held, "level"), ["Rs 500.00", "Rs 600.00", "18", "4", "3"])
         compare(shown(cardOf(page, kinds[2].card, "API"), "durationBox").length, 0, "no days: no duration box")
 
         page = openKind(kinds[3], false)
         const broken = cardOf(page, kinds[3].card, "NTC")
-        compare(texts(broken, "breakoutLevel"), ["Rs. 900.00"])
+        compare(texts(broken, "breakoutLevel"), ["Rs 900.00"])
         compare(texts(broken, "stageChip"), ["Fresh Breakout"])
         compare(texts(broken, "strength"), ["Strength: 3/5"])
         const flat = cardOf(page, kinds[3].card, "CHCL")
@@ -241,7 +241,7 @@ TestCase {
         const published = cardOf(page, kind.card, "NABIL")
         compare(texts(published, "riskBadge"), ["Low Risk"])
         compare(texts(published, "alertStatusBadge"), ["Active"])
-        compare(texts(published, "level"), ["Rs. 381", "Rs. 350", "Rs. 400.00"])
+        compare(texts(published, "level"), ["Rs 381", "Rs 350", "Rs 400.00"])
         compare(texts(published, "pattern"), ["Cup and Handle"])
         const draft = cardOf(page, kind.card, "HIDCL")
         compare(texts(draft, "level")[2], "N/A")

@@ -150,5 +150,5 @@ TEST_F(WeeklyTradeSetupEditorTest, DateBox_ShowsTheNepalDay_AndThePickerEndsThir
     const QVariantMap bounds = editor.dayBounds();
     EXPECT_EQ(bounds.value("first").toDateTime().date(), QDate(2020, 1, 1));
     EXPECT_EQ(bounds.value("last").toDateTime().date(), QDate(2025, 2, 4));
-    EXPECT_EQ(editor.price(120), QStringLiteral("Rs. 120.00"));
+    EXPECT_EQ(editor.price(120), QStringLiteral("Rs 120.00"));
 }

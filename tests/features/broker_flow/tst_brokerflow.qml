@@ -63,11 +63,11 @@ TestCase {
         compare(findChild(c, "entryTitle").text, "<b>Bold</b> Capital")
         compare(findChild(c, "entryTitle").textFormat, Text.PlainText)
         compare(findChild(c, "figure-Qty").text, "7.5K")
-        compare(findChild(c, "figure-Amount").text, "Rs 22.5L")
+        compare(findChild(c, "figure-Amount").text, "Rs 22.50 L")
         compare(findChild(c, "figure-Avg price").text, "Rs 300.00")
         compare(findChild(c, "verdict").text, "Kept 75% of what it bought")
         compare(findChild(c, "shareHint").text, "91% of the buying")
-        compare(findChild(c, "sideLine-Sold").text, "2.5K shares · Rs 7.75L · Avg Rs 310.00")
+        compare(findChild(c, "sideLine-Sold").text, "2.5K shares · Rs 7.75 L · Avg Rs 310.00")
         verify(!findChild(c, "sideLine-Bought").visible, "the buy list shows only the other side")
     }
 
@@ -105,7 +105,7 @@ TestCase {
         compare(part("sheetSummary").text, "Kept 75% of what it bought. It made up 91% of the buying on this list. "
                                            + "Sold at a higher average price than it bought.")
         compare(part("tile-Shares kept").text, "7.5K")
-        compare(part("tile-Money put in").text, "Rs 22.25L")
+        compare(part("tile-Money put in").text, "Rs 22.25 L")
         mouseClick(part("sheetAction"))
         tryVerify(() => outcome.value === true, 2000, "the action closes it with true")
     }

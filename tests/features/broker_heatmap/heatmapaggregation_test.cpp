@@ -203,7 +203,7 @@ TEST_P(AmountText, InCroresLakhsAndThousands)
 
 INSTANTIATE_TEST_SUITE_P(Heatmap, AmountText,
     ::testing::Values(TextCase {12345678, "1.23 Cr"}, TextCase {10000000, "1.00 Cr"}, TextCase {250000, "2.50 L"},
-        TextCase {1500, "1.5 K"}, TextCase {999.6, "1,000"}, TextCase {999.4, "999"}, TextCase {0, "0"}));
+        TextCase {1500, "1.5 K"}, TextCase {999, "999"}, TextCase {700, "700"}, TextCase {0, "0"}));
 
 TEST(HeatmapTexts, GroupingShorteningAndRates)
 {
@@ -213,6 +213,7 @@ TEST(HeatmapTexts, GroupingShorteningAndRates)
     EXPECT_EQ(heatmap::shortenSectorName(" Banking Sub Index "), "Banking");
     EXPECT_EQ(heatmap::shortenSectorName("Finance Sub-Index"), "Finance");
     EXPECT_EQ(heatmap::averageRate(1000, 3), "333.33");
+    EXPECT_EQ(heatmap::averageRate(12345, 3), "4,115.00");
     EXPECT_EQ(heatmap::averageRate(1000, 0), "0");
 }
 

@@ -278,18 +278,18 @@ TEST(DistributionLeadersNotifier, ReadsTheSellersSide)
     EXPECT_EQ(notifier.tableRows()[0][4], "Distribution Peak");
 }
 
-// The phone table's quantity columns each read in one unit, the one of the
-// column's middle row, so a sorted column compares at a glance.
-TEST(DistributionLeadersNotifier, TableColumnsReadInOneUnitEach)
+// The phone table's quantities read as every page reads them, each value in
+// its own unit: 44,900 is "44.9 K" beside "1.84 L", never "0.45 L".
+TEST(DistributionLeadersNotifier, TableQuantitiesEachInTheirOwnUnit)
 {
     struct Case {
         const char *name;
         std::vector<qint64> sold;
         QStringList shown;
     } const table[] = {
-        {"lakhs over thousands", {184'000, 44'900, 425'000}, {"1.84 L", "0.45 L", "4.25 L"}},
-        {"thousands over a lakh", {184'000, 44'900, 42'500}, {"184.0 K", "44.9 K", "42.5 K"}},
-        {"under a thousand", {999, 86, 1'500}, {"999", "86", "1,500"}},
+        {"lakhs beside thousands", {184'000, 44'900, 425'000}, {"1.84 L", "44.9 K", "4.25 L"}},
+        {"thousands beside a lakh", {184'000, 44'900, 42'500}, {"1.84 L", "44.9 K", "42.5 K"}},
+        {"under a thousand", {999, 86, 1'500}, {"999", "86", "1.5 K"}},
     };
     for (const Case &c : table) {
         SCOPED_TRACE(c.name);

@@ -243,7 +243,7 @@ TEST(BulkDealCards, StockPriceChip)
         EXPECT_EQ(chip.value(QStringLiteral("text")).toString(), QString::fromUtf8(c.text)) << c.average;
         EXPECT_EQ(chip.value(QStringLiteral("tone")).toString(), QString::fromLatin1(c.tone)) << c.average;
     }
-    EXPECT_EQ(BulkDealsKit::grouped(1234567), QStringLiteral("1,234,567"));
+    EXPECT_EQ(BulkDealsKit::grouped(1234567), QStringLiteral("12,34,567"));
 }
 
 } // namespace

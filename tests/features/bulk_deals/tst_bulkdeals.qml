@@ -187,7 +187,7 @@ TestCase {
         waitForRendering(full)
         compare(child(full, "summaryDay").visible, true)
         verify(shown(full).includes("1234"), "deal count without grouping")
-        verify(shown(full).includes("NABIL · Rs 2.5Cr"), shown(full))
+        verify(shown(full).includes("NABIL · Rs 2.50 Cr"), shown(full))
         verify(shown(full).includes("HIDCL · 0%"), "a day total of 0")
         mouseClick(child(full, "pickTop"))
         compare(opened, "HIDCL")
@@ -334,7 +334,7 @@ TestCase {
             tryVerify(() => findChild(page, "bulkDealInspector") !== null, 3000, "the first deal is inspected")
         } else {
             tryVerify(() => findChild(page, "bulkDealCard") !== null, 3000, "deal cards show")
-            tryVerify(() => shown(page).includes("Rs 7.7Cr"), 2000, "the server's day total")
+            tryVerify(() => shown(page).includes("Rs 7.70 Cr"), 2000, "the server's day total")
         }
         verify(shown(page).some(t => t.includes("May 12")))
         const bold = shownText(page, "<b>Bold</b> Securities")

@@ -100,7 +100,6 @@ TestCase {
         const table = createTemporaryObject(tableComponent, testCase)
         waitForRendering(table)
         compareCells(table, "first")
-        const volumeUnit = kit.all[8].unit
 
         // A tick: prices move, a rise turns to a fall, a volume gets large.
         stocks.setProperty(0, "change", -0.5)
@@ -110,7 +109,6 @@ TestCase {
         stocks.setProperty(1, "trades", 1205)
         waitForRendering(table)
         compareCells(table, "tick")
-        verify(kit.all[8].unit !== volumeUnit, "the volumes take a new unit: " + volumeUnit)
         compare(boxesUnder(table, []).find(b => b.custom && b.custom.row.symbol === "UP"
             && b.column.label === "Ch").custom.text, "-0.50")
 

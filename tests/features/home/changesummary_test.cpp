@@ -50,7 +50,7 @@ TEST(ChangeSummaryRows, TextsCarryTheGroupsSign)
     const ChangeSummaryRow declined = changesummary::rowsOf(1, {up}).first();
     EXPECT_EQ(declined.changeText, "-1.50");
     EXPECT_EQ(declined.changePercentText, "-0.13%");
-    EXPECT_EQ(declined.ltpText, "1234.50") << "no grouping";
+    EXPECT_EQ(declined.ltpText, "1,234.50") << "grouped as every figure is";
     EXPECT_FALSE(declined.positive);
 
     StockModel flat = MarketPageFixture::stock("FLAT", 410, 400, 0);

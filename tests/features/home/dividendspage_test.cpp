@@ -37,5 +37,5 @@ TEST(DividendText, Figures)
 {
     EXPECT_EQ(DividendText::percentText(15), QStringLiteral("15.00%"));
     EXPECT_EQ(DividendText::percentText(0), QStringLiteral("0.00%"));
-    EXPECT_EQ(DividendText::priceText(1250.456), QStringLiteral("1250.46"));
+    EXPECT_EQ(DividendText::priceText(1250.456), QStringLiteral("1,250.46"));
 }

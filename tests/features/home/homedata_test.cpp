@@ -96,13 +96,13 @@ TEST(MarketBreadth, AChangeThatShowsAs000_IsUnchanged_InTheCountsAndInTheirTabs)
         (QStringList {QStringLiteral("TINYUP"), QStringLiteral("TINYDOWN"), QStringLiteral("ZERO")}));
 }
 
-TEST(HomeSummary, NprUnitsAfterTheThresholdTest_AndIndianGrouping)
+TEST(HomeSummary, TurnoverInTheMarketsOneUnits_AndIndianGrouping)
 {
     const struct {
         double rupees;
         const char *text;
-    } turnovers[] = {{999.999, "NPR 1000.00"}, {1000, "NPR 1.00 K"}, {999999999, "NPR 1000.00 M"},
-        {1000000, "NPR 1.00 M"}, {2345678901, "NPR 2.35 B"}, {0, "NPR 0.00"}};
+    } turnovers[] = {{999.5, "Rs 999.50"}, {1000, "Rs 1.0 K"}, {999999999, "Rs 100.00 Cr"}, {1000000, "Rs 10.00 L"},
+        {2345678901, "Rs 234.57 Cr"}, {0, "Rs 0"}};
     for (const auto &c : turnovers)
         EXPECT_EQ(homesummary::formatTurnover(c.rupees), QString::fromLatin1(c.text)) << c.rupees;
     EXPECT_EQ(homesummary::formatNumber(12345678), QStringLiteral("1,23,45,678"));
@@ -225,7 +225,7 @@ TEST(SupplyDemand, Reply_MissingPartsAreEmpty_AMalformedRowDropsOnlyItself)
     ASSERT_EQ(response.demandList.size(), 2) << "the 12.0 order count and the plain number are dropped";
     EXPECT_TRUE(response.demandList[0].tappable());
     EXPECT_FALSE(response.demandList[1].tappable()) << "a row without a symbol opens nothing";
-    EXPECT_EQ(response.demandList[0].quantityText(), QStringLiteral("100.0K"));
+    EXPECT_EQ(response.demandList[0].quantityText(), QStringLiteral("1.00 L"));
 
     EXPECT_EQ(parseSupplyDemand(QVariantMap {}), SupplyDemandResponse {});
     const auto failure = [](const QVariant &result) {
@@ -244,10 +244,10 @@ TEST(SupplyDemand, Reply_MissingPartsAreEmpty_AMalformedRowDropsOnlyItself)
 
 TEST(SupplyDemand, QuantityForm)
 {
-    EXPECT_EQ(formatSupplyDemandQuantity(99999), QStringLiteral("99,999"));
-    EXPECT_EQ(formatSupplyDemandQuantity(100000), QStringLiteral("100.0K"));
-    EXPECT_EQ(formatSupplyDemandQuantity(1234567), QStringLiteral("1234.6K"));
-    EXPECT_EQ(formatSupplyDemandQuantity(25000000), QStringLiteral("25000.0K"));
+    EXPECT_EQ(formatSupplyDemandQuantity(999), QStringLiteral("999"));
+    EXPECT_EQ(formatSupplyDemandQuantity(99999), QStringLiteral("100.0 K"));
+    EXPECT_EQ(formatSupplyDemandQuantity(1234567), QStringLiteral("12.35 L"));
+    EXPECT_EQ(formatSupplyDemandQuantity(25000000), QStringLiteral("2.50 Cr"));
 }
 
 TEST(TopTraders, TabIndexIsClamped)
@@ -255,8 +255,6 @@ TEST(TopTraders, TabIndexIsClamped)
     EXPECT_EQ(toptraders::clampTab(-4), 0);
     EXPECT_EQ(toptraders::clampTab(9), 4);
     EXPECT_EQ(toptraders::rankingType(3), RankingType::volume);
-    EXPECT_EQ(toptraders::percentText(0, 3.5), QStringLiteral("3.50%"));
-    EXPECT_EQ(toptraders::percentText(2, 0), QStringLiteral("+0.00%"));
 }
 
 TEST(ChangeSummary, GroupsUseTheBreadthTests_AndATabOutsideTheRangeIsClamped)

@@ -38,14 +38,14 @@ QList<StockModel> ranked(int count)
 TEST(Leaderboard, MetricsFollowTheBoard)
 {
     const StockModel a = stock("A", 512, -9.98, 12345678.9, 1234567);
-    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::gainers, stock("G", 10, 0)), "+0.00%");
+    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::gainers, stock("G", 10, 0)), "0.00%");
     EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::losers, a), "-9.98%");
-    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::turnover, a), "1.23Cr");
-    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::turnover, stock("B", 1, 1, 99999)), "100.00K");
-    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::turnover, stock("C", 1, 1, 999.6)), "1000");
-    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::volume, a), "12.35L");
+    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::turnover, a), "1.23 Cr");
+    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::turnover, stock("B", 1, 1, 99999)), "100.0 K");
+    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::turnover, stock("C", 1, 1, 999.6)), "999.60");
+    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::volume, a), "12.35 L");
     EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::traded, a), "0") << "no trade count reads 0";
-    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::traded, stock("D", 1, 1, 0, 0, 1500)), "1.50K");
+    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::traded, stock("D", 1, 1, 0, 0, 1500)), "1.5 K");
     EXPECT_EQ(leaderboard::title(LeaderboardKind::traded), "Most Traded");
     EXPECT_EQ(leaderboard::toString(LeaderboardKind::volume), "LeaderboardKind.volume");
     EXPECT_EQ(leaderboard::topTradersTab(LeaderboardKind::volume), 3);
@@ -59,13 +59,13 @@ TEST(Leaderboard, ShareTextAndSignatureStopAtRankTen)
     const QStringList lines = text.split('\n');
     ASSERT_EQ(lines.size(), 15);
     EXPECT_EQ(lines.first(), "Volume Leaders · NEPSE");
-    EXPECT_EQ(lines.at(3), "3. ABC  512.00  12.35L");
+    EXPECT_EQ(lines.at(3), "3. ABC  512.00  12.35 L");
     EXPECT_TRUE(lines.at(10).startsWith("10. S10  "));
     EXPECT_EQ(
         lines.mid(11), (QStringList {"", "As of 2025-01-06 15:00", "", "Live NEPSE on Tessaron 👉 https://x.example"}));
 
     const QString signature = leaderboard::signature(LeaderboardKind::volume, stocks, "T");
-    EXPECT_TRUE(signature.startsWith("volume|T|S1:0,S2:0,ABC:12.35L,"));
+    EXPECT_TRUE(signature.startsWith("volume|T|S1:0,S2:0,ABC:12.35 L,"));
     EXPECT_EQ(signature.count(','), 9);
     EXPECT_EQ(leaderboard::shareRows(LeaderboardKind::volume, stocks).size(), 10);
 
@@ -157,7 +157,7 @@ TEST_F(LeaderboardProviderTest, BoardsFollowTheStockListAndTheSummary)
     EXPECT_EQ(gainers->shareRows()->rowCount(), 10);
     const auto loser = losers->rows()->get(0).value<SymbolChangeItem>();
     EXPECT_EQ(loser, (SymbolChangeItem {"DOWN", "-12.50", "-2.31%", "50.00", false}));
-    EXPECT_EQ(turnover->rows()->get(0).value<TurnoverItem>().turnover, "100.00Cr");
+    EXPECT_EQ(turnover->rows()->get(0).value<TurnoverItem>().turnover, "100.00 Cr");
     EXPECT_EQ(turnover->asOf(), "Mon 11:05");
     EXPECT_TRUE(losers->signature().startsWith("losers|Mon 11:05|DOWN:-2.31%"));
 

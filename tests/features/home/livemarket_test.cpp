@@ -52,7 +52,7 @@ TEST(LiveMarketTexts, Row_ChangeCellsFollowThePointChange)
     EXPECT_EQ(row.high, "510.46");
     EXPECT_EQ(row.change, "0.00");
     EXPECT_EQ(row.changePercent, "0.00%");
-    EXPECT_EQ(row.quantity, "1234567") << "no grouping";
+    EXPECT_EQ(row.quantity, "12,34,567") << "grouped as every figure is";
     EXPECT_TRUE(row.rising) << "a change of 0 shows in the gain colour";
 
     StockModel odd = test::MarketPageFixture::stock("ODD", 490, 500, -10);

@@ -76,7 +76,7 @@ TEST(SectorPageTexts, ChipLabels_DropTheSubIndexWords)
     EXPECT_EQ(sectorpage::chipLabel(indexOf(54, "Hydro Power Sub Index", "sector", 0)), "Hydro Power");
     EXPECT_EQ(sectorpage::chipLabel(indexOf(60, "Finance Sub-Index", "sector", 0)), "Finance");
     EXPECT_EQ(sectorpage::chipLabel(indexOf(58, "NEPSE Index", "index", 0)), "NEPSE");
-    EXPECT_EQ(sectorpage::signedPercent(0), "+0.00%");
+    EXPECT_EQ(sectorpage::signedPercent(0), "0.00%");
     EXPECT_EQ(sectorpage::signedPercent(-0.5), "-0.50%");
 }
 
@@ -86,9 +86,9 @@ TEST(SectorPageTexts, RowsNumberFromOneAndFormatTheirMetric)
     stock.totalTradeValue = 12345678;
     stock.totalTradeQuantity = 99999;
     EXPECT_EQ(sectorpage::localRows(0, {stock}).first(),
-        (QStringList {"1", "NABIL", "10.00", QString::number(10.0 / 490 * 100, 'f', 2) + "%", "500.00"}));
-    EXPECT_EQ(sectorpage::localRows(2, {stock}).first().at(2), "1.23Cr");
-    EXPECT_EQ(sectorpage::localRows(3, {stock}).first().at(2), "100.00K");
+        (QStringList {"1", "NABIL", "+10.00", "+" + QString::number(10.0 / 490 * 100, 'f', 2) + "%", "500.00"}));
+    EXPECT_EQ(sectorpage::localRows(2, {stock}).first().at(2), "1.23 Cr");
+    EXPECT_EQ(sectorpage::localRows(3, {stock}).first().at(2), "100.0 K");
     EXPECT_TRUE(sectorpage::localRows(3, {stock}).first().at(3).startsWith("+"));
     EXPECT_EQ(sectorpage::rankingRows(1, {entryOf("A", -2, 0), entryOf("B", -1, 0)}).at(1).at(0), "2");
     EXPECT_EQ(sectorpage::emptyText(1, "Banking"), "No losers for Banking");
@@ -132,7 +132,7 @@ TEST_F(SectorPageModelTest, OpensOnNepseWithTheWholeMarketsLocalLists)
         labels.append(chip.toMap().value("label").toString());
     EXPECT_EQ(labels, (QStringList {"Banking", "NEPSE", "Other"})) << "% change from the highest";
     EXPECT_TRUE(model.chips().at(1).toMap().value("selected").toBool());
-    EXPECT_EQ(model.summary().value("value").toString(), "1058.00");
+    EXPECT_EQ(model.summary().value("value").toString(), "1,058.00");
     EXPECT_EQ(model.rankingSector(), "");
     EXPECT_TRUE(rankings->asked.isEmpty());
     EXPECT_EQ(stateOf(model, 0), "rows");
@@ -161,7 +161,7 @@ TEST_F(SectorPageModelTest, ASubIndexWithARankingSectorReadsTheServersRankings)
     rankings->calls.answer(1, QList<RankingEntry> {});
     rankings->calls.fail(3, AppException::ofKind(AppExceptionKind::timeout));
     EXPECT_EQ(stateOf(model, 0), "rows");
-    EXPECT_EQ(firstRow(model, 0), (QStringList {"1", "NABIL", "3.00", "3.00%", "100.00"}));
+    EXPECT_EQ(firstRow(model, 0), (QStringList {"1", "NABIL", "+3.00", "+3.00%", "100.00"}));
     EXPECT_EQ(stateOf(model, 1), "empty");
     EXPECT_EQ(messageOf(model, 1), "No losers for Banking");
     EXPECT_EQ(stateOf(model, 3), "error");
@@ -169,7 +169,7 @@ TEST_F(SectorPageModelTest, ASubIndexWithARankingSectorReadsTheServersRankings)
 
     // The index's own turnover is 0 and no stock of this id traded: the ranking's sum.
     rankings->calls.answer(2, QList<RankingEntry> {entryOf("X", 1, 1000), entryOf("Y", 1, 2500)});
-    EXPECT_EQ(model.summary().value("turnover").toString(), "3.50K");
+    EXPECT_EQ(model.summary().value("turnover").toString(), "3.5 K");
 
     model.retryTab(3);
     ASSERT_EQ(rankings->asked.size(), 5);
@@ -195,7 +195,7 @@ TEST_F(SectorPageModelTest, ASubIndexWithoutARankingSectorKeepsLocalListsOfItsSt
     EXPECT_EQ(firstRow(model, 0).at(1), "HYDRO");
     EXPECT_EQ(stateOf(model, 1), "empty");
     EXPECT_EQ(messageOf(model, 1), "No losers for Other");
-    EXPECT_EQ(model.summary().value("turnover").toString(), "2.50L");
+    EXPECT_EQ(model.summary().value("turnover").toString(), "2.50 L");
 }
 
 TEST_F(SectorPageModelTest, RefreshDropsTheCachedRankings)

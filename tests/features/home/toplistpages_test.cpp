@@ -27,9 +27,9 @@ StockModel traded(const char *symbol, double percent, double turnover, qint64 qu
 
 TEST(TopListPages, AmountsTakeTheFirstUnitTheyReach)
 {
-    const std::pair<double, const char *> cases[] {{123'456'789, "12.35Cr"}, {12'000'000, "1.20Cr"},
-        {10'000'000, "1.00Cr"}, {9'500'000, "95.00L"}, {2'500'000, "25.00L"}, {100'000, "1.00L"},
-        {99'999.99, "100.00K"}, {4'321, "4.32K"}, {1'000, "1.00K"}, {999, "999"}, {12.6, "13"}, {0, "0"}};
+    const std::pair<double, const char *> cases[] {{123'456'789, "12.35 Cr"}, {12'000'000, "1.20 Cr"},
+        {10'000'000, "1.00 Cr"}, {9'500'000, "95.00 L"}, {2'500'000, "25.00 L"}, {100'000, "1.00 L"},
+        {99'999.99, "100.0 K"}, {4'321, "4.3 K"}, {1'000, "1.0 K"}, {999, "999"}, {700, "700"}, {0, "0"}};
     for (const auto &[value, text] : cases)
         EXPECT_EQ(toplists::units(value), text) << value;
 }
@@ -45,15 +45,15 @@ TEST(TopListPages, RowsNumberTheRankingAndShowTheListsFigures)
     };
     const Case cases[] {
         {TopList::gainers, {"SN", "SYM", "CH", "CH%", "LTP"},
-            {{"1", "NABIL", "4.50", "4.50%", "104.50"}, {"2", "API", "-1.25", "-1.25%", "98.75"}}},
+            {{"1", "NABIL", "+4.50", "+4.50%", "104.50"}, {"2", "API", "-1.25", "-1.25%", "98.75"}}},
         {TopList::turnover, {"SN", "SYM", "TURNOVER", "LTP", "CH%"},
-            {{"1", "NABIL", "12.35Cr", "104.50", "4.50%"}, {"2", "API", "999", "98.75", "-1.25%"}}},
+            {{"1", "NABIL", "12.35 Cr", "104.50", "+4.50%"}, {"2", "API", "999", "98.75", "-1.25%"}}},
         {TopList::volume, {"SN", "SYM", "QTY", "LTP", "CH%"},
-            {{"1", "NABIL", "25.00L", "104.50", "4.50%"}, {"2", "API", "4.32K", "98.75", "-1.25%"}}},
+            {{"1", "NABIL", "25.00 L", "104.50", "+4.50%"}, {"2", "API", "4.3 K", "98.75", "-1.25%"}}},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(toplists::headers(c.list), c.headers) << int(c.list);
-        EXPECT_EQ(toplists::rows(c.list, stocks), c.rows) << int(c.list) << ": no plus sign on a rise";
+        EXPECT_EQ(toplists::rows(c.list, stocks), c.rows) << int(c.list) << ": a rise takes its plus sign";
     }
     EXPECT_EQ(toplists::headers(TopList::losers), toplists::headers(TopList::gainers));
 }
@@ -122,7 +122,7 @@ TEST_F(TopListPageModelTest, TheSectorChoiceCarriesOverAndAVanishedSectorStillNa
     turnover.attach(market.container);
     test::settle(20ms);
     ASSERT_EQ(turnover.rows().size(), 3) << "turnover keeps every stock of the sector";
-    EXPECT_EQ(turnover.rows().at(0).at(2), "1.00Cr");
+    EXPECT_EQ(turnover.rows().at(0).at(2), "1.00 Cr");
 
     market.container.read(topTradersSectorFilterProvider)->setSector(QStringLiteral("Gone"));
     EXPECT_EQ(gainers.shownSector(), "All") << "the drop-down shows All";

@@ -41,12 +41,12 @@ public:
 TEST(TopTraders, RowsOfEachTab)
 {
     const QList<RankingEntry> entries {entry("A", 3.5, 9999999.5, 1000, 999), entry("B", 0, 999.5, 999, 12000000)};
-    EXPECT_EQ(toptraders::rows(0, entries).first(), (QStringList {"1", "A", "17.50", "3.50%", "512.00"}));
-    EXPECT_EQ(toptraders::rows(2, entries).at(0), (QStringList {"1", "A", "100.00L", "+3.50%", "512.00"}));
-    EXPECT_EQ(toptraders::rows(2, entries).at(1), (QStringList {"2", "B", "1000", "+0.00%", "512.00"}));
-    EXPECT_EQ(toptraders::rows(3, entries).at(0).at(2), "1.00K");
+    EXPECT_EQ(toptraders::rows(0, entries).first(), (QStringList {"1", "A", "+17.50", "+3.50%", "512.00"}));
+    EXPECT_EQ(toptraders::rows(2, entries).at(0), (QStringList {"1", "A", "100.00 L", "+3.50%", "512.00"}));
+    EXPECT_EQ(toptraders::rows(2, entries).at(1), (QStringList {"2", "B", "999.50", "0.00%", "512.00"}));
+    EXPECT_EQ(toptraders::rows(3, entries).at(0).at(2), "1.0 K");
     EXPECT_EQ(toptraders::rows(3, entries).at(1).at(2), "999");
-    EXPECT_EQ(toptraders::rows(4, entries).at(1).at(2), "1.20Cr");
+    EXPECT_EQ(toptraders::rows(4, entries).at(1).at(2), "1.20 Cr");
     EXPECT_EQ(toptraders::tabLabel(9), "Top Traded") << "a tab past the end is the last";
     EXPECT_EQ(toptraders::metricHeader(3), "VOLUME");
     EXPECT_EQ(toptraders::emptyText(4), "No top traded data available");
@@ -69,7 +69,7 @@ TEST(TopTraders, TableFollowsItsRankingAndKeepsRowsThroughAFailedReload)
 
     repository->calls.answer(0, QList<RankingEntry> {entry("A", 1, 5e7)});
     ASSERT_EQ(table.rows().size(), 1);
-    EXPECT_EQ(table.rows().first().at(2), "5.00Cr");
+    EXPECT_EQ(table.rows().first().at(2), "5.00 Cr");
 
     // A failed reload of the same choice keeps the table shown beside it.
     ranking.refresh();

@@ -56,7 +56,7 @@ TestCase {
         const values = []
         for (let i = 0; i < 4; ++i)
             values.push(findChild(findChild(page.summary, "summaryRow_" + i), "summaryValue").text)
-        compare(values, ["NPR 2.35 B", "1,23,45,678", "98,765", "245"])
+        compare(values, ["Rs 234.57 Cr", "1,23,45,678", "98,765", "245"])
         verify(!findChild(page.summary, "summaryLoading").visible)
 
         // A live summary updates the rows shown in place.

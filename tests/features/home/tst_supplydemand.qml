@@ -49,10 +49,10 @@ TestCase {
         const demand = findChild(slider, "demandCard")
         const nameless = findChild(demand, "leaderRow_1")
         compare(findChild(nameless, "cell_0").text, "")
-        compare(findChild(nameless, "cell_1").text, "100.0K")
+        compare(findChild(nameless, "cell_1").text, "1.00 L")
         verify(!findChild(nameless, "rowTap").enabled)
         verify(findChild(findChild(demand, "leaderRow_0"), "rowTap").enabled)
-        compare(findChild(findChild(demand, "leaderRow_0"), "cell_1").text, "25000.0K")
+        compare(findChild(findChild(demand, "leaderRow_0"), "cell_1").text, "2.50 Cr")
         compare(findChild(findChild(demand, "leaderRow_0"), "cell_1").color, AppColors.gain)
     }
 

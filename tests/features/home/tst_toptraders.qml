@@ -61,7 +61,7 @@ TestCase {
         const page = open({ initialIndex: 0 })
         tryVerify(() => currentTable(page) !== null && currentTable(page).rows.length === 12)
         const gainers = currentTable(page)
-        compare(gainers.rows[0], ["1", "NABIL", "19.00", "9.50%", "200.00"])
+        compare(gainers.rows[0], ["1", "NABIL", "+19.00", "+9.50%", "200.00"])
         compare(gainers.sortColumn, 3)
 
         // A swipe to the losers turns the strip to the loss colour.
@@ -81,8 +81,8 @@ TestCase {
         for (let i = 0; i < 4; ++i)
             ascending.push(turnover.rowsModel.rowAt(i)[2])
         compare(ascending[0], "950")
-        compare(ascending[1], "1.20K")
-        compare(ascending[2], "3.40L")
+        compare(ascending[1], "1.2 K")
+        compare(ascending[2], "3.40 L")
     }
 
     function test_sectorErrorsAndEmptyListsStayOnTheirTab() {

@@ -134,19 +134,18 @@ TEST(IpoPipelineNotifier, RowsOfATab_LeaveOutTradedSymbols)
 
 namespace {
 
-// A tab's units column reads in one unit, the one of its middle issue;
+// A tab's units read as every page reads them, each issue in its own unit;
 // an issue without units shows "-".
-TEST(IpoPipelineNotifier, RowsOfATab_ShowTheirUnitsInOneUnit)
+TEST(IpoPipelineNotifier, RowsOfATab_ShowEachIssuesUnitsCompact)
 {
     struct Case {
         const char *name;
         std::vector<int> units;
         QStringList expected;
     } const table[] = {
-        {"lakhs with a small issue", {45'000, 1'000'000, 3'592'000, 0}, {"0.45 L", "10.00 L", "35.92 L", "-"}},
-        {"thousands with a crore issue", {900, 45'000, 60'000, 12'000'000},
-            {"0.9 K", "45.0 K", "60.0 K", "12,000.0 K"}},
-        {"under a thousand", {500, 800, 1'200}, {"500", "800", "1,200"}},
+        {"lakhs with a small issue", {45'000, 1'000'000, 3'592'000, 0}, {"45.0 K", "10.00 L", "35.92 L", "-"}},
+        {"thousands with a crore issue", {900, 45'000, 60'000, 12'000'000}, {"900", "45.0 K", "60.0 K", "1.20 Cr"}},
+        {"under a thousand", {500, 800, 1'200}, {"500", "800", "1.2 K"}},
         {"none", {0}, {"-"}},
     };
     for (const Case &c : table) {

@@ -119,7 +119,7 @@ TEST(MarketHeatmapModel, TurnoverInTheMarketUnits)
 {
     MarketHeatmapModel model;
     model.show(false, {traded("A", "Finance", 1.5e9, 1), traded("B", "Finance", 0.5e9, 1)}, std::nullopt, {});
-    EXPECT_EQ(model.turnoverText(), QStringLiteral("Rs 2.00 Arab"));
+    EXPECT_EQ(model.turnoverText(), QStringLiteral("Rs 200.00 Cr"));
 }
 
 TEST(HeatmapView, LaysOutForItsSize_AndHitsBoxesOnly)

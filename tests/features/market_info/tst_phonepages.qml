@@ -52,10 +52,10 @@ TestCase {
 
     function test_topLists_data() {
         return [
-            {tag: "gainers", page: "TopGainersPage", first: ["1", "UPPER", "12.00", "3.00%", "412.00"], count: 3},
+            {tag: "gainers", page: "TopGainersPage", first: ["1", "UPPER", "+12.00", "+3.00%", "412.00"], count: 3},
             {tag: "losers", page: "TopLosersPage", first: ["1", "NICA", "-6.00", "-1.50%", "394.00"], count: 2},
-            {tag: "turnover", page: "TopTurnoverPage", first: ["1", "NABIL", "12.60Cr", "408.00", "2.00%"], count: 6},
-            {tag: "volume", page: "TopTransactionsPage", first: ["1", "NABIL", "3.15L", "408.00", "2.00%"], count: 6}
+            {tag: "turnover", page: "TopTurnoverPage", first: ["1", "NABIL", "12.60 Cr", "408.00", "+2.00%"], count: 6},
+            {tag: "volume", page: "TopTransactionsPage", first: ["1", "NABIL", "3.15 L", "408.00", "+2.00%"], count: 6}
         ]
     }
 
@@ -112,11 +112,11 @@ TestCase {
         const page = open("MarketIndicesPage")
         compare(findChild(page, "deskMarketIndicesPage"), null)
         tryVerify(() => findChild(page, "indicesBody") !== null && findChild(page, "indicesBody").visible, 5000)
-        compare(findChild(page, "nepseValue").value, "2654.32")
+        compare(findChild(page, "nepseValue").value, "2,654.32")
         compare(findChild(page, "indicesMain").rows.length, 3)
         const sub = findChild(page, "indicesSub")
         compare(sub.rows.length, 3)
-        compare(sub.rows[0], ["Banking SubIndex", "1402.70", "-6.40", "-0.45%"])
+        compare(sub.rows[0], ["Banking SubIndex", "1,402.70", "-6.40", "-0.45%"])
         drawnInBothThemes(page)
     }
 
@@ -140,7 +140,7 @@ TestCase {
         tryVerify(() => table.visible && table.rowsModel.count === 4, 5000)
         compare(shownRows(table).map(row => row[1]), ["ADBL", "NABIL", "NICA", "SBL"])
         compare(shownRows(table)[0][0], "4", "SN keeps the stock list's order")
-        compare(shownRows(table)[3].slice(3, 5), ["+0.00", "+0.00%"])
+        compare(shownRows(table)[3].slice(3, 5), ["0.00", "0.00%"])
         drawnInBothThemes(page)
     }
 

@@ -61,9 +61,9 @@ TEST(PvaWords, PriceVolumeAndSortTexts)
     EXPECT_EQ(pvaPrice(1234567.125), u"Rs 1,234,567.125");
     EXPECT_EQ(pvaPrice(980), u"Rs 980");
     EXPECT_EQ(pvaPrice(0.0004), u"Rs 0");
-    EXPECT_EQ(pvaVolume(300000), u"3.00L");
-    EXPECT_EQ(pvaVolume(100000.9), u"1.00L");
-    EXPECT_EQ(pvaVolume(12345678), u"1.23Cr");
+    EXPECT_EQ(pvaVolume(300000), u"3.00 L");
+    EXPECT_EQ(pvaVolume(100000.9), u"1.00 L");
+    EXPECT_EQ(pvaVolume(12345678), u"1.23 Cr");
     EXPECT_EQ(pvaVolume(999.99), u"999");
     EXPECT_EQ(pvaVolume(0), u"0");
     const QStringList keys {"volumeRatio", "changePct", "volume", "ltp", "turnover"};

@@ -86,7 +86,7 @@ TestCase {
             { tag: "strong up, three times the average", row: { bucket: "bullishConfirmed", volume: 300000,
               avgVolume: 100000, volumeRatio: 3, volumeConfirmed: true }, icon: "trending-up", title: "Strong move up",
               blurb: "Price went up and a lot of shares traded. Buyers are serious.", badge: "Strong up", tone: "gain",
-              today: "3.00L", avg: "1.00L", todayShare: 1, avgShare: 1 / 3, confirmed: "Yes" },
+              today: "3.00 L", avg: "1.00 L", todayShare: 1, avgShare: 1 / 3, confirmed: "Yes" },
             { tag: "no volume at all", row: { bucket: "bullishWeak", volumeRatio: 1.5 }, icon: "trending-up",
               title: "Up, but not many buyers", blurb: "Price went up but few shares traded. The rise may not hold.",
               badge: "Weak up", tone: "gain", today: "0", avg: "0", todayShare: 0.02, avgShare: 0.02, vsAverage: "1.5\u00d7" },

@@ -81,7 +81,7 @@ TestCase {
                 compare(child(page, "seasonFocusHeadline").value, "+1.8%")
                 verify(child(page, "seasonDivergence").visible)
                 verify(child(page, "seasonPatternMoved").visible, "Poush drifted by 2.5 points")
-                compare(child(page, "seasonCoverageText").text, "Based on 12 Bikram Sambat years, 2820 trading days.")
+                compare(child(page, "seasonCoverageText").text, "Based on 12 Bikram Sambat years, 2,820 trading days.")
                 compare(child(page, "seasonEraLabel").text, "All available history")
                 verify(child(page, "seasonTarget_nepse").chosen)
                 verify(!child(page, "seasonSubstitution").visible)

@@ -180,7 +180,10 @@ TEST(SmartFigures, CardChargesAndColours)
         EXPECT_EQ(charges.net, dec(c.net));
     }
     EXPECT_EQ(number(dec("9958.5")), QStringLiteral("9,958.50"));
-    EXPECT_EQ(money(dec("-12")), QStringLiteral("Rs. -12.00"));
+    EXPECT_EQ(number(dec("123456.5")), QStringLiteral("1,23,456.50"));
+    EXPECT_EQ(number(dec("1.005")), QStringLiteral("1.01"));
+    EXPECT_EQ(money(dec("-12")), QStringLiteral("-Rs 12.00"));
+    EXPECT_EQ(money(dec("3541783.69")), QStringLiteral("Rs 35,41,783.69"));
     EXPECT_EQ(sectorColor(QStringLiteral("Hydro Power"), 7), QColor::fromRgba(0xFF00BCD4));
     EXPECT_EQ(sectorColor(QStringLiteral("Space Mining"), 20), QColor::fromRgba(0xFF9C27B0));
     EXPECT_EQ(sectorColor(QStringLiteral("Space Mining"), 0), QColor::fromRgba(0xFFF44336));

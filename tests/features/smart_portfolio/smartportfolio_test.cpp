@@ -122,7 +122,7 @@ TEST_F(SmartState, TabsFollowTheClassicState)
     smart->setTransactionFilter(2);
     ASSERT_EQ(smart->transactionRows().size(), 1);
     const QVariantMap card = smart->transactionRows().first().toMap();
-    EXPECT_EQ(card.value("totalText").toString(), QStringLiteral("Rs. 10,000.00"));
+    EXPECT_EQ(card.value("totalText").toString(), QStringLiteral("Rs 10,000.00"));
     EXPECT_EQ(card.value("brokerText").toString(), QStringLiteral("40.00"));
     EXPECT_EQ(card.value("netText").toString(), QStringLiteral("9,958.50"));
     smart->setTransactionFilter(4);

@@ -63,12 +63,12 @@ TestCase {
     function test_headerAndTableShowTheClassicFigures() {
         const page = openPage("holdings")
         tryVerify(() => shown(page, "fixedRow_NABIL") && shown(page, "fixedRow_HIDCL"), 5000)
-        tryCompare(cardValue(page, "Portfolio Value"), "text", "Rs. 22,450.00")
-        compare(cardValue(page, "Total P/L").text, "Rs. 1,207.06")
+        tryCompare(cardValue(page, "Portfolio Value"), "text", "Rs 22,450.00")
+        compare(cardValue(page, "Total P/L").text, "Rs 1,207.06")
         compare(findChild(findChild(page, "card_Total P/L"), "metricSub").text, "+5.75%")
-        compare(cardValue(page, "Today's Change").text, "Rs. -20.00")
+        compare(cardValue(page, "Today's Change").text, "-Rs 20.00")
         compare(cardValue(page, "Today's Change").color, AppColors.loss)
-        compare(cardValue(page, "Total Invested").text, "Rs. 21,000.00")
+        compare(cardValue(page, "Total Invested").text, "Rs 21,000.00")
         verify(shown(page, "smartPortfolioSwitcher"))
 
         // P/L once: largest gain first; again: smallest first.

@@ -13,8 +13,8 @@ TEST(StockBrokerFigures, QuantitiesAndAmountsShortenAtTheirSteps)
         qint64 quantity;
         QString text;
     };
-    for (const QtyCase &c : QList<QtyCase> {{1'000'000, "1.00M"}, {999'999, "1000.00K"}, {1'000, "1.00K"}, {999, "999"},
-             {0, "0"}, {-1'500'000, "-1,500,000"}, {1'234'567, "1.23M"}})
+    for (const QtyCase &c : QList<QtyCase> {{1'000'000, "10.00 L"}, {999'999, "10.00 L"}, {1'000, "1.0 K"},
+             {999, "999"}, {0, "0"}, {-1'500'000, "-15.00 L"}, {1'234'567, "12.35 L"}})
         EXPECT_EQ(formatQty(c.quantity), c.text) << c.quantity;
 
     struct AmountCase {
@@ -22,10 +22,11 @@ TEST(StockBrokerFigures, QuantitiesAndAmountsShortenAtTheirSteps)
         QString text;
     };
     for (const AmountCase &c : QList<AmountCase> {{10'000'000, "1.00 Cr"}, {9'999'999, "100.00 L"}, {100'000, "1.00 L"},
-             {1'000, "1.00 K"}, {999, "999"}, {-25'000'000, "-25,000,000"}})
+             {1'000, "1.0 K"}, {999, "999"}, {-25'000'000, "-2.50 Cr"}, {13'429'600'000, "1,342.96 Cr"}})
         EXPECT_EQ(formatAmount(c.amount), c.text) << c.amount;
 
     EXPECT_EQ(decimal(1234.5), QStringLiteral("1,234.50"));
+    EXPECT_EQ(decimal(123456.5), QStringLiteral("1,23,456.50"));
 }
 
 TEST(StockBrokerFigures, BarLabelsAreTheBrokerNumbersDigits)
@@ -51,7 +52,7 @@ TEST(MiniBarChart, ScaleTooltipAndLabels)
         QString text;
     };
     for (const ValueCase &c : QList<ValueCase> {
-             {1'234'567, "1.23M"}, {999, "999"}, {999.9, "999"}, {1'000, "1.00K"}, {999'999, "1000.00K"}, {0, "0"}})
+             {1'234'567, "12.35 L"}, {999, "999"}, {999.9, "999"}, {1'000, "1.0 K"}, {999'999, "10.00 L"}, {0, "0"}})
         EXPECT_EQ(barValue(c.value), c.text) << c.value;
 
     const QStringList labels {"58", "12"};

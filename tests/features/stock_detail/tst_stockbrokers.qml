@@ -54,7 +54,7 @@ TestCase {
         const name = child(first, "brokerName")
         compare(name.text, "<b>Bold</b> Securities (58)")
         compare(name.textFormat, Text.PlainText)
-        compare(child(first, "brokerFigure-0").text, "1.23M")
+        compare(child(first, "brokerFigure-0").text, "12.35 L")
         compare(child(first, "brokerNoOtherSide").text, "No sold transactions")
         const scope = child(view, "brokerShareScope")
         compare(scope.shownRows.length, 10, "the picture takes the first ten")
@@ -99,7 +99,7 @@ TestCase {
     function test_miniBarChart_data() {
         return [{tag: "zeros", values: [0, 0], labels: ["1", "2"], top: 1, touch: 0, broker: "Broker 1", value: "0"},
                 {tag: "scale", values: [100, 50], labels: ["58", "12"], top: 110, touch: 0, broker: "Broker 58", value: "100"},
-                {tag: "millions", values: [1234567], labels: ["58"], top: 1234567 * 1.1, touch: 0, broker: "Broker 58", value: "1.23M"},
+                {tag: "millions", values: [1234567], labels: ["58"], top: 1234567 * 1.1, touch: 0, broker: "Broker 58", value: "12.35 L"},
                 {tag: "no label", values: [5, 999], labels: ["7"], top: 999 * 1.1, touch: 1, broker: "", value: "999"}]
     }
     function test_miniBarChart(data) {

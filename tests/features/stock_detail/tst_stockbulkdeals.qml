@@ -59,7 +59,7 @@ TestCase {
         const view = createTemporaryObject(viewComponent, testCase, { symbol: "NABIL" })
         tryVerify(() => findChild(view, "bulkDeal-0") !== null, 3000)
         const pill = child(view, "bulkOrder")
-        compare(child(child(view, "bulkDeal-0"), "dealAmount").text, "Rs 61.2L")
+        compare(child(child(view, "bulkDeal-0"), "dealAmount").text, "Rs 61.20 L")
         mouseClick(pill)
         tryCompare(child(view, "bulkDeal-0").deal, "contractId", 501)
         mouseClick(pill)

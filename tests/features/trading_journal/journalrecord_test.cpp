@@ -176,7 +176,7 @@ TEST(JournalFormat, Texts)
     EXPECT_EQ(deskRatioLabel(d("2.34")), "1 : 2.3");
     EXPECT_EQ(deskRatioLabel(d("12.96")), "1 : 13.0");
     EXPECT_EQ(deskRatioLabel(std::nullopt), "-");
-    EXPECT_EQ(JournalFormat::grouped(d("12345678.9"), 2), "12,345,678.90") << "groups of three, not Indian";
+    EXPECT_EQ(JournalFormat::grouped(d("12345678.9"), 2), "1,23,45,678.90") << "Indian, as every figure";
     EXPECT_EQ(JournalFormat::deskPrice(d("12345678.9")), "1,23,45,678.90");
     EXPECT_EQ(JournalFormat::deskProfit(d("1234.6")), "+Rs 1,235");
     EXPECT_EQ(JournalFormat::deskProfit(d("-80")), "-Rs 80");

@@ -54,8 +54,6 @@ TEST(DeskFormatTest, NoValueGivesThePlaceholderEverywhere)
         EXPECT_EQ(DeskFormat::amount(v), "-");
         EXPECT_EQ(DeskFormat::percent(v), "-");
         EXPECT_EQ(DeskFormat::signedNumber(v), "-");
-        EXPECT_EQ(DeskFormat::compactIn(v, "L"), "-");
-        EXPECT_EQ(DeskFormat::rupeesIn(v, "Cr"), "-");
     }
     EXPECT_FALSE(DeskFormat::shownValue(none).has_value());
     EXPECT_TRUE(std::isnan(*DeskFormat::shownValue(notANumber)));
@@ -83,7 +81,10 @@ TEST(DeskFormatTest, CompactPicksTheUnit)
             // Figures are grouped once they reach four digits, also by rounding.
             {9999960000.0, "1,000.00 Cr"}, {12345678900.0, "1,234.57 Cr"}, {9999999, "100.00 L"}, {100000, "1.00 L"},
             {250000, "2.50 L"}, {99999, "100.0 K"}, {1000, "1.0 K"}, {-4500, "-4.5 K"}, {999, "999"}, {12.5, "12.50"},
-            {7, "7"}, {0, "0"}, {-0.0, "0"}, {-7, "-7"}, {-0.001, "0.00"}, {0.005, "0.01"}});
+            // Each value in its own unit on every page: a turnover of 3.01
+            // crore never reads "301.17 L", a volume of 700 never "0.7 K".
+            {30117000, "3.01 Cr"}, {700, "700"}, {-700, "-700"}, {7, "7"}, {0, "0"}, {-0.0, "0"}, {-7, "-7"},
+            {-0.001, "0.00"}, {0.005, "0.01"}});
 }
 
 TEST(DeskFormatTest, CompactAndRupeesTakeDecimals)
@@ -198,58 +199,6 @@ TEST(DeskFormatTest, SignedAndPercentSigns)
     }
     // Zero shown is a positive zero, so a sign test of it is neutral.
     EXPECT_FALSE(std::signbit(*DeskFormat::shownValue(-0.001)));
-}
-
-TEST(DeskFormatTest, ColumnUnitIsTheMiddleValuesUnit)
-{
-    using Values = QList<std::optional<double>>;
-    const struct {
-        Values values;
-        const char *unit;
-    } cases[] = {
-        {{59700, 455000}, "K"},
-        {{59700, 455000, 612000}, "L"},
-        {{123456789, 250000, 98765432, 4500}, "L"},
-        {{376100000, 123456789, 20000000}, "Cr"},
-        {{-455000, -59700, 612000}, "L"},
-        {{999, 12.5, 1000}, ""},
-        // Zeros and missing values do not pull the scale down.
-        {{0, 0, 0, 250000, none, notANumber}, "L"},
-        {{0, none}, ""},
-        {{}, ""},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(DeskFormat::compactUnit(c.values).toStdString(), c.unit) << c.values.size() << " values";
-}
-
-TEST(DeskFormatTest, CompactInOneUnit)
-{
-    const struct {
-        double value;
-        const char *unit;
-        const char *compact;
-        const char *rupees;
-    } cases[] = {
-        {59700, "L", "0.60 L", "Rs 0.60 L"},
-        {455000, "K", "455.0 K", "Rs 455.0 K"},
-        {123456789, "L", "1,234.57 L", "Rs 1,234.57 L"},
-        {4600, "L", "0.05 L", "Rs 0.05 L"},
-        {400, "L", "0.00 L", "Rs 0.00 L"},
-        {-400, "L", "0.00 L", "Rs 0.00 L"},
-        {-455000, "K", "-455.0 K", "-Rs 455.0 K"},
-        {12345678, "", "1,23,45,678", "Rs 1,23,45,678"},
-        {12.5, "", "12.50", "Rs 12.50"},
-        {260000, "Cr", "0.03 Cr", "Rs 0.03 Cr"},
-        {0, "Cr", "0.00 Cr", "Rs 0.00 Cr"},
-        // A unit that is not one of the picks falls back to the value's own.
-        {250000, "Ar", "2.50 L", "Rs 2.50 L"},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(DeskFormat::compactIn(c.value, c.unit).toStdString(), c.compact) << c.value << " " << c.unit;
-        EXPECT_EQ(DeskFormat::rupeesIn(c.value, c.unit).toStdString(), c.rupees) << c.value << " " << c.unit;
-    }
-    EXPECT_EQ(DeskFormat::compactIn(123456789, "Cr", 0), "12 Cr");
-    EXPECT_EQ(DeskFormat::compactIn(4567, "K", 3), "4.6 K");
 }
 
 TEST(DeskFormatTest, DatesInNepalTimeWithTheYearOnlyWhenNotCurrent)

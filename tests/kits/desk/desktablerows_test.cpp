@@ -294,47 +294,6 @@ TEST_F(DeskTableRowsTest, TheLimitAppliesAfterSortingAndFollowsTheSource)
     EXPECT_EQ(rows.count(), 0);
 }
 
-// A column of amounts reads in one unit, picked from the rows shown (their
-// middle value's) and picked again only when a change moves it.
-TEST_F(DeskTableRowsTest, AOneUnitColumnTakesTheUnitOfItsRows)
-{
-    // Marked before the table gets its columns, as QML does.
-    ltp.setProperty("oneUnit", true);
-    rows.setColumns({});
-    rows.setColumns({&symbol, &ltp, &note});
-    rows.componentComplete();
-    EXPECT_EQ(ltp.unit(), "");
-    // A column that is not one-unit keeps "auto": each value its own unit.
-    EXPECT_EQ(symbol.unit(), "auto");
-    QSignalSpy unitChanges(&ltp, &DeskColumn::unitChanged);
-    // 245.5, 510, 4,55,000 and 6,12,000: the lower middle is a price.
-    source.setLtp(0, 455000.0);
-    source.setLtp(2, 612000.0);
-    EXPECT_EQ(ltp.unit(), "");
-    source.setLtp(3, 59700.0);
-    EXPECT_EQ(ltp.unit(), "K");
-    source.setLtp(5, 250000.0);
-    EXPECT_EQ(ltp.unit(), "L");
-    EXPECT_EQ(unitChanges.count(), 2);
-    // Rows cut by the limit do not count: the two smallest are thousands.
-    rows.tapHeader(1);
-    rows.tapHeader(1);
-    rows.setMaxRows(2);
-    EXPECT_EQ(shown(), (QStringList {"API", "Barun"}));
-    EXPECT_EQ(ltp.unit(), "K");
-
-    // Keys follow a moved row: a later change of it counts as its own, the
-    // unit as the rows read afresh give it.
-    // 4,55,000 goes second and turns 1,000: 1,000, 59,700, 2,50,000, 6,12,000.
-    rows.setMaxRows(-1);
-    source.move(2, 0);
-    source.setLtp(1, 1000.0);
-    EXPECT_EQ(ltp.unit(), "K");
-    rows.setColumns({});
-    rows.setColumns({&symbol, &ltp, &note});
-    EXPECT_EQ(ltp.unit(), "K");
-}
-
 // What a view hears of a change of the source: only the rows it touched, as
 // the same kind of change, so the other rows keep their delegates and cells.
 TEST_F(DeskTableRowsTest, SourceChangesReachViewsAsTheChangesOfTheRowsShown)
@@ -556,7 +515,7 @@ TEST(DeskTableRows, AScreenfulOfRowsLeavingOrJoiningIsToldInPlace)
 // A new list's changes (rows leaving, joining, moving, repriced) reach a
 // table as one change, after the list's last: nothing is told while the list
 // is still changing, and the table ends with the
-// rows, positions and units it shows when it takes each change on its own,
+// rows and positions it shows when it takes each change on its own,
 // told as changes that a view following them ends with too: a top list in
 // the delegates where they stand, other tables keeping the delegates of the
 // rows that stay and handing those of rows that leave to rows that join.
@@ -584,7 +543,7 @@ TEST(DeskTableRows, ANewListsChangesArePublishedOnceWhenAllAreIn)
         {"all but one leave", {{"C", 3000}}},
     };
 
-    // A table's columns (a table sets its columns' units) and what it tells.
+    // A table's columns and what it tells.
     struct Table {
         DeskColumn symbol;
         DeskColumn ltp;
@@ -599,7 +558,6 @@ TEST(DeskTableRows, ANewListsChangesArePublishedOnceWhenAllAreIn)
             symbol.setSortRole("symbol");
             ltp.setNumeric(true);
             ltp.setSortRole("ltp");
-            ltp.setProperty("oneUnit", true);
             rows.setColumns({&symbol, &ltp});
             rows.setSource(source);
             rows.setMaxRows(setup.maxRows);
@@ -690,7 +648,6 @@ TEST(DeskTableRows, ANewListsChangesArePublishedOnceWhenAllAreIn)
             EXPECT_EQ(signalsAtEnd, toldAfter.size()) << name;
             EXPECT_FALSE(table.rows.telling()) << name;
             EXPECT_EQ(table.shown(), reference.shown()) << name;
-            EXPECT_EQ(table.ltp.unit(), reference.ltp.unit()) << name;
             QStringList viewed;
             for (const auto &[symbol, id] : std::as_const(table.view))
                 viewed.append(symbol);

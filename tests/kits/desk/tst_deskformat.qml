@@ -17,9 +17,7 @@ TestCase {
             { tag: "rupees", got: () => DeskFormat.rupees(-4500), text: "-Rs 4.5 K" },
             { tag: "signed rupees", got: () => DeskFormat.signedRupees(0.1), text: "+Rs 0.10" },
             { tag: "amount", got: () => DeskFormat.amount(3348.48), text: "Rs 3,348.48" },
-            { tag: "compact in a unit", got: () => DeskFormat.compactIn(59700, "L"), text: "0.60 L" },
-            { tag: "rupees in a unit", got: () => DeskFormat.rupeesIn(-455000, "K"), text: "-Rs 455.0 K" },
-            { tag: "compact in a unit, none", got: () => DeskFormat.compactIn(undefined, "L"), text: "-" },
+            { tag: "compact under a thousand", got: () => DeskFormat.compact(700), text: "700" },
             { tag: "percent", got: () => DeskFormat.percent(3.14159), text: "+3.14%" },
             { tag: "percent unsigned", got: () => DeskFormat.percent(-2.5, 2, false), text: "2.50%" },
             { tag: "percent negative zero", got: () => DeskFormat.percent(-0), text: "0.00%" },
@@ -31,13 +29,6 @@ TestCase {
 
     function test_numbersFromScript(data) {
         compare(data.got(), data.text)
-    }
-
-    function test_columnUnitFromAScriptArray() {
-        // Missing cells of a column come as null or undefined.
-        compare(DeskFormat.compactUnit([59700, null, 455000, undefined, 612000, 0]), "L")
-        compare(DeskFormat.compactUnit([]), "")
-        compare(DeskFormat.compactUnit([null, undefined]), "")
     }
 
     function test_shownValueIsANumberOrNull() {

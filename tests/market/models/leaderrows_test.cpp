@@ -44,14 +44,15 @@ QStringList symbols(const QList<StockModel> &stocks)
 
 } // namespace
 
-// The leader lists' family: "Cr", "L", "K" without a blank, grouped digits below.
+// The one number style: a blank before "Cr", "L" and "K" (one decimal), a
+// count under a thousand whole, never "0.7 K".
 TEST(TurnoverVolumeUtils, FormatVolume)
 {
     const struct {
         qint64 count;
         const char *text;
-    } cases[] = {{999, "999"}, {1000, "1.00K"}, {99999, "100.00K"}, {100000, "1.00L"}, {9999999, "100.00L"},
-        {10000000, "1.00Cr"}, {0, "0"}, {-5000000, "-50,00,000"}, {-999, "-999"}};
+    } cases[] = {{700, "700"}, {999, "999"}, {1000, "1.0 K"}, {99999, "100.0 K"}, {100000, "1.00 L"},
+        {9999999, "100.00 L"}, {10000000, "1.00 Cr"}, {0, "0"}, {-5000000, "-50.00 L"}, {-999, "-999"}};
     for (const auto &c : cases)
         EXPECT_EQ(TurnoverVolumeUtils::formatVolume(c.count), QString::fromLatin1(c.text)) << c.count;
 }
@@ -61,25 +62,29 @@ TEST(TurnoverVolumeUtils, FormatTurnoverAndChange)
     const struct {
         double value;
         const char *text;
-    } turnovers[] = {{999.6, "1000"}, {999.4, "999"}, {1000, "1.00K"}, {100000, "1.00L"}, {123456789, "12.35Cr"}};
+    } turnovers[] = {{999.6, "999.60"}, {999, "999"}, {1000, "1.0 K"}, {100000, "1.00 L"}, {123456789, "12.35 Cr"},
+        {30117000000, "3,011.70 Cr"}};
     for (const auto &c : turnovers)
         EXPECT_EQ(TurnoverVolumeUtils::formatTurnover(c.value), QString::fromLatin1(c.text)) << c.value;
-    EXPECT_EQ(TurnoverVolumeUtils::formatChangePercent(0), QStringLiteral("+0.00%"));
+    EXPECT_EQ(TurnoverVolumeUtils::formatChangePercent(0), QStringLiteral("0.00%"));
+    EXPECT_EQ(TurnoverVolumeUtils::formatChangePercent(-0.004), QStringLiteral("0.00%"));
+    EXPECT_EQ(TurnoverVolumeUtils::formatChangePercent(1.5), QStringLiteral("+1.50%"));
     EXPECT_EQ(TurnoverVolumeUtils::formatChangePercent(-2.5), QStringLiteral("-2.50%"));
     EXPECT_EQ(TurnoverVolumeUtils::formatPrice(512.345), QStringLiteral("512.35"));
+    EXPECT_EQ(TurnoverVolumeUtils::formatPrice(1443.9), QStringLiteral("1,443.90"));
 }
 
 TEST(TurnoverVolumeUtils, Rows_MapEachMeasure)
 {
     const StockModel s = stock("NABIL", 123456789, 150000, std::nullopt, 0);
     EXPECT_EQ(TurnoverVolumeUtils::toTurnoverItem(s),
-        (TurnoverItem {QStringLiteral("NABIL"), QStringLiteral("12.35Cr"), QStringLiteral("+0.00%"),
+        (TurnoverItem {QStringLiteral("NABIL"), QStringLiteral("12.35 Cr"), QStringLiteral("0.00%"),
             QStringLiteral("512.35"), true}));
-    EXPECT_EQ(TurnoverVolumeUtils::toVolumeItem(s).volume, QStringLiteral("1.50L"));
+    EXPECT_EQ(TurnoverVolumeUtils::toVolumeItem(s).volume, QStringLiteral("1.50 L"));
     EXPECT_EQ(TurnoverVolumeUtils::toTradedItem(s).trades, QStringLiteral("0"));
     const StockModel falling = stock("HIDCL", 1, 1, 2500, -1.5);
     EXPECT_FALSE(TurnoverVolumeUtils::toTradedItem(falling).isPositive);
-    EXPECT_EQ(TurnoverVolumeUtils::toTradedItem(falling).trades, QStringLiteral("2.50K"));
+    EXPECT_EQ(TurnoverVolumeUtils::toTradedItem(falling).trades, QStringLiteral("2.5 K"));
     EXPECT_EQ(TurnoverVolumeUtils::toTradedItems({s, falling}).size(), 2);
 }
 

@@ -76,7 +76,7 @@ TEST(PriceHistoryModel, DisplayTexts)
     const struct {
         double turnover;
         const char *text;
-    } turnovers[] = {{25000000, "2.50 Cr"}, {150000, "1.50 L"}, {99999.4, "99999"}, {0, "0"}};
+    } turnovers[] = {{25000000, "2.50 Cr"}, {150000, "1.50 L"}, {99999.4, "100.0 K"}, {999, "999"}, {0, "0"}};
     for (const auto &c : turnovers) {
         PriceHistoryModel row;
         row.turnover = c.turnover;
@@ -86,7 +86,7 @@ TEST(PriceHistoryModel, DisplayTexts)
         qint64 volume;
         const char *text;
     } volumes[] = {{12000000, "1.20 Cr"}, {10000000, "1.00 Cr"}, {9999999, "100.00 L"}, {100000, "1.00 L"},
-        {99999, "99,999"}, {1234, "1,234"}, {999, "999"}, {0, "0"}};
+        {99999, "100.0 K"}, {1234, "1.2 K"}, {700, "700"}, {0, "0"}};
     for (const auto &c : volumes) {
         PriceHistoryModel row;
         row.volume = c.volume;
@@ -95,7 +95,7 @@ TEST(PriceHistoryModel, DisplayTexts)
     const struct {
         double percent;
         const char *text;
-    } percents[] = {{0, "+0.00%"}, {-0.0, "+0.00%"}, {-1.234, "-1.23%"}, {2.5, "+2.50%"}};
+    } percents[] = {{0, "0.00%"}, {-0.0, "0.00%"}, {-1.234, "-1.23%"}, {2.5, "+2.50%"}};
     for (const auto &c : percents) {
         PriceHistoryModel row;
         row.changePercent = c.percent;

@@ -6,7 +6,7 @@
 
 using namespace tessaron;
 
-// The index cards' family: " Arab", " Cr", " L" with a blank, "K" without.
+// The one compact style, "N/A" for none: no "Arab", "0.x K" or ungrouped crore.
 TEST(MarketIndexUtils, AmountFormats)
 {
     using F = QString (*)(double);
@@ -17,21 +17,22 @@ TEST(MarketIndexUtils, AmountFormats)
         const char *text;
     } cases[] = {
         {&MarketIndexUtils::formatTurnover, "turnover", 0, "N/A"},
-        {&MarketIndexUtils::formatTurnover, "turnover", 99999, "99999"},
+        {&MarketIndexUtils::formatTurnover, "turnover", 99999, "100.0 K"},
         {&MarketIndexUtils::formatTurnover, "turnover", 100000, "1.00 L"},
         {&MarketIndexUtils::formatTurnover, "turnover", 9999999, "100.00 L"},
         {&MarketIndexUtils::formatTurnover, "turnover", 10000000, "1.00 Cr"},
-        {&MarketIndexUtils::formatTurnover, "turnover", 1234567890, "1.23 Arab"},
-        {&MarketIndexUtils::formatTurnover, "turnover", 150000000000, "150 Arab"},
-        {&MarketIndexUtils::formatTurnover, "turnover", -5000000, "-5000000"},
+        {&MarketIndexUtils::formatTurnover, "turnover", 1234567890, "123.46 Cr"},
+        {&MarketIndexUtils::formatTurnover, "turnover", 150000000000, "15,000.00 Cr"},
+        {&MarketIndexUtils::formatTurnover, "turnover", -5000000, "-50.00 L"},
+        {&MarketIndexUtils::formatVolume, "volume", 700, "700"},
         {&MarketIndexUtils::formatVolume, "volume", 999, "999"},
-        {&MarketIndexUtils::formatVolume, "volume", 1000, "1.00K"},
-        {&MarketIndexUtils::formatVolume, "volume", 99999, "100.00K"},
+        {&MarketIndexUtils::formatVolume, "volume", 1000, "1.0 K"},
+        {&MarketIndexUtils::formatVolume, "volume", 99999, "100.0 K"},
         {&MarketIndexUtils::formatVolume, "volume", 100000, "1.00 L"},
-        {&MarketIndexUtils::formatVolume, "volume", 2500000000, "2.50 Arab"},
+        {&MarketIndexUtils::formatVolume, "volume", 2500000000, "250.00 Cr"},
         {&MarketIndexUtils::formatVolume, "volume", 0, "N/A"},
-        {&MarketIndexUtils::formatTransactions, "transactions", 2500000000, "250 Cr"},
-        {&MarketIndexUtils::formatTransactions, "transactions", 85000, "85.00K"},
+        {&MarketIndexUtils::formatTransactions, "transactions", 2500000000, "250.00 Cr"},
+        {&MarketIndexUtils::formatTransactions, "transactions", 85000, "85.0 K"},
         {&MarketIndexUtils::formatTransactions, "transactions", 250000, "2.50 L"},
     };
     for (const auto &c : cases)
@@ -40,11 +41,13 @@ TEST(MarketIndexUtils, AmountFormats)
 
 TEST(MarketIndexUtils, ChangeAndDisplayValue)
 {
-    EXPECT_EQ(MarketIndexUtils::formatChange(0), QStringLiteral("+0.00"));
-    EXPECT_EQ(MarketIndexUtils::formatChange(-0.0), QStringLiteral("+0.00"));
+    EXPECT_EQ(MarketIndexUtils::formatChange(0), QStringLiteral("0.00"));
+    EXPECT_EQ(MarketIndexUtils::formatChange(-0.0), QStringLiteral("0.00"));
+    EXPECT_EQ(MarketIndexUtils::formatChange(-0.004), QStringLiteral("0.00"));
     EXPECT_EQ(MarketIndexUtils::formatChange(-1.234), QStringLiteral("-1.23"));
     EXPECT_EQ(MarketIndexUtils::formatChange(12.5), QStringLiteral("+12.50"));
     EXPECT_EQ(MarketIndexUtils::getDisplayValue(12.5), QStringLiteral("12.50"));
+    EXPECT_EQ(MarketIndexUtils::getDisplayValue(2650.456), QStringLiteral("2,650.46"));
     for (double value : {0.0, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
              std::numeric_limits<double>::quiet_NaN()})
         EXPECT_EQ(MarketIndexUtils::getDisplayValue(value), QStringLiteral("N/A")) << value;

@@ -33,8 +33,8 @@ ResearchEditorPage {
             objectName: "tradePlan"
             columns: 3
             levels: card.item ? [
-                { caption: "Buy", text: "Rs. " + Math.round(card.item.buyLevel), tone: "#009E72" },
-                { caption: "SL", text: "Rs. " + Math.round(card.item.stopLoss), tone: AppColors.loss },
+                { caption: "Buy", text: ResearchFormat.rupees(Math.round(card.item.buyLevel), 0), tone: "#009E72" },
+                { caption: "SL", text: ResearchFormat.rupees(Math.round(card.item.stopLoss), 0), tone: AppColors.loss },
                 { caption: "Target", text: card.item.targets.length > 0 ? page.price(card.item.targets[0]) : "N/A", tone: AppColors.gain }
             ] : []
         }

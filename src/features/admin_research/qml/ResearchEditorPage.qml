@@ -38,7 +38,7 @@ Page {
         return rows
     }
 
-    // A card's price ("Rs. " and two decimals).
+    // A card's price ("Rs ", grouped, two decimals).
     function price(value) { return editor ? editor.price(value) : "" }
     function act(action, item) {
         if (action === "edit")

@@ -80,7 +80,7 @@ SmToolPage {
     symbolRole: "symbol"
     searchRoles: ["symbol", "brokerId", "brokerName"]
     searchHint: "Stock or broker"
-    countLabel: (shown, all) => (shown === all ? "" : shown + " of ") + all + " " + countWord
+    countLabel: (shown, all) => (shown === all ? "" : DeskFormat.whole(shown) + " of ") + DeskFormat.whole(all) + " " + countWord
     initialSort: quantityLabel
     emptyText: "0 " + countWord
     summary: summaryStrip

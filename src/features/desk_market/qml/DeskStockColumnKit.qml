@@ -105,15 +105,15 @@ QtObject {
         },
         DeskColumn {
             id: volumeColumn
-            label: "Vol"; numeric: true; sortRole: "volume"; oneUnit: true
+            label: "Vol"; numeric: true; sortRole: "volume"
             cellMaker: DeskStockNumCellMaker { role: "volume"; format: "compact" }
-            cell: Component { DeskNum { required property var row; text: DeskFormat.compactIn(row.volume, volumeColumn.unit) } }
+            cell: Component { DeskNum { required property var row; text: DeskFormat.compact(row.volume) } }
         },
         DeskColumn {
             id: turnoverColumn
-            label: "Turnover"; numeric: true; sortRole: "turnover"; oneUnit: true
+            label: "Turnover"; numeric: true; sortRole: "turnover"
             cellMaker: DeskStockNumCellMaker { role: "turnover"; format: "compact" }
-            cell: Component { DeskNum { required property var row; text: DeskFormat.compactIn(row.turnover, turnoverColumn.unit) } }
+            cell: Component { DeskNum { required property var row; text: DeskFormat.compact(row.turnover) } }
         },
         DeskColumn {
             label: "Trades"; numeric: true; sortRole: "trades"

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.PremiumContent
 
 // A level card's head: the symbol with the live price ("LTP: ", only when
@@ -33,7 +34,7 @@ Item {
                 objectName: "researchLtp"
                 anchors.baseline: parent.children[0].baseline
                 visible: header.ltp > 0
-                text: "LTP: " + ResearchFormat.fixed(header.ltp, 2)
+                text: "LTP: " + DeskFormat.price(header.ltp)
                 style: AppTextStyle.base.size(11).weight(500).textSecondary
             }
         }

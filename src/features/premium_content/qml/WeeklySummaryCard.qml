@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.PremiumContent
 
 // One weekly summary in brief; the whole card opens it in full.
@@ -48,7 +49,7 @@ Rectangle {
                 x: DesignMetrics.w(12)
                 anchors.verticalCenter: parent.verticalCenter
                 AppText { text: "NEPSE Index"; style: AppTextStyle.text12Regular.textSecondary }
-                AppText { objectName: "closingIndex"; text: card.summary ? ResearchFormat.fixed(card.summary.closingIndex, 2) : ""; style: AppTextStyle.text16Bold.textPrimary }
+                AppText { objectName: "closingIndex"; text: card.summary ? DeskFormat.price(card.summary.closingIndex) : ""; style: AppTextStyle.text16Bold.textPrimary }
             }
             Column {
                 anchors.right: parent.right

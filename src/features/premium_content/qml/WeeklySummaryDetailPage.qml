@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 import Tessaron.PremiumContent
 
 // "/weekly-summary/:id": one weekly summary in full, published or not.
@@ -41,7 +42,7 @@ ResearchDetailFrame {
             Column {
                 id: closing
                 AppText { text: "Closing Index"; style: AppTextStyle.text12Regular.textSecondary }
-                AppText { objectName: "closingIndex"; text: page.s ? ResearchFormat.fixed(page.s.closingIndex, 2) : ""; style: AppTextStyle.text24Bold.textPrimary }
+                AppText { objectName: "closingIndex"; text: page.s ? DeskFormat.price(page.s.closingIndex) : ""; style: AppTextStyle.text24Bold.textPrimary }
             }
             Rectangle {
                 id: chip

@@ -69,7 +69,7 @@ SmToolPage {
     symbolRole: "symbol"
     searchRoles: ["symbol", "brokerId", "brokerName"]
     searchHint: "Stock or broker"
-    countLabel: (shown, all) => (shown === all ? "" : shown + " of ") + all + (hasMore ? "+" : "") + " " + countWord
+    countLabel: (shown, all) => (shown === all ? "" : DeskFormat.whole(shown) + " of ") + DeskFormat.whole(all) + (hasMore ? "+" : "") + " " + countWord
     initialSort: byAmount ? amountLabel : unitsLabel
     summary: summaryStrip
     summaryShown: flow.count > 0

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 import Tessaron.Market
 import Tessaron.StockDetail
 
@@ -320,7 +321,7 @@ Rectangle {
                 AppText {
                     objectName: "itemsText"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: (view.hasPagination ? view.sheet.pagination.totalItems : 0) + " items"
+                    text: DeskFormat.whole(view.hasPagination ? view.sheet.pagination.totalItems : 0) + " items"
                     style: AppTextStyle.text11Regular.textSecondary
                 }
             }

@@ -106,7 +106,7 @@ Flow {
                     objectName: "count"
                     visible: chip.hasCount
                     anchors.verticalCenter: parent.verticalCenter
-                    text: chip.hasCount ? String(chip.modelData.count) : ""
+                    text: chip.hasCount ? DeskFormat.whole(chip.modelData.count) : ""
                     style: DeskText.numberSmall.size(11).weight(500).color(DeskPalette.textSecondary)
                 }
             }

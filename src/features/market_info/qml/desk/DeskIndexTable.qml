@@ -119,21 +119,21 @@ DeskPanel {
     }
     DeskColumn {
         id: turnoverColumn
-        label: "Turnover"; width: 84; numeric: true; sortRole: "turnover"; oneUnit: true
+        label: "Turnover"; width: 84; numeric: true; sortRole: "turnover"
         cell: Component {
             DeskNum {
                 required property var row
-                text: row.turnover > 0 ? DeskFormat.compactIn(row.turnover, turnoverColumn.unit) : "-"
+                text: row.turnover > 0 ? DeskFormat.compact(row.turnover) : "-"
             }
         }
     }
     DeskColumn {
         id: volumeColumn
-        label: "Vol"; width: 78; numeric: true; sortRole: "volume"; oneUnit: true
+        label: "Vol"; width: 78; numeric: true; sortRole: "volume"
         cell: Component {
             DeskNum {
                 required property var row
-                text: row.volume > 0 ? DeskFormat.compactIn(row.volume, volumeColumn.unit) : "-"
+                text: row.volume > 0 ? DeskFormat.compact(row.volume) : "-"
             }
         }
     }

@@ -49,7 +49,7 @@ DeskHover {
                         color: parent.tone
                     }
                     AppText {
-                        text: String(modelData.count)
+                        text: DeskFormat.whole(modelData.count)
                         style: DeskText.numberSmall.size(11).weight(500).color(parent.tone)
                     }
                 }

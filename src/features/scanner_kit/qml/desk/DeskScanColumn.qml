@@ -46,7 +46,6 @@ DeskColumn {
     onIconOfChanged: lookChanged()
     onNameOfChanged: lookChanged()
     onTooltipOfChanged: lookChanged()
-    onUnitChanged: lookChanged()
 
     // The kind and the row's member read, kept as script values: a table
     // asks them of every cell of every row, and a text property read from
@@ -70,8 +69,8 @@ DeskColumn {
     function textOfValue(v) {
         switch (kindKey) {
         case "ltp": return DeskFormat.price(v)
-        case "volume": return v === null || v === undefined || v === 0 ? "-" : DeskFormat.compactIn(v, unit, 2)
-        case "turnover": return v === null || v === undefined || v === 0 ? "-" : DeskFormat.rupeesIn(v, unit, 2)
+        case "volume": return v === null || v === undefined || v === 0 ? "-" : DeskFormat.compact(v, 2)
+        case "turnover": return v === null || v === undefined || v === 0 ? "-" : DeskFormat.rupees(v, 2)
         case "number": return typeof format === "function" ? format(v) : DeskFormat.signedNumber(v, 2)
         default: return v === null || v === undefined ? "" : String(v)
         }
@@ -81,8 +80,6 @@ DeskColumn {
     width: ({ stock: -1, ltp: 92, change: 92, volume: 92, turnover: 104, text: -1, gap: 16 })[kind] ?? 90
     flex: kind === "stock" ? 3 : kind === "text" ? 2 : 1
     numeric: ["ltp", "change", "number", "volume", "turnover"].indexOf(kind) >= 0
-    // Amounts of one column read in one unit (the table picks it).
-    oneUnit: kind === "volume" || kind === "turnover"
     // A field of the row sorts by itself, without a script call per row.
     readonly property bool keyIsField: typeof value !== "function" && rowKey !== null
         && ["text", "tag", "word", "signal", "gap"].indexOf(kind) < 0
