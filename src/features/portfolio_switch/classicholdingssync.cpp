@@ -5,6 +5,8 @@
 #include "core/base/timelimit.h"
 #include "core/errors/timeouterror.h"
 
+#include <QPointer>
+
 namespace tessaron {
 
 struct ClassicHoldingsSync::Waiter {
@@ -66,17 +68,30 @@ void ClassicHoldingsSync::release()
 
 QCoro::Task<> ClassicHoldingsSync::rebuild()
 {
+    // The rebuild runs detached: the application may close while it waits
+    // on the store, and then neither this nor the store is there to go on.
+    const QPointer<ClassicHoldingsSync> alive(this);
     try {
         int changed = 0;
         const QStringList ids = co_await m_source.portfolioIds();
-        for (const QString &id : ids)
-            changed += co_await m_source.syncHoldingsFromTransactions(id);
+        if (!alive)
+            co_return;
+        for (const QString &id : ids) {
+            const int synced = co_await m_source.syncHoldingsFromTransactions(id);
+            if (!alive)
+                co_return;
+            changed += synced;
+        }
         m_synced = true;
         if (changed > 0)
             co_await m_source.refreshClassicHoldings();
     } catch (const std::exception &error) {
+        if (!alive)
+            co_return;
         AppLogger::e(QStringLiteral("ClassicHoldingsSync failed"), QString::fromUtf8(error.what()));
     }
+    if (!alive)
+        co_return;
     m_running = false;
     release();
     Q_EMIT finished();

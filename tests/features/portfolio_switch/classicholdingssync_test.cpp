@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace tessaron {
 namespace {
 
@@ -124,6 +126,24 @@ TEST_F(ClassicSync, SwitchWaitsSixSecondsForTheRebuild_ThenGoesOnWithAWarning)
     EXPECT_TRUE(again.done) << "forced, and in time";
     EXPECT_EQ(log.warnings.size(), 1);
     EXPECT_EQ(clock.pendingTimers(), 0);
+}
+
+// The application closes while a rebuild waits on the store: the answers
+// that come later reach neither the sync nor the store.
+TEST(ClassicSyncClosing, ARebuildLeftWaiting_GoesNoFurther_WhenTheSyncIsGone)
+{
+    HeldClassicStore store;
+    test::FakeClock clock;
+    auto sync = std::make_unique<ClassicHoldingsSync>(store, clock);
+    Caller caller;
+    auto task = call(*sync, caller);
+    store.lists.answer(0, QStringList {QStringLiteral("main"), QStringLiteral("paper")});
+    ASSERT_EQ(store.syncs.count(), 1);
+    sync.reset();
+    store.syncs.answer(0, 3);
+    EXPECT_EQ(store.synced, QStringList {QStringLiteral("main")}) << "the next portfolio was not asked for";
+    EXPECT_EQ(store.syncs.count(), 1);
+    EXPECT_EQ(store.refreshes.count(), 0);
 }
 
 } // namespace
