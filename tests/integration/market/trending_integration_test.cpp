@@ -115,7 +115,8 @@ TEST_F(ClosedMarketTrendingTest, CompanyBoundsKeepTheFiguresThatFit_AndBadValues
         ASSERT_TRUE(stock.eps && stock.pe);
         EXPECT_GE(*stock.eps, 0.01);
         EXPECT_LE(*stock.pe, 25) << "the bound is judged on the figure shown";
-        EXPECT_NEAR(*stock.pe, stock.ltp / *stock.eps, 0.005) << "the ratio of the figures shown";
+        // Shown to two decimals, a ratio may lie half a paisa from its text.
+        EXPECT_NEAR(*stock.pe, stock.ltp / *stock.eps, 0.005 + 1e-9) << "the ratio of the figures shown";
     }
 
     TrendingQuery wide;
