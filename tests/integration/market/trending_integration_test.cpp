@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tessaron;
@@ -91,7 +92,17 @@ TEST_F(ClosedMarketTrendingTest, RowsAgreeWithTheStocksBars)
         EXPECT_GE(stock.turnover, query.minTurnover);
         EXPECT_GE(stock.transactions, query.minTxns);
     }
-    EXPECT_EQ(reply.stocks[0].components.turnover, 100) << "the most active stock by turnover leads this seed";
+    // Each part is scaled against the largest of the eligible stocks, which
+    // need not be listed: the rows' turnover parts imply one largest turnover,
+    // at least that of every row.
+    const auto fullest = std::max_element(reply.stocks.begin(), reply.stocks.end(),
+        [](const TrendingStock &a, const TrendingStock &b) { return a.components.turnover < b.components.turnover; });
+    ASSERT_GT(fullest->components.turnover, 0);
+    const double largest = fullest->turnover / fullest->components.turnover * 100;
+    for (const TrendingStock &stock : reply.stocks) {
+        EXPECT_LE(stock.turnover, largest * (1 + 1e-4)) << stock.symbol.toStdString();
+        EXPECT_NEAR(stock.components.turnover, stock.turnover / largest * 100, 0.02) << stock.symbol.toStdString();
+    }
     for (qsizetype i = 0; i < kTrendingRowsChecked; ++i) {
         const TrendingStock &stock = reply.stocks[i];
         SCOPED_TRACE(stock.symbol.toStdString());
