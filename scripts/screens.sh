@@ -167,7 +167,8 @@ app=$!
 # The page the application was opening: the last line it wrote before it began
 # to ("opening desktop/dark /home"), or, with 2, the one before that.
 opening() {
-  sed -n 's/^opening //p' "$report" 2>/dev/null | tail -n "$1" | head -n 1
+  [[ -f $report ]] || return 0
+  sed -n 's/^opening //p' "$report" | tail -n "$1" | head -n 1
 }
 
 # A fault of the run itself, beside the application's own.
@@ -208,8 +209,13 @@ where=$(opening 1)
 if ((stopped)); then
   run_fault "${where:-start-up}: the application wrote nothing for ${quiet_limit} s; stopped (see $out/app.log)"
 elif ! grep -q '^done: ' "$report" 2>/dev/null; then
+  # A plan the application refuses is named by the application itself.
+  refused=$(grep -m 1 -F "screens: $work/plan: " "$out/app.log" | cut -d' ' -f2- || true)
   if [[ -z $where ]]; then
-    run_fault "start-up: the application $how before it opened a page (see $out/app.log)"
+    [[ -z $refused ]] || run_fault "start-up: $refused"
+    if [[ -z $refused ]] || ((status > 128)); then
+      run_fault "start-up: the application $how before it opened a page (see $out/app.log)"
+    fi
   else
     before=$(opening 2)
     after=
@@ -223,6 +229,6 @@ grep -v -e '^picture ' -e '^formats ' -e '^number style ' -e '^opening ' "$repor
 if grep -q '^number style ' "$report"; then
   echo "$(grep -c '^number style ' "$report") figures against the number style (\"number style\" lines of $report)"
 fi
-echo "$(grep -c '^picture ' "$report") pictures in $out ($((SECONDS - started)) s)"
+echo "$(grep -c '^picture ' "$report" || true) pictures in $out ($((SECONDS - started)) s)"
 grep -q '^fault ' "$report" && exit 1
 exit 0

@@ -91,7 +91,11 @@ bool loadAppFonts()
 void startLoadingAppFonts()
 {
     nameBundledFamiliesOnce();
-    // The font database's functions are thread-safe.
+    // The font database's functions are thread-safe, but it dies with the
+    // application: one that ends while the faces are read (closed at once, or
+    // told to stop during its start) waits for them first.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { loadAppFonts(); });
     std::thread([] { loadAppFonts(); }).detach();
 }
 
