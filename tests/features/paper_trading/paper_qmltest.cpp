@@ -27,7 +27,7 @@ Decimal num(const char *text)
 // The signed-in reader of the board: tied at 64,000 with another trader.
 constexpr auto OwnUid = "paper-me";
 
-// The board's traders by profit, 25 in all: a tie at 1,42,500 (both rank 2,
+// The board's traders by profit, 25 in all: a tie at 1,42,500 (both place 2,
 // then 4), the user's tie at 64,000 (6, 6, then 8) and two losses.
 struct Trader {
     const char *name;
@@ -164,7 +164,7 @@ public:
         co_return QList<PendingSettlement> {buy, sale};
     }
     QCoro::Task<int> processMaturedSettlements(QString) override { co_return 0; }
-    // Pages of 10, each row ranked as the count query ranks it.
+    // Pages of 10, best profit first.
     QCoro::Task<LeaderboardPage> getLeaderboard(std::optional<DocumentSnapshot> startAfter) override
     {
         const int count = int(std::size(traders));
@@ -186,7 +186,6 @@ public:
             entry.currentWorth = entry.initialCapital + entry.totalProfit;
             entry.totalTrades = i == 9 ? 1 : 3 + i % 7; // Kiran Bhatta has one trade
             page.rows.append(entry);
-            page.ranks.append(rank(i));
         }
         if (to > from)
             page.lastDoc = DocumentSnapshot(QStringLiteral("paper_leaderboard/") + id(to - 1), true, {});
