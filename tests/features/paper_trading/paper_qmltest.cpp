@@ -61,6 +61,11 @@ public:
     Q_INVOKABLE void setCompletedOrders(int count) { m_completedOrders = count; }
     int completedOrders() const { return m_completedOrders; }
 
+    // What the 10 NABIL held cost: 5,000 (even at the live 500) unless a test
+    // sets a gain or a loss.
+    Q_INVOKABLE void setHoldingCost(const QString &cost) { m_holdingCost = Decimal::fromString(cost).value(); }
+    Decimal holdingCost() const { return m_holdingCost; }
+
     // A summary closed as the other tests' (the empty one's status), or open.
     Q_INVOKABLE void setMarketOpen(bool open)
     {
@@ -79,6 +84,7 @@ public:
 private:
     QStringList m_orders;
     int m_completedOrders = 0;
+    Decimal m_holdingCost = Decimal::fromInt(5000);
 };
 
 // No portfolio until one is created, then 10 NABIL held at 500 of which 7
@@ -110,8 +116,8 @@ public:
         nabil.name = QStringLiteral("Nabil Bank Limited");
         nabil.portfolioId = m_portfolio->id;
         nabil.currentUnits = num("10");
-        nabil.wacc = num("500");
-        nabil.investment = num("5000");
+        nabil.investment = PaperFixture::instance().holdingCost();
+        nabil.wacc = nabil.investment / nabil.currentUnits;
         co_return QList<PortfolioItem> {nabil};
     }
     QCoro::Task<QList<StockTransaction>> getPaperTransactions(QString) override { co_return completed(); }
