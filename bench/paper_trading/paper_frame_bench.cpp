@@ -141,13 +141,7 @@ public:
     QCoro::Task<int> processMaturedSettlements(QString) override { co_return 0; }
     QCoro::Task<LeaderboardPage> getLeaderboard(std::optional<DocumentSnapshot> startAfter) override
     {
-        LeaderboardPage board;
-        static_cast<PagedRows<LeaderboardEntry, DocumentSnapshot> &>(board)
-            = page(m_leaders, startAfter, LeaderboardPageSize);
-        const int first = startAfter ? startAfter->id().toInt() + 1 : 0;
-        for (int i = 0; i < board.rows.size(); ++i)
-            board.ranks.append(1 + ((first + i) / 2) * 2); // pairs tie
-        co_return board;
+        co_return page(m_leaders, startAfter, LeaderboardPageSize);
     }
     QCoro::Task<std::optional<int>> getCurrentUserRank() override { co_return 7; }
     QCoro::Task<bool> getLeaderboardVisibility() override { co_return true; }

@@ -279,7 +279,7 @@ public:
     double initialCapital = 0;
     double currentWorth = 0;
     QDateTime updatedAt;
-    int rank = 0; // 1 from the top; tied profits share the best rank
+    int rank = 0; // the place: 1 from the top, a tie shares the best
     bool isCurrentUser = false;
 
     friend bool operator==(const LeaderboardRow &, const LeaderboardRow &) = default;

@@ -818,12 +818,13 @@ void PaperLeaderboardNotifier::show()
 {
     const auto user = m_auth.currentUser();
     const QString me = user ? user->uid : QString();
+    const QList<int> places = leaderboardPlaces(m_entries);
     QList<LeaderboardRow> rows;
     rows.reserve(m_entries.size());
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         const LeaderboardEntry &e = m_entries[i];
         rows.append(LeaderboardRow {e.userId, e.displayName, e.totalProfit.toDouble(), e.profitPercentage.toDouble(),
-            e.totalTrades, e.initialCapital.toDouble(), e.currentWorth.toDouble(), e.updatedAt, m_ranks.value(i),
+            e.totalTrades, e.initialCapital.toDouble(), e.currentWorth.toDouble(), e.updatedAt, places[i],
             !me.isEmpty() && e.userId == me});
     }
     m_rows.setRows(rows);
@@ -837,7 +838,6 @@ QCoro::Task<> PaperLeaderboardNotifier::load()
         co_return;
     if (result->ok()) {
         m_entries = result->value().rows;
-        m_ranks = result->value().ranks;
         m_cursor = result->value().lastDoc;
         m_hasMore = result->value().hasMore;
         show();
@@ -859,7 +859,6 @@ QCoro::Task<> PaperLeaderboardNotifier::nextPage()
     m_loadingMore = false;
     if (result->ok()) {
         m_entries += result->value().rows;
-        m_ranks += result->value().ranks;
         m_cursor = result->value().lastDoc;
         m_hasMore = result->value().hasMore;
         show();

@@ -479,7 +479,6 @@ private:
     PaperTradingRepository &m_repository;
     FirebaseAuth &m_auth;
     QList<LeaderboardEntry> m_entries;
-    QList<int> m_ranks; // the store's, one per entry
     std::optional<DocumentSnapshot> m_cursor;
     bool m_hasMore = false;
     bool m_loadingMore = false;

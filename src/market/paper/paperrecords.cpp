@@ -206,6 +206,17 @@ QString LeaderboardEntry::toString() const
             {"updatedAt", dateText(updatedAt)}});
 }
 
+QList<int> leaderboardPlaces(const QList<LeaderboardEntry> &entries)
+{
+    QList<int> places;
+    places.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const bool tied = i > 0 && entries[i].totalProfit == entries[i - 1].totalProfit;
+        places.append(tied ? places.last() : int(i) + 1);
+    }
+    return places;
+}
+
 PaperWatchlistItem PaperWatchlistItem::fromDocument(const QString &id, const QVariantMap &fields, const QDateTime &now)
 {
     const PaperReader read(fields, QStringLiteral("PaperWatchlistItem"));

@@ -79,6 +79,11 @@ struct LeaderboardEntry {
     friend bool operator==(const LeaderboardEntry &, const LeaderboardEntry &) = default;
 };
 
+// Each listed row's place on the board, best profit first: its position, the
+// first row being place 1, and a row tied with the one above shares its place.
+// Unlisted rows (no trade in the run) never push a listed one down.
+QList<int> leaderboardPlaces(const QList<LeaderboardEntry> &entries);
+
 struct PaperWatchlistItem {
     QString id;
     QString symbol;

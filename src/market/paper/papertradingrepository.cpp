@@ -924,25 +924,6 @@ QCoro::Task<LeaderboardPage> PaperTradingRepository::getLeaderboard(std::optiona
         if (!snapshot.isEmpty())
             page.lastDoc = snapshot.documents().last();
         page.hasMore = snapshot.size() == LeaderboardPageSize;
-        // One count per profit on the page (a tie asks once), all at once.
-        QList<QVariant> profits;
-        std::vector<QCoro::Task<int>> counts;
-        for (const DocumentSnapshot &document : snapshot.documents()) {
-            const QVariant profit = document.value(kTotalProfit);
-            if (!profits.isEmpty() && profits.last() == profit)
-                continue;
-            profits.append(profit);
-            counts.push_back(rankOfProfit(profit));
-        }
-        QList<int> distinct;
-        for (QCoro::Task<int> &count : counts)
-            distinct.append(co_await count);
-        qsizetype at = -1;
-        for (qsizetype i = 0; i < snapshot.size(); ++i) {
-            if (at < 0 || profits.at(at) != snapshot.documents().at(i).value(kTotalProfit))
-                ++at;
-            page.ranks.append(distinct.at(at));
-        }
         co_return page;
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error fetching leaderboard"), errorText(error));

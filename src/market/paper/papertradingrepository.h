@@ -36,12 +36,7 @@ Portfolio portfolio(const QDateTime &now);
 QList<PortfolioItem> holdings(const QString &portfolioId);
 } // namespace PaperDemo
 
-// A page of the board with each row's rank: 1 + the rows of any trade count
-// whose profit is higher, the count query of the user's own rank, so that
-// equal profits share the best rank wherever they show.
-struct LeaderboardPage : PagedRows<LeaderboardEntry, DocumentSnapshot> {
-    QList<int> ranks;
-};
+using LeaderboardPage = PagedRows<LeaderboardEntry, DocumentSnapshot>;
 using TransactionPage = PagedRows<StockTransaction, DocumentSnapshot>;
 
 // The one way paper trading reads and writes its documents (users/<uid>/

@@ -27,7 +27,7 @@ Decimal num(const char *text)
 // The signed-in reader of the board: tied at 64,000 with another trader.
 constexpr auto OwnUid = "paper-me";
 
-// The board's traders by profit, 25 in all: a tie at 1,42,500 (both rank 2,
+// The board's traders by profit, 25 in all: a tie at 1,42,500 (both place 2,
 // then 4), the user's tie at 64,000 (6, 6, then 8) and two losses.
 struct Trader {
     const char *name;
@@ -61,6 +61,11 @@ public:
     Q_INVOKABLE void setCompletedOrders(int count) { m_completedOrders = count; }
     int completedOrders() const { return m_completedOrders; }
 
+    // What the 10 NABIL held cost: 5,000 (even at the live 500) unless a test
+    // sets a gain or a loss.
+    Q_INVOKABLE void setHoldingCost(const QString &cost) { m_holdingCost = Decimal::fromString(cost).value(); }
+    Decimal holdingCost() const { return m_holdingCost; }
+
     // A summary closed as the other tests' (the empty one's status), or open.
     Q_INVOKABLE void setMarketOpen(bool open)
     {
@@ -79,6 +84,7 @@ public:
 private:
     QStringList m_orders;
     int m_completedOrders = 0;
+    Decimal m_holdingCost = Decimal::fromInt(5000);
 };
 
 // No portfolio until one is created, then 10 NABIL held at 500 of which 7
@@ -110,8 +116,8 @@ public:
         nabil.name = QStringLiteral("Nabil Bank Limited");
         nabil.portfolioId = m_portfolio->id;
         nabil.currentUnits = num("10");
-        nabil.wacc = num("500");
-        nabil.investment = num("5000");
+        nabil.investment = PaperFixture::instance().holdingCost();
+        nabil.wacc = nabil.investment / nabil.currentUnits;
         co_return QList<PortfolioItem> {nabil};
     }
     QCoro::Task<QList<StockTransaction>> getPaperTransactions(QString) override { co_return completed(); }
@@ -164,7 +170,7 @@ public:
         co_return QList<PendingSettlement> {buy, sale};
     }
     QCoro::Task<int> processMaturedSettlements(QString) override { co_return 0; }
-    // Pages of 10, each row ranked as the count query ranks it.
+    // Pages of 10, best profit first.
     QCoro::Task<LeaderboardPage> getLeaderboard(std::optional<DocumentSnapshot> startAfter) override
     {
         const int count = int(std::size(traders));
@@ -186,7 +192,6 @@ public:
             entry.currentWorth = entry.initialCapital + entry.totalProfit;
             entry.totalTrades = i == 9 ? 1 : 3 + i % 7; // Kiran Bhatta has one trade
             page.rows.append(entry);
-            page.ranks.append(rank(i));
         }
         if (to > from)
             page.lastDoc = DocumentSnapshot(QStringLiteral("paper_leaderboard/") + id(to - 1), true, {});

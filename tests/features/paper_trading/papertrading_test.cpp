@@ -40,7 +40,18 @@ public:
     }
     QCoro::Task<QList<PendingSettlement>> getPendingSettlements(QString) override { co_return {}; }
     QCoro::Task<int> processMaturedSettlements(QString) override { co_return 0; }
-    QCoro::Task<LeaderboardPage> getLeaderboard(std::optional<DocumentSnapshot>) override { co_return {}; }
+    // board[0] first; a cursor names the page that follows it.
+    QCoro::Task<LeaderboardPage> getLeaderboard(std::optional<DocumentSnapshot> startAfter) override
+    {
+        const qsizetype at = startAfter ? startAfter->id().toLongLong() : 0;
+        LeaderboardPage page;
+        if (at < board.size())
+            page = board[at];
+        page.hasMore = at + 1 < board.size();
+        if (!page.rows.isEmpty())
+            page.lastDoc = DocumentSnapshot(QStringLiteral("paper_leaderboard/%1").arg(at + 1), true, {});
+        co_return page;
+    }
     QCoro::Task<PendingSettlement> createBuySettlement(
         QString, QString, QString symbol, Decimal, Decimal units) override
     {
@@ -54,6 +65,7 @@ public:
     test::HeldCalls<PendingSettlement> orders;
     QStringList symbols;
     QList<StockTransaction> history;
+    QList<LeaderboardPage> board;
 };
 
 QString failureOf(QCoro::Task<PendingSettlement> &task)
@@ -102,6 +114,57 @@ TEST_F(PaperState, OneOrderAtATime_TheSecondFailsAtOnce_TheFirstCompletes)
     EXPECT_FALSE(actions.busy()) << "a failure clears the guard";
     EXPECT_EQ(actions.error(), QStringLiteral("Exception: Insufficient balance"));
     EXPECT_EQ(store.symbols, (QStringList {QStringLiteral("NABIL"), QStringLiteral("NICA")}));
+}
+
+// Places on the board are positions among the listed rows, whatever the
+// profits: a run that has only bought stands below zero and still leads.
+TEST(PaperLeaderboardPlaces, PositionsOfTheListedRows_ATieSharesTheBestPlace)
+{
+    const struct {
+        const char *tag;
+        QList<const char *> profits;
+        QList<int> places;
+    } cases[] = {
+        {"all below zero", {"-120.5", "-300", "-950.25"}, {1, 2, 3}},
+        {"ties on and off the podium", {"-50", "-50", "-80", "-90", "-90", "-90", "-100"}, {1, 1, 3, 4, 4, 4, 7}},
+        {"a tie by the exact amount, not its shown rupee", {"500.004", "500", "500"}, {1, 2, 2}},
+        {"one trader", {"0"}, {1}},
+        {"none", {}, {}},
+    };
+    for (const auto &c : cases) {
+        QList<LeaderboardEntry> entries;
+        for (const char *profit : c.profits) {
+            LeaderboardEntry entry;
+            entry.totalProfit = num(profit);
+            entries.append(entry);
+        }
+        EXPECT_EQ(leaderboardPlaces(entries), c.places) << c.tag;
+    }
+}
+
+TEST_F(PaperState, BoardRows_TakeTheirPlaces_AcrossPages)
+{
+    // Ten to a page: -10, eight at -25, -40; then -40 and -41.
+    const QList<const char *> profits
+        = {"-10", "-25", "-25", "-25", "-25", "-25", "-25", "-25", "-25", "-40", "-40", "-41"};
+    store.board = {LeaderboardPage {}, LeaderboardPage {}};
+    for (qsizetype i = 0; i < profits.size(); ++i) {
+        LeaderboardEntry entry;
+        entry.userId = QStringLiteral("t%1").arg(i);
+        entry.totalProfit = num(profits[i]);
+        entry.totalTrades = 1;
+        store.board[i < 10 ? 0 : 1].rows.append(entry);
+    }
+
+    leaderboard.invalidate();
+    ASSERT_TRUE(test::waitUntil([&] { return !leaderboard.loading() && leaderboard.count() == 10; }));
+    leaderboard.loadMore();
+    ASSERT_TRUE(test::waitUntil([&] { return leaderboard.count() == 12; }));
+    QList<int> places;
+    for (int i = 0; i < leaderboard.count(); ++i)
+        places.append(leaderboard.rows()->get(i).value<LeaderboardRow>().rank);
+    EXPECT_EQ(places, (QList<int> {1, 2, 2, 2, 2, 2, 2, 2, 2, 10, 10, 12}))
+        << "the first row leads below zero; the tie at -40 holds over the page";
 }
 
 // The history's day headers: one per Nepal day, counted and labelled there,

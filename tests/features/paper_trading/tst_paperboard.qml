@@ -63,11 +63,12 @@ TestCase {
 
     function test_rows_showRanks_data() {
         return [
-            { tag: "after the tie above", position: 4, name: "Nisha Gurung", rank: 4, own: false, trades: "6 trades" },
-            { tag: "first of the second tie", position: 6, name: "Pooja Shrestha", rank: 6, own: false, trades: "8 trades" },
-            { tag: "the user, tied", position: 7, name: "Anil Rai", rank: 6, own: true, trades: "9 trades" },
-            { tag: "after the second tie", position: 8, name: "Kabita Magar", rank: 8, own: false, trades: "3 trades" },
-            { tag: "last of the page, one trade", position: 10, name: "Kiran Bhatta", rank: 10, own: false, trades: "1 trade" },
+            { tag: "after the tie above", position: 4, name: "Nisha Gurung", rank: 4, own: false, trades: "6 trades", percent: "+19.6%" },
+            { tag: "first of the second tie", position: 6, name: "Pooja Shrestha", rank: 6, own: false, trades: "8 trades", percent: "+12.8%" },
+            { tag: "the user, tied", position: 7, name: "Anil Rai", rank: 6, own: true, trades: "9 trades", percent: "+12.8%" },
+            { tag: "after the second tie", position: 8, name: "Kabita Magar", rank: 8, own: false, trades: "3 trades", percent: "+10.3%" },
+            // The word stays plural, as the board always says it.
+            { tag: "last of the page, one trade", position: 10, name: "Kiran Bhatta", rank: 10, own: false, trades: "1 trades", percent: "+8.0%" },
         ]
     }
     function test_rows_showRanks(data) {
@@ -78,6 +79,7 @@ TestCase {
         compare(child(row, "rowName").text, data.name)
         compare(child(row, "rowRank").text, "#" + data.rank)
         compare(child(row, "rowTrades").text, data.trades)
+        compare(child(row, "rowPercent").text, data.percent, "one decimal, signed by the profit")
         compare(row.own, data.own)
     }
 

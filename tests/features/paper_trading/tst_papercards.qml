@@ -16,6 +16,7 @@ TestCase {
     Component { id: overviewComponent; PaperOverviewCard { width: 388 } }
     Component { id: quickComponent; PaperQuickAccessCards { width: 388 } }
     Component { id: pendingComponent; PendingSettlementsCard { width: 388 } }
+    Component { id: holdingCardComponent; ExpandableHoldingCard { width: 388 } }
 
     function child(item, name) { return findChild(item, name) }
     function zeroSummary(changes) {
@@ -29,17 +30,17 @@ TestCase {
 
     function test_overview_data() {
         return [
-            { tag: "all zero", summary: {}, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "" },
+            { tag: "all zero", summary: {}, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
             { tag: "a loss", summary: { totalPnL: -1234.4, pnLPercentage: -2.47 }, wallet: "Rs 0.00", total: "Rs 0",
-              pnl: "-Rs 1,234.40", percent: "-2.47%", loss: true, today: "" },
+              pnl: "-Rs 1,234.40", percent: "-2.5%", loss: true, today: "" },
             { tag: "the wallet to the paisa", summary: { walletBalance: 594812.92 }, wallet: "Rs 5,94,812.92", total: "Rs 0",
-              pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "" },
+              pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
             // The collateral row is in lakh and crore units, as every page writes them.
-            { tag: "under a lakh", summary: { totalCollateral: 99999.4 }, wallet: "Rs 0.00", total: "Rs 100.0 K", pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "" },
-            { tag: "ten lakh", summary: { totalCollateral: 1000000 }, wallet: "Rs 0.00", total: "Rs 10.00 L", pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "" },
-            { tag: "a crore", summary: { totalCollateral: 12345678 }, wallet: "Rs 0.00", total: "Rs 1.23 Cr", pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "" },
-            { tag: "a day's loss", summary: { todaysGain: -500 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "-Rs 500.00" },
-            { tag: "a day's gain", summary: { todaysGain: 250.6 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "0.00%", loss: false, today: "+Rs 250.60" },
+            { tag: "under a lakh", summary: { totalCollateral: 99999.4 }, wallet: "Rs 0.00", total: "Rs 100.0 K", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
+            { tag: "ten lakh", summary: { totalCollateral: 1000000 }, wallet: "Rs 0.00", total: "Rs 10.00 L", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
+            { tag: "a crore", summary: { totalCollateral: 12345678 }, wallet: "Rs 0.00", total: "Rs 1.23 Cr", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
+            { tag: "a day's loss", summary: { todaysGain: -500 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "-Rs 500.00" },
+            { tag: "a day's gain", summary: { todaysGain: 250.6 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "+Rs 250.60" },
         ]
     }
     function test_overview(data) {
@@ -179,5 +180,28 @@ TestCase {
         const viewAll = signalSpy.createObject(card, { target: card, signalName: "viewAll" })
         mouseClick(child(card, "pendingSeeAll"))
         compare(viewAll.count, 1)
+    }
+
+    // The terminal's holding card: the gain line is unsigned (its icon and
+    // colour carry the sign) and a day's gain reads as the amount, a loss
+    // with its minus.
+    function test_holdingCard_data() {
+        return [
+            { tag: "a loss, a day's gain", gain: -1234.5, today: 250.6, gainLine: "Rs 1,234.50", loss: true, todayText: "Rs 250.60", todayLoss: false },
+            { tag: "a gain, a day's loss", gain: 800, today: -500, gainLine: "Rs 800.00", loss: false, todayText: "-Rs 500.00", todayLoss: true },
+            { tag: "even", gain: 0, today: 0, gainLine: "Rs 0.00", loss: false, todayText: "Rs 0.00", todayLoss: false },
+            // The colour follows the figure itself, not its rounding to the paisa.
+            { tag: "a loss under a paisa", gain: -0.004, today: -0.004, gainLine: "Rs 0.00", loss: true, todayText: "Rs 0.00", todayLoss: true },
+        ]
+    }
+    function test_holdingCard(data) {
+        const card = createTemporaryObject(holdingCardComponent, testCase.parent, {
+            symbol: "NABIL", currentUnits: 10, lastTradedPrice: 500, currentValue: 5000, estimatedGainLoss: data.gain,
+            investment: 5000 - data.gain, wacc: 500, todaysGain: data.today, change: 0, changePercentage: 0 })
+        compare(child(card, "gainLine").text, data.gainLine)
+        compare(child(card, "gainLine").color, data.loss ? AppColors.loss : AppColors.brandGreen)
+        card.expanded = true
+        compare(child(card, "todayCell").value, data.todayText)
+        compare(child(card, "todayCell").valueColor, data.todayLoss ? AppColors.loss : AppColors.brandGreen)
     }
 }

@@ -41,6 +41,9 @@ TestCase {
         compare(quick(opened.dialog, 500000).label, "Rs 5 L")
         compare(quick(opened.dialog, 1000000).label, "Rs 10 L")
         verify(findChild(opened.dialog.contentItem, "instructionBox").visible)
+        // The capital in the app's own money form.
+        compare(findChild(opened.dialog.contentItem, "instruction0").children[1].text,
+                "You are provided with up to Rs 10,00,000 (10 Lakhs) virtual capital.")
         verify(!findChild(opened.dialog.contentItem, "resetWarning").visible)
         compare(confirm(opened.dialog).label, "Start Trading")
         mouseClick(confirm(opened.dialog))
@@ -131,9 +134,10 @@ TestCase {
 
     function test_actionDialogTexts_data() {
         return [
-            { tag: "no change", fields: {}, initial: "N", ltp: "Rs 1,234.50", change: "0.00%", up: true },
+            { tag: "no change", fields: {}, initial: "N", ltp: "Rs 1,234.50", change: "+0.00%", up: true },
+            { tag: "a rise", fields: { change: 15, changePercentage: 1.25 }, initial: "N", ltp: "Rs 1,234.50", change: "+1.25%", up: true },
             { tag: "a fall", fields: { change: -5.2, changePercentage: -1.234, lastTradedPrice: 999.49 }, initial: "N", ltp: "Rs 999.49", change: "-1.23%", up: false },
-            { tag: "no symbol", fields: { symbol: "" }, initial: "?", ltp: "Rs 1,234.50", change: "0.00%", up: true },
+            { tag: "no symbol", fields: { symbol: "" }, initial: "?", ltp: "Rs 1,234.50", change: "+0.00%", up: true },
         ]
     }
     function test_actionDialogTexts(data) {

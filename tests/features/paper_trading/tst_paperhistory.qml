@@ -46,14 +46,15 @@ TestCase {
             let sameDay = 0
             for (let j = 0; j < rows.count; ++j)
                 sameDay += rows.get(j).dayKey === row.dayKey ? 1 : 0
-            compare(child(header, "dayTrades").text, sameDay === 1 ? "1 trade" : sameDay + " trades")
+            // Plural even for one.
+            compare(child(header, "dayTrades").text, sameDay + " trades")
         }
     }
 
-    // A tile's amount is the order's gross value, signed and coloured by the
-    // way the cash moves: a buy pays out (loss), a sale takes in (gain). The
-    // side badge keeps the side's colour.
-    function test_tiles_showTheGrossValue_signedAndColouredByTheCashMove() {
+    // A tile's amount is the order's gross value, signed by the way the cash
+    // moves (a buy pays out, a sale takes in) and drawn in the side's colour
+    // like the rest of the tile.
+    function test_tiles_showTheGrossValue_signedByTheCashMove_inTheSidesColour() {
         ensurePortfolio()
         const loader = createTemporaryObject(historyComponent, testCase.parent, { width: testCase.width, height: testCase.height })
         tryCompare(loader, "status", Loader.Ready)
@@ -61,8 +62,8 @@ TestCase {
         tryCompare(page, "bodyState", "list", 3000)
         const list = child(page, "historyList")
         const tiles = [
-            { symbol: "NICA", side: "SELL", sideColor: AppColors.loss, units: "5 units @ Rs 480.00", amount: "+Rs 2,400.00", color: AppColors.gain },
-            { symbol: "NABIL", side: "BUY", sideColor: AppColors.gain, units: "13 units @ Rs 500.00", amount: "-Rs 6,500.00", color: AppColors.loss },
+            { symbol: "NICA", side: "SELL", sideColor: AppColors.loss, units: "5 units @ Rs 480.00", amount: "+Rs 2,400.00", color: AppColors.loss },
+            { symbol: "NABIL", side: "BUY", sideColor: AppColors.gain, units: "13 units @ Rs 500.00", amount: "-Rs 6,500.00", color: AppColors.gain },
         ]
         for (const t of tiles) {
             let tile = null

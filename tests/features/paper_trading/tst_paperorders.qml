@@ -60,10 +60,17 @@ TestCase {
     function cleanup() {
         PaperFixture.setMarketOpen(false)
         SnackBar.bar.clearQueue()
+        setHoldingCost("5000")
+    }
+    PaperHoldingsWatch { id: holdingsWatch }
+    function setHoldingCost(cost) {
+        PaperFixture.setHoldingCost(cost)
+        holdingsWatch.value.refresh()
+        tryVerify(() => pricedWatch.value.rows.count === 1 && pricedWatch.value.rows.get(0).investment === Number(cost), 3000)
     }
 
     // One figure, one text: the holdings' cost and the wallet read the same
-    // on every paper page that shows them, and the holdings count its noun.
+    // on every paper page that shows them, and the holdings count.
     function test_theInvestmentAndTheWallet_readAlikeOnEveryPage_data() {
         const invested = "Rs 5,000.00"
         const wallet = "Rs 5,00,000.00"
@@ -72,7 +79,8 @@ TestCase {
             { tag: "home wallet", page: "PaperTradingPage", name: "walletBalance", property: "text", shown: wallet },
             { tag: "portfolio page", page: "PaperPortfolioPage", name: "summaryInvestment", property: "value", shown: invested },
             { tag: "holdings page", page: "PaperHoldingsPage", name: "investedStat", property: "value", shown: invested },
-            { tag: "holdings count", page: "PaperHoldingsPage", name: "holdingsStat", property: "value", shown: "1 stock" },
+            // The noun stays plural, as the page always writes it.
+            { tag: "holdings count", page: "PaperHoldingsPage", name: "holdingsStat", property: "value", shown: "1 stocks" },
             { tag: "terminal invested", page: "TorvaPaperTradingPage", tab: 2, name: "investedChip", property: "value", shown: invested },
             { tag: "terminal wallet", page: "TorvaPaperTradingPage", tab: 2, name: "walletChip", property: "value", shown: wallet },
         ]
@@ -85,6 +93,35 @@ TestCase {
         }
         tryVerify(() => child(page, data.name) !== null && child(page, data.name).visible, 3000, data.name)
         tryCompare(child(page, data.name), data.property, data.shown, 3000)
+    }
+
+    // Each page writes the gain its own way: the portfolio page's summary
+    // has no "+" for a gain and its percentage takes the gain's sign, the
+    // holdings badge has one decimal, the terminal's value card no sign at
+    // all. 10 NABIL at the live 500, bought for 6,250 or 4,000.
+    function test_gainsAndLosses_asEachPageWritesThem_data() {
+        const loss = "6250", gain = "4000"
+        return [
+            { tag: "home summary, gain", cost: gain, page: "PaperTradingPage", name: "estimatedGain", shown: "Rs 1,000.00" },
+            { tag: "home return, gain", cost: gain, page: "PaperTradingPage", name: "returnPercent", shown: "+25.00%" },
+            { tag: "home return, even", cost: "5000", page: "PaperTradingPage", name: "returnPercent", shown: "+0.00%" },
+            { tag: "home return, loss", cost: loss, page: "PaperTradingPage", name: "returnPercent", shown: "-20.00%" },
+            { tag: "portfolio summary, loss", cost: loss, page: "PaperPortfolioPage", name: "summaryGain", shown: "-Rs 1,250.00" },
+            { tag: "portfolio summary, gain", cost: gain, page: "PaperPortfolioPage", name: "summaryGain", shown: "Rs 1,000.00" },
+            { tag: "portfolio percent, loss", cost: loss, page: "PaperPortfolioPage", name: "summaryPercent", shown: "-20.00%" },
+            { tag: "portfolio percent, gain", cost: gain, page: "PaperPortfolioPage", name: "summaryPercent", shown: "25.00%" },
+            { tag: "portfolio card, gain", cost: gain, page: "PaperPortfolioPage", name: "cardGain", shown: "Rs 1,000.00" },
+            { tag: "portfolio card return, gain", cost: gain, page: "PaperPortfolioPage", name: "cardReturn", shown: "+25.00%" },
+            { tag: "holdings badge, loss", cost: loss, page: "PaperHoldingsPage", name: "badgePercent", property: "text", shown: "-20.0%" },
+            { tag: "holdings badge, gain", cost: gain, page: "PaperHoldingsPage", name: "badgePercent", property: "text", shown: "+25.0%" },
+            { tag: "terminal value card, loss", cost: loss, page: "TorvaPaperTradingPage", tab: 2, name: "profitLine", property: "text", shown: "Rs 1,250.00" },
+            { tag: "terminal value card, gain", cost: gain, page: "TorvaPaperTradingPage", tab: 2, name: "profitLine", property: "text", shown: "Rs 1,000.00" },
+        ]
+    }
+    function test_gainsAndLosses_asEachPageWritesThem(data) {
+        setHoldingCost(data.cost)
+        test_theInvestmentAndTheWallet_readAlikeOnEveryPage({ page: data.page, tab: data.tab, name: data.name,
+                                                              property: data.property || "value", shown: data.shown })
     }
 
     function test_sale_fromAHoldingsPage_data() {

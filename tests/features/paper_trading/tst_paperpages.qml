@@ -166,6 +166,7 @@ TestCase {
         const item = sheet.contentItem
         compare(child(item, "sheetSubtitle").text, "Available: Rs 5,000.00")
         verify(child(item, "selectedStockCard").visible)
+        compare(child(item, "selectedStockChange").text, "+0.00%", "an unchanged price reads as a rise")
         // No quantity: the plain total, no fee rows, and no button.
         compare(child(item, "rowAmount").value, "Rs 0.00")
         verify(child(item, "rowTotal").visible)

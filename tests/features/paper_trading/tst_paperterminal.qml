@@ -133,4 +133,43 @@ TestCase {
         compare(quantity.text, "")
         compare(price.text, "500.0")
     }
+
+    // After a key the field drops, every later write of the page still shows:
+    // a pick, a switch back to LMT, a placed order. Each step reads the field
+    // beside the text the order is made of.
+    function test_afterADroppedKey_theFieldsShowEveryTextThePageWrites() {
+        const page = openTerminal()
+        const trade = child(page, "tradeTab")
+        const price = child(child(page, "priceField"), "field_Price")
+        const quantity = child(child(page, "quantityField"), "field_Quantity")
+        const shows = (expectedPrice, expectedQuantity, step) => {
+            compare(page.priceText, expectedPrice, step)
+            compare(price.text, expectedPrice, step + ": the price field")
+            compare(page.quantityText, expectedQuantity, step)
+            compare(quantity.text, expectedQuantity, step + ": the quantity field")
+        }
+        pick(page, "NABIL")
+        typeInto(price, "1,000")
+        typeInto(quantity, "3q")
+        shows("1000", "3", "a pasted comma and a letter dropped")
+
+        pick(page, "NICA")
+        shows("500.0", "3", "a new pick")
+
+        typeInto(price, "49x8")
+        mouseClick(child(trade, "typeMarket"))
+        verify(!page.isLimit)
+        shows("498", "3", "MKT keeps the text")
+        verify(!price.enabled)
+        mouseClick(child(trade, "typeLimit"))
+        shows("500.0", "3", "back to LMT")
+
+        typeInto(price, "499.5.")
+        shows("499.5", "3", "a second point dropped")
+        mouseClick(child(trade, "executeButton"))
+        tryVerify(() => PaperFixture.orders.length > 0, 3000)
+        compare(PaperFixture.orders.join(" | "), "buy 3 NICA @ 499.5", "what the fields showed")
+        tryCompare(page, "quantityText", "", 2000)
+        shows("500.0", "", "after the order")
+    }
 }

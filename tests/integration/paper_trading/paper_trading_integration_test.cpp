@@ -310,43 +310,40 @@ TEST_F(PaperTradingIntegrationTest, AnOrdersTimeOnLoopback)
     EXPECT_EQ(wallet(), num("1000000") - num("5043.75") * Decimal::fromInt(9));
 }
 
-TEST_F(PaperTradingIntegrationTest, SeededBoard_RanksByTheCountQuery_TiesAndUnlistedRowsAlike)
+TEST_F(PaperTradingIntegrationTest, SeededBoard_PlacesCountListedRowsOnly_TheOwnRankCountsEveryRow)
 {
     // A new run: the user's own row stands at 0 with no trade, unlisted like
     // the seeded trader who has not traded yet (40,000).
     test::waitFor(a.repo->updateVirtualCapital(portfolioId, num("500000")));
     QList<LeaderboardEntry> rows;
-    QList<int> ranks;
     std::optional<DocumentSnapshot> cursor;
     QList<int> sizes;
     do {
         const LeaderboardPage page = test::waitFor(b.repo->getLeaderboard(cursor));
         rows += page.rows;
-        ranks += page.ranks;
         sizes.append(int(rows.size()));
         cursor = page.lastDoc;
         if (!page.hasMore)
             break;
     } while (sizes.size() < 5);
     EXPECT_EQ(sizes, (QList<int> {10, 20, 24})) << "24 seeded traders have traded";
-    ASSERT_EQ(ranks.size(), rows.size());
-    const QList<Decimal> unlisted = {num("40000"), Decimal()};
+    const QList<int> places = leaderboardPlaces(rows);
+    ASSERT_EQ(places.size(), rows.size());
     QMap<QString, int> byName;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         int above = 0;
         for (const LeaderboardEntry &other : std::as_const(rows))
             above += other.totalProfit > rows[i].totalProfit ? 1 : 0;
-        for (const Decimal &profit : unlisted)
-            above += profit > rows[i].totalProfit ? 1 : 0;
-        EXPECT_EQ(ranks[i], above + 1) << rows[i].displayName.toStdString();
-        byName.insert(rows[i].displayName, ranks[i]);
+        EXPECT_EQ(places[i], above + 1) << rows[i].displayName.toStdString();
+        byName.insert(rows[i].displayName, places[i]);
     }
+    EXPECT_EQ(places.first(), 1);
     EXPECT_EQ(byName.value(QStringLiteral("Sita Karki")), 2);
     EXPECT_EQ(byName.value(QStringLiteral("Bikash Thapa")), 2) << "tied at 1,42,500";
     EXPECT_EQ(byName.value(QStringLiteral("Nisha Gurung")), 4) << "two places after the tie";
-    EXPECT_EQ(byName.value(QStringLiteral("Rita Poudel")), 11) << "the unlisted 40,000 is above";
-    // The user at 0 shares the rank of the listed trader at 0.
-    EXPECT_EQ(test::waitFor(a.repo->getCurrentUserRank()),
-        std::optional<int>(byName.value(QStringLiteral("Srijana Pandey"))));
-    EXPECT_EQ(byName.value(QStringLiteral("Srijana Pandey")), 23);
+    EXPECT_EQ(byName.value(QStringLiteral("Rita Poudel")), 10) << "the unlisted 40,000 is not a place";
+    EXPECT_EQ(byName.value(QStringLiteral("Srijana Pandey")), 22);
+    // The user's own rank counts every row above, listed or not: the unlisted
+    // 40,000 too, so the user at 0 is one behind the listed trader at 0.
+    EXPECT_EQ(test::waitFor(a.repo->getCurrentUserRank()), std::optional<int>(23));
 }

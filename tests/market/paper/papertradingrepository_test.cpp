@@ -276,7 +276,7 @@ TEST_F(PaperStore, Reset_CommitsAtMost500Writes_PendingRecordsWithTheNewCapital)
         QStringLiteral("Maximum virtual capital is Rs 10,00,000"));
 }
 
-TEST_F(PaperStore, Leaderboard_PagesOfTen_RankByCount_TiesShareTheBestRank)
+TEST_F(PaperStore, Leaderboard_PagesOfTen_OwnRankByCount_BoardPlacesByPosition)
 {
     // 25 listed rows with profits 2400, 2300, ... and two at 1000; one row
     // with no trade and a higher profit is counted but not listed.
@@ -314,26 +314,29 @@ TEST_F(PaperStore, Leaderboard_PagesOfTen_RankByCount_TiesShareTheBestRank)
     EXPECT_EQ(test::waitFor(repo.getCurrentUserRank()), std::optional<int>(16));
     (void)p;
 
-    // The board's ranks are the same count: the idle row above everyone
-    // listed, the user's row and u14 tied at 1000, u15 two places on.
-    QMap<QString, int> ranks;
+    // The board's places count only the rows it lists: the idle row above
+    // everyone does not push u00 from first place; the user's row and u14
+    // share the place after u13, u15 comes two places on.
+    QList<LeaderboardEntry> listed;
     cursor.reset();
     do {
         const LeaderboardPage page = test::waitFor(repo.getLeaderboard(cursor));
-        ASSERT_EQ(page.ranks.size(), page.rows.size());
-        for (qsizetype i = 0; i < page.rows.size(); ++i)
-            ranks.insert(page.rows[i].userId, page.ranks[i]);
+        listed += page.rows;
         cursor = page.lastDoc;
         if (!page.hasMore)
             break;
     } while (true);
-    ASSERT_EQ(ranks.size(), 26);
-    EXPECT_EQ(ranks.value(QStringLiteral("u00")), 2);
-    EXPECT_EQ(ranks.value(QStringLiteral("u13")), 15);
-    EXPECT_EQ(ranks.value(QStringLiteral("u14")), 16);
-    EXPECT_EQ(ranks.value(uid), 16);
-    EXPECT_EQ(ranks.value(QStringLiteral("u15")), 18);
-    EXPECT_EQ(ranks.value(QStringLiteral("u24")), 27);
+    const QList<int> places = leaderboardPlaces(listed);
+    QMap<QString, int> place;
+    for (qsizetype i = 0; i < listed.size(); ++i)
+        place.insert(listed[i].userId, places[i]);
+    ASSERT_EQ(place.size(), 26);
+    EXPECT_EQ(place.value(QStringLiteral("u00")), 1);
+    EXPECT_EQ(place.value(QStringLiteral("u13")), 14);
+    EXPECT_EQ(place.value(QStringLiteral("u14")), 15);
+    EXPECT_EQ(place.value(uid), 15);
+    EXPECT_EQ(place.value(QStringLiteral("u15")), 17);
+    EXPECT_EQ(place.value(QStringLiteral("u24")), 26);
 }
 
 } // namespace

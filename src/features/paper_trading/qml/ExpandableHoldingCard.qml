@@ -24,7 +24,7 @@ Rectangle {
     property var router: null
     property bool expanded: false
 
-    readonly property bool gain: (PaperFormat.sign(estimatedGainLoss, 2) >= 0)
+    readonly property bool gain: (PaperFormat.sign(estimatedGainLoss, 12) >= 0)
     readonly property color green: AppColors.brandGreen
     readonly property color gainColor: gain ? green : AppColors.loss
 
@@ -82,7 +82,8 @@ Rectangle {
                         anchors.right: parent.right
                         spacing: 3
                         AppIcon { anchors.verticalCenter: parent.verticalCenter; name: card.gain ? "trending-up" : "trending-down"; size: 12; color: card.gainColor }
-                        AppText { objectName: "gainLine"; style: AppTextStyle.text11Medium; color: card.gainColor; text: PaperFormat.signedAmount(card.estimatedGainLoss) }
+                        // The icon and colour carry the sign.
+                        AppText { objectName: "gainLine"; style: AppTextStyle.text11Medium; color: card.gainColor; text: PaperFormat.amount(Math.abs(card.estimatedGainLoss)) }
                     }
                 }
                 AppIcon {
@@ -115,10 +116,11 @@ Rectangle {
                     value: (card.gain ? "+" : "") + PaperChecks.percentText(card.estimatedGainLoss, card.investment, 2) + "%"
                 }
                 Cell {
+                    objectName: "todayCell"
                     width: parent.width / 2
                     label: "Today's Gain"
-                    valueColor: (PaperFormat.sign(card.todaysGain, 2) >= 0) ? card.green : AppColors.loss
-                    value: PaperFormat.signedAmount(card.todaysGain)
+                    valueColor: (PaperFormat.sign(card.todaysGain, 12) >= 0) ? card.green : AppColors.loss
+                    value: PaperFormat.amount(card.todaysGain)
                 }
             }
             Row {
@@ -127,8 +129,8 @@ Rectangle {
                     objectName: "changeCell"
                     width: parent.width / 2
                     label: "Change"
-                    valueColor: (PaperFormat.sign(card.change, 2) >= 0) ? card.green : AppColors.loss
-                    value: ((PaperFormat.sign(card.change, 2) >= 0) ? "+" : "") + PaperFormat.fixed(card.change, 1) + " (" + PaperFormat.fixed(card.changePercentage, 2) + "%)"
+                    valueColor: (PaperFormat.sign(card.change, 12) >= 0) ? card.green : AppColors.loss
+                    value: ((PaperFormat.sign(card.change, 12) >= 0) ? "+" : "") + PaperFormat.fixed(card.change, 1) + " (" + PaperFormat.fixed(card.changePercentage, 2) + "%)"
                 }
                 Cell { width: parent.width / 2; label: "Current Value"; value: PaperFormat.amount(card.currentValue) }
             }

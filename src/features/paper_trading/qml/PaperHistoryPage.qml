@@ -7,9 +7,8 @@ import Tessaron.Routing
 import Tessaron.PaperTrading
 
 // "/paper-history": every paper order of the run, grouped by its Nepal day,
-// newest day first, with the gross value of each, signed and coloured by the
-// way the cash moves (a buy pays out, a sale takes in); the side badge keeps
-// the side's colour.
+// newest day first, with the gross value of each, signed by the way the cash
+// moves (a buy pays out, a sale takes in) and drawn in the side's colour.
 Item {
     id: page
     objectName: "paperHistoryPage"
@@ -105,7 +104,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             style: AppTextStyle.text12Regular
                             color: AppColors.textSecondary
-                            text: count + (count === 1 ? " trade" : " trades")
+                            text: count + " trades"
                         }
                     }
                 }
@@ -119,7 +118,6 @@ Item {
                     required property var date
                     readonly property bool isBuy: type === "buy"
                     readonly property color tone: isBuy ? AppColors.gain : AppColors.loss
-                    readonly property color moveTone: isBuy ? AppColors.loss : AppColors.gain
                     objectName: "historyTile_" + symbol
                     x: 16
                     width: list.width - 32
@@ -163,12 +161,12 @@ Item {
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        AppText { objectName: "amountLine"; anchors.right: parent.right; style: AppTextStyle.text14Bold; color: tile.moveTone; text: PaperFormat.signedAmount(tile.isBuy ? -tile.amount : tile.amount) }
+                        AppText { objectName: "amountLine"; anchors.right: parent.right; style: AppTextStyle.text14Bold; color: tile.tone; text: PaperFormat.signedAmount(tile.isBuy ? -tile.amount : tile.amount) }
                         Row {
                             anchors.right: parent.right
                             spacing: 3
-                            AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "wallet"; size: 11; color: tile.moveTone }
-                            AppText { objectName: "walletLine"; style: AppTextStyle.text10Regular; color: tile.moveTone; text: "Wallet" }
+                            AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "wallet"; size: 11; color: tile.tone }
+                            AppText { objectName: "walletLine"; style: AppTextStyle.text10Regular; color: tile.tone; text: "Wallet" }
                         }
                     }
                 }

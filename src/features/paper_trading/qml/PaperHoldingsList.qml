@@ -117,7 +117,7 @@ Column {
             required property double currentUnits
             required property double estimatedGainLoss
             required property int index
-            readonly property bool gain: PaperFormat.sign(estimatedGainLoss, 2) >= 0
+            readonly property bool gain: PaperFormat.sign(estimatedGainLoss, 12) >= 0
             readonly property color tone: gain ? AppColors.gain : AppColors.loss
             objectName: "stripCard_" + symbol
             width: 110

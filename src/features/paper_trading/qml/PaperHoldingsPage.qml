@@ -158,7 +158,7 @@ Item {
         property var summary: null
         function figure(name) { return summary ? summary[name] : 0 }
         readonly property double profit: figure("totalPnL")
-        readonly property bool up: PaperFormat.sign(profit, 2) >= 0
+        readonly property bool up: PaperFormat.sign(profit, 12) >= 0
         readonly property color tone: up ? AppColors.gain : AppColors.loss
         readonly property double today: figure("todaysGain")
         objectName: "holdingsSummary"
@@ -195,7 +195,8 @@ Item {
                             anchors.right: parent.right
                             style: AppTextStyle.text14Bold
                             color: summaryHeader.tone
-                            text: DeskFormat.percent(summaryHeader.figure("pnLPercentage"), 2)
+                            // Signed and coloured by the profit, to one decimal.
+                            text: (summaryHeader.up ? "+" : "-") + DeskFormat.percent(Math.abs(summaryHeader.figure("pnLPercentage")), 1, false)
                         }
                         AppText {
                             objectName: "badgeAmount"
@@ -214,10 +215,10 @@ Item {
                     objectName: "todayStat"
                     width: parent.width / 3
                     label: "Today's Gain"
-                    valueColor: PaperFormat.sign(summaryHeader.today, 2) >= 0 ? AppColors.gain : AppColors.loss
+                    valueColor: PaperFormat.sign(summaryHeader.today, 12) >= 0 ? AppColors.gain : AppColors.loss
                     value: PaperFormat.signedAmount(summaryHeader.today)
                 }
-                MiniStat { objectName: "holdingsStat"; width: parent.width / 3; label: "Holdings"; value: summaryHeader.figure("holdingsCount") + (summaryHeader.figure("holdingsCount") === 1 ? " stock" : " stocks") }
+                MiniStat { objectName: "holdingsStat"; width: parent.width / 3; label: "Holdings"; value: summaryHeader.figure("holdingsCount") + " stocks" }
             }
         }
     }
@@ -235,8 +236,8 @@ Item {
         id: holdingCard
         property var row: null
         property bool openAtBuild: false
-        readonly property color profitColor: PaperFormat.sign(row.estimatedGainLoss, 2) >= 0 ? AppColors.gain : AppColors.loss
-        readonly property color todayColor: PaperFormat.sign(row.todaysGain, 2) >= 0 ? AppColors.gain : AppColors.loss
+        readonly property color profitColor: PaperFormat.sign(row.estimatedGainLoss, 12) >= 0 ? AppColors.gain : AppColors.loss
+        readonly property color todayColor: PaperFormat.sign(row.todaysGain, 12) >= 0 ? AppColors.gain : AppColors.loss
         objectName: "holdingCard_" + row.symbol
         height: 128
         radius: 14
@@ -280,7 +281,7 @@ Item {
                     objectName: "changeLine"
                     style: AppTextStyle.text11Medium
                     color: holdingCard.todayColor
-                    text: DeskFormat.percent(holdingCard.row.changePercentage, 2)
+                    text: (holdingCard.row.changePercentage >= 0 ? "+" : "-") + DeskFormat.percent(Math.abs(holdingCard.row.changePercentage), 2, false)
                 }
             }
         }

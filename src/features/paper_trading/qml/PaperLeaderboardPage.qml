@@ -9,8 +9,8 @@ import Tessaron.PaperTrading
 
 // "/paper-leaderboard": the public board of paper traders by profit, the
 // best three on a podium and the rest as rows, further pages as the list
-// nears its end. A place drawn is the row's rank from the store, the own-rank
-// card's count, so tied profits share it and the card never disagrees.
+// nears its end. A place is the row's position on the board (a tie shares
+// the best), so the podium's winner is always #1 in gold.
 // Other users' names are their own text: drawn plain.
 Item {
     id: page
@@ -41,7 +41,10 @@ Item {
     }
     function initial(name) { return name && name.length > 0 ? name.charAt(0).toUpperCase() : "?" }
     function podiumName(name) { return name.length > 10 ? name.substring(0, 10) + "..." : name }
-    function profitColor(value) { return PaperFormat.sign(value, 2) >= 0 ? AppColors.gain : AppColors.loss }
+    // Gain from exactly 0 up, on the profit itself.
+    function profitColor(value) { return PaperFormat.sign(value, 12) >= 0 ? AppColors.gain : AppColors.loss }
+    // The percentage's sign follows the profit, as its colour does.
+    function percentText(row) { return (PaperFormat.sign(row.totalProfit, 12) >= 0 ? "+" : "-") + DeskFormat.percent(row.profitPercentage, 1, false) }
 
     Rectangle { anchors.fill: parent; color: AppColors.background }
 
@@ -306,7 +309,7 @@ Item {
                     AppText { anchors.centerIn: parent; style: AppTextStyle.text10Bold; color: "white"; text: "YOU" }
                 }
             }
-            AppText { objectName: "rowTrades"; style: AppTextStyle.text11Regular; color: AppColors.textTertiary; text: leader.trades + (leader.trades === 1 ? " trade" : " trades") }
+            AppText { objectName: "rowTrades"; style: AppTextStyle.text11Regular; color: AppColors.textTertiary; text: leader.trades + " trades" }
         }
         Column {
             id: profitColumn
@@ -319,7 +322,7 @@ Item {
                 anchors.right: parent.right
                 style: AppTextStyle.text11Medium
                 color: leader.tone
-                text: leader.row ? DeskFormat.percent(leader.row.profitPercentage, 2) : ""
+                text: leader.row ? page.percentText(leader.row) : ""
             }
         }
     }

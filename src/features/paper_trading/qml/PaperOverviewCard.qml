@@ -22,7 +22,7 @@ Rectangle {
     readonly property color amber: "#C98F0A"
     function figure(name) { return summary ? summary[name] : 0 }
     readonly property double pnl: figure("totalPnL")
-    readonly property bool up: PaperFormat.sign(pnl, 2) >= 0
+    readonly property bool up: PaperFormat.sign(pnl, 12) >= 0
     readonly property color pnlColor: up ? AppColors.gain : AppColors.loss
     readonly property double todaysGain: figure("todaysGain")
 
@@ -178,19 +178,20 @@ Rectangle {
                         anchors.centerIn: parent
                         style: AppTextStyle.text11Bold
                         color: card.pnlColor
-                        text: DeskFormat.percent(card.figure("pnLPercentage"), 2)
+                        // One decimal, signed by the P&L as the strip's colour is.
+                        text: (card.up ? "+" : "-") + DeskFormat.percent(Math.abs(card.figure("pnLPercentage")), 1, false)
                     }
                 }
             }
         }
         Row {
             objectName: "todaysGainLine"
-            visible: PaperFormat.sign(card.todaysGain, 2) !== 0
+            visible: PaperFormat.sign(card.todaysGain, 12) !== 0
             anchors.horizontalCenter: parent.horizontalCenter
             AppText { style: AppTextStyle.text12Regular; color: AppColors.textSecondary; text: "Today's Gain: " }
             AppText {
                 style: AppTextStyle.text12Bold
-                color: PaperFormat.sign(card.todaysGain, 2) >= 0 ? AppColors.gain : AppColors.loss
+                color: PaperFormat.sign(card.todaysGain, 12) >= 0 ? AppColors.gain : AppColors.loss
                 text: PaperFormat.signedAmount(card.todaysGain)
             }
         }

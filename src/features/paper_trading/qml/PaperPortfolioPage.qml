@@ -197,7 +197,7 @@ Item {
         property var summary: null
         function figure(name) { return summary ? summary[name] : 0 }
         readonly property double gain: figure("totalPnL")
-        readonly property bool profit: PaperFormat.sign(gain, 2) >= 0
+        readonly property bool profit: PaperFormat.sign(gain, 12) >= 0
         readonly property color tone: profit ? AppColors.gain : AppColors.loss
         readonly property double today: figure("todaysGain")
         objectName: "portfolioSummaryCard"
@@ -230,20 +230,22 @@ Item {
                     width: parent.width / 3
                     label: "Estimated " + (summaryCard.profit ? "Gain" : "Loss")
                     valueColor: summaryCard.tone
-                    value: PaperFormat.signedAmount(summaryCard.gain)
+                    value: PaperFormat.amount(summaryCard.gain)
                 }
                 SummaryInfo {
                     objectName: "summaryPercent"
                     width: parent.width / 3
                     label: "Gain/Loss Per."
                     valueColor: summaryCard.tone
-                    value: DeskFormat.percent(summaryCard.figure("pnLPercentage"), 2)
+                    // No sign for a gain; sign and colour follow the gain, not the percentage.
+                    value: (summaryCard.profit ? "" : "-") + DeskFormat.percent(Math.abs(summaryCard.figure("pnLPercentage")), 2, false)
                 }
                 SummaryInfo {
+                    objectName: "summaryToday"
                     width: parent.width / 3
                     label: "Today's Gain"
-                    valueColor: PaperFormat.sign(summaryCard.today, 2) >= 0 ? AppColors.gain : AppColors.loss
-                    value: PaperFormat.signedAmount(summaryCard.today)
+                    valueColor: PaperFormat.sign(summaryCard.today, 12) >= 0 ? AppColors.gain : AppColors.loss
+                    value: PaperFormat.amount(summaryCard.today)
                 }
             }
         }
@@ -263,7 +265,7 @@ Item {
         property var row: null
         signal detailRequested()
         signal sellRequested()
-        readonly property bool gain: PaperFormat.sign(row.estimatedGainLoss, 2) >= 0
+        readonly property bool gain: PaperFormat.sign(row.estimatedGainLoss, 12) >= 0
         readonly property color tone: gain ? AppColors.gain : AppColors.loss
         objectName: "portfolioCard_" + row.symbol
         height: cardColumn.implicitHeight + 28
@@ -350,7 +352,7 @@ Item {
                     width: parent.width / 3
                     label: "Est. " + (holdingCard.gain ? "Gain" : "Loss")
                     valueColor: holdingCard.tone
-                    value: PaperFormat.signedAmount(holdingCard.row.estimatedGainLoss)
+                    value: PaperFormat.amount(holdingCard.row.estimatedGainLoss)
                 }
                 CardInfo {
                     objectName: "cardReturn"
@@ -363,10 +365,11 @@ Item {
             Row {
                 width: parent.width
                 CardInfo {
+                    objectName: "cardToday"
                     width: parent.width / 3
                     label: "Today's Gain"
-                    valueColor: PaperFormat.sign(holdingCard.row.todaysGain, 2) >= 0 ? AppColors.gain : AppColors.loss
-                    value: PaperFormat.signedAmount(holdingCard.row.todaysGain)
+                    valueColor: PaperFormat.sign(holdingCard.row.todaysGain, 12) >= 0 ? AppColors.gain : AppColors.loss
+                    value: PaperFormat.amount(holdingCard.row.todaysGain)
                 }
             }
         }

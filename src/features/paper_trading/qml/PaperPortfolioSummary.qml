@@ -14,7 +14,7 @@ Rectangle {
     property var summary: null // a PaperSummaryRow
     function figure(name) { return summary ? summary[name] : 0 }
     readonly property double gain: figure("totalPnL")
-    readonly property bool profit: PaperFormat.sign(gain, 2) >= 0
+    readonly property bool profit: PaperFormat.sign(gain, 12) >= 0
     readonly property color gainColor: profit ? AppColors.gain : AppColors.loss
     readonly property double today: figure("todaysGain")
 
@@ -53,20 +53,22 @@ Rectangle {
                 width: parent.width / 3
                 label: "Est. " + (card.profit ? "Gain" : "Loss")
                 textColor: card.gainColor
-                value: PaperFormat.signedAmount(card.gain)
+                value: PaperFormat.amount(card.gain)
             }
             Item3 {
                 objectName: "returnPercent"
                 width: parent.width / 3
                 label: "Return"
                 textColor: card.gainColor
-                value: DeskFormat.percent(card.figure("pnLPercentage"), 2)
+                // Signed by the gain, "+" for an even one too.
+                value: (card.profit ? "+" : "-") + DeskFormat.percent(Math.abs(card.figure("pnLPercentage")), 2, false)
             }
             Item3 {
+                objectName: "todaysGain"
                 width: parent.width / 3
                 label: "Today's Gain"
-                textColor: PaperFormat.sign(card.today, 2) >= 0 ? AppColors.gain : AppColors.loss
-                value: PaperFormat.signedAmount(card.today)
+                textColor: PaperFormat.sign(card.today, 12) >= 0 ? AppColors.gain : AppColors.loss
+                value: PaperFormat.amount(card.today)
             }
         }
     }

@@ -271,7 +271,7 @@ AppBottomSheet {
         objectName: "selectedStockCard"
         visible: sheet.isBuy && !!sheet.selectedStock
         readonly property var stock: live.stock ? live.stock : sheet.selectedStock
-        readonly property bool up: stock ? (PaperFormat.sign(stock.change, 2) >= 0) : true
+        readonly property bool up: stock ? (PaperFormat.sign(stock.change, 12) >= 0) : true
         width: sheet.innerWidth
         height: visible ? 64 : 0
         radius: 12
@@ -299,7 +299,8 @@ AppBottomSheet {
                     objectName: "selectedStockChange"
                     style: AppTextStyle.text11Medium
                     color: parent.tone
-                    text: parent.parent.parent.stock ? DeskFormat.percent(parent.parent.parent.stock.changePercent, 2) : ""
+                    // Signed by the change, as the icon and colour are.
+                    text: parent.parent.parent.stock ? (parent.parent.parent.up ? "+" : "-") + DeskFormat.percent(Math.abs(parent.parent.parent.stock.changePercent), 2, false) : ""
                 }
             }
         }
@@ -361,7 +362,7 @@ AppBottomSheet {
         objectName: "selectedHoldingCard"
         visible: !sheet.isBuy && !!sheet.selectedHolding
         readonly property var row: sheet.selectedHolding
-        readonly property bool up: row ? (PaperFormat.sign(row.estimatedGainLoss, 2) >= 0) : true
+        readonly property bool up: row ? (PaperFormat.sign(row.estimatedGainLoss, 12) >= 0) : true
         width: sheet.innerWidth
         height: visible ? 64 : 0
         radius: 12

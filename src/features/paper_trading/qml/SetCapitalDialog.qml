@@ -119,13 +119,15 @@ T.Popup {
                 spacing: 8
                 Repeater {
                     model: [
-                        "You are provided with up to NPR 10,00,000 (10 Lakhs) virtual capital.",
+                        "You are provided with up to Rs 10,00,000 (10 Lakhs) virtual capital.",
                         "Set your desired Virtual Capital (maximum 10L).",
                         "Buy and sell stocks only during live market hours.",
                         "T+2 settlement: Stocks purchased can only be sold after 2 working days.",
                     ]
                     Row {
                         required property string modelData
+                        required property int index
+                        objectName: "instruction" + index
                         width: instructions.width
                         spacing: 8
                         AppIcon { name: "check-circle"; size: 16; color: AppColors.brandGreen }

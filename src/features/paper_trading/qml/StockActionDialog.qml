@@ -22,7 +22,7 @@ T.Popup {
     property bool isMarketOpen: false
 
     readonly property string symbol: holding && holding.symbol ? holding.symbol : ""
-    readonly property bool up: holding ? (PaperFormat.sign(holding.change, 2) >= 0) : true
+    readonly property bool up: holding ? (PaperFormat.sign(holding.change, 12) >= 0) : true
     readonly property color changeColor: up ? AppColors.gain : AppColors.loss
 
     property var resolve: null
@@ -130,7 +130,8 @@ T.Popup {
                         anchors.verticalCenter: parent.verticalCenter
                         style: AppTextStyle.text12SemiBold
                         color: dialog.changeColor
-                        text: DeskFormat.percent(dialog.holding ? dialog.holding.changePercentage : 0, 2)
+                        // Signed by the change, as the icon and colour are.
+                        text: (dialog.up ? "+" : "-") + DeskFormat.percent(Math.abs(dialog.holding ? dialog.holding.changePercentage : 0), 2, false)
                     }
                 }
             }

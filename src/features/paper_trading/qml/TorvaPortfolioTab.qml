@@ -73,7 +73,7 @@ AppRefreshIndicator {
                 objectName: "valueCard"
                 readonly property double worth: tab.summary ? tab.summary.currentWorth : 0
                 readonly property double pnl: tab.summary ? tab.summary.totalPnL : 0
-                readonly property bool up: (PaperFormat.sign(pnl, 2) >= 0)
+                readonly property bool up: (PaperFormat.sign(pnl, 12) >= 0)
                 readonly property color tone: up ? tab.green : AppColors.loss
                 width: parent.width
                 height: cardColumn.implicitHeight + 28
@@ -97,11 +97,12 @@ AppRefreshIndicator {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 4
                             AppIcon { anchors.verticalCenter: parent.verticalCenter; name: valueCard.up ? "trending-up" : "trending-down"; size: 16; color: valueCard.tone }
+                            // Unsigned: the icon and colour carry the sign.
                             AppText {
                                 objectName: "profitLine"
                                 style: AppTextStyle.text14SemiBold
                                 color: valueCard.tone
-                                text: PaperFormat.signedAmount(valueCard.pnl)
+                                text: PaperFormat.amount(Math.abs(valueCard.pnl))
                             }
                         }
                     }

@@ -279,7 +279,7 @@ Flickable {
                 color: AppColors.card
                 border.width: 1
                 border.color: AppColors.border
-                readonly property bool up: tab.shown ? (PaperFormat.sign(tab.shown.change, 2) >= 0) : true
+                readonly property bool up: tab.shown ? (PaperFormat.sign(tab.shown.change, 12) >= 0) : true
                 readonly property color tone: up ? tab.accent : AppColors.loss
                 Column {
                     x: 12
