@@ -97,7 +97,7 @@ Item {
                 title: "Money traded at least"
                 choices: TrendingWords.withCurrent(sheet.turnovers, sheet.draft.minTurnover ?? 0)
                 current: sheet.draft.minTurnover ?? 0
-                labelOf: v => v === 0 ? "Any" : DeskFormat.rupees(v)
+                labelOf: v => v === 0 ? "Any" : DeskFormat.rupees(v, 0)
                 onSelectionClick: sheet.selectionClick()
                 onPicked: v => sheet.edit({ minTurnover: v })
             }
