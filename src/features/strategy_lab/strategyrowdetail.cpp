@@ -1,17 +1,12 @@
 #include "features/strategy_lab/strategyrowdetail.h"
 
-#include "features/trending_stocks/trendingformat.h"
+#include "core/time/figureformat.h"
 
 #include <QLocale>
 
 namespace tessaron {
 
 namespace strategyformat {
-
-QString rupees(double value)
-{
-    return QStringLiteral("Rs ") + TrendingFormat::price(value);
-}
 
 QString dayChange(double changePct)
 {
@@ -39,7 +34,6 @@ QString pct(const std::optional<double> &value, bool withSign = false)
 
 QList<RowDetail> strategyRowDetails(StrategyKind kind, const StrategyRow &row)
 {
-    using strategyformat::rupees;
     QList<RowDetail> details;
     const auto add = [&details](const char *label, const QString &value) {
         details.append({QLatin1String(label), value});
@@ -55,7 +49,7 @@ QList<RowDetail> strategyRowDetails(StrategyKind kind, const StrategyRow &row)
     if (row.divYieldPct)
         add("Dividend yield", pct(row.divYieldPct));
     if (row.avgTurnover20)
-        add("Daily trading value", TrendingFormat::compactRs(*row.avgTurnover20));
+        add("Daily trading value", FigureFormat::rupees(*row.avgTurnover20));
     if (row.totalDividendPct)
         add("Total dividend", pct(row.totalDividendPct));
     if (row.bonusPct)
@@ -65,21 +59,21 @@ QList<RowDetail> strategyRowDetails(StrategyKind kind, const StrategyRow &row)
     if (row.bookClosureDate)
         add("Deadline date", *row.bookClosureDate);
     if (row.ma)
-        add("Trend line price", rupees(*row.ma));
+        add("Trend line price", FigureFormat::amount(*row.ma));
     if (row.distanceToMaPct)
         add("Distance from line", pct(row.distanceToMaPct, true));
     if (kind == StrategyKind::trendPullback)
         add("When to sell", QStringLiteral("If it closes below the trend line"));
     if (row.support)
-        add("Support floor", rupees(*row.support));
+        add("Support floor", FigureFormat::amount(*row.support));
     if (row.touches)
         add("Times it held", QString::number(*row.touches));
     if (row.candle)
         add("Candle signal", *row.candle);
     if (row.stop)
-        add("Stop-loss", rupees(*row.stop));
+        add("Stop-loss", FigureFormat::amount(*row.stop));
     if (row.target)
-        add("Target price", rupees(*row.target));
+        add("Target price", FigureFormat::amount(*row.target));
     return details;
 }
 
@@ -88,7 +82,7 @@ QVariantMap strategyRowSheetMap(StrategyKind kind, const StrategyRow &row)
     QVariantList details;
     for (const RowDetail &detail : strategyRowDetails(kind, row))
         details.append(QVariantMap {{QStringLiteral("label"), detail.label}, {QStringLiteral("value"), detail.value}});
-    return {{QStringLiteral("priceText"), strategyformat::rupees(row.ltp)},
+    return {{QStringLiteral("priceText"), FigureFormat::amount(row.ltp)},
         {QStringLiteral("changeText"), strategyformat::dayChange(row.changePct)}, {QStringLiteral("details"), details}};
 }
 

@@ -28,8 +28,6 @@ QList<RowDetail> strategyRowDetails(StrategyKind kind, const StrategyRow &row);
 QVariantMap strategyRowSheetMap(StrategyKind kind, const StrategyRow &row);
 
 namespace strategyformat {
-// "Rs 1,234.5": the row card's and the sheet's price.
-QString rupees(double value);
 // "+1.50%", "-1.50%": the day's change with two decimals.
 QString dayChange(double changePct);
 } // namespace strategyformat

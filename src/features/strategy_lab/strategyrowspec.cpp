@@ -1,6 +1,6 @@
 #include "features/strategy_lab/strategyrowspec.h"
 
-#include "features/trending_stocks/trendingformat.h"
+#include "core/time/figureformat.h"
 
 #include <QLocale>
 #include <QVariantList>
@@ -41,17 +41,12 @@ using namespace strategyformat;
 
 const QString holdIcon = QStringLiteral("check-circle");
 
-QString rs(double value)
-{
-    return QStringLiteral("Rs ") + TrendingFormat::price(value);
-}
-
 StrategyRowSpec supportBounce(const StrategyRow &row)
 {
     StrategyRowSpec spec;
     spec.action = {QStringLiteral("Buy the bounce"), holdIcon, QStringLiteral("brand")};
     if (row.support)
-        spec.stats.append({QStringLiteral("Floor"), rs(*row.support)});
+        spec.stats.append({QStringLiteral("Floor"), FigureFormat::amount(*row.support)});
     if (row.touches)
         spec.stats.append({QStringLiteral("Held"), QString::number(*row.touches) + QStringLiteral("x")});
     if (row.rewardRisk)
@@ -74,9 +69,9 @@ StrategyRowSpec supportBounce(const StrategyRow &row)
     } else {
         spec.note = QStringLiteral("This stock is bouncing up off a price floor it has held ")
             + (row.touches ? QString::number(*row.touches) : QStringLiteral("several"))
-            + QStringLiteral(" times. Buy now near ") + rs(row.ltp) + QStringLiteral(", aim for ") + rs(*row.target)
-            + QStringLiteral(", and sell if it drops below ") + rs(*row.stop)
-            + QStringLiteral(" to keep your loss small.");
+            + QStringLiteral(" times. Buy now near ") + FigureFormat::amount(row.ltp) + QStringLiteral(", aim for ")
+            + FigureFormat::amount(*row.target) + QStringLiteral(", and sell if it drops below ")
+            + FigureFormat::amount(*row.stop) + QStringLiteral(" to keep your loss small.");
     }
     return spec;
 }
@@ -179,7 +174,7 @@ StrategyRowSpec lowVol(const StrategyRow &row)
     if (row.annVolPct)
         spec.stats.append({QStringLiteral("Yearly swing"), oneDp(*row.annVolPct) + QStringLiteral("%")});
     if (row.avgTurnover20)
-        spec.stats.append({QStringLiteral("Daily traded"), TrendingFormat::compactRs(*row.avgTurnover20)});
+        spec.stats.append({QStringLiteral("Daily traded"), FigureFormat::rupees(*row.avgTurnover20)});
     if (row.annVolPct) {
         spec.visual = QStringLiteral("calmness");
         spec.visualInputs = {{QStringLiteral("volPct"), *row.annVolPct}};
@@ -217,7 +212,7 @@ QVariantMap StrategyRowSpec::toVariantMap() const
     QVariantList levelList;
     for (const RowLevel &level : levels)
         levelList.append(QVariantMap {{QStringLiteral("label"), level.label}, {QStringLiteral("price"), level.price},
-            {QStringLiteral("priceText"), TrendingFormat::price(level.price)}, {QStringLiteral("color"), level.color},
+            {QStringLiteral("priceText"), FigureFormat::price(level.price)}, {QStringLiteral("color"), level.color},
             {QStringLiteral("dashed"), level.dashed}, {QStringLiteral("strong"), level.strong}});
     return {{QStringLiteral("action"),
                 QVariantMap {{QStringLiteral("label"), action.label}, {QStringLiteral("icon"), action.icon},

@@ -63,7 +63,7 @@ QVariantMap journalRow(const TradingJournalModel &journal)
         {QStringLiteral("statusIndex"), int(journal.status)},
         {QStringLiteral("statusLabel"), displayLabel(journal.status)},
         {QStringLiteral("showBell"), journal.status == JournalStatus::Active && journal.hasAlerts()},
-        {QStringLiteral("totalQty"), JournalFormat::plain(journal.totalBuyUnits(), 0) + QStringLiteral(" units")},
+        {QStringLiteral("totalQty"), JournalFormat::grouped(journal.totalBuyUnits(), 0) + QStringLiteral(" units")},
         {QStringLiteral("capital"), groupedRupees(journal.totalCapital(), 0)},
         {QStringLiteral("wacc"), groupedRupees(journal.weightedAverageCost(), 2)},
         {QStringLiteral("hasLevels"), hasTarget || hasStop},

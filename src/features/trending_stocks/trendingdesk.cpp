@@ -112,17 +112,6 @@ QVariantList TrendingDesk::filterSpecs(const QStringList &offered)
     return list;
 }
 
-QString TrendingDesk::tradesLabel(double value)
-{
-    if (value == 0)
-        return QStringLiteral("Any");
-    if (value < 1000)
-        return QString::number(qint64(value));
-    const double thousands = value / 1000;
-    const bool whole = std::fmod(value, 1000) == 0;
-    return QString::number(thousands, 'f', whole ? 0 : 1) + QLatin1Char('K');
-}
-
 } // namespace tessaron
 
 #include "moc_trendingdesk.cpp"

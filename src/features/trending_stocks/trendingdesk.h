@@ -44,8 +44,6 @@ public:
     Q_INVOKABLE static QString driverWord(const QString &key);
     // The pane's company filters offered, in the pane's order: [{key, title, unit, scale}].
     Q_INVOKABLE static QVariantList filterSpecs(const QStringList &offered);
-    // "Any", 50, "1K", "1.5K".
-    Q_INVOKABLE static QString tradesLabel(double value);
 };
 
 } // namespace tessaron

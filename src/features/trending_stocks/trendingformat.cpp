@@ -1,91 +1,9 @@
 #include "features/trending_stocks/trendingformat.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <cmath>
 
 namespace tessaron {
-
-namespace {
-
-// Groups of three with commas whatever the device's locale.
-const QLocale &groupingLocale()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
-QString fixed(double value, int decimals)
-{
-    return groupingLocale().toString(value, 'f', decimals);
-}
-
-QString oneDp(double value)
-{
-    QString text = fixed(value, 1);
-    if (text.endsWith(QLatin1StringView(".0")))
-        text.chop(2);
-    return text;
-}
-
-QString twoDp(double value)
-{
-    QString text = fixed(value, 2);
-    if (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(QLatin1StringView(".0")))
-        text.chop(2);
-    return text;
-}
-
-QString plain(double value)
-{
-    return fixed(value, 0);
-}
-
-} // namespace
-
-namespace TrendingFormat {
-
-QString price(double value)
-{
-    QString text = fixed(value, 2);
-    if (text.endsWith(u'0'))
-        text.chop(1);
-    return text;
-}
-
-QString compact(double value)
-{
-    const double a = std::abs(value);
-    if (a >= 10000000)
-        return oneDp(value / 10000000) + QStringLiteral("Cr");
-    if (a >= 100000)
-        return oneDp(value / 100000) + QStringLiteral("L");
-    if (a >= 1000)
-        return oneDp(value / 1000) + QStringLiteral("K");
-    return plain(value);
-}
-
-QString compactRs(double value)
-{
-    const double a = std::abs(value);
-    QString text;
-    if (a >= 1000000000)
-        text = twoDp(value / 1000000000) + QStringLiteral("Ar");
-    else if (a >= 10000000)
-        text = twoDp(value / 10000000) + QStringLiteral("Cr");
-    else if (a >= 100000)
-        text = oneDp(value / 100000) + QStringLiteral("L");
-    else if (a >= 1000)
-        text = oneDp(value / 1000) + QStringLiteral("K");
-    else
-        text = plain(value);
-    return QStringLiteral("Rs ") + text;
-}
-
-} // namespace TrendingFormat
 
 const QList<TrendingPreset> &TrendingPreset::presets()
 {

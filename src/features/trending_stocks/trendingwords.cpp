@@ -1,5 +1,6 @@
 #include "features/trending_stocks/trendingwords.h"
 
+#include "core/time/figureformat.h"
 #include "features/scanner_kit/learnsheet.h"
 #include "features/trending_stocks/trendingformat.h"
 #include "features/trending_stocks/trendingmodels.h"
@@ -63,21 +64,6 @@ QString fixedText(double value, int decimals)
 }
 
 } // namespace
-
-QString TrendingFormatQml::price(double value)
-{
-    return TrendingFormat::price(value);
-}
-
-QString TrendingFormatQml::compact(double value)
-{
-    return TrendingFormat::compact(value);
-}
-
-QString TrendingFormatQml::compactRs(double value)
-{
-    return TrendingFormat::compactRs(value);
-}
 
 QVariantMap TrendingWords::heatOf(double score)
 {
@@ -275,10 +261,10 @@ QString TrendingWords::reading(const QString &symbol, double score, double chang
 QString TrendingWords::sortFact(const QString &sort, double turnover, double volume, double transactions)
 {
     if (sort == QLatin1String("volume"))
-        return TrendingFormat::compact(volume) + QStringLiteral(" shares traded");
+        return FigureFormat::compact(volume) + QStringLiteral(" shares traded");
     if (sort == QLatin1String("transactions"))
-        return TrendingFormat::compact(transactions) + QStringLiteral(" trades");
-    return TrendingFormat::compactRs(turnover) + QStringLiteral(" traded");
+        return FigureFormat::compact(transactions) + QStringLiteral(" trades");
+    return FigureFormat::rupees(turnover) + QStringLiteral(" traded");
 }
 
 QVariantList TrendingWords::companyNumbers(const QVariantMap &stock)
@@ -290,17 +276,17 @@ QVariantList TrendingWords::companyNumbers(const QVariantMap &stock)
     };
     const QString primary = QStringLiteral("primary");
     if (const auto v = numberOf(stock.value(QStringLiteral("marketCap"))))
-        add(QStringLiteral("Market value"), TrendingFormat::compactRs(*v), primary);
+        add(QStringLiteral("Market value"), FigureFormat::rupees(*v), primary);
     if (const auto v = numberOf(stock.value(QStringLiteral("profit"))))
-        add(QStringLiteral("Net profit"), TrendingFormat::compactRs(*v), *v < 0 ? QStringLiteral("loss") : primary);
+        add(QStringLiteral("Net profit"), FigureFormat::rupees(*v), *v < 0 ? QStringLiteral("loss") : primary);
     if (const auto v = numberOf(stock.value(QStringLiteral("eps"))))
-        add(QStringLiteral("EPS"), QStringLiteral("Rs ") + fixedText(*v, 2), *v < 0 ? QStringLiteral("loss") : primary);
+        add(QStringLiteral("EPS"), FigureFormat::amount(*v), *v < 0 ? QStringLiteral("loss") : primary);
     if (const auto v = numberOf(stock.value(QStringLiteral("pe"))))
         add(QStringLiteral("P/E"), *v > 0 ? fixedText(*v, 1) + u'x' : QStringLiteral("No profit"), primary);
     if (const auto v = numberOf(stock.value(QStringLiteral("pb"))))
         add(QStringLiteral("P/B"), fixedText(*v, 2) + u'x', primary);
     if (const auto v = numberOf(stock.value(QStringLiteral("paidUpCapital"))))
-        add(QStringLiteral("Paid-up capital"), TrendingFormat::compactRs(*v), primary);
+        add(QStringLiteral("Paid-up capital"), FigureFormat::rupees(*v), primary);
     return tiles;
 }
 
@@ -309,18 +295,6 @@ QString TrendingWords::flameLabel(double score)
     const double flames = std::clamp(5 * score / 100, 0.0, 5.0);
     return trendingHeatLabel(trendingHeatOf(score)) + QStringLiteral(". ")
         + fixedText(std::isfinite(flames) ? flames : 0.0, 1) + QStringLiteral(" of 5 flames");
-}
-
-QString TrendingWords::hotVolume(double volume)
-{
-    const qint64 v = qint64(volume);
-    if (v > 9999999)
-        return fixedText(v / 10000000.0, 2) + QStringLiteral(" Cr");
-    if (v > 99999)
-        return fixedText(v / 100000.0, 2) + QStringLiteral(" L");
-    if (v < 1000)
-        return QString::number(v);
-    return fixedText(v / 1000.0, 2) + QStringLiteral(" K");
 }
 
 QVariantMap TrendingWords::education()

@@ -12,18 +12,6 @@ class QJSEngine;
 
 namespace tessaron {
 
-// TrendingFormat for QML: the short number texts (TrendingFormat.compactRs(x)).
-class TrendingFormatQml : public QObject {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(TrendingFormat)
-    QML_SINGLETON
-public:
-    static TrendingFormatQml *create(QQmlEngine *, QJSEngine *) { return new TrendingFormatQml; }
-    Q_INVOKABLE static QString price(double value);
-    Q_INVOKABLE static QString compact(double value);
-    Q_INVOKABLE static QString compactRs(double value);
-};
-
 // The trending vocabularies and wording for QML; colours as "#AARRGGBB".
 class TrendingWords : public QObject {
     Q_OBJECT
@@ -71,8 +59,6 @@ public:
     Q_INVOKABLE static QVariantList companyNumbers(const QVariantMap &stock);
     // "Hot. 2.3 of 5 flames"
     Q_INVOKABLE static QString flameLabel(double score);
-    // "2.50 Cr", "1.50 L", "1.00 K", "999": the hot stocks table's volume.
-    Q_INVOKABLE static QString hotVolume(double volume);
     Q_INVOKABLE static QVariantMap education();
 };
 

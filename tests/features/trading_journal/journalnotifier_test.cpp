@@ -244,3 +244,21 @@ TEST(TradingJournalNotifier, LoadFailure_ShowsTheStoreSentence)
     EXPECT_EQ(notifier.error(), "Failed to fetch journals: User not authenticated");
     EXPECT_TRUE(notifier.signedOut());
 }
+
+// The card's figures read in the one number style, its quantity grouped as
+// the detail sheet's is.
+TEST(JournalRow, CardFiguresAreGrouped)
+{
+    TradingJournalModel j = withStopAlert("j1");
+    BuyingEntry entry;
+    entry.units = d("1500");
+    entry.price = d("1250");
+    entry.buyFee = d("6781.25");
+    j.buyingEntries = {entry};
+    const QVariantMap row = journalRow(j);
+    const std::pair<const char *, const char *> cases[]
+        = {{"totalQty", "1,500 units"}, {"capital", "Rs 18,81,781"}, {"wacc", "Rs 1,254.52"}, {"stopLoss", "Rs 95.00"}};
+    for (const auto &[key, text] : cases)
+        EXPECT_EQ(row.value(QLatin1String(key)).toString(), QLatin1String(text)) << key;
+    EXPECT_EQ(journalDetail(j).value(QStringLiteral("totalQty")).toString(), row.value(QStringLiteral("totalQty")));
+}

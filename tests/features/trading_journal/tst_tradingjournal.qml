@@ -90,4 +90,14 @@ TestCase {
             compare(column.width, wide ? column.parent.width - 316 - 24 : column.parent.width)
         }
     }
+
+    // Both save buttons name their shortcut in the tooltip their hover shows.
+    function test_deskSaveButtonsNameTheirShortcuts() {
+        const holder = createTemporaryObject(deskComponent, testCase.parent, { width: 1200, height: 900 })
+        holder.form.editor.start(undefined)
+        for (const [name, shortcut] of [["deskSaveDraft", "Ctrl S"], ["deskActivate", "Ctrl \u21b5"]]) {
+            const button = findChild(holder.form, name)
+            compare(button.tooltip, shortcut, name)
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "features/trending_stocks/trendingformat.h"
 #include "features/trending_stocks/trendingmodels.h"
 #include "features/trending_stocks/trendingpulse.h"
+#include "features/trending_stocks/trendingwords.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -149,20 +150,31 @@ TEST(TrendingDriver, FirstStrictlyLargestWins_AndANaNTurnoverStays)
         EXPECT_EQ(trendingDriverOf(c.parts), c.expected) << c.what;
 }
 
-TEST(TrendingFormat, NumberTexts)
+TEST(TrendingWords, AmountsInTheOneMoneyStyle)
 {
-    const std::pair<QString, const char *> cases[] = {{TrendingFormat::price(1234.5), "1,234.5"},
-        {TrendingFormat::price(12), "12.0"}, {TrendingFormat::price(1234.567), "1,234.57"},
-        {TrendingFormat::compact(1500), "1.5K"}, {TrendingFormat::compact(25000), "25K"},
-        {TrendingFormat::compact(150000), "1.5L"}, {TrendingFormat::compact(12345678), "1.2Cr"},
-        {TrendingFormat::compact(950), "950"}, {TrendingFormat::compact(-25000), "-25K"},
-        {TrendingFormat::compact(9999999), "100L"}, {TrendingFormat::compactRs(1000000), "Rs 10L"},
-        {TrendingFormat::compactRs(10000000), "Rs 1Cr"}, {TrendingFormat::compactRs(12345678), "Rs 1.23Cr"},
-        {TrendingFormat::compactRs(25000000), "Rs 2.5Cr"}, {TrendingFormat::compactRs(30000000000.0), "Rs 30Ar"},
-        {TrendingFormat::compactRs(2050000000.0), "Rs 2.05Ar"}, {TrendingFormat::compactRs(999), "Rs 999"},
-        {TrendingFormat::compactRs(0), "Rs 0"}};
-    for (const auto &[got, expected] : cases)
+    // Amounts past a thousand crore stay in crore, never "Ar"; compact units
+    // carry their space and fixed decimals like every other page.
+    const std::pair<QString, const char *> facts[] = {
+        {TrendingWords::sortFact(QStringLiteral("score"), 30000000000.0, 0, 0), "Rs 3,000.00 Cr traded"},
+        {TrendingWords::sortFact(QStringLiteral("turnover"), 1000000, 0, 0), "Rs 10.00 L traded"},
+        {TrendingWords::sortFact(QStringLiteral("volume"), 0, 1500, 0), "1.5 K shares traded"},
+        {TrendingWords::sortFact(QStringLiteral("volume"), 0, 9999999, 0), "100.00 L shares traded"},
+        {TrendingWords::sortFact(QStringLiteral("transactions"), 0, 0, 950), "950 trades"},
+        {TrendingWords::sortFact(QStringLiteral("score"), 0, 0, 0), "Rs 0 traded"},
+    };
+    for (const auto &[got, expected] : facts)
         EXPECT_EQ(got, QLatin1String(expected));
+
+    const QVariantMap stock {{QStringLiteral("marketCap"), 2050000000.0}, {QStringLiteral("profit"), -12345678.0},
+        {QStringLiteral("eps"), -2.5}, {QStringLiteral("paidUpCapital"), 1234567.0}};
+    QStringList tiles;
+    for (const QVariant &tile : TrendingWords::companyNumbers(stock)) {
+        const QVariantMap map = tile.toMap();
+        tiles << map.value(QStringLiteral("label")).toString() + u'=' + map.value(QStringLiteral("value")).toString();
+    }
+    EXPECT_EQ(tiles,
+        (QStringList {QStringLiteral("Market value=Rs 205.00 Cr"), QStringLiteral("Net profit=-Rs 1.23 Cr"),
+            QStringLiteral("EPS=-Rs 2.50"), QStringLiteral("Paid-up capital=Rs 12.35 L")}));
 }
 
 TEST(TrendingPreset, MatchesExactFilterSetsOnly)

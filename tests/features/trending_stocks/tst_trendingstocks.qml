@@ -101,7 +101,7 @@ TestCase {
         compare(trending.value.responseSerial, serial, "sorting happens here")
         tryVerify(() => findChild(page, "tile_NLIC") !== null)
         compare(child(child(page, "tile_NLIC"), "rankNumber").text, "1", "the badge shows the place in the list")
-        compare(child(child(page, "tile_NLIC"), "tileFact").text, "  \u00b7  Rs 6Cr traded")
+        compare(child(child(page, "tile_NLIC"), "tileFact").text, "  \u00b7  Rs 6.00 Cr traded")
     }
 
     function test_phone_filtersSheetEditsACopyUntilShowResults() {
@@ -116,6 +116,9 @@ TestCase {
         keyClick(Qt.Key_0)
         compare(sheet.draft.filters.marketCapMin, 300000000, "30 crore stored in rupees")
         compare(trending.value.filters.marketCapMin, undefined, "nothing reaches the notifier yet")
+        const labels = group => [0, 1, 2, 3].map(i => child(child(sheet, group), "chip_" + i).label)
+        compare(labels("turnoverChips"), ["Any", "Rs 10 L", "Rs 1 Cr", "Rs 10 Cr"], "whole units, as on the desk")
+        compare(labels("tradeChips"), ["Any", "50+", "200+", "1.0 K+"])
         child(child(sheet, "turnoverChips"), "chip_2").tapped()
         compare(sheet.draft.minTurnover, 10000000)
         waitForRendering(sheet)
@@ -153,7 +156,7 @@ TestCase {
             verify(child(child(sheet, "driver_volume"), "mainReason").visible)
             verify(!child(child(sheet, "driver_turnover"), "mainReason").visible)
             const tiles = sheet.numbers.map(t => t.label + "=" + t.value + "/" + t.tone)
-            compare(tiles, ["EPS=Rs -2.50/loss", "P/E=No profit/primary"])
+            compare(tiles, ["EPS=-Rs 2.50/loss", "P/E=No profit/primary"])
             waitForRendering(sheet)
             sheet.dialog.closeWith(undefined)
             tryVerify(() => findChild(Overlay.overlay, "stockSheet") === null)
@@ -288,7 +291,7 @@ TestCase {
         compare(child(child(page, "hotRow_0"), "volume").text, "1.00 Cr")
         compare(child(child(page, "hotRow_1"), "volume").text, "100.00 L")
         compare(child(child(page, "hotRow_2"), "volume").text, "1.00 L")
-        compare(child(child(page, "hotRow_3"), "volume").text, "100.00 K")
+        compare(child(child(page, "hotRow_3"), "volume").text, "100.0 K")
         compare(child(child(page, "hotRow_4"), "volume").text, "999")
         verify(!child(page, "clearSector").visible)
         page.pickSector(1)

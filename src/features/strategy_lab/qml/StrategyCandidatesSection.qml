@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.StrategyLab
 import Tessaron.TrendingStocks
@@ -66,7 +67,7 @@ Rectangle {
                         objectName: "candidatePrice"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Rs " + TrendingFormat.price(modelData.ltp)
+                        text: DeskFormat.amount(modelData.ltp)
                         style: AppTextStyle.text12Medium.textSecondary
                     }
                 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.Market
@@ -260,7 +261,7 @@ Rectangle {
                                     text: (rowItem.percentChange >= 0 ? "+" : "") + rowItem.percentChange.toFixed(2) + "%"
                                     tone: rowItem.percentChange >= 0 ? AppColors.gain : AppColors.loss
                                 }
-                                HotCell { objectName: "volume"; width: parent.part * 2; alignRight: true; text: TrendingWords.hotVolume(Number(rowItem.volume)) }
+                                HotCell { objectName: "volume"; width: parent.part * 2; alignRight: true; text: DeskFormat.compact(rowItem.volume) }
                             }
                         }
                     }

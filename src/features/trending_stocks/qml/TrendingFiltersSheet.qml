@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.ScannerKit
 import Tessaron.TrendingStocks
@@ -96,7 +97,7 @@ Item {
                 title: "Money traded at least"
                 choices: TrendingWords.withCurrent(sheet.turnovers, sheet.draft.minTurnover ?? 0)
                 current: sheet.draft.minTurnover ?? 0
-                labelOf: v => v === 0 ? "Any" : TrendingFormat.compactRs(v)
+                labelOf: v => v === 0 ? "Any" : DeskFormat.rupees(v, 0)
                 onSelectionClick: sheet.selectionClick()
                 onPicked: v => sheet.edit({ minTurnover: v })
             }
@@ -106,7 +107,7 @@ Item {
                 title: "Number of trades at least"
                 choices: TrendingWords.withCurrent(sheet.trades, sheet.draft.minTxns ?? 0)
                 current: sheet.draft.minTxns ?? 0
-                labelOf: v => v === 0 ? "Any" : TrendingFormat.compact(v) + "+"
+                labelOf: v => v === 0 ? "Any" : DeskFormat.compact(v) + "+"
                 onSelectionClick: sheet.selectionClick()
                 onPicked: v => sheet.edit({ minTxns: v })
             }

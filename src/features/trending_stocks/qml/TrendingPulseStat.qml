@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.ScannerKit
 import Tessaron.TrendingStocks
@@ -45,7 +46,7 @@ Rectangle {
             objectName: "statAmount"
             visible: stat.counts
             value: stat.amount
-            format: n => TrendingFormat.compactRs(n)
+            format: n => DeskFormat.rupees(n)
             style: AppTextStyle.base.size(15).weight(600).textPrimary
         }
         AppText {

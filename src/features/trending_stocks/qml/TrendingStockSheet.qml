@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.ScannerKit
 import Tessaron.TrendingStocks
@@ -63,7 +64,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: DesignMetrics.w(4)
-                AppText { anchors.right: parent.right; text: "Rs " + TrendingFormat.price(sheet.stock.ltp ?? 0); style: AppTextStyle.base.size(15).weight(600).textPrimary }
+                AppText { anchors.right: parent.right; text: DeskFormat.amount(sheet.stock.ltp ?? 0); style: AppTextStyle.base.size(15).weight(600).textPrimary }
                 TrendingChangePill { anchors.right: parent.right; change: sheet.stock.changePct ?? 0 }
             }
         }
@@ -184,9 +185,9 @@ Item {
                 width: parent.width
                 spacing: DesignMetrics.w(8)
                 readonly property real cell: (width - 2 * spacing) / 3
-                TrendingSheetTile { width: totals.cell; icon: "banknote"; label: "Money traded"; value: TrendingFormat.compactRs(sheet.stock.turnover ?? 0) }
-                TrendingSheetTile { width: totals.cell; icon: "bar-chart-3"; label: "Shares traded"; value: TrendingFormat.compact(sheet.stock.volume ?? 0) }
-                TrendingSheetTile { width: totals.cell; icon: "users"; label: "Trades"; value: TrendingFormat.compact(sheet.stock.transactions ?? 0) }
+                TrendingSheetTile { width: totals.cell; icon: "banknote"; label: "Money traded"; value: DeskFormat.rupees(sheet.stock.turnover ?? 0) }
+                TrendingSheetTile { width: totals.cell; icon: "bar-chart-3"; label: "Shares traded"; value: DeskFormat.compact(sheet.stock.volume ?? 0) }
+                TrendingSheetTile { width: totals.cell; icon: "users"; label: "Trades"; value: DeskFormat.compact(sheet.stock.transactions ?? 0) }
             }
 
             ScannerBlockLabel { objectName: "companyLabel"; visible: sheet.numbers.length > 0; text: "COMPANY NUMBERS" }

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.ScannerKit
@@ -96,7 +97,7 @@ ScannerPressable {
                     AppText {
                         objectName: "tilePrice"
                         anchors.right: parent.right
-                        text: "Rs " + TrendingFormat.price(tile.stock.ltp ?? 0)
+                        text: DeskFormat.amount(tile.stock.ltp ?? 0)
                         style: AppTextStyle.text14Bold.textPrimary
                     }
                     TrendingChangePill {

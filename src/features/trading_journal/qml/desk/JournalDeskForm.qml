@@ -55,8 +55,7 @@ Item {
                 label: "Save draft"
                 compact: true
                 pressAction: desk.editor.saving ? null : () => desk.saveAsked(true)
-                ToolTip.visible: hovered ?? false
-                ToolTip.text: "Ctrl S"
+                tooltip: "Ctrl S"
             },
             DeskButton {
                 objectName: "deskActivate"
@@ -64,6 +63,7 @@ Item {
                 primary: true
                 compact: true
                 pressAction: desk.editor.saving ? null : () => desk.saveAsked(false)
+                tooltip: "Ctrl ↵"
             }
         ]
     }

@@ -116,7 +116,7 @@ DiscoFrame {
                 dense: true
                 values: TrendingWords.withCurrent([0, 50, 200, 1000], page.shownQuery.minTxns)
                 selected: page.shownQuery.minTxns
-                labelOf: v => TrendingDesk.tradesLabel(v)
+                labelOf: v => v === 0 ? "Any" : DeskFormat.compact(v)
                 changeAction: v => page.edit({ minTxns: v })
             }
         },
