@@ -80,8 +80,8 @@ TEST(FundamentalWords, RangePresets)
         {"pe", {"0-15", "15-25", "25-40"}},
         {"pb", {"<1", "1-2", "2-5"}},
         {"bvps", {"100-200", "200-500"}},
-        {"mcap", {">1 Ar", ">10 Ar"}},
-        {"netProfitAnnual", {">10 Cr", ">1 Ar"}},
+        {"mcap", {">100 Cr", ">1,000 Cr"}},
+        {"netProfitAnnual", {">10 Cr", ">100 Cr"}},
         {"listedShares", {}},
         {"floatedShares", {}},
         {"roe", {}},
@@ -144,9 +144,12 @@ TEST(FundamentalWords, DeskLabels_AndValues)
         {"eps", std::nullopt, "-"},
         {"eps", 1234.5, "1,234.50"},
         {"pe", 18.456, "18.46"},
-        {"mcap", 250000000000.0, "25,000.00 Cr"},
-        {"netProfitAnnual", -120000000, "-12.00 Cr"},
+        {"mcap", std::nullopt, "-"},
+        {"mcap", 250000000000.0, "Rs 25,000.00 Cr"},
+        {"netProfitAnnual", -120000000, "-Rs 12.00 Cr"},
+        {"netProfitAnnual", 850000, "Rs 8.50 L"},
         {"listedShares", 9500000, "95.00 L"},
+        {"floatedShares", 700, "700"},
     };
     for (const Value &v : values)
         EXPECT_EQ(fundamentalDeskValue(QLatin1String(v.key), v.value), QLatin1String(v.text)) << v.key;
