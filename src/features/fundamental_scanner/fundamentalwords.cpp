@@ -177,8 +177,8 @@ int fundamentalDeskMetricWidth(const QString &key)
         {QStringLiteral("pe"), 72},
         {QStringLiteral("pb"), 72},
         {QStringLiteral("bvps"), 96},
-        {QStringLiteral("mcap"), 108},
-        {QStringLiteral("netProfitAnnual"), 108},
+        {QStringLiteral("mcap"), 128},
+        {QStringLiteral("netProfitAnnual"), 128},
         {QStringLiteral("listedShares"), 96},
         {QStringLiteral("floatedShares"), 104},
     };

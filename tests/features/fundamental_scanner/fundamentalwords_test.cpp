@@ -156,7 +156,7 @@ TEST(FundamentalWords, DeskLabels_AndValues)
 
     const char *const keys[]
         = {"eps", "pe", "pb", "bvps", "mcap", "netProfitAnnual", "listedShares", "floatedShares", "x"};
-    const int widths[] = {78, 72, 72, 96, 108, 108, 96, 104, 90};
+    const int widths[] = {78, 72, 72, 96, 128, 128, 96, 104, 90};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(fundamentalDeskMetricWidth(QLatin1String(keys[i])), widths[i]) << keys[i];
 }
@@ -202,21 +202,21 @@ TEST(FundamentalDeskColumns, NarrowingDropsInTheWorkedOrder)
         QStringList keys;
     };
     const Case cases[] = {
-        {1238,
+        {1278,
             {"rank", "stock", "sector", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual", "listedShares",
                 "floatedShares"}},
-        {1237,
+        {1277,
             {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual", "listedShares",
                 "floatedShares"}},
-        {1067, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual", "listedShares"}},
-        {963, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual"}},
-        {867, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps"}},
-        {759, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb"}},
-        {663, {"rank", "stock", "ltp", "mcap", "eps", "pe"}},
-        {591, {"stock", "ltp", "mcap", "eps", "pe"}},
-        {547, {"stock", "ltp", "mcap", "eps"}},
-        {475, {"stock", "ltp", "mcap"}},
-        {397, {"stock", "mcap"}},
+        {1107, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual", "listedShares"}},
+        {1003, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual"}},
+        {887, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps"}},
+        {779, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb"}},
+        {683, {"rank", "stock", "ltp", "mcap", "eps", "pe"}},
+        {611, {"stock", "ltp", "mcap", "eps", "pe"}},
+        {567, {"stock", "ltp", "mcap", "eps"}},
+        {495, {"stock", "ltp", "mcap"}},
+        {417, {"stock", "mcap"}},
         {100, {"stock", "mcap"}},
     };
     for (const Case &c : cases)
