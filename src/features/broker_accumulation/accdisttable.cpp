@@ -1,32 +1,12 @@
 #include "features/broker_accumulation/accdisttable.h"
 
+#include "core/time/figureformat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
 namespace tessaron::accdisttable {
-
-QString formatQty(qint64 quantity)
-{
-    const double n = std::abs(double(quantity));
-    if (n >= 1'000'000)
-        return QString::number(n / 1'000'000, 'f', 2) + QLatin1Char('M');
-    if (n < 1'000)
-        return QString::number(qint64(n));
-    return QString::number(n / 1'000, 'f', 2) + QLatin1Char('K');
-}
-
-QString formatAmount(double amount)
-{
-    const double x = std::abs(amount);
-    if (x >= 10'000'000)
-        return QString::number(x / 10'000'000, 'f', 2) + QStringLiteral(" Cr");
-    if (x >= 100'000)
-        return QString::number(x / 100'000, 'f', 2) + QStringLiteral(" L");
-    if (x >= 1'000)
-        return QString::number(x / 1'000, 'f', 1) + QLatin1Char('K');
-    return QString::number(x, 'f', 0);
-}
 
 QString shortTimeframeLabel(AccDistTimeframe timeframe)
 {
@@ -102,13 +82,15 @@ AccDistTableRow rowOf(const AccDistEntry &entry, AccDistTableKind kind)
     const qint64 netQty = entry.buyQty - entry.sellQty;
     const double netAmt = entry.buyAmt - entry.sellAmt;
     const bool distribution = kind == AccDistTableKind::distribution;
-    const QString sign = distribution ? QStringLiteral("-") : QString();
+    // Figures show their size; a distribution's nets read as shares and rupees going out.
+    const double sign = distribution ? -1 : 1;
     const double percent = distribution ? entry.distPercent() : accPercent(entry);
     const double rate = distribution ? averageSellRate(entry) : averageBuyRate(entry);
-    QStringList cells {kind == AccDistTableKind::slow ? brokerLabel(entry) : entry.brokerId, sign + formatQty(netQty),
-        sign + formatAmount(netAmt), QString::number(percent, 'f', 2) + QStringLiteral(" %"),
-        QString::number(rate, 'f', 2), formatQty(entry.buyQty), formatAmount(entry.buyAmt), formatQty(entry.sellQty),
-        formatAmount(entry.sellAmt)};
+    QStringList cells {kind == AccDistTableKind::slow ? brokerLabel(entry) : entry.brokerId,
+        FigureFormat::compact(sign * std::abs(double(netQty))), FigureFormat::rupees(sign * std::abs(netAmt)),
+        QString::number(percent, 'f', 2) + QStringLiteral(" %"), FigureFormat::price(rate),
+        FigureFormat::compact(std::abs(double(entry.buyQty))), FigureFormat::rupees(std::abs(entry.buyAmt)),
+        FigureFormat::compact(std::abs(double(entry.sellQty))), FigureFormat::rupees(std::abs(entry.sellAmt))};
     if (kind != AccDistTableKind::slow)
         cells.append(entry.brokerName);
     return {entry.brokerId + u'|' + entry.symbol, entry.symbol, cells};

@@ -48,10 +48,6 @@ public:
 
 namespace accdisttable {
 
-// 950 -> "950", 12345 -> "12.35K", 2500000 -> "2.50M"; of the absolute value.
-QString formatQty(qint64 quantity);
-// 25000000 -> "2.50 Cr", 350000 -> "3.50 L", 12340 -> "12.3K", 512 -> "512".
-QString formatAmount(double amount);
 // "1D" ... "1Y"
 QString shortTimeframeLabel(AccDistTimeframe timeframe);
 // The name, else the id, else an em dash; trimmed.

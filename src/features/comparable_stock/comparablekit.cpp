@@ -2,6 +2,7 @@
 
 #include "features/comparable_stock/comparablemodels.h"
 #include "features/comparable_stock/comparablewords.h"
+#include "kits/desk/deskformat.h"
 #include "kits/desk/desknumber.h"
 #include "market/notifiers/stocknotifier.h"
 
@@ -54,6 +55,16 @@ QString ComparableKit::numOrDash(const QVariant &value) const
 QString ComparableKit::compact(const QVariant &value) const
 {
     return comparableCompact(deskNumber(value));
+}
+
+QString ComparableKit::cap(const QVariant &mcap) const
+{
+    return comparableCap(deskNumber(mcap));
+}
+
+QString ComparableKit::rupees(const QVariant &value) const
+{
+    return DeskFormat::amount(deskNumber(value).value_or(0));
 }
 
 QString ComparableKit::similarityTone(double similarity) const

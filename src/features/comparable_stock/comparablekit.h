@@ -31,7 +31,11 @@ public:
 
     Q_INVOKABLE QString num(const QVariant &value) const;
     Q_INVOKABLE QString numOrDash(const QVariant &value) const;
+    // Share counts; market caps go through cap.
     Q_INVOKABLE QString compact(const QVariant &value) const;
+    Q_INVOKABLE QString cap(const QVariant &mcap) const;
+    // A price in full: "Rs 1,234.50".
+    Q_INVOKABLE QString rupees(const QVariant &value) const;
     Q_INVOKABLE QString similarityTone(double similarity) const;
     Q_INVOKABLE QString closenessTone(double closeness) const;
     // "" when the cap has no tier.

@@ -28,7 +28,7 @@ qint64 roundedQuotient(qint64 value, qint64 divisor)
 
 QString comparableNum(double value)
 {
-    return scanGrouped(value);
+    return DeskFormat::price(value);
 }
 
 QString comparableNumOrDash(std::optional<double> value)
@@ -38,20 +38,12 @@ QString comparableNumOrDash(std::optional<double> value)
 
 QString comparableCompact(std::optional<double> value)
 {
-    if (!value || *value == 0)
-        return kDash;
-    const double v = *value;
-    if (v >= 10'000'000'000.0)
-        return QString::number(v / 1e9, 'f', 0) + QLatin1Char('B');
-    if (v >= 1'000'000'000.0)
-        return QString::number(v / 1e9, 'f', 1) + QLatin1Char('B');
-    if (v >= 10'000'000.0)
-        return QString::number(v / 1e7, 'f', 1) + QStringLiteral("Cr");
-    if (v >= 1'000'000.0)
-        return QString::number(v / 1e6, 'f', 0) + QLatin1Char('M');
-    if (v >= 1'000.0)
-        return QString::number(v / 1e3, 'f', 0) + QLatin1Char('k');
-    return QString::number(v, 'f', 0);
+    return !value || *value == 0 ? kDash : DeskFormat::compact(value);
+}
+
+QString comparableCap(std::optional<double> mcap)
+{
+    return !mcap || *mcap == 0 ? kDash : DeskFormat::rupees(mcap, 0);
 }
 
 // Tones are read on the whole percent the pages draw, so "70%" is never amber.
@@ -112,14 +104,12 @@ QString comparableDateLabel(const QString &text)
 
 QString comparableDeskNum(std::optional<double> value)
 {
-    return value ? scanGrouped(*value) : QStringLiteral("-");
+    return DeskFormat::price(value);
 }
 
 QString comparableDeskCap(std::optional<double> mcap)
 {
-    if (!mcap || *mcap == 0)
-        return QStringLiteral("-");
-    return QStringLiteral("Rs ") + DeskFormat::compact(mcap, 0);
+    return !mcap || *mcap == 0 ? DeskFormat::placeholder : DeskFormat::rupees(mcap, 0);
 }
 
 std::optional<QString> comparableDeskCapTier(std::optional<double> mcap)

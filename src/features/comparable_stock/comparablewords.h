@@ -10,13 +10,14 @@ namespace tessaron {
 
 struct StockModel;
 
-// The phone's number forms. "#,##0.##": 1,234.5, 0.
+// The phone's number forms. Ratios and prices: 1,234.50, 0.00.
 QString comparableNum(double value);
 // "—" when missing, else comparableNum.
 QString comparableNumOrDash(std::optional<double> value);
-// Market caps, volumes and floats: 50B, 8.0B, 25.0Cr, 5M, 2k, 999; "—" for
-// missing or exactly 0.
+// Share counts (volumes, floats): 12.50 Cr, 1.2 K, 999; "—" for missing or exactly 0.
 QString comparableCompact(std::optional<double> value);
+// Market caps in rupees with no decimals: "Rs 5,000 Cr"; "—" for missing or exactly 0.
+QString comparableCap(std::optional<double> mcap);
 // "gain" from 70, "amber" from 50, "loss" below.
 QString comparableSimilarityTone(double similarity);
 // "gain" from 0.66, "amber" from 0.40, "loss" below.
@@ -30,7 +31,7 @@ QString comparableDateLabel(const QString &text);
 
 // The desk's forms: "-" for missing values.
 QString comparableDeskNum(std::optional<double> value);
-// "Rs " and the compact amount with no decimals; "-" for missing or 0.
+// As comparableCap with the desk's "-".
 QString comparableDeskCap(std::optional<double> mcap);
 // "Large cap", "Mid cap", "Small cap"; none for a missing or zero cap.
 std::optional<QString> comparableDeskCapTier(std::optional<double> mcap);

@@ -148,39 +148,15 @@ bool isRupeeMetric(const QString &key)
     return key == u"eps" || key == u"bvps" || key == u"mcap" || key == u"netProfitAnnual";
 }
 
-QString formatCompactNumber(double value)
-{
-    const double a = std::abs(value);
-    const auto scaled = [value](double unit, const char *suffix) {
-        return QString::number(value / unit, 'f', 2) + QLatin1String(suffix);
-    };
-    if (a >= 1e9)
-        return scaled(1e9, " Ar");
-    if (a >= 1e7)
-        return scaled(1e7, " Cr");
-    if (a >= 1e5)
-        return scaled(1e5, " L");
-    if (a >= 1e3)
-        return scaled(1e3, " K");
-    if (value == std::trunc(value))
-        return QString::number(value, 'f', 0);
-    return QString::number(value, 'f', 2);
-}
-
 QString formatMetricValue(const QString &key, std::optional<double> value)
 {
-    if (!value)
-        return QStringLiteral("-");
-    // Rupee figures carry the mark, the sign before it: "-Rs 4.00", "Rs 2.50 Cr".
-    const auto rupees
-        = [&](const QString &size) { return (*value < 0 ? QStringLiteral("-Rs ") : QStringLiteral("Rs ")) + size; };
     if (key == u"eps" || key == u"bvps")
-        return rupees(DeskFormat::price(std::abs(*value)));
+        return DeskFormat::amount(value);
     if (key == u"mcap" || key == u"netProfitAnnual")
-        return rupees(formatCompactNumber(std::abs(*value)));
+        return DeskFormat::rupees(value);
     if (key == u"listedShares" || key == u"floatedShares")
-        return formatCompactNumber(*value);
-    return DeskFormat::price(*value);
+        return DeskFormat::compact(value);
+    return DeskFormat::price(value);
 }
 
 QString fundamentalDecimal(double value, int decimals)
@@ -356,13 +332,15 @@ FundamentalRange FundamentalRange::ordered() const
 
 QString FundamentalRange::labelFor(const QString &metric) const
 {
-    const QString unit = isRupeeMetric(metric) ? QStringLiteral(" Rs") : QString();
+    const bool rupees = isRupeeMetric(metric);
+    const auto bound
+        = [rupees](double value) { return rupees ? DeskFormat::rupees(value) : DeskFormat::compact(value); };
     if (min && max)
-        return formatCompactNumber(*min) + u'-' + formatCompactNumber(*max) + unit;
+        return bound(*min) + u'-' + bound(*max);
     if (min)
-        return QStringLiteral(">= ") + formatCompactNumber(*min) + unit;
+        return QStringLiteral(">= ") + bound(*min);
     if (max)
-        return QStringLiteral("<= ") + formatCompactNumber(*max) + unit;
+        return QStringLiteral("<= ") + bound(*max);
     return QStringLiteral("Any");
 }
 

@@ -32,9 +32,7 @@ QString metricLongLabel(const QString &key);
 QString metricDescription(const QString &key);
 // Whether the metric is an amount in rupees.
 bool isRupeeMetric(const QString &key);
-// "1.50 Ar", "2.50 Cr", "1.00 L", "-2.50 K", "12", "12.50".
-QString formatCompactNumber(double value);
-// The text of one value on the cards and the preview: "-", "Rs 12.30", "2.50 Cr", "18.40".
+// The text of one value on the cards and the preview: "-", "Rs 12.30", "Rs 2.50 Cr", "1.20 L" shares, "18.40".
 QString formatMetricValue(const QString &key, std::optional<double> value);
 
 // A user's number as decimal text: whole without decimals, otherwise with
@@ -93,7 +91,7 @@ struct FundamentalRange {
     bool isEmpty() const { return !min && !max; }
     // Both bounds in order: a minimum above the maximum is swapped.
     FundamentalRange ordered() const;
-    // "10-20", ">= 20 Rs", "<= 2", "Any".
+    // "10-20", ">= Rs 20", "<= 2", "Any".
     QString labelFor(const QString &metric) const;
     bool operator==(const FundamentalRange &) const = default;
 };

@@ -64,9 +64,9 @@ QList<FundamentalRangePreset> fundamentalPresetsFor(const QString &metric)
     if (metric == u"bvps")
         return {{QStringLiteral("100-200"), {100.0, 200.0}}, {QStringLiteral("200-500"), {200.0, 500.0}}};
     if (metric == u"mcap")
-        return {{QStringLiteral(">1 Ar"), {1e9, open}}, {QStringLiteral(">10 Ar"), {1e10, open}}};
+        return {{QStringLiteral(">100 Cr"), {1e9, open}}, {QStringLiteral(">1,000 Cr"), {1e10, open}}};
     if (metric == u"netProfitAnnual")
-        return {{QStringLiteral(">10 Cr"), {1e8, open}}, {QStringLiteral(">1 Ar"), {1e9, open}}};
+        return {{QStringLiteral(">10 Cr"), {1e8, open}}, {QStringLiteral(">100 Cr"), {1e9, open}}};
     return {};
 }
 
@@ -163,12 +163,10 @@ QString fundamentalDeskRangeLabel(const FundamentalRange &range)
 
 QString fundamentalDeskValue(const QString &key, std::optional<double> value)
 {
-    if (!value)
-        return QStringLiteral("-");
     if (key == u"eps" || key == u"bvps" || key == u"pe" || key == u"pb")
         return DeskFormat::price(value);
-    if (std::abs(*value) >= 10000000)
-        return DeskFormat::price(*value / 10000000) + QStringLiteral(" Cr");
+    if (isRupeeMetric(key))
+        return DeskFormat::rupees(value);
     return DeskFormat::compact(value);
 }
 
@@ -179,8 +177,8 @@ int fundamentalDeskMetricWidth(const QString &key)
         {QStringLiteral("pe"), 72},
         {QStringLiteral("pb"), 72},
         {QStringLiteral("bvps"), 96},
-        {QStringLiteral("mcap"), 108},
-        {QStringLiteral("netProfitAnnual"), 108},
+        {QStringLiteral("mcap"), 128},
+        {QStringLiteral("netProfitAnnual"), 128},
         {QStringLiteral("listedShares"), 96},
         {QStringLiteral("floatedShares"), 104},
     };

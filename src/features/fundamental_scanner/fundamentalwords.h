@@ -35,7 +35,7 @@ QString fundamentalDeskLabel(const QString &key);
 QString fundamentalDeskShort(const QString &key);
 // "0 to 15", "Below 1", "100 Cr+", "Any".
 QString fundamentalDeskRangeLabel(const FundamentalRange &range);
-// A table cell: "-", prices for the per-share figures, crores or the compact form for the rest.
+// A table cell: "-", prices for the per-share figures and ratios, compact rupees or share counts for the rest.
 QString fundamentalDeskValue(const QString &key, std::optional<double> value);
 int fundamentalDeskMetricWidth(const QString &key);
 // One column of the desktop table: "rank", "stock", "sector", "ltp" or a metric key;

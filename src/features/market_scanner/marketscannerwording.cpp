@@ -4,7 +4,6 @@
 #include "market/utils/jsonreaders.h"
 
 #include <QHash>
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -21,25 +20,6 @@ QString fixedText(double value, int decimals)
     const auto zeroDigit = [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); };
     if (text.startsWith(QLatin1Char('-')) && std::all_of(text.cbegin() + 1, text.cend(), zeroDigit))
         text.remove(0, 1);
-    return text;
-}
-
-// Grouped by thousands, at most `decimals` decimals, trailing zeros dropped.
-QString groupedText(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        value = 0;
-    QLocale english(QLocale::English, QLocale::UnitedStates);
-    english.setNumberOptions(QLocale::DefaultNumberOptions);
-    QString text = english.toString(value, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
     return text;
 }
 
@@ -67,7 +47,7 @@ QString capitalizeFirst(const QString &text)
 
 QString rupees(double value)
 {
-    return QStringLiteral("Rs ") + groupedText(value, 3);
+    return DeskFormat::amount(value);
 }
 
 QString fractionPct(double fraction)
@@ -189,32 +169,18 @@ QString tierHint(const QString &tier)
 
 QString compactMoney(double amount)
 {
-    const double v = std::abs(amount);
-    if (v >= 1e9)
-        return QStringLiteral("Rs ") + fixedText(v / 1e9, 2) + QStringLiteral(" Arba");
-    if (v >= 1e7)
-        return QStringLiteral("Rs ") + fixedText(v / 1e7, 2) + QStringLiteral(" Cr");
-    if (v >= 1e5)
-        return QStringLiteral("Rs ") + fixedText(v / 1e5, 2) + QStringLiteral(" L");
-    return rupees(v);
+    return DeskFormat::rupees(std::abs(amount));
 }
 
 QString compactQty(double quantity)
 {
-    const double q = std::abs(quantity);
-    if (q >= 1e7)
-        return fixedText(q / 1e7, 2) + QStringLiteral(" Cr");
-    if (q >= 1e5)
-        return fixedText(q / 1e5, 2) + QStringLiteral(" L");
-    if (q >= 1e3)
-        return fixedText(q / 1e3, 1) + QStringLiteral(" K");
-    return fixedText(q, 0);
+    return DeskFormat::compact(std::abs(quantity));
 }
 
 QString zoneRange(double low, double high)
 {
-    const QString from = groupedText(std::round(low), 0);
-    const QString to = groupedText(std::round(high), 0);
+    const QString from = DeskFormat::whole(low);
+    const QString to = DeskFormat::whole(high);
     return from == to ? from : from + QStringLiteral("–") + to;
 }
 
@@ -267,13 +233,6 @@ QString deskAnchorInline(const QString &anchorType)
 {
     const QString label = deskAnchorLabel(anchorType);
     return label.at(0).isDigit() ? label : label.toLower();
-}
-
-QString deskRupees(double value)
-{
-    if (std::abs(value) >= 1e7)
-        return QStringLiteral("Rs ") + DeskFormat::price(value / 1e7) + QStringLiteral(" Cr");
-    return DeskFormat::rupees(value);
 }
 
 QString deskShortDate(const std::optional<QDateTime> &instant, const QDateTime &now)

@@ -18,7 +18,7 @@ namespace tessaron::scanwords {
 QString titleCase(const QString &text);
 // "weekly" -> "Weekly".
 QString capitalizeFirst(const QString &text);
-// "Rs " and the number grouped by thousands with at most three decimals.
+// A price in full: "Rs 1,234.50".
 QString rupees(double value);
 // A fraction as a percent: one decimal below 0.01, none from 0.01 up.
 QString fractionPct(double fraction);
@@ -52,9 +52,9 @@ QString tierTone(const QString &tier);
 // The desktop hint of a tier; empty for one outside the three.
 QString tierHint(const QString &tier);
 
-// Rupees in Arba, crore and lakh ("Rs 3.46 Arba"); the sign is not shown.
+// Rupees in the compact units ("Rs 346.00 Cr"); the sign is not shown.
 QString compactMoney(double amount);
-// A share count in crore, lakh and thousands ("1.23 Cr", "1.5 K", "999").
+// A share count in crore, lakh and thousands ("1.23 Cr", "1.5 K", "999"); the sign is not shown.
 QString compactQty(double quantity);
 // A zone's bounds in whole rupees: "1,234–1,250", or one number when they meet.
 QString zoneRange(double low, double high);
@@ -68,8 +68,6 @@ QString anchorLabel(const QString &anchorType);
 QString deskAnchorLabel(const QString &anchorType);
 QString deskAnchorInline(const QString &anchorType);
 
-// Desktop amounts: crore with grouping from 1 crore up, else the desk rupees.
-QString deskRupees(double value);
 // The desk date of an instant, "-" for none.
 QString deskShortDate(const std::optional<QDateTime> &instant, const QDateTime &now);
 

@@ -125,15 +125,6 @@ QString MarketScanWords::tierHint(const QString &tier) const
     return scanwords::tierHint(tier);
 }
 
-QString MarketScanWords::deskRupees(const QVariant &value) const
-{
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!value.isValid() || value.isNull() || !ok || !std::isfinite(number))
-        return QStringLiteral("-");
-    return scanwords::deskRupees(number);
-}
-
 QString MarketScanWords::fixedPct(const QVariant &value, int decimals) const
 {
     bool ok = false;

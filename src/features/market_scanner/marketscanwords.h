@@ -40,8 +40,6 @@ public:
     Q_INVOKABLE QString tierLabel(const QString &tier) const;
     Q_INVOKABLE QString tierTone(const QString &tier) const;
     Q_INVOKABLE QString tierHint(const QString &tier) const;
-    // Desktop amounts: "Rs 2,456.70 Cr" from a crore up.
-    Q_INVOKABLE QString deskRupees(const QVariant &value) const;
     Q_INVOKABLE QString fixedPct(const QVariant &value, int decimals) const;
     // The first fraction within 0.0001 of the current one; -1 when none is.
     Q_INVOKABLE int percentChoice(const QVariantList &fractions, double current) const;

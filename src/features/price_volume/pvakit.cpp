@@ -1,10 +1,9 @@
 #include "features/price_volume/pvakit.h"
 
 #include "features/scanner_kit/deskscanformat.h"
+#include "kits/desk/deskformat.h"
 #include "market/models/pvarow.h"
 #include "market/models/turnovervolumeutils.h"
-
-#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -31,19 +30,6 @@ QString pvaSortLabel(const QString &key)
     if (key == u"ltp")
         return QStringLiteral("Price");
     return key;
-}
-
-QString pvaPrice(double value)
-{
-    QLocale locale(QLocale::English, QLocale::UnitedStates);
-    QString text = locale.toString(value, 'f', 3);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    return QStringLiteral("Rs ") + text;
 }
 
 QString pvaVolume(double value)
@@ -150,7 +136,7 @@ QString PvaKit::sortLabel(const QString &key)
 
 QString PvaKit::price(double value)
 {
-    return pvaPrice(value);
+    return DeskFormat::amount(value);
 }
 
 QString PvaKit::volume(double value)

@@ -11,9 +11,7 @@ namespace tessaron {
 // The price-and-volume words and number forms, shared by the phone page, its
 // sheet and the desk view.
 QString pvaSortLabel(const QString &key);
-// "Rs 1,234.5": grouped by threes, at most three decimals.
-QString pvaPrice(double value);
-// The volume truncated to whole shares in the leader lists' units ("3.00L").
+// The volume truncated to whole shares in the compact units ("3.00 L", "700").
 QString pvaVolume(double value);
 // "12 stocks rose on heavy volume".
 QString pvaDeskTitle(const QString &bucket, qint64 count);
@@ -45,6 +43,7 @@ public:
     Q_INVOKABLE static bool isStrong(const QString &key);
     Q_INVOKABLE static QString trimNum(double value);
     Q_INVOKABLE static QString sortLabel(const QString &key);
+    // A price in full: "Rs 1,234.50".
     Q_INVOKABLE static QString price(double value);
     Q_INVOKABLE static QString volume(double value);
     Q_INVOKABLE static QString signedPct(double value);

@@ -98,30 +98,6 @@ QString formatPercentage(double value)
     return (value >= 0 ? QStringLiteral("+") : QString()) + QString::number(value, 'f', 2) + QLatin1Char('%');
 }
 
-QString scanRupees(double price)
-{
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    if (price >= 100000)
-        return QStringLiteral("Rs ") + QString::number(price / 1000, 'f', 0) + QLatin1Char('k');
-    QString digits = english.toString(price, 'f', 2);
-    if (digits.endsWith(QStringLiteral(".00")))
-        digits.chop(3);
-    else if (digits.contains(QLatin1Char('.')) && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
-    return QStringLiteral("Rs ") + digits;
-}
-
-QString scanGrouped(double value)
-{
-    QString digits = QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', 2);
-    if (digits.endsWith(QStringLiteral(".00")))
-        digits.chop(3);
-    else if (digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
-    // -0.001 rounds to "-0"; zero shows no sign.
-    return digits == QStringLiteral("-0") ? QStringLiteral("0") : digits;
-}
-
 QString scanDayLabel(const QString &text)
 {
     const QDate day = QDate::fromString(text.left(10), Qt::ISODate);

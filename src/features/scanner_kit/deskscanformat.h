@@ -25,13 +25,6 @@ QString deskDaysAgo(std::optional<qint64> days);
 // The app-wide percentage text: "+" for zero and above (a negative number
 // carries its minus), two decimals, "%": +0.00%, -1.26%.
 QString formatPercentage(double value);
-// The compact rupee text of the scanner cards and sheets: from 100,000 up the
-// thousands with no decimals and "k" (Rs 125k), below it grouped with at most
-// two decimals (Rs 1,234.5, Rs 980).
-QString scanRupees(double price);
-// "#,##0.##": thousands grouped by commas, at most two decimals, trailing
-// zeros dropped (1,234.5, 0).
-QString scanGrouped(double value);
 // An ISO day as "Mar 5"; any other text (an empty one too) as it came.
 QString scanDayLabel(const QString &text);
 // "closed 12 Jan" becomes "closed Jan 12".

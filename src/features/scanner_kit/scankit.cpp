@@ -116,7 +116,7 @@ QString ScanKit::formatPercentage(double value) const
 
 QString ScanKit::rupees(double price) const
 {
-    return scanRupees(price);
+    return DeskFormat::amount(price);
 }
 
 QString ScanKit::dayLabel(const QString &text) const

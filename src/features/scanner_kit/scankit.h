@@ -48,7 +48,7 @@ public:
     // "+1.23%", "-0.50%": formatPercentage.
     Q_INVOKABLE QString formatPercentage(double value) const;
     Q_INVOKABLE QString price(const QVariant &value) const;
-    // "Rs 125k", "Rs 1,234.5": scanRupees.
+    // A price in full: "Rs 1,23,456.70", "Rs 980.00".
     Q_INVOKABLE QString rupees(double price) const;
     // "Mar 5", other texts as they came: scanDayLabel.
     Q_INVOKABLE QString dayLabel(const QString &text) const;

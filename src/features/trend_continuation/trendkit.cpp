@@ -3,6 +3,7 @@
 #include "features/scanner_kit/deskscanformat.h"
 #include "features/scanner_kit/serverscan.h"
 #include "features/trend_continuation/trendwords.h"
+#include "kits/desk/deskformat.h"
 
 #include <QVariantMap>
 
@@ -67,7 +68,7 @@ QString TrendKit::meaning(const QVariant &row) const
 
 QString TrendKit::rs(double price) const
 {
-    return scanRupees(price);
+    return DeskFormat::amount(price);
 }
 
 QString TrendKit::signedPct1(double value) const

@@ -31,6 +31,7 @@ public:
     // "gain", "loss" or "" (the caller keeps its colour).
     Q_INVOKABLE QString seqTone(const QVariant &code) const;
     Q_INVOKABLE QString meaning(const QVariant &row) const;
+    // A price in full: "Rs 1,23,456.70".
     Q_INVOKABLE QString rs(double price) const;
     Q_INVOKABLE QString signedPct1(double value) const;
     Q_INVOKABLE QString dateLabel(const QString &text) const;

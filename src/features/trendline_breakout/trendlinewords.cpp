@@ -13,7 +13,7 @@ const QString trendlineDash = QStringLiteral("\u2014");
 
 QString trendlineAnchorPrice(const std::optional<DowAnchor> &anchor)
 {
-    return anchor ? scanRupees(anchor->price) : trendlineDash;
+    return anchor ? DeskFormat::amount(anchor->price) : trendlineDash;
 }
 
 bool trendlineBreaks(const DowSignal &row)
@@ -82,7 +82,7 @@ QList<DowMetric> trendlineFooterStats(const DowSignal &row)
     return {{QStringLiteral("Line A"), trendlineAnchorPrice(row.anchorA()), QString()},
         {QStringLiteral("Line B"), trendlineAnchorPrice(row.anchorB()), QString()},
         {QStringLiteral("Touches"), QString::number(row.touches()), QString()},
-        {QStringLiteral("Price"), scanRupees(row.ltp()),
+        {QStringLiteral("Price"), DeskFormat::amount(row.ltp()),
             row.changePct() >= 0 ? QStringLiteral("gain") : QStringLiteral("loss")}};
 }
 
@@ -102,8 +102,8 @@ QList<DowMetric> trendlineSheetStats(const DowSignal &row)
         {QStringLiteral("Line direction"),
             row.slopePerBar() >= 0 ? QStringLiteral("Rising") : QStringLiteral("Falling"), QString()},
         {QStringLiteral("Line age"), QString::number(row.trendlineAgeDays()) + QStringLiteral(" days"), QString()},
-        {QStringLiteral("Line today"), scanRupees(row.projected()), QString()},
-        {QStringLiteral("Last price"), scanRupees(row.ltp()), QString()}};
+        {QStringLiteral("Line today"), DeskFormat::amount(row.projected()), QString()},
+        {QStringLiteral("Last price"), DeskFormat::amount(row.ltp()), QString()}};
 }
 
 QString trendlineDeskTitle(const QString &type, qint64 count)

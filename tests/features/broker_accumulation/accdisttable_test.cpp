@@ -29,46 +29,49 @@ QStringList symbols(const QList<AccDistEntry> &entries)
     return list;
 }
 
-TEST(AccDistTable, QuantityAndAmountFormatsAtTheirThresholds)
+// Share counts are no money: no "Rs", and under a thousand they show whole.
+TEST(AccDistTable, QuantityAndAmountCellsAtTheirThresholds)
 {
     const struct {
         qint64 quantity;
         const char *text;
     } quantities[] = {
         {0, "0"},
-        {950, "950"},
+        {700, "700"},
         {999, "999"},
-        {1000, "1.00K"},
-        {2500, "2.50K"},
-        {-2500, "2.50K"},
-        {12345, "12.35K"},
-        {999999, "1000.00K"},
-        {1000000, "1.00M"},
-        {1234567, "1.23M"},
-        {2500000, "2.50M"},
+        {1000, "1.0 K"},
+        {2500, "2.5 K"},
+        {12345, "12.3 K"},
+        {99999, "100.0 K"},
+        {100000, "1.00 L"},
+        {1234567, "12.35 L"},
+        {25000000, "2.50 Cr"},
     };
     for (const auto &c : quantities)
-        EXPECT_EQ(formatQty(c.quantity), QString::fromLatin1(c.text)) << c.quantity;
+        EXPECT_EQ(rowOf(entry("A", "1", "", c.quantity, 0, 0, 0), AccDistTableKind::slow).cells[5],
+            QString::fromLatin1(c.text))
+            << c.quantity;
 
     const struct {
         double amount;
         const char *text;
     } amounts[] = {
-        {0, "0"},
-        {512, "512"},
-        {999, "999"},
-        {1000, "1.0K"},
-        {12340, "12.3K"},
-        {99999, "100.0K"},
-        {100000, "1.00 L"},
-        {350000, "3.50 L"},
-        {-350000, "3.50 L"},
-        {9999999, "100.00 L"},
-        {10000000, "1.00 Cr"},
-        {25000000, "2.50 Cr"},
+        {0, "Rs 0"},
+        {512, "Rs 512"},
+        {999, "Rs 999"},
+        {1000, "Rs 1.0 K"},
+        {12340, "Rs 12.3 K"},
+        {100000, "Rs 1.00 L"},
+        {350000, "Rs 3.50 L"},
+        {10000000, "Rs 1.00 Cr"},
+        {25000000, "Rs 2.50 Cr"},
+        // Crore is the largest unit, grouped the Indian way.
+        {123456789012, "Rs 12,345.68 Cr"},
     };
     for (const auto &c : amounts)
-        EXPECT_EQ(formatAmount(c.amount), QString::fromLatin1(c.text)) << c.amount;
+        EXPECT_EQ(
+            rowOf(entry("A", "1", "", 0, 0, 1, c.amount), AccDistTableKind::slow).cells[8], QString::fromLatin1(c.text))
+            << c.amount;
 }
 
 TEST(AccDistTable, ShortTimeframeLabels)
@@ -94,19 +97,22 @@ TEST(AccDistTable, RowsOfEachTable)
     // More rupees sold than bought while more shares were bought.
     const AccDistEntry odd = entry("NABIL", " 58 ", "", 3000, 600000, 1000, 900000);
     EXPECT_EQ(rowOf(odd, AccDistTableKind::slow).cells,
-        (QStringList {"58", "2.00K", "3.00 L", "66.67 %", "200.00", "3.00K", "6.00 L", "1.00K", "9.00 L"}));
+        (QStringList {"58", "2.0 K", "Rs 3.00 L", "66.67 %", "200.00", "3.0 K", "Rs 6.00 L", "1.0 K", "Rs 9.00 L"}));
     EXPECT_EQ(rowOf(entry("A", "  ", " ", 1, 1, 0, 0), AccDistTableKind::slow).cells[0], QStringLiteral("\u2014"));
     EXPECT_EQ(rowOf(entry("A", "7", " Seven Capital ", 1, 1, 0, 0), AccDistTableKind::slow).cells[0],
         QStringLiteral("Seven Capital"));
 
     const AccDistEntry unbought = entry("HDL", "12", "Twelve", 0, 0, 2500, 500000);
     EXPECT_EQ(rowOf(unbought, AccDistTableKind::accumulation).cells,
-        (QStringList {"12", "2.50K", "5.00 L", "0.00 %", "0.00", "0", "0", "2.50K", "5.00 L", "Twelve"}));
+        (QStringList {"12", "2.5 K", "Rs 5.00 L", "0.00 %", "0.00", "0", "Rs 0", "2.5 K", "Rs 5.00 L", "Twelve"}));
     EXPECT_EQ(rowOf(unbought, AccDistTableKind::distribution).cells,
-        (QStringList {"12", "-2.50K", "-5.00 L", "100.00 %", "200.00", "0", "0", "2.50K", "5.00 L", "Twelve"}));
+        (QStringList {
+            "12", "-2.5 K", "-Rs 5.00 L", "100.00 %", "200.00", "0", "Rs 0", "2.5 K", "Rs 5.00 L", "Twelve"}));
     const AccDistEntry unsold = entry("HDL", "12", "Twelve", 100, 1000, 0, 0);
     EXPECT_EQ(rowOf(unsold, AccDistTableKind::distribution).cells[3], QStringLiteral("0.00 %"));
     EXPECT_EQ(rowOf(unsold, AccDistTableKind::distribution).cells[4], QStringLiteral("0.00"));
+    EXPECT_EQ(rowOf(entry("HDL", "12", "", 2, 2469, 0, 0), AccDistTableKind::accumulation).cells[4], u"1,234.50")
+        << "a rate is grouped";
 }
 
 TEST(AccDistTable, SortCycle)

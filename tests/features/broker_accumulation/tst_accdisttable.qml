@@ -61,7 +61,7 @@ TestCase {
             tryVerify(() => findChild(table, "symbol-" + first) !== null, 2000)
             compare(findChild(table, "symbol-" + first).text, "S" + first)
             // The broker, and the kept shares (1000 + row bought, row sold).
-            compare(cellTexts(table, first), ["Broker " + first, "1.00K"])
+            compare(cellTexts(table, first), ["Broker " + first, "1.0 K"])
         }
     }
 }

@@ -128,8 +128,8 @@ TestCase {
             compare(child(sheet, "comparableSheetCompared").text, "6 of 6 metrics")
             const rows = visibleChildren(sheet, "comparableCompareRow")
             compare(rows.length, 7, "the price and six metrics")
-            compare(findChild(rows[6], "comparableCompareLeft").text, "12.5Cr", "the picked stock's float")
-            compare(findChild(rows[6], "comparableCompareRight").text, "6.0Cr")
+            compare(findChild(rows[6], "comparableCompareLeft").text, "12.50 Cr", "the picked stock's float")
+            compare(findChild(rows[6], "comparableCompareRight").text, "6.00 Cr")
             verify(!findChild(rows[4], "comparableCompareCaption").visible, "an equal P/B has no caption")
             verify(findChild(rows[4], "comparableCloseness").visible, "but shows its closeness")
             compare(findChild(rows[1], "comparableClosenessText").text, "65%")
@@ -158,7 +158,7 @@ TestCase {
             let sheet = null
             tryVerify(() => (sheet = findChild(Overlay.overlay, "moverSheet")) !== null)
             compare(child(sheet, "moverSheetChange").text, "+9.90%")
-            compare(visibleChildren(sheet, "moverStatValue").map(v => v.text), ["125k", "5.0B", "3.1", "135.6", "7 mo", "SMALL"])
+            compare(visibleChildren(sheet, "moverStatValue").map(v => v.text), ["1.25 L", "Rs 500 Cr", "3.10", "135.60", "7 mo", "SMALL"])
             compare(visibleChildren(sheet, "moverPatternTag").length, 2)
             tryVerify(() => child(sheet, "moverChartCanvas").visible, 2000)
             waitForRendering(sheet)
@@ -193,7 +193,7 @@ TestCase {
             compare(rows.length, 8, "the header, the price and six figures")
             compare(findChild(rows[3], "comparableDeskCompareCaption").text, "cheaper", "the peer's P/E is lower")
             compare(findChild(rows[5], "comparableDeskCompareCaption").text, "", "an equal P/B has none")
-            compare(findChild(rows[6], "comparableDeskCompareRight").text, DeskFormat.compact(8000000000, 0))
+            compare(findChild(rows[6], "comparableDeskCompareRight").text, "Rs 800 Cr", "a market cap is money")
             waitForRendering(page)
         }
     }

@@ -103,7 +103,7 @@ TestCase {
         const middle = child(page, "coilBandList_midBand")
         tryCompare(findChild(middle, "coilCards"), "count", 1)
         compare(child(middle, "coilCountBand").text, "centred")
-        compare(child(middle, "coilCardPrice").text, "Rs 123k")
+        compare(child(middle, "coilCardPrice").text, "Rs 1,23,456.00")
         coil.value.setActiveSignal("upperBand")
         tryCompare(pages, "currentIndex", 2, 2000, "the pages follow the band the notifier shows")
         const ceiling = child(page, "coilBandList_upperBand")

@@ -208,26 +208,8 @@ TEST(FundamentalScanResponse, Reading_ToleratesLooseFields)
     EXPECT_EQ(loose.offset, 0);
 }
 
-TEST(FundamentalWording, CompactNumbers_AndMetricValues)
+TEST(FundamentalWording, MetricValues_RupeesCountsAndRatios)
 {
-    struct Compact {
-        double value;
-        const char *text;
-    };
-    const Compact compact[] = {
-        {1500000000, "1.50 Ar"},
-        {10000000000, "10.00 Ar"},
-        {25000000, "2.50 Cr"},
-        {100000, "1.00 L"},
-        {-2500, "-2.50 K"},
-        {999, "999"},
-        {12, "12"},
-        {12.5, "12.50"},
-        {0, "0"},
-    };
-    for (const Compact &c : compact)
-        EXPECT_EQ(formatCompactNumber(c.value), QLatin1String(c.text)) << c.value;
-
     struct Value {
         const char *key;
         std::optional<double> value;
@@ -235,18 +217,30 @@ TEST(FundamentalWording, CompactNumbers_AndMetricValues)
     };
     const Value values[] = {
         {"eps", std::nullopt, "-"},
+        {"mcap", std::nullopt, "-"},
         {"eps", 12.3, "Rs 12.30"},
         {"bvps", -4, "-Rs 4.00"},
         {"eps", 1234.5, "Rs 1,234.50"},
+        {"bvps", 123456.78, "Rs 1,23,456.78"},
         {"mcap", 25000000, "Rs 2.50 Cr"},
-        {"netProfitAnnual", 1500000000, "Rs 1.50 Ar"},
-        {"netProfitAnnual", -2500, "-Rs 2.50 K"},
+        {"mcap", 100000, "Rs 1.00 L"},
+        // Crore is the largest unit.
+        {"netProfitAnnual", 1500000000, "Rs 150.00 Cr"},
+        {"mcap", 10000000000000, "Rs 10,00,000.00 Cr"},
+        {"netProfitAnnual", -2500, "-Rs 2.5 K"},
+        {"netProfitAnnual", 700, "Rs 700"},
+        // Share counts are no money.
         {"listedShares", 120000, "1.20 L"},
+        {"listedShares", 1500000000, "150.00 Cr"},
         {"floatedShares", 12, "12"},
+        {"floatedShares", 700, "700"},
+        {"floatedShares", 12.5, "12.50"},
+        {"floatedShares", 0, "0"},
         {"pe", 18.4, "18.40"},
         {"pb", 2, "2.00"},
         {"other", 3.14159, "3.14"},
         {"pe", 1234.567, "1,234.57"},
+        {"pe", 123456.7, "1,23,456.70"},
     };
     for (const Value &v : values)
         EXPECT_EQ(formatMetricValue(QLatin1String(v.key), v.value), QLatin1String(v.text)) << v.key;
@@ -271,9 +265,13 @@ TEST(FundamentalRange, Labels_AndOrdering)
     };
     const Case cases[] = {
         {"pe", {10.0, 20.0}, "10-20"},
-        {"eps", {20.0, std::nullopt}, ">= 20 Rs"},
+        {"eps", {20.0, std::nullopt}, ">= Rs 20"},
+        {"eps", {std::nullopt, -5.0}, "<= -Rs 5"},
+        {"bvps", {100.0, 250.5}, "Rs 100-Rs 250.50"},
         {"pb", {std::nullopt, 2.0}, "<= 2"},
-        {"mcap", {1e10, std::nullopt}, ">= 10.00 Ar Rs"},
+        {"pe", {2.5, 1500.0}, "2.50-1.5 K"},
+        {"mcap", {1e10, std::nullopt}, ">= Rs 1,000.00 Cr"},
+        {"netProfitAnnual", {1e8, 1e9}, "Rs 10.00 Cr-Rs 100.00 Cr"},
         {"pe", {}, "Any"},
     };
     for (const Case &c : cases)

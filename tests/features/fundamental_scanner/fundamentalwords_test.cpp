@@ -80,8 +80,8 @@ TEST(FundamentalWords, RangePresets)
         {"pe", {"0-15", "15-25", "25-40"}},
         {"pb", {"<1", "1-2", "2-5"}},
         {"bvps", {"100-200", "200-500"}},
-        {"mcap", {">1 Ar", ">10 Ar"}},
-        {"netProfitAnnual", {">10 Cr", ">1 Ar"}},
+        {"mcap", {">100 Cr", ">1,000 Cr"}},
+        {"netProfitAnnual", {">10 Cr", ">100 Cr"}},
         {"listedShares", {}},
         {"floatedShares", {}},
         {"roe", {}},
@@ -144,16 +144,19 @@ TEST(FundamentalWords, DeskLabels_AndValues)
         {"eps", std::nullopt, "-"},
         {"eps", 1234.5, "1,234.50"},
         {"pe", 18.456, "18.46"},
-        {"mcap", 250000000000.0, "25,000.00 Cr"},
-        {"netProfitAnnual", -120000000, "-12.00 Cr"},
+        {"mcap", std::nullopt, "-"},
+        {"mcap", 250000000000.0, "Rs 25,000.00 Cr"},
+        {"netProfitAnnual", -120000000, "-Rs 12.00 Cr"},
+        {"netProfitAnnual", 850000, "Rs 8.50 L"},
         {"listedShares", 9500000, "95.00 L"},
+        {"floatedShares", 700, "700"},
     };
     for (const Value &v : values)
         EXPECT_EQ(fundamentalDeskValue(QLatin1String(v.key), v.value), QLatin1String(v.text)) << v.key;
 
     const char *const keys[]
         = {"eps", "pe", "pb", "bvps", "mcap", "netProfitAnnual", "listedShares", "floatedShares", "x"};
-    const int widths[] = {78, 72, 72, 96, 108, 108, 96, 104, 90};
+    const int widths[] = {78, 72, 72, 96, 128, 128, 96, 104, 90};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(fundamentalDeskMetricWidth(QLatin1String(keys[i])), widths[i]) << keys[i];
 }
@@ -199,21 +202,21 @@ TEST(FundamentalDeskColumns, NarrowingDropsInTheWorkedOrder)
         QStringList keys;
     };
     const Case cases[] = {
-        {1238,
+        {1278,
             {"rank", "stock", "sector", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual", "listedShares",
                 "floatedShares"}},
-        {1237,
+        {1277,
             {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual", "listedShares",
                 "floatedShares"}},
-        {1067, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual", "listedShares"}},
-        {963, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual"}},
-        {867, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps"}},
-        {759, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb"}},
-        {663, {"rank", "stock", "ltp", "mcap", "eps", "pe"}},
-        {591, {"stock", "ltp", "mcap", "eps", "pe"}},
-        {547, {"stock", "ltp", "mcap", "eps"}},
-        {475, {"stock", "ltp", "mcap"}},
-        {397, {"stock", "mcap"}},
+        {1107, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual", "listedShares"}},
+        {1003, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual"}},
+        {887, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps"}},
+        {779, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb"}},
+        {683, {"rank", "stock", "ltp", "mcap", "eps", "pe"}},
+        {611, {"stock", "ltp", "mcap", "eps", "pe"}},
+        {567, {"stock", "ltp", "mcap", "eps"}},
+        {495, {"stock", "ltp", "mcap"}},
+        {417, {"stock", "mcap"}},
         {100, {"stock", "mcap"}},
     };
     for (const Case &c : cases)

@@ -30,22 +30,24 @@ QStringList labelsOf(const QList<Metric> &metrics)
 
 TEST(MarketScanWords, NumberFormats)
 {
-    const std::pair<double, const char *> money[] = {{3456000000, "Rs 3.46 Arba"}, {25000000, "Rs 2.50 Cr"},
-        {150000, "Rs 1.50 L"}, {-20000000, "Rs 2.00 Cr"}, {1000000000, "Rs 1.00 Arba"}, {99999, "Rs 99,999"}};
+    const std::pair<double, const char *> money[]
+        = {{3456000000, "Rs 345.60 Cr"}, {25000000, "Rs 2.50 Cr"}, {150000, "Rs 1.50 L"}, {-20000000, "Rs 2.00 Cr"},
+            {2000000000000, "Rs 2,00,000.00 Cr"}, {99500, "Rs 99.5 K"}, {700, "Rs 700"}};
     for (const auto &[amount, text] : money)
         EXPECT_EQ(compactMoney(amount), QString::fromUtf8(text)) << amount;
-    const std::pair<double, const char *> quantities[]
-        = {{12345678, "1.23 Cr"}, {250000, "2.50 L"}, {1500, "1.5 K"}, {999, "999"}, {-250000, "2.50 L"}};
+    const std::pair<double, const char *> quantities[] = {{12345678, "1.23 Cr"}, {250000, "2.50 L"}, {1500, "1.5 K"},
+        {999, "999"}, {700, "700"}, {-250000, "2.50 L"}, {20000000000, "2,000.00 Cr"}};
     for (const auto &[quantity, text] : quantities)
         EXPECT_EQ(compactQty(quantity), QString::fromUtf8(text)) << quantity;
     EXPECT_EQ(zoneRange(99.6, 100.4), "100");
     EXPECT_EQ(zoneRange(1234.4, 1250), "1,234–1,250");
+    EXPECT_EQ(zoneRange(123456, 123999), "1,23,456–1,23,999");
     const std::pair<double, const char *> away[] = {{112, "+12.0%"}, {95, "-5.00%"}, {100, "+0.00%"}};
     for (const auto &[level, text] : away)
         EXPECT_EQ(pctAway(100, level), QString::fromUtf8(text)) << level;
     EXPECT_EQ(pctAway(0, 10), "—");
-    EXPECT_EQ(rupees(1234567.8912), "Rs 1,234,567.891");
-    EXPECT_EQ(rupees(250), "Rs 250");
+    EXPECT_EQ(rupees(1234567.8912), "Rs 12,34,567.89");
+    EXPECT_EQ(rupees(250), "Rs 250.00");
     EXPECT_EQ(fractionPct(0.005), "0.5%");
     EXPECT_EQ(fractionPct(0.01), "1%");
     EXPECT_EQ(fractionPct(0.012), "1%");
@@ -88,31 +90,31 @@ TEST(MarketScanRows, MetricsFor_EachKindAndShape)
     const MetricsCase cases[] = {
         {"pivot distance is a fraction", MarketScannerKind::pivot,
             R"({"ltp":1234.5,"nearestLevel":"r1","distancePct":0.0123})",
-            {"Price=Rs 1,234.5", "Nearest=R1", "Away=1.23%"}},
+            {"Price=Rs 1,234.50", "Nearest=R1", "Away=1.23%"}},
         {"fibonacci without a swing", MarketScannerKind::fibonacci,
             R"({"ltp":100,"nearestLevelLabel":"61.8%","distancePct":1.5})",
-            {"LTP=Rs 100", "Near level=61.8%", "Away=1.50%"}},
+            {"LTP=Rs 100.00", "Near level=61.8%", "Away=1.50%"}},
         {"fibonacci with a swing", MarketScannerKind::fibonacci, R"({"ltp":100,"swingLow":80,"swingHigh":"120"})",
-            {"LTP=Rs 100", "Near level=", "Away=0.00%", "Fib 0 → 1=Rs 80  →  Rs 120"}},
+            {"LTP=Rs 100.00", "Near level=", "Away=0.00%", "Fib 0 → 1=Rs 80.00  →  Rs 120.00"}},
         {"support only", MarketScannerKind::supportResistance,
             R"({"ltp":100,"kind":"support","supportZone":{"low":95,"high":98,"touches":4,"distancePct":2.1}})",
-            {"LTP=Rs 100", "Support=95–98", "Away=2.10%", "Touches=4"}},
+            {"LTP=Rs 100.00", "Support=95–98", "Away=2.10%", "Touches=4"}},
         {"both zones, resistance row", MarketScannerKind::supportResistance,
             R"({"ltp":100,"kind":"resistance","supportZone":{"low":95,"high":98,"touches":4,"distancePct":2.1},
                 "resistanceZone":{"low":104,"high":106,"touches":2,"distancePct":4}})",
-            {"LTP=Rs 100", "Support=95–98", "Resistance=104–106", "Away=4.00%", "Touches=2"}},
+            {"LTP=Rs 100.00", "Support=95–98", "Resistance=104–106", "Away=4.00%", "Touches=2"}},
         {"resistance row without its zone uses the row", MarketScannerKind::supportResistance,
             R"({"ltp":100,"kind":"resistance","distancePct":1.2,"touches":3,
                 "supportZone":{"low":95,"high":98,"touches":4,"distancePct":2.1}})",
-            {"LTP=Rs 100", "Support=95–98", "Away=1.20%", "Touches=3"}},
+            {"LTP=Rs 100.00", "Support=95–98", "Away=1.20%", "Touches=3"}},
         {"no zones", MarketScannerKind::supportResistance, R"({"ltp":100,"level":101.5})",
-            {"LTP=Rs 100", "Level=Rs 101.5", "Away=0.00%", "Touches=0"}},
+            {"LTP=Rs 100.00", "Level=Rs 101.50", "Away=0.00%", "Touches=0"}},
         {"anchored", MarketScannerKind::supportResistance,
             R"({"ltp":100,"origin":"anchor","anchorType":"week52Low","level":90})",
-            {"LTP=Rs 100", "Level=Rs 90", "Type=52-wk low"}},
+            {"LTP=Rs 100.00", "Level=Rs 90.00", "Type=52-wk low"}},
         {"capitalisation", MarketScannerKind::capitalization,
             R"({"ltp":500,"marketCap":3456000000,"floatMarketCap":25000000,"listedShares":12345678,"floatedShares":1500})",
-            {"LTP=Rs 500", "Market cap=Rs 3.46 Arba", "Free float=Rs 2.50 Cr", "Listed shares=1.23 Cr",
+            {"LTP=Rs 500.00", "Market cap=Rs 345.60 Cr", "Free float=Rs 2.50 Cr", "Listed shares=1.23 Cr",
                 "Floated shares=1.5 K"}},
     };
     for (const MetricsCase &c : cases)

@@ -83,7 +83,7 @@ TEST(MarketScanViews, StockSheet_FallsBackToTheRow_UntilTheDetailCame)
     const QVariantMap loading = scanviews::stockSheet(MarketScannerKind::fibonacci, row, std::nullopt, true);
     EXPECT_TRUE(loading.value("loadingBody").toBool());
     const QVariantList stats = loading.value("stats").toList();
-    EXPECT_EQ(stats.at(0).toMap().value("value"), "Rs 180");
+    EXPECT_EQ(stats.at(0).toMap().value("value"), "Rs 180.00");
     EXPECT_EQ(stats.at(1).toMap().value("value"), "+0.00%");
     EXPECT_EQ(stats.at(1).toMap().value("tone"), "gain");
     EXPECT_EQ(stats.at(2).toMap().value("value"), "61.8%");
@@ -91,7 +91,7 @@ TEST(MarketScanViews, StockSheet_FallsBackToTheRow_UntilTheDetailCame)
     const QVariantMap detailed = scanviews::stockSheet(
         MarketScannerKind::fibonacci, row, MarketSymbolDetail(test::scanJson(R"({"price":175})")), false);
     EXPECT_FALSE(detailed.value("loadingBody").toBool());
-    EXPECT_EQ(detailed.value("stats").toList().at(0).toMap().value("value"), "Rs 175") << "the detail's price";
+    EXPECT_EQ(detailed.value("stats").toList().at(0).toMap().value("value"), "Rs 175.00") << "the detail's price";
     EXPECT_EQ(detailed.value("stats").toList().at(1).toMap().value("value"), "—") << "no previous close in the detail";
     const QVariantList fibStats = detailed.value("fib").toMap().value("stats").toList();
     EXPECT_EQ(fibStats.at(0).toMap().value("value"), "—") << "the detail has no trend";
@@ -122,7 +122,7 @@ TEST(MarketScanViews, Preview_ReadoutsByKind)
     EXPECT_EQ(readout(MarketScannerKind::fibonacci, R"({"trend":"flat","distancePct":1.5,"nearestLevelLabel":"50%"})"),
         "Pulling back in a downtrend | 1.50% away | near 50% | fib-row-flat");
     EXPECT_EQ(readout(MarketScannerKind::capitalization, R"({"tier":"mid","marketCap":7000000000})"),
-        "Medium company | 1 Arba = Rs 1B | Rs 7.00 Arba | cap-row-mid");
+        "Medium company | 1 Arba = Rs 1B | Rs 700.00 Cr | cap-row-mid");
     const QVariantMap fib = scanviews::preview(MarketScannerKind::fibonacci, query, std::nullopt, test::scanRow("{}"));
     EXPECT_EQ(fib.value("highlighted").toList(), QVariantList {-1.0}) << "no nearest ratio highlights none";
 }

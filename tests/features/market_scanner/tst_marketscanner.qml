@@ -91,7 +91,7 @@ TestCase {
         verify(sheet !== null, "the sheet opens")
         compare(find(sheet, "sheetSymbol").text, "NABIL")
         compare(find(sheet, "sheetBadge").label, "Near")
-        compare(find(sheet, "stat_PRICE").text, "Rs 104")
+        compare(find(sheet, "stat_PRICE").text, "Rs 104.00")
         compare(find(sheet, "stat_NEAREST").text, "PP")
         tryVerify(() => !find(sheet, "sheetLoading").visible, 3000, "the detail arrives")
         // The canned detail has no levels: the ladder reads the note.

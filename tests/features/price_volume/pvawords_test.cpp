@@ -57,14 +57,15 @@ TEST(PvaWords, TrimNum_WholeWithinAHalfTenth_ElseOneDecimal)
 
 TEST(PvaWords, PriceVolumeAndSortTexts)
 {
-    EXPECT_EQ(pvaPrice(1234.5), u"Rs 1,234.5");
-    EXPECT_EQ(pvaPrice(1234567.125), u"Rs 1,234,567.125");
-    EXPECT_EQ(pvaPrice(980), u"Rs 980");
-    EXPECT_EQ(pvaPrice(0.0004), u"Rs 0");
+    EXPECT_EQ(PvaKit::price(1234.5), u"Rs 1,234.50");
+    EXPECT_EQ(PvaKit::price(1234567.126), u"Rs 12,34,567.13");
+    EXPECT_EQ(PvaKit::price(980), u"Rs 980.00");
+    EXPECT_EQ(PvaKit::price(0.0004), u"Rs 0.00");
     EXPECT_EQ(pvaVolume(300000), u"3.00 L");
     EXPECT_EQ(pvaVolume(100000.9), u"1.00 L");
     EXPECT_EQ(pvaVolume(12345678), u"1.23 Cr");
     EXPECT_EQ(pvaVolume(999.99), u"999");
+    EXPECT_EQ(pvaVolume(700), u"700");
     EXPECT_EQ(pvaVolume(0), u"0");
     const QStringList keys {"volumeRatio", "changePct", "volume", "ltp", "turnover"};
     const QStringList labels {"Most volume", "Biggest move", "Highest volume", "Price", "turnover"};

@@ -22,17 +22,8 @@ std::string text(const QString &s)
     return s.toStdString();
 }
 
-TEST(ScanTexts, CompactRupeesAndDayLabels)
+TEST(ScanTexts, DayLabels)
 {
-    struct Case {
-        double price;
-        const char *text;
-    } const prices[] = {{125400, "Rs 125k"}, {100000, "Rs 100k"}, {99999.5, "Rs 99,999.5"}, {1234.5, "Rs 1,234.5"},
-        {980, "Rs 980"}, {0, "Rs 0"}, {12.345, "Rs 12.35"}, {-3.5, "Rs -3.5"},
-        // The compact form is never grouped: a million is a thousand k.
-        {999999.99, "Rs 1000k"}, {1000000, "Rs 1000k"}, {12345678, "Rs 12346k"}, {99999.994, "Rs 99,999.99"}};
-    for (const Case &c : prices)
-        EXPECT_EQ(scanRupees(c.price), QString::fromUtf8(c.text)) << c.price;
     EXPECT_EQ(scanDayLabel("2025-03-05"), u"Mar 5");
     EXPECT_EQ(scanDayLabel("2025-03-05T10:00:00Z"), u"Mar 5");
     EXPECT_EQ(scanDayLabel(""), u"") << "an empty text stays empty";
@@ -40,14 +31,6 @@ TEST(ScanTexts, CompactRupeesAndDayLabels)
     EXPECT_EQ(scanDayLabel("2025-03-05 09:30"), u"Mar 5");
     EXPECT_EQ(scanDayLabel("2025-03-05x"), u"2025-03-05x") << "a day with a tail is no day";
     EXPECT_EQ(scanDayLabel(" 2025-03-05"), u" 2025-03-05");
-}
-
-TEST(ScanTexts, GroupedNumbers_KeepAtMostTwoDecimals)
-{
-    const std::pair<double, const char *> cases[] = {{1234.5, "1,234.5"}, {0, "0"}, {1234567.891, "1,234,567.89"},
-        {12.10, "12.1"}, {-0.001, "0"}, {-4200.25, "-4,200.25"}, {100000, "100,000"}};
-    for (const auto &[value, text] : cases)
-        EXPECT_EQ(scanGrouped(value), QString::fromUtf8(text)) << value;
 }
 
 } // namespace

@@ -83,16 +83,15 @@ TEST(TrendWords, PricesPercentsDaysAndChips)
         double value;
         const char *text;
     } const prices[] = {
-        {123456.7, "Rs 123k"},
-        {100000, "Rs 100k"},
-        {99999.5, "Rs 99,999.5"},
-        {1234.5, "Rs 1,234.5"},
-        {512, "Rs 512"},
+        {123456.7, "Rs 1,23,456.70"},
+        {100000, "Rs 1,00,000.00"},
+        {99999.5, "Rs 99,999.50"},
+        {1234.5, "Rs 1,234.50"},
+        {512, "Rs 512.00"},
         {0.456, "Rs 0.46"},
-        // The compact form has no thousands grouping, however large.
-        {999999.99, "Rs 1000k"},
-        {1000000, "Rs 1000k"},
-        {12345678, "Rs 12346k"},
+        // A price is written in full, however large: no unit hides its paisa.
+        {999999.99, "Rs 9,99,999.99"},
+        {12345678, "Rs 1,23,45,678.00"},
     };
     const std::unique_ptr<TrendKit> kit(TrendKit::create(nullptr, nullptr));
     for (const Price &p : prices)

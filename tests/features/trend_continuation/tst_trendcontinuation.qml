@@ -112,9 +112,9 @@ TestCase {
         compare(child(child(page, "trendSegment_uptrend"), "trendSegmentCount").text, "132")
 
         const nabil = findChild(child(page, "trendCards").itemAt(0), "trendCardPrice")
-        compare(nabil.text, "Rs 123k")
+        compare(nabil.text, "Rs 1,23,456.70")
         const hbl = child(page, "trendCards").itemAt(1)
-        compare(child(hbl, "trendCardPrice").text, "Rs 1,234.5")
+        compare(child(hbl, "trendCardPrice").text, "Rs 1,234.50")
         compare(child(hbl, "trendCardChange").text, "+0.00%")
         verify(!child(hbl, "trendSwingLine").visible, "no swings, no swing line")
         const line = child(child(page, "trendCards").itemAt(0), "trendSwingText")

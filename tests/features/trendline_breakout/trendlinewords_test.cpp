@@ -62,19 +62,19 @@ TEST(TrendlineWords, CardSheetAndBreakLine_ByKind)
     EXPECT_EQ(shown(trendlineCardStats(broke)),
         (QStringList {"Move past line=+2.50%/row", "Line direction=Rising floor", "Line age=40 days"}));
     EXPECT_EQ(shown(trendlineFooterStats(broke)),
-        (QStringList {"Line A=Rs 560", "Line B=\u2014", "Touches=3", "Price=Rs 125k/loss"}))
+        (QStringList {"Line A=Rs 560.00", "Line B=\u2014", "Touches=3", "Price=Rs 1,25,400.00/loss"}))
         << "an absent anchor reads a dash; the price takes the day's colour";
     EXPECT_EQ(trendlineBrokeLine(broke), u"Broke yesterday \u00b7 Mar 5");
     EXPECT_EQ(shown(trendlineSheetStats(broke)),
         (QStringList {"Move past line=+2.50%/row", "Day change=-1.50%/loss", "Line direction=Rising",
-            "Line age=40 days", "Line today=Rs 508", "Last price=Rs 125k"}));
+            "Line age=40 days", "Line today=Rs 508.00", "Last price=Rs 1,25,400.00"}));
 
     const DowSignal near = lineRow(R"({"kind": "nearResistance", "distancePct": -0.0123, "slopePerBar": -0.4})");
     EXPECT_EQ(shown(trendlineCardStats(near)).first(), u"Distance to line=1.23%/row");
     EXPECT_EQ(trendlineLineWord(near), u"Falling ceiling");
     EXPECT_EQ(shown(trendlineSheetStats(near)).mid(1),
-        (QStringList {"Day change=+0.00%/gain", "Line direction=Falling", "Line age=0 days", "Line today=Rs 0",
-            "Last price=Rs 0"}))
+        (QStringList {"Day change=+0.00%/gain", "Line direction=Falling", "Line age=0 days", "Line today=Rs 0.00",
+            "Last price=Rs 0.00"}))
         << "a row without values still reads";
     EXPECT_TRUE(trendlineBrokeLine(near).isEmpty());
     EXPECT_EQ(trendlineBrokeLine(lineRow(R"({"kind": "breaksSupport", "brokeOn": "2025-03-05"})")),

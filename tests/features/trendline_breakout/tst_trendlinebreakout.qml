@@ -158,7 +158,7 @@ TestCase {
         tryCompare(chart, "body", "chart", 3000)
         tryCompare(chart, "progress", 1, 3000)
         compare(child(page, "trendlineSheetSymbol").text, "API")
-        compare(findChild(child(page, "trendlineAnchors"), "trendlineAnchorPrice").text, "Rs 560")
+        compare(findChild(child(page, "trendlineAnchors"), "trendlineAnchorPrice").text, "Rs 560.00")
         waitForRendering(chart)
         child(page, "trendlineSheet").dialog.closeWith(undefined)
         tryVerify(() => findChild(page, "trendlineSheet") === null)

@@ -136,7 +136,7 @@ TEST_F(ClosedMarketFundamentalTest, SectorAndRangeScans_KeepExactlyTheRankedComp
     const QList<Case> cases {
         {"sector", sector.slug, {}},
         {"pe 10 to 20", std::nullopt, {{QStringLiteral("pe"), {10.0, 20.0}}}},
-        {"eps at least 20, mcap from 10 Ar", std::nullopt,
+        {"eps at least 20, mcap from 1,000 Cr", std::nullopt,
             {{QStringLiteral("eps"), {20.0, std::nullopt}}, {QStringLiteral("mcap"), {1e10, std::nullopt}}}},
         {"loss-makers", std::nullopt, {{QStringLiteral("eps"), {std::nullopt, 0.0}}}},
         {"net profit from 10 Cr in the sector", sector.slug,

@@ -226,7 +226,7 @@ DeskToolLayout {
                 DeskCellText {
                     required property var row
                     horizontalAlignment: Text.AlignRight
-                    text: (tool.distribution ? "-" : "") + DeskFormat.whole(Math.abs(row.buyQty - row.sellQty))
+                    text: DeskFormat.whole((tool.distribution ? -1 : 1) * Math.abs(row.buyQty - row.sellQty))
                     style: DeskText.number.color(tool.tint)
                 }
             }
@@ -241,7 +241,7 @@ DeskToolLayout {
                 DeskCellText {
                     required property var row
                     horizontalAlignment: Text.AlignRight
-                    text: (tool.distribution ? "-" : "") + DeskFormat.rupees(Math.abs(row.buyAmt - row.sellAmt))
+                    text: DeskFormat.rupees((tool.distribution ? -1 : 1) * Math.abs(row.buyAmt - row.sellAmt))
                     style: DeskText.number.color(tool.tint)
                 }
             }

@@ -62,7 +62,9 @@ Item {
     function metricText(row, key) {
         if (!row)
             return "-"
-        if (key === "mcap" || key === "publicShares")
+        if (key === "mcap")
+            return ComparableKit.deskCap(row[key] ?? null)
+        if (key === "publicShares")
             return DeskFormat.compact(row[key] ?? null, 0)
         return ComparableKit.deskNum(row[key] ?? null)
     }
@@ -305,7 +307,7 @@ Item {
             DeskScanColumn {
                 id: mMcapColumn; kind: "number"; label: "Market cap"; width: desk.moverSpecs.mcap.width; small: true
                 priority: desk.moverSpecs.mcap.priority; role: "mcap"
-                format: v => v === null || v === undefined || v === 0 ? "-" : DeskFormat.compact(v, 0)
+                format: v => ComparableKit.deskCap(v ?? null)
             }
             DeskScanColumn {
                 id: mPeColumn; kind: "number"; label: "P/E"; width: desk.moverSpecs.pe.width; small: true

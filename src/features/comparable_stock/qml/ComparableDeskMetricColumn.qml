@@ -18,8 +18,8 @@ DeskScanColumn {
     priority: spec.priority
     numeric: true
     value: row => row[column.key] ?? null
-    format: v => column.key === "mcap" || column.key === "publicShares" ? DeskFormat.compact(v ?? null, 0)
-                                                                          : ComparableKit.deskNum(v ?? null)
+    format: v => column.key === "mcap" ? ComparableKit.deskCap(v ?? null)
+               : column.key === "publicShares" ? DeskFormat.compact(v ?? null, 0) : ComparableKit.deskNum(v ?? null)
     tooltipOf: row => {
         const metric = ComparableKit.metricOf(row.metrics ?? [], column.key)
         return metric && metric.caption.length > 0 ? metric.caption + " than the picked stock" : ""

@@ -61,7 +61,7 @@ ScannerPressable {
             anchors.right: pill.left
             anchors.rightMargin: DesignMetrics.w(10)
             anchors.verticalCenter: parent.verticalCenter
-            text: "Rs " + ComparableKit.num(row.mover ? row.mover.ltp : 0)
+            text: ComparableKit.rupees(row.mover ? row.mover.ltp : 0)
             style: AppTextStyle.text13SemiBold.textPrimary
         }
         Rectangle {

@@ -73,7 +73,7 @@ Column {
             spacing: DesignMetrics.w(4)
             AppText {
                 anchors.right: parent.right
-                text: "Rs " + ComparableKit.num(sheet.mover ? sheet.mover.ltp : 0)
+                text: ComparableKit.rupees(sheet.mover ? sheet.mover.ltp : 0)
                 style: AppTextStyle.text16Bold.textPrimary
             }
             Rectangle {
@@ -117,7 +117,7 @@ Column {
             Repeater {
                 model: sheet.mover ? [
                     { label: "Volume", value: ComparableKit.compact(sheet.mover.volume) },
-                    { label: "Market cap", value: ComparableKit.compact(sheet.mover.mcap) },
+                    { label: "Market cap", value: ComparableKit.cap(sheet.mover.mcap) },
                     { label: "EPS", value: ComparableKit.numOrDash(sheet.mover.eps) },
                     { label: "PE", value: ComparableKit.numOrDash(sheet.mover.pe) },
                     { label: "Listed", value: ComparableKit.ageLabel(sheet.mover.listingAgeDays) },

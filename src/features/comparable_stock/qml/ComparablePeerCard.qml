@@ -101,7 +101,7 @@ ScannerPressable {
                                 width: parent.width
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
-                                text: !card.peer ? "" : tile.modelData === "mcap" ? ComparableKit.compact(card.peer.mcap)
+                                text: !card.peer ? "" : tile.modelData === "mcap" ? ComparableKit.cap(card.peer.mcap)
                                                                                  : ComparableKit.numOrDash(card.peer[tile.modelData])
                                 style: AppTextStyle.text13Bold.textPrimary
                             }

@@ -21,7 +21,9 @@ Column {
     function valueText(figures, key) {
         if (!figures)
             return "—"
-        return key === "mcap" || key === "publicShares" ? ComparableKit.compact(figures[key]) : ComparableKit.numOrDash(figures[key])
+        if (key === "mcap")
+            return ComparableKit.cap(figures[key])
+        return key === "publicShares" ? ComparableKit.compact(figures[key]) : ComparableKit.numOrDash(figures[key])
     }
 
     spacing: 0
@@ -59,7 +61,7 @@ Column {
             anchors.rightMargin: sheet.side
             AppText {
                 anchors.right: parent.right
-                text: "Rs " + ComparableKit.num(sheet.peer ? sheet.peer.ltp : 0)
+                text: ComparableKit.rupees(sheet.peer ? sheet.peer.ltp : 0)
                 style: AppTextStyle.text16Bold.textPrimary
             }
             AppText {
@@ -148,8 +150,8 @@ Column {
         ComparableCompareRow {
             width: parent.width
             label: "Price"
-            leftText: "Rs " + ComparableKit.num(sheet.target ? sheet.target.ltp : 0)
-            rightText: "Rs " + ComparableKit.num(sheet.peer ? sheet.peer.ltp : 0)
+            leftText: ComparableKit.rupees(sheet.target ? sheet.target.ltp : 0)
+            rightText: ComparableKit.rupees(sheet.peer ? sheet.peer.ltp : 0)
         }
         Repeater {
             model: ComparableKit.metricKeys()

@@ -47,7 +47,7 @@ Rectangle {
             AppText {
                 id: price
                 anchors.right: parent.right
-                text: "Rs " + ComparableKit.num(card.target ? card.target.ltp : 0)
+                text: ComparableKit.rupees(card.target ? card.target.ltp : 0)
                 style: AppTextStyle.text18Bold.color("white")
             }
         }
@@ -60,7 +60,7 @@ Rectangle {
                     { label: "EPS", value: ComparableKit.numOrDash(card.target.eps) },
                     { label: "P/B", value: ComparableKit.numOrDash(card.target.pb) },
                     { label: "BV", value: ComparableKit.numOrDash(card.target.bv) },
-                    { label: "Cap", value: ComparableKit.compact(card.target.mcap) }
+                    { label: "Cap", value: ComparableKit.cap(card.target.mcap) }
                 ] : []
                 delegate: Column {
                     required property var modelData

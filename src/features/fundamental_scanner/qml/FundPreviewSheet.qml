@@ -102,7 +102,7 @@ Column {
             FundSnapshotRow {
                 width: parent.width
                 label: "LTP"
-                value: sheet.view.ltp === null || sheet.view.ltp === undefined ? "-" : "Rs " + DeskFormat.price(sheet.view.ltp)
+                value: DeskFormat.amount(sheet.view.ltp ?? null)
             }
             Repeater {
                 model: sheet.metricKeys

@@ -513,13 +513,13 @@ DeskScannerFrame {
     DeskScanColumn {
         id: marketCapColumn
         kind: "number"; label: "Market cap"; width: 132; priority: 0; role: "marketCap"
-        format: v => MarketScanWords.deskRupees(v)
+        format: v => DeskFormat.rupees(v)
     }
     DeskScanColumn {
         id: floatCapColumn
         kind: "number"; label: "Float cap"; width: 128; priority: 2; role: "floatMarketCap"; small: true
         tooltip: "Free float market cap"
-        format: v => MarketScanWords.deskRupees(v)
+        format: v => DeskFormat.rupees(v)
     }
     DeskScanColumn {
         id: floatPctColumn
