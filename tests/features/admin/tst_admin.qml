@@ -2,10 +2,12 @@ import QtQuick
 import QtTest
 import QtQuick.Controls
 import Tessaron.Routing
+import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.Admin
 import Tessaron.AdminTesting
+import Tessaron.MarketTools
 
 // The console's gate and dashboard as the router opens them: the page asked
 // for is built only for the boolean claim, the refusal otherwise; the
@@ -136,6 +138,41 @@ TestCase {
         compare(content.item, null)
     }
 
+    // Stands for the profile page or the account window, which keep the
+    // answer alive between two visits to the console.
+    Component {
+        id: keeperComponent
+        IsAdminWatch { }
+    }
+
+    function test_aClaimChangedSinceTheLastVisit_showsWhenTheConsoleOpensAgain_data() {
+        return [
+            { tag: "granted", before: false, after: true },
+            { tag: "withdrawn", before: true, after: false },
+        ]
+    }
+    function test_aClaimChangedSinceTheLastVisit_showsWhenTheConsoleOpensAgain(data) {
+        AdminFixture.setAdminClaim("changing", data.before)
+        AdminFixture.signIn("changing")
+        const keeper = createTemporaryObject(keeperComponent, testCase)
+        tryVerify(() => keeper.value !== null && !keeper.value.loading, 3000)
+        compare(keeper.value.isAdmin, data.before)
+        for (const desktop of [false, true]) {
+            AdminFixture.setAdminClaim("changing", data.before)
+            const first = openGate("AdminDashboardPage", desktop)
+            tryCompare(first, "access", data.before ? "admin" : "denied", 3000)
+            first.parent.parent.destroy() // leaves the console
+
+            AdminFixture.setAdminClaim("changing", data.after)
+            const again = openGate("AdminDashboardPage", desktop)
+            tryCompare(again, "access", data.after ? "admin" : "denied", 3000)
+            const content = findChild(again, "adminContent")
+            tryVerify(() => (content.item !== null) === data.after, 2000)
+            compare(keeper.value.isAdmin, data.after, "the kept answer follows too")
+        }
+        AdminFixture.setAdminClaim("changing", false)
+    }
+
     function test_cardsTakeTheKeyboard() {
         AdminFixture.signIn("admin")
         const gate = openGate("AdminDashboardPage", true)
@@ -165,6 +202,8 @@ TestCase {
         tryVerify(() => page.state !== null && page.state.countsLoaded && !page.state.loading, 3000)
         compare(findChild(page, "totalUsers").value, "22")
         compare(findChild(page, "newUsers").value, "+7") // created 0 to 6 days ago
+        verify(Qt.colorEqual(findChild(page, "totalUsers").accent, AppColors.brandGreen))
+        verify(Qt.colorEqual(findChild(page, "newUsers").accent, AppColors.gain), "the week's newcomers in gain green")
         tryCompare(findChild(page, "userRows"), "count", 20)
         tryVerify(() => shown(page, "userName").length >= 5, 3000)
         const names = shown(page, "userName")
