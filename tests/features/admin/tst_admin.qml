@@ -281,6 +281,27 @@ TestCase {
         function closeWith(value) { closedWith = value }
     }
 
+    function test_featurePicker_nothingFound_isAnEmptyListWithoutAMessage() {
+        const picker = createTemporaryObject(pickerComponent, testCase, { dialog: fakeDialog, width: 400 })
+        const search = findChild(picker, "featureSearch")
+        search.text = "no such tool at all"
+        search.changed("no such tool at all")
+        tryCompare(findChild(picker, "featureRows"), "count", 0)
+        const texts = []
+        const walk = item => {
+            if (item.visible === false)
+                return
+            // Words only: an icon is a glyph of the icon font.
+            const glyph = item.font !== undefined && String(item.font.family).startsWith("Lucide")
+            if (typeof item.text === "string" && item.text !== "" && !glyph && item.objectName !== "featureSearch")
+                texts.push(item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(picker)
+        compare(texts.filter(t => t !== "no such tool at all"), [])
+    }
+
     function test_featurePicker_searchesAndClosesWithTheTappedKey() {
         const picker = createTemporaryObject(pickerComponent, testCase, { dialog: fakeDialog, width: 400 })
         const rows = findChild(picker, "featureRows")
@@ -292,6 +313,7 @@ TestCase {
         tryVerify(() => rows.count > 0 && rows.count < all, 1000)
         const row = shown(picker, "featureRow").filter(r => r.text === "Broker Dominance")[0]
         verify(row !== undefined)
+        compare(findChild(row, "featureKey").text, "broker_dominance", "each row shows its key under the title")
         mouseClick(row)
         compare(fakeDialog.closedWith, "broker_dominance")
     }
