@@ -38,9 +38,10 @@ QVariantList FeatureChoice::tools(const QString &search) const
     const QString needle = search.trimmed().toLower();
     QVariantList out;
     for (const FeatureLinks::Link &link : FeatureLinks::all()) {
-        if (!needle.isEmpty() && !link.service.title.toLower().contains(needle) && !link.key.contains(needle))
+        if (!link.service.matchesSearch(needle) && !link.key.contains(needle))
             continue;
-        out.append(QVariantMap {{QStringLiteral("key"), link.key}, {QStringLiteral("title"), link.service.title}});
+        out.append(QVariantMap {{QStringLiteral("key"), link.key}, {QStringLiteral("title"), link.service.title},
+            {QStringLiteral("icon"), link.service.icon}});
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "features/admin_ipo/ipoentryform.h"
 
 #include "core/base/typednumber.h"
+#include "core/time/figureformat.h"
 #include "core/time/markettime.h"
 
 #include <QTime>
@@ -12,16 +13,6 @@ namespace tessaron {
 namespace {
 
 const QString DayFormat = QStringLiteral("yyyy-MM-dd");
-
-QString groupThousands(QString digits)
-{
-    const bool negative = digits.startsWith(QLatin1Char('-'));
-    if (negative)
-        digits.remove(0, 1);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return negative ? QLatin1Char('-') + digits : digits;
-}
 
 QString text(const QVariantMap &fields, const char *key)
 {
@@ -43,18 +34,6 @@ std::optional<QDateTime> dayInstant(const QString &day, const std::optional<QDat
 }
 
 } // namespace
-
-QString ipoAmountDisplay(const Decimal &amount)
-{
-    if (amount.rounded(0) == amount)
-        return groupThousands(amount.toFixed(0));
-    return amount.toFixed(2);
-}
-
-QString ipoUnitsDisplay(qint64 units)
-{
-    return groupThousands(QString::number(units));
-}
 
 QString ipoDayText(const std::optional<QDateTime> &instant)
 {
@@ -148,8 +127,8 @@ QVariantMap entryRow(const IpoPipelineModel &record)
     return {{QStringLiteral("id"), record.id}, {QStringLiteral("symbol"), record.symbol},
         {QStringLiteral("company"), record.company}, {QStringLiteral("type"), int(ipotype::all().indexOf(record.type))},
         {QStringLiteral("typeLabel"), ipotype::label(record.type)}, {QStringLiteral("sector"), record.sector},
-        {QStringLiteral("units"), ipoUnitsDisplay(record.units)},
-        {QStringLiteral("amount"), QStringLiteral("Rs ") + ipoAmountDisplay(record.amount)},
+        {QStringLiteral("units"), FigureFormat::whole(double(record.units))},
+        {QStringLiteral("amount"), FigureFormat::amount(record.amount)},
         {QStringLiteral("applicationDate"), ipoDayText(record.applicationDate)},
         {QStringLiteral("dateOfSebon"), ipoDayText(record.dateOfSebon)},
         {QStringLiteral("issueManager"), record.issueManager}};

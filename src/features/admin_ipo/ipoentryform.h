@@ -12,9 +12,6 @@
 
 namespace tessaron {
 
-// "1,250,000" for a whole amount, "1250000.50" for any other.
-QString ipoAmountDisplay(const Decimal &amount);
-QString ipoUnitsDisplay(qint64 units);
 // The Nepal day of an instant as "yyyy-MM-dd"; "" without one.
 QString ipoDayText(const std::optional<QDateTime> &instant);
 

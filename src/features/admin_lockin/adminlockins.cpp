@@ -3,6 +3,7 @@
 #include "core/base/clock.h"
 #include "core/base/errortext.h"
 #include "core/base/typednumber.h"
+#include "core/time/figureformat.h"
 #include "core/time/markettime.h"
 
 #include <QPointer>
@@ -76,8 +77,8 @@ QVariantList AdminLockIns::rows() const
             {QStringLiteral("name"), record.name},
             {QStringLiteral("type"), unlocktype::name(record.type)},
             {QStringLiteral("typeLabel"), unlocktype::label(record.type)},
-            {QStringLiteral("totalShares"), record.totalShareDisplay()},
-            {QStringLiteral("lockedShares"), record.lockedShareDisplay()},
+            {QStringLiteral("totalShares"), FigureFormat::whole(double(record.totalShare))},
+            {QStringLiteral("lockedShares"), FigureFormat::whole(double(record.lockedShare))},
             {QStringLiteral("status"), record.remainingDaysDisplay(now)},
             {QStringLiteral("unlocked"), record.isUnlocked(now)},
             {QStringLiteral("allotment"), QStringLiteral("Allotment: ") + record.allotmentDateDisplay()},

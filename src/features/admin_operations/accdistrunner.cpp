@@ -92,7 +92,7 @@ QCoro::QmlTask AccDistRunner::runAll()
 
 QCoro::Task<> AccDistRunner::runTask(AccDistTimeframe timeframe)
 {
-    if (anyRunning())
+    if (isRunning(timeframe))
         co_return;
     QCoro::Task<> step = calculate(timeframe);
     co_await std::move(step);
@@ -117,7 +117,7 @@ QCoro::Task<> AccDistRunner::runAllTask()
 
 QCoro::Task<> AccDistRunner::calculate(AccDistTimeframe timeframe)
 {
-    m_running.insert(timeframe);
+    ++m_running[timeframe];
     m_results.remove(timeframe);
     Q_EMIT changed();
     QPointer<AccDistRunner> self(this);
@@ -146,7 +146,8 @@ QCoro::Task<> AccDistRunner::calculate(AccDistTimeframe timeframe)
     if (!self)
         co_return; // the page closed: the outcome is dropped
     m_results.insert(timeframe, result);
-    m_running.remove(timeframe);
+    if (--m_running[timeframe] <= 0)
+        m_running.remove(timeframe);
     Q_EMIT changed();
     Q_EMIT reported(ok, snack);
 }

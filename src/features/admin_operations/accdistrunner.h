@@ -7,7 +7,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -32,9 +31,9 @@ struct AccDistReply {
 
 // The accumulation/distribution trigger: starts the server's calculation of
 // one period, or of all seven in order, and keeps each period's outcome
-// ("Success: ...", "Failed: ...", "Error: ...") while the page lives. One
-// calculation at a time: while any runs, every start is ignored, so a period
-// is never asked for twice at once.
+// ("Success: ...", "Failed: ...", "Error: ...") while the page lives. A
+// period's own run ignores taps while it runs; the other periods stay free,
+// also during the sequence, which is locked while anything runs.
 class AccDistRunner : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -50,6 +49,7 @@ public:
 
     QVariantList timeframes() const;
     bool anyRunning() const { return m_sequence || !m_running.isEmpty(); }
+    bool isRunning(AccDistTimeframe timeframe) const { return m_running.contains(timeframe); }
     QString result(AccDistTimeframe timeframe) const { return m_results.value(timeframe); }
 
     // By the period's key ("1_week").
@@ -64,11 +64,12 @@ Q_SIGNALS:
     void reported(bool success, const QString &message);
 
 private:
-    // Runs one period whatever else runs; the callers keep it to one at a time.
+    // Runs one period whatever else runs.
     QCoro::Task<> calculate(AccDistTimeframe timeframe);
 
     FirebaseFunctions &m_functions;
-    QSet<AccDistTimeframe> m_running;
+    // Calls under way per period: a card's run and the sequence's may overlap.
+    QHash<AccDistTimeframe, int> m_running;
     QHash<AccDistTimeframe, QString> m_results;
     bool m_sequence = false;
 };

@@ -273,6 +273,22 @@ QCoro::Task<> IsAdminNotifier::check()
     Q_EMIT changed();
 }
 
+void IsAdminNotifier::recheck()
+{
+    if (!m_loading) {
+        m_loading = true;
+        Q_EMIT changed();
+    }
+    startDetached(check());
+}
+
+void IsAdminWatch::componentComplete()
+{
+    ProviderWatchOf::componentComplete();
+    if (IsAdminNotifier *notifier = value())
+        notifier->recheck();
+}
+
 } // namespace tessaron
 
 #include "moc_tradeablestocks.cpp"

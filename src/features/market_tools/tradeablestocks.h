@@ -140,6 +140,10 @@ public:
     bool isAdmin() const { return !m_loading && m_admin; }
     // Asks anew (with a refreshed token); the answer replaces the last.
     QCoro::Task<> check();
+    // A page started watching: the profile page or the account window may
+    // keep this notifier alive, so a claim granted or withdrawn since the
+    // last answer must not be shown stale; loading until the new answer.
+    void recheck();
 
     // True only for the boolean true.
     static bool isAdminClaim(const QVariantMap &claims);
@@ -178,6 +182,8 @@ class IsAdminWatch : public ProviderWatchOf<IsAdminNotifier> {
     Q_PROPERTY(tessaron::IsAdminNotifier *value READ value NOTIFY valueChanged)
 public:
     explicit IsAdminWatch(QObject *parent = nullptr) : ProviderWatchOf(isAdminProvider, parent) { }
+
+    void componentComplete() override;
 };
 
 } // namespace tessaron

@@ -1,9 +1,11 @@
 // The admin console's QML tests read a document database held in memory
 // (22 users, newest "User 00", one of them unreadable) and sign in through a
 // fake authentication client whose accounts hold the claim "admin" as the
-// boolean true, as the text "true", or not at all:
+// boolean true, as the text "true", or not at all; the account "changing"
+// has its claim granted or withdrawn by the test:
 //   import Tessaron.AdminTesting
-//   AdminFixture.signIn("admin" | "textClaim" | "plain" | "")
+//   AdminFixture.signIn("admin" | "textClaim" | "plain" | "changing" | "")
+//   AdminFixture.setAdminClaim("changing", true)
 #include "core/base/detached.h"
 #include "core/firebase/firebaseproviders.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
@@ -59,6 +61,12 @@ public:
         auth->signInAs(m_uids.value(who));
     }
 
+    // What the next token of that account carries: the boolean claim or none.
+    Q_INVOKABLE void setAdminClaim(const QString &who, bool admin)
+    {
+        auth->setCustomClaims(m_uids.value(who), admin ? QVariantMap {{QStringLiteral("admin"), true}} : QVariantMap());
+    }
+
     // A stored field as text ("" when the document or field is missing).
     Q_INVOKABLE QString stored(const QString &path, const QString &field) const
     {
@@ -75,7 +83,7 @@ private:
         auth = std::make_shared<FakeFirebaseAuth>(clock);
         const QVariantMap claims {{QStringLiteral("admin"), QVariantMap {{QStringLiteral("admin"), true}}},
             {QStringLiteral("textClaim"), QVariantMap {{QStringLiteral("admin"), QStringLiteral("true")}}},
-            {QStringLiteral("plain"), QVariantMap()}};
+            {QStringLiteral("plain"), QVariantMap()}, {QStringLiteral("changing"), QVariantMap()}};
         for (auto it = claims.begin(); it != claims.end(); ++it) {
             const QString uid
                 = auth->addUser(it.key() + QStringLiteral("@example.com"), QStringLiteral("pass-123456")).uid;

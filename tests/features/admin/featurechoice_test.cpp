@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tessaron;
 
 TEST(FeatureChoiceTest, EffectiveKey_PickedFirst_ThenTheFirstToolTheTextNames)
@@ -41,4 +43,23 @@ TEST(FeatureChoiceTest, Tools_SearchByTitleOrKey_AnyCase)
     EXPECT_TRUE(choice.tools(QStringLiteral("no such tool at all")).isEmpty());
     EXPECT_EQ(choice.titleOf(QStringLiteral("broker_dominance")), QStringLiteral("Broker Dominance"));
     EXPECT_EQ(choice.titleOf(QString()), QString());
+}
+
+TEST(FeatureChoiceTest, Tools_AlsoFoundByTheCataloguesSearchWords_EachWithItsKeyAndGlyph)
+{
+    FeatureChoice choice;
+    const struct {
+        const char *search;
+        const char *key;
+    } cases[] = {
+        {"OVERBOUGHT", "rsi_filter"}, // a search word of the tool, in neither its title nor its key
+        {"choch", "smc"}, {"wise_a", "sector_wise_ad"}, // a piece of a key only
+    };
+    for (const auto &c : cases) {
+        const QVariantList found = choice.tools(QString::fromLatin1(c.search));
+        const auto hit = std::find_if(found.cbegin(), found.cend(),
+            [&](const QVariant &tool) { return tool.toMap().value("key").toString() == QLatin1String(c.key); });
+        ASSERT_NE(hit, found.cend()) << c.search;
+        EXPECT_FALSE(hit->toMap().value("icon").toString().isEmpty()) << c.search;
+    }
 }

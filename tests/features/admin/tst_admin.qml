@@ -2,10 +2,12 @@ import QtQuick
 import QtTest
 import QtQuick.Controls
 import Tessaron.Routing
+import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.Admin
 import Tessaron.AdminTesting
+import Tessaron.MarketTools
 
 // The console's gate and dashboard as the router opens them: the page asked
 // for is built only for the boolean claim, the refusal otherwise; the
@@ -136,6 +138,41 @@ TestCase {
         compare(content.item, null)
     }
 
+    // Stands for the profile page or the account window, which keep the
+    // answer alive between two visits to the console.
+    Component {
+        id: keeperComponent
+        IsAdminWatch { }
+    }
+
+    function test_aClaimChangedSinceTheLastVisit_showsWhenTheConsoleOpensAgain_data() {
+        return [
+            { tag: "granted", before: false, after: true },
+            { tag: "withdrawn", before: true, after: false },
+        ]
+    }
+    function test_aClaimChangedSinceTheLastVisit_showsWhenTheConsoleOpensAgain(data) {
+        AdminFixture.setAdminClaim("changing", data.before)
+        AdminFixture.signIn("changing")
+        const keeper = createTemporaryObject(keeperComponent, testCase)
+        tryVerify(() => keeper.value !== null && !keeper.value.loading, 3000)
+        compare(keeper.value.isAdmin, data.before)
+        for (const desktop of [false, true]) {
+            AdminFixture.setAdminClaim("changing", data.before)
+            const first = openGate("AdminDashboardPage", desktop)
+            tryCompare(first, "access", data.before ? "admin" : "denied", 3000)
+            first.parent.parent.destroy() // leaves the console
+
+            AdminFixture.setAdminClaim("changing", data.after)
+            const again = openGate("AdminDashboardPage", desktop)
+            tryCompare(again, "access", data.after ? "admin" : "denied", 3000)
+            const content = findChild(again, "adminContent")
+            tryVerify(() => (content.item !== null) === data.after, 2000)
+            compare(keeper.value.isAdmin, data.after, "the kept answer follows too")
+        }
+        AdminFixture.setAdminClaim("changing", false)
+    }
+
     function test_cardsTakeTheKeyboard() {
         AdminFixture.signIn("admin")
         const gate = openGate("AdminDashboardPage", true)
@@ -165,6 +202,8 @@ TestCase {
         tryVerify(() => page.state !== null && page.state.countsLoaded && !page.state.loading, 3000)
         compare(findChild(page, "totalUsers").value, "22")
         compare(findChild(page, "newUsers").value, "+7") // created 0 to 6 days ago
+        verify(Qt.colorEqual(findChild(page, "totalUsers").accent, AppColors.brandGreen))
+        verify(Qt.colorEqual(findChild(page, "newUsers").accent, AppColors.gain), "the week's newcomers in gain green")
         tryCompare(findChild(page, "userRows"), "count", 20)
         tryVerify(() => shown(page, "userName").length >= 5, 3000)
         const names = shown(page, "userName")
@@ -242,6 +281,27 @@ TestCase {
         function closeWith(value) { closedWith = value }
     }
 
+    function test_featurePicker_nothingFound_isAnEmptyListWithoutAMessage() {
+        const picker = createTemporaryObject(pickerComponent, testCase, { dialog: fakeDialog, width: 400 })
+        const search = findChild(picker, "featureSearch")
+        search.text = "no such tool at all"
+        search.changed("no such tool at all")
+        tryCompare(findChild(picker, "featureRows"), "count", 0)
+        const texts = []
+        const walk = item => {
+            if (item.visible === false)
+                return
+            // Words only: an icon is a glyph of the icon font.
+            const glyph = item.font !== undefined && String(item.font.family).startsWith("Lucide")
+            if (typeof item.text === "string" && item.text !== "" && !glyph && item.objectName !== "featureSearch")
+                texts.push(item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(picker)
+        compare(texts.filter(t => t !== "no such tool at all"), [])
+    }
+
     function test_featurePicker_searchesAndClosesWithTheTappedKey() {
         const picker = createTemporaryObject(pickerComponent, testCase, { dialog: fakeDialog, width: 400 })
         const rows = findChild(picker, "featureRows")
@@ -253,6 +313,7 @@ TestCase {
         tryVerify(() => rows.count > 0 && rows.count < all, 1000)
         const row = shown(picker, "featureRow").filter(r => r.text === "Broker Dominance")[0]
         verify(row !== undefined)
+        compare(findChild(row, "featureKey").text, "broker_dominance", "each row shows its key under the title")
         mouseClick(row)
         compare(fakeDialog.closedWith, "broker_dominance")
     }

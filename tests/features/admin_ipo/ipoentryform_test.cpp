@@ -60,17 +60,31 @@ IpoPipelineModel stored()
 
 } // namespace
 
-TEST(IpoEntryForm, CardTexts_GroupWholeAmountsAndUnits_DayIsNepals)
+TEST(IpoEntryForm, CardTexts_AmountsAndUnitsInTheAppsOneStyle_DayIsNepals)
 {
-    EXPECT_EQ(ipoAmountDisplay(Decimal::fromInt(1250000)), "1,250,000");
-    EXPECT_EQ(ipoAmountDisplay(*Decimal::fromString(u"1250000.5")), "1250000.50");
-    EXPECT_EQ(ipoUnitsDisplay(500000), "500,000");
-    EXPECT_EQ(ipoUnitsDisplay(999), "999");
+    // Indian grouping and the rupee mark, as every other page writes money.
+    const struct {
+        const char *amount;
+        qint64 units;
+        const char *amountText;
+        const char *unitsText;
+    } cases[] = {
+        {"1250000", 500000, "Rs 12,50,000.00", "5,00,000"},
+        {"1250000.5", 999, "Rs 12,50,000.50", "999"},
+        {"50000000", 1000, "Rs 5,00,00,000.00", "1,000"},
+    };
+    for (const auto &c : cases) {
+        IpoPipelineModel record = stored();
+        record.amount = *Decimal::fromString(QString::fromLatin1(c.amount));
+        record.units = int(c.units);
+        const QVariantMap row = entryRow(record);
+        EXPECT_EQ(row.value("amount").toString(), QString::fromLatin1(c.amountText)) << c.amount;
+        EXPECT_EQ(row.value("units").toString(), QString::fromLatin1(c.unitsText)) << c.units;
+    }
     // 18:30 UTC is already the next morning in Nepal.
     EXPECT_EQ(ipoDayText(QDateTime(QDate(2025, 3, 4), QTime(18, 30), Qt::UTC)), "2025-03-05");
     EXPECT_EQ(ipoDayText(std::nullopt), "");
     const QVariantMap row = entryRow(stored());
-    EXPECT_EQ(row.value("amount"), "Rs 50,000,000");
     EXPECT_EQ(row.value("typeLabel"), "Right Share");
     EXPECT_EQ(row.value("applicationDate"), "2025-01-10");
 }

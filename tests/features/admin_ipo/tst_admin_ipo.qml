@@ -87,10 +87,10 @@ TestCase {
         const list = symbols(page)
         verify(list.indexOf("HIDCL") < list.indexOf("NABIL"), list)
         const card = shown(page, "ipoEntryCard").find(c => c.row.symbol === "HIDCL")
-        compare(card.row.amount, "Rs 1,250,000")
-        compare(card.row.units, "500,000")
+        compare(card.row.amount, "Rs 12,50,000.00")
+        compare(card.row.units, "5,00,000")
         compare(card.row.applicationDate, "2025-03-05")
-        compare(shown(page, "ipoEntryCard").find(c => c.row.symbol === "NABIL").row.amount, "Rs 1250000.50")
+        compare(shown(page, "ipoEntryCard").find(c => c.row.symbol === "NABIL").row.amount, "Rs 12,50,000.50")
         const manager = findChild(card, "issueManager")
         verify(manager.truncated || manager.implicitWidth <= manager.width, "a long manager is cut on one line")
 

@@ -90,7 +90,9 @@ TEST(AdminLockIns, StatusAndColourTurnAtNepalMidnight_AndTheKindFilterKeepsTheOr
         EXPECT_EQ(first.value("unlocked").toBool(), c.unlocked);
     }
     const QVariantMap first = lockIns.rows().value(0).toMap();
-    EXPECT_EQ(first.value("totalShares").toString(), QStringLiteral("1,234,567"));
+    // Share counts in the app's one number style, Indian grouping.
+    EXPECT_EQ(first.value("totalShares").toString(), QStringLiteral("12,34,567"));
+    EXPECT_EQ(first.value("lockedShares").toString(), QStringLiteral("5,00,000"));
     EXPECT_EQ(first.value("lockInEnd").toString(), QStringLiteral("Lock-In End: 2025-03-02"));
 
     auto ids = [&] {

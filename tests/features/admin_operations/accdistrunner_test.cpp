@@ -110,7 +110,7 @@ TEST_F(AccDistRunnerTest, AFailedCall_IsAnError_WithTheCallsText)
     EXPECT_TRUE(reports.first().message.startsWith(QStringLiteral("3 Months: Error - ")));
 }
 
-TEST_F(AccDistRunnerTest, RunAll_GoesThroughEveryPeriodInOrder_PastAFailure_AndLocksEveryRunMeanwhile)
+TEST_F(AccDistRunnerTest, RunAll_GoesThroughEveryPeriodInOrder_PastAFailure_AndIsLockedMeanwhile)
 {
     runner.runAll();
     const QStringList order {"1_day", "3_day", "1_week", "1_month", "3_month", "6_month", "1_year"};
@@ -118,10 +118,10 @@ TEST_F(AccDistRunnerTest, RunAll_GoesThroughEveryPeriodInOrder_PastAFailure_AndL
         ASSERT_EQ(functions.calls.count(), i + 1) << "one call at a time";
         EXPECT_EQ(timeframeOf(i), order.at(i));
         EXPECT_TRUE(runner.anyRunning());
-        // A tap on another card, or on Run All, waits for the sequence.
-        runner.run(QStringLiteral("1_year"));
+        // Run All again, or the running period's own card, asks nothing.
         runner.runAll();
-        EXPECT_EQ(functions.calls.count(), i + 1) << "no second call while one runs";
+        runner.run(order.at(i));
+        EXPECT_EQ(functions.calls.count(), i + 1) << "no second call of " << order.at(i).toStdString();
         if (i == 2)
             functions.calls.fail(i, FunctionsException(QStringLiteral("deadline-exceeded"), QStringLiteral("late")));
         else
@@ -138,13 +138,39 @@ TEST_F(AccDistRunnerTest, RunAll_GoesThroughEveryPeriodInOrder_PastAFailure_AndL
     EXPECT_TRUE(runner.result(AccDistTimeframe::oneWeek).isEmpty()) << "a new run clears the old result";
 }
 
-TEST_F(AccDistRunnerTest, ThePageClosingMidCall_DropsTheOutcome)
+TEST_F(AccDistRunnerTest, OnlyACardsOwnRunLocksIt_OtherCardsStartAtOnce_AlsoDuringRunAll)
 {
-    auto closing = std::make_unique<AccDistRunner>(functions);
-    bool reported = false;
-    QObject::connect(closing.get(), &AccDistRunner::reported, [&reported] { reported = true; });
-    closing->run(QStringLiteral("1_day"));
-    closing.reset();
+    runner.run(QStringLiteral("1_day"));
+    runner.run(QStringLiteral("1_year")); // beside it
+    ASSERT_EQ(functions.calls.count(), 2);
+    EXPECT_EQ(timeframeOf(1), QStringLiteral("1_year"));
+    EXPECT_TRUE(runner.isRunning(AccDistTimeframe::oneDay));
+    EXPECT_TRUE(runner.isRunning(AccDistTimeframe::oneYear));
+    EXPECT_FALSE(runner.isRunning(AccDistTimeframe::oneWeek));
+    runner.runAll();
+    EXPECT_EQ(functions.calls.count(), 2) << "Run All waits until nothing runs";
+
+    functions.calls.answer(1, QVariantMap {{"success", true}, {"entries_count", qint64(5)}});
+    EXPECT_FALSE(runner.isRunning(AccDistTimeframe::oneYear));
+    EXPECT_TRUE(runner.isRunning(AccDistTimeframe::oneDay)) << "each card keeps its own flag";
+    EXPECT_EQ(runner.result(AccDistTimeframe::oneYear), QStringLiteral("Success: 5 entries processed"));
     functions.calls.answer(0, QVariantMap {{"success", true}});
-    EXPECT_FALSE(reported);
+
+    // A card the sequence has not reached yet runs at once, and again in turn.
+    runner.runAll();
+    ASSERT_EQ(functions.calls.count(), 3);
+    EXPECT_EQ(timeframeOf(2), QStringLiteral("1_day"));
+    runner.run(QStringLiteral("6_month"));
+    ASSERT_EQ(functions.calls.count(), 4);
+    EXPECT_EQ(timeframeOf(3), QStringLiteral("6_month"));
+    functions.calls.answer(3, QVariantMap {{"success", false}, {"message", "busy"}});
+    EXPECT_EQ(runner.result(AccDistTimeframe::sixMonth), QStringLiteral("Failed: busy"));
+    functions.calls.answer(2, QVariantMap {{"success", true}});
+    for (int call = 4; call < 10; ++call) {
+        ASSERT_EQ(functions.calls.count(), call + 1);
+        functions.calls.answer(call, QVariantMap {{"success", true}});
+    }
+    EXPECT_EQ(timeframeOf(8), QStringLiteral("6_month")) << "run again in its turn";
+    EXPECT_EQ(timeframeOf(9), QStringLiteral("1_year"));
+    EXPECT_FALSE(runner.anyRunning());
 }

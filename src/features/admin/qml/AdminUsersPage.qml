@@ -64,13 +64,15 @@ Page {
                 label: "Total"
                 value: page.state ? String(page.state.total) : ""
                 accent: AppColors.brandGreen
+                iconName: "users"
             }
             AdminStatTile {
                 objectName: "newUsers"
                 width: (parent.width - parent.spacing) / 2
                 label: "This Week"
                 value: page.state ? "+" + page.state.newThisWeek : ""
-                accent: AppColors.info
+                accent: AppColors.gain
+                iconName: "user-plus"
             }
         }
         CustomSearch {
@@ -95,13 +97,18 @@ Page {
         running: page.state !== null && page.state.searchText !== "" && page.state.searching
         visible: running
     }
-    AppText {
+    Column {
         objectName: "noUsers"
         anchors.centerIn: refresher
+        spacing: 8
         visible: page.rows !== null && list.count === 0 && !(page.state.loading || page.state.searching)
             && (page.showsResults || page.state.pageError === "")
-        text: "No users found"
-        style: AppTextStyle.text14Regular.textSecondary
+        AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "users"; size: 56; color: AppColors.textTertiary }
+        AppText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "No users found"
+            style: AppTextStyle.text14Regular.textSecondary
+        }
     }
 
     AppRefreshIndicator {

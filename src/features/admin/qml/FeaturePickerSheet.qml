@@ -18,10 +18,6 @@ Column {
     width: parent ? parent.width : implicitWidth
     spacing: 12
 
-    AppText {
-        text: "Choose a feature"
-        style: AppTextStyle.text18Bold.textPrimary
-    }
     CustomSearch {
         objectName: "featureSearch"
         width: parent.width
@@ -44,13 +40,38 @@ Column {
             Accessible.role: Accessible.Button
             Accessible.name: modelData.title
             text: modelData.title
+            // Dense: the tool's glyph in brand green, its title over its key.
+            topPadding: 6
+            bottomPadding: 6
+            contentItem: Row {
+                spacing: 12
+                AppIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: modelData.icon
+                    size: 20
+                    color: AppColors.brandGreen
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: list.width - 32 - 20 - 12
+                    AppText {
+                        objectName: "featureTitle"
+                        width: parent.width
+                        text: modelData.title
+                        style: AppTextStyle.text14Medium.textPrimary
+                        elide: Text.ElideRight
+                    }
+                    AppText {
+                        objectName: "featureKey"
+                        width: parent.width
+                        text: modelData.key
+                        style: AppTextStyle.text11Regular.textTertiary
+                        elide: Text.ElideRight
+                    }
+                }
+            }
             onClicked: if (picker.dialog) picker.dialog.closeWith(modelData.key)
             Keys.onReturnPressed: clicked()
         }
-    }
-    AppText {
-        visible: list.count === 0
-        text: "No features found"
-        style: AppTextStyle.text13Regular.textSecondary
     }
 }

@@ -194,7 +194,7 @@ Page {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 72; height: 36
                                 focusPolicy: Qt.StrongFocus
-                                enabled: page.runner !== null && !page.anyRunning
+                                enabled: page.runner !== null && !card.modelData.running
                                 Accessible.role: Accessible.Button
                                 Accessible.name: "Run " + card.modelData.label
                                 onClicked: page.runner.run(card.modelData.key)
