@@ -9,7 +9,6 @@
 #include "features/auth/usermodel.h"
 
 #include <QLocale>
-#include <QPointer>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -126,8 +125,8 @@ QCoro::Task<QList<UserModel>> AdminUsersRepository::search(QString text)
     co_return found;
 }
 
-AdminUsersNotifier::AdminUsersNotifier(AdminUsersRepository &repository, Clock &clock, QObject *parent)
-    : QObject(parent), m_repository(repository), m_clock(clock)
+AdminUsersNotifier::AdminUsersNotifier(AdminUsersRepository &repository, QObject *parent)
+    : QObject(parent), m_repository(repository)
 {
     startDetached(loadCounts());
     loadNextPage();
@@ -192,7 +191,6 @@ void AdminUsersNotifier::refresh()
     m_results.clear();
     m_resultsShown = false;
     m_searchText.clear();
-    m_searchTimer.reset();
     m_searchCall.cancel();
     m_searching = false;
     m_searchError.clear();
@@ -206,22 +204,16 @@ void AdminUsersNotifier::setSearchText(const QString &text)
     if (lowered == m_searchText)
         return;
     m_searchText = lowered;
-    m_searchTimer.reset();
     m_searchCall.cancel();
     m_searchError.clear();
     if (m_searchText.isEmpty()) {
         m_results.clear();
         m_resultsShown = false;
         m_searching = false;
-    } else {
-        m_searching = true;
-        QPointer<AdminUsersNotifier> self(this);
-        m_searchTimer = m_clock.singleShot(SearchDelay, [self] {
-            if (self)
-                startDetached(self->runSearch());
-        });
+        Q_EMIT changed();
+        return;
     }
-    Q_EMIT changed();
+    startDetached(runSearch());
 }
 
 QCoro::Task<> AdminUsersNotifier::runSearch()

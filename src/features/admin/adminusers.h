@@ -85,7 +85,7 @@ private:
 
 // The users page's state: the paged list, the counts and the search. A
 // failed read shows its error with a retry and never leaves its busy flag
-// set; the search starts 300 ms after the typing stops and only the latest
+// set; every change of the search text reads again and only the latest
 // text's answer is shown.
 class AdminUsersNotifier : public QObject {
     Q_OBJECT
@@ -105,9 +105,7 @@ class AdminUsersNotifier : public QObject {
     Q_PROPERTY(qint64 newThisWeek READ newThisWeek NOTIFY changed)
     Q_PROPERTY(QString countsError READ countsError NOTIFY changed)
 public:
-    static constexpr std::chrono::milliseconds SearchDelay {300};
-
-    AdminUsersNotifier(AdminUsersRepository &repository, Clock &clock, QObject *parent = nullptr);
+    explicit AdminUsersNotifier(AdminUsersRepository &repository, QObject *parent = nullptr);
     ~AdminUsersNotifier() override;
 
     GadgetList<AdminUserRow> *users() { return &m_users; }
@@ -128,7 +126,7 @@ public:
     Q_INVOKABLE void loadNextPage();
     // From the first page again, with the counts; a page still loading is dropped.
     Q_INVOKABLE void refresh();
-    // The field's text; the search runs once the typing stops.
+    // The field's text; every change reads the newest users again.
     Q_INVOKABLE void setSearchText(const QString &text);
     // Again what failed: the page, the counts, the search.
     Q_INVOKABLE void retry();
@@ -142,7 +140,6 @@ Q_SIGNALS:
 
 private:
     AdminUsersRepository &m_repository;
-    Clock &m_clock;
     GadgetList<AdminUserRow> m_users {&AdminUserRow::uid};
     GadgetList<AdminUserRow> m_results {&AdminUserRow::uid};
     std::optional<DocumentSnapshot> m_cursor;
@@ -157,7 +154,6 @@ private:
     qint64 m_total = 0;
     qint64 m_newThisWeek = 0;
     QString m_countsError;
-    std::unique_ptr<ClockTimer> m_searchTimer;
     LatestCall m_pageCall;
     LatestCall m_countsCall;
     LatestCall m_searchCall;
@@ -165,8 +161,8 @@ private:
 
 inline const auto adminUsersRepositoryProvider = construct<AdminUsersRepository>(
     "adminUsersRepositoryProvider", ProviderLifetime::AutoDispose, firestoreProvider, clockProvider);
-inline const auto adminUsersProvider = construct<AdminUsersNotifier>(
-    "adminUsersProvider", ProviderLifetime::AutoDispose, adminUsersRepositoryProvider, clockProvider);
+inline const auto adminUsersProvider
+    = construct<AdminUsersNotifier>("adminUsersProvider", ProviderLifetime::AutoDispose, adminUsersRepositoryProvider);
 
 // QML: AdminUsersWatch { id: users } gives users.value.
 class AdminUsersWatch : public ProviderWatchOf<AdminUsersNotifier> {

@@ -34,7 +34,7 @@ protected:
     }
     std::unique_ptr<AdminUsersNotifier> open()
     {
-        auto notifier = std::make_unique<AdminUsersNotifier>(repository, clock);
+        auto notifier = std::make_unique<AdminUsersNotifier>(repository);
         test::waitOrFail([&] { return !notifier->loading() && notifier->countsLoaded(); }, 5s);
         return notifier;
     }
@@ -45,12 +45,7 @@ protected:
             out << row.uid;
         return out;
     }
-    // Past the search's pause, on the test's clock.
-    void typed(AdminUsersNotifier &users, const QString &text)
-    {
-        users.setSearchText(text);
-        clock.advance(AdminUsersNotifier::SearchDelay);
-    }
+    void typed(AdminUsersNotifier &users, const QString &text) { users.setSearchText(text); }
 
     test::FakeClock clock {Now};
     FakeFirestore db {clock};
@@ -74,7 +69,7 @@ TEST_F(AdminUsersTest, Paging_TwentyAPage_UntilAShortOne)
             fresh.putDocument(QStringLiteral("users/u%1").arg(n, 3, 10, QLatin1Char('0')),
                 {{"uid", QStringLiteral("u%1").arg(n, 3, 10, QLatin1Char('0'))}, {"fullName", "A"}, {"email", "a@b.c"},
                     {"createdAt", QVariant::fromValue(Timestamp::fromDateTime(Now.addSecs(-60 * n)))}});
-        AdminUsersNotifier users(store, clock);
+        AdminUsersNotifier users(store);
         test::waitOrFail([&] { return !users.loading(); }, 5s);
         EXPECT_EQ(users.users()->rows().size(), std::min(c.users, 20));
         EXPECT_EQ(users.hasMore(), c.moreAfterFirst);
@@ -136,7 +131,7 @@ TEST_F(AdminUsersTest, Search_AnyCase_NameThenAddress_OnlyTheNewestHundred)
     EXPECT_EQ(users->users()->rows().size(), 40);
 }
 
-TEST_F(AdminUsersTest, Search_WaitsForTheTypingToStop_AndShowsOnlyTheLatestText)
+TEST_F(AdminUsersTest, Search_EveryChangeReads_AndShowsOnlyTheLatestText)
 {
     putUsers(5);
     putUser("ali", "Ali", "ali@example.com", Now.addSecs(10));
@@ -144,16 +139,14 @@ TEST_F(AdminUsersTest, Search_WaitsForTheTypingToStop_AndShowsOnlyTheLatestText)
     const auto users = open();
     const int before = db.count(Operation::Query);
 
-    // Keystrokes 100 ms apart ask nothing until 300 ms after the last.
+    // Each keystroke reads the newest users at once, with no pause first.
+    int reads = before;
     for (const char *text : {"a", "al", "ali"}) {
-        users->setSearchText(QString::fromLatin1(text));
-        clock.advance(100ms);
+        typed(*users, QString::fromLatin1(text));
+        EXPECT_EQ(db.count(Operation::Query), ++reads) << text;
     }
-    EXPECT_EQ(db.count(Operation::Query), before);
-    EXPECT_TRUE(users->searching());
-    clock.advance(200ms);
     test::waitOrFail([&] { return !users->searching(); }, 5s);
-    EXPECT_EQ(db.count(Operation::Query), before + 1);
+    EXPECT_EQ(db.count(Operation::Query), before + 3);
     EXPECT_EQ(uids(*users->results()), QStringList {"ali"});
 
     // An earlier search answering last never replaces a later one.
@@ -173,7 +166,7 @@ TEST_F(AdminUsersTest, FailedReads_ShowAnError_ClearTheirFlag_AndRetry)
     putUsers(25);
     db.failNext(Operation::Query, "unavailable", "the service is unavailable");
     db.failNext(Operation::Count, "unavailable", "the service is unavailable");
-    auto users = std::make_unique<AdminUsersNotifier>(repository, clock);
+    auto users = std::make_unique<AdminUsersNotifier>(repository);
     test::waitOrFail([&] { return !users->loading() && !users->countsError().isEmpty(); }, 5s);
     EXPECT_FALSE(users->pageError().isEmpty());
     EXPECT_FALSE(users->countsLoaded());
