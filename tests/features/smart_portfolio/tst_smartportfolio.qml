@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import QtTest
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.SnackBar
 import Tessaron.DeskFrame
 import Tessaron.SmartPortfolio
 import Tessaron.PortfolioViewsTesting
@@ -168,6 +169,9 @@ TestCase {
         tryCompare(ViewsFixture, "written", ["add main/NABIL"])
         if (data.closes) {
             tryVerify(() => findChild(T.Overlay.overlay, "quickAddLotSheet") === null, 3000, "the sheet closes")
+            // The confirmation stays two seconds, not the usual four.
+            compare(SnackBar.bar.message, "Added 10 units of NABIL")
+            tryVerify(() => !SnackBar.bar.showing, 3500, "gone after two seconds")
             // The holdings follow the written lot.
             tryVerify(() => page.smart.holdingRows.some(r => r.symbol === "NABIL" && r.cells[0] === "20"), 3000)
         } else {
