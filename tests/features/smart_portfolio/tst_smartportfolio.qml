@@ -244,6 +244,28 @@ TestCase {
         verify(orphan.tooltip !== "")
     }
 
+    // A full fill is square at the centre line and round at its outer end,
+    // on either side.
+    function test_sectorChangeRow_fillCorners_data() {
+        return [
+            { tag: "loss", change: -5, inner: 30, outer: 0, middle: 15 },
+            { tag: "gain", change: 5, inner: 33, outer: 63, middle: 48 },
+        ]
+    }
+    function test_sectorChangeRow_fillCorners(data) {
+        const row = createTemporaryObject(sectorRow, testCase.parent, {
+            sector: { id: 3, index: "Commercial Banks", currentValue: 1234.5, perChange: data.change },
+            largestChange: 5,
+        })
+        const bar = findChild(row, "divergingBar")
+        waitForRendering(row)
+        const picture = grabImage(row)
+        // In the bar's own pixels: the fill is 6 high, from y 4 to 10.
+        const at = (x, y) => { const p = bar.mapToItem(row, x, y); return picture.pixel(p.x, p.y) }
+        verify(Qt.colorEqual(at(data.inner, 4), at(data.middle, 7)), "a square inner corner")
+        verify(!Qt.colorEqual(at(data.outer, 4), at(data.middle, 7)), "a round outer corner")
+    }
+
     function test_menuRowColours() {
         const plain = createTemporaryObject(menuRow, testCase.parent, { entry: { label: "Open chart", icon: "chart-pie" } })
         compare(findChild(plain, "menuLabel").color, DeskPalette.text)
