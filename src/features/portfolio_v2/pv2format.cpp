@@ -1,55 +1,40 @@
 #include "features/portfolio_v2/pv2format.h"
 
-#include "market/portfolio_state/classicrows.h"
+#include "core/time/figureformat.h"
 
 namespace tessaron::Pv2Format {
 
 namespace {
-Decimal magnitudeOf(Decimal value)
+// Rounded exactly first: the double of a two-place figure reads back as it.
+double shown(Decimal value)
 {
-    return value.isNegative() ? -value : value;
+    return value.rounded(2).toDouble();
 }
 } // namespace
 
 QString rupees(Decimal value, bool symbol)
 {
-    const QString sign = value.isNegative() ? QStringLiteral("-") : QString();
-    const QString number = ClassicFormat::amount(magnitudeOf(value), 2);
-    if (!symbol)
-        return sign + number;
-    return (sign + QStringLiteral(" Rs ") + number).trimmed();
+    return symbol ? FigureFormat::amount(value) : FigureFormat::price(shown(value));
 }
 
 QString signedRupees(Decimal value)
 {
-    return (value.isNegative() ? QStringLiteral("-Rs ") : QStringLiteral("+Rs "))
-        + ClassicFormat::amount(magnitudeOf(value), 2);
+    return FigureFormat::signedAmount(value);
 }
 
 QString compact(Decimal value, bool symbol)
 {
-    QString text = value.isNegative() ? QStringLiteral("-") : QString();
-    if (symbol)
-        text += QStringLiteral("Rs ");
-    const Decimal a = magnitudeOf(value);
-    if (a >= Decimal::fromInt(10'000'000))
-        return text + a.toFixed(2, 10'000'000) + QStringLiteral("Cr");
-    if (a >= Decimal::fromInt(100'000))
-        return text + a.toFixed(2, 100'000) + QStringLiteral("L");
-    if (a >= Decimal::fromInt(1'000))
-        return text + a.toFixed(2, 1'000) + QStringLiteral("K");
-    return text + a.toFixed(0);
+    return symbol ? FigureFormat::rupees(value) : FigureFormat::compact(shown(value));
 }
 
 QString price(Decimal value)
 {
-    return ClassicFormat::amount(value, 2);
+    return FigureFormat::price(shown(value));
 }
 
 QString units(Decimal value)
 {
-    const bool whole = value.rounded(0) == value;
-    return ClassicFormat::amount(value, whole ? 0 : 2);
+    return value.rounded(0) == value ? FigureFormat::whole(value.toDouble()) : price(value);
 }
 
 QString signedPercent(Decimal value)

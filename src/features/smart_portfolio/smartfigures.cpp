@@ -1,5 +1,6 @@
 #include "features/smart_portfolio/smartfigures.h"
 
+#include "core/time/figureformat.h"
 #include "core/time/markettime.h"
 #include "kits/desk/deskformat.h"
 #include "market/models/commissionutils.h"
@@ -199,11 +200,7 @@ PerformanceSeries performanceSeries(
 
 QString axisLabel(double value)
 {
-    if (value >= 100000)
-        return QString::number(value / 100000, 'f', 1) + QLatin1Char('L');
-    if (value >= 1000)
-        return QString::number(value / 1000, 'f', 0) + QLatin1Char('K');
-    return QString::number(value, 'f', 0);
+    return FigureFormat::compact(std::round(value), 1);
 }
 
 Extremes extremes(const QList<PortfolioItem> &items)

@@ -64,7 +64,8 @@ struct PerformanceSeries {
 };
 PerformanceSeries performanceSeries(
     const QList<StockTransaction> &inPeriodTransactions, const std::optional<Decimal> &closingValue);
-// The chart's axis: "1.5L", "12K", "950".
+// The chart's axis in the shared compact style, whole rupees below a
+// thousand: "1.5 L", "12.4 K", "950".
 QString axisLabel(double value);
 
 // Best and worst by return among held holdings with an investment; ties go to

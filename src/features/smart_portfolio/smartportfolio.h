@@ -79,6 +79,7 @@ public:
     Q_INVOKABLE QCoro::QmlTask refresh();
     Q_INVOKABLE QString filterInput(const QString &text) const { return QuickAddLot::filterInput(text); }
     Q_INVOKABLE QString validate(const QString &text) const { return QuickAddLot::validate(text); }
+    Q_INVOKABLE QString axisLabel(double value) const { return SmartFigures::axisLabel(value); }
     // Settles with {ok, message}: the confirmation, or "Failed to add lot: ..."
     Q_INVOKABLE QCoro::QmlTask addLot(
         const QString &portfolioId, const QString &symbol, const QString &quantity, const QString &price);

@@ -16,9 +16,9 @@ void AppSnackBar::setTheme(const AppSnackBarTheme &theme)
     Q_EMIT themeChanged();
 }
 
-void AppSnackBar::show(SnackBarType type, const QString &message)
+void AppSnackBar::show(SnackBarType type, const QString &message, std::optional<std::chrono::milliseconds> display)
 {
-    Entry entry {type, message};
+    Entry entry {type, message, display};
     // A message waiting out the gap keeps its turn.
     if (m_current || m_inGap) {
         m_queue.push_back(std::move(entry));
@@ -58,8 +58,9 @@ void AppSnackBar::dismiss()
 void AppSnackBar::present(Entry entry)
 {
     m_inGap = false;
+    const std::chrono::milliseconds display = entry.display.value_or(m_theme.effectiveDisplayDuration());
     m_current = std::move(entry);
-    m_timer = m_clock.singleShot(m_theme.effectiveDisplayDuration(), [this] { dismiss(); });
+    m_timer = m_clock.singleShot(display, [this] { dismiss(); });
     Q_EMIT currentChanged();
 }
 

@@ -44,8 +44,9 @@ public:
     const AppSnackBarTheme &theme() const { return m_theme; }
 
     // Shows the message now when nothing is on screen or waiting, else
-    // queues it behind the others.
-    void show(SnackBarType type, const QString &message);
+    // queues it behind the others. It stays for `display` when given, else
+    // for the theme's display time.
+    void show(SnackBarType type, const QString &message, std::optional<std::chrono::milliseconds> display = {});
     // Empties the queue and removes the message on screen.
     Q_INVOKABLE void clearQueue();
     // Removes the message on screen (the close button); the next waiting one
@@ -74,6 +75,7 @@ private:
     struct Entry {
         SnackBarType type;
         QString message;
+        std::optional<std::chrono::milliseconds> display;
     };
     void present(Entry entry);
     void presentNext();

@@ -37,6 +37,16 @@ void SnackBarOperations::showSuccessSnackBar(QQuickItem *context, const QString 
     SnackBarExtension::showSuccessSnackBar(barFor(context), message);
 }
 
+void SnackBarOperations::showSnackBar(QQuickItem *context, const QString &message, int displayMs)
+{
+    SnackBarExtension::showSnackBar(barFor(context), message, std::chrono::milliseconds(displayMs));
+}
+
+void SnackBarOperations::showSuccessSnackBar(QQuickItem *context, const QString &message, int displayMs)
+{
+    SnackBarExtension::showSuccessSnackBar(barFor(context), message, std::chrono::milliseconds(displayMs));
+}
+
 void SnackBarOperations::showErrorSnackBar(QQuickItem *context, const QString &message)
 {
     SnackBarExtension::showErrorSnackBar(barFor(context), message);

@@ -36,6 +36,9 @@ public:
 
     Q_INVOKABLE void showSnackBar(QQuickItem *context, const QString &message);
     Q_INVOKABLE void showSuccessSnackBar(QQuickItem *context, const QString &message);
+    // A message that stays `displayMs` milliseconds instead of the theme's time.
+    Q_INVOKABLE void showSnackBar(QQuickItem *context, const QString &message, int displayMs);
+    Q_INVOKABLE void showSuccessSnackBar(QQuickItem *context, const QString &message, int displayMs);
     Q_INVOKABLE void showErrorSnackBar(QQuickItem *context, const QString &message);
     Q_INVOKABLE void showWarningSnackBar(QQuickItem *context, const QString &message);
 

@@ -5,12 +5,13 @@
 namespace tessaron {
 
 namespace {
-void replaceWith(AppSnackBar *bar, SnackBarType type, const QString &message)
+void replaceWith(
+    AppSnackBar *bar, SnackBarType type, const QString &message, std::optional<std::chrono::milliseconds> display = {})
 {
     if (!bar)
         return;
     bar->clearQueue();
-    bar->show(type, message);
+    bar->show(type, message, display);
 }
 } // namespace
 
@@ -32,6 +33,16 @@ void SnackBarExtension::showErrorSnackBar(AppSnackBar *bar, const QString &messa
 void SnackBarExtension::showWarningSnackBar(AppSnackBar *bar, const QString &message)
 {
     replaceWith(bar, SnackBarType::warning, message);
+}
+
+void SnackBarExtension::showSnackBar(AppSnackBar *bar, const QString &message, std::chrono::milliseconds display)
+{
+    replaceWith(bar, SnackBarType::info, message, display);
+}
+
+void SnackBarExtension::showSuccessSnackBar(AppSnackBar *bar, const QString &message, std::chrono::milliseconds display)
+{
+    replaceWith(bar, SnackBarType::success, message, display);
 }
 
 } // namespace tessaron

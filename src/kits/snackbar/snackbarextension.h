@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace tessaron {
 
 class AppSnackBar;
@@ -14,6 +16,9 @@ public:
     static void showSuccessSnackBar(AppSnackBar *bar, const QString &message);
     static void showErrorSnackBar(AppSnackBar *bar, const QString &message);
     static void showWarningSnackBar(AppSnackBar *bar, const QString &message);
+    // The same for a message that stays `display` instead of the theme's time.
+    static void showSnackBar(AppSnackBar *bar, const QString &message, std::chrono::milliseconds display);
+    static void showSuccessSnackBar(AppSnackBar *bar, const QString &message, std::chrono::milliseconds display);
 };
 
 } // namespace tessaron

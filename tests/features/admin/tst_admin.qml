@@ -211,7 +211,7 @@ TestCase {
         compare(bold.length, 1, "outside text drawn as it is")
         compare(bold[0].textFormat, Text.PlainText)
 
-        // A search in capitals, once the typing stops.
+        // A search in capitals.
         const search = findChild(page, "userSearch")
         search.text = "USER 1"
         search.changed("USER 1")

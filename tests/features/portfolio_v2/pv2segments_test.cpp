@@ -71,7 +71,7 @@ TEST_F(Pv2State, ChoicesRowsAndStates)
     EXPECT_EQ(row.value("unitsText").toString(), QStringLiteral("100")) << "the sale counts in Secondary";
     EXPECT_EQ(row.value("key").toString(), QStringLiteral("ipo-IPOX"));
     EXPECT_EQ(row.value("ltpText").toString(), QStringLiteral("120.00"));
-    EXPECT_EQ(segments->strip().value("invested").toString(), QStringLiteral("Rs 10.00K"));
+    EXPECT_EQ(segments->strip().value("invested").toString(), QStringLiteral("Rs 10.0 K"));
 
     segments->setSegment(int(PortfolioSegment::Secondary));
     EXPECT_EQ(symbols(), QStringList {"SECX"}) << "IPOX's lone sale drops out";

@@ -239,6 +239,7 @@ TEST(Pv2Segments, FilterTestsTheGainAfterCharges)
     EXPECT_EQ(flat.profitPercent(), Decimal()) << "no investment reads 0";
 }
 
+// The segmented screens speak the application's one money style.
 TEST(Pv2Format, Texts)
 {
     struct Case {
@@ -247,22 +248,25 @@ TEST(Pv2Format, Texts)
     };
     const Case cases[] = {
         {Pv2Format::rupees(dec("1234.5")), "Rs 1,234.50"},
-        {Pv2Format::rupees(dec("-1234.5")), "- Rs 1,234.50"},
+        {Pv2Format::rupees(dec("-1234.5")), "-Rs 1,234.50"},
         {Pv2Format::rupees(dec("-0")), "Rs 0.00"},
         {Pv2Format::rupees(dec("-1234.5"), false), "-1,234.50"},
-        {Pv2Format::rupees(dec("1234567.891"), false), "1,234,567.89"},
+        {Pv2Format::rupees(dec("1234567.891"), false), "12,34,567.89"},
         {Pv2Format::signedRupees(dec("1234.5")), "+Rs 1,234.50"},
         {Pv2Format::signedRupees(dec("-12")), "-Rs 12.00"},
-        {Pv2Format::signedRupees(Decimal()), "+Rs 0.00"},
-        {Pv2Format::compact(dec("999.6")), "1000"},
+        {Pv2Format::signedRupees(Decimal()), "Rs 0.00"},
+        {Pv2Format::signedRupees(dec("-0.004")), "Rs 0.00"},
+        {Pv2Format::compact(dec("999.6")), "999.60"},
         {Pv2Format::compact(dec("950")), "950"},
-        {Pv2Format::compact(dec("100000")), "1.00L"},
-        {Pv2Format::compact(dec("-1235000"), true), "-Rs 12.35L"},
-        {Pv2Format::compact(dec("12000000"), true), "Rs 1.20Cr"},
-        {Pv2Format::compact(dec("4500")), "4.50K"},
+        {Pv2Format::compact(dec("100000")), "1.00 L"},
+        {Pv2Format::compact(dec("-1235000"), true), "-Rs 12.35 L"},
+        {Pv2Format::compact(dec("12000000"), true), "Rs 1.20 Cr"},
+        {Pv2Format::compact(dec("15000000000"), true), "Rs 1,500.00 Cr"},
+        {Pv2Format::compact(dec("4500")), "4.5 K"},
         {Pv2Format::price(dec("1234.5")), "1,234.50"},
         {Pv2Format::units(dec("12.5")), "12.50"},
         {Pv2Format::units(dec("1200")), "1,200"},
+        {Pv2Format::units(dec("123456")), "1,23,456"},
         {Pv2Format::signedPercent(dec("0")), "+0.00%"},
         {Pv2Format::signedPercent(dec("-2.104")), "-2.10%"},
     };

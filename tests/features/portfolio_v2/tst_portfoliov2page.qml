@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Templates as T
 import QtTest
 import Tessaron.Theme
+import Tessaron.SnackBar
 import Tessaron.DeskFrame
 import Tessaron.PortfolioViewsTesting
 
@@ -136,6 +137,9 @@ TestCase {
         waitForRendering(row)
         mouseClick(row)
         tryCompare(page, "lastNotice", "Tutorial — coming next")
+        // A short notice: a second on screen, not the usual four.
+        compare(SnackBar.bar.message, "Tutorial — coming next")
+        tryVerify(() => !SnackBar.bar.showing, 2500, "gone after a second")
     }
 
     function test_switcherSelectsCreatesAndRenames() {

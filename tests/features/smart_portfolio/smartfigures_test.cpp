@@ -123,9 +123,11 @@ TEST(SmartFigures, PerformanceSeries)
     const PerformanceSeries wide = performanceSeries(many, std::nullopt);
     EXPECT_EQ(wide.labelInterval, 3) << "13 points over 5";
     EXPECT_EQ(wide.bottomLabels.mid(0, 4), (QStringList {"Mar 03", "", "", "Mar 06"}));
-    EXPECT_EQ(axisLabel(150000), QStringLiteral("1.5L"));
-    EXPECT_EQ(axisLabel(12400), QStringLiteral("12K"));
-    EXPECT_EQ(axisLabel(950), QStringLiteral("950"));
+    // The axis speaks the application's compact style, whole rupees below a thousand.
+    const std::pair<double, const char *> axis[] {
+        {150000, "1.5 L"}, {12400, "12.4 K"}, {950.4, "950"}, {999.6, "1.0 K"}, {25000000, "2.5 Cr"}, {0, "0"}};
+    for (const auto &[value, text] : axis)
+        EXPECT_EQ(axisLabel(value), QLatin1String(text)) << value;
 }
 
 TEST(SmartFigures, HoldingsFilterSortAndExtremes)

@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import QtTest
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.SnackBar
 import Tessaron.DeskFrame
 import Tessaron.SmartPortfolio
 import Tessaron.PortfolioViewsTesting
@@ -168,6 +169,9 @@ TestCase {
         tryCompare(ViewsFixture, "written", ["add main/NABIL"])
         if (data.closes) {
             tryVerify(() => findChild(T.Overlay.overlay, "quickAddLotSheet") === null, 3000, "the sheet closes")
+            // The confirmation stays two seconds, not the usual four.
+            compare(SnackBar.bar.message, "Added 10 units of NABIL")
+            tryVerify(() => !SnackBar.bar.showing, 3500, "gone after two seconds")
             // The holdings follow the written lot.
             tryVerify(() => page.smart.holdingRows.some(r => r.symbol === "NABIL" && r.cells[0] === "20"), 3000)
         } else {
@@ -238,6 +242,28 @@ TestCase {
             sector: { id: 0, index: "Others", currentValue: 10, perChange: 1 }, largestChange: 1, openAction: () => {} })
         compare(orphan.tapAction, null)
         verify(orphan.tooltip !== "")
+    }
+
+    // A full fill is square at the centre line and round at its outer end,
+    // on either side.
+    function test_sectorChangeRow_fillCorners_data() {
+        return [
+            { tag: "loss", change: -5, inner: 30, outer: 0, middle: 15 },
+            { tag: "gain", change: 5, inner: 33, outer: 63, middle: 48 },
+        ]
+    }
+    function test_sectorChangeRow_fillCorners(data) {
+        const row = createTemporaryObject(sectorRow, testCase.parent, {
+            sector: { id: 3, index: "Commercial Banks", currentValue: 1234.5, perChange: data.change },
+            largestChange: 5,
+        })
+        const bar = findChild(row, "divergingBar")
+        waitForRendering(row)
+        const picture = grabImage(row)
+        // In the bar's own pixels: the fill is 6 high, from y 4 to 10.
+        const at = (x, y) => { const p = bar.mapToItem(row, x, y); return picture.pixel(p.x, p.y) }
+        verify(Qt.colorEqual(at(data.inner, 4), at(data.middle, 7)), "a square inner corner")
+        verify(!Qt.colorEqual(at(data.outer, 4), at(data.middle, 7)), "a round outer corner")
     }
 
     function test_menuRowColours() {

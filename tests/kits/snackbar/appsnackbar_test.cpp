@@ -17,10 +17,11 @@ namespace {
 // One moment of a timeline: what happens at `at` (from the start), or what is
 // on screen then ("" for nothing).
 struct Step {
-    enum Kind { Show, Replace, Dismiss, Clear, Expect };
+    enum Kind { Show, ShowFor, Replace, ReplaceFor, Dismiss, Clear, Expect };
     std::chrono::milliseconds at;
     Kind kind;
     QString text = {};
+    std::chrono::milliseconds display = {}; // ShowFor and ReplaceFor: the message's own time
 };
 
 struct TimelineCase {
@@ -43,7 +44,9 @@ void run(const TimelineCase &timeline)
         now = step.at;
         switch (step.kind) {
         case Step::Show: bar.show(SnackBarType::info, step.text); break;
+        case Step::ShowFor: bar.show(SnackBarType::info, step.text, step.display); break;
         case Step::Replace: SnackBarExtension::showSnackBar(&bar, step.text); break;
+        case Step::ReplaceFor: SnackBarExtension::showSnackBar(&bar, step.text, step.display); break;
         case Step::Dismiss: bar.dismiss(); break;
         case Step::Clear: bar.clearQueue(); break;
         case Step::Expect:
@@ -91,6 +94,13 @@ TEST(AppSnackBarTest, Timeline_OneBarAtATimeInArrivalOrder)
         {"the snack-bar operations replace the bar at once, with no gap", app,
             {{0ms, Step::Show, "A"}, {1ms, Step::Show, "B"}, {500ms, Step::Replace, "C"}, {500ms, Step::Expect, "C"},
                 {4499ms, Step::Expect, "C"}, {4500ms, Step::Expect, ""}}},
+        {"a message with its own display time stays that long, not the theme's", app,
+            {{0ms, Step::Show, "A"}, {500ms, Step::ReplaceFor, "B", 1000ms}, {1499ms, Step::Expect, "B"},
+                {1500ms, Step::Expect, ""}}},
+        {"a waiting message keeps its own time, and the next one the theme's", app,
+            {{0ms, Step::Show, "A"}, {1ms, Step::ShowFor, "B", 2000ms}, {2ms, Step::Show, "C"},
+                {4150ms, Step::Expect, "B"}, {6149ms, Step::Expect, "B"}, {6150ms, Step::Expect, ""},
+                {6300ms, Step::Expect, "C"}, {10299ms, Step::Expect, "C"}, {10300ms, Step::Expect, ""}}},
     };
     for (const TimelineCase &timeline : cases)
         run(timeline);

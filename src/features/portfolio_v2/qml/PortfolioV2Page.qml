@@ -54,7 +54,7 @@ Item {
 
     function comingSoon(word) {
         lastNotice = word + " — coming next"
-        SnackBar.showSnackBar(page, lastNotice)
+        SnackBar.showSnackBar(page, lastNotice, 1000)
     }
     function openStock(symbol) {
         page.selectionClick()

@@ -38,7 +38,7 @@ Pv3SheetScaffold {
                 const shownOn = sheet.host
                 sheet.close(true)
                 if (shownOn)
-                    SnackBar.showSuccessSnackBar(shownOn, result.message)
+                    SnackBar.showSuccessSnackBar(shownOn, result.message, 2000)
             } else {
                 sheet.submitting = false
                 SnackBar.showErrorSnackBar(sheet, result.message)

@@ -47,15 +47,22 @@ DeskHover {
             implicitWidth: 64
             implicitHeight: 14
             readonly property real half: (64 - 1) / 2
-            Rectangle {
+            // Only the outer corners are round: the rounded bar runs on under
+            // the centre line and is cut there.
+            Item {
                 objectName: "lossFill"
                 visible: row.change < 0
                 x: parent.half - width
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.half * row.fill
                 height: 6
-                radius: 3
-                color: Qt.rgba(row.tone.r, row.tone.g, row.tone.b, 0.85)
+                clip: true
+                Rectangle {
+                    width: parent.width + radius
+                    height: parent.height
+                    radius: 3
+                    color: Qt.rgba(row.tone.r, row.tone.g, row.tone.b, 0.85)
+                }
             }
             Rectangle {
                 objectName: "centreLine"
@@ -64,15 +71,21 @@ DeskHover {
                 height: 14
                 color: DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0x14 / 255) : Qt.rgba(0x0F / 255, 0x17 / 255, 0x2A / 255, 0x14 / 255)
             }
-            Rectangle {
+            Item {
                 objectName: "gainFill"
                 visible: row.change > 0
                 x: parent.half + 1
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.half * row.fill
                 height: 6
-                radius: 3
-                color: Qt.rgba(row.tone.r, row.tone.g, row.tone.b, 0.85)
+                clip: true
+                Rectangle {
+                    x: -radius
+                    width: parent.width + radius
+                    height: parent.height
+                    radius: 3
+                    color: Qt.rgba(row.tone.r, row.tone.g, row.tone.b, 0.85)
+                }
             }
         }
         Item { implicitWidth: 10 }

@@ -23,11 +23,6 @@ Item {
         const span = hi - lo
         return { min: Math.max(0, lo - span * 0.05), max: span > 0 ? hi + span * 0.05 : hi + Math.abs(hi) * 0.01 }
     }
-    function axis(v) {
-        if (v >= 100000) return (v / 100000).toFixed(1) + "L"
-        if (v >= 1000) return (v / 1000).toFixed(0) + "K"
-        return v.toFixed(0)
-    }
 
     AppRefreshIndicator {
         anchors.fill: parent
@@ -86,7 +81,7 @@ Item {
                             const k = Math.round(x)
                             return k >= 0 && k < labels.length ? labels[k] : ""
                         }
-                        leftTitle: y => tab.axis(y)
+                        leftTitle: y => tab.smart ? tab.smart.axisLabel(y) : ""
                     }
                 }
                 Item { width: 1; height: 20 }
