@@ -1,9 +1,9 @@
 #include "features/broker_dominance/brokerdominancebreakdown.h"
 
+#include "core/time/figureformat.h"
 #include "features/broker_flow/brokerflow.h"
 #include "features/scanner_kit/brokerkit.h"
 
-#include <QLocale>
 #include <QSet>
 #include <QVariantList>
 
@@ -121,7 +121,7 @@ QString topShare(const BrokerDominanceRow &row)
         return QStringLiteral("—");
     const double share
         = std::clamp(double(row.topBuyersBuyQty + row.topSellersSellQty) / double(row.totalVol) * 100.0, 0.0, 100.0);
-    return QLocale::c().toString(share, 'f', 0) + QStringLiteral("%");
+    return FigureFormat::percent(share, 0, false);
 }
 
 QString strengthLine(const BrokerDominanceRow &row)
@@ -139,8 +139,7 @@ QString price(double value)
 
 QString signedPct(double value)
 {
-    const QString sign = value > 0 ? QStringLiteral("+") : value < 0 ? QStringLiteral("−") : QString();
-    return sign + QLocale::c().toString(std::abs(value), 'f', 2) + QStringLiteral("%");
+    return FigureFormat::percent(value);
 }
 
 QVariantMap brokerDominanceBreakdown(

@@ -29,7 +29,7 @@ QString topShare(const BrokerDominanceRow &row);
 QString strengthLine(const BrokerDominanceRow &row);
 // 12345.678 -> "12,345.68"
 QString price(double value);
-// -1.234 -> "−1.23%", 0 -> "0.00%"
+// -1.234 -> "-1.23%", 0 -> "0.00%", 2.5 -> "+2.50%"
 QString signedPct(double value);
 
 // Everything the breakdown cards show, in their order: verdict, balance

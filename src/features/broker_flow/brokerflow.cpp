@@ -2,12 +2,10 @@
 
 #include "features/broker_flow/brokershare.h"
 #include "kits/desk/deskformat.h"
-#include "market/utils/marketindexutils.h"
 
 #include "kits/interface/popuppresenter.h"
 #include "market/models/brokerstockentry.h"
 
-#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -21,21 +19,6 @@ namespace tessaron {
 namespace brokerflow {
 
 namespace {
-
-QString grouped(double whole)
-{
-    // Grouping in threes with commas, whatever the device's locale.
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english.toString(whole, 'f', 0);
-}
-
-// Drops a trailing ".0" of a one-decimal text.
-QString withoutZeroTenths(QString text)
-{
-    if (text.endsWith(QLatin1String(".0")))
-        text.chop(2);
-    return text;
-}
 
 double measureOf(const BrokerStockEntry &entry, BrokerFlow flow)
 {
@@ -68,15 +51,7 @@ QString shortBrokerName(const QString &name)
 
 QString brokerShares(qint64 count)
 {
-    const double value = double(count);
-    const double magnitude = std::abs(value);
-    if (magnitude >= 10'000'000)
-        return withoutZeroTenths(QString::number(value / 10'000'000, 'f', 1)) + QStringLiteral("Cr");
-    if (magnitude >= 100'000)
-        return withoutZeroTenths(QString::number(value / 100'000, 'f', 1)) + QStringLiteral("L");
-    if (magnitude >= 1'000)
-        return withoutZeroTenths(QString::number(value / 1'000, 'f', 1)) + QStringLiteral("K");
-    return grouped(value);
+    return DeskFormat::compact(double(count));
 }
 
 QString brokerRupees(double amount)
@@ -110,8 +85,7 @@ int magnitudeParts(qint64 value, qint64 maximum)
 
 QString price(double value)
 {
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english.toString(value, 'f', 2);
+    return DeskFormat::price(value);
 }
 
 QString brokerVerdict(qint64 buyQty, qint64 sellQty)
@@ -294,6 +268,11 @@ QString BrokerFlowKit::shareQty(double quantity)
     return brokershare::qty(qint64(std::llround(quantity)));
 }
 
+QString BrokerFlowKit::shareAmount(double amount)
+{
+    return brokershare::amount(amount);
+}
+
 QString BrokerFlowKit::shareRowLabel(const QJSValue &row, int subject)
 {
     return brokershare::rowLabel(entryOf(row), subjectOf(subject));
@@ -319,11 +298,6 @@ QList<double> BrokerFlowKit::shareFractions(const QJSValue &rows)
 double BrokerFlowKit::shareBarOpacity(int index)
 {
     return brokershare::barOpacity(index);
-}
-
-QString BrokerFlowKit::turnover(double amount)
-{
-    return MarketIndexUtils::formatTurnover(amount);
 }
 
 QString BrokerFlowKit::shares(double count)

@@ -41,11 +41,11 @@ namespace brokerflow {
 // "Example Capital Pvt. Ltd." -> "Example Capital"; at most three company-form
 // suffixes go, and a name that would be left empty comes back unchanged.
 QString shortBrokerName(const QString &name);
-// 1234567 -> "12.3L", 25000000 -> "2.5Cr", 999 -> "999"; the sign is kept.
+// A share count, never money: 1234567 -> "12.35 L", 7500 -> "7.5 K", 700 -> "700"; the sign is kept.
 QString brokerShares(qint64 count);
 // The one money style: 1234567 -> "Rs 12.35 L", 2500000000 -> "Rs 250.00 Cr", 950 -> "Rs 950".
 QString brokerRupees(double amount);
-// 1234.5 -> "1,234.50"
+// 123456.5 -> "1,23,456.50"
 QString price(double value);
 
 QString brokerVerdict(qint64 buyQty, qint64 sellQty);
@@ -113,13 +113,13 @@ public:
     Q_INVOKABLE static QString shareSummary(int flow, int subject, const QString &context, const QJSValue &rows,
         const QVariant &dataTime, const QString &link);
     Q_INVOKABLE static QString shareQty(double quantity);
+    Q_INVOKABLE static QString shareAmount(double amount);
     Q_INVOKABLE static QString shareRowLabel(const QJSValue &row, int subject);
     Q_INVOKABLE static QString shareBarLabel(const QJSValue &row, int subject);
     // Empty without a date.
     Q_INVOKABLE static QString shareDataDate(const QVariant &dataTime);
     Q_INVOKABLE static QList<double> shareFractions(const QJSValue &rows);
     Q_INVOKABLE static double shareBarOpacity(int index);
-    Q_INVOKABLE static QString turnover(double amount);
 
     // Opens the entry sheet over the window of `context`; the promise gives
     // true when its action button closed it, and undefined otherwise. An

@@ -1,13 +1,14 @@
 #include "features/broker_flow/brokershare.h"
 
 #include "core/time/markettime.h"
+#include "features/broker_flow/brokerflow.h"
+#include "kits/desk/deskformat.h"
 #include "market/models/brokerstockentry.h"
-#include "market/utils/marketindexutils.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace tessaron::brokershare {
@@ -74,13 +75,14 @@ QString title(BrokerFlow flow, BrokerRowSubject subject, const QString &context)
 
 QString qty(qint64 quantity)
 {
-    // Unsigned, so that the smallest 64-bit value has an absolute value too.
-    const quint64 n = quantity < 0 ? 0 - quint64(quantity) : quint64(quantity);
-    if (n > 9'999'999)
-        return QString::number(double(n) / 10'000'000.0, 'f', 2) + QStringLiteral(" Cr");
-    if (n > 99'999)
-        return QString::number(double(n) / 100'000.0, 'f', 2) + QStringLiteral(" L");
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qulonglong(n));
+    // As a double, so that the smallest 64-bit value has a magnitude too.
+    return DeskFormat::compact(std::abs(double(quantity)));
+}
+
+QString amount(double rupees)
+{
+    // A list with no amount for a row says so rather than "Rs 0".
+    return rupees == 0 ? QStringLiteral("Rs N/A") : brokerflow::brokerRupees(rupees);
 }
 
 QString brokerLabel(const BrokerStockEntry &row)
@@ -132,9 +134,8 @@ QString summary(BrokerFlow flow, BrokerRowSubject subject, const QString &contex
     QStringList lines {title(flow, subject, context) + QStringLiteral(" \u00b7 NEPSE")};
     int rank = 0;
     for (const auto &row : rows.mid(0, kShareRows)) {
-        lines.append(QStringLiteral("%1. %2  %3  Rs %4")
-                         .arg(++rank)
-                         .arg(rowLabel(row, subject), qty(row.qty), MarketIndexUtils::formatTurnover(row.amount)));
+        lines.append(
+            QStringLiteral("%1. %2  %3  %4").arg(++rank).arg(rowLabel(row, subject), qty(row.qty), amount(row.amount)));
     }
     if (dataTime && dataTime->isValid()) {
         lines.append(QString());

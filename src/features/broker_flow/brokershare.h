@@ -27,8 +27,10 @@ QString brokersTitle(BrokerFlow flow);
 QString stocksTitle(BrokerFlow flow);
 // The side's title for the rows, " · " and the context label.
 QString title(BrokerFlow flow, BrokerRowSubject subject, const QString &context);
-// Of the absolute value: 25000000 -> "2.50 Cr", 1500000 -> "15.00 L", 99999 -> "99,999".
+// Of the absolute value: 25000000 -> "2.50 Cr", 1500000 -> "15.00 L", 99999 -> "100.0 K", 700 -> "700".
 QString qty(qint64 quantity);
+// A row's amount in the money style: 25000000 -> "Rs 2.50 Cr"; none reads "Rs N/A".
+QString amount(double rupees);
 // "Broker 58 · Name", "Broker 58" for a name of digits only, the bare name
 // without a number, "—" for neither.
 QString brokerLabel(const BrokerStockEntry &row);

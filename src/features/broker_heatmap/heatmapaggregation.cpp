@@ -2,7 +2,6 @@
 
 #include "kits/desk/deskformat.h"
 
-#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -217,23 +216,7 @@ int countNonZero(const QHash<QString, qint64> &subIndexBySymbol)
 
 QString groupedNumber(qint64 value)
 {
-    // Indian grouping: the last three digits, then pairs.
-    const bool negative = value < 0;
-    QString digits = QString::number(negative ? -value : value);
-    QString out;
-    int n = int(digits.size());
-    if (n <= 3) {
-        out = digits;
-    } else {
-        out = digits.right(3);
-        n -= 3;
-        while (n > 0) {
-            const int take = std::min(2, n);
-            out.prepend(digits.mid(n - take, take) + QLatin1Char(','));
-            n -= take;
-        }
-    }
-    return negative ? QLatin1Char('-') + out : out;
+    return DeskFormat::whole(double(value));
 }
 
 QString formatAmount(double amount)

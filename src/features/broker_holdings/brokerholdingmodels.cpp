@@ -1,10 +1,11 @@
 #include "features/broker_holdings/brokerholdingmodels.h"
 
+#include "core/time/figureformat.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QLocale>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -433,9 +434,8 @@ size_t qHash(const BrokerHoldingsResult &result, size_t seed)
 
 QString formatHoldingChange(qint64 value, bool rising)
 {
-    const quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return QLatin1Char(rising ? '+' : '-') + english.toString(magnitude);
+    // As a double, so that the smallest 64-bit value has a magnitude too.
+    return QLatin1Char(rising ? '+' : '-') + FigureFormat::whole(std::abs(double(value)));
 }
 
 } // namespace tessaron

@@ -128,8 +128,8 @@ size_t qHash(const BrokerHoldingEntry &entry, size_t seed = 0);
 size_t qHash(const SymbolBrokerHolding &holding, size_t seed = 0);
 size_t qHash(const BrokerHoldingsResult &result, size_t seed = 0);
 
-// The change as a card shows it: the column's sign and the magnitude with a
-// comma every three digits ("+1,234,567"), whatever the value's own sign.
+// The change as a card shows it: the column's sign and the whole magnitude
+// grouped the Indian way ("+12,34,567"), whatever the value's own sign.
 QString formatHoldingChange(qint64 value, bool rising);
 
 } // namespace tessaron

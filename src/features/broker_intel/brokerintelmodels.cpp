@@ -1,5 +1,6 @@
 #include "features/broker_intel/brokerintelmodels.h"
 
+#include "core/time/figureformat.h"
 #include "market/models/jsonreaderror.h"
 
 #include <QJsonDocument>
@@ -307,15 +308,7 @@ bool inBand(MatchingBand band, qint64 units)
 
 QString rupees(double value)
 {
-    const double v = std::abs(value);
-    const QLocale c = QLocale::c();
-    if (v >= 10'000'000)
-        return QStringLiteral("Rs ") + c.toString(v / 10'000'000, 'f', 2) + QStringLiteral(" Cr");
-    if (v >= 100'000)
-        return QStringLiteral("Rs ") + c.toString(v / 100'000, 'f', 2) + QStringLiteral(" L");
-    if (v >= 1'000)
-        return QStringLiteral("Rs ") + c.toString(v / 1'000, 'f', 1) + QStringLiteral(" K");
-    return QStringLiteral("Rs ") + c.toString(v, 'f', 0);
+    return FigureFormat::rupees(value);
 }
 
 } // namespace brokerintel

@@ -218,7 +218,7 @@ QString rangeLabel(MatchingBand band);
 // The coarse threshold the server is asked for; the band is cut on the device.
 qint64 apiThreshold(MatchingBand band);
 bool inBand(MatchingBand band, qint64 units);
-// "Rs 1.25 Cr", "Rs 950".
+// The money style, as the desktop table writes it: "Rs 1.25 Cr", "Rs 950".
 QString rupees(double value);
 } // namespace brokerintel
 

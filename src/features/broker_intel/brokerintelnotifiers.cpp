@@ -4,7 +4,6 @@
 #include "features/scanner_kit/brokerkit.h"
 #include "kits/desk/deskformat.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -36,7 +35,7 @@ bool biIsBrokerIntel(const std::exception_ptr &error)
 
 QString biTwoDecimals(const std::optional<double> &value)
 {
-    return value ? QLocale::c().toString(*value, 'f', 2) : QStringLiteral("—");
+    return value ? DeskFormat::price(*value) : QStringLiteral("—");
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "features/scanner_kit/brokerkit.h"
 
+#include "core/time/figureformat.h"
+
 #include <QRegularExpression>
 
-#include <cstdlib>
+#include <cmath>
 
 namespace tessaron {
 
@@ -24,14 +26,8 @@ std::optional<QString> formatBIDataDateRange(const std::optional<QString> &dataD
 
 QString BIFmt::qty(qint64 quantity)
 {
-    const qint64 a = std::llabs(quantity);
-    if (a >= 10'000'000)
-        return QString::number(double(a) / 10'000'000, 'f', 2) + QStringLiteral(" Cr");
-    if (a >= 100'000)
-        return QString::number(double(a) / 100'000, 'f', 2) + QStringLiteral(" L");
-    if (a < 1'000)
-        return QString::number(a);
-    return QString::number(double(a) / 1'000, 'f', 1) + QStringLiteral(" K");
+    // As a double, so that the smallest 64-bit value has a magnitude too.
+    return FigureFormat::compact(std::abs(double(quantity)));
 }
 
 QString BIFmt::dataDateRange(const QJSValue &dataDate)

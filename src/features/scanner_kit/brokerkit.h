@@ -26,7 +26,7 @@ class BIFmt : public QObject {
 public:
     static BIFmt *create(QQmlEngine *, QJSEngine *) { return new BIFmt; }
 
-    // A share quantity in thousands (K), lakhs (L) or crores (Cr); the sign is dropped.
+    // A share quantity in the number style's units, never money: "7.5 K", "700"; the sign is dropped.
     Q_INVOKABLE static QString qty(qint64 quantity);
     // Empty when there is no caption.
     Q_INVOKABLE static QString dataDateRange(const QJSValue &dataDate);

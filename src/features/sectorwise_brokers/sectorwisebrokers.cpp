@@ -1,8 +1,7 @@
 #include "features/sectorwise_brokers/sectorwisebrokers.h"
 
+#include "core/time/figureformat.h"
 #include "market/notifiers/accdistnotifier.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -45,45 +44,12 @@ namespace sectorwise {
 
 QString amountText(double amount)
 {
-    const QLocale c = QLocale::c();
-    const double x = std::abs(amount);
-    if (x >= 10'000'000)
-        return c.toString(x / 10'000'000, 'f', 2) + QStringLiteral(" Cr");
-    if (x >= 100'000)
-        return c.toString(x / 100'000, 'f', 2) + QStringLiteral(" L");
-    if (x >= 1'000)
-        return c.toString(x / 1'000, 'f', 1) + QStringLiteral("K");
-    return c.toString(x, 'f', 0);
+    return FigureFormat::rupees(std::abs(amount));
 }
 
 QString quantityText(qint64 quantity)
 {
-    const QLocale c = QLocale::c();
-    const qint64 q = quantity < 0 ? -quantity : quantity;
-    if (q >= 1'000'000)
-        return c.toString(double(q) / 1'000'000, 'f', 2) + QStringLiteral("M");
-    if (q < 1'000)
-        return QString::number(q);
-    return c.toString(double(q) / 1'000, 'f', 2) + QStringLiteral("K");
-}
-
-QString indianGrouped(double value)
-{
-    const qint64 whole = qint64(std::llround(std::abs(value)));
-    QString digits = QString::number(whole);
-    QString grouped;
-    if (digits.size() > 3) {
-        grouped = digits.right(3);
-        digits.chop(3);
-        while (digits.size() > 2) {
-            grouped.prepend(digits.right(2) + QLatin1Char(','));
-            digits.chop(2);
-        }
-        grouped.prepend(digits + QLatin1Char(','));
-    } else {
-        grouped = digits;
-    }
-    return value < 0 && whole != 0 ? QLatin1Char('-') + grouped : grouped;
+    return FigureFormat::compact(std::abs(double(quantity)));
 }
 
 } // namespace sectorwise
@@ -97,9 +63,9 @@ SectorwiseRow SectorwiseRow::of(const AccDistEntry &entry, bool accumulation, in
     row.brokerId = entry.brokerId;
     row.brokerName = entry.brokerName;
     const double percent = accumulation ? accPercentOf(entry) : entry.distPercent();
-    row.percent = QLocale::c().toString(percent, 'f', 1) + QLatin1Char('%');
+    row.percent = FigureFormat::percent(percent, 1, false);
     const QString sign = accumulation ? QStringLiteral("+") : QStringLiteral("-");
-    row.netAmount = sign + QStringLiteral("Rs ") + amountText(entry.buyAmt - entry.sellAmt);
+    row.netAmount = sign + amountText(entry.buyAmt - entry.sellAmt);
     row.netQuantity = sign + quantityText(entry.buyQty - entry.sellQty) + QStringLiteral(" qty");
     row.buyQuantity = quantityText(entry.buyQty);
     row.buyAmount = amountText(entry.buyAmt);
@@ -107,10 +73,11 @@ SectorwiseRow SectorwiseRow::of(const AccDistEntry &entry, bool accumulation, in
     row.sellAmount = amountText(entry.sellAmt);
     const qint64 net = entry.buyQty - entry.sellQty;
     row.holdingGains = net >= 1;
-    row.holding = (row.holdingGains ? QStringLiteral("+") : QString()) + quantityText(net);
+    // Signed both ways: a broker that sold down its holding reads "-600".
+    row.holding = (row.holdingGains ? QStringLiteral("+") : QString()) + FigureFormat::compact(double(net));
     const qint64 quantity = accumulation ? entry.buyQty : entry.sellQty;
     const double amount = accumulation ? entry.buyAmt : entry.sellAmt;
-    row.average = QStringLiteral("Avg ") + indianGrouped(quantity < 1 ? 0 : amount / double(quantity));
+    row.average = QStringLiteral("Avg ") + FigureFormat::amount(quantity < 1 ? 0 : amount / double(quantity));
     return row;
 }
 

@@ -19,12 +19,10 @@ namespace tessaron {
 
 namespace sectorwise {
 constexpr int kPageRows = 50;
-// Rupees of the absolute value: 1.23 Cr, 2.50 L, 1.5K, 999.
+// Rupees of the absolute value: "Rs 1.23 Cr", "Rs 2.50 L", "Rs 1.5 K", "Rs 999".
 QString amountText(double amount);
-// Shares of the absolute value: 1.25M, 12.50K, 999.
+// Shares of the absolute value, no money: "12.50 L", "12.5 K", "999".
 QString quantityText(qint64 quantity);
-// Whole rupees in Indian grouping: 12,34,567.
-QString indianGrouped(double value);
 } // namespace sectorwise
 
 // One card of the list, its texts made once.

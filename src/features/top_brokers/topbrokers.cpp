@@ -1,6 +1,6 @@
 #include "features/top_brokers/topbrokers.h"
 
-#include <QLocale>
+#include "core/time/figureformat.h"
 
 #include <algorithm>
 
@@ -51,14 +51,7 @@ namespace topbrokers {
 
 QString formatAmount(double amount)
 {
-    const QLocale c = QLocale::c();
-    if (amount >= 10'000'000)
-        return c.toString(amount / 10'000'000, 'f', 2) + QStringLiteral(" Cr");
-    if (amount >= 100'000)
-        return c.toString(amount / 100'000, 'f', 2) + QStringLiteral(" L");
-    if (amount >= 1'000)
-        return c.toString(amount / 1'000, 'f', 1) + QStringLiteral("K");
-    return c.toString(amount, 'f', 0);
+    return FigureFormat::rupees(amount);
 }
 
 bool showsViewMore(int loaded, int limit, int visibleRows)

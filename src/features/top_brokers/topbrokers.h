@@ -65,7 +65,7 @@ constexpr int kFirstLimit = 20;
 constexpr int kVisibleStep = 5;
 constexpr int kLimitStep = 20;
 
-// Rupees without the absolute value: 12.34 Cr, 2.50 L, 4.6K, 999.
+// In the money style, signed: "Rs 12.34 Cr", "Rs 2.50 L", "Rs 4.6 K", "Rs 999".
 QString formatAmount(double amount);
 // "View More" of the phone tables.
 bool showsViewMore(int loaded, int limit, int visibleRows);

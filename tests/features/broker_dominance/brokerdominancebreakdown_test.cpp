@@ -82,8 +82,10 @@ TEST(DominanceBreakdown, PriceAndSignedPercent)
 {
     EXPECT_EQ(brokerdominance::price(12345.678), "12,345.68");
     EXPECT_EQ(brokerdominance::price(999.5), "999.50");
-    EXPECT_EQ(brokerdominance::signedPct(-1.234), "−1.23%");
+    EXPECT_EQ(brokerdominance::price(1234567.891), "12,34,567.89") << "grouped the Indian way";
+    EXPECT_EQ(brokerdominance::signedPct(-1.234), "-1.23%");
     EXPECT_EQ(brokerdominance::signedPct(0), "0.00%");
+    EXPECT_EQ(brokerdominance::signedPct(-0.004), "0.00%") << "what reads zero has no sign";
     EXPECT_EQ(brokerdominance::signedPct(2.5), "+2.50%");
 }
 

@@ -21,23 +21,28 @@ BrokerStockEntry dealt(qint64 buyQty, double buyAmt, qint64 sellQty, double sell
 
 TEST(BrokerFlowKit, SharesAtEveryThreshold)
 {
+    // A share count is no money: the number style's units without "Rs", and
+    // under a thousand the whole count ("700", never "0.7 K").
     const struct {
         qint64 count;
         const char *text;
     } cases[] = {
         {0, "0"},
+        {700, "700"},
         {999, "999"},
         {-999, "-999"},
-        {1000, "1K"},
-        {1050, "1.1K"},
-        {-1500, "-1.5K"},
-        {99999, "100K"},
-        {100000, "1L"},
-        {1234567, "12.3L"},
-        {9999999, "100L"},
-        {10000000, "1Cr"},
-        {25000000, "2.5Cr"},
-        {-123456789, "-12.3Cr"},
+        {1000, "1.0 K"},
+        {1050, "1.1 K"},
+        {-1500, "-1.5 K"},
+        {7500, "7.5 K"},
+        {99999, "100.0 K"},
+        {100000, "1.00 L"},
+        {1234567, "12.35 L"},
+        {9999999, "100.00 L"},
+        {10000000, "1.00 Cr"},
+        {25000000, "2.50 Cr"},
+        {-123456789, "-12.35 Cr"},
+        {123456789012, "12,345.68 Cr"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(brokerShares(c.count), QString::fromLatin1(c.text)) << c.count;
@@ -68,6 +73,7 @@ TEST(BrokerFlowKit, RupeesAtEveryThreshold)
     for (const auto &c : cases)
         EXPECT_EQ(brokerRupees(c.amount), QString::fromLatin1(c.text)) << c.amount;
     EXPECT_EQ(price(1234.5), QStringLiteral("1,234.50"));
+    EXPECT_EQ(price(1234567.891), QStringLiteral("12,34,567.89")) << "grouped the Indian way";
     EXPECT_EQ(price(0), QStringLiteral("0.00"));
 }
 

@@ -35,14 +35,17 @@ TEST(BrokerShare, QuantitiesAreWrittenOfTheirAbsoluteValue)
         const char *text;
     } cases[] = {
         {0, "0"},
-        {999, "999"},
-        {99999, "99,999"},
+        {700, "700"},
+        {-999, "999"},
+        {1000, "1.0 K"},
+        {-12345, "12.3 K"},
+        {99999, "100.0 K"},
         {100000, "1.00 L"},
         {-1500000, "15.00 L"},
         {9999999, "100.00 L"},
         {10000000, "1.00 Cr"},
         {-250000000, "25.00 Cr"},
-        {std::numeric_limits<qint64>::min(), "922337203685.48 Cr"},
+        {std::numeric_limits<qint64>::min(), "9,22,33,72,03,685.48 Cr"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(qty(c.quantity), QString::fromUtf8(c.text)) << c.quantity;
@@ -155,6 +158,7 @@ TEST(BrokerShare, TheSummaryListsTenRowsAndTheNepalDay)
     EXPECT_EQ(lines[0], QStringLiteral("Top Buyers · NABIL · NEPSE"));
     EXPECT_EQ(lines[1], QStringLiteral("1. Broker 58 · Example Capital  15.00 L  Rs 2.50 Cr"));
     EXPECT_EQ(lines[2], QStringLiteral("2. <b>Bold</b>  950  Rs N/A")) << "a zero amount is N/A";
+    EXPECT_EQ(lines[3], QStringLiteral("3. S3  23.0 K  Rs 5.0 K")) << "a share count has no \"Rs\", an amount has";
     EXPECT_TRUE(lines[10].startsWith(QStringLiteral("10. S10  "))) << lines[10].toStdString();
     EXPECT_EQ(lines[11], QString());
     EXPECT_EQ(lines[12], QStringLiteral("Data as of Dec 05, 2025"));

@@ -62,18 +62,18 @@ TestCase {
         const c = card(0, BrokerFlows.Buy)
         compare(findChild(c, "entryTitle").text, "<b>Bold</b> Capital")
         compare(findChild(c, "entryTitle").textFormat, Text.PlainText)
-        compare(findChild(c, "figure-Qty").text, "7.5K")
+        compare(findChild(c, "figure-Qty").text, "7.5 K")
         compare(findChild(c, "figure-Amount").text, "Rs 22.50 L")
         compare(findChild(c, "figure-Avg price").text, "Rs 300.00")
         compare(findChild(c, "verdict").text, "Kept 75% of what it bought")
         compare(findChild(c, "shareHint").text, "91% of the buying")
-        compare(findChild(c, "sideLine-Sold").text, "2.5K shares · Rs 7.75 L · Avg Rs 310.00")
+        compare(findChild(c, "sideLine-Sold").text, "2.5 K shares · Rs 7.75 L · Avg Rs 310.00")
         verify(!findChild(c, "sideLine-Bought").visible, "the buy list shows only the other side")
     }
 
     function test_holdingCardLabelsAndBothSides() {
         const c = card(1, BrokerFlows.Holding)
-        compare(findChild(c, "figure-Kept qty").text, "1K")
+        compare(findChild(c, "figure-Kept qty").text, "1.0 K")
         compare(findChild(c, "figure-Avg price").text, "-")
         verify(findChild(c, "sideLine-Bought").visible)
         compare(findChild(c, "sideLine-Sold").text, "None")
@@ -104,7 +104,7 @@ TestCase {
         compare(part("sheetRole").text, "#58 · Buyer #1 · NABIL")
         compare(part("sheetSummary").text, "Kept 75% of what it bought. It made up 91% of the buying on this list. "
                                            + "Sold at a higher average price than it bought.")
-        compare(part("tile-Shares kept").text, "7.5K")
+        compare(part("tile-Shares kept").text, "7.5 K")
         compare(part("tile-Money put in").text, "Rs 22.25 L")
         mouseClick(part("sheetAction"))
         tryVerify(() => outcome.value === true, 2000, "the action closes it with true")

@@ -209,6 +209,7 @@ TEST(HeatmapTexts, GroupingShorteningAndRates)
 {
     EXPECT_EQ(heatmap::groupedNumber(12345678), "1,23,45,678");
     EXPECT_EQ(heatmap::groupedNumber(-1200), "-1,200");
+    EXPECT_EQ(heatmap::groupedNumber(-123456789012), "-1,23,45,67,89,012");
     EXPECT_EQ(heatmap::shortenSectorName("Hydropower SubIndex"), "Hydropower");
     EXPECT_EQ(heatmap::shortenSectorName(" Banking Sub Index "), "Banking");
     EXPECT_EQ(heatmap::shortenSectorName("Finance Sub-Index"), "Finance");

@@ -233,7 +233,7 @@ TEST(BrokerHoldingCards, ShowTheFirstFiveWithTheColumnsSign)
     holding.oneWeekAsc = list({{"9", -12345}, {"8", 12}});
     const QVariantList rising = holding.shownRising()[1].toList();
     ASSERT_EQ(rising.size(), 5);
-    EXPECT_EQ(rising[0].toMap(), (QVariantMap {{"broker", "1"}, {"change", "+1,234,567"}}));
+    EXPECT_EQ(rising[0].toMap(), (QVariantMap {{"broker", "1"}, {"change", "+12,34,567"}}));
     EXPECT_EQ(rising[1].toMap()[QStringLiteral("change")], "+12,345") << "the sign is the column's";
     EXPECT_EQ(rising[4].toMap()[QStringLiteral("broker")], "5");
     const QVariantList falling = holding.shownFalling()[1].toList();
@@ -244,8 +244,8 @@ TEST(BrokerHoldingCards, ShowTheFirstFiveWithTheColumnsSign)
     EXPECT_EQ(holding.shownFalling().size(), 4);
 
     const std::tuple<qint64, bool, const char *> formats[] = {{0, true, "+0"}, {999, false, "-999"},
-        {1000, true, "+1,000"}, {-1000000, true, "+1,000,000"}, {123456789012, false, "-123,456,789,012"},
-        {std::numeric_limits<qint64>::min(), false, "-9,223,372,036,854,775,808"}};
+        {1000, true, "+1,000"}, {-1000000, true, "+10,00,000"}, {123456789012, false, "-1,23,45,67,89,012"},
+        {std::numeric_limits<qint64>::min(), false, "-92,23,37,20,36,85,47,75,808"}};
     for (const auto &[value, side, text] : formats)
         EXPECT_EQ(formatHoldingChange(value, side), text) << value;
 }

@@ -108,7 +108,7 @@ TestCase {
         tryVerify(() => card(page, "NABIL") !== null, 3000)
         const nabil = card(page, "NABIL")
         const rising = child(nabil, "holdingRising")
-        compare(texts(rising, "holdingChange").map(t => t.text), ["+1,234,567", "+250", "+300", "+200", "+100"])
+        compare(texts(rising, "holdingChange").map(t => t.text), ["+12,34,567", "+250", "+300", "+200", "+100"])
         compare(texts(child(nabil, "holdingFalling"), "holdingChange").map(t => t.text), ["-900"])
 
         const adbl = card(page, "ADBL")

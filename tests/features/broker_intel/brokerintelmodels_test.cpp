@@ -138,8 +138,8 @@ TEST(BrokerIntelBands, ServerThresholdAndDeviceCut)
 
 TEST(BrokerIntelWords, RupeesAndDesktopTierWords)
 {
-    const QList<std::pair<double, QString>> amounts {
-        {12'500'000, "Rs 1.25 Cr"}, {950, "Rs 950"}, {100'000, "Rs 1.00 L"}, {-2'500, "Rs 2.5 K"}, {999.6, "Rs 1000"}};
+    const QList<std::pair<double, QString>> amounts {{12'500'000, "Rs 1.25 Cr"}, {950, "Rs 950"},
+        {100'000, "Rs 1.00 L"}, {-2'500, "-Rs 2.5 K"}, {999.6, "Rs 999.60"}, {12'345'678'900, "Rs 1,234.57 Cr"}};
     for (const auto &[value, text] : amounts)
         EXPECT_EQ(brokerintel::rupees(value), text) << value;
 

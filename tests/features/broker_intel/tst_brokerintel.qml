@@ -270,7 +270,7 @@ TestCase {
         tryVerify(() => findChild(view, "smHoldingsFacts") !== null, 3000)
         compare(factTexts(child(view, "smHoldingsFacts")),
                 ["Shares kept=1,20,000", "Worth at LTP=" + DeskFormat.rupees(120000 * 200), "Of float=3.00%",
-                 "Float=40,00,000", "PBV=1.20", "EPS=Rs -1.50", "Market cap=" + DeskFormat.rupees(5e9)])
+                 "Float=40,00,000", "PBV=1.20", "EPS=-Rs 1.50", "Market cap=" + DeskFormat.rupees(5e9)])
         view.select(view.shownRows.rowAt(3)) // ZZZ: no price of its own nor a live one
         tryVerify(() => factTexts(child(view, "smHoldingsFacts"))[1] === "Of float=-", 3000)
         compare(factTexts(child(view, "smHoldingsFacts")),

@@ -162,13 +162,15 @@ TEST(LockInLabels, SummaryOpensWithWhenTheLockEnds)
     m.lockedShare = 2'500'000;
     m.totalShare = 10'000'000;
     EXPECT_EQ(lockin::summary(m, m.remainingDays(now)),
-        QStringLiteral("In 1 day, 25L shares held by the promoters, 25% of the company, become free to sell. Holders "
-                       "may or may not sell, but prices often move around the unlock date."));
+        QStringLiteral(
+            "In 1 day, 25.00 L shares held by the promoters, 25% of the company, become free to sell. Holders "
+            "may or may not sell, but prices often move around the unlock date."));
     m.type = PromoterUnlockType::mutualFund;
     m.lockInEndDate = utc("2025-02-27T18:15:00Z"); // 28 February
     EXPECT_EQ(lockin::summary(m, m.remainingDays(now)),
-        QStringLiteral("The lock ended yesterday. 25L shares held by the mutual funds, 25% of the company, can now be "
-                       "sold."));
+        QStringLiteral(
+            "The lock ended yesterday. 25.00 L shares held by the mutual funds, 25% of the company, can now be "
+            "sold."));
 }
 
 TEST(PromoterUnlockReader, ToleratesLooseFieldsButNeedsAnEndDate)

@@ -97,7 +97,7 @@ TestCase {
         compare(findChild(today, "cardPillText").text, "Today")
         verify(findChild(today, "cardWhen").text.startsWith("Unlocked on "))
         compare(findChild(today, "cardShareHint").text, "25% of the company")
-        compare(findChild(today, "cardSharesHint").text, "25L shares free to sell")
+        compare(findChild(today, "cardSharesHint").text, "25.00 L shares free to sell")
         verify(texts(today).indexOf("TODAY <i>Limited</i>") >= 0, "the name is drawn as it is stored")
 
         mouseClick(findChild(today, "lockInCardTap"))
@@ -106,7 +106,7 @@ TestCase {
         tryVerify(() => sheet.height > 0)
         compare(findChild(sheet, "sheetSymbol").text, "TODAY")
         compare(findChild(sheet, "sheetSummary").text,
-                "The lock ended today. 25L shares held by the promoters, 25% of the company, can now be sold.")
+                "The lock ended today. 25.00 L shares held by the promoters, 25% of the company, can now be sold.")
         compare(findChild(findChild(sheet, "lockedTile"), "tileValue").text, "2,500,000")
         compare(findChild(findChild(sheet, "endTile"), "tileValue").text, findChild(today, "cardWhen").text.slice(12))
         verify(texts(sheet).indexOf("Unlocked on") >= 0)

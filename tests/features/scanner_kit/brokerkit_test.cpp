@@ -1,5 +1,7 @@
 #include "features/scanner_kit/brokerkit.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -38,6 +40,9 @@ TEST(BIFmtQty, IndianUnitsWithoutSign)
         {-250'000, "2.50 L"},
         {-999, "999"},
         {10'000'000, "1.00 Cr"},
+        {700, "700"},
+        {123'456'789'012, "12,345.68 Cr"},
+        {std::numeric_limits<qint64>::min(), "9,22,33,72,03,685.48 Cr"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(BIFmt::qty(c.in), QString::fromLatin1(c.out)) << c.in;

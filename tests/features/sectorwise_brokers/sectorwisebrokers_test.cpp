@@ -100,21 +100,18 @@ TEST(SectorwiseFormat, AmountsAndQuantitiesDropTheSign)
     const struct {
         double amount;
         const char *text;
-    } amounts[] = {{12'345'678, "1.23 Cr"}, {250'000, "2.50 L"}, {1'500, "1.5K"}, {999, "999"}, {-250'000, "2.50 L"}};
+    } amounts[] = {{12'345'678, "Rs 1.23 Cr"}, {250'000, "Rs 2.50 L"}, {1'500, "Rs 1.5 K"}, {999, "Rs 999"},
+        {-250'000, "Rs 2.50 L"}, {12'345'678'900, "Rs 1,234.57 Cr"}};
     for (const auto &c : amounts)
         EXPECT_EQ(sectorwise::amountText(c.amount), QLatin1String(c.text)) << c.amount;
+    // Share counts carry no "Rs" and take the same units, never millions.
     const struct {
         qint64 quantity;
         const char *text;
-    } quantities[] = {{1'250'000, "1.25M"}, {12'500, "12.50K"}, {999, "999"}, {-600, "600"}, {1'000, "1.00K"}};
+    } quantities[] = {{1'250'000, "12.50 L"}, {12'500, "12.5 K"}, {999, "999"}, {-600, "600"}, {1'000, "1.0 K"},
+        {25'000'000, "2.50 Cr"}};
     for (const auto &c : quantities)
         EXPECT_EQ(sectorwise::quantityText(c.quantity), QLatin1String(c.text)) << c.quantity;
-    const struct {
-        double value;
-        const char *text;
-    } grouped[] = {{1234567, "12,34,567"}, {999, "999"}, {1000, "1,000"}, {123456789.6, "12,34,56,790"}, {0, "0"}};
-    for (const auto &c : grouped)
-        EXPECT_EQ(sectorwise::indianGrouped(c.value), QLatin1String(c.text)) << c.value;
 }
 
 TEST(SectorwiseFormat, EachSideWordsItsCard)
@@ -122,20 +119,22 @@ TEST(SectorwiseFormat, EachSideWordsItsCard)
     const struct {
         qint64 buy, sell;
         bool accumulation;
-        const char *percent, *netQuantity, *holding;
+        const char *percent, *netQuantity, *holding, *netAmount;
         bool gains;
     } cases[] = {
-        {1'000, 400, true, "60.0%", "+600 qty", "+600", true},
-        {400, 1'000, false, "60.0%", "-600 qty", "600", false},
-        {0, 500, false, "100.0%", "-500 qty", "500", false},
+        {1'000, 400, true, "60.0%", "+600 qty", "+600", "+Rs 3.00 L", true},
+        {400, 1'000, false, "60.0%", "-600 qty", "-600", "-Rs 3.00 L", false},
+        {0, 500, false, "100.0%", "-500 qty", "-500", "-Rs 2.50 L", false},
+        {2'500'000, 1'000'000, true, "60.0%", "+15.00 L qty", "+15.00 L", "+Rs 75.00 Cr", true},
     };
     for (const auto &c : cases) {
         const auto row = SectorwiseRow::of(entryOf(QStringLiteral("NABIL"), c.buy, c.sell), c.accumulation, 0);
         EXPECT_EQ(row.percent, QLatin1String(c.percent));
         EXPECT_EQ(row.netQuantity, QLatin1String(c.netQuantity));
         EXPECT_EQ(row.holding, QLatin1String(c.holding));
+        EXPECT_EQ(row.netAmount, QString::fromUtf8(c.netAmount));
         EXPECT_EQ(row.holdingGains, c.gains);
-        EXPECT_EQ(row.average, QStringLiteral("Avg 500"));
+        EXPECT_EQ(row.average, QStringLiteral("Avg Rs 500.00"));
     }
 }
 

@@ -61,7 +61,7 @@ TestCase {
         compare(scope.shareTitle, "Top Buyers \u00b7 NABIL")
         const lines = scope.shareText.split("\n")
         compare(lines[0], "Top Buyers \u00b7 NABIL \u00b7 NEPSE")
-        compare(lines[1], "1. Broker 58 \u00b7 <b>Bold</b> Securities  12.35 L  Rs " + BrokerFlowKit.turnover(1234567 * 500))
+        compare(lines[1], "1. Broker 58 \u00b7 <b>Bold</b> Securities  12.35 L  Rs 61.73 Cr")
         verify(lines.indexOf("Data as of Dec 05, 2025") > 0, "the Nepal day in the summary")
         waitForRendering(view)
         verify(kitRenders.save(view, "TopBrokersTab-" + data.tag))

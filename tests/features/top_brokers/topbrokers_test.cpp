@@ -106,16 +106,17 @@ TEST(TopBrokersAmount, ThresholdsTakeTheirUnit)
         double amount;
         const char *text;
     } cases[] = {
-        {123'400'000, "12.34 Cr"},
-        {250'000, "2.50 L"},
-        {4'560, "4.6K"},
-        {999, "999"},
-        {999.4, "999"},
-        {1'000, "1.0K"},
-        {99'999, "100.0K"},
-        {100'000, "1.00 L"},
-        {10'000'000, "1.00 Cr"},
-        {-5'000, "-5000"},
+        {123'400'000, "Rs 12.34 Cr"},
+        {12'345'678'900, "Rs 1,234.57 Cr"},
+        {250'000, "Rs 2.50 L"},
+        {4'560, "Rs 4.6 K"},
+        {999, "Rs 999"},
+        {999.4, "Rs 999.40"},
+        {1'000, "Rs 1.0 K"},
+        {99'999, "Rs 100.0 K"},
+        {100'000, "Rs 1.00 L"},
+        {10'000'000, "Rs 1.00 Cr"},
+        {-5'000, "-Rs 5.0 K"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(topbrokers::formatAmount(c.amount), QLatin1String(c.text)) << c.amount;

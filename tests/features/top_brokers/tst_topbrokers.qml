@@ -73,7 +73,7 @@ TestCase {
         } else {
             const amount = child(page, "amount-buy-0")
             tryVerify(() => amount.visible)
-            compare(amount.text, "12.34 Cr")
+            compare(amount.text, "Rs 12.34 Cr")
             compare(child(page, "broker-sell-1").text, "21")
             verify(child(page, "viewMore").visible, "7 loaded, 5 shown")
         }

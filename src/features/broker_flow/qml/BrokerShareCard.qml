@@ -216,7 +216,7 @@ Rectangle {
                             width: DesignMetrics.w(64)
                             anchors.verticalCenter: parent.verticalCenter
                             horizontalAlignment: Text.AlignRight
-                            text: "Rs " + BrokerFlowKit.turnover(ranked.row.amount)
+                            text: BrokerFlowKit.shareAmount(ranked.row.amount)
                             elide: Text.ElideRight
                             style: AppTextStyle.base.size(11).weight(700).color(card.flowColor)
                         }

@@ -33,8 +33,8 @@ SmToolPage {
         const stock = live.value ? live.value.stock(symbol) : null
         return stock ? stock.companyName : ""
     }
-    function fixed(value, digits) {
-        return value === null || value === undefined ? "-" : Number(value).toFixed(digits)
+    function fixed(value) {
+        return value === null || value === undefined ? "-" : DeskFormat.price(value)
     }
 
     title: "Aggressive Holdings"
@@ -157,7 +157,7 @@ SmToolPage {
             Item {
                 required property var row
                 implicitHeight: 20
-                Figure { anchors.fill: parent; row: parent.row; visible: row.pbv !== null; text: view.fixed(row.pbv, 2); style: DeskText.number.color(DeskPalette.text) }
+                Figure { anchors.fill: parent; row: parent.row; visible: row.pbv !== null; text: view.fixed(row.pbv); style: DeskText.number.color(DeskPalette.text) }
                 SmMissing { anchors.fill: parent; visible: parent.row.pbv === null }
             }
         }
@@ -169,7 +169,7 @@ SmToolPage {
             Item {
                 required property var row
                 implicitHeight: 20
-                Figure { anchors.fill: parent; row: parent.row; visible: row.eps !== null; text: view.fixed(row.eps, 2); style: DeskText.number.color(row.eps !== null && row.eps < 0 ? DeskPalette.loss : DeskPalette.text) }
+                Figure { anchors.fill: parent; row: parent.row; visible: row.eps !== null; text: view.fixed(row.eps); style: DeskText.number.color(row.eps !== null && row.eps < 0 ? DeskPalette.loss : DeskPalette.text) }
                 SmMissing { anchors.fill: parent; visible: parent.row.eps === null }
             }
         }
@@ -215,7 +215,7 @@ SmToolPage {
                 value: view.summaryFigures.mostOfFloat === null ? "-" : view.summaryFigures.mostOfFloat.toFixed(1) + "%"
                 sub: view.summaryFigures.mostOfFloat === null ? "" : view.summaryFigures.mostOfFloatSymbol
             },
-            DeskStat { label: "Median PBV"; value: view.fixed(view.summaryFigures.medianPbv, 2) }
+            DeskStat { label: "Median PBV"; value: view.fixed(view.summaryFigures.medianPbv) }
         ]
     }
 
@@ -233,8 +233,8 @@ SmToolPage {
              .concat([
                 { label: "Of float", value: row.ofFloat === null ? "-" : row.ofFloat.toFixed(2) + "%" },
                 { label: "Float", value: row.floatedShares === null ? "-" : DeskFormat.whole(row.floatedShares) },
-                { label: "PBV", value: view.fixed(row.pbv, 2) },
-                { label: "EPS", value: row.eps === null ? "-" : "Rs " + row.eps.toFixed(2), color: row.eps !== null && row.eps < 0 ? DeskPalette.loss : undefined },
+                { label: "PBV", value: view.fixed(row.pbv) },
+                { label: "EPS", value: row.eps === null ? "-" : DeskFormat.amount(row.eps), color: row.eps !== null && row.eps < 0 ? DeskPalette.loss : undefined },
                 { label: "Market cap", value: row.marketCap === null ? "-" : DeskFormat.rupees(row.marketCap) }
             ]) : []
         }

@@ -46,7 +46,7 @@ Column {
             DeskSummaryTile {
                 objectName: "average"
                 caption: "Avg price"
-                value: side.dealt ? "Rs " + DeskFormat.price(side.amount / side.qty) : "-"
+                value: side.dealt ? DeskFormat.amount(side.amount / side.qty) : "-"
             }
         }
     }
