@@ -140,6 +140,13 @@ QString FigureFormat::amount(std::optional<double> value)
     return rupeeText(*value, fixed(std::fabs(*value), 2, true), false);
 }
 
+QString FigureFormat::signedAmount(std::optional<double> value)
+{
+    if (!usable(value))
+        return placeholder;
+    return rupeeText(*value, fixed(std::fabs(*value), 2, true), true);
+}
+
 QString FigureFormat::amount(const Decimal &value)
 {
     return rupeeText(value.toDouble(), exactFixed(magnitudeOf(value), 2), false);

@@ -28,6 +28,8 @@ public:
     static QString signedRupees(std::optional<double> value, int decimals = 2);
     // A full amount, grouped with two decimals: "Rs 3,348.48", "-Rs 0.10".
     static QString amount(std::optional<double> value);
+    // As amount with "+" before a gain: "+Rs 5.50", "-Rs 3.00", "Rs 0.00".
+    static QString signedAmount(std::optional<double> value);
 
     // Exact figures (money kept as a Decimal) in the same forms, rounded once
     // at the places shown, halves away from zero: 135.015 reads "Rs 135.02",

@@ -10,27 +10,6 @@
 
 namespace tessaron::indexshare {
 
-namespace {
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
-} // namespace
-
-QString humanAmount(double rupees)
-{
-    const double x = std::abs(rupees);
-    if (x >= 10000000)
-        return QStringLiteral("Rs ") + fixed(x / 10000000, 2) + QStringLiteral(" Cr");
-    if (x >= 100000)
-        return QStringLiteral("Rs ") + fixed(x / 100000, 2) + QStringLiteral(" L");
-    if (x >= 1000)
-        return QStringLiteral("Rs ") + fixed(x / 1000, 1) + QStringLiteral(" K");
-    return QStringLiteral("Rs ") + fixed(x, 0);
-}
-
 bool isSector(const std::optional<MarketIndexModel> &index)
 {
     return index && index->type.toLower() == QLatin1String("sector");
@@ -51,12 +30,12 @@ QList<QPair<QString, QString>> stats(const std::optional<MarketIndexModel> &inde
         if (value > 0)
             pairs.append({QString::fromLatin1(label), text});
     };
-    add("OPEN", index->open, fixed(index->open, 2));
-    add("HIGH", index->high, fixed(index->high, 2));
-    add("LOW", index->low, fixed(index->low, 2));
-    add("PREV CLOSE", index->previousClose, fixed(index->previousClose, 2));
-    add("TURNOVER", index->turnover, humanAmount(index->turnover));
-    add("52W HIGH", index->fiftyTwoWeekHigh, fixed(index->fiftyTwoWeekHigh, 2));
+    add("OPEN", index->open, DeskFormat::price(index->open));
+    add("HIGH", index->high, DeskFormat::price(index->high));
+    add("LOW", index->low, DeskFormat::price(index->low));
+    add("PREV CLOSE", index->previousClose, DeskFormat::price(index->previousClose));
+    add("TURNOVER", index->turnover, DeskFormat::rupees(index->turnover));
+    add("52W HIGH", index->fiftyTwoWeekHigh, DeskFormat::price(index->fiftyTwoWeekHigh));
     return pairs;
 }
 
@@ -77,17 +56,17 @@ QString summaryText(const std::optional<MarketIndexModel> &index, const std::opt
         const QString arrow = std::isnan(index->change) ? QStringLiteral("•")
             : index->change >= 0                        ? QStringLiteral("▲")
                                                         : QStringLiteral("▼");
-        lines.append(fixed(index->currentValue, 2) + QStringLiteral("  ") + arrow + QLatin1Char(' ')
+        lines.append(DeskFormat::price(index->currentValue) + QStringLiteral("  ") + arrow + QLatin1Char(' ')
             + MarketIndexUtils::formatChange(index->change) + QStringLiteral(" (")
             + TurnoverVolumeUtils::formatChangePercent(index->perChange) + QLatin1Char(')'));
         QStringList items;
         if (index->high > 0 && index->low > 0)
-            items.append(
-                QStringLiteral("• Day range ") + fixed(index->low, 2) + QStringLiteral("–") + fixed(index->high, 2));
+            items.append(QStringLiteral("• Day range ") + DeskFormat::price(index->low) + QStringLiteral("–")
+                + DeskFormat::price(index->high));
         if (index->turnover > 0)
-            items.append(QStringLiteral("• Turnover ") + humanAmount(index->turnover));
+            items.append(QStringLiteral("• Turnover ") + DeskFormat::rupees(index->turnover));
         if (index->fiftyTwoWeekHigh > 0)
-            items.append(QStringLiteral("• 52-wk high ") + fixed(index->fiftyTwoWeekHigh, 2));
+            items.append(QStringLiteral("• 52-wk high ") + DeskFormat::price(index->fiftyTwoWeekHigh));
         if (!items.isEmpty()) {
             lines.append(QString());
             lines.append(items);

@@ -15,9 +15,6 @@ namespace tessaron {
 // and the message that goes with it.
 namespace indexshare {
 
-// "Rs 1.23 Cr", "Rs 1.00 L", "Rs 100.0 K", "Rs 999"; the sign is dropped.
-QString humanAmount(double rupees);
-
 // A sector sub-index rather than a headline index.
 bool isSector(const std::optional<MarketIndexModel> &index);
 
@@ -25,7 +22,7 @@ bool isSector(const std::optional<MarketIndexModel> &index);
 // without an index, "-" for a value that is not a number.
 QString valueText(const std::optional<MarketIndexModel> &index);
 
-// ("OPEN", "2650.00"), … for each figure above 0, in the card's order; none
+// ("OPEN", "2,650.00"), … for each figure above 0, in the card's order; none
 // without an index.
 QList<QPair<QString, QString>> stats(const std::optional<MarketIndexModel> &index);
 

@@ -1,9 +1,8 @@
 #include "features/stock_detail/companyinfo.h"
 
+#include "kits/desk/deskformat.h"
 #include "market/models/stockdetail.h"
 #include "market/repositories/stockdetailservice.h"
-
-#include <QLocale>
 
 #include <optional>
 
@@ -11,44 +10,26 @@ namespace tessaron {
 
 namespace companyinfo {
 
-QString rupees(double value)
-{
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return QStringLiteral("Rs ") + english.toString(value, 'f', 2);
-}
-
-QString largeRupees(double value)
-{
-    static const struct {
-        double size;
-        const char *name;
-    } units[] = {{1e12, "Tr"}, {1e9, "Ar"}, {1e7, "Cr"}, {1e5, "L"}, {1e3, "K"}};
-    for (const auto &unit : units) {
-        if (value >= unit.size)
-            return QStringLiteral("Rs ") + QString::number(value / unit.size, 'f', 2) + u' ' + QLatin1String(unit.name);
-    }
-    return rupees(value);
-}
-
 QList<CompanyInfoRow> rows(const StockDetailGeneral &general)
 {
     QList<CompanyInfoRow> out;
-    const auto figure = [&out](const char *label, const std::optional<double> &value, QString (*format)(double)) {
+    // Capital in its unit, prices in full.
+    const auto figure = [&out](const char *label, const std::optional<double> &value, bool large = false) {
         if (value)
-            out.append({QLatin1String(label), format(*value)});
+            out.append({QLatin1String(label), large ? DeskFormat::rupees(value) : DeskFormat::amount(value)});
     };
     const auto date = [&out](const char *label, const std::optional<QString> &value) {
         if (value && !value->isEmpty())
             out.append({QLatin1String(label), *value});
     };
-    figure("Market Capitalization", general.marketCapitalization, largeRupees);
-    figure("Market Cap (Float)", general.marketCapitalizationFloat, largeRupees);
-    figure("Paid-up Capital", general.paidUpCapital, largeRupees);
-    figure("Face Value", general.faceValue, rupees);
-    figure("52W High (Adj)", general.fiftyTwoWeekHighAdj, rupees);
-    figure("52W Low (Adj)", general.fiftyTwoWeekLowAdj, rupees);
-    figure("All Time High", general.allTimeHigh, rupees);
-    figure("All Time Low", general.allTimeLow, rupees);
+    figure("Market Capitalization", general.marketCapitalization, true);
+    figure("Market Cap (Float)", general.marketCapitalizationFloat, true);
+    figure("Paid-up Capital", general.paidUpCapital, true);
+    figure("Face Value", general.faceValue);
+    figure("52W High (Adj)", general.fiftyTwoWeekHighAdj);
+    figure("52W Low (Adj)", general.fiftyTwoWeekLowAdj);
+    figure("All Time High", general.allTimeHigh);
+    figure("All Time Low", general.allTimeLow);
     date("Listing Date", general.listingDate);
     date("Unlocking Date", general.unlockingDate);
     return out;

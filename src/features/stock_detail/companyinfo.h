@@ -27,11 +27,6 @@ public:
 
 namespace companyinfo {
 
-// "Rs " and two decimals with thousands commas.
-QString rupees(double value);
-// "Rs " and the amount in the largest unit it reaches (Tr, Ar, Cr, L, K) with
-// two decimals; below a thousand, or negative, as rupees().
-QString largeRupees(double value);
 // The rows of the present figures, in the order they are shown. The plain
 // 52-week range and the averages are the quote's to show, not these rows'.
 QList<CompanyInfoRow> rows(const StockDetailGeneral &general);

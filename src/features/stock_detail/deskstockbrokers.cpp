@@ -144,7 +144,7 @@ QList<DeskBrokerRow> rows(const QList<BrokerStockEntry> &entries, int flow)
         row.avgRate = entry.avgRate;
         const std::optional<int> share = brokerflow::shareOfList(entry, flowOf(flow), entries);
         row.share = share ? double(*share) : noKey;
-        row.shareText = share ? QString::number(*share) + QLatin1Char('%') : DeskFormat::placeholder;
+        row.shareText = share ? DeskFormat::percent(double(*share), 0, false) : DeskFormat::placeholder;
         row.qtyText = DeskFormat::whole(row.qty);
         row.amountText = DeskFormat::compact(row.amount);
         row.avgRateText = DeskFormat::price(row.avgRate);

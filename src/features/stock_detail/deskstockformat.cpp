@@ -66,9 +66,8 @@ QString bigRupees(std::optional<double> amount)
     static const Decimal thousandMillion = Decimal::fromInt(1'000'000'000);
     if (!exact || (exact->isNegative() ? -*exact : *exact) < thousandMillion)
         return DeskFormat::rupees(amount);
-    // Whole crores rounded once from the exact amount; the grouping is DeskFormat's.
-    const double crores = exact->toFixed(0, 10'000'000).toDouble();
-    return QStringLiteral("Rs ") + DeskFormat::whole(crores) + QStringLiteral(" Cr");
+    // Whole crores, rounded once from the exact amount.
+    return DeskFormat::rupees(*exact, 0);
 }
 
 QString newsMeta(const QString &source, const QString &displayDate, const QDateTime &now)

@@ -560,7 +560,7 @@ void DeskStockLineChart::paintHover(QPainter *painter) const
     // The read-out box.
     const double change = readoutChange(m_prices, index, ref);
     const QString when = index < m_labels.size() ? readoutDate(m_labels.at(index), m_timeframe, now()) : QString();
-    const QString priceText = QStringLiteral("Rs ") + DeskFormat::price(price);
+    const QString priceText = DeskFormat::amount(price);
     const QString changeText = DeskFormat::percent(change);
     const QFont priceFont = DeskText::number(palette).size(13.5).font();
     const QFont changeFont = DeskText::numberSmall(palette).weight(600).font();

@@ -22,7 +22,7 @@ QString quantity(qint64 value)
 
 QString amount(double value)
 {
-    return QStringLiteral("Rs ") + (value >= 100000 ? DeskFormat::compact(value) : groupedAmount(value));
+    return value >= 100000 ? DeskFormat::rupees(value) : DeskFormat::amount(value);
 }
 
 QString groupedAmount(double value)

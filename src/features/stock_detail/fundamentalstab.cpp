@@ -1,6 +1,7 @@
 #include "features/stock_detail/fundamentalstab.h"
 
-#include <QLocale>
+#include "kits/desk/deskformat.h"
+
 #include <QTimer>
 
 #include <algorithm>
@@ -20,21 +21,20 @@ QList<FundamentalReport> sortNewestFirst(QList<FundamentalReport> reports)
 
 QString formatRatio(const std::optional<double> &value)
 {
-    return value ? QString::number(*value, 'f', 2) : QStringLiteral("—");
+    return value ? DeskFormat::price(value) : QStringLiteral("—");
 }
 
 QString formatThousands(const std::optional<double> &value)
 {
     if (!value)
         return QStringLiteral("—");
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QString text = english.toString(*value / 1000, 'f', 2);
+    QString text = DeskFormat::price(*value / 1000);
     // At most two decimals, trailing zeros dropped.
-    while (text.endsWith(u'0'))
+    while (text.endsWith(u'0') && text.contains(u'.'))
         text.chop(1);
     if (text.endsWith(u'.'))
         text.chop(1);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    return text;
 }
 
 QString formatReportType(const std::optional<QString> &type)
@@ -74,7 +74,7 @@ QList<FundamentalMetricRow> metricRows(const FundamentalReport &selected, const 
     for (const FigureField &figure : figureFields()) {
         FundamentalMetricRow row {QLatin1String(figure.label), figure.format(selected.*(figure.field)), {}, {}};
         if (const auto change = pctChange(selected.*(figure.field), older ? older->*(figure.field) : std::nullopt)) {
-            row.changeText = u'(' + QString::number(*change, 'f', 2) + QStringLiteral("%)");
+            row.changeText = u'(' + DeskFormat::percent(change) + u')';
             row.changeTone = *change > 0 ? QStringLiteral("gain")
                 : *change < 0            ? QStringLiteral("loss")
                                          : QStringLiteral("neutral");

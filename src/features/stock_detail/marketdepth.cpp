@@ -158,12 +158,12 @@ double MarketDepthNotifier::buyShare() const
 
 QString MarketDepthNotifier::buyShareText() const
 {
-    return QString::number(buyShare() * 100, 'f', 1) + QLatin1Char('%');
+    return DeskFormat::percent(buyShare() * 100, 1, false);
 }
 
 QString MarketDepthNotifier::sellShareText() const
 {
-    return QString::number((1 - buyShare()) * 100, 'f', 1) + QLatin1Char('%');
+    return DeskFormat::percent((1 - buyShare()) * 100, 1, false);
 }
 
 QString MarketDepthNotifier::buyTotalText() const

@@ -2,6 +2,7 @@
 
 #include "core/time/markettime.h"
 #include "features/broker_flow/brokerflow.h"
+#include "kits/desk/deskformat.h"
 #include "market/models/stockmodel.h"
 #include "market/notifiers/stocknotifier.h"
 #include "market/notifiers/symbolbulktransactionsnotifier.h"
@@ -59,7 +60,9 @@ std::optional<QString> dominanceHint(
         bought += !topBuyerId.isEmpty() && deal.buyerBrokerId == topBuyerId;
         sold += !topSellerId.isEmpty() && deal.sellerBrokerId == topSellerId;
     }
-    const auto of = [n](qsizetype part) { return QString::number(part) + QStringLiteral(" of ") + QString::number(n); };
+    const auto of = [n](qsizetype part) {
+        return DeskFormat::whole(double(part)) + QStringLiteral(" of ") + DeskFormat::whole(double(n));
+    };
     if (bought >= sold && 2 * bought > n)
         return QLatin1Char('#') + topBuyerId + QStringLiteral(" bought in ") + of(bought) + QStringLiteral(" deals");
     if (2 * sold > n)
@@ -97,12 +100,12 @@ QString sideName(const QString &brokerId, const QString &brokerName)
 
 QString countLabel(qint64 count)
 {
-    return QString::number(count) + (count == 1 ? QStringLiteral(" DEAL") : QStringLiteral(" DEALS"));
+    return DeskFormat::whole(double(count)) + (count == 1 ? QStringLiteral(" DEAL") : QStringLiteral(" DEALS"));
 }
 
 QString averageRate(double amount, qint64 quantity)
 {
-    return bulkdeals::rate(quantity == 0 ? 0.0 : amount / double(quantity));
+    return DeskFormat::amount(quantity == 0 ? 0.0 : amount / double(quantity));
 }
 
 } // namespace stockbulk
@@ -220,7 +223,7 @@ void StockBulkDealsBoard::rebuild()
             stockbulk::headlineDate(m_deals.isEmpty() ? std::nullopt : m_deals.first().tradedTime)},
         {QStringLiteral("stats"),
             QVariantList {
-                QVariantMap {{QStringLiteral("value"), QString::number(dealCount())},
+                QVariantMap {{QStringLiteral("value"), DeskFormat::whole(double(dealCount()))},
                     {QStringLiteral("label"), QStringLiteral("deals")}},
                 QVariantMap {{QStringLiteral("value"), brokerflow::brokerShares(day.totalQuantity)},
                     {QStringLiteral("label"), QStringLiteral("shares")}},
@@ -232,7 +235,7 @@ void StockBulkDealsBoard::rebuild()
         {QStringLiteral("seller"), tile(seller, day.totalAmount)},
         {QStringLiteral("hint"), hint.value_or(QString())},
         {QStringLiteral("footnote"),
-            m_hasMore ? QStringLiteral("Totals cover the ") + QString::number(m_deals.size())
+            m_hasMore ? QStringLiteral("Totals cover the ") + DeskFormat::whole(double(m_deals.size()))
                     + QStringLiteral(" deals loaded so far.")
                       : QString()},
     };
@@ -251,8 +254,8 @@ void StockBulkDealsBoard::rebuild()
             {QStringLiteral("contractId"), deal->contractId},
             {QStringLiteral("amount"), brokerflow::brokerRupees(deal->amount)},
             {QStringLiteral("time"), stockbulk::dealTime(deal->tradedTime)},
-            {QStringLiteral("rate"), bulkdeals::rate(deal->rate)},
-            {QStringLiteral("shares"), usEnglish().toString(deal->quantity)},
+            {QStringLiteral("rate"), DeskFormat::amount(deal->rate)},
+            {QStringLiteral("shares"), DeskFormat::whole(double(deal->quantity))},
             {QStringLiteral("ofDay"), bulkdeals::pctOf(deal->amount, day.totalAmount)},
             {QStringLiteral("buyerTitle"), stockbulk::sideTitle(QStringLiteral("Buyer"), deal->buyerBrokerId)},
             {QStringLiteral("buyerName"), stockbulk::sideName(deal->buyerBrokerId, deal->buyerBrokerName)},

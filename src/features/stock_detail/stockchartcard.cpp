@@ -5,6 +5,7 @@
 #include "core/di/providerwatch.h"
 #include "features/chart/candlechartnotifier.h"
 #include "features/stock_detail/stockchart.h"
+#include "kits/desk/deskformat.h"
 #include "market/models/marketsummary.h"
 #include "market/models/stockmodel.h"
 #include "market/notifiers/stocknotifier.h"
@@ -47,7 +48,7 @@ std::optional<double> liveTickPrice(bool candleStyle, const std::optional<Market
 
 QString tooltipText(const QStringList &labels, int index, double price)
 {
-    const QString amount = QStringLiteral("Rs ") + QString::number(price, 'f', 2);
+    const QString amount = DeskFormat::amount(price);
     if (index < 0 || index >= labels.size())
         return amount;
     return labels[index] + QLatin1Char('\n') + amount;

@@ -1,6 +1,5 @@
 #include "features/stock_detail/stockinfo.h"
 
-#include "core/base/nepalinumber.h"
 #include "kits/desk/deskformat.h"
 #include "market/models/stockdetail.h"
 #include "market/repositories/stockdetailservice.h"
@@ -11,7 +10,6 @@ namespace tessaron {
 
 namespace {
 
-const QString rs = QStringLiteral("Rs ");
 const QString missing = QStringLiteral("\u2014");
 
 QVariant toneOf(double value)
@@ -36,19 +34,6 @@ QVariantMap shadedRow(
     return r;
 }
 
-QString scaled(double value)
-{
-    static const struct {
-        double unit;
-        const char *name;
-    } units[] = {{1e12, "Tr"}, {1e9, "Ar"}, {1e7, "Cr"}, {1e5, "L"}, {1e3, "K"}};
-    for (const auto &u : units) {
-        if (value >= u.unit)
-            return QString::number(value / u.unit, 'f', 2) + QLatin1Char(' ') + QLatin1String(u.name);
-    }
-    return DeskFormat::price(value);
-}
-
 std::optional<double> either(const std::optional<double> &first, const std::optional<double> &second)
 {
     return first ? first : second;
@@ -65,41 +50,21 @@ std::optional<double> roundedWhole(const std::optional<double> &value)
 
 namespace stockinfo {
 
-QString twoDecimals(double value)
-{
-    return DeskFormat::price(value);
-}
-
-QString whole(double value)
-{
-    return DeskFormat::whole(value);
-}
-
-QString largeAmount(double value)
-{
-    return value < 0 ? QStringLiteral("-") + rs + scaled(-value) : rs + scaled(value);
-}
-
-QString largeCount(double value)
-{
-    return value < 0 ? QStringLiteral("-") + scaled(-value) : scaled(value);
-}
-
 QString shares(const std::optional<double> &value)
 {
     const auto n = roundedWhole(value);
-    return n ? formatNepaliNumber(static_cast<qint64>(*n)) + QStringLiteral(" units") : missing;
+    return n ? DeskFormat::compact(n) + QStringLiteral(" units") : missing;
 }
 
 QString rupees(const std::optional<double> &value)
 {
     const auto n = roundedWhole(value);
-    return n ? rs + formatNepaliNumber(static_cast<qint64>(*n)) : missing;
+    return n ? DeskFormat::rupees(n) : missing;
 }
 
 QString percent(const std::optional<double> &value)
 {
-    return value ? QString::number(*value, 'f', 2) + QLatin1Char('%') : missing;
+    return value ? DeskFormat::percent(value, 2, false) : missing;
 }
 
 int barWeight(double part, double total)
@@ -227,27 +192,20 @@ QVariantList StockInfoSections::todayRowsOf(const StockModel &s, const StockDeta
     const QString tint = QStringLiteral("tint");
     const QString card = QStringLiteral("card");
     const QString background = QStringLiteral("background");
-    const auto price = [](double value) { return rs + twoDecimals(value); };
-    // The sign before the mark, none for no change: "+Rs 5.50", "-Rs 3.00", "Rs 0.00".
-    const auto change = [](double value) {
-        const QString size = twoDecimals(std::abs(value));
-        if (size == u"0.00")
-            return rs + size;
-        return (value > 0 ? QStringLiteral("+") : QStringLiteral("-")) + rs + size;
-    };
-
+    const auto price = [](double value) { return DeskFormat::amount(value); };
     QVariantList rows;
     rows << shadedRow(QStringLiteral("LTP/Close Price"), price(s.ltp), tint, toneOf(s.change));
-    rows << shadedRow(QStringLiteral("Change"), change(s.change), tint, toneOf(s.change), true);
+    rows << shadedRow(QStringLiteral("Change"), DeskFormat::signedAmount(s.change), tint, toneOf(s.change), true);
     rows << shadedRow(
         QStringLiteral("Change Percent"), DeskFormat::percent(s.changePercent), tint, toneOf(s.changePercent), true);
     rows << shadedRow(QStringLiteral("Previous Closing Price"), price(s.previousClose), background);
-    rows << shadedRow(QStringLiteral("Total Traded Quantity"), whole(static_cast<double>(s.totalTradeQuantity)), card);
+    rows << shadedRow(
+        QStringLiteral("Total Traded Quantity"), DeskFormat::whole(static_cast<double>(s.totalTradeQuantity)), card);
     std::optional<qint64> trades = s.totalTrades;
     if (!trades && document)
         trades = document->today.totalTrades;
-    rows << shadedRow(
-        QStringLiteral("Total Trades"), trades ? whole(static_cast<double>(*trades)) : QStringLiteral("-"), background);
+    rows << shadedRow(QStringLiteral("Total Trades"),
+        trades ? DeskFormat::whole(static_cast<double>(*trades)) : QStringLiteral("-"), background);
     rows << shadedRow(QStringLiteral("Open Price"), price(s.openPrice), card);
     rows << shadedRow(QStringLiteral("High Price"), price(s.highPrice), background);
     rows << shadedRow(QStringLiteral("Low Price"), price(s.lowPrice), card);
@@ -278,9 +236,11 @@ QVariantList StockInfoSections::financialRowsOf(const StockModel &s, const Stock
         if (value)
             rows << row(label, text(*value));
     };
-    const auto plain = [](double v) { return twoDecimals(v); };
-    const auto price = [](double v) { return rs + twoDecimals(v); };
-    const auto pct = [](double v) { return twoDecimals(v) + QLatin1Char('%'); };
+    const auto plain = [](double v) { return DeskFormat::price(v); };
+    const auto price = [](double v) { return DeskFormat::amount(v); };
+    const auto pct = [](double v) { return DeskFormat::percent(v, 2, false); };
+    const auto large = [](double v) { return DeskFormat::rupees(v); };
+    const auto count = [](double v) { return DeskFormat::compact(v); };
 
     QString epsLabel = QStringLiteral("EPS");
     if (s.epsFiscalYear) {
@@ -300,12 +260,12 @@ QVariantList StockInfoSections::financialRowsOf(const StockModel &s, const Stock
     add(QStringLiteral("1 Year Yield"), either(s.oneYearYield, p.oneYearYield), pct);
     add(QStringLiteral("120 Day Avg"), either(s.avg120Day, g.average120Days), price);
     add(QStringLiteral("180 Day Avg"), either(s.avg180Day, g.average180Days), price);
-    add(QStringLiteral("Market Cap"), s.marketCapMerolagani, largeAmount);
+    add(QStringLiteral("Market Cap"), s.marketCapMerolagani, large);
     // Share counts are counts: no rupee sign.
-    add(QStringLiteral("Shares Outstanding"), s.sharesOutstanding, largeCount);
-    add(QStringLiteral("Listed Shares"), s.listedSharesMerolagani, largeCount);
+    add(QStringLiteral("Shares Outstanding"), s.sharesOutstanding, count);
+    add(QStringLiteral("Listed Shares"), s.listedSharesMerolagani, count);
     add(QStringLiteral("Face Value"), s.paidupValueMerolagani, price);
-    add(QStringLiteral("Paid Up Capital"), s.totalPaidupValueMerolagani, largeAmount);
+    add(QStringLiteral("Paid Up Capital"), s.totalPaidupValueMerolagani, large);
     return rows;
 }
 

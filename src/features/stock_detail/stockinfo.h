@@ -18,13 +18,6 @@ struct StockDetail;
 
 namespace stockinfo {
 
-// "12,34,567.89" and "12,34,567": Indian grouping, as the rest of the tab.
-QString twoDecimals(double value);
-QString whole(double value);
-// A large amount in the tab's units: "Rs 1.50 Cr", "-Rs 5.00 K"; below 1,000 "Rs 999.99".
-QString largeAmount(double value);
-// A large count in the same units without the rupee sign: "15.00 Cr".
-QString largeCount(double value);
 // Ownership figures; a missing one is "—". Whole numbers round half away from zero.
 QString shares(const std::optional<double> &value);
 QString rupees(const std::optional<double> &value);

@@ -9,42 +9,11 @@
 #include "market/notifiers/floorsheetnotifier.h"
 #include "market/notifiers/pricehistorynotifier.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace tessaron {
 
 namespace {
 
 constexpr int NoFieldForColumn = -2;
-
-QString percentText(double value)
-{
-    return QString::number(value, 'f', 2) + QLatin1Char('%');
-}
-
-// One unit for a whole column, so that a sorted column reads at one scale:
-// crore or lakh when the column's largest figure reaches one, else none.
-struct ColumnUnit {
-    double size = 1;
-    QString name;
-};
-
-ColumnUnit unitFor(double largest)
-{
-    if (largest >= 1e7)
-        return {1e7, QStringLiteral(" Cr")};
-    if (largest >= 1e5)
-        return {1e5, QStringLiteral(" L")};
-    return {};
-}
-
-QString inUnit(double value, const ColumnUnit &unit)
-{
-    if (unit.name.isEmpty())
-        return DeskFormat::whole(value);
-    return DeskFormat::price(value / unit.size) + unit.name;
-}
 
 } // namespace
 
@@ -52,19 +21,11 @@ namespace stocktabrows {
 
 QList<QStringList> priceHistory(const QList<PriceHistoryModel> &days)
 {
-    double largestVolume = 0;
-    double largestTurnover = 0;
-    for (const PriceHistoryModel &day : days) {
-        largestVolume = std::max(largestVolume, std::abs(double(day.volume)));
-        largestTurnover = std::max(largestTurnover, std::abs(day.turnover));
-    }
-    const ColumnUnit volumeUnit = unitFor(largestVolume);
-    const ColumnUnit turnoverUnit = unitFor(largestTurnover);
     QList<QStringList> rows;
     rows.reserve(days.size());
     for (const PriceHistoryModel &day : days)
-        rows.append({day.date, inUnit(double(day.volume), volumeUnit), DeskFormat::percent(day.changePercent),
-            DeskFormat::price(day.close), inUnit(day.turnover, turnoverUnit)});
+        rows.append({day.date, DeskFormat::compact(double(day.volume)), DeskFormat::percent(day.changePercent),
+            DeskFormat::price(day.close), DeskFormat::compact(day.turnover)});
     return rows;
 }
 
@@ -72,8 +33,9 @@ QList<QStringList> dividends(const QList<DividendEntry> &entries)
 {
     QList<QStringList> rows;
     for (const DividendEntry &entry : entries)
-        rows.append({entry.fiscalYearAd, percentText(entry.bonusPct), percentText(entry.cashPct),
-            percentText(entry.totalDividendPct), entry.bookClosureDateAd.value_or(QStringLiteral("—"))});
+        rows.append({entry.fiscalYearAd, DeskFormat::percent(entry.bonusPct, 2, false),
+            DeskFormat::percent(entry.cashPct, 2, false), DeskFormat::percent(entry.totalDividendPct, 2, false),
+            entry.bookClosureDateAd.value_or(QStringLiteral("—"))});
     return rows;
 }
 

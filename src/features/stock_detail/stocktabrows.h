@@ -19,8 +19,8 @@ Q_MOC_INCLUDE("features/home/dividends.h")
 // The stock page's tables as rows of texts, built in one pass in C++ so that
 // a page of trades is laid out within a frame.
 namespace stocktabrows {
-// DATE, VOLUME, CH%, CLOSE, TURNOVER; volume and turnover each in one unit
-// for the whole column (crore, lakh or none, by its largest figure).
+// DATE, VOLUME, CH%, CLOSE, TURNOVER; each volume and turnover in its own
+// unit, as every page writes it.
 QList<QStringList> priceHistory(const QList<PriceHistoryModel> &days);
 // FY, Bonus, Cash, Total, Book Closure ("—" when the date is absent).
 QList<QStringList> dividends(const QList<DividendEntry> &entries);

@@ -158,13 +158,31 @@ TEST(HomeMarketHeader, LiveTicks_OnlyInCandleStyleWhileOpenWithAValue)
     EXPECT_FALSE(homemarket::liveTickPrice(true, open, std::nullopt));
 }
 
-TEST(IndexShare, HumanAmount)
+// The turnover in the one money style, in each of its units, on the card
+// and in the message alike.
+TEST(IndexShare, TurnoverInTheSharedUnits)
 {
-    EXPECT_EQ(indexshare::humanAmount(12345678), QStringLiteral("Rs 1.23 Cr"));
-    EXPECT_EQ(indexshare::humanAmount(99999), QStringLiteral("Rs 100.0 K")) << "rounded after the threshold";
-    EXPECT_EQ(indexshare::humanAmount(100000), QStringLiteral("Rs 1.00 L"));
-    EXPECT_EQ(indexshare::humanAmount(999), QStringLiteral("Rs 999"));
-    EXPECT_EQ(indexshare::humanAmount(-250000), QStringLiteral("Rs 2.50 L"));
+    const struct {
+        double turnover;
+        const char *text;
+    } cases[] = {
+        {12345678, "Rs 1.23 Cr"},
+        {13429600000, "Rs 1,342.96 Cr"},
+        {99999, "Rs 100.0 K"},
+        {100000, "Rs 1.00 L"},
+        {999, "Rs 999"},
+        {700.5, "Rs 700.50"},
+    };
+    for (const auto &c : cases) {
+        MarketIndexModel nepse = test::indexEntry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"));
+        nepse.turnover = c.turnover;
+        const QList<QPair<QString, QString>> stats = indexshare::stats(nepse);
+        ASSERT_EQ(stats.size(), 1) << c.turnover;
+        EXPECT_EQ(stats[0], (QPair<QString, QString> {QStringLiteral("TURNOVER"), QString::fromLatin1(c.text)}));
+        EXPECT_TRUE(indexshare::summaryText(nepse, std::nullopt, {}, {})
+                        .contains(QStringLiteral("• Turnover ") + QString::fromLatin1(c.text)))
+            << c.turnover;
+    }
 }
 
 TEST(IndexShare, SummaryText_LineByLine)
@@ -178,7 +196,7 @@ TEST(IndexShare, SummaryText_LineByLine)
     nepse.turnover = 4.5e9;
     const QString link = QStringLiteral("https://tessaron.example");
     EXPECT_EQ(indexshare::summaryText(nepse, statusSummary(QStringLiteral("open"), {}), QStringLiteral("L"), link),
-        QStringLiteral("NEPSE index\n2650.46  ▲ +12.30 (+0.47%)\n\n• Day range 2630.00–2660.00\n• Turnover Rs "
+        QStringLiteral("NEPSE index\n2,650.46  ▲ +12.30 (+0.47%)\n\n• Day range 2,630.00–2,660.00\n• Turnover Rs "
                        "450.00 Cr\n\nMarket open · as of L\n\nLive NEPSE on Tessaron 👉 https://tessaron.example"));
 
     EXPECT_EQ(indexshare::summaryText(std::nullopt, std::nullopt, {}, link),
@@ -190,7 +208,7 @@ TEST(IndexShare, SummaryText_LineByLine)
     const QStringList lines = indexshare::summaryText(nepse, std::nullopt, {}, link).split(QLatin1Char('\n'));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("▼ -4.00")));
     EXPECT_EQ(lines[3], QStringLiteral("• Turnover Rs 450.00 Cr")) << "no day range without a low";
-    EXPECT_EQ(lines[4], QStringLiteral("• 52-wk high 2900.00"));
+    EXPECT_EQ(lines[4], QStringLiteral("• 52-wk high 2,900.00"));
 
     MarketIndexModel banking
         = test::indexEntry(QString(), QStringLiteral("Banking SubIndex"), QStringLiteral("Sector"));
@@ -207,9 +225,9 @@ TEST(IndexShare, Stats_OnlyFiguresAbove0_InOrder)
     nepse.low = -1;
     nepse.turnover = 12345678;
     nepse.fiftyTwoWeekHigh = 2900.5;
-    const QList<QPair<QString, QString>> expected {{QStringLiteral("OPEN"), QStringLiteral("2600.00")},
+    const QList<QPair<QString, QString>> expected {{QStringLiteral("OPEN"), QStringLiteral("2,600.00")},
         {QStringLiteral("TURNOVER"), QStringLiteral("Rs 1.23 Cr")},
-        {QStringLiteral("52W HIGH"), QStringLiteral("2900.50")}};
+        {QStringLiteral("52W HIGH"), QStringLiteral("2,900.50")}};
     EXPECT_EQ(indexshare::stats(nepse), expected);
 
     EXPECT_EQ(

@@ -71,7 +71,7 @@ TestCase {
         compare(shareable.symbol, "Sector index")
         compare(shareable.title, "Banking SubIndex")
         compare(shareable.contentKey, "BANKING|1D|Banking SubIndex")
-        verify(shareable.shareText.startsWith("Banking SubIndex sector\n1402.70  ▼ -6.40 (-0.45%)"))
+        verify(shareable.shareText.startsWith("Banking SubIndex sector\n1,402.70  ▼ -6.40 (-0.45%)"))
     }
 
     function test_chart_drawsTheSeries_orTheFailureWithRetry() {

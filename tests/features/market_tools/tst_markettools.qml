@@ -257,7 +257,10 @@ TestCase {
             { item: { hasAlertValue: false, alertType: "priceAbove", alertValue: 0 }, text: "-" },
             { item: { hasAlertValue: true, alertType: "priceAbove", alertValue: 10000 }, text: "Rs 10,000.00" },
             { item: { hasAlertValue: true, alertType: "percentageChange", alertValue: 5 }, text: "5.00%" },
-            { item: { hasAlertValue: true, alertType: "volumeChange", alertValue: 25000 }, text: "25,000" }
+            { item: { hasAlertValue: true, alertType: "priceBelow", alertValue: 150000.5 }, text: "Rs 1,50,000.50" },
+            { item: { hasAlertValue: true, alertType: "volumeChange", alertValue: 25000 }, text: "25,000" },
+            { item: { hasAlertValue: true, alertType: "volumeChange", alertValue: 50000000 }, text: "5,00,00,000" },
+            { item: { hasAlertValue: true, alertType: "volumeChange", alertValue: 700 }, text: "700" }
         ]
         for (const c of cases)
             compare(page.valueText(c.item), c.text, c.item.alertType)

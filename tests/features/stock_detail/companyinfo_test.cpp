@@ -27,27 +27,32 @@ public:
 
 } // namespace
 
-TEST(CompanyInfoFormat, AmountsInTheirLargestUnit_FromTheLargestDown)
+TEST(CompanyInfoRows, CapitalInItsUnitUpToCrore_PricesInFull)
 {
     const struct {
         double value;
         const char *large;
         const char *plain;
     } cases[] = {
-        {1e12, "Rs 1.00 Tr", "Rs 1,000,000,000,000.00"},
-        {138500000000, "Rs 138.50 Ar", "Rs 138,500,000,000.00"},
-        {1e9, "Rs 1.00 Ar", "Rs 1,000,000,000.00"},
-        {1e7, "Rs 1.00 Cr", "Rs 10,000,000.00"},
-        {9999999, "Rs 100.00 L", "Rs 9,999,999.00"}, // rounded within its unit
-        {1e5, "Rs 1.00 L", "Rs 100,000.00"},
-        {1234.5, "Rs 1.23 K", "Rs 1,234.50"},
+        {1e12, "Rs 1,00,000.00 Cr", "Rs 10,00,00,00,00,000.00"},
+        {13429600000, "Rs 1,342.96 Cr", "Rs 13,42,96,00,000.00"},
+        {1e7, "Rs 1.00 Cr", "Rs 1,00,00,000.00"},
+        {9999999, "Rs 100.00 L", "Rs 99,99,999.00"}, // rounded within its unit
+        {1e5, "Rs 1.00 L", "Rs 1,00,000.00"},
+        {1234.5, "Rs 1.2 K", "Rs 1,234.50"},
+        {700, "Rs 700", "Rs 700.00"},
         {999.994, "Rs 999.99", "Rs 999.99"},
-        {0, "Rs 0.00", "Rs 0.00"},
-        {-2e7, "Rs -20,000,000.00", "Rs -20,000,000.00"},
+        {0, "Rs 0", "Rs 0.00"},
+        {-2e7, "-Rs 2.00 Cr", "-Rs 2,00,00,000.00"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(companyinfo::largeRupees(c.value), QLatin1String(c.large)) << c.value;
-        EXPECT_EQ(companyinfo::rupees(c.value), QLatin1String(c.plain)) << c.value;
+        StockDetailGeneral general;
+        general.marketCapitalization = c.value;
+        general.faceValue = c.value;
+        const QList<CompanyInfoRow> rows = companyinfo::rows(general);
+        ASSERT_EQ(rows.size(), 2) << c.value;
+        EXPECT_EQ(rows[0].value, QLatin1String(c.large)) << c.value;
+        EXPECT_EQ(rows[1].value, QLatin1String(c.plain)) << c.value;
     }
 }
 
@@ -60,8 +65,8 @@ TEST(CompanyInfoRows, PresentFiguresInOrder_NeitherThePlainRangeNorTheAverages)
         "average120Days": 510, "average180Days": 505.5, "allTimeHigh": 2300, "allTimeLow": 120,
         "listingDate": "1986-01-01", "unlockingDate": "<b>2082-04-01</b>"})"));
     EXPECT_EQ(all,
-        (QList<CompanyInfoRow> {{"Market Capitalization", "Rs 138.50 Ar"}, {"Market Cap (Float)", "Rs 60.00 Ar"},
-            {"Paid-up Capital", "Rs 27.05 Ar"}, {"Face Value", "Rs 100.00"}, {"52W High (Adj)", "Rs 610.50"},
+        (QList<CompanyInfoRow> {{"Market Capitalization", "Rs 13,850.00 Cr"}, {"Market Cap (Float)", "Rs 6,000.00 Cr"},
+            {"Paid-up Capital", "Rs 2,705.00 Cr"}, {"Face Value", "Rs 100.00"}, {"52W High (Adj)", "Rs 610.50"},
             {"52W Low (Adj)", "Rs 440.00"}, {"All Time High", "Rs 2,300.00"}, {"All Time Low", "Rs 120.00"},
             {"Listing Date", "1986-01-01"}, {"Unlocking Date", "<b>2082-04-01</b>"}}))
         << "dates are the server's text, unchanged";
@@ -110,7 +115,7 @@ TEST(CompanyInfoModel, AnEmptyDateIsNoFigure_ADateOrAnAmountIs)
         {R"({"listingDate": ""})", {}},
         {R"({"unlockingDate": ""})", {}},
         {R"({"listingDate": "2010-05-01", "paidUpCapital": 1.2e10})",
-            {{"Paid-up Capital", "Rs 12.00 Ar"}, {"Listing Date", "2010-05-01"}}},
+            {{"Paid-up Capital", "Rs 1,200.00 Cr"}, {"Listing Date", "2010-05-01"}}},
         {R"({"unlockingDate": "2082-04-01"})", {{"Unlocking Date", "2082-04-01"}}},
     };
     for (const auto &c : cases) {

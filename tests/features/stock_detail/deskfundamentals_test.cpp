@@ -56,7 +56,7 @@ TEST(DeskFundamentals, MissingAndZeroFiguresGiveNoChange)
     const auto columns = deskfundamentals::columns({older, newer}, in2024);
     ASSERT_EQ(columns.size(), 2);
     EXPECT_EQ(columns[0].changes[0], QString()) << "against an EPS of 0";
-    EXPECT_EQ(columns[0].values[3], QStringLiteral("1,234,567.89"));
+    EXPECT_EQ(columns[0].values[3], QStringLiteral("12,34,567.89"));
     EXPECT_EQ(columns[0].changes[3], QString()) << "the older profit is missing";
     EXPECT_EQ(columns[1].values[3], QStringLiteral("-"));
     EXPECT_EQ(columns[0].values[1], QStringLiteral("-"));

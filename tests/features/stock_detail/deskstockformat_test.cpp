@@ -49,7 +49,7 @@ TEST(DeskStockFormat, BigAmountsInWholeCrores)
     const std::pair<std::optional<double>, QString> cases[] = {
         {12'345'678'901.0, QStringLiteral("Rs 1,235 Cr")},
         {1'000'000'000.0, QStringLiteral("Rs 100 Cr")},
-        {-12'345'678'901.0, QStringLiteral("Rs -1,235 Cr")},
+        {-12'345'678'901.0, QStringLiteral("-Rs 1,235 Cr")},
         {999'999'999.0, QStringLiteral("Rs 100.00 Cr")},
         {0.0, QStringLiteral("Rs 0")},
         {std::nullopt, QStringLiteral("-")},

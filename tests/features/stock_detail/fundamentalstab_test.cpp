@@ -47,12 +47,14 @@ TEST(FundamentalsFormat, RatiosThousandsAndReportTypes)
         std::optional<double> value;
         const char *text;
     } amounts[] = {
-        {1234567890, "1,234,567.89"},
+        {1234567890, "12,34,567.89"},
+        {123456789012, "12,34,56,789.01"},
         {500, "0.5"},
         {1000, "1"},
         {1230, "1.23"},
         {-2500000, "-2,500"},
         {1, "0"},
+        {-1, "0"},
         {std::nullopt, "—"},
     };
     for (const auto &a : amounts)
@@ -100,9 +102,9 @@ TEST(FundamentalsRows, SevenRowsInOrder_ChangesOnlyForTheFiveFigures)
     older.netWorthPerShare = 200;
     const QList<FundamentalMetricRow> rows = fundamentalstab::metricRows(selected, &older);
     EXPECT_EQ(rows,
-        (QList<FundamentalMetricRow> {{"EPS", "12.00", "(250.00%)", "gain"},
+        (QList<FundamentalMetricRow> {{"EPS", "12.00", "(+250.00%)", "gain"},
             {"P/E Ratio", "40.00", "(0.00%)", "neutral"}, {"Net Worth / Share", "—", {}, {}},
-            {"Profit (Rs)", "1,234,567.89", {}, {}}, {"Paid-up Capital (Rs)", "—", {}, {}},
+            {"Profit (Rs)", "12,34,567.89", {}, {}}, {"Paid-up Capital (Rs)", "—", {}, {}},
             {"Report Type", "Quarterly", {}, {}}, {"Submitted", "2081-10-15", {}, {}}}));
 
     const QList<FundamentalMetricRow> oldest = fundamentalstab::metricRows(older, nullptr);

@@ -145,6 +145,29 @@ TEST(StockBulkDealsBoard, SummaryCoversTheLoadedDeals)
     }
 }
 
+// Rates, share counts and the average in the money style: Indian grouping,
+// "Rs" before a rate, none before a count.
+TEST(StockBulkDealsBoard, CardFiguresGroupTheIndianWay)
+{
+    const struct {
+        double amount;
+        qint64 quantity;
+        const char *rate, *shares;
+    } cases[] = {
+        {1234567.5 * 150000, 150000, "Rs 12,34,567.50", "1,50,000"},
+        {5e9, 5000000, "Rs 1,000.00", "50,00,000"},
+        {70000, 700, "Rs 100.00", "700"},
+    };
+    for (const auto &c : cases) {
+        StockBulkDealsBoard board;
+        board.setDeals({bulkDeal(1, c.amount, "58", "34", c.quantity)}, 1, false);
+        const QVariantMap card = board.cards().at(0).toMap();
+        EXPECT_EQ(card.value(QStringLiteral("rate")).toString(), QLatin1String(c.rate)) << c.quantity;
+        EXPECT_EQ(card.value(QStringLiteral("shares")).toString(), QLatin1String(c.shares)) << c.quantity;
+        EXPECT_EQ(statValues(board).value(2), QLatin1String(c.rate)) << "the average of one deal is its rate";
+    }
+}
+
 TEST(StockBulkDealsBoard, ShareOfTheMoneyUnderOnePercent)
 {
     // The top buyer has 4 of 1000 rupees on one deal and nothing else: a

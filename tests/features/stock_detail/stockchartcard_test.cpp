@@ -63,4 +63,5 @@ TEST(StockChartCard, PeriodsMapToCandleTimeframes_TooltipsCarryTheLabel)
     EXPECT_EQ(stockchartcard::tooltipText(labels, 1, 512.456), QStringLiteral("11:05 AM\nRs 512.46"));
     EXPECT_EQ(stockchartcard::tooltipText(labels, 2, 3), QStringLiteral("Rs 3.00"));
     EXPECT_EQ(stockchartcard::tooltipText(labels, -1, 3), QStringLiteral("Rs 3.00"));
+    EXPECT_EQ(stockchartcard::tooltipText(labels, -1, 123456.5), QStringLiteral("Rs 1,23,456.50")) << "grouped";
 }

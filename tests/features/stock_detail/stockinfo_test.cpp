@@ -38,29 +38,23 @@ StockModel quoteOf(const QString &symbol)
 
 } // namespace
 
-TEST(StockInfoFormats, LargeAmountsCountsAndOwnershipFigures)
+TEST(StockInfoFormats, OwnershipFiguresAreWholeInTheSharedUnits)
 {
     const struct {
         QString text, expected;
     } cases[] = {
-        {stockinfo::largeAmount(999.999), "Rs 1,000.00"},
-        {stockinfo::largeAmount(1000), "Rs 1.00 K"},
-        {stockinfo::largeAmount(100000), "Rs 1.00 L"},
-        {stockinfo::largeAmount(1e7), "Rs 1.00 Cr"},
-        {stockinfo::largeAmount(2.5e9), "Rs 2.50 Ar"},
-        {stockinfo::largeAmount(3e12), "Rs 3.00 Tr"},
-        {stockinfo::largeAmount(-5000), "-Rs 5.00 K"},
-        {stockinfo::largeAmount(-0.1), "-Rs 0.10"},
-        {stockinfo::largeCount(1.5e8), "15.00 Cr"},
-        {stockinfo::twoDecimals(-12.5), "-12.50"},
-        {stockinfo::twoDecimals(1234567.891), "12,34,567.89"},
-        {stockinfo::whole(1234), "1,234"},
-        {stockinfo::whole(1234567), "12,34,567"},
         {stockinfo::shares(12345678.4), "1.23 Cr units"},
-        {stockinfo::shares(54321), "54,321 units"},
+        {stockinfo::shares(54321), "54.3 K units"},
+        {stockinfo::shares(999.4), "999 units"},
         {stockinfo::shares(2.5), "3 units"},
+        {stockinfo::shares(0), "0 units"},
+        {stockinfo::shares(1125000), "11.25 L units"},
+        {stockinfo::shares(1.3429e10), "1,342.90 Cr units"},
         {stockinfo::shares(std::nullopt), "\u2014"},
         {stockinfo::rupees(150000), "Rs 1.50 L"},
+        {stockinfo::rupees(999.5), "Rs 1.0 K"},
+        {stockinfo::rupees(13429600000), "Rs 1,342.96 Cr"},
+        {stockinfo::rupees(-54321), "-Rs 54.3 K"},
         {stockinfo::rupees(std::nullopt), "\u2014"},
         {stockinfo::percent(70), "70.00%"},
         {stockinfo::percent(std::nullopt), "\u2014"},
@@ -153,10 +147,37 @@ TEST(StockInfoSections, FinancialData_QuoteFirstDocumentFillsAndCountsAreNotRupe
     EXPECT_EQ(valueOf(rows, "EPS (2081/82 Q2)"), "5.00");
     EXPECT_EQ(valueOf(rows, "P/E Ratio"), "12.00");
     EXPECT_EQ(valueOf(rows, "120 Day Avg"), "Rs 480.00");
-    EXPECT_EQ(valueOf(rows, "Market Cap"), "Rs 75.00 Ar");
+    EXPECT_EQ(valueOf(rows, "Market Cap"), "Rs 7,500.00 Cr");
     // Share counts are counts.
     EXPECT_EQ(valueOf(rows, "Shares Outstanding"), "15.00 Cr");
     EXPECT_EQ(valueOf(rows, "Listed Shares"), "2.50 Cr");
+
+    // Large figures in crore at most, grouped, and a sub-thousand one whole.
+    const struct {
+        double value;
+        const char *amount, *count;
+    } large[] = {
+        {13429600000, "Rs 1,342.96 Cr", "1,342.96 Cr"},
+        {3e12, "Rs 3,00,000.00 Cr", "3,00,000.00 Cr"},
+        {1e7, "Rs 1.00 Cr", "1.00 Cr"},
+        {100000, "Rs 1.00 L", "1.00 L"},
+        {1000, "Rs 1.0 K", "1.0 K"},
+        {700, "Rs 700", "700"},
+        {999.999, "Rs 1,000.00", "1,000.00"},
+        {-5000, "-Rs 5.0 K", "-5.0 K"},
+    };
+    for (const auto &c : large) {
+        StockModel q = quoteOf("NABIL");
+        q.marketCapMerolagani = c.value;
+        q.totalPaidupValueMerolagani = c.value;
+        q.sharesOutstanding = c.value;
+        q.listedSharesMerolagani = c.value;
+        const QVariantList figures = StockInfoSections::financialRowsOf(q, nullptr);
+        EXPECT_EQ(valueOf(figures, "Market Cap"), QLatin1String(c.amount)) << c.value;
+        EXPECT_EQ(valueOf(figures, "Paid Up Capital"), QLatin1String(c.amount)) << c.value;
+        EXPECT_EQ(valueOf(figures, "Shares Outstanding"), QLatin1String(c.count)) << c.value;
+        EXPECT_EQ(valueOf(figures, "Listed Shares"), QLatin1String(c.count)) << c.value;
+    }
 
     const struct {
         std::optional<QString> year;

@@ -29,18 +29,19 @@ QStringList column(const QList<QStringList> &rows, int index)
 
 } // namespace
 
-// A sorted column never mixes scales: the largest figure picks one unit for
-// all its rows, and below a lakh the figures are grouped whole numbers.
-TEST(StockTabRows, PriceHistoryVolumeAndTurnoverReadInOneUnitPerColumn)
+// Each figure reads in its own unit, as on every other page: a turnover of
+// 4.55 lakh never reads "0.05 Cr" because its column holds a crore, and a
+// volume under a thousand is whole.
+TEST(StockTabRows, PriceHistoryVolumeAndTurnoverEachInItsOwnUnit)
 {
     const struct {
         const char *name;
         QList<qint64> volumes;
         QStringList texts;
     } cases[] = {
-        {"below a lakh", {99999, 1500, 0}, {"99,999", "1,500", "0"}},
-        {"a lakh", {100000, 59700, 455000}, {"1.00 L", "0.60 L", "4.55 L"}},
-        {"a crore", {10000000, 455000, 123456789}, {"1.00 Cr", "0.05 Cr", "12.35 Cr"}},
+        {"below a thousand", {999, 700, 0}, {"999", "700", "0"}},
+        {"thousands", {99999, 1500}, {"100.0 K", "1.5 K"}},
+        {"lakhs beside a crore", {10000000, 455000, 123456789}, {"1.00 Cr", "4.55 L", "12.35 Cr"}},
         {"a thousand crore", {12345678900, 10000000}, {"1,234.57 Cr", "1.00 Cr"}},
     };
     for (const auto &c : cases) {

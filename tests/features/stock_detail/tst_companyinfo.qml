@@ -54,7 +54,7 @@ TestCase {
         tryVerify(() => section.visible, 2000, "shown once the document is in")
         compare(section.rowCount, 10)
         const expected = [
-            ["Market Capitalization", "Rs 138.50 Ar"], ["Face Value", "Rs 100.00"],
+            ["Market Capitalization", "Rs 13,850.00 Cr"], ["Face Value", "Rs 100.00"],
             ["All Time High", "Rs 2,300.00"], ["Unlocking Date", "2082-04-01"],
         ]
         for (const [label, value] of expected) {

@@ -65,7 +65,7 @@ TestCase {
         compare(pe.changeText, "(-20.00%)")
         compare(child(pe, "change").color, AppColors.loss)
         compare(child(view, "metric_Net Worth / Share").changeText, "", "no older figure, no change")
-        compare(child(view, "metric_Profit (Rs)").valueText, "1,234,567.89")
+        compare(child(view, "metric_Profit (Rs)").valueText, "12,34,567.89")
         compare(child(view, "metric_Report Type").valueText, "Quarterly")
         compare(eps.color, AppColors.surface)
         compare(pe.color, AppColors.container)

@@ -95,9 +95,9 @@ TestCase {
         tryVerify(() => !tab.firstLoading)
         const table = findChild(tab, "historyTable")
         compare(table.rowsModel.count, 30)
-        // Each column in the unit of its largest figure; no sign for no change.
-        compare(table.rowsModel.rowAt(0), ["2025-01-09", "0.01 Cr", "0.00%", "1,000.00", "10.00 Cr"])
-        compare(table.rowsModel.rowAt(1).slice(1, 3), ["0.01 Cr", "-0.50%"])
+        // Each figure in its own unit; no sign for no change.
+        compare(table.rowsModel.rowAt(0), ["2025-01-09", "100.0 K", "0.00%", "1,000.00", "10.00 Cr"])
+        compare(table.rowsModel.rowAt(1).slice(1, 3), ["1.00 L", "-0.50%"])
         compare(table.rowsModel.rowAt(2)[1], "1.00 Cr")
         compare(table.sortableColumns.length, 0, "no sorting")
 

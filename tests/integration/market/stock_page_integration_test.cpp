@@ -4,6 +4,7 @@
 #include "core/storage/storageproviders.h"
 #include "features/stock_detail/stockinfo.h"
 #include "features/stock_detail/stockpage.h"
+#include "kits/desk/deskformat.h"
 #include "market/notifiers/stockproviders.h"
 #include "market/repositories/marketrecordsproviders.h"
 #include "market/repositories/marketrepositoryproviders.h"
@@ -107,7 +108,7 @@ TEST_F(StockPageIntegrationTest, ARecordAndTheListAgree_AndTheInformationTabRead
     const std::optional<double> listed = document->detail()->ownership.totalListedShares;
     EXPECT_EQ(sections.ownershipRows().at(0).toMap().value("value").toString(), stockinfo::shares(listed));
     EXPECT_EQ(sections.todayRows().at(0).toMap().value("value").toString(),
-        QStringLiteral("Rs ") + stockinfo::twoDecimals(quote.value("lastTradedPrice").toDouble()));
+        DeskFormat::amount(quote.value("lastTradedPrice").toDouble()));
 }
 
 TEST_F(StockPageIntegrationTest, UnknownAndPathLikeSymbolsAreNotFound)

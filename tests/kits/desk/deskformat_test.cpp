@@ -52,6 +52,7 @@ TEST(DeskFormatTest, NoValueGivesThePlaceholderEverywhere)
         EXPECT_EQ(DeskFormat::rupees(v), "-");
         EXPECT_EQ(DeskFormat::signedRupees(v), "-");
         EXPECT_EQ(DeskFormat::amount(v), "-");
+        EXPECT_EQ(DeskFormat::signedAmount(v), "-");
         EXPECT_EQ(DeskFormat::percent(v), "-");
         EXPECT_EQ(DeskFormat::signedNumber(v), "-");
     }
@@ -108,26 +109,28 @@ TEST(DeskFormatTest, MoneyPutsTheSignBeforeTheCurrency)
         const char *rupees;
         const char *signedRupees;
         const char *amount;
+        const char *signedAmount;
     } cases[] = {
-        {250000, "Rs 2.50 L", "+Rs 2.50 L", "Rs 2,50,000.00"},
-        {-4500, "-Rs 4.5 K", "-Rs 4.5 K", "-Rs 4,500.00"},
-        {0.1, "Rs 0.10", "+Rs 0.10", "Rs 0.10"},
-        {-0.1, "-Rs 0.10", "-Rs 0.10", "-Rs 0.10"},
-        {376100000, "Rs 37.61 Cr", "+Rs 37.61 Cr", "Rs 37,61,00,000.00"},
-        {-126, "-Rs 126", "-Rs 126", "-Rs 126.00"},
-        {999, "Rs 999", "+Rs 999", "Rs 999.00"},
-        {3348.48, "Rs 3.3 K", "+Rs 3.3 K", "Rs 3,348.48"},
-        {0, "Rs 0", "Rs 0", "Rs 0.00"},
-        {-0.0, "Rs 0", "Rs 0", "Rs 0.00"},
-        {-0.004, "Rs 0.00", "Rs 0.00", "Rs 0.00"},
-        {0.005, "Rs 0.01", "+Rs 0.01", "Rs 0.01"},
-        {99999.995, "Rs 100.0 K", "+Rs 100.0 K", "Rs 99,999.99"},
+        {250000, "Rs 2.50 L", "+Rs 2.50 L", "Rs 2,50,000.00", "+Rs 2,50,000.00"},
+        {-4500, "-Rs 4.5 K", "-Rs 4.5 K", "-Rs 4,500.00", "-Rs 4,500.00"},
+        {0.1, "Rs 0.10", "+Rs 0.10", "Rs 0.10", "+Rs 0.10"},
+        {-0.1, "-Rs 0.10", "-Rs 0.10", "-Rs 0.10", "-Rs 0.10"},
+        {376100000, "Rs 37.61 Cr", "+Rs 37.61 Cr", "Rs 37,61,00,000.00", "+Rs 37,61,00,000.00"},
+        {-126, "-Rs 126", "-Rs 126", "-Rs 126.00", "-Rs 126.00"},
+        {999, "Rs 999", "+Rs 999", "Rs 999.00", "+Rs 999.00"},
+        {3348.48, "Rs 3.3 K", "+Rs 3.3 K", "Rs 3,348.48", "+Rs 3,348.48"},
+        {0, "Rs 0", "Rs 0", "Rs 0.00", "Rs 0.00"},
+        {-0.0, "Rs 0", "Rs 0", "Rs 0.00", "Rs 0.00"},
+        {-0.004, "Rs 0.00", "Rs 0.00", "Rs 0.00", "Rs 0.00"},
+        {0.005, "Rs 0.01", "+Rs 0.01", "Rs 0.01", "+Rs 0.01"},
+        {99999.995, "Rs 100.0 K", "+Rs 100.0 K", "Rs 99,999.99", "+Rs 99,999.99"},
     };
     for (const auto &c : cases) {
         const std::string tag = c.value ? std::to_string(*c.value) : "null";
         EXPECT_EQ(DeskFormat::rupees(c.value).toStdString(), c.rupees) << tag;
         EXPECT_EQ(DeskFormat::signedRupees(c.value).toStdString(), c.signedRupees) << tag;
         EXPECT_EQ(DeskFormat::amount(c.value).toStdString(), c.amount) << tag;
+        EXPECT_EQ(DeskFormat::signedAmount(c.value).toStdString(), c.signedAmount) << tag;
     }
 }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.PushPermission
@@ -32,17 +33,17 @@ Page {
     AppRouterWatch { id: appRouter }
     NotificationPermissionHost { id: permission; page: root }
 
-    // "Rs 10,000.00" for a price, "5.00%" for a change, "10,000" for a
+    // "Rs 10,000.00" for a price, "5.00%" for a change, "5,00,00,000" for a
     // volume, or "-" without a value.
     function valueText(item) {
         if (!item.hasAlertValue)
             return "-"
         const value = Number(item.alertValue)
         if (item.alertType === "percentageChange")
-            return value.toLocaleString(Qt.locale("en_US"), "f", 2) + "%"
+            return DeskFormat.percent(value, 2, false)
         if (item.alertType === "volumeChange")
-            return value.toLocaleString(Qt.locale("en_US"), "f", 0)
-        return "Rs " + value.toLocaleString(Qt.locale("en_US"), "f", 2)
+            return DeskFormat.whole(value)
+        return DeskFormat.amount(value)
     }
     // A write's error sentence, shown while the page is; a promise of it for
     // the sheet, which stays open on a failure (a task's then() takes one callback).

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 import Tessaron.Home
 import Tessaron.StockDetail
 
@@ -152,7 +153,7 @@ Rectangle {
                             AppText {
                                 id: totalText
                                 objectName: "latestTotal"
-                                text: tab.latest ? tab.latest.totalDividendPct.toFixed(2) + "%" : ""
+                                text: tab.latest ? DeskFormat.percent(tab.latest.totalDividendPct, 2, false) : ""
                                 color: AppColors.gain
                                 style: AppTextStyle.text24Bold
                             }
@@ -175,13 +176,13 @@ Rectangle {
                                 objectName: "bonusPill"
                                 width: (parent.width - parent.spacing) / 2
                                 label: "Bonus"
-                                value: tab.latest ? tab.latest.bonusPct.toFixed(2) + "%" : ""
+                                value: tab.latest ? DeskFormat.percent(tab.latest.bonusPct, 2, false) : ""
                             }
                             PillStat {
                                 objectName: "cashPill"
                                 width: (parent.width - parent.spacing) / 2
                                 label: "Cash"
-                                value: tab.latest ? tab.latest.cashPct.toFixed(2) + "%" : ""
+                                value: tab.latest ? DeskFormat.percent(tab.latest.cashPct, 2, false) : ""
                             }
                         }
                         Row {

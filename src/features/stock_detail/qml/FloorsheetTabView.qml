@@ -234,7 +234,7 @@ Rectangle {
             visible: view.sheet !== null && view.sheet.hasSummary
             width: parent.width
             height: visible ? DesignMetrics.w(40) : 0
-            Figure { objectName: "tradesFigure"; label: "Trades"; value: view.sheet ? String(view.sheet.summary.totalTrades) : "" }
+            Figure { objectName: "tradesFigure"; label: "Trades"; value: view.sheet ? DeskFormat.whole(view.sheet.summary.totalTrades) : "" }
             Figure { objectName: "qtyFigure"; label: "Qty"; value: view.sheet ? FloorSheetFormat.quantity(view.sheet.summary.totalQuantity) : "" }
             Figure { objectName: "amountFigure"; label: "Amount"; value: view.sheet ? FloorSheetFormat.amount(view.sheet.summary.totalAmount) : "" }
         }

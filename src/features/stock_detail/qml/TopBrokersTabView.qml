@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 import Tessaron.Market
 import Tessaron.BrokerFlow
 import Tessaron.BrokerAccumulation
@@ -230,7 +231,7 @@ Rectangle {
                     { label: view.listIndex === 1 ? "Net Qty" : "Qty", value: StockBrokersKit.qty(rowItem.row.qty || 0) },
                     { label: view.listIndex === 1 ? "Net Amt (Rs)" : "Amount (Rs)", value: StockBrokersKit.amount(rowItem.row.amount || 0) },
                     { label: "Avg (Rs)", value: StockBrokersKit.decimal(rowItem.row.avgRate || 0) },
-                    { label: "Total %", value: (rowItem.row.totalPercent || 0).toFixed(1) + "%",
+                    { label: "Total %", value: DeskFormat.percent(rowItem.row.totalPercent || 0, 1, false),
                       tint: rowItem.sells ? "#EF4444" : AppColors.success }]
                 Repeater {
                     model: figures.cells
