@@ -53,7 +53,7 @@ QString signedPercent(double percent)
 
 QString grouped(double value)
 {
-    return QLocale(QLocale::English).toString(value, 'f', 2);
+    return QLocale(QLocale::English, QLocale::India).toString(value, 'f', 2);
 }
 
 std::uint64_t hashOf(const QString &text)
