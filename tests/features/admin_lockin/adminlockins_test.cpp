@@ -90,7 +90,7 @@ TEST(AdminLockIns, StatusAndColourTurnAtNepalMidnight_AndTheKindFilterKeepsTheOr
         EXPECT_EQ(first.value("unlocked").toBool(), c.unlocked);
     }
     const QVariantMap first = lockIns.rows().value(0).toMap();
-    EXPECT_EQ(first.value("totalShares").toString(), QStringLiteral("1,234,567"));
+    EXPECT_EQ(first.value("totalShares").toString(), QStringLiteral("12,34,567"));
     EXPECT_EQ(first.value("lockInEnd").toString(), QStringLiteral("Lock-In End: 2025-03-02"));
 
     auto ids = [&] {

@@ -71,7 +71,7 @@ TestCase {
         const ended = cardOf(page, "NIBLPF")
         compare(findChild(locked, "figure_status").text, "40 days")
         compare(findChild(ended, "figure_status").text, "3 days ago")
-        compare(findChild(locked, "figure_total").text, "1,234,567")
+        compare(findChild(locked, "figure_total").text, "12,34,567")
         verify(!Qt.colorEqual(locked.statusColor, ended.statusColor), "amber while locked, gain once ended")
         compare(findChild(ended, "figure_status").color, ended.statusColor)
 
@@ -132,7 +132,7 @@ TestCase {
         findChild(edit, "totalSharesText").text = "1,250,000"
         mouseClick(findChild(edit, "saveLockIn"))
         tryVerify(() => LockInFixture.stored(id, "totalShare") === "1250000", 3000)
-        tryVerify(() => findChild(cardOf(page, symbol), "figure_total").text === "1,250,000", 3000)
+        tryVerify(() => findChild(cardOf(page, symbol), "figure_total").text === "12,50,000", 3000)
     }
 
     function test_delete_asksFirst_aRefusalShowsTheError_andKeepsTheCard() {
