@@ -1,8 +1,8 @@
 #include "features/strategy_lab/strategyalphawords.h"
 
+#include "core/time/figureformat.h"
 #include "features/strategy_lab/strategylabmodels.h"
 #include "features/strategy_lab/strategyrowdetail.h"
-#include "features/trending_stocks/trendingformat.h"
 
 #include <QJsonObject>
 
@@ -88,7 +88,7 @@ QList<std::pair<QString, QString>> details(const AlphaSlot &slot)
     if (slot.annVolPct)
         rows.append({QStringLiteral("Price swing (volatility)"), percent(slot.annVolPct, 1)});
     if (slot.avgTurnover20)
-        rows.append({QStringLiteral("Daily trading value"), TrendingFormat::compactRs(*slot.avgTurnover20)});
+        rows.append({QStringLiteral("Daily trading value"), FigureFormat::rupees(*slot.avgTurnover20)});
     return rows;
 }
 

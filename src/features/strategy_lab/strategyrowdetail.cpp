@@ -1,6 +1,6 @@
 #include "features/strategy_lab/strategyrowdetail.h"
 
-#include "features/trending_stocks/trendingformat.h"
+#include "core/time/figureformat.h"
 
 #include <QLocale>
 
@@ -10,7 +10,7 @@ namespace strategyformat {
 
 QString rupees(double value)
 {
-    return QStringLiteral("Rs ") + TrendingFormat::price(value);
+    return FigureFormat::amount(value);
 }
 
 QString dayChange(double changePct)
@@ -55,7 +55,7 @@ QList<RowDetail> strategyRowDetails(StrategyKind kind, const StrategyRow &row)
     if (row.divYieldPct)
         add("Dividend yield", pct(row.divYieldPct));
     if (row.avgTurnover20)
-        add("Daily trading value", TrendingFormat::compactRs(*row.avgTurnover20));
+        add("Daily trading value", FigureFormat::rupees(*row.avgTurnover20));
     if (row.totalDividendPct)
         add("Total dividend", pct(row.totalDividendPct));
     if (row.bonusPct)

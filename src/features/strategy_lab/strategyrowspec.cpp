@@ -1,6 +1,6 @@
 #include "features/strategy_lab/strategyrowspec.h"
 
-#include "features/trending_stocks/trendingformat.h"
+#include "core/time/figureformat.h"
 
 #include <QLocale>
 #include <QVariantList>
@@ -43,7 +43,7 @@ const QString holdIcon = QStringLiteral("check-circle");
 
 QString rs(double value)
 {
-    return QStringLiteral("Rs ") + TrendingFormat::price(value);
+    return FigureFormat::amount(value);
 }
 
 StrategyRowSpec supportBounce(const StrategyRow &row)
@@ -179,7 +179,7 @@ StrategyRowSpec lowVol(const StrategyRow &row)
     if (row.annVolPct)
         spec.stats.append({QStringLiteral("Yearly swing"), oneDp(*row.annVolPct) + QStringLiteral("%")});
     if (row.avgTurnover20)
-        spec.stats.append({QStringLiteral("Daily traded"), TrendingFormat::compactRs(*row.avgTurnover20)});
+        spec.stats.append({QStringLiteral("Daily traded"), FigureFormat::rupees(*row.avgTurnover20)});
     if (row.annVolPct) {
         spec.visual = QStringLiteral("calmness");
         spec.visualInputs = {{QStringLiteral("volPct"), *row.annVolPct}};
@@ -217,7 +217,7 @@ QVariantMap StrategyRowSpec::toVariantMap() const
     QVariantList levelList;
     for (const RowLevel &level : levels)
         levelList.append(QVariantMap {{QStringLiteral("label"), level.label}, {QStringLiteral("price"), level.price},
-            {QStringLiteral("priceText"), TrendingFormat::price(level.price)}, {QStringLiteral("color"), level.color},
+            {QStringLiteral("priceText"), FigureFormat::price(level.price)}, {QStringLiteral("color"), level.color},
             {QStringLiteral("dashed"), level.dashed}, {QStringLiteral("strong"), level.strong}});
     return {{QStringLiteral("action"),
                 QVariantMap {{QStringLiteral("label"), action.label}, {QStringLiteral("icon"), action.icon},

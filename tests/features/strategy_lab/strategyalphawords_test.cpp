@@ -82,7 +82,7 @@ TEST(AlphaWords, DetailsListOnlyWhatIsThere_InOrder)
         {QStringLiteral("Cash dividend"), QStringLiteral("5.50%")},
         {QStringLiteral("Deadline date"), QStringLiteral("2026-01-08")},
         {QStringLiteral("Price swing (volatility)"), QStringLiteral("14.3%")},
-        {QStringLiteral("Daily trading value"), QStringLiteral("Rs 5.2Cr")}};
+        {QStringLiteral("Daily trading value"), QStringLiteral("Rs 5.20 Cr")}};
     EXPECT_EQ(alphawords::details(full), expected);
 
     const AlphaSlot bare = AlphaSlot::fromJson(

@@ -176,11 +176,11 @@ TEST(StrategyRowSpec, SupportBounce_WordsItsLevels)
     const StrategyRowSpec full = StrategyRowSpec::of(StrategyKind::supportBounce,
         row(R"({"symbol": "A", "ltp": 100, "support": 95, "touches": 4, "rewardRisk": 2, "stop": 90, "target": 120})"));
     EXPECT_EQ(full.action.label, u"Buy the bounce");
-    EXPECT_EQ(statTexts(full), (QStringList {"Rs 95.0/Floor", "4x/Held", "2.0x/Reward:Risk"}));
+    EXPECT_EQ(statTexts(full), (QStringList {"Rs 95.00/Floor", "4x/Held", "2.0x/Reward:Risk"}));
     EXPECT_EQ(full.visual, u"ladder");
     EXPECT_EQ(full.note,
-        u"This stock is bouncing up off a price floor it has held 4 times. Buy now near Rs 100.0, aim for Rs 120.0, "
-        u"and sell if it drops below Rs 90.0 to keep your loss small.");
+        u"This stock is bouncing up off a price floor it has held 4 times. Buy now near Rs 100.00, aim for Rs 120.00, "
+        u"and sell if it drops below Rs 90.00 to keep your loss small.");
     EXPECT_EQ(full.levels.size(), 3);
     EXPECT_EQ(full.chartKind, u"supportResistance");
 

@@ -283,7 +283,7 @@ TestCase {
                 }
             }
             compare(child(list, "stockCard_SAMFC").parent, child(list, "section_exitNow"), "an exit that is also a dividend pick is listed once, to sell")
-            compare(child(child(list, "stockCard_NICA"), "cardPrice").text, "Rs 410.0")
+            compare(child(child(list, "stockCard_NICA"), "cardPrice").text, "Rs 410.00")
         }
     }
 
@@ -322,7 +322,7 @@ TestCase {
         compare(child(toggle, "detailsToggleLabel").text, "Hide the details")
         tryVerify(() => child(toggle, "detailsFold").visible, 2000)
         const rows = ["Sector", "Total dividend", "Bonus shares", "Cash dividend", "Deadline date", "Daily trading value"]
-        const values = ["Commercial Banks", "15.50%", "10.00%", "5.50%", "2026-01-08", "Rs 5.2Cr"]
+        const values = ["Commercial Banks", "15.50%", "10.00%", "5.50%", "2026-01-08", "Rs 5.20 Cr"]
         let y = -1
         rows.forEach((label, i) => {
             const row = child(toggle, "detail_" + label)

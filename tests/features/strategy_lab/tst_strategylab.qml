@@ -307,7 +307,7 @@ TestCase {
         const nica = child(page, "rowCard_NICA")
         compare(child(nica, "deadlineLine").tone, AppColors.loss)
         compare(child(child(page, "rowCard_CHCL"), "deadlineLine").tone, AppColors.gain)
-        compare(child(nica, "rowPrice").text, "Rs 410.0")
+        compare(child(nica, "rowPrice").text, "Rs 410.00")
         compare(child(nica, "rowChange").text, "+1.10%")
         compare(child(child(page, "rowCard_UPPER"), "rowChange").text, "-0.50%")
         compare(child(child(page, "rowCard_UPPER"), "rowChange").color, AppColors.loss)
@@ -378,18 +378,18 @@ TestCase {
         tryVerify(() => child(section, "detailsFold").visible)
         compare(child(child(section, "candidate_SCB"), "candidateName").text, "Standard Chartered")
         compare(child(child(section, "candidate_EBL"), "candidateName").text, "Commercial Banks")
-        compare(child(child(section, "candidate_EBL"), "candidatePrice").text, "Rs 640.0")
+        compare(child(child(section, "candidate_EBL"), "candidatePrice").text, "Rs 640.00")
         verify(findChild(Overlay.overlay, "strategyStockSheet") === null, "candidate lines open nothing")
     }
 
     function test_detail_rowsByKind_subtitleStatsAndDrawing() {
         const cases = [
-            { key: "low-vol", symbol: "NABIL", action: "Hold", subtitle: "Nabil Bank Limited", stats: ["12%", "Rs 5.2Cr"], visual: "calmness" },
-            { key: "low-vol", symbol: "NLIC", action: "Hold", subtitle: "Life Insurance", stats: ["24%", "Rs 6.1Cr"], visual: "calmness" },
+            { key: "low-vol", symbol: "NABIL", action: "Hold", subtitle: "Nabil Bank Limited", stats: ["12%", "Rs 5.20 Cr"], visual: "calmness" },
+            { key: "low-vol", symbol: "NLIC", action: "Hold", subtitle: "Life Insurance", stats: ["24%", "Rs 6.10 Cr"], visual: "calmness" },
             { key: "low-vol", symbol: "HBL", action: "Hold", subtitle: "—", stats: [], visual: "" },
             { key: "conservative", symbol: "SHIVM", action: "Hold", subtitle: "Shivam Cements", stats: ["3.4%", "-3%"], visual: "factors" },
             { key: "trend-pullback", symbol: "NTC", action: "Buy the dip", subtitle: "Nepal Telecom", stats: ["2.3%", "+0.6%"], visual: "proximity" },
-            { key: "support-bounce", symbol: "GBIME", action: "Buy the bounce", subtitle: "Global IME Bank", stats: ["Rs 95.0", "4x", "2.0x"], visual: "ladder" },
+            { key: "support-bounce", symbol: "GBIME", action: "Buy the bounce", subtitle: "Global IME Bank", stats: ["Rs 95.00", "4x", "2.0x"], visual: "ladder" },
         ]
         for (const k of cases) {
             const page = openDetail(k.key)
@@ -508,7 +508,7 @@ TestCase {
         mouseClick(child(note, "tradeNoteLine"))
         tryVerify(() => child(note, "tradeNoteBox").visible)
         compare(child(note, "tradeNoteText").text,
-                "This stock is bouncing up off a price floor it has held 4 times. Buy now near Rs 100.0, aim for Rs 120.0, and sell if it drops below Rs 90.0 to keep your loss small.")
+                "This stock is bouncing up off a price floor it has held 4 times. Buy now near Rs 100.00, aim for Rs 120.00, and sell if it drops below Rs 90.00 to keep your loss small.")
         compare(child(note, "tradeNoteChevron").name, "chevron-up")
         wait(50)
         verify(findChild(Overlay.overlay, "strategyStockSheet") === null, "the note's line takes its own taps")
@@ -516,9 +516,9 @@ TestCase {
 
     function test_stockSheet_chartLegendAndNumbers_byKind() {
         const cases = [
-            { key: "support-bounce", symbol: "GBIME", chart: true, legend: ["Floor (Rs 95.0)", "Stop (Rs 90.0)", "Target (Rs 120.0)"],
+            { key: "support-bounce", symbol: "GBIME", chart: true, legend: ["Floor (Rs 95.00)", "Stop (Rs 90.00)", "Target (Rs 120.00)"],
               numbers: ["Support floor", "Times it held", "Candle signal", "Stop-loss", "Target price"] },
-            { key: "trend-pullback", symbol: "NTC", chart: true, legend: ["50-day line (Rs 861.4)"],
+            { key: "trend-pullback", symbol: "NTC", chart: true, legend: ["50-day line (Rs 861.40)"],
               numbers: ["Trend line price", "Distance from line", "When to sell"] },
             { key: "trend-pullback", symbol: "API", chart: true, legend: [], numbers: ["When to sell"] },
             { key: "low-vol", symbol: "NABIL", chart: false, legend: [],

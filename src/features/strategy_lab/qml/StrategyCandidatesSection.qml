@@ -2,7 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.StrategyLab
-import Tessaron.TrendingStocks
+import Tessaron.Desk
 
 // The stocks next in line, folded away in a bordered box: symbol, name (else
 // sector, else nothing) and price; not tappable.
@@ -66,7 +66,7 @@ Rectangle {
                         objectName: "candidatePrice"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Rs " + TrendingFormat.price(modelData.ltp)
+                        text: DeskFormat.amount(modelData.ltp)
                         style: AppTextStyle.text12Medium.textSecondary
                     }
                 }
