@@ -92,6 +92,10 @@ TestCase {
     function cleanup() {
         if (ai.value && !ai.value.guard)
             ai.value.resetLiquidityDefaults()
+        if (ai.value && ai.value.sector !== "") {
+            ai.value.setSectorSlug("")
+            tryVerify(() => ai.value.rows.length === 5 && !ai.value.isScanning, 3000)
+        }
         theme.value.setThemeMode(lightMode)
         ReducedMotion.enabled = false
     }
@@ -122,6 +126,20 @@ TestCase {
                 waitForRendering(page)
             }
         }
+    }
+
+    // A sector that matches nothing shows the empty card, and it stays while
+    // a change of sector scans again.
+    function test_emptyReply_staysWhileTheNextScanRuns() {
+        const page = openPage(false)
+        ai.value.setSectorSlug("banking")
+        tryVerify(() => child(page, "emptyCard").visible && !ai.value.isScanning, 3000)
+        ai.value.setSectorSlug("hydro_power")
+        tryVerify(() => ai.value.isScanning, 2000)
+        verify(child(page, "emptyCard").visible, "the empty card while the scan runs")
+        verify(!child(page, "scanLoading").visible)
+        tryVerify(() => !ai.value.isScanning, 3000)
+        verify(child(page, "emptyCard").visible)
     }
 
     function test_filtersSheet_guardAndSliders_followTheQuery() {
