@@ -1,4 +1,5 @@
 #include "features/ai_watchlist/aiwatchlistmodels.h"
+#include "core/time/figureformat.h"
 
 #include "features/scanner_kit/serverscan.h"
 #include "market/utils/jsonreaders.h"
@@ -115,7 +116,7 @@ QString watchlistFormatRaw(WatchlistFactor factor, std::optional<double> raw)
         return QStringLiteral("\u2014");
     switch (factor) {
     case WatchlistFactor::value: return QStringLiteral("PE ") + fixed(*raw, 1);
-    case WatchlistFactor::quality: return WatchlistFormat::compactRupees(*raw);
+    case WatchlistFactor::quality: return FigureFormat::rupees(*raw);
     case WatchlistFactor::momentum:
     case WatchlistFactor::trend: return WatchlistFormat::signedPct(*raw);
     case WatchlistFactor::rsi: return fixed(*raw, 1);
@@ -358,53 +359,10 @@ QList<QPair<QString, QString>> WatchlistQuery::toQueryParameters() const
 
 namespace WatchlistFormat {
 
-QString price(double value)
-{
-    const QString text = fixed(value, 2);
-    if (std::abs(value) < 1000)
-        return text;
-    // Group the whole part by hand: the device's locale must not change the separators.
-    const bool negative = text.startsWith(u'-');
-    const QString digits = negative ? text.mid(1) : text;
-    const qsizetype point = digits.indexOf(u'.');
-    QString whole = digits.left(point);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, u',');
-    return (negative ? QStringLiteral("-") : QString()) + whole + digits.mid(point);
-}
-
 QString signedPct(double value)
 {
     const QString sign = value > 0 ? QStringLiteral("+") : value < 0 ? kMinus : QString();
     return sign + fixed(std::abs(value), 1) + u'%';
-}
-
-QString compactRupees(double value)
-{
-    const double a = std::abs(value);
-    QString number;
-    if (a >= 1e9)
-        number = fixed(a / 1e9, 2) + u'B';
-    else if (a >= 1e7)
-        number = fixed(a / 1e7, 2) + QStringLiteral("Cr");
-    else if (a >= 1e5)
-        number = fixed(a / 1e5, 2) + u'L';
-    else if (a >= 1e3)
-        number = fixed(a / 1e3, 1) + u'K';
-    else
-        number = fixed(a, 0);
-    return (value < 0 ? kMinus : QString()) + QStringLiteral("Rs ") + number;
-}
-
-QString turnover(double value)
-{
-    if (value >= 1e7)
-        return QStringLiteral("Rs ") + fixed(value / 1e7, 1) + QStringLiteral("Cr");
-    if (value >= 1e5)
-        return QStringLiteral("Rs ") + fixed(value / 1e5, 1) + u'L';
-    if (value >= 1e3)
-        return QStringLiteral("Rs ") + fixed(value / 1e3, 0) + u'K';
-    return QStringLiteral("Rs ") + fixed(value, 0);
 }
 
 } // namespace WatchlistFormat

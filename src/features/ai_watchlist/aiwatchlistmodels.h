@@ -157,14 +157,8 @@ std::optional<qint64> whole(const QJsonValue &value);
 
 // The number texts of the subsystem.
 namespace WatchlistFormat {
-// 2 decimals, thousands grouped from 1000 on; a hyphen before a negative.
-QString price(double value);
 // +2.3%, −0.8% (U+2212), 0.0%
 QString signedPct(double value);
-// Rs 2.35Cr, −Rs 1.50L, Rs 1.5K, Rs 999, Rs 2.50B
-QString compactRupees(double value);
-// The filters sheet's turnover: Rs 1.0Cr, Rs 2.5L, Rs 500K, Rs 0
-QString turnover(double value);
 } // namespace WatchlistFormat
 
 // The five score bands: "Elite", "Strong", "Solid", "Neutral", "Weak".

@@ -29,19 +29,9 @@ QVariantList AiWatchlistWords::factors()
     return list;
 }
 
-QString AiWatchlistWords::price(double value)
-{
-    return WatchlistFormat::price(value);
-}
-
 QString AiWatchlistWords::signedPct(double value)
 {
     return WatchlistFormat::signedPct(value);
-}
-
-QString AiWatchlistWords::turnover(double value)
-{
-    return WatchlistFormat::turnover(value);
 }
 
 QString AiWatchlistWords::scoreLabel(int score)

@@ -11,7 +11,7 @@ class QJSEngine;
 
 namespace tessaron {
 
-// The factor watchlist's texts and formats for QML (AiWatchlistWords.price(x)).
+// The factor watchlist's texts and formats for QML (AiWatchlistWords.signedPct(x)).
 class AiWatchlistWords : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,9 +23,7 @@ public:
     Q_INVOKABLE static QVariantList presets();
     // [{key, label, shortLabel, plainLabel, description}] in factor order.
     Q_INVOKABLE static QVariantList factors();
-    Q_INVOKABLE static QString price(double value);
     Q_INVOKABLE static QString signedPct(double value);
-    Q_INVOKABLE static QString turnover(double value);
     Q_INVOKABLE static QString scoreLabel(int score);
     // "gain", "loss" or "#AARRGGBB".
     Q_INVOKABLE static QString scoreColorKey(double score);

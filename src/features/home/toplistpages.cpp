@@ -37,13 +37,12 @@ QList<QStringList> rows(TopList list, const QList<StockModel> &stocks)
     int place = 0;
     for (const StockModel &stock : stocks) {
         const QString sn = QString::number(++place);
-        const QString percent = FigureFormat::percent(stock.changePercent);
+        // No "+" before a rise: the list and its colours already say which way.
+        const QString percent = FigureFormat::price(stock.changePercent) + QLatin1Char('%');
         const QString ltp = FigureFormat::price(stock.ltp);
         switch (list) {
         case TopList::gainers:
-        case TopList::losers:
-            rows.append({sn, stock.symbol, FigureFormat::signedNumber(stock.change), percent, ltp});
-            break;
+        case TopList::losers: rows.append({sn, stock.symbol, FigureFormat::price(stock.change), percent, ltp}); break;
         case TopList::turnover: rows.append({sn, stock.symbol, units(stock.totalTradeValue), ltp, percent}); break;
         case TopList::volume:
             rows.append({sn, stock.symbol, units(double(stock.totalTradeQuantity)), ltp, percent});

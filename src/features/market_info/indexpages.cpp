@@ -1,9 +1,8 @@
 #include "features/market_info/indexpages.h"
 
-#include "core/base/fixeddecimals.h"
 #include "features/home/sectordata.h"
+#include "features/market_info/changesign.h"
 #include "market/models/marketasof.h"
-#include "market/models/movecounts.h"
 #include "market/notifiers/marketindexproviders.h"
 #include "market/repositories/marketindexliststream.h"
 #include "market/repositories/marketrepositoryproviders.h"
@@ -16,15 +15,20 @@ namespace tessaron {
 
 namespace indexpages {
 
+QString changeText(double change)
+{
+    return changesign::plusFromZero(change);
+}
+
 QString percentText(double percent)
 {
-    return MarketIndexUtils::formatChange(percent) + QLatin1Char('%');
+    return changesign::plusFromZero(percent) + QLatin1Char('%');
 }
 
 QStringList tableRow(const MarketIndexModel &index)
 {
-    return {index.index, MarketIndexUtils::getDisplayValue(index.currentValue),
-        MarketIndexUtils::formatChange(index.change), percentText(deskindices::percentOf(index))};
+    return {index.index, MarketIndexUtils::getDisplayValue(index.currentValue), changeText(index.change),
+        percentText(deskindices::percentOf(index))};
 }
 
 QVariantMap Card::toVariant() const
@@ -42,20 +46,19 @@ Card cardOf(const MarketIndexModel &index)
     card.index = index.index;
     card.id = index.id;
     card.opens = deskindices::opensSector(index);
-    // Decided on the change as the card prints it: one that reads +0.00 is
-    // unchanged, whatever digits lie beyond.
-    const ShownMove move = shownMove(index.change);
-    card.rising = move == ShownMove::up;
-    card.tone = card.rising            ? QStringLiteral("gain")
-        : move == ShownMove::unchanged ? QStringLiteral("neutral")
-                                       : QStringLiteral("loss");
+    // Rising only above 0; exactly 0 is neutral, anything else (a fall or no
+    // number) a loss.
+    card.rising = index.change > 0;
+    card.tone = card.rising ? QStringLiteral("gain")
+        : index.change == 0 ? QStringLiteral("neutral")
+                            : QStringLiteral("loss");
     const double percent = deskindices::percentOf(index);
     card.badge = percentText(percent);
-    card.badgeTone = card.rising           ? QStringLiteral("rising")
-        : shownDecimals(percent, 2) != 0.0 ? QStringLiteral("falling")
-                                           : QStringLiteral("zero");
+    card.badgeTone = card.rising ? QStringLiteral("rising")
+        : percent != 0.0         ? QStringLiteral("falling")
+                                 : QStringLiteral("zero");
     card.value = MarketIndexUtils::getDisplayValue(index.currentValue);
-    card.change = MarketIndexUtils::formatChange(index.change);
+    card.change = changeText(index.change);
     if (index.turnover > 0)
         card.turnover = MarketIndexUtils::formatTurnover(index.turnover);
     if (index.volume > 0)
@@ -116,12 +119,12 @@ void MarketIndicesPhoneModel::recompute()
     m_headline.clear();
     if (const std::optional<MarketIndexModel> nepse = deskindices::headlineOf(indices)) {
         m_headline = {{QStringLiteral("value"), MarketIndexUtils::getDisplayValue(nepse->currentValue)},
-            {QStringLiteral("change"), MarketIndexUtils::formatChange(nepse->change)},
+            {QStringLiteral("change"), indexpages::changeText(nepse->change)},
             {QStringLiteral("percent"), indexpages::percentText(deskindices::percentOf(*nepse))},
             {QStringLiteral("previousClose"), MarketIndexUtils::getDisplayValue(nepse->previousClose)},
             {QStringLiteral("high"), MarketIndexUtils::getDisplayValue(nepse->high)},
             {QStringLiteral("low"), MarketIndexUtils::getDisplayValue(nepse->low)},
-            {QStringLiteral("rising"), shownMove(nepse->change) == ShownMove::up}};
+            {QStringLiteral("rising"), nepse->change > 0}};
     }
     m_indexRows.clear();
     for (const MarketIndexModel &index : deskindices::indexRowsOf(indices))

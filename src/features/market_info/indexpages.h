@@ -15,17 +15,19 @@ class MarketSummaryStream;
 // the same figures as their desk bodies (deskindices::percentOf).
 namespace indexpages {
 
-// "+5.00%", "-0.25%".
+// "+12.00", "+0.00", "-3.40": "+" from 0 up.
+QString changeText(double change);
+// "+5.00%", "+0.00%", "-0.25%".
 QString percentText(double percent);
 // An indices table's row: the name, value, change and percent texts.
 QStringList tableRow(const MarketIndexModel &index);
 
-// One heatmap card, its tones decided on the figures it shows.
+// One heatmap card, its tones decided on the change itself.
 struct Card {
     QString index;
     int id = 0;
     bool opens = false;
-    // "gain", "loss" or "neutral": the background, by the shown change.
+    // "gain" above 0, "neutral" at exactly 0, else "loss": the background.
     QString tone;
     bool rising = false;
     QString badge;

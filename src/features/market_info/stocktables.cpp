@@ -1,6 +1,7 @@
 #include "features/market_info/stocktables.h"
 
 #include "features/home/livemarket.h"
+#include "features/market_info/changesign.h"
 #include "kits/desk/deskformat.h"
 #include "market/notifiers/stocknotifier.h"
 #include "market/notifiers/stockproviders.h"
@@ -21,9 +22,10 @@ QList<StockModel> ofSubIndex(const QList<StockModel> &stocks, int subIndexId)
 
 QStringList sectorRow(int place, const StockModel &stock)
 {
-    return {QString::number(place), stock.symbol, DeskFormat::price(stock.ltp), DeskFormat::signedNumber(stock.change),
-        DeskFormat::percent(stock.changePercent), DeskFormat::price(stock.previousClose),
-        DeskFormat::price(stock.highPrice), DeskFormat::price(stock.lowPrice)};
+    return {QString::number(place), stock.symbol, DeskFormat::price(stock.ltp), changesign::plusFromZero(stock.change),
+        // The change's sign marks the percent too.
+        changesign::plusFromZero(stock.change, stock.changePercent) + QLatin1Char('%'),
+        DeskFormat::price(stock.previousClose), DeskFormat::price(stock.highPrice), DeskFormat::price(stock.lowPrice)};
 }
 
 QList<StockModel> byDividend(const QList<StockModel> &stocks)

@@ -145,9 +145,8 @@ LockInRow LockInRow::of(const PromoterUnlockModel &record, const QDateTime &now)
     row.lockLength = lockin::lockLength(record);
     row.endDate = lockin::dateLabel(record.lockInEndDate);
     row.allotmentDate = lockin::dateLabel(record.allotmentDate);
-    QLocale english(QLocale::English, QLocale::UnitedStates);
-    row.lockedShares = english.toString(record.lockedShare);
-    row.totalShares = english.toString(record.totalShare);
+    row.lockedShares = record.lockedShareDisplay();
+    row.totalShares = record.totalShareDisplay();
     row.lockedSharesShort = brokerflow::brokerShares(record.lockedShare);
     row.summary = lockin::summary(record, days);
     row.lockedShare = double(record.lockedShare);

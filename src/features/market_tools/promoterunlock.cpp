@@ -3,6 +3,7 @@
 #include "core/firebase/documentsnapshot.h"
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/timestamp.h"
+#include "core/time/figureformat.h"
 #include "core/time/markettime.h"
 
 #include <QHashFunctions>
@@ -93,19 +94,6 @@ std::optional<QDateTime> readDate(const QVariant &value)
         return time ? std::optional(time->toUTC()) : std::nullopt;
     }
     }
-}
-
-QString formatNumber(qint64 value)
-{
-    const QString digits = QString::number(value < 0 ? -value : value);
-    QString out;
-    out.reserve(digits.size() + digits.size() / 3 + 1);
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out.append(QLatin1Char(','));
-        out.append(digits.at(i));
-    }
-    return value < 0 ? QLatin1Char('-') + out : out;
 }
 
 QDate nepalDate(const QDateTime &instant)
@@ -232,12 +220,12 @@ QString PromoterUnlockModel::remainingDaysDisplay(const QDateTime &now) const
 
 QString PromoterUnlockModel::lockedShareDisplay() const
 {
-    return unlockread::formatNumber(lockedShare);
+    return FigureFormat::whole(double(lockedShare));
 }
 
 QString PromoterUnlockModel::totalShareDisplay() const
 {
-    return unlockread::formatNumber(totalShare);
+    return FigureFormat::whole(double(totalShare));
 }
 
 QString PromoterUnlockModel::toString() const

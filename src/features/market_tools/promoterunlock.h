@@ -70,8 +70,6 @@ qint64 readInt(const QVariant &value);
 // A timestamp, a date-time, an ISO-8601 text (bare texts are Nepal time) or
 // milliseconds since the epoch; nothing for anything else.
 std::optional<QDateTime> readDate(const QVariant &value);
-// Digits grouped by threes: 1234567 -> "1,234,567" (not lakh grouping).
-QString formatNumber(qint64 value);
 // The Nepal calendar date of an instant.
 QDate nepalDate(const QDateTime &instant);
 } // namespace unlockread

@@ -100,7 +100,9 @@ QString PriceHistoryModel::formattedTurnover() const
 
 QString PriceHistoryModel::formattedChangePercent() const
 {
-    return FigureFormat::percent(changePercent);
+    // An unchanged day reads "+0.00%", drawn as a gain.
+    return (changePercent >= 0 ? QStringLiteral("+") : QString()) + FigureFormat::price(changePercent)
+        + QLatin1Char('%');
 }
 
 QString PriceHistoryModel::formattedVolume() const

@@ -5,6 +5,7 @@
 #include "qmltestoverrides.h"
 
 #include <QJsonDocument>
+#include <qcorotimer.h>
 
 #include <cmath>
 
@@ -30,8 +31,13 @@ public:
             "sectors": [{"slug": "banking", "displayName": "Commercial Banks"}, {"slug": "hydro_power", "displayName": "Hydro Power"}],
             "defaults": {"preset": "swing", "guard": true, "minPrice": 20, "minTurnover": 500000}})"));
     }
-    QCoro::Task<WatchlistResponse> scan(WatchlistQuery) override
+    QCoro::Task<WatchlistResponse> scan(WatchlistQuery query) override
     {
+        // A sector matches nothing, answered a moment later as the server would.
+        if (query.sector) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(300));
+            co_return WatchlistResponse::fromJson(parsed(R"({"meta": {"returned": 0}, "results": []})"));
+        }
         co_return WatchlistResponse::fromJson(parsed(R"({"meta": {"returned": 5, "asOfDate": "2025-01-05"}, "results": [
             {"symbol": "NABIL", "companyName": "<b>Nabil</b> Bank", "sector": "Commercial Banks", "ltp": 1250, "changePct": 1.25,
              "score": 91, "baseScore": 86, "preset": "swing",

@@ -92,6 +92,10 @@ TestCase {
     function cleanup() {
         if (ai.value && !ai.value.guard)
             ai.value.resetLiquidityDefaults()
+        if (ai.value && ai.value.sector !== "") {
+            ai.value.setSectorSlug("")
+            tryVerify(() => ai.value.rows.length === 5 && !ai.value.isScanning, 3000)
+        }
         theme.value.setThemeMode(lightMode)
         ReducedMotion.enabled = false
     }
@@ -124,12 +128,26 @@ TestCase {
         }
     }
 
+    // A sector that matches nothing shows the empty card, and it stays while
+    // a change of sector scans again.
+    function test_emptyReply_staysWhileTheNextScanRuns() {
+        const page = openPage(false)
+        ai.value.setSectorSlug("banking")
+        tryVerify(() => child(page, "emptyCard").visible && !ai.value.isScanning, 3000)
+        ai.value.setSectorSlug("hydro_power")
+        tryVerify(() => ai.value.isScanning, 2000)
+        verify(child(page, "emptyCard").visible, "the empty card while the scan runs")
+        verify(!child(page, "scanLoading").visible)
+        tryVerify(() => !ai.value.isScanning, 3000)
+        verify(child(page, "emptyCard").visible)
+    }
+
     function test_filtersSheet_guardAndSliders_followTheQuery() {
         const page = openPage(false)
         phoneOf(page).openFilters()
         const sheet = sheetNamed("watchlistFiltersSheet")
         compare(child(child(sheet, "minPriceRow"), "sliderValue").text, "Rs 20")
-        compare(child(child(sheet, "minTurnoverRow"), "sliderValue").text, "Rs 5.0L")
+        compare(child(child(sheet, "minTurnoverRow"), "sliderValue").text, "Rs 5.0 L")
         verify(child(sheet, "guardSwitch").checked)
         waitForRendering(sheet)
         ai.value.setGuardOn(false)
@@ -138,7 +156,7 @@ TestCase {
         tryCompare(child(sheet, "sliders"), "opacity", 0.4)
         tryCompare(child(page, "filterDot"), "scale", 1)
         ai.value.setMinTurnover(250000)
-        compare(child(child(sheet, "minTurnoverRow"), "sliderValue").text, "Rs 2.5L")
+        compare(child(child(sheet, "minTurnoverRow"), "sliderValue").text, "Rs 2.5 L")
         ai.value.setMinPrice(600)
         compare(child(child(sheet, "minPriceRow"), "sliderValue").text, "Rs 500", "the row shows the slider's end")
         compare(ai.value.minPrice, 600, "the query keeps its value")

@@ -45,15 +45,16 @@ TEST(TopListPages, RowsNumberTheRankingAndShowTheListsFigures)
     };
     const Case cases[] {
         {TopList::gainers, {"SN", "SYM", "CH", "CH%", "LTP"},
-            {{"1", "NABIL", "+4.50", "+4.50%", "104.50"}, {"2", "API", "-1.25", "-1.25%", "98.75"}}},
+            {{"1", "NABIL", "4.50", "4.50%", "104.50"}, {"2", "API", "-1.25", "-1.25%", "98.75"}}},
         {TopList::turnover, {"SN", "SYM", "TURNOVER", "LTP", "CH%"},
-            {{"1", "NABIL", "12.35 Cr", "104.50", "+4.50%"}, {"2", "API", "999", "98.75", "-1.25%"}}},
+            {{"1", "NABIL", "12.35 Cr", "104.50", "4.50%"}, {"2", "API", "999", "98.75", "-1.25%"}}},
         {TopList::volume, {"SN", "SYM", "QTY", "LTP", "CH%"},
-            {{"1", "NABIL", "25.00 L", "104.50", "+4.50%"}, {"2", "API", "4.3 K", "98.75", "-1.25%"}}},
+            {{"1", "NABIL", "25.00 L", "104.50", "4.50%"}, {"2", "API", "4.3 K", "98.75", "-1.25%"}}},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(toplists::headers(c.list), c.headers) << int(c.list);
-        EXPECT_EQ(toplists::rows(c.list, stocks), c.rows) << int(c.list) << ": a rise takes its plus sign";
+        EXPECT_EQ(toplists::rows(c.list, stocks), c.rows)
+            << int(c.list) << ": a rise takes no plus sign, a fall keeps its minus";
     }
     EXPECT_EQ(toplists::headers(TopList::losers), toplists::headers(TopList::gainers));
 }

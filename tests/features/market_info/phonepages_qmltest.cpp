@@ -54,9 +54,9 @@ public:
             row.symbol = QStringLiteral("P%1").arg((page - 1) * 30 + i, 2, 10, QLatin1Char('0'));
             row.date = QStringLiteral("2025-01-05");
             row.open = 100;
-            row.high = 104;
+            row.high = 1104;
             row.low = 98;
-            row.close = 102.5;
+            row.close = 1102.5;
             row.changePercent = i % 3 == 0 ? 0 : -1.25;
             row.volume = 12345;
             row.turnover = 250000;

@@ -86,14 +86,14 @@ TEST(IndexPages, PercentFromThePointsWhenNoneIsStored_AndValuesOf0ShowNA)
     const Case cases[] {
         {indexQuote(1, "NEPSE Index", "index", 0, 100, 2100), {"NEPSE Index", "2,100.00", "+100.00", "+5.00%"}},
         {indexQuote(2, "Sensitive", "index", -0.42, -2, 470), {"Sensitive", "470.00", "-2.00", "-0.42%"}},
-        {indexQuote(3, "Empty", "sector", 0, 0, 0), {"Empty", "N/A", "0.00", "0.00%"}},
+        {indexQuote(3, "Empty", "sector", 0, 0, 0), {"Empty", "N/A", "+0.00", "+0.00%"}},
         {indexQuote(4, "Odd", "sector", NotANumber, 10, 1010), {"Odd", "1,010.00", "+10.00", "+1.00%"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(indexpages::tableRow(c.index), c.row) << c.index.index.toStdString();
 }
 
-TEST(IndexPages, HeatmapCardsAreTintedByTheChangeAsShown)
+TEST(IndexPages, HeatmapCardsAreTintedByTheChangeItself_ZeroTakesAPlus)
 {
     struct Case {
         const char *name;
@@ -107,13 +107,13 @@ TEST(IndexPages, HeatmapCardsAreTintedByTheChangeAsShown)
     const Case cases[] {
         {"percent from the points", indexQuote(51, "A", "sector", 0, 10, 1010), "gain", true, "+1.00%", "rising",
             "+10.00"},
-        {"flat", indexQuote(52, "B", "sector", 0, 0, 900), "neutral", false, "0.00%", "zero", "0.00"},
+        {"flat", indexQuote(52, "B", "sector", 0, 0, 900), "neutral", false, "+0.00%", "zero", "+0.00"},
         {"flat points, a stored percent", indexQuote(53, "C", "sector", -0.5, 0, 900), "neutral", false, "-0.50%",
-            "falling", "0.00"},
-        {"a rise that prints as 0.00", indexQuote(54, "D", "sector", 0.0004, 0.004, 900), "neutral", false, "0.00%",
-            "zero", "0.00"},
+            "falling", "+0.00"},
+        {"a rise that prints as 0.00 still rises", indexQuote(54, "D", "sector", 0.0004, 0.004, 900), "gain", true,
+            "+0.00%", "rising", "+0.00"},
         {"falling", indexQuote(55, "E", "sector", -1.2, -12, 988), "loss", false, "-1.20%", "falling", "-12.00"},
-        {"no number", indexQuote(56, "F", "sector", 0, NotANumber, 900), "loss", false, "0.00%", "zero", ""},
+        {"no number", indexQuote(56, "F", "sector", 0, NotANumber, 900), "loss", false, "+0.00%", "zero", ""},
     };
     for (const Case &c : cases) {
         const indexpages::Card card = indexpages::cardOf(c.index);
@@ -139,7 +139,7 @@ TEST(IndexPages, HeatmapCardsAreTintedByTheChangeAsShown)
     EXPECT_EQ(indexpages::heatmapSubtitle(false, std::nullopt), "");
 }
 
-TEST(StockTables, SectorRowsSignBothChangesByTheChangeShownAndGroupPrices)
+TEST(StockTables, SectorRowsSignBothChangesByTheChangeAndGroupPrices)
 {
     const auto stock = [](const char *symbol, double change, double percent, int subIndex) {
         StockModel s;
@@ -159,7 +159,8 @@ TEST(StockTables, SectorRowsSignBothChangesByTheChangeShownAndGroupPrices)
     const QList<StockModel> banks = stocktables::ofSubIndex(stocks, 51);
     ASSERT_EQ(banks.size(), 3) << "the sub-index id decides, not the sector name";
     EXPECT_EQ(stocktables::sectorRow(1, banks.at(0)),
-        (QStringList {"1", "FLAT", "100.00", "0.00", "0.00%", "100.00", "1,103.46", "97.00"}));
+        (QStringList {"1", "FLAT", "100.00", "+0.00", "+0.00%", "100.00", "1,103.46", "97.00"}))
+        << "an unchanged stock reads +0.00, as a gain";
     EXPECT_EQ(stocktables::sectorRow(2, banks.at(1)).mid(3, 2), (QStringList {"-2.50", "-2.50%"}));
     EXPECT_EQ(stocktables::sectorRow(3, banks.at(2)).mid(3, 2), (QStringList {"0.00", "0.00%"}))
         << "a fall that prints as 0.00 reads unchanged";

@@ -52,10 +52,10 @@ TestCase {
 
     function test_topLists_data() {
         return [
-            {tag: "gainers", page: "TopGainersPage", first: ["1", "UPPER", "+12.00", "+3.00%", "412.00"], count: 3},
+            {tag: "gainers", page: "TopGainersPage", first: ["1", "UPPER", "12.00", "3.00%", "412.00"], count: 3},
             {tag: "losers", page: "TopLosersPage", first: ["1", "NICA", "-6.00", "-1.50%", "394.00"], count: 2},
-            {tag: "turnover", page: "TopTurnoverPage", first: ["1", "NABIL", "12.60 Cr", "408.00", "+2.00%"], count: 6},
-            {tag: "volume", page: "TopTransactionsPage", first: ["1", "NABIL", "3.15 L", "408.00", "+2.00%"], count: 6}
+            {tag: "turnover", page: "TopTurnoverPage", first: ["1", "NABIL", "12.60 Cr", "408.00", "2.00%"], count: 6},
+            {tag: "volume", page: "TopTransactionsPage", first: ["1", "NABIL", "3.15 L", "408.00", "2.00%"], count: 6}
         ]
     }
 
@@ -140,7 +140,7 @@ TestCase {
         tryVerify(() => table.visible && table.rowsModel.count === 4, 5000)
         compare(shownRows(table).map(row => row[1]), ["ADBL", "NABIL", "NICA", "SBL"])
         compare(shownRows(table)[0][0], "4", "SN keeps the stock list's order")
-        compare(shownRows(table)[3].slice(3, 5), ["0.00", "0.00%"])
+        compare(shownRows(table)[3].slice(3, 5), ["+0.00", "+0.00%"], "an unchanged stock reads as a gain")
         drawnInBothThemes(page)
     }
 
@@ -159,6 +159,12 @@ TestCase {
         const list = findChild(page, "priceHistoryList")
         tryVerify(() => list.visible && list.count === 30, 5000)
         verify(findChild(page, "priceHistoryMore").visible, "another page exists")
+        // The first day is unchanged: "+0.00%" as a gain; prices in the money style.
+        const first = list.itemAtIndex(0)
+        compare(findChild(first, "priceHistoryClose").text, "Rs 1,102.50")
+        compare(findChild(first, "priceHistoryHigh").value, "Rs 1,104.00")
+        compare(findChild(first, "priceHistoryChange").text, "+0.00%")
+        verify(Qt.colorEqual(findChild(first, "priceHistoryChange").color, AppColors.success))
         drawnInBothThemes(page)
         list.positionViewAtEnd()
         tryCompare(list, "count", 45, 5000)

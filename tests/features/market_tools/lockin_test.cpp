@@ -232,12 +232,21 @@ TEST(PromoterUnlockReader, ToleratesLooseFieldsButNeedsAnEndDate)
     }
 }
 
-TEST(PromoterUnlockModel, SharesGroupByThrees)
+TEST(PromoterUnlockModel, ShareCountsTakeTheOneNumberStyle)
 {
     const struct {
         qint64 value;
         const char *text;
-    } cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {100000, "100,000"}, {1234567, "1,234,567"}};
-    for (const auto &c : cases)
-        EXPECT_EQ(unlockread::formatNumber(c.value), QString::fromLatin1(c.text)) << c.value;
+    } cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {100000, "1,00,000"}, {1234567, "12,34,567"}};
+    for (const auto &c : cases) {
+        PromoterUnlockModel record;
+        record.lockedShare = c.value;
+        record.totalShare = c.value;
+        record.allotmentDate = record.lockInEndDate = utc("2025-03-01T00:00:00Z");
+        EXPECT_EQ(record.lockedShareDisplay(), QString::fromLatin1(c.text)) << c.value;
+        EXPECT_EQ(record.totalShareDisplay(), QString::fromLatin1(c.text)) << c.value;
+        const LockInRow row = LockInRow::of(record, record.lockInEndDate);
+        EXPECT_EQ(row.lockedShares, QString::fromLatin1(c.text)) << "the sheet's tile, " << c.value;
+        EXPECT_EQ(row.totalShares, QString::fromLatin1(c.text)) << "the sheet's tile, " << c.value;
+    }
 }

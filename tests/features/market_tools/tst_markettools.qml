@@ -107,7 +107,7 @@ TestCase {
         compare(findChild(sheet, "sheetSymbol").text, "TODAY")
         compare(findChild(sheet, "sheetSummary").text,
                 "The lock ended today. 25.00 L shares held by the promoters, 25% of the company, can now be sold.")
-        compare(findChild(findChild(sheet, "lockedTile"), "tileValue").text, "2,500,000")
+        compare(findChild(findChild(sheet, "lockedTile"), "tileValue").text, "25,00,000")
         compare(findChild(findChild(sheet, "endTile"), "tileValue").text, findChild(today, "cardWhen").text.slice(12))
         verify(texts(sheet).indexOf("Unlocked on") >= 0)
         verify(texts(sheet).indexOf("3 years") >= 0)

@@ -71,12 +71,23 @@ TEST(StrategyRowSheet, PriceAndDayChangeTexts)
         {R"({"symbol": "X", "ltp": 1234.5, "changePct": -1.5})", "Rs 1,234.50", "-1.50%"},
         {R"({"symbol": "X", "ltp": 100, "changePct": 0})", "Rs 100.00", "+0.00%"},
         {R"({"symbol": "X", "ltp": 512.346, "changePct": 2.256})", "Rs 512.35", "+2.26%"},
+        // Prices in the one money style: lakh grouping, two decimals.
+        {R"({"symbol": "X", "ltp": 123456.5, "changePct": 1})", "Rs 1,23,456.50", "+1.00%"},
     };
     for (const auto &c : cases) {
         const QVariantMap sheet = strategyRowSheetMap(StrategyKind::lowVol, rowOf(c.json));
         EXPECT_EQ(sheet.value(QStringLiteral("priceText")).toString(), QString::fromUtf8(c.price)) << c.json;
         EXPECT_EQ(sheet.value(QStringLiteral("changeText")).toString(), QString::fromUtf8(c.change)) << c.json;
     }
+}
+
+TEST(StrategyRowSheet, DailyTradingValueStopsAtCrore)
+{
+    const QList<RowDetail> details
+        = strategyRowDetails(StrategyKind::lowVol, rowOf(R"({"symbol": "X", "avgTurnover20": 2500000000})"));
+    ASSERT_FALSE(details.isEmpty());
+    EXPECT_EQ(details.first().label, QStringLiteral("Daily trading value"));
+    EXPECT_EQ(details.first().value, QStringLiteral("Rs 250.00 Cr")) << "no arab unit";
 }
 
 } // namespace

@@ -95,7 +95,7 @@ TEST(PriceHistoryModel, DisplayTexts)
     const struct {
         double percent;
         const char *text;
-    } percents[] = {{0, "0.00%"}, {-0.0, "0.00%"}, {-1.234, "-1.23%"}, {2.5, "+2.50%"}};
+    } percents[] = {{0, "+0.00%"}, {-0.0, "+0.00%"}, {-1.234, "-1.23%"}, {2.5, "+2.50%"}};
     for (const auto &c : percents) {
         PriceHistoryModel row;
         row.changePercent = c.percent;

@@ -283,7 +283,9 @@ Rectangle {
                 WlEmptyCard {
                     objectName: "emptyCard"
                     width: parent.width
-                    visible: body.ready && !phone.n.isScanning && phone.n.scanError === "" && phone.n.rows.length === 0
+                    // An empty reply stays while the next scan runs.
+                    visible: body.ready && phone.n.rows.length === 0
+                             && (phone.n.hasResponse || (!phone.n.isScanning && phone.n.scanError === ""))
                 }
                 Column {
                     objectName: "rows"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Kit
 import Tessaron.Theme
 import Tessaron.AiWatchlist
@@ -141,7 +142,7 @@ Item {
                 Column {
                     id: right
                     anchors.right: parent.right
-                    AppText { objectName: "headerPrice"; anchors.right: parent.right; text: AiWatchlistWords.price(sheet.quote.ltp); style: AppTextStyle.text18SemiBold.textPrimary }
+                    AppText { objectName: "headerPrice"; anchors.right: parent.right; text: DeskFormat.price(sheet.quote.ltp); style: AppTextStyle.text18SemiBold.textPrimary }
                     AppText { objectName: "headerChange"; anchors.right: parent.right; text: AiWatchlistWords.signedPct(sheet.quote.changePct); style: AppTextStyle.text13SemiBold.color(sheet.signColor(sheet.quote.changePct)) }
                 }
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.ScannerKit
 import Tessaron.AiWatchlist
@@ -179,7 +180,7 @@ Item {
                 value: sheet.n ? sheet.n.minTurnover : 500000
                 maximum: 10000000
                 divisions: 40
-                textOf: v => AiWatchlistWords.turnover(v)
+                textOf: v => DeskFormat.rupees(v, 1)
                 onMoved: v => { if (sheet.n) sheet.n.setMinTurnover(v) }
             }
         }

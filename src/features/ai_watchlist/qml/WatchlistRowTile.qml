@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.ScannerKit
 import Tessaron.AiWatchlist
@@ -85,7 +86,7 @@ ScannerPressable {
                     AppText {
                         objectName: "rowPrice"
                         anchors.right: parent.right
-                        text: AiWatchlistWords.price(tile.quote.ltp)
+                        text: DeskFormat.price(tile.quote.ltp)
                         style: AppTextStyle.text16SemiBold.textPrimary
                     }
                     Rectangle {

@@ -3,7 +3,7 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.StrategyLab
-import Tessaron.TrendingStocks
+import Tessaron.Desk
 
 // The stocks next in line, folded away in a bordered box: symbol, name (else
 // sector, else nothing) and price; not tappable.

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.Kit
 
@@ -38,8 +39,9 @@ CustomContainer {
                 id: right
                 anchors.right: parent.right
                 AppText {
+                    objectName: "priceHistoryClose"
                     anchors.right: parent.right
-                    text: "Rs " + card.close.toFixed(2)
+                    text: DeskFormat.amount(card.close)
                     style: AppTextStyle.text14SemiBold.textPrimary
                 }
                 AppText {
@@ -54,9 +56,9 @@ CustomContainer {
         Rectangle { width: parent.width; height: 1; color: AppColors.divider }
         Row {
             width: parent.width
-            PriceHistoryInfo { width: parent.width / 3; label: "Open"; value: "Rs " + card.open.toFixed(2) }
-            PriceHistoryInfo { width: parent.width / 3; label: "High"; value: "Rs " + card.high.toFixed(2) }
-            PriceHistoryInfo { width: parent.width / 3; label: "Low"; value: "Rs " + card.low.toFixed(2) }
+            PriceHistoryInfo { width: parent.width / 3; label: "Open"; value: DeskFormat.amount(card.open) }
+            PriceHistoryInfo { objectName: "priceHistoryHigh"; width: parent.width / 3; label: "High"; value: DeskFormat.amount(card.high) }
+            PriceHistoryInfo { width: parent.width / 3; label: "Low"; value: DeskFormat.amount(card.low) }
         }
         Row {
             width: parent.width
