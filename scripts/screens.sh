@@ -11,10 +11,9 @@
 # with OUT_DIR/report.txt (one line per picture or fault, one as each page
 # begins to open, one per picture that shows the router's placeholder for a
 # page not added yet, a "formats" line per picture counting the number
-# formats its texts show, so a mix shows, and a "number style" line per figure
-# set against the money style: "Rs.", grouping by threes, "0.7 K", "1487.14")
-# and the logs of both programs
-# beside them.
+# formats its texts show, so a mix shows, and a fault per figure set against
+# the money style: "Rs.", grouping by threes, "0.7 K", "1487.14") and the logs
+# of both programs beside them.
 #
 #   bash scripts/screens.sh [--all] OUT_DIR [ROUTE...]
 #
@@ -225,10 +224,7 @@ elif ! grep -q '^done: ' "$report" 2>/dev/null; then
 elif ((status > 128)); then
   run_fault "quit: the application $how after it was done (see $out/app.log)"
 fi
-grep -v -e '^picture ' -e '^formats ' -e '^number style ' -e '^opening ' "$report" || true
-if grep -q '^number style ' "$report"; then
-  echo "$(grep -c '^number style ' "$report") figures against the number style (\"number style\" lines of $report)"
-fi
+grep -v -e '^picture ' -e '^formats ' -e '^opening ' "$report" || true
 echo "$(grep -c '^picture ' "$report" || true) pictures in $out ($((SECONDS - started)) s)"
 grep -q '^fault ' "$report" && exit 1
 exit 0

@@ -564,7 +564,7 @@ private:
             fault(where, QStringLiteral("the page shows ") + shown);
         note(QStringLiteral("formats %1 -> %2: %3").arg(where, file, formatCensus(texts)));
         for (const QString &shown : numberStyleFaults(texts))
-            note(QStringLiteral("number style %1 -> %2: %3").arg(where, file, shown));
+            fault(where, QStringLiteral("a figure against the number style: ") + shown);
         ++m_pictures;
         takeWarnings();
     }

@@ -75,6 +75,9 @@ QStringList numberStyleFaults(const QStringList &texts)
 {
     QStringList faults;
     for (const QString &text : texts) {
+        // An input's example shows what to type, not a figure the page writes.
+        if (text.startsWith(QLatin1String("e.g. ")))
+            continue;
         for (auto matches = figurePattern().globalMatch(text); matches.hasNext();) {
             const QRegularExpressionMatch m = matches.next();
             const QString whole = m.captured(4);

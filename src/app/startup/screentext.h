@@ -21,7 +21,8 @@ QStringList textFaults(const QStringList &texts);
 // ("236,220.00", where lakh grouping reads "2,36,220.00"), a thousand unit
 // under one thousand ("0.7 K") and an amount with decimals or a currency mark
 // whose whole part has four or more digits and no grouping ("1487.14"; a
-// percentage or a bare count may be a year or an id and is left alone).
+// percentage or a bare count may be a year or an id and is left alone). An
+// input's example ("e.g. 1234.50") is what to type and is left alone too.
 QStringList numberStyleFaults(const QStringList &texts);
 
 // The number formats found in the texts, so that a mix on one page shows:

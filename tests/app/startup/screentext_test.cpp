@@ -66,6 +66,7 @@ TEST(ScreenTextTest, NumberStyleFaultsNameEachFigureAgainstTheMoneyStyle)
         {"• Minimum balance: Rs 0 to Rs 1,000, depending on the bank", ""},
         {"DP 13700", ""},
         {"2081-09-14", ""},
+        {"e.g. 1234.50", ""},
     };
     for (const auto &c : cases) {
         const QStringList faults = numberStyleFaults({QString::fromUtf8(c.text)});
