@@ -1,6 +1,7 @@
 #include "features/bulk_deals/bulkanalytics.h"
 
-#include <QLocale>
+#include "core/time/figureformat.h"
+
 #include <QVariantMap>
 
 #include <algorithm>
@@ -236,9 +237,7 @@ QString pctOf(double part, double whole)
 
 QString rate(double value)
 {
-    // Grouped in threes with two decimals, whatever the device's locale.
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return QStringLiteral("Rs ") + english.toString(value, 'f', 2);
+    return FigureFormat::amount(value);
 }
 
 QList<BulkFlag> bulkDeskFlags(const BulkTransactionModel &deal, const BulkDaySummary &summary, bool longForm)

@@ -293,7 +293,7 @@ TEST(BulkDeals, ShareOfAWhole_AndRates)
         EXPECT_EQ(pctOf(c.part, c.whole), QString::fromLatin1(c.text)) << c.part << "/" << c.whole;
     EXPECT_EQ(rate(1234.5), QStringLiteral("Rs 1,234.50"));
     EXPECT_EQ(rate(0), QStringLiteral("Rs 0.00"));
-    EXPECT_EQ(rate(1234567.891), QStringLiteral("Rs 1,234,567.89"));
+    EXPECT_EQ(rate(1234567.891), QStringLiteral("Rs 12,34,567.89"));
 }
 
 } // namespace
