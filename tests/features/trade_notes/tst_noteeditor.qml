@@ -39,6 +39,7 @@ TestCase {
         const holder = createTemporaryObject(deskComponent, testCase.parent, { width: testCase.width, height: testCase.height })
         const form = holder.form
         compare(findChild(form, "deskSave").label, "Create")
+        compare(findChild(form, "deskSave").tooltip, "Ctrl \u21b5", "the save button names its shortcut")
         compare(findChild(form, "deskStockField").symbol, "")
         holder.editor.save()
         tryCompare(holder.editor, "titleError", "Please enter a title")

@@ -51,8 +51,7 @@ FocusScope {
                 primary: true
                 compact: true
                 pressAction: desk.editor.saving ? null : () => desk.requestSave()
-                ToolTip.visible: hovered ?? false
-                ToolTip.text: "Ctrl ↵"
+                tooltip: "Ctrl ↵"
             }
         ]
     }
