@@ -149,7 +149,7 @@ TestCase {
         tryVerify(() => cards(page, "weeklySummaryEditorCard").length === 2, 3000)
         const flat = shown(cardWith(page, "weeklySummaryEditorCard", "published"), "changePercent")[0]
         compare(flat.text, "+0.00%")
-        compare(shown(cardWith(page, "weeklySummaryEditorCard", "published"), "closingIndex")[0].text, "NEPSE: 2134.50")
+        compare(shown(cardWith(page, "weeklySummaryEditorCard", "published"), "closingIndex")[0].text, "NEPSE: 2,134.50")
         compare(shown(cardWith(page, "weeklySummaryEditorCard", "draft"), "changePercent")[0].text, "-1.23%")
         verify(!Qt.colorEqual(flat.color, shown(cardWith(page, "weeklySummaryEditorCard", "draft"), "changePercent")[0].color))
 

@@ -38,7 +38,7 @@ Page {
     }
     Component {
         id: sheetHost
-        AppBottomSheet { destroyOnClose: true; body.padding: 20; initialSize: 0.85; minSize: 0.5; maxSize: 0.95 }
+        AppBottomSheet { destroyOnClose: true; body.padding: 20; initialSize: 0.75; minSize: 0.5; maxSize: 0.95 }
     }
     Component { id: pickerBody; FeaturePickerSheet {} }
 

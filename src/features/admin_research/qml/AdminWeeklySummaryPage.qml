@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 import Tessaron.AdminResearch
 
 // "/admin/weekly-summary": the staff's weekly market summaries, drafts too.
@@ -26,7 +27,7 @@ ResearchEditorPage {
             AppText {
                 id: closing
                 objectName: "closingIndex"
-                text: "NEPSE: " + (card.item ? card.item.closingIndex.toFixed(2) : "")
+                text: "NEPSE: " + (card.item ? DeskFormat.price(card.item.closingIndex) : "")
                 style: AppTextStyle.text14SemiBold.textPrimary
             }
             AppText {
