@@ -478,10 +478,18 @@ QCoro::Task<int> PortfolioRepository::syncHoldingsFromTransactions(QString portf
     if (uid.isEmpty())
         co_return 0;
     const QString field = QStringLiteral("portfolioId");
+    // Run detached at start-up: the application may close while it reads.
+    const std::weak_ptr<const bool> alive = m_lifetime;
+    const auto goOn = [&alive] {
+        if (alive.expired())
+            throw PortfolioException(QStringLiteral("The application closed before the holdings were synced"));
+    };
     const QuerySnapshot ledger
         = co_await collection(uid, "transactions").where(field, FilterOperator::Equal, portfolioId).get();
+    goOn();
     const QuerySnapshot stored
         = co_await collection(uid, "holdings").where(field, FilterOperator::Equal, portfolioId).get();
+    goOn();
 
     const QDateTime now = m_clock->now();
     QList<StockTransaction> transactions;

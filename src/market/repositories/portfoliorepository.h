@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 #include <qcorotask.h>
@@ -94,6 +95,9 @@ private:
     Firestore *m_firestore = nullptr;
     FirebaseAuth *m_auth = nullptr;
     Clock *m_clock = nullptr;
+    // Expires with the repository: a call left waiting on the database when
+    // the application closes goes no further.
+    std::shared_ptr<const bool> m_lifetime = std::make_shared<const bool>(true);
 };
 
 } // namespace tessaron

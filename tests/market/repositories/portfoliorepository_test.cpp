@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 #include "../../core/firebase/qtprinters.h"
 
@@ -243,6 +244,21 @@ TEST_F(PortfolioStore, SyncRebuildsInOneBatch_WritesNothingWhenUnchanged_AndDele
     store.putDocument(path("holdings", QStringLiteral("p1_NABIL")), drifted);
     EXPECT_EQ(test::waitFor(repo.syncHoldingsFromTransactions(QStringLiteral("p1"))), 1);
     EXPECT_EQ(holding(QStringLiteral("p1_NABIL"))->totalCgt, num("22.95"));
+}
+
+// The start-up sync runs detached: when the application closes while it
+// reads, it stops with an error and writes nothing.
+TEST_F(PortfolioStore, ASyncLeftReadingWhenTheRepositoryGoes_StopsWithoutWriting)
+{
+    putTransaction(QStringLiteral("NABIL"), TransactionType::Buy, "10", "100");
+    auto doomed = std::make_unique<PortfolioRepository>(store, auth, clock);
+    store.hold();
+    QCoro::Task<int> sync = doomed->syncHoldingsFromTransactions(QStringLiteral("p1"));
+    doomed.reset();
+    store.release();
+    EXPECT_THROW(test::waitFor(std::move(sync)), PortfolioException);
+    EXPECT_EQ(store.count(Op::Commit), 0);
+    EXPECT_FALSE(holding(QStringLiteral("p1_NABIL")));
 }
 
 TEST_F(PortfolioStore, BulkAddStoresTransactionsWithTheirIdsAndHoldingsInOneCommit)
