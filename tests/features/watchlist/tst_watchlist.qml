@@ -246,18 +246,95 @@ TestCase {
         tryVerify(() => items.value.symbols.indexOf("NICA") < 0, 3000)
     }
 
-    // The row's alert cell opens the same sheet on the row's alert and saves it.
-    function test_desktop_alertCellOpensTheAlertSettings() {
+    // The desktop page edits a row's alert in the desk price alert dialog:
+    // its title, Remove link, kind and stored value follow the row's alert.
+    function openAlertDialog(desk, symbol) {
+        desk.alertSettings(symbol)
+        tryVerify(() => findChild(testCase.parent, "deskPriceAlertForm") !== null, 2000)
+        const form = findChild(testCase.parent, "deskPriceAlertForm")
+        waitForRendering(form)
+        return form
+    }
+    function closedAlertDialog() {
+        return findChild(testCase.parent, "deskPriceAlertForm") === null
+    }
+    function typeAlertValue(form, text) {
+        const input = child(form, "deskAlertValueInput")
+        input.forceActiveFocus()
+        input.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const ch of text)
+            keyClick(ch)
+    }
+    function test_desktop_rowAlertsOpenTheDeskPriceAlertDialog() {
         const page = openPage("WatchlistPage", true)
-        tryVerify(() => findChild(page, "deskWatchlistAlert_NABIL") !== null, 3000)
-        child(page, "deskWatchlistAlert_NABIL").pressAction()
-        tryVerify(() => findChild(testCase.parent, "alertSettingsSheet") !== null, 2000)
-        const sheet = findChild(testCase.parent, "alertSettingsSheet")
-        compare(sheet.alertType, "priceAbove")
-        child(sheet, "alertValueField").text = "1300"
-        sheet.save()
-        tryVerify(() => findChild(testCase.parent, "alertSettingsSheet") === null, 3000, "saving closes the sheet")
-        tryVerify(() => items.value.item("NABIL").alertValue === 1300, 3000)
+        const desk = child(page, "desktopWatchlistPage")
+        tryVerify(() => desk.ready && desk.view.total === 3, 3000)
+        items.value.saveAlert("w1", "HBL", true, "volumeChange", 25000)
+        items.value.saveAlert("w1", "NICA", true, "percentageChange", 5)
+        tryVerify(() => items.value.item("NICA").alertType === "percentageChange"
+                        && items.value.item("HBL").alertValue === 25000, 3000)
+        const cases = [
+            { symbol: "NABIL", title: "Edit alert", type: "priceAbove", value: "1234.5", prefix: "Rs", suffix: "" },
+            { symbol: "HBL", title: "Edit alert", type: "volumeChange", value: "25000", prefix: "", suffix: "shares" },
+            { symbol: "NICA", title: "Edit alert", type: "percentageChange", value: "5", prefix: "", suffix: "%" }
+        ]
+        for (const c of cases) {
+            const form = openAlertDialog(desk, c.symbol)
+            compare(child(form, "deskPriceAlertTitle").text, c.title, c.symbol)
+            verify(child(form, "deskPriceAlertRemove").visible, c.symbol)
+            verify(!child(form, "deskPriceAlertStock").visible, "no stock field when editing " + c.symbol)
+            compare(form.type, c.type, c.symbol)
+            const field = child(form, "deskAlertValueField")
+            compare(field.text, c.value, c.symbol)
+            compare(field.prefix, c.prefix, c.symbol)
+            compare(field.suffix, c.suffix, c.symbol)
+            mouseClick(child(form, "deskPriceAlertCancel"))
+            tryVerify(closedAlertDialog, 3000)
+        }
+
+        // A value of 0 is refused in place and nothing is sent.
+        let form = openAlertDialog(desk, "NABIL")
+        typeAlertValue(form, "0")
+        mouseClick(child(form, "deskPriceAlertSave"))
+        compare(child(form, "deskPriceAlertError").text, "Enter a number above 0")
+        compare(items.value.item("NABIL").alertValue, 1234.5)
+        // A whole value is stored and reads back without decimals.
+        typeAlertValue(form, "500")
+        keyClick(Qt.Key_Return)
+        tryVerify(closedAlertDialog, 3000, "a stored alert closes the dialog")
+        tryVerify(() => items.value.item("NABIL").alertValue === 500, 3000)
+        form = openAlertDialog(desk, "NABIL")
+        compare(child(form, "deskAlertValueField").text, "500")
+        // A refused save stays open with the server's sentence.
+        typeAlertValue(form, "13")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !form.saving && form.error !== "", 3000)
+        compare(child(form, "deskPriceAlertError").text, "Failed to set alert: refused")
+        verify(!closedAlertDialog())
+        compare(items.value.item("NABIL").alertValue, 500)
+        // Remove takes the alert off the row.
+        mouseClick(child(form, "deskPriceAlertRemove"))
+        tryVerify(closedAlertDialog, 3000)
+        tryVerify(() => !items.value.item("NABIL").alertEnabled, 3000)
+        form = openAlertDialog(desk, "NABIL")
+        compare(child(form, "deskPriceAlertTitle").text, "Set alert")
+        verify(!child(form, "deskPriceAlertRemove").visible)
+        compare(form.type, "priceAbove")
+        compare(child(form, "deskAlertValueField").text, "")
+        mouseClick(child(form, "deskPriceAlertClose"))
+        tryVerify(closedAlertDialog, 3000)
+
+        // The row's alert cell opens the same dialog.
+        child(page, "deskWatchlistAlert_HBL").pressAction()
+        tryVerify(() => !closedAlertDialog(), 2000)
+        compare(child(findChild(testCase.parent, "deskPriceAlertForm"), "deskPriceAlertTitle").text, "Edit alert")
+        mouseClick(child(findChild(testCase.parent, "deskPriceAlertForm"), "deskPriceAlertCancel"))
+        tryVerify(closedAlertDialog, 3000)
+
+        items.value.saveAlert("w1", "NABIL", true, "priceAbove", 1234.5)
+        items.value.saveAlert("w1", "NICA", false, "none", NaN)
+        tryVerify(() => items.value.item("NABIL").alertValue === 1234.5 && !items.value.item("NICA").alertEnabled, 3000)
     }
 
     function test_alertSheet_opensWithTheStoredValue_withOneDecimalForWholeNumbers() {

@@ -124,6 +124,8 @@ public:
     QCoro::Task<> updateAlertSettings(
         QString id, QString symbol, bool enabled, AlertType type, std::optional<Decimal> value) override
     {
+        if (value == Decimal::fromString(u"13"))
+            throw AppException(AppExceptionKind::unknown, QStringLiteral("Failed to set alert: refused"));
         for (WatchlistItem &item : m_items) {
             if (item.watchlistId != id || item.symbol != symbol)
                 continue;

@@ -7,6 +7,7 @@ import Tessaron.Routing
 import Tessaron.ScannerKit
 import Tessaron.SnackBar
 import Tessaron.Watchlist
+import Tessaron.DeskAlerts
 
 // The desktop watchlist: the lists, the add-stock field and the filters in
 // the side pane; the shown list's live rows under a strip of figures; the
@@ -178,23 +179,25 @@ DeskToolLayout {
     function toggleStar(row) {
         view.toggleStar(row.symbol).then(desk.fail)
     }
-    // The row's alert in the alert settings dialog; the notification gate is
-    // asked before an alert is switched on, and a refusal saves nothing.
-    property var sheetItem: null
+    // The row's alert in the price alert dialog. The save goes through the
+    // notification gate; a refusal saves nothing and closes the dialog, and a
+    // failed save keeps it open with the error.
+    DeskPriceAlertDialog { id: priceDialog; host: desk }
     function alertSettings(symbol) {
         const item = items ? items.item(symbol) : undefined
         if (!item)
             return
-        sheetItem = item
-        DeskDialogs.showDeskSheetDialog(desk, alertSheet, { maxWidth: 480, heightFactor: 0.8 })
-    }
-    Component {
-        id: alertSheet
-        AlertSettingsSheet {
-            item: desk.sheetItem
-            saveAction: (enabled, type, value) => desk.page.saveAlert(desk.items, desk.sheetItem, enabled, type, value,
-                                                                      error => error)
+        const shown = {
+            watchlistId: item.watchlistId, symbol: item.symbol, stockName: item.stockName,
+            alertEnabled: item.alertEnabled, alertType: item.alertType,
+            alertValue: item.hasAlertValue ? item.alertValue : null
         }
+        const list = desk.items
+        priceDialog.open(result => desk.page.saveAlert(list, shown, result.enabled, result.type,
+                                                       result.value === null ? NaN : result.value).then(error => {
+            if ((error ?? "") !== "")
+                throw error
+        }), shown)
     }
     function rowEntries(row) {
         return [

@@ -38,14 +38,16 @@ Item {
             return Promise.resolve(true)
         return Promise.resolve(permissionGuard("watchlistAlerts", "/watchlist"))
     }
-    // The alert settings sheet's save, for either layout: the permission
-    // guard, then the item's alert saved and its error text handed to
-    // `report`. A refusal saves nothing and reports nothing.
-    function saveAlert(items, item, enabled, type, value, report) {
+    // An item's alert saved, for either layout: the permission guard, then
+    // the save. A promise of its error text, "" once stored; a refusal saves
+    // nothing and answers "".
+    function saveAlert(items, item, enabled, type, value) {
         return allowAlert(enabled, type).then(allowed => {
             if (!allowed)
                 return ""
-            return items.saveAlert(item.watchlistId, item.symbol, enabled, type, value).then(report)
+            // A task's then() returns nothing: wait for the answer itself.
+            return new Promise(resolve => items.saveAlert(item.watchlistId, item.symbol, enabled, type, value)
+                               .then(error => resolve(error ?? "")))
         })
     }
 

@@ -76,8 +76,8 @@ AnimatedScaffold {
         id: alertSheet
         AlertSettingsSheet {
             item: phone.sheetItem
-            saveAction: (enabled, type, value) => phone.page.saveAlert(phone.items, phone.sheetItem, enabled, type, value,
-                                                                       error => {
+            saveAction: (enabled, type, value) => phone.page.saveAlert(phone.items, phone.sheetItem, enabled, type,
+                                                                       value).then(error => {
                 if (error !== "")
                     SnackBar.showErrorSnackBar(phone, error)
                 return error
