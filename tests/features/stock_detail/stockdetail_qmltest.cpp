@@ -133,13 +133,15 @@ public:
         static StockPageFixture fixture;
         return fixture;
     }
-    Q_INVOKABLE void setMarketOpen(bool open)
+    Q_INVOKABLE void setMarketOpen(bool open) { setMarket(open, QStringLiteral("2026-12-17")); }
+    // The market summary with its own as-of label.
+    Q_INVOKABLE void setMarket(bool open, const QString &asOf)
     {
         if (!m_container)
             return;
         MarketSummary summary;
         summary.marketStatus = open ? QStringLiteral("open") : QStringLiteral("closed");
-        summary.asOf = QStringLiteral("2026-12-17");
+        summary.asOf = asOf;
         m_container->read(marketSummaryStreamProvider)->deliver(summary);
         QCoreApplication::processEvents();
         if (open)

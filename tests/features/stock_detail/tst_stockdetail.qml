@@ -267,6 +267,26 @@ TestCase {
         compare(desk.currentTab, 9)
     }
 
+    // The header's freshness pill reads the market's label as the dashboard
+    // does: the clock time while live, else the stock's own trading day.
+    function test_desktop_headerFreshnessReadsTheMarketLabel_data() {
+        return [
+            { tag: "live with a time", open: true, asOf: "Dec 17, 2026, 3:00 PM", text: "3:00 PM" },
+            { tag: "live without a time", open: true, asOf: "2026-12-17", text: "" },
+            { tag: "closed", open: false, asOf: "Dec 17, 2026, 3:00 PM", text: DeskFormat.dataDate("2026-12-17") }
+        ]
+    }
+    function test_desktop_headerFreshnessReadsTheMarketLabel(data) {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        StockPageFixture.setMarket(data.open, data.asOf)
+        const desk = child(page, "desktopStockPage")
+        tryVerify(() => findChild(desk, "deskHeaderFreshness") !== null, 3000)
+        const pill = child(desk, "deskHeaderFreshness")
+        tryCompare(pill, "live", data.open, 3000)
+        tryCompare(pill, "asOf", data.text, 3000)
+    }
+
     // The record says 500.00, the live list 512.00: the technicals tab
     // measures its levels from the header's price.
     function test_desktop_technicalsTakeTheHeadersPrice() {

@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.Market
+import Tessaron.DeskMarket
 
 // The band at the top of the desktop stock page: who the stock is, its live
 // price and change with the data's freshness, the day's figures and the
@@ -34,6 +35,14 @@ Rectangle {
     implicitHeight: content.implicitHeight + 32
 
     MarketSummaryStreamWatch { id: summaryWatch }
+    MarketIndicesWatch { id: indicesWatch }
+    // The dashboard's reading of the market's as-of label: the time while
+    // live, the day after the close.
+    DeskMarketClockSource {
+        id: clock
+        summary: summaryWatch.value
+        indices: indicesWatch.value
+    }
 
     Component {
         id: priceBlock
@@ -60,15 +69,15 @@ Rectangle {
             }
         }
         Loader {
-            sourceComponent: summaryWatch.value && summaryWatch.value.hasSummary ? freshness : freshnessSkeleton
+            sourceComponent: clock.known ? freshness : freshnessSkeleton
         }
         Component {
             id: freshness
             DeskFreshness {
                 objectName: "deskHeaderFreshness"
-                live: summaryWatch.value.isOpen
-                asOf: !live && header.pageState.businessDate.length > 0
-                      ? DeskFormat.dataDate(header.pageState.businessDate) : summaryWatch.value.summary.asOf
+                live: clock.homeLive
+                readonly property string tradingDay: live ? "" : DeskFormat.dataDate(header.pageState.businessDate)
+                asOf: tradingDay !== "" ? tradingDay : clock.homeText
             }
         }
         Component {
