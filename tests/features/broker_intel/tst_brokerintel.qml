@@ -355,7 +355,7 @@ TestCase {
         tryCompare(stock, "caption", "Nabil Bank Limited", 3000, "the live company name under the symbol")
     }
 
-    // A broker's big buys of one stock on two days are two rows: each is
+    // The rows by quantity; a broker's big buys of one stock on two days are two rows: each is
     // listed with the broker's other trades, and the facts sit in the kit's box.
     function test_desk_share_rowsByDay_factsAndInspectorLists() {
         const desk = deskView("AggressiveAccumulatorsPage", "smShareTool")

@@ -17,6 +17,8 @@ SmToolPage {
 
     property bool buyers: true
     property string dateRange: ""
+    // The chosen tier's rows in the server's order; the table gets them by quantity.
+    property var shareRows: null
     // source counts all rows.
     property var source: null
     property string timeframe: "1D"
@@ -85,6 +87,7 @@ SmToolPage {
         SmRefreshButton { objectName: "smShareRefresh"; pressAction: tool.refreshAction }
     ]
     retry: retryAction
+    rows: byQuantity.rows
     keyRole: "key"
     symbolRole: "symbol"
     searchRoles: ["symbol", "brokerId", "brokerName"]
@@ -142,6 +145,7 @@ SmToolPage {
     }
 
     SmStocksWatch { id: live }
+    SmShareRowsByQuantity { id: byQuantity; source: tool.shareRows }
 
     component Stock: SmStockCell {
         required property var row
