@@ -182,7 +182,8 @@ public:
     std::optional<QDateTime> date;
 
     QString dateText() const;
-    QString key() const { return symbol + u'|' + brokerId; }
+    // The same broker's big trade of a stock on another day is another row.
+    QString key() const { return symbol + u'|' + brokerId + u'|' + dateText(); }
 
     static SmShareRow of(const AggressiveAccumulator &row);
     static SmShareRow of(const DistributionLeader &row);

@@ -241,4 +241,13 @@ TestCase {
         compare(findChild(tool, "accDistResults").title, "0 brokers accumulating")
         verify(findChild(tool, "accDistNothingSelected") !== null, "the inspector has nothing to show")
     }
+
+    // The header draws the tool's own picture, tinted, not a stand-in glyph.
+    function test_desktopHeaderShowsTheToolsPicture() {
+        const tool = createTemporaryObject(toolComponent, testCase)
+        const picture = findChild(tool, "toolIconPicture")
+        verify(picture !== null)
+        verify(picture.source.toString().endsWith("accumulation_distrubution.svg"), picture.source)
+        tryCompare(picture, "status", Image.Ready, 3000)
+    }
 }

@@ -136,4 +136,29 @@ TestCase {
         compare(child(view, "smSlowBands").options[2].label, "20K to 26K")
         compare(child(view, "smSlowBands").options[0].label, "Any amount")
     }
+
+    // The kept shares' facts and figures on the kit's box and strip, the
+    // stock in the kit's cell (no badge when narrow), the broker as its label.
+    function test_desk_flowFactsSummaryAndCells() {
+        const page = openPage(true)
+        tryVerify(() => page.notifier && page.notifier.ready, 3000)
+        const view = child(page, "smSlowAccumulationView")
+        tryVerify(() => view.shownRows.count === 3 && findChild(view, "smFlowFacts") !== null, 3000)
+        compare(view.selectedRowKey, "UPPER|7", "the most kept shares first")
+        compare(child(view, "smFlowFacts").facts.map(f => f.label + "=" + (f.value !== undefined ? f.value : "view")),
+                ["Broker=view", "Bought=26,00,000 · " + DeskFormat.rupees(2600000 * 412.5),
+                 "Sold=4,00,000 · " + DeskFormat.rupees(400000 * 418), "Shares kept=22,00,000",
+                 "Money kept=" + DeskFormat.rupees(2600000 * 412.5 - 400000 * 418), "Avg buy=412.50", "Avg sell=418.00"])
+        const strip = child(view, "smFlowSummary")
+        compare(strip.items.length, 4)
+        compare(strip.items[0].label + "=" + strip.items[0].value, "Stocks=3")
+
+        const columns = w => view.columnsFor(w)
+        for (const w of [600, 900]) {
+            const stock = createTemporaryObject(columns(w)[0].cell, testCase, { row: { symbol: "NABIL" } })
+            compare(stock.compact, w < 640, "at " + w)
+        }
+        const broker = createTemporaryObject(columns(900)[1].cell, testCase, { row: { brokerId: "7", brokerName: "" } })
+        compare(broker.label, "Broker 7")
+    }
 }

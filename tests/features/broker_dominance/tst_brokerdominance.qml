@@ -180,6 +180,27 @@ TestCase {
         tryVerify(() => view.selectedRow !== null && view.selectedRow.symbol === "NICA", 2000)
         const headline = child(page, "smDominanceHeadline")
         tryCompare(headline, "text", "3.00×", 2000)
+        const picture = child(view, "toolIconPicture")
+        verify(picture.source.toString().endsWith("broker_dominance.svg"), picture.source)
+        tryCompare(picture, "status", Image.Ready, 3000)
+
+        // The top buyers and sellers on the kit's mini lists: broker 58 is on
+        // both sides, amber in both, with what it did on the other side.
+        const rowsOf = name => child(page, name).rows.map(r => [r.tag, r.caption, r.value, r.tagColor !== undefined && Qt.colorEqual(r.tagColor, DeskPalette.amber)].join(" / "))
+        compare(rowsOf("smDominanceBuyers"), ["58 / Also sold 25,000 / 2,00,000 / true", "7 /  / 1,00,000 / false"])
+        compare(rowsOf("smDominanceSellers"), ["58 / Also bought 2,00,000 / 25,000 / true", "9 /  / 75,000 / false"])
+        compare(child(page, "smDominanceFacts").facts.map(f => f.label + "=" + f.value),
+                ["Top 5 bought=3,00,000", "Top 5 sold=1,00,000", "Vol=5,00,000", "Top share=80%"])
+        compare(child(page, "smDominanceBar").buy, 300000)
+        view.selectedKey = "NABIL"
+        tryVerify(() => { const sellers = findChild(page, "smDominanceSellers"); return sellers !== null && sellers.count === 0 }, 2000)
+        compare(child(page, "smDominanceSellers").emptyText, "None", "no sellers: the list says so")
+        verify(child(page, "smDominanceSellers").visible)
+
+        // A stock the live list does not know shows its sector under the symbol.
+        const stock = createTemporaryObject(view.columnsFor(900)[0].cell, testCase, { row: { symbol: "ZZZ", sector: "Commercial Banks" } })
+        compare(stock.caption, "Commercial Banks")
+        compare(createTemporaryObject(view.columnsFor(600)[0].cell, testCase, { row: { symbol: "ZZZ", sector: "" } }).compact, true)
         waitForRendering(page)
     }
 }

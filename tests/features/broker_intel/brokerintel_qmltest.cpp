@@ -23,6 +23,18 @@ public:
         out.dateRange = QStringLiteral("2025-01-01 to 2025-01-05");
         if (sector == QStringLiteral("empty"))
             co_return out;
+        // One broker's big buys of one stock on two days, and of another
+        // stock, not in order of quantity.
+        if (sector == QStringLiteral("days")) {
+            const QList<std::tuple<const char *, const char *, qint64, double, const char *>> days {
+                {"NABIL", "58", 90000, 12.0, "2025-01-03"}, {"NABIL", "58", 250000, 27.5, "2025-01-02"},
+                {"NABIL", "34", 12000, 6.0, "2025-01-03"}, {"ZZZ", "58", 8000, 5.5, "2025-01-03"}};
+            for (const auto &[symbol, id, qty, share, date] : days) {
+                out.rows.append(*AggressiveAccumulator::fromJson(QJsonObject {{"symbol", symbol}, {"brokerId", id},
+                    {"brokerBuyQty", qty}, {"totalVolume", qty * 100 / share}, {"pctShare", share}, {"date", date}}));
+            }
+            co_return out;
+        }
         const QList<std::tuple<const char *, const char *, const char *, qint64, double>> rows {
             {"NABIL", "58", "<b>Bold</b> Securities", 250000, 27.5}, {"UPPER", "34", "Vision Securities", 90000, 12.0},
             {"NICA", "21", "Dakshinkali", 12000, 6.0}, {"HIDCL", "45", "Imperial", 8000, 5.5}};

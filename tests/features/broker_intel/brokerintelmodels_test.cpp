@@ -180,3 +180,25 @@ TEST(BrokerIntelShareRows, TheTierFollowsTheShareAsDrawn)
         EXPECT_EQ(row.tierIndex, c.tier);
     }
 }
+
+// One row per broker, stock and day: the same broker's trade of a stock on
+// another day keeps its own row, selection and place in the inspector lists.
+TEST(BrokerIntelShareRows, TheKeyNamesTheStockTheBrokerAndTheDay)
+{
+    struct Case {
+        const char *json;
+        const char *key;
+    };
+    const Case cases[] = {
+        {R"({"symbol": "NABIL", "brokerId": "58", "pctShare": 12, "date": "2026-03-04T00:00:00Z"})",
+            "NABIL|58|2026-03-04T00:00:00Z"},
+        {R"({"symbol": "NABIL", "brokerId": "58", "pctShare": 12, "date": "2026-03-05"})",
+            "NABIL|58|2026-03-05T00:00:00Z"},
+        {R"({"symbol": "NABIL", "brokerId": "58", "pctShare": 12})", "NABIL|58|"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(SmShareRow::of(*AggressiveAccumulator::fromJson(biJson(c.json))).key(), QLatin1String(c.key));
+        EXPECT_EQ(SmShareRow::of(*DistributionLeader::fromJson(biJson(c.json))).key(), QLatin1String(c.key));
+    }
+}

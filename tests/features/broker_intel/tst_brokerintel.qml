@@ -125,8 +125,8 @@ TestCase {
         tryVerify(() => findChild(page, "smToolTable") !== null, 3000)
         const table = child(page, "smToolTable")
         tryVerify(() => table.visible, 3000)
-        tryVerify(() => visibleTexts(table).some(t => t.objectName === "smShareBroker"), 3000)
-        const names = visibleTexts(table).filter(t => t.objectName === "smShareBroker")
+        tryVerify(() => visibleTexts(table).some(t => t.objectName === "smBrokerLabel"), 3000)
+        const names = visibleTexts(table).filter(t => t.objectName === "smBrokerLabel")
         const marked = names.find(t => t.text.indexOf("<i>") >= 0)
         verify(marked !== undefined, "the name keeps its tags")
         compare(marked.textFormat, Text.PlainText)
@@ -336,5 +336,50 @@ TestCase {
         compare(view.brokerNumber("58"), 58)
         compare(view.brokerNumber("A1"), 0)
         page.notifier.loadSector(null)
+    }
+
+    function test_desk_share_columnsByWidth_data() {
+        return [
+            { tag: "600", width: 600, labels: ["Stock", "Broker", "Bought", "Share"] },
+            { tag: "700", width: 700, labels: ["Stock", "Broker", "Size", "Bought", "Share", ""] },
+            { tag: "1000", width: 1000, labels: ["Stock", "Broker", "Size", "Bought", "Share", "Vol", "LTP", "Change", ""] },
+        ]
+    }
+    function test_desk_share_columnsByWidth(data) {
+        const desk = deskView("AggressiveAccumulatorsPage", "smShareTool")
+        const columns = desk.view.columnsFor(data.width)
+        compare(columns.map(c => c.label), data.labels)
+        // Narrow, the stock drops its badge.
+        const stock = createTemporaryObject(columns[0].cell, testCase, { row: { symbol: "NABIL" } })
+        compare(stock.compact, data.width < 640)
+        tryCompare(stock, "caption", "Nabil Bank Limited", 3000, "the live company name under the symbol")
+    }
+
+    // The rows by quantity; a broker's big buys of one stock on two days are two rows: each is
+    // listed with the broker's other trades, and the facts sit in the kit's box.
+    function test_desk_share_rowsByDay_factsAndInspectorLists() {
+        const desk = deskView("AggressiveAccumulatorsPage", "smShareTool")
+        const view = desk.view
+        tryVerify(() => view.ready && view.rows.count === 4, 3000)
+        view.sectorAction("days")
+        tryVerify(() => view.ready && view.rows.count === 4 && view.rows.get(0).date !== "", 3000)
+        tryVerify(() => findChild(view, "smShareExtra") !== null, 3000)
+        tryCompare(view, "selectedRowKey", "NABIL|58|2025-01-02T00:00:00Z")
+        const extra = child(view, "smShareExtra")
+        compare(factTexts(child(extra, "smShareFacts")),
+                ["Broker=view", "Bought=2,50,000", "Stock vol=" + DeskFormat.whole(view.rows.get(0).totalVolume), "Share of vol=27.50%",
+                 "Size=view", "Date=" + DeskFormat.date(view.rows.get(0).date)])
+        const sameStock = child(extra, "smShareSameStock")
+        compare(sameStock.title, "Other big buyers")
+        compare(sameStock.rows.map(r => r.tag + " " + r.value), ["58 12.0%", "34 6.0%"])
+        const sameBroker = child(extra, "smShareSameBroker")
+        compare(sameBroker.title, "Broker 58 also bought")
+        compare(sameBroker.rows.map(r => r.title + " / " + r.caption + " / " + r.value),
+                ["NABIL / 90,000 units / 12.0%", "ZZZ / 8,000 units / 5.5%"])
+        // The other day's row is picked from the list.
+        child(sameBroker, "smMiniRow0").activate()
+        tryCompare(view, "selectedRowKey", "NABIL|58|2025-01-03T00:00:00Z")
+        verify(child(view, "smShareSummary").items.length === 4, "the summary is the kit's strip")
+        view.sectorAction(null)
     }
 }

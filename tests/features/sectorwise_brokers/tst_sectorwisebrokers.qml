@@ -85,7 +85,7 @@ TestCase {
             tryVerify(() => view.shownRows.count === 2, 3000, "the flow tool shows the side's rows")
             const bold = () => {
                 const table = findChild(page, "smToolTable")
-                return table ? visibleTexts(table).find(t => t.objectName === "smFlowBroker" && t.text.indexOf("<b>") >= 0) : undefined
+                return table ? visibleTexts(table).find(t => t.objectName === "smBrokerLabel" && t.text.indexOf("<b>") >= 0) : undefined
             }
             tryVerify(() => bold() !== undefined, 3000)
             compare(bold().text, "<b>Bold</b> Securities")

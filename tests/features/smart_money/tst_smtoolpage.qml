@@ -93,6 +93,11 @@ TestCase {
         frame.shownRows.query = "sunrise"
         compare(frame.selectedRow.symbol, "NICA", "the first matching row when nothing was clicked")
         frame.shownRows.query = ""
+        // A new initial sort column sorts the table afresh by it; the
+        // inspector still shows the view's first row.
+        frame.initialSort = "Broker"
+        tryVerify(() => frame.table !== null && frame.table.rows.count === 3 && frame.table.rows.rowAt(0).symbol === "NICA", 2000)
+        compare(frame.selectedRow.symbol, "NABIL", "the first row of the view's order")
         frame.select({ symbol: "HIDCL" })
         frame.shownRows.query = "sunrise"
         compare(frame.selectedRow.symbol, "HIDCL", "a clicked row the search hides stays")

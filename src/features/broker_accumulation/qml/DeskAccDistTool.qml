@@ -5,6 +5,7 @@ import Tessaron.Desk
 import Tessaron.ScannerKit
 import Tessaron.BrokerFlow
 import Tessaron.BrokerAccumulation
+import Tessaron.SmartMoney
 
 // The desktop body of the accumulation/distribution screen: the owner's
 // filter pane beside the brokers that accumulated (or distributed) a stock,
@@ -92,7 +93,7 @@ DeskToolLayout {
 
     bodyPadding: 16
     title: "Accumulation Distribution"
-    icon: DeskToolIcon { icon: "arrow-left-right"; accent: DeskPalette.brandGreen }
+    icon: SmSvgToolIcon { svg: "/qt/qml/Tessaron/BrokerAccumulation/assets/images/icons/accumulation_distrubution.svg" }
     trailing: DeskBrokerFreshness { dataDate: tool.dateRange }
     actions: [
         DeskIconButton { objectName: "accDistRefresh"; icon: "refresh-cw"; tooltip: "Refresh"; pressAction: () => data_.fetch() }

@@ -1,7 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
-import Tessaron.BrokerIntel
+import Tessaron.BrokerFlow
 import Tessaron.SmartMoney
 
 // The inspector's breakdown of one stock: the lead and who holds it, the
@@ -14,7 +14,7 @@ Column {
     property var row: null
     property var selectAction: null
     property string groupLabel: "Top 5"
-    property color tone: DeskPalette.textSecondary
+    property color tone: DeskPalette.neutral
 
     readonly property var bothSides: {
         const ids = {}
@@ -32,6 +32,16 @@ Column {
     readonly property real bought: row ? row.topBuyersBuyQty : 0
     readonly property real sold: row ? row.topSellersSellQty : 0
 
+    function brokerRows(list, buying) {
+        return list.map(b => {
+            const other = buying ? b.sellQty : b.buyQty
+            return { title: SmKit.brokerLabel(b.brokerId, b.brokerName), tag: b.brokerId,
+                     tagColor: breakdown.bothSides[b.brokerId] ? DeskPalette.amber : undefined,
+                     caption: other >= 1 ? (buying ? "Also sold " : "Also bought ") + DeskFormat.whole(other) : "",
+                     value: DeskFormat.whole(buying ? b.buyQty : b.sellQty), valueColor: buying ? DeskPalette.gain : DeskPalette.loss }
+        })
+    }
+
     spacing: 14
     width: parent ? parent.width : 320
 
@@ -43,12 +53,12 @@ Column {
             text: !breakdown.row ? "" : breakdown.row.balanced ? "Even" : breakdown.row.ratioText
             style: DeskText.numberLarge.color(breakdown.tone)
         }
-        TierBadge {
+        SmPill {
             objectName: "smDominancePill"
             anchors.verticalCenter: parent.verticalCenter
             visible: breakdown.row !== null && !breakdown.row.balanced
-            text: breakdown.row ? breakdown.row.sideLabel + ", " + breakdown.row.strengthLabel.toLowerCase() : ""
-            tone: breakdown.tone
+            label: breakdown.row ? breakdown.row.sideLabel + ", " + breakdown.row.strengthLabel.toLowerCase() : ""
+            color: breakdown.tone
         }
         AppText {
             anchors.verticalCenter: parent.verticalCenter
@@ -58,111 +68,39 @@ Column {
         }
     }
 
-    Column {
+    SmBuySellBar {
+        objectName: "smDominanceBar"
         width: parent.width
-        spacing: 4
-        Item {
-            width: parent.width
-            height: 8
-            readonly property real total: breakdown.bought + breakdown.sold
-            Rectangle {
-                width: parent.total > 0 ? parent.width * breakdown.bought / parent.total : parent.width / 2
-                height: parent.height
-                radius: 4
-                color: parent.total > 0 ? DeskPalette.gain : DeskPalette.border
-            }
-            Rectangle {
-                anchors.right: parent.right
-                width: parent.total > 0 ? parent.width * breakdown.sold / parent.total : parent.width / 2
-                height: parent.height
-                radius: 4
-                color: parent.total > 0 ? DeskPalette.loss : DeskPalette.border
-            }
-        }
-        Item {
-            width: parent.width
-            height: 16
-            AppText { text: "Buyers"; style: DeskText.caption }
-            AppText { anchors.right: parent.right; text: "Sellers"; style: DeskText.caption }
-        }
+        buy: breakdown.bought
+        sell: breakdown.sold
+        buyLabel: "Buyers"
+        sellLabel: "Sellers"
+        thickness: 8
     }
 
-    Column {
+    SmFacts {
         objectName: "smDominanceFacts"
         width: parent.width
-        spacing: 6
-        Repeater {
-            model: breakdown.row ? [
-                { label: breakdown.groupLabel + " bought", value: DeskFormat.whole(breakdown.row.topBuyersBuyQty), tone: DeskPalette.gain },
-                { label: breakdown.groupLabel + " sold", value: DeskFormat.whole(breakdown.row.topSellersSellQty), tone: DeskPalette.loss },
-                { label: "Vol", value: DeskFormat.whole(breakdown.row.totalVol), tone: DeskPalette.text },
-                { label: "Top share", value: breakdown.row.topShare === null ? "-" : Math.round(breakdown.row.topShare) + "%", tone: DeskPalette.text }
-            ] : []
-            Item {
-                required property var modelData
-                width: parent.width
-                height: 18
-                AppText { text: modelData.label; style: DeskText.caption }
-                AppText { anchors.right: parent.right; text: modelData.value; style: DeskText.number.color(modelData.tone) }
-            }
-        }
+        facts: breakdown.row ? [
+            { label: breakdown.groupLabel + " bought", value: DeskFormat.whole(breakdown.row.topBuyersBuyQty), color: DeskPalette.gain },
+            { label: breakdown.groupLabel + " sold", value: DeskFormat.whole(breakdown.row.topSellersSellQty), color: DeskPalette.loss },
+            { label: "Vol", value: DeskFormat.whole(breakdown.row.totalVol) },
+            { label: "Top share", value: breakdown.row.topShare === null ? "-" : Math.round(breakdown.row.topShare) + "%" }
+        ] : []
     }
 
-    Repeater {
-        model: breakdown.row ? [
-            { title: breakdown.groupLabel + " buyers", list: breakdown.row.buyers, buying: true },
-            { title: breakdown.groupLabel + " sellers", list: breakdown.row.sellers, buying: false }
-        ] : []
-        Column {
-            required property var modelData
-            objectName: modelData.buying ? "smDominanceBuyers" : "smDominanceSellers"
-            width: breakdown.width
-            spacing: 6
-            AppText { text: modelData.title; style: DeskText.overline }
-            AppText { visible: modelData.list.length === 0; text: "None"; style: DeskText.caption }
-            Repeater {
-                model: modelData.list
-                Item {
-                    id: entry
-                    required property var modelData
-                    readonly property bool buying: parent.modelData.buying
-                    readonly property real other: buying ? modelData.sellQty : modelData.buyQty
-                    width: breakdown.width
-                    height: 34
-                    SmBrokerTag {
-                        id: tag
-                        anchors.verticalCenter: parent.verticalCenter
-                        brokerId: entry.modelData.brokerId
-                        tint: breakdown.bothSides[entry.modelData.brokerId] ? DeskPalette.amber : undefined
-                    }
-                    Column {
-                        anchors.left: tag.right
-                        anchors.leftMargin: 8
-                        anchors.right: amount.left
-                        anchors.rightMargin: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        AppText {
-                            width: parent.width
-                            text: SmKit.brokerLabel(entry.modelData.brokerId, entry.modelData.brokerName)
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            style: DeskText.label
-                        }
-                        AppText {
-                            visible: entry.other >= 1
-                            text: (entry.buying ? "Also sold " : "Also bought ") + DeskFormat.whole(entry.other)
-                            style: DeskText.caption
-                        }
-                    }
-                    AppText {
-                        id: amount
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: DeskFormat.whole(entry.buying ? entry.modelData.buyQty : entry.modelData.sellQty)
-                        style: DeskText.number.color(entry.buying ? DeskPalette.gain : DeskPalette.loss)
-                    }
-                }
-            }
-        }
+    SmMiniList {
+        objectName: "smDominanceBuyers"
+        width: parent.width
+        title: breakdown.groupLabel + " buyers"
+        emptyText: "None"
+        rows: breakdown.row ? breakdown.brokerRows(breakdown.row.buyers, true) : []
+    }
+    SmMiniList {
+        objectName: "smDominanceSellers"
+        width: parent.width
+        title: breakdown.groupLabel + " sellers"
+        emptyText: "None"
+        rows: breakdown.row ? breakdown.brokerRows(breakdown.row.sellers, false) : []
     }
 }

@@ -31,11 +31,18 @@ SmToolPage {
     readonly property string groupLabel: group === 1 ? "Top 10" : "Top 5"
 
     function sideColor(row) {
-        return row.balanced ? DeskPalette.textSecondary : row.sellersLead ? DeskPalette.loss : DeskPalette.gain
+        return row.balanced ? DeskPalette.neutral : row.sellersLead ? DeskPalette.loss : DeskPalette.gain
+    }
+
+    // The company name from the live list, else the row's own sector.
+    function captionOf(row) {
+        void (live.value ? live.value.revision : 0)
+        const stock = live.value ? live.value.stock(row.symbol) : null
+        return stock ? stock.companyName : row.sector
     }
 
     title: "Broker Dominance"
-    toolIcon: DeskToolIcon { icon: "swords" }
+    toolIcon: SmSvgToolIcon { svg: "/qt/qml/Tessaron/BrokerDominance/assets/images/icons/broker_dominance.svg" }
     freshness: SmFreshness { dataDate: view.dateRange }
     headerActions: [
         SmRefreshButton { objectName: "smDominanceRefresh"; pressAction: view.refreshAction }
@@ -107,7 +114,7 @@ SmToolPage {
     ]
 
     columnsFor: w => {
-        const all = [stockColumn, controlColumn, leadColumn, boughtColumn, soldColumn]
+        const all = [w < 640 ? narrowStockColumn : stockColumn, controlColumn, leadColumn, boughtColumn, soldColumn]
         if (w >= 760)
             all.push(volColumn)
         if (w >= 860)
@@ -121,10 +128,22 @@ SmToolPage {
 
     SmStocksWatch { id: live }
 
+    component Stock: SmStockCell {
+        required property var row
+        symbol: row.symbol
+        caption: view.captionOf(row)
+    }
     DeskColumn {
         id: stockColumn
         label: "Stock"; flex: 4; sortRole: "symbol"
-        cell: Component { DeskStockNameCell { required property var row; symbol: row.symbol } }
+        cellFills: true
+        cell: Component { Stock {} }
+    }
+    DeskColumn {
+        id: narrowStockColumn
+        label: "Stock"; flex: 4; sortRole: "symbol"
+        cellFills: true
+        cell: Component { Stock { compact: true } }
     }
     DeskColumn {
         id: controlColumn
@@ -134,7 +153,7 @@ SmToolPage {
                 required property var row
                 implicitWidth: pill.implicitWidth
                 implicitHeight: pill.implicitHeight
-                TierBadge { id: pill; anchors.verticalCenter: parent.verticalCenter; text: parent.row.sideLabel; tone: view.sideColor(parent.row) }
+                SmPill { id: pill; anchors.verticalCenter: parent.verticalCenter; label: parent.row.sideLabel; color: view.sideColor(parent.row) }
             }
         }
     }
@@ -162,7 +181,15 @@ SmToolPage {
     DeskColumn {
         id: shareColumn
         label: "Top share"; width: 86; numeric: true; sortRole: "topShare"; tooltip: "Top brokers' share of all trading"
-        cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.topShare === null ? "-" : Math.round(row.topShare) + "%"; style: DeskText.numberSmall } }
+        cellFills: true
+        cell: Component {
+            Item {
+                required property var row
+                implicitHeight: 20
+                DeskCellText { anchors.fill: parent; visible: row.topShare !== null; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: visible ? Math.round(row.topShare) + "%" : ""; style: DeskText.numberSmall }
+                SmMissing { anchors.fill: parent; visible: row.topShare === null }
+            }
+        }
     }
     SmLtpColumn { id: ltpColumn; live: live.value }
     SmChangeColumn { id: changeColumn; live: live.value }
@@ -185,26 +212,27 @@ SmToolPage {
         return { buyers: buyers, sellers: n - buyers, top: top }
     }
 
-    Row {
-            id: summaryStrip
-            objectName: "smDominanceSummary"
-            spacing: 28
-            height: 52
-            DeskStat { label: "Stocks"; value: String(view.rows ? view.rows.count : 0) }
-            DeskStat { label: "Buyers lead"; value: String(view.counts.buyers); valueColor: DeskPalette.gain }
-            DeskStat { label: "Sellers lead"; value: String(view.counts.sellers); valueColor: DeskPalette.loss }
+    SmStatStrip {
+        id: summaryStrip
+        objectName: "smDominanceSummary"
+        items: [
+            DeskStat { label: "Stocks"; value: DeskFormat.whole(view.rows ? view.rows.count : 0) },
+            DeskStat { label: "Buyers lead"; value: DeskFormat.whole(view.counts.buyers); valueColor: DeskPalette.gain },
+            DeskStat { label: "Sellers lead"; value: DeskFormat.whole(view.counts.sellers); valueColor: DeskPalette.loss },
             DeskStat {
+                implicitWidth: 0
                 label: "Biggest lead"
                 value: view.counts.top ? view.counts.top.ratioText : "-"
                 sub: view.counts.top ? view.counts.top.symbol + " · " + view.counts.top.sideLabel.toLowerCase() : ""
             }
+        ]
     }
 
     Component {
         id: breakdown
         SmDominanceBreakdown {
             groupLabel: view.groupLabel
-            tone: row ? view.sideColor(row) : DeskPalette.textSecondary
+            tone: row ? view.sideColor(row) : DeskPalette.neutral
         }
     }
 }

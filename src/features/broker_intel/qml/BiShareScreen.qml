@@ -78,7 +78,7 @@ Item {
             loading: screen.notifier === null || screen.notifier.loading || screen.waiting
             error: screen.notifier && screen.notifier.error !== "" ? screen.notifier.error : ""
             dateRange: screen.notifier ? screen.notifier.dateRange : ""
-            rows: screen.notifier ? screen.notifier.rows : null
+            shareRows: screen.notifier ? screen.notifier.rows : null
             source: screen.notifier
             timeframe: screen.timeframe
             sector: screen.sector

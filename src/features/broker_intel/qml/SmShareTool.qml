@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.ScannerKit
 import Tessaron.BrokerIntel
+import Tessaron.BrokerFlow
 import Tessaron.SmartMoney
 
 // The desktop body of the share screens on the smart-money frame: period,
@@ -15,6 +17,8 @@ SmToolPage {
 
     property bool buyers: true
     property string dateRange: ""
+    // The chosen tier's rows in the server's order; the table gets them by quantity.
+    property var shareRows: null
     // source counts all rows.
     property var source: null
     property string timeframe: "1D"
@@ -36,7 +40,8 @@ SmToolPage {
         void (source ? source.hasData : false)
         void (source ? source.dateRange : "")
         void (rows ? rows.count : 0)
-        return tierChoices.map(c => ({ value: c.tier, label: c.label, color: c.tone,
+        // "All sizes" has no dot; a tier's dot is its colour on the desk palette.
+        return tierChoices.map(c => ({ value: c.tier, label: c.label, color: c.tier >= 0 ? DeskPalette.fromApp(c.tone) : undefined,
                                        count: source && !loading && !hasError ? source.tierCount(c.tier) : undefined }))
     }
     // Over all the given rows, in their order.
@@ -63,6 +68,12 @@ SmToolPage {
         return { stocks: Object.keys(symbols).length, brokers: Object.keys(brokers).length, total: total, top: top }
     }
 
+    function companyOf(symbol) {
+        void (live.value ? live.value.revision : 0)
+        const stock = live.value ? live.value.stock(symbol) : null
+        return stock ? stock.companyName : ""
+    }
+
     function othersOf(row, sameStock) {
         if (!row)
             return []
@@ -76,6 +87,7 @@ SmToolPage {
         SmRefreshButton { objectName: "smShareRefresh"; pressAction: tool.refreshAction }
     ]
     retry: retryAction
+    rows: byQuantity.rows
     keyRole: "key"
     symbolRole: "symbol"
     searchRoles: ["symbol", "brokerId", "brokerName"]
@@ -119,7 +131,7 @@ SmToolPage {
 
     columnsFor: w => {
         const narrow = w < 640
-        const all = [stockColumn, brokerColumn]
+        const all = [narrow ? narrowStockColumn : stockColumn, brokerColumn]
         if (!narrow)
             all.push(sizeColumn)
         all.push(quantityColumn, shareColumn)
@@ -133,34 +145,30 @@ SmToolPage {
     }
 
     SmStocksWatch { id: live }
+    SmShareRowsByQuantity { id: byQuantity; source: tool.shareRows }
 
+    component Stock: SmStockCell {
+        required property var row
+        symbol: row.symbol
+        caption: tool.companyOf(row.symbol)
+    }
     DeskColumn {
         id: stockColumn
         label: "Stock"; flex: 3; sortRole: "symbol"
-        cell: Component { DeskStockNameCell { required property var row; symbol: row.symbol } }
+        cellFills: true
+        cell: Component { Stock {} }
+    }
+    DeskColumn {
+        id: narrowStockColumn
+        label: "Stock"; flex: 3; sortRole: "symbol"
+        cellFills: true
+        cell: Component { Stock { compact: true } }
     }
     DeskColumn {
         id: brokerColumn
         label: "Broker"; flex: 4; sortKey: row => { const n = parseInt(row.brokerId, 10); return isNaN(n) ? 0 : n }
         cellFills: true
-        cell: Component {
-            Item {
-                required property var row
-                implicitHeight: 24
-                SmBrokerTag { id: tag; anchors.verticalCenter: parent.verticalCenter; brokerId: parent.row.brokerId }
-                AppText {
-                    objectName: "smShareBroker"
-                    anchors.left: tag.right
-                    anchors.leftMargin: 8
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: SmKit.brokerLabel(parent.row.brokerId, parent.row.brokerName)
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    style: DeskText.body
-                }
-            }
-        }
+        cell: Component { SmBroker { required property var row; objectName: "smShareBroker"; brokerId: row.brokerId; brokerName: row.brokerName } }
     }
     DeskColumn {
         id: sizeColumn
@@ -170,7 +178,7 @@ SmToolPage {
                 required property var row
                 implicitWidth: pill.implicitWidth
                 implicitHeight: pill.implicitHeight
-                TierBadge { id: pill; anchors.verticalCenter: parent.verticalCenter; text: parent.row.tierChoiceLabel; tone: parent.row.tierColour }
+                SmPill { id: pill; anchors.verticalCenter: parent.verticalCenter; label: parent.row.tierChoiceLabel; color: DeskPalette.fromApp(parent.row.tierColour) }
             }
         }
     }
@@ -185,9 +193,26 @@ SmToolPage {
         cellFills: true
         cell: Component {
             Item {
+                id: shareCell
                 required property var row
+                readonly property color tierTone: DeskPalette.fromApp(row.tierColour)
                 implicitHeight: 20
+                // Narrow: a dot in the tier's colour, the tier named on hover.
                 Row {
+                    objectName: "smShareDot"
+                    visible: tool.tableWidth < 640
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 6; height: 6; radius: 3; color: shareCell.tierTone }
+                    AppText { text: shareCell.row.pctShare.toFixed(1) + "%"; style: DeskText.number }
+                    HoverHandler { id: dotHover }
+                    ToolTip.text: shareCell.row.tierChoiceLabel
+                    ToolTip.delay: 400
+                    ToolTip.visible: dotHover.hovered
+                }
+                Row {
+                    visible: tool.tableWidth >= 640
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
@@ -202,11 +227,11 @@ SmToolPage {
                             objectName: "smShareFill"
                             height: parent.height
                             radius: 2
-                            width: parent.width * SmKit.shareFill(row.pctShare, tool.shareScale)
-                            color: row.tierColour
+                            width: parent.width * SmKit.shareFill(shareCell.row.pctShare, tool.shareScale)
+                            color: shareCell.tierTone
                         }
                     }
-                    AppText { text: row.pctShare.toFixed(1) + "%"; style: DeskText.number }
+                    AppText { text: shareCell.row.pctShare.toFixed(1) + "%"; style: DeskText.number }
                 }
             }
         }
@@ -220,19 +245,20 @@ SmToolPage {
     SmChangeColumn { id: changeColumn; live: live.value }
     SmOpenColumn { id: openColumn }
 
-    Row {
+    SmStatStrip {
         id: summaryStrip
         objectName: "smShareSummary"
-        spacing: 28
-        height: 52
-        DeskStat { label: "Stocks"; value: DeskFormat.whole(tool.summaryFigures.stocks) }
-        DeskStat { label: "Brokers"; value: DeskFormat.whole(tool.summaryFigures.brokers) }
-        DeskStat { label: tool.quantityLabel; value: DeskFormat.compact(tool.summaryFigures.total); valueColor: tool.tone }
-        DeskStat {
-            label: "Largest share"
-            value: tool.summaryFigures.top ? tool.summaryFigures.top.pctShare.toFixed(1) + "%" : "-"
-            sub: tool.summaryFigures.top ? tool.summaryFigures.top.symbol + " · " + tool.summaryFigures.top.brokerId : ""
-        }
+        items: [
+            DeskStat { label: "Stocks"; value: DeskFormat.whole(tool.summaryFigures.stocks) },
+            DeskStat { label: "Brokers"; value: DeskFormat.whole(tool.summaryFigures.brokers) },
+            DeskStat { label: tool.quantityLabel; value: DeskFormat.compact(tool.summaryFigures.total); valueColor: tool.tone },
+            DeskStat {
+                implicitWidth: 0
+                label: "Largest share"
+                value: tool.summaryFigures.top ? tool.summaryFigures.top.pctShare.toFixed(1) + "%" : "-"
+                sub: tool.summaryFigures.top ? tool.summaryFigures.top.symbol + " · " + tool.summaryFigures.top.brokerId : ""
+            }
+        ]
     }
 
     Component {
@@ -242,91 +268,53 @@ SmToolPage {
             objectName: "smShareExtra"
             property var row: null
             property var selectAction: null
+            readonly property var sameStock: tool.othersOf(row, true)
+            readonly property var sameBroker: tool.othersOf(row, false)
+            function pick(other) {
+                if (typeof body.selectAction === "function")
+                    body.selectAction(other)
+            }
             width: parent ? parent.width : 320
             spacing: 16
 
-            Column {
-                width: parent.width
-                spacing: 6
-                Item {
-                    width: parent.width
-                    height: 22
-                    AppText { anchors.verticalCenter: parent.verticalCenter; text: "Broker"; style: DeskText.caption }
-                    SmBrokerTag { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; brokerId: body.row ? body.row.brokerId : ""; tint: tool.tone }
-                }
-                Repeater {
-                    model: body.row ? [
-                        { label: tool.quantityLabel, value: DeskFormat.whole(body.row.quantity), tone: tool.tone },
-                        { label: "Stock vol", value: DeskFormat.whole(body.row.totalVolume) },
-                        { label: "Share of vol", value: body.row.pctShare.toFixed(2) + "%" }
-                    ].concat(body.row.date ? [{ label: "Date", value: DeskFormat.date(body.row.date) }] : []) : []
-                    Item {
-                        required property var modelData
-                        width: parent.width
-                        height: 18
-                        AppText { text: modelData.label; style: DeskText.caption }
-                        AppText { anchors.right: parent.right; text: modelData.value; style: DeskText.number.color(modelData.tone !== undefined ? modelData.tone : DeskPalette.text) }
-                    }
-                }
-                Item {
-                    width: parent.width
-                    height: 22
-                    AppText { anchors.verticalCenter: parent.verticalCenter; text: "Size"; style: DeskText.caption }
-                    TierBadge { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: body.row ? body.row.tierChoiceLabel : ""; tone: body.row ? body.row.tierColour : DeskPalette.textSecondary }
+            Component { id: brokerTag; SmBrokerTag { brokerId: body.row ? body.row.brokerId : ""; tint: tool.tone } }
+            Component {
+                id: sizePill
+                SmPill {
+                    label: body.row ? body.row.tierChoiceLabel : ""
+                    color: body.row ? DeskPalette.fromApp(body.row.tierColour) : DeskPalette.neutral
+                    HoverHandler { id: pillHover }
+                    ToolTip.text: body.row ? body.row.tierDescription : ""
+                    ToolTip.visible: pillHover.hovered && ToolTip.text.length > 0
                 }
             }
 
-            Repeater {
-                model: body.row ? [
-                    { title: tool.buyers ? "Other big buyers" : "Other big sellers", list: tool.othersOf(body.row, true), byStock: true },
-                    { title: "Broker " + body.row.brokerId + (tool.buyers ? " also bought" : " also sold"), list: tool.othersOf(body.row, false), byStock: false }
-                ].filter(s => s.list.length > 0) : []
-                Column {
-                    required property var modelData
-                    width: body.width
-                    spacing: 4
-                    AppText { text: modelData.title; textFormat: Text.PlainText; style: DeskText.overline }
-                    Repeater {
-                        model: modelData.list
-                        Rectangle {
-                            id: mini
-                            required property var modelData
-                            readonly property bool byStock: parent.modelData.byStock
-                            width: body.width
-                            height: 34
-                            radius: 6
-                            color: hover.hovered ? DeskPalette.hover : "transparent"
-                            Accessible.role: Accessible.Button
-                            Accessible.name: byStock ? SmKit.brokerLabel(modelData.brokerId, modelData.brokerName) : modelData.symbol
-                            SmBrokerTag { id: tag; visible: mini.byStock; x: 4; anchors.verticalCenter: parent.verticalCenter; brokerId: mini.modelData.brokerId }
-                            Column {
-                                anchors.left: mini.byStock ? tag.right : parent.left
-                                anchors.leftMargin: 8
-                                anchors.right: value.left
-                                anchors.rightMargin: 8
-                                anchors.verticalCenter: parent.verticalCenter
-                                AppText {
-                                    width: parent.width
-                                    text: mini.byStock ? SmKit.brokerLabel(mini.modelData.brokerId, mini.modelData.brokerName) : mini.modelData.symbol
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    style: DeskText.label
-                                }
-                                AppText { visible: !mini.byStock; text: DeskFormat.whole(mini.modelData.quantity) + " units"; style: DeskText.caption }
-                            }
-                            AppText {
-                                id: value
-                                anchors.right: parent.right
-                                anchors.rightMargin: 4
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: mini.modelData.pctShare.toFixed(1) + "%"
-                                style: DeskText.number.color(mini.modelData.tierColour)
-                            }
-                            HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                            TapHandler { onTapped: { if (typeof body.selectAction === "function") body.selectAction(mini.modelData) } }
-                        }
-                    }
-                }
+            SmFacts {
+                objectName: "smShareFacts"
+                width: parent.width
+                facts: body.row ? [
+                    { label: "Broker", valueView: brokerTag },
+                    { label: tool.quantityLabel, value: DeskFormat.whole(body.row.quantity), color: tool.tone },
+                    { label: "Stock vol", value: DeskFormat.whole(body.row.totalVolume) },
+                    { label: "Share of vol", value: body.row.pctShare.toFixed(2) + "%" },
+                    { label: "Size", valueView: sizePill }
+                ].concat(body.row.date ? [{ label: "Date", value: DeskFormat.date(body.row.date) }] : []) : []
+            }
+            SmMiniList {
+                objectName: "smShareSameStock"
+                width: parent.width
+                title: tool.buyers ? "Other big buyers" : "Other big sellers"
+                rows: body.sameStock.map(other => ({ title: SmKit.brokerLabel(other.brokerId, other.brokerName), tag: other.brokerId,
+                                                      value: other.pctShare.toFixed(1) + "%", valueColor: DeskPalette.fromApp(other.tierColour),
+                                                      onTap: () => body.pick(other) }))
+            }
+            SmMiniList {
+                objectName: "smShareSameBroker"
+                width: parent.width
+                title: body.row ? "Broker " + body.row.brokerId + (tool.buyers ? " also bought" : " also sold") : ""
+                rows: body.sameBroker.map(other => ({ title: other.symbol, caption: DeskFormat.whole(other.quantity) + " units",
+                                                       value: other.pctShare.toFixed(1) + "%", valueColor: DeskPalette.fromApp(other.tierColour),
+                                                       onTap: () => body.pick(other) }))
             }
         }
     }

@@ -27,6 +27,7 @@ Item {
         tint: cell.color === null ? undefined : cell.color
     }
     AppText {
+        objectName: "smBrokerLabel"
         anchors.left: tag.right
         anchors.leftMargin: 8
         anchors.right: parent.right

@@ -32,6 +32,12 @@ SmToolPage {
     readonly property string countWord: buySide ? "brokers buying" : "brokers selling"
     readonly property alias flow: flow
 
+    function companyOf(symbol) {
+        void (live.value ? live.value.revision : 0)
+        const stock = live.value ? live.value.stock(symbol) : null
+        return stock ? stock.companyName : ""
+    }
+
     function vsAverage(row) {
         if (!live.value)
             return null
@@ -79,7 +85,7 @@ SmToolPage {
 
     columnsFor: w => {
         const narrow = w < 640
-        const all = [stockColumn, brokerColumn, unitsColumn, amountColumn]
+        const all = [narrow ? narrowStockColumn : stockColumn, brokerColumn, unitsColumn, amountColumn]
         if (!narrow)
             all.push(percentColumn, averageColumn)
         if (w >= 820)
@@ -91,33 +97,28 @@ SmToolPage {
         return all
     }
 
+    component Stock: SmStockCell {
+        required property var row
+        symbol: row.symbol
+        caption: tool.companyOf(row.symbol)
+    }
     DeskColumn {
         id: stockColumn
         label: "Stock"; flex: 3; sortRole: "symbol"
-        cell: Component { DeskStockNameCell { required property var row; symbol: row.symbol } }
+        cellFills: true
+        cell: Component { Stock {} }
+    }
+    DeskColumn {
+        id: narrowStockColumn
+        label: "Stock"; flex: 3; sortRole: "symbol"
+        cellFills: true
+        cell: Component { Stock { compact: true } }
     }
     DeskColumn {
         id: brokerColumn
         label: "Broker"; flex: 4; sortRole: "brokerNumber"
-        cell: Component {
-            Item {
-                required property var row
-                implicitHeight: 24
-                SmBrokerTag { id: tag; anchors.verticalCenter: parent.verticalCenter; brokerId: parent.row.brokerId }
-                AppText {
-                    anchors.left: tag.right
-                    anchors.leftMargin: 8
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    objectName: "smFlowBroker"
-                    text: SmKit.brokerLabel(parent.row.brokerId, parent.row.brokerName)
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    style: DeskText.body
-                }
-            }
-        }
         cellFills: true
+        cell: Component { SmBroker { required property var row; objectName: "smFlowBroker"; brokerId: row.brokerId; brokerName: row.brokerName } }
     }
     DeskColumn {
         id: unitsColumn
@@ -140,7 +141,15 @@ SmToolPage {
     DeskColumn {
         id: averageColumn
         label: tool.buySide ? "Avg buy" : "Avg sell"; width: 84; numeric: true; sortKey: row => row.average > 0 ? row.average : null
-        cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.average > 0 ? DeskFormat.price(row.average) : "-"; style: row.average > 0 ? DeskText.numberSmall : DeskText.numberSmall.color(DeskPalette.textMuted) } }
+        cellFills: true
+        cell: Component {
+            Item {
+                required property var row
+                implicitHeight: 20
+                DeskCellText { anchors.fill: parent; visible: row.average > 0; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: visible ? DeskFormat.price(row.average) : ""; style: DeskText.numberSmall }
+                SmMissing { anchors.fill: parent; visible: !(row.average > 0) }
+            }
+        }
     }
     DeskColumn {
         id: boughtColumn
@@ -170,15 +179,15 @@ SmToolPage {
     }
     SmOpenColumn { id: openColumn }
 
-    Row {
+    SmStatStrip {
         id: summaryStrip
         objectName: "smFlowSummary"
-        spacing: 28
-        height: 52
-        DeskStat { label: "Stocks"; value: DeskFormat.whole(flow.stockCount) }
-        DeskStat { label: "Brokers"; value: DeskFormat.whole(flow.brokerCount) }
-        DeskStat { label: tool.unitsLabel; value: DeskFormat.compact(flow.unitsTotal); valueColor: tool.tone }
-        DeskStat { label: tool.amountLabel; value: DeskFormat.rupees(flow.amountTotal); valueColor: tool.tone }
+        items: [
+            DeskStat { label: "Stocks"; value: DeskFormat.whole(flow.stockCount) },
+            DeskStat { label: "Brokers"; value: DeskFormat.whole(flow.brokerCount) },
+            DeskStat { label: tool.unitsLabel; value: DeskFormat.compact(flow.unitsTotal); valueColor: tool.tone },
+            DeskStat { label: tool.amountLabel; value: DeskFormat.rupees(flow.amountTotal); valueColor: tool.tone }
+        ]
     }
 
     Item {

@@ -92,12 +92,8 @@ Item {
             if (held)
                 return held
         }
-        if (!wide || shown.count === 0)
-            return null
-        // The first row as the table shows it, sorted.
-        const sorted = tableHolder.item ? tableHolder.item.rows : null
-        void (sorted ? sorted.sortColumn + sorted.ascending + sorted.count : 0)
-        return sorted && sorted.count > 0 ? sorted.rowAt(0) : shown.rowAt(0)
+        // The first shown row in the view's order, whatever the table's sort.
+        return wide && shown.count > 0 ? shown.rowAt(0) : null
     }
     readonly property string selectedRowKey: keyOf(selectedRow)
 
@@ -282,12 +278,12 @@ Item {
                         }
                         return -1
                     }
-                    onInitialColumnChanged: if (item) item.restart()
                     // Kept through reloads, hidden while loading or failed:
                     // its sort and scroll stay.
                     active: frame.rows !== null && frame.rows !== undefined
                     visible: frame.ready
                     sourceComponent: DeskTable {
+                        id: table
                         objectName: "smToolTable"
                         width: panelContent.width
                         height: panelContent.height
@@ -300,6 +296,12 @@ Item {
                         initialAscending: false
                         isSelected: row => frame.selectedRowKey.length > 0 && frame.keyOf(row) === frame.selectedRowKey
                         rowTap: row => frame.onRowTap(row)
+                        // Restarted once its rows hold the new column: a restart
+                        // on the column's own change would still sort by the old one.
+                        Connections {
+                            target: table.rows
+                            function onInitialSortChanged() { table.restart() }
+                        }
                         empty: Component {
                             DeskEmpty {
                                 objectName: "smToolEmpty"
