@@ -4,11 +4,14 @@
 #include "core/base/clock.h"
 #include "core/base/errortext.h"
 #include "core/firebase/storage/firebasestorage.h"
+#include "core/time/markettime.h"
 #include "features/promo_banners/promobannerrepository.h"
 #include "features/services/featurelinks.h"
+#include "kits/interface/jsdate.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QUrl>
 
@@ -39,7 +42,7 @@ QString uploadPath(const QString &fileName, const QDateTime &now)
 
 QDateTime endOfDay(const QDate &day)
 {
-    return QDateTime(day, QTime(23, 59, 59));
+    return QDateTime(day, QTime(23, 59, 59), Qt::OffsetFromUTC, MarketTime::NepalOffsetSeconds);
 }
 
 bool isWebAddress(const QString &link)
@@ -145,8 +148,8 @@ void PromoBannerEditor::pickEnd(int choice)
     if (choice < 0 || choice >= EndDays.size())
         return;
     m_endChoice = choice;
-    // Calendar days of the device: the same clock time, across a change of summer time too.
-    m_expiresAt = m_clock.now().toLocalTime().addDays(EndDays.at(choice));
+    // Nepal keeps one offset all year: whole days keep its clock time.
+    m_expiresAt = MarketTime::toNepal(m_clock.now()).addDays(EndDays.at(choice));
     Q_EMIT changed();
 }
 
@@ -157,6 +160,21 @@ void PromoBannerEditor::pickEndDay(const QDate &day)
     m_endChoice = PickDate;
     m_expiresAt = endOfDay(day);
     Q_EMIT changed();
+}
+
+void PromoBannerEditor::pickEndDate(const QJSValue &day)
+{
+    pickEndDay(dayOfJsDate(day));
+}
+
+QString PromoBannerEditor::endText() const
+{
+    return QLocale::c().toString(MarketTime::toNepal(m_expiresAt), QStringLiteral("ddd, d MMM yyyy · h:mm AP"));
+}
+
+QString PromoBannerEditor::endDay() const
+{
+    return MarketTime::dayKey(m_expiresAt);
 }
 
 PromoBanner PromoBannerEditor::draft(const QString &title, const QString &cta, const QString &image) const

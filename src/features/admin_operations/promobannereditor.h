@@ -9,6 +9,7 @@
 #include "features/promo_banners/promobanner.h"
 
 #include <QDateTime>
+#include <QJSValue>
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -38,7 +39,7 @@ QString extensionOf(const QString &fileName);
 QString contentTypeOf(const QString &extension);
 // "promo_banners/<ms since the epoch>.<extension>".
 QString uploadPath(const QString &fileName, const QDateTime &now);
-// 23:59:59 of the day, in the device's zone.
+// 23:59:59 of the day in Nepal time, whatever the device's zone.
 QDateTime endOfDay(const QDate &day);
 // An address the pop-up may load: http or https with a host.
 bool isWebAddress(const QString &link);
@@ -63,6 +64,9 @@ class PromoBannerEditor : public QObject {
     Q_PROPERTY(QString frequency READ frequency WRITE setFrequency NOTIFY changed)
     Q_PROPERTY(bool isActive READ isActive WRITE setActive NOTIFY changed)
     Q_PROPERTY(QDateTime expiresAt READ expiresAt NOTIFY changed)
+    // The end in Nepal time, as the editor shows it, and its Nepal day ("yyyy-MM-dd").
+    Q_PROPERTY(QString endText READ endText NOTIFY changed)
+    Q_PROPERTY(QString endDay READ endDay NOTIFY changed)
     // Index into the end choices; -1 for none.
     Q_PROPERTY(int endChoice READ endChoice NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
@@ -92,8 +96,12 @@ public:
 
     // A day choice: that many whole days from now.
     Q_INVOKABLE void pickEnd(int choice);
-    // "Pick date": the end of the chosen day.
-    Q_INVOKABLE void pickEndDay(const QDate &day);
+    // "Pick date": the last second of the chosen day in Nepal time. QML hands
+    // the picker's answer, a JS Date at local midnight of that day.
+    void pickEndDay(const QDate &day);
+    Q_INVOKABLE void pickEndDate(const QJSValue &day);
+    QString endText() const;
+    QString endDay() const;
 
     PromoBanner draft(const QString &title, const QString &cta, const QString &image) const;
     // The pop-up's view of the draft, its picture from this run's storage.

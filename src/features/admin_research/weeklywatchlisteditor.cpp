@@ -50,6 +50,8 @@ void WeeklyWatchlistKind::fill(QVariantMap &values, const Record &item, bool)
 
 void WeeklyWatchlistKind::read(Record &item, const QVariantMap &values, FormProblems &)
 {
+    // The sheet has no summary: a save through it writes none.
+    item.summary.reset();
     item.stocks.clear();
     for (const QVariant &row : values.value(rowsKey).toList())
         item.stocks.append(WatchlistStock::fromJson(row.toMap()));

@@ -15,8 +15,8 @@ namespace tessaron {
 
 // The stocks of one week, each row with its price, reason, trigger and
 // levels. The rows are edited on a working copy in their own sheet and
-// reach the store only with the watchlist's save; the summary, which this
-// sheet does not show, is kept as stored.
+// reach the store only with the watchlist's save. The sheet has no summary:
+// its save writes none, while the publish switch keeps the stored one.
 struct WeeklyWatchlistKind {
     using Record = WeeklyWatchlistModel;
     static QVariantMap texts();

@@ -1,5 +1,9 @@
 #include "features/promo_banners/adminpromobanners.h"
 
+#include "core/time/markettime.h"
+
+#include <QLocale>
+
 namespace tessaron {
 
 AdminPromoBanners::AdminPromoBanners(PromoBannerRepository &repository, QObject *parent) : QObject(parent)
@@ -28,6 +32,8 @@ QVariantList AdminPromoBanners::rows() const
         row.insert(QStringLiteral("frequency"), promoBannerName(banner.frequency));
         row.insert(QStringLiteral("action"), promoBannerName(banner.action));
         row.insert(QStringLiteral("expiresAt"), banner.expiresAt);
+        row.insert(QStringLiteral("endsText"),
+            QLocale::c().toString(MarketTime::toNepal(banner.expiresAt), QStringLiteral("d MMM, h:mm AP")));
         rows.append(row);
     }
     return rows;

@@ -22,7 +22,7 @@ class AdminPromoBanners : public QObject {
     // The database's reason when listening failed; empty otherwise.
     Q_PROPERTY(QString error READ error NOTIFY changed)
     // One map per banner: id, title, isActive, frequency, action, expiresAt,
-    // and the card's fields.
+    // endsText (the end in Nepal time, "d MMM, h:mm AP"), and the card's fields.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 public:
     explicit AdminPromoBanners(PromoBannerRepository &repository, QObject *parent = nullptr);

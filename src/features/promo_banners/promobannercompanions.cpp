@@ -105,10 +105,12 @@ QCoro::Task<std::optional<PromoBanner>> PromoBannerCompanions::pick()
 {
     // The listing runs while the signed-in user is awaited.
     QCoro::Task<QList<PromoBanner>> listing = withTimeLimit(m_clock, ListingLimit, m_parts.fetchLive());
+    // Nobody signed in: give up at once; the listing runs on unheard (its
+    // task ends by itself, and its failure is no one's concern).
     const bool signedIn = co_await waitForUser();
-    QList<PromoBanner> banners = co_await std::move(listing);
     if (!signedIn)
         co_return std::nullopt;
+    QList<PromoBanner> banners = co_await std::move(listing);
     const QDateTime now = m_clock.now();
     for (const PromoBanner &banner : banners) {
         if (m_seen.isDue(banner, now) && passesAction(banner))

@@ -4,11 +4,16 @@
 #include "core/firebase/storage/storageexception.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/firebase/timestamp.h"
+#include "core/time/markettime.h"
 #include "features/promo_banners/promobannerrepository.h"
 #include "market/portfolio_import/portfolioimportservice.h"
 
 #include "asynctesting.h"
 #include "fakeclock.h"
+
+#include <QJSEngine>
+
+#include <ctime>
 
 #include <QCoreApplication>
 
@@ -61,6 +66,32 @@ public:
     bool failing = false;
 };
 
+QDateTime nepal(QDate day, QTime time)
+{
+    return QDateTime(day, time, Qt::OffsetFromUTC, MarketTime::NepalOffsetSeconds);
+}
+
+// The device's zone for one scope.
+class InZone {
+public:
+    explicit InZone(const char *zone) : m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~InZone()
+    {
+        if (m_old.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_old);
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+};
+
 class PromoBannerEditorTest : public ::testing::Test {
 protected:
     PromoBannerEditorTest()
@@ -78,8 +109,8 @@ protected:
         return result;
     }
 
-    // Sunday 10:15 in the device's zone, whatever it is.
-    test::FakeClock clock {QDateTime(QDate(2026, 3, 1), QTime(10, 15))};
+    // Sunday 10:15 in Nepal.
+    test::FakeClock clock {nepal(QDate(2026, 3, 1), QTime(10, 15))};
     std::shared_ptr<FakeFirestore> db = std::make_shared<FakeFirestore>(clock);
     std::shared_ptr<RecordingStorage> storage = std::make_shared<RecordingStorage>();
     ProviderContainer container;
@@ -162,7 +193,7 @@ TEST_F(PromoBannerEditorTest, Saving_ChecksThePictureTheEndAndTheTool_InThatOrde
     };
     for (const Case &c : cases) {
         editor.setFeatureKey(QString::fromUtf8(c.featureKey));
-        editor.pickEndDay(clock.now().toLocalTime().date().addDays(c.endDays));
+        editor.pickEndDay(MarketTime::toNepal(clock.now()).date().addDays(c.endDays));
         const QVariantMap result = save(QStringLiteral("Offer"), c.image);
         EXPECT_EQ(result.value("message").toString(), QString::fromUtf8(c.message)) << c.name;
     }
@@ -185,19 +216,36 @@ TEST_F(PromoBannerEditorTest, Saving_ChecksThePictureTheEndAndTheTool_InThatOrde
     EXPECT_FALSE(added.isActive);
 }
 
-TEST_F(PromoBannerEditorTest, Ends_ADayChoiceKeepsTheClock_APickedDayEndsAtItsLastSecond)
+TEST_F(PromoBannerEditorTest, Ends_AreNepalTimes_ADayChoiceKeepsTheClock_APickedDayEndsAtItsLastSecond)
 {
-    editor.open(QString());
-    EXPECT_EQ(editor.endChoice(), DefaultEnd);
-    EXPECT_EQ(editor.expiresAt(), clock.now().addSecs(345600)) << "a new banner ends in four days";
+    // New York starts summer time on 8 March 2026: the end must not move with it.
+    for (const char *zone : {"Asia/Kathmandu", "America/New_York", "Pacific/Kiritimati", "UTC"}) {
+        SCOPED_TRACE(zone);
+        const InZone device(zone);
+        editor.open(QString());
+        EXPECT_EQ(editor.endChoice(), DefaultEnd);
+        EXPECT_EQ(editor.expiresAt(), clock.now().addSecs(345600)) << "a new banner ends in four days";
 
-    editor.pickEnd(3);
-    EXPECT_EQ(editor.expiresAt().toLocalTime().date(), QDate(2026, 3, 8));
-    EXPECT_EQ(editor.expiresAt().toLocalTime().time(), QTime(10, 15)) << "where summer time starts that week too";
+        editor.pickEnd(3);
+        EXPECT_EQ(editor.expiresAt(), nepal(QDate(2026, 3, 8), QTime(10, 15)));
+        EXPECT_EQ(editor.endText(), QStringLiteral("Sun, 8 Mar 2026 \u00b7 10:15 AM"));
 
-    editor.pickEndDay(QDate(2026, 3, 1));
-    EXPECT_EQ(editor.endChoice(), PickDate);
-    EXPECT_EQ(editor.expiresAt(), QDateTime(QDate(2026, 3, 1), QTime(23, 59, 59)));
+        editor.pickEndDay(QDate(2026, 3, 1));
+        EXPECT_EQ(editor.endChoice(), PickDate);
+        EXPECT_EQ(editor.expiresAt(), nepal(QDate(2026, 3, 1), QTime(23, 59, 59)));
+        EXPECT_EQ(editor.endText(), QStringLiteral("Sun, 1 Mar 2026 \u00b7 11:59 PM"));
+        EXPECT_EQ(editor.endDay(), QStringLiteral("2026-03-01"));
+
+        // The picker answers local midnight of the chosen day.
+        QJSEngine engine;
+        editor.pickEndDate(engine.evaluate(QStringLiteral("new Date(2026, 2, 2)")));
+        EXPECT_EQ(editor.expiresAt(), nepal(QDate(2026, 3, 2), QTime(23, 59, 59)));
+
+        // The list shows the stored end, two days on, in Nepal time too.
+        QCoreApplication::processEvents(); // the list follows the database
+        ASSERT_EQ(banners.rows().size(), 1);
+        EXPECT_EQ(banners.rows()[0].toMap().value("endsText"), QStringLiteral("3 Mar, 10:15 AM"));
+    }
 }
 
 TEST_F(PromoBannerEditorTest, AStoredBanner_OpensWithItsValues_AndSavesOverItself)

@@ -93,14 +93,32 @@ TestCase {
             const form = shown(overlay(), "adminBrokerForm")[0]
             wait(400) // the sheet's opening
 
+            // Every field is named by a label above its box, not only by a
+            // hint inside it; the address takes two lines.
+            const fields = [["name", "Broker Name *", 1], ["brokerCode", "Broker Code/Number", 1], ["email", "Email *", 1],
+                            ["phone", "Phone *", 1], ["address", "Address", 2], ["website", "Website URL", 1]]
+            for (const [key, label, lines] of fields) {
+                const field = findChild(form, "brokerField_" + key)
+                const input = findChild(field, "input")
+                let caption = null
+                for (let i = 0; i < field.children.length; ++i) {
+                    if (field.children[i].text === label && field.children[i].visible)
+                        caption = field.children[i]
+                }
+                verify(caption !== null, key + " shows its label")
+                verify(caption.y + caption.height <= input.mapToItem(field, 0, 0).y, key + " label above the box")
+                compare(input.Accessible.name, label)
+                compare(input.lines ?? 1, lines, key + " lines")
+            }
+
             const added = desktop ? "Desk Brokers" : "Phone Brokers"
-            findChild(form, "brokerField_name").text = added
-            findChild(form, "brokerField_email").text = "new@example.com"
+            findChild(form, "brokerField_name").controller.text = added
+            findChild(form, "brokerField_email").controller.text = "new@example.com"
             // The phone is left out: nothing is written.
             tap(findChild(form, "saveBroker"))
             wait(50)
             compare(OperationsFixture.countWhere("my_brokers", "name", added), 0)
-            findChild(form, "brokerField_phone").text = "01-5000000"
+            findChild(form, "brokerField_phone").controller.text = "01-5000000"
             tap(findChild(form, "saveBroker"))
             tryVerify(() => OperationsFixture.countWhere("my_brokers", "name", added) === 1, 3000)
             tryVerify(() => cardNames(page, "brokerCard").includes(added), 3000)

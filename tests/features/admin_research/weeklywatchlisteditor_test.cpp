@@ -97,12 +97,16 @@ TEST_F(WeeklyWatchlistEditorTest, Save_NeedsARow_AndAWeekInOrder_AndWritesTheRow
     EXPECT_FALSE(item.contains("publishedAt"));
 }
 
-TEST_F(WeeklyWatchlistEditorTest, Edit_KeepsTheSummaryItDoesNotShow_AndAnUntouchedSaveChangesOnlyTheUpdateTime)
+TEST_F(WeeklyWatchlistEditorTest, PublishingKeepsTheSummary_AnEditWritesItEmpty_AndChangesNothingElseUntouched)
 {
+    toggle("kept");
+    EXPECT_TRUE(stored("kept").value("isPublished").toBool());
+    EXPECT_EQ(stored("kept").value("summary"), QStringLiteral("Banks lead"));
+
     const QVariantMap values = editor.open("kept");
     ASSERT_EQ(values.value("stocks").toList().size(), 3);
-    expectUntouchedEditChangesOnly({"updatedAt"});
-    EXPECT_EQ(stored("kept").value("summary"), QStringLiteral("Banks lead"));
+    expectUntouchedEditChangesOnly({"updatedAt", "summary"});
+    EXPECT_TRUE(stored("kept").value("summary").isNull()) << "the sheet has no summary";
 
     // The second of three rows edited keeps its place; a deleted one closes up.
     QVariantList rows = values.value("stocks").toList();
@@ -118,9 +122,4 @@ TEST_F(WeeklyWatchlistEditorTest, Edit_KeepsTheSummaryItDoesNotShow_AndAnUntouch
     EXPECT_EQ(storedRows[0].toMap().value("symbol"), QStringLiteral("NICA"));
     EXPECT_EQ(storedRows[0].toMap().value("currentPrice").toDouble(), 710);
     EXPECT_EQ(storedRows[0].toMap().value("triggerType"), QStringLiteral("newsTrigger"));
-    EXPECT_EQ(stored("kept").value("summary"), QStringLiteral("Banks lead"));
-
-    toggle("kept");
-    EXPECT_TRUE(stored("kept").value("isPublished").toBool());
-    EXPECT_EQ(stored("kept").value("summary"), QStringLiteral("Banks lead"));
 }

@@ -168,6 +168,17 @@ TestCase {
         tryVerify(() => findChild(overlay(), "articleReader") === null, 3000)
     }
 
+    // The floating add buttons: the label with a plus icon before it, reached
+    // from the keyboard and named for screen readers.
+    function checkAddButton(button, label) {
+        compare(button.label, label)
+        compare(button.Accessible.name, label)
+        verify(button.activeFocusOnTab, label + " takes keyboard focus")
+        const icon = findChild(button, "icon")
+        verify(icon.visible, label + " shows its icon")
+        compare(icon.name, "plus")
+    }
+
     function test_tradeableStocks_aTextClaimIsNoAdministrator() {
         MarketToolsFixture.signIn("textClaim")
         const page = openPage("TradeableStocksPage", false)
@@ -188,6 +199,7 @@ TestCase {
         tryVerify(() => shown(page, "stockCard").length === 2, 3000)
         tryVerify(() => page.isAdmin, 3000)
         verify(findChild(page, "addStock").visible)
+        checkAddButton(findChild(page, "addStock"), "ADD STOCK")
         compare(shown(page, "editStock").length, 2)
 
         // Edit the first: the sheet opens filled in.
@@ -238,7 +250,7 @@ TestCase {
             verify(texts(page).indexOf("Failed to load alerts") >= 0)
             verify(findChild(page, "retry").visible)
             verify(!findChild(page, "alertRows").visible)
-            compare(findChild(page, "addStockAlert").label, "+ ADD STOCK ALERT")
+            checkAddButton(findChild(page, "addStockAlert"), "ADD STOCK ALERT")
             mouseClick(findChild(page, "retry"))
             tryVerify(() => findChild(page, "alertsError").visible, 5000, "the retry fails again")
         }

@@ -61,6 +61,26 @@ TestCase {
         compare(place.tone, page.placeColor(data.rank), "the colour of the place drawn")
     }
 
+    // The panel runs from gold at the top left to purple at the bottom right:
+    // blue, which purple has and gold lacks, grows both across and down. Read
+    // from the panel's own pixels, whatever lies over it on the page.
+    function test_podium_panelRunsCornerToCorner() {
+        const page = openBoard()
+        const panel = child(page, "podiumPanel")
+        tryVerify(() => panel.available && panel.width > 100 && panel.height > 100, 3000)
+        const inset = 24
+        const right = panel.width - inset
+        const bottom = panel.height - inset
+        const blue = (x, y) => panel.getContext("2d").getImageData(x, y, 1, 1).data[2]
+        let corners = {}
+        const read = () => corners = { topLeft: blue(inset, inset), topRight: blue(right, inset),
+                                       bottomLeft: blue(inset, bottom), bottomRight: blue(right, bottom) }
+        // Painting is asynchronous: the corners settle once it has run.
+        tryVerify(() => { const c = read(); return c.topRight > c.topLeft && c.bottomLeft > c.topLeft
+                                             && c.bottomRight > c.topRight && c.bottomRight > c.bottomLeft },
+                  3000, "blue grows across and down")
+    }
+
     function test_rows_showRanks_data() {
         return [
             { tag: "after the tie above", position: 4, name: "Nisha Gurung", rank: 4, own: false, trades: "6 trades", percent: "+19.6%" },

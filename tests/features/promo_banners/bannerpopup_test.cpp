@@ -229,10 +229,11 @@ TEST_F(BannerPopup, NoUserWithin32Rounds_OrAListingOver8Seconds_ShowsNothing)
     start();
     clock.advance(PromoBannerCompanions::UserPoll * (PromoBannerCompanions::UserPolls - 1));
     EXPECT_FALSE(finished()) << "still waiting for a user";
-    list({banner("b", PromoBannerFrequency::everyLaunch)});
     clock.advance(PromoBannerCompanions::UserPoll);
-    EXPECT_TRUE(finished());
-    EXPECT_TRUE(stage.preloaded.isEmpty());
+    EXPECT_TRUE(finished()) << "the 32nd round ends it without waiting for the listing";
+    EXPECT_FALSE(companions->bannerInProgress());
+    list({banner("b", PromoBannerFrequency::everyLaunch)});
+    EXPECT_TRUE(stage.preloaded.isEmpty()) << "a listing that comes later shows nothing";
 
     signedIn = true;
     start();

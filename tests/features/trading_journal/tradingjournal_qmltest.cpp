@@ -1,9 +1,31 @@
 #include "features/trading_journal/journalnotifier.h"
 #include "qmltestoverrides.h"
 
+#include <QtQml/qqml.h>
+
 namespace {
 
 using namespace tessaron;
+
+// What the page's retry test changes and reads:
+//   JournalsFixture.pending = true   the canned plan's server alerts are pending
+//   JournalsFixture.failing = true   loads fail (the notifier keeps its last list)
+//   JournalsFixture.syncs            alert requests sent so far
+class JournalsFixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool pending MEMBER pending)
+    Q_PROPERTY(bool failing MEMBER failing)
+    Q_PROPERTY(int syncs MEMBER syncs)
+public:
+    static JournalsFixture &instance()
+    {
+        static JournalsFixture fixture;
+        return fixture;
+    }
+    bool pending = false;
+    bool failing = false;
+    int syncs = 0;
+};
 
 Decimal qmlAmount(const char *text)
 {
@@ -15,6 +37,8 @@ class CannedJournals : public TradingJournalRepository {
 public:
     QCoro::Task<QList<TradingJournalModel>> getJournals() override
     {
+        if (JournalsFixture::instance().failing)
+            throw JournalException(QStringLiteral("Failed to fetch journals: the store is offline"));
         TradingJournalModel j;
         j.id = QStringLiteral("j1");
         j.stockSymbol = QStringLiteral("NABIL");
@@ -34,7 +58,13 @@ public:
         j.stopLoss = qmlAmount("95");
         j.stopLossAlert = true;
         j.createdAt = j.updatedAt = QDateTime(QDate(2026, 3, 5), QTime(8, 45), Qt::UTC);
+        j.alertsPending = JournalsFixture::instance().pending;
         co_return QList<TradingJournalModel> {j};
+    }
+    QCoro::Task<> setAlertsPending(QString, bool pending) override
+    {
+        JournalsFixture::instance().pending = pending;
+        co_return;
     }
     // Status changes fail; deletions are stored (the list stays canned).
     QCoro::Task<TradingJournalModel> updateJournalStatus(QString, JournalStatus) override
@@ -47,7 +77,11 @@ public:
 
 class QuietAlerts : public JournalAlertRepository {
 public:
-    QCoro::Task<bool> sync(TradingJournalModel, Decimal) override { co_return true; }
+    QCoro::Task<bool> sync(TradingJournalModel, Decimal) override
+    {
+        ++JournalsFixture::instance().syncs;
+        co_return true;
+    }
     QCoro::Task<bool> remove(QString) override { co_return true; }
 };
 
@@ -56,6 +90,11 @@ const test::QmlTestOverride cannedJournals([](ProviderContainer &container) {
         tradingJournalRepositoryProvider, std::make_shared<CannedJournals>());
     container.overrideWithValue<JournalAlertRepository>(
         journalAlertRepositoryProvider, std::make_shared<QuietAlerts>());
+    static const int registered = qmlRegisterSingletonInstance(
+        "Tessaron.TradingJournalTesting", 1, 0, "JournalsFixture", &JournalsFixture::instance());
+    Q_UNUSED(registered);
 });
 
 } // namespace
+
+#include "tradingjournal_qmltest.moc"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Tessaron.TradingJournal
+import Tessaron.TradingJournalTesting
 
 // The journal list over one canned plan: its card, the detail sheet it
 // opens, and the editor page.
@@ -27,6 +28,39 @@ TestCase {
     Component {
         id: editorComponent
         Loader { source: pages.url("CreateEditJournalPage") }
+    }
+
+    Component {
+        id: heldWatch
+        TradingJournalWatch { }
+    }
+
+    // A page opened while a reload of the list failed, or runs, still retries
+    // the pending alerts of the list the notifier holds, once however often
+    // the list reloads.
+    function test_pendingAlertsOfAHeldListAreRetriedOnce() {
+        JournalsFixture.pending = true
+        const held = createTemporaryObject(heldWatch, testCase)
+        tryVerify(() => held.value !== null, 3000)
+        let read = false
+        held.value.refresh().then(() => read = true) // the list now carries the pending plan
+        tryVerify(() => read && held.value.rows.length === 1, 3000)
+        JournalsFixture.failing = true
+        held.value.refresh()
+        tryVerify(() => !held.value.loading && held.value.error !== "", 3000)
+        const before = JournalsFixture.syncs
+
+        const loader = createTemporaryObject(listComponent, testCase.parent, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(JournalsFixture, "syncs", before + 1, 3000, "the failed reload's list is retried")
+        held.value.refresh()
+        tryVerify(() => !held.value.loading, 3000)
+        wait(50)
+        compare(JournalsFixture.syncs, before + 1, "once in the notifier's life")
+    }
+    function cleanup() {
+        JournalsFixture.failing = false
+        JournalsFixture.pending = false
     }
 
     function openList() {

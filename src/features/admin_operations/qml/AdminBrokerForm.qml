@@ -24,7 +24,7 @@ Column {
         { key: "brokerCode", label: "Broker Code/Number", hint: "e.g., 1, 2, 3...", input: Qt.ImhNone, lines: 1 },
         { key: "email", label: "Email *", hint: "", input: Qt.ImhEmailCharactersOnly, lines: 1 },
         { key: "phone", label: "Phone *", hint: "", input: Qt.ImhDialableCharactersOnly, lines: 1 },
-        { key: "address", label: "Address", hint: "", input: Qt.ImhNone, lines: 1 },
+        { key: "address", label: "Address", hint: "", input: Qt.ImhNone, lines: 2 },
         { key: "website", label: "Website URL", hint: "e.g., www.kathmandusecurities.com.np", input: Qt.ImhUrlCharactersOnly, lines: 1 }
     ]
 
@@ -70,30 +70,24 @@ Column {
         }
     }
 
+    // Plain text fields with their own keyboards: an e-mail of spaces must
+    // reach the required check as typed, which the e-mail type's filter would
+    // not let it.
     Repeater {
         id: inputs
         model: form.fields
-        delegate: TextField {
+        delegate: CustomFormField {
             required property var modelData
             objectName: "brokerField_" + modelData.key
             width: form.width
-            height: 48
-            text: form.broker ? (form.broker[modelData.key] ?? "") : ""
-            placeholderText: modelData.hint !== "" ? modelData.label + "  " + modelData.hint : modelData.label
-            placeholderTextColor: AppColors.textTertiary
-            color: AppColors.textPrimary
-            inputMethodHints: modelData.input
-            leftPadding: 12
-            rightPadding: 12
+            label: modelData.label
+            hintText: modelData.hint
+            type: modelData.lines > 1 ? CustomFieldType.Multiline : CustomFieldType.Text
+            visibleLines: modelData.lines
+            extraInputHints: modelData.input
+            controller: QtObject { property string text: form.broker ? (form.broker[modelData.key] ?? "") : "" }
             focus: modelData.key === "name"
-            Accessible.name: modelData.label
-            onAccepted: form.submit()
-            background: Rectangle {
-                radius: 10
-                color: AppColors.surface
-                border.width: parent.activeFocus ? 2 : 1
-                border.color: parent.activeFocus ? AppColors.brandGreen : AppColors.border
-            }
+            textInputAction: CustomFormField.Next
         }
     }
 

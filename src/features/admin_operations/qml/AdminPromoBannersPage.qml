@@ -157,7 +157,8 @@ Page {
                             }
                             AppText {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: "Ends " + Qt.formatDateTime(tile.modelData.expiresAt, "d MMM, h:mm AP")
+                                objectName: "bannerEnds"
+                                text: "Ends " + tile.modelData.endsText
                                 style: AppTextStyle.text12Regular.textSecondary
                             }
                         }

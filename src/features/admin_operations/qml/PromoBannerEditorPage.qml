@@ -57,10 +57,13 @@ Page {
         }
         const today = AppPickers.today()
         const last = new Date(today.getFullYear() + 1, today.getMonth(), today.getDate())
-        const initial = editor.expiresAt.getTime() > today.getTime() ? editor.expiresAt : today
+        // By Nepal days: the end's own day when it is today or later.
+        const [y, m, d] = editor.endDay.split("-").map(Number)
+        const endDay = new Date(y, m - 1, d)
+        const initial = endDay.getTime() >= today.getTime() ? endDay : today
         AppPickers.showAppDatePicker(endRow, today, initial, last, { title: "Ends at the end of" }).then(day => {
             if (day !== undefined && page.editor)
-                page.editor.pickEndDay(day)
+                page.editor.pickEndDate(day)
         })
     }
     function pickFeature() {
@@ -398,7 +401,7 @@ Page {
                 AppText {
                     objectName: "endsAt"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: page.editor ? Qt.formatDateTime(page.editor.expiresAt, "ddd, d MMM yyyy · h:mm AP") : ""
+                    text: page.editor ? page.editor.endText : ""
                     style: AppTextStyle.text13Regular.textSecondary
                 }
             }

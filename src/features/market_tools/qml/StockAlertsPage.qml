@@ -269,7 +269,8 @@ Page {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
-        label: "+ ADD STOCK ALERT"
+        label: "ADD STOCK ALERT"
+        icon: "plus"
         onClicked: root.addNewAlert()
     }
 }

@@ -195,7 +195,8 @@ Page {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
-        label: "+ ADD STOCK"
+        label: "ADD STOCK"
+        icon: "plus"
         onClicked: root.openForm(null)
     }
 }

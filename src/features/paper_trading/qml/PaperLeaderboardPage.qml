@@ -153,16 +153,37 @@ Item {
         }
     }
 
-    component Podium: Rectangle {
+    component Podium: Item {
         objectName: "podium"
         height: podiumColumn.implicitHeight + 28
-        radius: 18
-        border.width: 1
-        border.color: AppColors.withOpacityFactor(page.gold, 0.3)
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: AppColors.withOpacityFactor(page.gold, 0.15) }
-            GradientStop { position: 1; color: AppColors.withOpacityFactor(page.purple, 0.1) }
+        // A Rectangle's gradient runs only across or down; this one runs
+        // from the top-left corner to the bottom-right one.
+        Canvas {
+            id: panel
+            objectName: "podiumPanel"
+            anchors.fill: parent
+            readonly property color from: AppColors.withOpacityFactor(page.gold, 0.15)
+            readonly property color to: AppColors.withOpacityFactor(page.purple, 0.1)
+            readonly property color edge: AppColors.withOpacityFactor(page.gold, 0.3)
+            onFromChanged: requestPaint()
+            onToChanged: requestPaint()
+            onEdgeChanged: requestPaint()
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                const fill = ctx.createLinearGradient(0, 0, width, height)
+                fill.addColorStop(0, from)
+                fill.addColorStop(1, to)
+                ctx.beginPath()
+                ctx.roundedRect(0.5, 0.5, width - 1, height - 1, 18, 18)
+                ctx.fillStyle = fill
+                ctx.fill()
+                ctx.lineWidth = 1
+                ctx.strokeStyle = edge
+                ctx.stroke()
+            }
         }
         Column {
             id: podiumColumn

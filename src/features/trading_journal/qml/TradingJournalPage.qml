@@ -9,8 +9,9 @@ import Tessaron.DeskFrame
 import Tessaron.TradingJournal
 
 // "/trading-journal": the user's trade plans as cards, newest first, with the
-// editor, the detail sheet and delete. Every list it receives asks the
-// journals left with pending server alerts to be retried (each once). The
+// editor, the detail sheet and delete. Every state that holds a list (also
+// while reloading or after a failed reload) asks the journals left with
+// pending server alerts to be retried (each once). The
 // desktop layout shows DesktopTradingJournalPage instead.
 Page {
     id: root
@@ -29,8 +30,10 @@ Page {
     }
     Component.onCompleted: retryPending()
 
+    // Any state that still holds a list counts: a reload under way or one
+    // that failed keeps the previous list, and that is retried too.
     function retryPending() {
-        if (!root.DesktopLayout.isActive && journals && !journals.loading && journals.error === "" && !journals.isEmpty)
+        if (!root.DesktopLayout.isActive && journals && !journals.isEmpty)
             journals.retryPending()
     }
     function openEditor(id) {

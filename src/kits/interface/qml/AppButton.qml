@@ -4,8 +4,8 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
 
-// The kit's button: 50 high with corner radius 12, showing its label only.
-// It fills the width of a layout row; elsewhere give it a width. `type` picks
+// The kit's button: 50 high with corner radius 12, showing its label, after
+// an optional Lucide `icon` in the label's colour. It fills the width of a layout row; elsewhere give it a width. `type` picks
 // one of the four looks (ButtonType); a button with enabled: false keeps its
 // look faded and ignores presses. Pressing shrinks it to 0.95 over 100 ms;
 // releasing brings it back to full size at once.
@@ -14,6 +14,7 @@ Item {
     id: button
 
     property string label
+    property string icon // none when empty
     property int type: ButtonType.Primary
     readonly property buttonLook look: KitLooks.button(type, enabled)
     readonly property bool down: touch.pressed
@@ -23,7 +24,9 @@ Item {
     // How far the press animation has gone (0 to 1); it shows only while down.
     property real pressProgress: 0
 
-    implicitWidth: labelText.implicitWidth + 2 * look.horizontalPadding
+    readonly property real iconWidth: icon !== "" ? 20 + 8 : 0
+
+    implicitWidth: labelText.implicitWidth + iconWidth + 2 * look.horizontalPadding
     implicitHeight: 50
     Layout.fillWidth: true
     scale: down ? 1 - 0.05 * pressProgress : 1
@@ -54,15 +57,28 @@ Item {
         antialiasing: true
     }
 
-    AppText {
-        id: labelText
+    Row {
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, button.width - 2 * button.look.horizontalPadding)
-        horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
-        maximumLineCount: 1
-        text: button.label
-        style: AppTextStyle.text16Medium.color(button.look.labelColor)
+        spacing: 8
+
+        AppIcon {
+            objectName: "icon"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.icon !== ""
+            name: button.icon
+            size: 20
+            color: button.look.labelColor
+        }
+        AppText {
+            id: labelText
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, button.width - button.iconWidth - 2 * button.look.horizontalPadding)
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: button.label
+            style: AppTextStyle.text16Medium.color(button.look.labelColor)
+        }
     }
 
     MouseArea {

@@ -39,6 +39,9 @@ Item {
     property var config
     property int textCapitalization: CustomFormField.None
     property int textInputAction: CustomFormField.Unspecified
+    // Keyboard hints added to the type's own (an e-mail or phone keyboard
+    // without the type's filtering).
+    property int extraInputHints: Qt.ImhNone
     signal changed(string text)
 
     readonly property string text: _currentText()
@@ -48,7 +51,7 @@ Item {
 
     readonly property bool effectiveReadOnly: readOnly || type === CustomFieldType.DatePicker
                                               || type === CustomFieldType.TimePicker
-    readonly property int inputHints: _keyboardHints() | _capitalizationHints()
+    readonly property int inputHints: _keyboardHints() | _capitalizationHints() | extraInputHints
     readonly property real startPadding: 12 + (prefix.item ? prefix.item.width + 8 : 0)
     readonly property real endPadding: suffix.visible ? suffix.width : 12
 

@@ -45,8 +45,9 @@ DeskToolLayout {
     }
     Component.onCompleted: retryPending()
 
+    // As on the phone page: every state that still holds a list.
     function retryPending() {
-        if (journals && !journals.loading && journals.error === "" && !journals.isEmpty)
+        if (journals && !journals.isEmpty)
             journals.retryPending()
     }
     function tone(name) {

@@ -18,6 +18,7 @@ TextArea {
     wrapMode: TextEdit.Wrap
     placeholderText: owner.hintText
     placeholderTextColor: AppColors.textSecondary
+    Accessible.name: owner.label !== "" ? owner.label : owner.hintText
     font: AppTextStyle.text14Regular.font
     color: AppColors.textPrimary
     selectionColor: AppColors.withOpacityFactor(AppColors.brandGreen, 0.35)

@@ -16,6 +16,7 @@ TextField {
     inputMethodHints: owner.inputHints
     placeholderText: owner.hintText
     placeholderTextColor: AppColors.textSecondary
+    Accessible.name: owner.label !== "" ? owner.label : owner.hintText
     font: AppTextStyle.text14Regular.font
     color: AppColors.textPrimary
     selectionColor: AppColors.withOpacityFactor(AppColors.brandGreen, 0.35)
