@@ -134,4 +134,17 @@ TestCase {
         tryVerify(() => texts(view).indexOf("310.25") >= 0, 3000)
         verify(texts(view).indexOf("LTP") >= 0)
     }
+
+    function test_tradeLabView_selectsAPickByItsId() {
+        const page = openPage("StocksNearSupportPage", true)
+        tryVerify(() => findChild(page, "deskSupportSetupsView") !== null, 3000)
+        const view = findChild(page, "deskSupportSetupsView")
+        tryVerify(() => view.notifier !== null && !view.notifier.loading && view.count === 2, 3000)
+        // A stock picked twice is two rows: the pick's own id names each.
+        tryVerify(() => view.selection.selected !== "", 3000, "the first pick of a wide frame")
+        const first = view.notifier.rows.get(0)
+        compare(view.selection.selected, first.id)
+        compare(view.rowFor(first.id).stockSymbol, first.stockSymbol)
+        verify(view.rowFor(first.stockSymbol) === null, "the symbol is no key")
+    }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.Routing
 import Tessaron.ScannerKit
 import Tessaron.DeskMarket
 import Tessaron.PremiumContent
@@ -98,6 +99,7 @@ DeskScannerFrame {
     readonly property var liveChange: row => { const q = frame.quoteOf(row.stockSymbol); return q ? q.changePercent : null }
 
     icon: "flask-conical"
+    previewWidth: 440
     refreshAction: () => frame.notifier ? frame.notifier.refresh() : undefined
     // How fresh the market data is: the main index's time, live while the market trades.
     headerActions: [DeskMarketFreshness { objectName: "tradeLabFreshness" }]
@@ -105,6 +107,7 @@ DeskScannerFrame {
     filters: frame.filterDefs.length === 0 ? [] : frame.filterDefs.length === 1 ? [firstFilter] : [firstFilter, secondFilter]
 
     ResearchListWatch { id: listWatch; kind: frame.kind }
+    AppRouterWatch { id: router }
     ResearchPricesWatch { id: prices }
     ResearchRowFilter {
         id: firstPass
@@ -139,7 +142,9 @@ DeskScannerFrame {
 
     results: DeskScanResults {
         rows: frame.notifier ? shown : null
-        rowKey: "stockSymbol"
+        // A stock can be picked more than once: each pick is its own row.
+        rowKey: "id"
+        openAction: row => { if (router.value && row.stockSymbol) router.value.pushLocation(RouteLocations.stockDetail(row.stockSymbol)) }
         loading: frame.notifier === null || (frame.notifier.loading && frame.total === 0)
         error: frame.notifier && frame.notifier.error !== "" && frame.total === 0 ? "Error: " + frame.notifier.error : ""
         retryAction: () => frame.notifier.refresh()

@@ -29,6 +29,8 @@ Item {
     property list<Item> filters
     property var resetAction: null
     property DeskScanResults results: DeskScanResults {}
+    // The widest the quick look below 1180 px may be.
+    property real previewWidth: 420
 
     readonly property alias selection: selection
     readonly property alias layout: layout
@@ -91,7 +93,7 @@ Item {
         if (!row)
             return
         previewRow = row
-        DeskDialogs.showDeskSheetDialog(frame, previewBody, { maxWidth: 420, fixedHeight: true, heightFactor: 0.86 })
+        DeskDialogs.showDeskSheetDialog(frame, previewBody, { maxWidth: frame.previewWidth, fixedHeight: true, heightFactor: 0.86 })
     }
 
     AppRouterWatch { id: router }
