@@ -146,5 +146,7 @@ TestCase {
         compare(view.selection.selected, first.id)
         compare(view.rowFor(first.id).stockSymbol, first.stockSymbol)
         verify(view.rowFor(first.stockSymbol) === null, "the symbol is no key")
+        tryVerify(() => findChild(view, "scanInspectorView") !== null, 3000)
+        compare(findChild(view, "scanInspectorView").symbol, first.stockSymbol, "the inspector shows the pick's stock")
     }
 }

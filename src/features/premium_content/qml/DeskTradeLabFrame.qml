@@ -1,7 +1,6 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
-import Tessaron.Routing
 import Tessaron.ScannerKit
 import Tessaron.DeskMarket
 import Tessaron.PremiumContent
@@ -107,7 +106,6 @@ DeskScannerFrame {
     filters: frame.filterDefs.length === 0 ? [] : frame.filterDefs.length === 1 ? [firstFilter] : [firstFilter, secondFilter]
 
     ResearchListWatch { id: listWatch; kind: frame.kind }
-    AppRouterWatch { id: router }
     ResearchPricesWatch { id: prices }
     ResearchRowFilter {
         id: firstPass
@@ -144,7 +142,7 @@ DeskScannerFrame {
         rows: frame.notifier ? shown : null
         // A stock can be picked more than once: each pick is its own row.
         rowKey: "id"
-        openAction: row => { if (router.value && row.stockSymbol) router.value.pushLocation(RouteLocations.stockDetail(row.stockSymbol)) }
+        symbolRole: "stockSymbol"
         loading: frame.notifier === null || (frame.notifier.loading && frame.total === 0)
         error: frame.notifier && frame.notifier.error !== "" && frame.total === 0 ? "Error: " + frame.notifier.error : ""
         retryAction: () => frame.notifier.refresh()

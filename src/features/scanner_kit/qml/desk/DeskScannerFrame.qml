@@ -51,6 +51,11 @@ Item {
     function keyOf(row) {
         return row ? String(row[results.rowKey]) : ""
     }
+    function symbolOf(row, key) {
+        if (results.symbolRole === "")
+            return key
+        return row ? String(row[results.symbolRole]) : ""
+    }
 
     // The row (as the table hands it) carrying the key; null when none does.
     // Bumped when a shown row's values change under the same key, so the
@@ -81,7 +86,9 @@ Item {
             if (row)
                 results.openAction(row)
         } else if (router.value) {
-            router.value.pushLocation(RouteLocations.stockDetail(key))
+            const symbol = symbolOf(row, key)
+            if (symbol.length > 0)
+                router.value.pushLocation(RouteLocations.stockDetail(symbol))
         }
     }
 
@@ -339,7 +346,7 @@ Item {
                     height: parent ? parent.height : 0
                     results: frame.results
                     row: frame.rowFor(modelData)
-                    symbol: modelData
+                    symbol: frame.symbolOf(row, modelData)
                 }
             }
         }
@@ -350,10 +357,10 @@ Item {
         DeskScanInspector {
             property var dialog
             objectName: "scanQuickLook"
-            implicitWidth: 420
+            implicitWidth: frame.previewWidth
             results: frame.results
             row: frame.previewRow
-            symbol: frame.keyOf(frame.previewRow)
+            symbol: frame.symbolOf(frame.previewRow, frame.keyOf(frame.previewRow))
             closeAction: () => {
                 if (dialog)
                     dialog.closeWith(undefined)
