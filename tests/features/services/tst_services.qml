@@ -438,6 +438,26 @@ TestCase {
         verify(title !== null)
         compare(title.font.family, deskBody.font.family)
 
+        // Every section fills its rows to the metrics' column count.
+        const sections = []
+        const collect = item => {
+            if (item.objectName === "servicesSectionGrid")
+                sections.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                collect(item.children[i])
+        }
+        collect(grid)
+        verify(sections.length > 1)
+        for (const section of sections) {
+            const tiles = []
+            for (let i = 0; i < section.children.length; ++i) {
+                if (section.children[i].visible && section.children[i].width > 0)
+                    tiles.push(section.children[i])
+            }
+            const firstRow = tiles.filter(t => t.y === 0).length
+            compare(firstRow, Math.min(grid.metrics.columns, tiles.length), "a full first row")
+        }
+
         tryVerify(() => !grid.fade.running, 1000)
         page.select(page.categories[3].section)
         verify(grid.fade.running, "a category fades in")

@@ -75,8 +75,11 @@ Flickable {
                     titleStyle: AppTextStyle.text12Bold // the desk body's family
                     titleColor: group.modelData.section === 2 ? "#C98F0A" : AppColors.textSecondary
                 }
-                Flow {
-                    width: parent.width
+                // The metrics' own column count: a row of tiles that adds up to
+                // the grid's width exactly must not wrap on a rounding error.
+                Grid {
+                    objectName: "servicesSectionGrid"
+                    columns: grid.metrics.columns
                     spacing: 12
                     Repeater {
                         model: group.modelData.items
