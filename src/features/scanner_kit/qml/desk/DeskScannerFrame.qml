@@ -24,6 +24,8 @@ Item {
     property string icon: "scan-search"
     property color iconColor: DeskPalette.brandGreen
     property DeskScanFreshness freshness: null
+    // Stands after the title in place of the scan's own pill.
+    property Item headerTrailing: null
     property var refreshAction: null
     property list<Item> headerActions
     property list<Item> filters
@@ -130,13 +132,7 @@ Item {
         anchors.fill: parent
         title: frame.title
         icon: DeskToolIcon { icon: frame.icon; accent: frame.iconColor }
-        trailing: DeskFreshness {
-            objectName: "scanStatusPill"
-            visible: frame.freshness !== null && shown
-            live: frame.freshness !== null && frame.freshness.liveNow
-            asOf: frame.freshness !== null ? ScanKit.freshnessLabel(frame.freshness.live, frame.freshness.marketOpen,
-                                                                     frame.freshness.asOf) : ""
-        }
+        trailing: frame.headerTrailing !== null ? frame.headerTrailing : scanStatusPill
         actions: {
             const all = []
             for (let i = 0; i < frame.headerActions.length; ++i)
@@ -149,6 +145,15 @@ Item {
         sideFooter: typeof frame.resetAction === "function" ? footer : null
         body: resultsPane
         inspector: inspectorPane
+    }
+
+    DeskFreshness {
+        id: scanStatusPill
+        objectName: "scanStatusPill"
+        visible: frame.freshness !== null && shown
+        live: frame.freshness !== null && frame.freshness.liveNow
+        asOf: frame.freshness !== null ? ScanKit.freshnessLabel(frame.freshness.live, frame.freshness.marketOpen,
+                                                                 frame.freshness.asOf) : ""
     }
 
     DeskIconButton {
