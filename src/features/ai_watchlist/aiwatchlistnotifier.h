@@ -32,6 +32,7 @@ class AiWatchlistNotifier : public StateNotifier {
     Q_PROPERTY(bool hasResponse READ hasResponse NOTIFY stateChanged)
     Q_PROPERTY(int returned READ returned NOTIFY stateChanged)
     Q_PROPERTY(QString asOfText READ asOfText NOTIFY stateChanged)
+    Q_PROPERTY(QString asOfDate READ asOfDate NOTIFY stateChanged)
     Q_PROPERTY(QString preset READ presetKey NOTIFY stateChanged)
     Q_PROPERTY(QString sector READ sectorSlug NOTIFY stateChanged)
     Q_PROPERTY(bool guard READ guard NOTIFY stateChanged)
@@ -89,6 +90,8 @@ public:
     int returned() const { return m_response ? m_response->meta.returned : 0; }
     // "Dec 15"; empty when the reply's date is unreadable.
     QString asOfText() const;
+    // The reply's date as sent; empty without a reply.
+    QString asOfDate() const { return m_response ? m_response->meta.asOfDate : QString(); }
     QString presetKey() const { return watchlistPresetKey(m_query.preset); }
     QString sectorSlug() const { return m_query.sector.value_or(QString()); }
     bool guard() const { return m_query.guard; }

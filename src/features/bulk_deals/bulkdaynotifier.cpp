@@ -70,6 +70,8 @@ BulkDealRow BulkDealRow::of(const BulkTransactionModel &deal, int index)
     row.time = deal.tradedTime
         ? englishLocale().toString(MarketTime::toNepal(*deal.tradedTime).time(), QStringLiteral("h:mm AP"))
         : QStringLiteral("-");
+    if (deal.tradedTime && deal.tradedTime->isValid())
+        row.tradedAt = double(deal.tradedTime->toMSecsSinceEpoch());
     row.buyerId = deal.buyerBrokerId;
     row.buyerName = deal.buyerBrokerName;
     row.sellerId = deal.sellerBrokerId;

@@ -32,6 +32,8 @@ struct BulkDealRow {
     Q_PROPERTY(double rate MEMBER rate)
     Q_PROPERTY(double quantity MEMBER quantity)
     Q_PROPERTY(QString time MEMBER time)
+    // Milliseconds since the epoch; null without a time, so it sorts last.
+    Q_PROPERTY(QVariant tradedAt MEMBER tradedAt)
     Q_PROPERTY(QString buyerId MEMBER buyerId)
     Q_PROPERTY(QString buyerName MEMBER buyerName)
     Q_PROPERTY(QString sellerId MEMBER sellerId)
@@ -46,6 +48,7 @@ public:
     double rate = 0;
     double quantity = 0;
     QString time; // "1:05 PM" in Nepal time, "-" without one
+    QVariant tradedAt;
     QString buyerId;
     QString buyerName;
     QString sellerId;

@@ -128,15 +128,14 @@ QVariantList TradeLabKit::stats(const QVariantList &rows) const
         {QStringLiteral("runs"),
             QVariantList {run(QString::number(up), up > 0 ? "gain" : "text"), run(QStringLiteral(" / "), "muted"),
                 run(QString::number(down), down > 0 ? "loss" : "text")}}});
+    // Coloured by the figure's own sign: a tiny rise reads 0.00% in the gain colour.
     const std::optional<double> average = priced > 0 ? std::optional(sum / priced) : std::nullopt;
-    const std::optional<double> shownAverage = DeskFormat::shownValue(average);
     stats.append(QVariantMap {{QStringLiteral("label"), QStringLiteral("Avg change")},
-        {QStringLiteral("runs"), QVariantList {run(DeskFormat::percent(average), toneOf(shownAverage.value_or(0)))}}});
+        {QStringLiteral("runs"), QVariantList {run(DeskFormat::percent(average), toneOf(average.value_or(0)))}}});
     if (top) {
         stats.append(QVariantMap {{QStringLiteral("label"), QStringLiteral("Top today")},
             {QStringLiteral("runs"),
-                QVariantList {run(topSymbol + u' ', "text"),
-                    run(DeskFormat::percent(top), toneOf(DeskFormat::shownValue(top).value_or(0)))}}});
+                QVariantList {run(topSymbol + u' ', "text"), run(DeskFormat::percent(top), toneOf(*top))}}});
     }
     // Shown through the page's DeskFormat.date, which knows the current year.
     if (latest) {

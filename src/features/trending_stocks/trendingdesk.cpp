@@ -49,37 +49,11 @@ bool trendingSameOptions(const TrendingQuery &a, const TrendingQuery &b)
     return a.limit == b.limit && a.minTurnover == b.minTurnover && a.minTxns == b.minTxns && a.filters == b.filters;
 }
 
-QStringList trendingInvertedRanges(const QMap<QString, double> &filters)
-{
-    QStringList keys;
-    for (auto it = filters.cbegin(); it != filters.cend(); ++it) {
-        if (!it.key().endsWith(QLatin1String("Min")))
-            continue;
-        const QString key = it.key().chopped(3);
-        const auto max = filters.constFind(key + QLatin1String("Max"));
-        if (max != filters.cend() && it.value() > max.value())
-            keys.append(key);
-    }
-    return keys;
-}
-
 bool TrendingDesk::sameOptions(const QVariantMap &a, const QVariantMap &b)
 {
     const TrendingQuery fallback;
     return trendingSameOptions(
         TrendingNotifier::queryFromMap(a, fallback), TrendingNotifier::queryFromMap(b, fallback));
-}
-
-QStringList TrendingDesk::invertedRanges(const QVariantMap &filters)
-{
-    QMap<QString, double> numbers;
-    for (auto it = filters.cbegin(); it != filters.cend(); ++it) {
-        bool ok = false;
-        const double value = it.value().toDouble(&ok);
-        if (ok && !it.value().isNull())
-            numbers.insert(it.key(), value);
-    }
-    return trendingInvertedRanges(numbers);
 }
 
 QString TrendingDesk::driverWord(const QString &key)

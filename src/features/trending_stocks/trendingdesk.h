@@ -24,8 +24,6 @@ int trendingNearestLimit(int limit);
 int trendingNearestPeriodDays(int days);
 // Same limit, gates and filters; the window is not compared.
 bool trendingSameOptions(const TrendingQuery &a, const TrendingQuery &b);
-// The filter keys (without "Min"/"Max") whose minimum is above their maximum.
-QStringList trendingInvertedRanges(const QMap<QString, double> &filters);
 
 class TrendingDesk : public QObject {
     Q_OBJECT
@@ -39,7 +37,6 @@ public:
     Q_INVOKABLE static int nearestPeriodDays(int days) { return trendingNearestPeriodDays(days); }
     // Query maps as TrendingNotifier.query gives them.
     Q_INVOKABLE static bool sameOptions(const QVariantMap &a, const QVariantMap &b);
-    Q_INVOKABLE static QStringList invertedRanges(const QVariantMap &filters);
     // "Turnover", "Volume", "Trades" or "Swings" of a driver's key.
     Q_INVOKABLE static QString driverWord(const QString &key);
     // The pane's company filters offered, in the pane's order: [{key, title, unit, scale}].

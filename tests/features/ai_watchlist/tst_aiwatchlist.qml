@@ -405,4 +405,17 @@ TestCase {
             waitForRendering(page)
         }
     }
+
+    function test_desk_freshness_isTheDayOfTheReplyDate() {
+        const page = openPage(true)
+        const pill = child(child(page, "deskAiWatchlistPage"), "wlFreshness")
+        const date = ai.value.asOfDate
+        verify(/^\d{4}-\d{2}-\d{2}/.test(date), date)
+        const day = new Date(Number(date.substring(0, 4)), Number(date.substring(5, 7)) - 1, Number(date.substring(8, 10)))
+        const weekdays = ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]
+        const months = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+        const head = weekdays[day.getDay()] + ", " + months[day.getMonth()] + " " + day.getDate()
+        verify(pill.visible)
+        verify(pill.text === head || pill.text === head + ", " + day.getFullYear(), pill.text + " for " + date)
+    }
 }

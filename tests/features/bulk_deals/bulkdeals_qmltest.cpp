@@ -55,7 +55,7 @@ public:
             d.sellerBrokerId = i == 1 ? QStringLiteral("34") : QStringLiteral("45");
             d.sellerBrokerName = QStringLiteral("Imperial Securities Co. Ltd.");
             if (i != 3)
-                d.tradedTime = QDateTime(QDate(2026, 5, 12), QTime(5, 20 + i * 10), QTimeZone::utc());
+                d.tradedTime = QDateTime(QDate(2026, 5, 12), QTime(5, 20).addSecs(i * 600), QTimeZone::utc());
             result.items.append(d);
         }
         result.totals = BulkDayTotals {77'000'000, 190000, 5};

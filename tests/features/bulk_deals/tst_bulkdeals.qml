@@ -419,4 +419,25 @@ TestCase {
         compare(desk.rows, null, "no rows for a day without deals")
         waitForRendering(desk)
     }
+
+    function test_desk_timeHeaderSortsByTradedTime_timelessLast() {
+        const page = openPage(true)
+        const desk = child(page, "deskBulkTransactionsPage")
+        tryVerify(() => findChild(desk, "bulkTable") !== null, 3000)
+        const table = child(desk, "bulkTable")
+        compare(table.rows.rowAt(0).key, desk.dayDeals[0].key, "the server's order until a header is clicked")
+        table.rows.tapHeader(0)
+        if (!table.ascending)
+            table.rows.tapHeader(0)
+        verify(table.ascending)
+        // The fourth deal has no time: after every timed one, whatever its place.
+        const shown = []
+        for (let i = 0; i < table.rows.count; ++i)
+            shown.push(table.rows.rowAt(i).key)
+        compare(shown, [0, 1, 2, 4, 3].map(i => desk.dayDeals[i].key))
+        table.rows.tapHeader(0)
+        verify(!table.ascending)
+        compare(table.rows.rowAt(0).key, desk.dayDeals[4].key, "the latest first")
+        compare(table.rows.rowAt(table.rows.count - 1).key, desk.dayDeals[3].key, "the timeless deal still last")
+    }
 }

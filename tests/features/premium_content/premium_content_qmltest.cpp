@@ -1,12 +1,17 @@
 // The research pages' QML tests read a document database held in memory:
 // two support setups (one a draft), a weekly summary and nothing else. The
-// live list trades SAGBL at 310.25 and lacks DEUBL.
+// live list trades SAGBL at 310.25 and lacks DEUBL; a test moves its price:
+//   import Tessaron.PremiumContentTest
+//   ResearchMarketFixture.tradeSagblAt(320.5)
 #include "../../qml/livestockfakes.h"
 #include "core/firebase/firebaseproviders.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "fakeclock.h"
+#include "market/notifiers/stocknotifier.h"
 #include "market/repositories/stockrepositoryproviders.h"
 #include "qmltestoverrides.h"
+
+#include <QtQml/qqml.h>
 
 namespace tessaron {
 
@@ -49,13 +54,37 @@ std::shared_ptr<FakeFirestore> researchDatabase()
     return db;
 }
 
+double &sagblLtp()
+{
+    static double ltp = 310.25;
+    return ltp;
+}
+
+class ResearchMarketFixture : public QObject {
+    Q_OBJECT
+public:
+    static ResearchMarketFixture &instance()
+    {
+        static ResearchMarketFixture fixture;
+        return fixture;
+    }
+    ProviderContainer *container = nullptr;
+
+    // A new live list: the stock list is read again at that price.
+    Q_INVOKABLE void tradeSagblAt(double ltp)
+    {
+        sagblLtp() = ltp;
+        container->invalidate(stockProvider);
+    }
+};
+
 class ResearchMarket final : public StockRepository {
 public:
     QCoro::Task<QList<StockModel>> fetchAllStocks() override
     {
         StockModel sagbl;
         sagbl.symbol = QStringLiteral("SAGBL");
-        sagbl.ltp = 310.25;
+        sagbl.ltp = sagblLtp();
         co_return QList<StockModel> {sagbl};
     }
     QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
@@ -77,8 +106,14 @@ const test::QmlTestOverride research("features/premium_content", [](ProviderCont
     static const std::shared_ptr<FakeFirestore> db = researchDatabase();
     container.overrideWithValue<Firestore>(firestoreProvider, db);
     container.overrideWithValue<StockRepository>(stockRepositoryProvider, std::make_shared<ResearchMarket>());
+    ResearchMarketFixture::instance().container = &container;
+    static const int registered = qmlRegisterSingletonInstance(
+        "Tessaron.PremiumContentTest", 1, 0, "ResearchMarketFixture", &ResearchMarketFixture::instance());
+    Q_UNUSED(registered);
 });
 
 } // namespace
 
 } // namespace tessaron
+
+#include "premium_content_qmltest.moc"

@@ -107,3 +107,21 @@ TEST(TradeLabKit, StatsCountOnlyPricedPicks_AndTheFirstBestChange)
     EXPECT_EQ(average.value(QStringLiteral("tone")).toString(), QStringLiteral("neutral"));
     EXPECT_EQ(kit.stats({row("AAA", QVariant(), QVariant())}).size(), 2) << "no Top today without a priced pick";
 }
+
+TEST(TradeLabKit, AverageAndTopChangeAreColouredByTheirOwnSign)
+{
+    const TradeLabKit kit;
+    const struct {
+        double change;
+        const char *tone;
+    } cases[] {{0.001, "gain"}, {-0.001, "loss"}, {0.0, "neutral"}, {1.5, "gain"}, {-2.0, "loss"}};
+    for (const auto &c : cases) {
+        const QVariantList stats = kit.stats({QVariantMap {{QStringLiteral("symbol"), QStringLiteral("AAA")},
+            {QStringLiteral("change"), c.change}, {QStringLiteral("date"), QVariant()}}});
+        ASSERT_EQ(stats.size(), 3);
+        const QVariantMap average = stats.at(1).toMap().value(QStringLiteral("runs")).toList().first().toMap();
+        const QVariantMap top = stats.at(2).toMap().value(QStringLiteral("runs")).toList().last().toMap();
+        EXPECT_EQ(average.value(QStringLiteral("tone")).toString(), QLatin1String(c.tone)) << c.change;
+        EXPECT_EQ(top.value(QStringLiteral("tone")).toString(), QLatin1String(c.tone)) << c.change;
+    }
+}

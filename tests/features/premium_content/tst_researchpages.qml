@@ -4,6 +4,7 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.PremiumContent
+import Tessaron.PremiumContentTest
 
 // The research pages as their routes open them, over the documents of
 // premium_content_qmltest.cpp, in the mobile layout unless told.
@@ -133,5 +134,28 @@ TestCase {
         compare(view.liveLtp({stockSymbol: "DEUBL"}), null)
         tryVerify(() => texts(view).indexOf("310.25") >= 0, 3000)
         verify(texts(view).indexOf("LTP") >= 0)
+        // A new live list moves the table's LTP with the rest.
+        ResearchMarketFixture.tradeSagblAt(320.5)
+        tryVerify(() => view.liveLtp({stockSymbol: "SAGBL"}) === 320.5, 3000)
+        tryVerify(() => texts(view).indexOf("320.50") >= 0, 3000, "the LTP cell follows")
+        verify(texts(view).indexOf("310.25") < 0, "no cell keeps the old price")
+        ResearchMarketFixture.tradeSagblAt(310.25)
+        tryVerify(() => view.liveLtp({stockSymbol: "SAGBL"}) === 310.25, 3000)
+    }
+
+    function test_tradeLabView_selectsAPickByItsId() {
+        const page = openPage("StocksNearSupportPage", true)
+        tryVerify(() => findChild(page, "deskSupportSetupsView") !== null, 3000)
+        const view = findChild(page, "deskSupportSetupsView")
+        tryVerify(() => view.notifier !== null && !view.notifier.loading && view.count === 2, 3000)
+        // A stock picked twice is two rows: the pick's own id names each.
+        tryVerify(() => view.selection.selected !== "", 3000, "the first pick of a wide frame")
+        const first = view.notifier.rows.get(0)
+        compare(view.selection.selected, first.id)
+        compare(view.rowFor(first.id).stockSymbol, first.stockSymbol)
+        verify(view.rowFor(first.stockSymbol) === null, "the symbol is no key")
+        tryVerify(() => findChild(view, "scanInspectorView") !== null, 3000)
+        compare(findChild(view, "scanInspectorView").symbol, first.stockSymbol, "the inspector shows the pick's stock")
+        compare(view.layout.trailing.objectName, "tradeLabFreshness", "the market's freshness stands after the title")
     }
 }

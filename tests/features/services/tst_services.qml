@@ -1,7 +1,10 @@
 import QtQuick
 import QtTest
 import QtQuick.Window
+import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.DeskFrame
 import Tessaron.Routing
 import Tessaron.Services
 import Tessaron.ServicesTesting
@@ -27,6 +30,16 @@ TestCase {
         id: viewComponent
         RouterView {}
     }
+    Component {
+        id: deskScopeComponent
+        DeskScope {
+            property alias loader: loader
+            height: 900
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+    AppText { id: deskBody; visible: false; text: "x"; style: DeskText.body }
 
     function useTheme(tag) {
         theme.value.setThemeMode(tag === "dark" ? darkMode : lightMode)
@@ -407,5 +420,51 @@ TestCase {
         const screen = openHub(1280)
         tryVerify(() => findChild(screen, "servicesHub") !== null, 3000)
         verify(!findChild(screen, "placeholderPage"))
+    }
+
+    // The desktop all-tools page on its own, as the desktop layout builds it.
+    function openAllTools() {
+        const scope = createTemporaryObject(deskScopeComponent, testCase.parent, { active: true, width: 1280 })
+        scope.loader.setSource(pages.url("DesktopServicesPage"), { router: routerWatch.value })
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        tryVerify(() => findChild(scope.loader.item, "servicesGrid") !== null, 2000)
+        return scope.loader.item
+    }
+
+    function test_allTools_sectionTitlesInTheDeskFamily_andAnotherViewFadesIn() {
+        const page = openAllTools()
+        const grid = findChild(page, "servicesGrid")
+        const title = findChild(grid, "titleText")
+        verify(title !== null)
+        compare(title.font.family, deskBody.font.family)
+
+        // Every section fills its rows to the metrics' column count.
+        const sections = []
+        const collect = item => {
+            if (item.objectName === "servicesSectionGrid")
+                sections.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                collect(item.children[i])
+        }
+        collect(grid)
+        verify(sections.length > 1)
+        for (const section of sections) {
+            const tiles = []
+            for (let i = 0; i < section.children.length; ++i) {
+                if (section.children[i].visible && section.children[i].width > 0)
+                    tiles.push(section.children[i])
+            }
+            const firstRow = tiles.filter(t => t.y === 0).length
+            compare(firstRow, Math.min(grid.metrics.columns, tiles.length), "a full first row")
+        }
+
+        tryVerify(() => !grid.fade.running, 1000)
+        page.select(page.categories[3].section)
+        verify(grid.fade.running, "a category fades in")
+        compare(grid.fade.duration, 120)
+        tryVerify(() => !grid.fade.running, 1000)
+        page.select(-1)
+        verify(grid.fade.running, "and all tools again")
+        tryVerify(() => !grid.fade.running, 1000)
     }
 }

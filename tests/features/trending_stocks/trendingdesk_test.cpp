@@ -44,12 +44,3 @@ TEST(TrendingDesk, SameOptionsIgnoresTheWindow_AnyOtherDifferenceMakesThePaneDir
     shown.minTurnover = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(trendingSameOptions(shown, shown)) << "a turnover that is no number never matches";
 }
-
-TEST(TrendingDesk, AMinimumAboveItsMaximumIsFlagged_OneBoundOrEqualBoundsAreNot)
-{
-    const QVariantMap filters {{QStringLiteral("peMin"), 30}, {QStringLiteral("peMax"), 25},
-        {QStringLiteral("epsMin"), 5}, {QStringLiteral("epsMax"), 5}, {QStringLiteral("marketCapMin"), 5e9},
-        {QStringLiteral("pbMax"), 2}};
-    EXPECT_EQ(TrendingDesk::invertedRanges(filters), QStringList {QStringLiteral("pe")});
-    EXPECT_TRUE(TrendingDesk::invertedRanges({}).isEmpty());
-}

@@ -179,7 +179,7 @@ TestCase {
         waitForRendering(page)
     }
 
-    function test_desk_pendingQuery_appliedOnShowResults_anInvertedRangeIsFlaggedAndNotSent() {
+    function test_desk_pendingQuery_appliedOnShowResults_anInvertedRangeAsTyped() {
         const page = openPage("TrendingStocksPage", true)
         const desk = child(page, "deskTrendingPage")
         tryVerify(() => findChild(desk, "trendingTable") !== null, 3000)
@@ -187,16 +187,17 @@ TestCase {
         const footer = child(desk, "trendingFooter")
         verify(!footer.changed, "nothing pending")
 
+        // The pane checks no bounds: a minimum above its maximum goes as typed.
         child(desk, "rangeMin-pe").changeAction(30)
         child(desk, "rangeMax-pe").changeAction(25)
-        compare(desk.inverted, ["pe"])
-        verify(child(desk, "rangeInverted-pe").visible)
-        verify(!footer.changed, "an inverted range cannot be applied")
-        desk.apply()
-        compare(Object.keys(trending.value.filters).length, 0, "nothing was sent")
+        verify(footer.changed)
+        footer.applyAction()
+        tryVerify(() => !trending.value.loading, 2000)
+        compare(trending.value.filters.peMin, 30)
+        compare(trending.value.filters.peMax, 25)
+        verify(desk.pending === null)
 
         child(desk, "rangeMin-pe").changeAction(null)
-        verify(!child(desk, "rangeInverted-pe").visible)
         verify(footer.changed)
         footer.applyAction()
         tryVerify(() => !trending.value.loading && trending.value.stockCount === 1, 2000)

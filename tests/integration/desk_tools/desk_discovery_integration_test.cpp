@@ -49,7 +49,6 @@ TEST_F(DeskDiscoveryIntegrationTest, TrendingQueryApplied_TheTableHoldsWhatTheSe
     pending.insert(
         QStringLiteral("filters"), QVariantMap {{QStringLiteral("epsMin"), 0.01}, {QStringLiteral("peMax"), 25}});
     ASSERT_FALSE(TrendingDesk::sameOptions(pending, TrendingNotifier::mapOfQuery(before))) << "the pane is dirty";
-    ASSERT_TRUE(TrendingDesk::invertedRanges(pending.value(QStringLiteral("filters")).toMap()).isEmpty());
 
     auto applied = notifier->applyQueryMap(pending);
     test::waitOrFail([&] { return !notifier->loading(); }, 10s);

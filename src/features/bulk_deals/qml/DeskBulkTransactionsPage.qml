@@ -105,7 +105,7 @@ DiscoFrame {
     readonly property list<QtObject> dealCols: [
         DiscoCol {
             column: DeskColumn {
-                label: "Time"; width: 74; sortRole: "index"
+                label: "Time"; width: 74; sortRole: "tradedAt"
                 cell: Component { DeskCellText { required property var row; text: row.time; style: DeskText.numberSmall } }
             }
         },

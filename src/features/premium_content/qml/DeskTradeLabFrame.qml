@@ -93,14 +93,22 @@ DeskScannerFrame {
     function countLabel(n) {
         return TradeLab.plural(n, frame.singular, frame.pluralNoun)
     }
-    // The live LTP and change columns' values: none without a quote.
-    readonly property var liveLtp: row => { const p = frame.ltpOf(row.stockSymbol); return p > 0 ? p : null }
-    readonly property var liveChange: row => { const q = frame.quoteOf(row.stockSymbol); return q ? q.changePercent : null }
+    // The live LTP and change columns' values: none without a quote. A new
+    // function for every new list: the table's cells read it again then.
+    readonly property var liveLtp: {
+        void (prices.value ? prices.value.revision : 0)
+        return row => { const p = frame.ltpOf(row.stockSymbol); return p > 0 ? p : null }
+    }
+    readonly property var liveChange: {
+        void (prices.value ? prices.value.revision : 0)
+        return row => { const q = frame.quoteOf(row.stockSymbol); return q ? q.changePercent : null }
+    }
 
     icon: "flask-conical"
+    previewWidth: 440
     refreshAction: () => frame.notifier ? frame.notifier.refresh() : undefined
     // How fresh the market data is: the main index's time, live while the market trades.
-    headerActions: [DeskMarketFreshness { objectName: "tradeLabFreshness" }]
+    headerTrailing: DeskMarketFreshness { objectName: "tradeLabFreshness" }
     resetAction: frame.dirty ? () => frame.reset() : null
     filters: frame.filterDefs.length === 0 ? [] : frame.filterDefs.length === 1 ? [firstFilter] : [firstFilter, secondFilter]
 
@@ -139,7 +147,9 @@ DeskScannerFrame {
 
     results: DeskScanResults {
         rows: frame.notifier ? shown : null
-        rowKey: "stockSymbol"
+        // A stock can be picked more than once: each pick is its own row.
+        rowKey: "id"
+        symbolRole: "stockSymbol"
         loading: frame.notifier === null || (frame.notifier.loading && frame.total === 0)
         error: frame.notifier && frame.notifier.error !== "" && frame.total === 0 ? "Error: " + frame.notifier.error : ""
         retryAction: () => frame.notifier.refresh()

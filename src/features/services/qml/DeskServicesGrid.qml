@@ -23,6 +23,19 @@ Flickable {
         return page.categories.filter(c => c.items.length > 0)
     }
     readonly property bool oneCategory: !page.searching && page.category !== null
+    // Another view (all tools, a category, the search) fades in.
+    readonly property string viewKey: page.searching ? "search" : page.category ? "section-" + page.section : "all"
+    readonly property alias fade: fadeIn
+    onViewKeyChanged: fadeIn.restart()
+    NumberAnimation {
+        id: fadeIn
+        target: column
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 120
+        easing.type: Easing.OutCubic
+    }
 
     clip: true
     contentWidth: width
@@ -59,10 +72,14 @@ Flickable {
                     visible: !grid.oneCategory
                     width: parent.width
                     title: group.modelData.title
+                    titleStyle: AppTextStyle.text12Bold // the desk body's family
                     titleColor: group.modelData.section === 2 ? "#C98F0A" : AppColors.textSecondary
                 }
-                Flow {
-                    width: parent.width
+                // The metrics' own column count: a row of tiles that adds up to
+                // the grid's width exactly must not wrap on a rounding error.
+                Grid {
+                    objectName: "servicesSectionGrid"
+                    columns: grid.metrics.columns
                     spacing: 12
                     Repeater {
                         model: group.modelData.items

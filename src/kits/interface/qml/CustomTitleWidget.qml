@@ -13,6 +13,8 @@ Column {
     property string title
     property string subtitle
     property color titleColor: AppColors.textSecondary
+    // The title's style before its colour; a desk page passes its own family.
+    property var titleStyle: AppTextStyle.text12Bold.spaceGrotesk
 
     spacing: 0
 
@@ -60,7 +62,7 @@ Column {
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 text: root.title
-                style: AppTextStyle.text12Bold.spaceGrotesk.color(root.titleColor)
+                style: root.titleStyle.color(root.titleColor)
             }
         }
     }

@@ -41,7 +41,12 @@ DiscoFrame {
 
     title: "AI Watchlist"
     icon: "sparkles"
-    freshness: DeskFreshness { live: false; asOf: page.n ? page.n.asOfText : "" }
+    freshness: DeskFreshness {
+        objectName: "wlFreshness"
+        readonly property string date: page.n ? page.n.asOfDate : ""
+        live: false
+        asOf: /^\d{4}-\d{2}-\d{2}/.test(date) ? DeskFormat.dataDate(date.substring(0, 10)) : ""
+    }
     actions: [
         DiscoRefresh {
             busy: page.n !== null && page.n.isScanning && page.hasResponse

@@ -27,6 +27,9 @@ QtObject {
     property real minFlexWidth: 190
     // The role naming each row's stock: its identity and the symbol opened.
     property string rowKey: "symbol"
+    // The role of the row's stock where the key names something else (a
+    // list may hold one stock twice); "" when the key is the symbol.
+    property string symbolRole: ""
     // A new key starts the table afresh (its sort).
     property string tableKey: ""
     // The why-it-matched section: a Component with `required property var row`.

@@ -24,11 +24,15 @@ Item {
     property string icon: "scan-search"
     property color iconColor: DeskPalette.brandGreen
     property DeskScanFreshness freshness: null
+    // Stands after the title in place of the scan's own pill.
+    property Item headerTrailing: null
     property var refreshAction: null
     property list<Item> headerActions
     property list<Item> filters
     property var resetAction: null
     property DeskScanResults results: DeskScanResults {}
+    // The widest the quick look below 1180 px may be.
+    property real previewWidth: 420
 
     readonly property alias selection: selection
     readonly property alias layout: layout
@@ -48,6 +52,11 @@ Item {
 
     function keyOf(row) {
         return row ? String(row[results.rowKey]) : ""
+    }
+    function symbolOf(row, key) {
+        if (results.symbolRole === "")
+            return key
+        return row ? String(row[results.symbolRole]) : ""
     }
 
     // The row (as the table hands it) carrying the key; null when none does.
@@ -79,7 +88,9 @@ Item {
             if (row)
                 results.openAction(row)
         } else if (router.value) {
-            router.value.pushLocation(RouteLocations.stockDetail(key))
+            const symbol = symbolOf(row, key)
+            if (symbol.length > 0)
+                router.value.pushLocation(RouteLocations.stockDetail(symbol))
         }
     }
 
@@ -91,7 +102,7 @@ Item {
         if (!row)
             return
         previewRow = row
-        DeskDialogs.showDeskSheetDialog(frame, previewBody, { maxWidth: 420, fixedHeight: true, heightFactor: 0.86 })
+        DeskDialogs.showDeskSheetDialog(frame, previewBody, { maxWidth: frame.previewWidth, fixedHeight: true, heightFactor: 0.86 })
     }
 
     AppRouterWatch { id: router }
@@ -121,13 +132,7 @@ Item {
         anchors.fill: parent
         title: frame.title
         icon: DeskToolIcon { icon: frame.icon; accent: frame.iconColor }
-        trailing: DeskFreshness {
-            objectName: "scanStatusPill"
-            visible: frame.freshness !== null && shown
-            live: frame.freshness !== null && frame.freshness.liveNow
-            asOf: frame.freshness !== null ? ScanKit.freshnessLabel(frame.freshness.live, frame.freshness.marketOpen,
-                                                                     frame.freshness.asOf) : ""
-        }
+        trailing: frame.headerTrailing !== null ? frame.headerTrailing : scanStatusPill
         actions: {
             const all = []
             for (let i = 0; i < frame.headerActions.length; ++i)
@@ -140,6 +145,15 @@ Item {
         sideFooter: typeof frame.resetAction === "function" ? footer : null
         body: resultsPane
         inspector: inspectorPane
+    }
+
+    DeskFreshness {
+        id: scanStatusPill
+        objectName: "scanStatusPill"
+        visible: frame.freshness !== null && shown
+        live: frame.freshness !== null && frame.freshness.liveNow
+        asOf: frame.freshness !== null ? ScanKit.freshnessLabel(frame.freshness.live, frame.freshness.marketOpen,
+                                                                 frame.freshness.asOf) : ""
     }
 
     DeskIconButton {
@@ -337,7 +351,7 @@ Item {
                     height: parent ? parent.height : 0
                     results: frame.results
                     row: frame.rowFor(modelData)
-                    symbol: modelData
+                    symbol: frame.symbolOf(row, modelData)
                 }
             }
         }
@@ -348,10 +362,10 @@ Item {
         DeskScanInspector {
             property var dialog
             objectName: "scanQuickLook"
-            implicitWidth: 420
+            implicitWidth: frame.previewWidth
             results: frame.results
             row: frame.previewRow
-            symbol: frame.keyOf(frame.previewRow)
+            symbol: frame.symbolOf(frame.previewRow, frame.keyOf(frame.previewRow))
             closeAction: () => {
                 if (dialog)
                     dialog.closeWith(undefined)

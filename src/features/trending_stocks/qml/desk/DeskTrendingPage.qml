@@ -20,7 +20,6 @@ DiscoFrame {
                                                                  limit: 30, filters: {} })
     readonly property var shownQuery: pending !== null ? pending : applied
     readonly property bool dirty: notifier !== null && !TrendingDesk.sameOptions(shownQuery, applied)
-    readonly property var inverted: TrendingDesk.invertedRanges(shownQuery.filters || {})
     readonly property bool hasResponse: notifier !== null && notifier.hasResponse
     readonly property int window: notifier ? notifier.responseWindowDays : applied.windowDays
     readonly property bool reloading: notifier !== null && notifier.isReloading
@@ -31,7 +30,7 @@ DiscoFrame {
         pending = next
     }
     function apply() {
-        if (!notifier || inverted.length > 0)
+        if (!notifier)
             return
         const query = Object.assign({}, shownQuery, { windowDays: applied.windowDays })
         pending = null
@@ -132,7 +131,6 @@ DiscoFrame {
                         filter: modelData
                         min: page.shownQuery.filters ? page.shownQuery.filters[modelData.key + "Min"] : null
                         max: page.shownQuery.filters ? page.shownQuery.filters[modelData.key + "Max"] : null
-                        inverted: page.inverted.indexOf(modelData.key) >= 0
                         changeAction: (lo, hi) => page.edit({
                             filters: TrendingWords.withRange(page.shownQuery.filters || {}, modelData.key, lo, hi) })
                     }
@@ -145,7 +143,7 @@ DiscoFrame {
         resetAction: () => page.reset()
         applyAction: () => page.apply()
         applyLabel: "Show results"
-        changed: page.dirty && page.inverted.length === 0
+        changed: page.dirty
     }
     rows: hasResponse ? notifier.stocks : null
     keyOf: row => row ? String(row.symbol) : ""

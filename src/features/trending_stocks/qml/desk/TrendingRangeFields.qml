@@ -11,7 +11,6 @@ Column {
     property var filter: ({})
     property var min: null
     property var max: null
-    property bool inverted: false
     property var changeAction: null
 
     readonly property real scale: filter.scale || 1
@@ -69,14 +68,5 @@ Column {
             value: range.shown(range.max)
             changeAction: v => range.changeAction(range.min, range.stored(v))
         }
-    }
-    AppText {
-        textFormat: Text.PlainText
-        objectName: "rangeInverted-" + (range.filter.key || "")
-        visible: range.inverted
-        width: parent.width
-        text: "Min is above Max"
-        style: DeskText.caption.color(DeskPalette.loss)
-        wrapMode: Text.WordWrap
     }
 }
