@@ -41,6 +41,11 @@ TestCase {
         }
     }
 
+    Component {
+        id: analysisComponent
+        DeskPv3AnalysisView { width: 1100 }
+    }
+
     function overlay() { return testCase.Window.window.contentItem }
     function child(root, name) {
         let item = null
@@ -583,4 +588,64 @@ TestCase {
         const biggest = desk.book.analysis.biggest
         compare(child(analysis, "deskPv3Biggest").value, biggest !== "" ? biggest : "-")
     }
+
+    // The analysis panels draw the book's rows: each suggestion with its tag
+    // and amount, five of thirteen until the link shows twelve; the band as a
+    // pill; a young stock tagged "new"; a losing stock without a share of the
+    // gains; twelve stocks of twenty; the costs' total against the profit.
+    function test_analysisPanelsShowTheirRows() {
+        const action = kind => ({ symbol: "ABC", title: "Do " + kind, kind: kind, amountText: "Rs 1,235" })
+        const actions = ["harvestableLoss", "longTermSoon", "taxOnExit", "missingCostBasis"]
+        const list = []
+        for (let i = 0; i < 12; ++i)
+            list.push(action(actions[i % 4]))
+        const contributions = []
+        for (let i = 0; i < 20; ++i)
+            contributions.push({ symbol: "S" + (i < 10 ? "0" : "") + i, invested: 1000, investedText: "1,000", profit: 20 - i,
+                                 profitText: "+" + (20 - i), tone: "gain", gaining: true, share: 5, shareText: "5%" })
+        contributions.push({ symbol: "LOSS", invested: 500, investedText: "500", profit: -50, profitText: "-50",
+                             tone: "loss", gaining: false, share: 0, shareText: "0%" })
+        const view = createTemporaryObject(analysisComponent, testCase, { analysis: {
+            openCount: 3, sectorText: "-", biggest: "ABC 40%", actions: list, actionCount: 13,
+            concentrations: [{ name: "ABC", isSector: false, percent: 40, shareText: "40%", amber: true, fallText: "-Rs 12,346" }],
+            moreConcentrations: 2, riskLoading: false, band: "high", bandTooltip: "Annual volatility 40%",
+            movers: [{ symbol: "ABC", percent: 100, shareText: "100%", amber: true, isNew: true, weightText: "92%" }],
+            missing: "", brokerText: "Rs 300", taxText: "Rs 150", totalText: "Rs 450", ofProfitText: "25% of profit",
+            noCosts: false, contributions: contributions } })
+        const worth = child(view, "deskPv3WorthDoing")
+        const more = child(worth, "deskPv3WorthDoingMore")
+        compare(more.label, "Show 7 more")
+        verify(findChild(worth, "deskPv3Action_4") !== null)
+        verify(findChild(worth, "deskPv3Action_5") === null)
+        compare(findChild(worth, "deskPv3Action_0").tooltip, "Booking this loss lowers the gains you pay tax on")
+        const tags = []
+        for (let i = 0; i < 4; ++i)
+            tags.push(findChild(findChild(worth, "deskPv3Action_" + i), "deskPv3ActionTag").text)
+        compare(tags, ["Offsets", "Saves", "Tax", "Add price"])
+        compare(findChild(findChild(worth, "deskPv3Action_0"), "deskPv3ActionAmount").text, "Rs 1,235")
+        verify(!findChild(findChild(worth, "deskPv3Action_3"), "deskPv3ActionAmount").visible)
+        more.clickAction()
+        tryVerify(() => findChild(worth, "deskPv3Action_11") !== null, 2000)
+        compare(more.label, "Show less")
+
+        const concentration = child(view, "deskPv3Concentration")
+        compare(child(concentration, "deskPv3Sectors").value, "-")
+        compare(child(concentration, "deskPv3ConcentrationMore").text, "2 more")
+        const volatility = child(view, "deskPv3Volatility")
+        const band = child(volatility, "deskPv3Band")
+        verify(band.visible)
+        compare(band.band.text, "Bumpy")
+        verify(child(child(volatility, "deskPv3Mover_0"), "deskPv3Pill").visible)
+        compare(child(view, "deskPv3CostTotal").sub, "25% of profit")
+
+        const profit = child(view, "deskPv3Contributions")
+        verify(findChild(profit, "deskPv3Contribution_S11") !== null)
+        verify(findChild(profit, "deskPv3Contribution_S12") === null)
+        verify(findChild(profit, "deskPv3Contribution_LOSS") === null)
+        profit.sortBy(profit.columns[2])
+        profit.sortBy(profit.columns[2])
+        const loss = child(profit, "deskPv3Contribution_LOSS")
+        verify(child(loss, "deskPv3ContributionShare").visible)
+    }
+
 }
