@@ -42,6 +42,23 @@ TestCase {
     }
 
     Component {
+        id: performanceComponent
+        DeskPv3PerformancePanel {
+            height: 300
+            portfolio: QtObject {
+                property bool historyLoading: false
+                property int range: 1
+                function setRange(v) { range = v }
+                property var historyPoints: [
+                    { date: new Date(2026, 0, 5), value: 90000, invested: 100000, dateText: "Jan 5", valueText: "Rs 90,000",
+                      investedText: "Rs 1,00,000", gainText: "-Rs 10,000", gainPercentText: "-10.00%", gainSign: -1 },
+                    { date: new Date(2026, 0, 6), value: 110000, invested: 100000, dateText: "Jan 6", valueText: "Rs 1,10,000",
+                      investedText: "Rs 1,00,000", gainText: "+Rs 10,000", gainPercentText: "+10.00%", gainSign: 1 }
+                ]
+            }
+        }
+    }
+    Component {
         id: analysisComponent
         DeskPv3AnalysisView { width: 1100 }
     }
@@ -648,4 +665,22 @@ TestCase {
         verify(child(loss, "deskPv3ContributionShare").visible)
     }
 
+    // The read-out of the latest day: from 380 wide the invested amount and
+    // the gain's percent join the value and the gain, from 560 the legend's words.
+    function test_performanceReadoutByWidth_data() {
+        return [
+            { tag: "narrow", width: 390, invested: false, gain: "+Rs 10,000", words: false },
+            { tag: "roomy", width: 450, invested: true, gain: "+Rs 10,000  +10.00%", words: false },
+            { tag: "labelled", width: 640, invested: true, gain: "+Rs 10,000  +10.00%", words: true }
+        ]
+    }
+    function test_performanceReadoutByWidth(data) {
+        const panel = createTemporaryObject(performanceComponent, testCase, { width: data.width })
+        const readout = child(panel, "deskPv3Readout")
+        tryVerify(() => readout.visible && readout.width > 0, 2000)
+        compare(child(readout, "deskPv3ReadoutValue").text, "Rs 1,10,000")
+        compare(child(readout, "deskPv3ReadoutInvested").visible, data.invested)
+        compare(child(readout, "deskPv3ReadoutGain").text, data.gain)
+        compare(readout.labelled, data.words)
+    }
 }
