@@ -682,5 +682,9 @@ TestCase {
         compare(child(readout, "deskPv3ReadoutInvested").visible, data.invested)
         compare(child(readout, "deskPv3ReadoutGain").text, data.gain)
         compare(readout.labelled, data.words)
+        // The hovered day's date pill: surface-coloured text on the text colour.
+        const chart = child(panel, "deskPv3Chart")
+        verify(Qt.colorEqual(chart.tooltipFill, DeskPalette.text))
+        verify(Qt.colorEqual(chart.tooltipTextColor, DeskPalette.surface))
     }
 }

@@ -129,8 +129,8 @@ DeskPanel {
             labelColor: DeskPalette.textMuted
             labelFont: DeskText.caption.font
             dotFill: DeskPalette.surface
-            tooltipFill: DeskPalette.surfaceAlt
-            tooltipTextColor: DeskPalette.text
+            tooltipFill: DeskPalette.text
+            tooltipTextColor: DeskPalette.surface
             showYear: panel.portfolio ? panel.portfolio.range >= 3 : false
             HoverHandler {
                 cursorShape: Qt.CrossCursor
