@@ -356,6 +356,7 @@ TestCase {
         })
         verify(stats[2].sub.indexOf("%") >= 0, stats[2].sub)
         compare(stats[4].sub, "", "dividends have no sub")
+        compare(child(desk, "deskPv3HeroValue").font.pixelSize, 28)
         const before = texts()
         Pv3Fixture.setPrices({ SAGBL: 460, PHEBL: 520, DEUBL: 700 })
         tryVerify(() => cellText(desk, "SAGBL", "ltp") === "460.00", 3000, "the new price")
@@ -385,6 +386,11 @@ TestCase {
             compare(line.value, sector.value, sector.name)
         })
         check()
+        // The money muted, the share semibold in the text colour.
+        const line = lines()[0]
+        verify(Qt.colorEqual(findChild(line, "deskPv3LegendValue").color, DeskPalette.textMuted))
+        verify(Qt.colorEqual(findChild(line, "deskPv3LegendShare").color, DeskPalette.text))
+        compare(findChild(line, "deskPv3LegendShare").font.weight, Font.DemiBold)
         const before = lines()
         const first = before[0].valueText
         Pv3Fixture.setPrices({ SAGBL: 900, PHEBL: 1040, DEUBL: 1400 })
