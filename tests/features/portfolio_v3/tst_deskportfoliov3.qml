@@ -59,6 +59,21 @@ TestCase {
         }
     }
     Component {
+        id: groupComponent
+        Column {
+            width: 240
+            property alias group: group
+            property alias one: one
+            DeskGroup {
+                id: group
+                width: parent.width
+                DeskKeyValue { label: "A label far too long for the line it sits on"; value: "Rs 1,23,45,678" }
+                DeskKeyValue { label: "Units"; value: "150" }
+            }
+            DeskGroup { id: one; width: parent.width; DeskKeyValue { label: "Units"; value: "150" } }
+        }
+    }
+    Component {
         id: analysisComponent
         DeskPv3AnalysisView { width: 1100 }
     }
@@ -692,5 +707,21 @@ TestCase {
         const chart = child(panel, "deskPv3Chart")
         verify(Qt.colorEqual(chart.tooltipFill, DeskPalette.text))
         verify(Qt.colorEqual(chart.tooltipTextColor, DeskPalette.surface))
+    }
+
+    // A long label gives way to its value, which keeps its full width; a
+    // group divides its lines, none for one, on its faint tint inset 2 pixels.
+    function test_groupLinesKeepTheirValues() {
+        const blocks = createTemporaryObject(groupComponent, testCase)
+        const values = allNamed(blocks.group, "keyValueValue")
+        const labels = allNamed(blocks.group, "keyValueLabel")
+        tryVerify(() => values.length === 2 && values[0].width > 0, 2000)
+        verify(!values[0].truncated, "the value in full")
+        verify(labels[0].truncated, "the label cut")
+        verify(!labels[1].truncated)
+        compare(blocks.group.dividerYs.length, 1)
+        compare(blocks.one.dividerYs.length, 0)
+        compare(blocks.group.implicitHeight, 2 * 34 + 4)
+        fuzzyCompare(blocks.group.color.a, DeskPalette.isDark ? 0.08 : 0.05, 0.01)
     }
 }
