@@ -71,6 +71,8 @@ TestCase {
                 DeskKeyValue { label: "Units"; value: "150" }
             }
             DeskGroup { id: one; width: parent.width; DeskKeyValue { label: "Units"; value: "150" } }
+            DeskNotice { id: notice; width: parent.width; text: "A buy has no price" }
+            property alias notice: notice
         }
     }
     Component {
@@ -710,7 +712,8 @@ TestCase {
     }
 
     // A long label gives way to its value, which keeps its full width; a
-    // group divides its lines, none for one, on its faint tint inset 2 pixels.
+    // group divides its lines, none for one, on its faint tint inset 2 pixels;
+    // a notice carries the information icon in 8-pixel corners.
     function test_groupLinesKeepTheirValues() {
         const blocks = createTemporaryObject(groupComponent, testCase)
         const values = allNamed(blocks.group, "keyValueValue")
@@ -723,5 +726,7 @@ TestCase {
         compare(blocks.one.dividerYs.length, 0)
         compare(blocks.group.implicitHeight, 2 * 34 + 4)
         fuzzyCompare(blocks.group.color.a, DeskPalette.isDark ? 0.08 : 0.05, 0.01)
+        compare(blocks.notice.icon, "info")
+        compare(blocks.notice.radius, 8)
     }
 }

@@ -3,10 +3,10 @@ import Tessaron.Core
 import Tessaron.Desk
 
 // A rounded box tinted with its colour: the icon, the text and an optional link at the end.
-//   DeskNotice { icon: "alert-triangle"; tint: DeskPalette.amber; text: "A buy has no price" }
+//   DeskNotice { tint: DeskPalette.amber; text: "A buy has no price" }
 Rectangle {
     id: notice
-    property string icon: "alert-triangle"
+    property string icon: "info"
     property color tint: DeskPalette.amber
     property string text
     property Item link: null
