@@ -520,55 +520,94 @@ QString DeskPv3Book::biggestPosition(const QList<Holding> &open, Decimal totalVa
         + (biggest->currentValue() / totalValue * Decimal::fromInt(100)).toFixed(0) + QLatin1Char('%');
 }
 
-QVariantMap DeskPv3Book::computeAnalysis() const
+namespace {
+
+QString kindName(ActionKind kind)
 {
-    const PortfolioAnalysis &a = m_holdings.health();
-    const RiskAnalysis &risk = m_holdings.risk();
-    QVariantList actions;
-    for (const PortfolioAction &action : a.actions.mid(0, 12)) {
-        QString detail = action.detail;
-        if (detail.endsWith(QLatin1String("about ")))
-            detail += deskRs(action.amount);
-        actions.append(QVariantMap {{QStringLiteral("symbol"), action.symbol}, {QStringLiteral("title"), action.title},
-            {QStringLiteral("detail"), detail}});
+    switch (kind) {
+    case ActionKind::LongTermSoon: return QStringLiteral("longTermSoon");
+    case ActionKind::HarvestableLoss: return QStringLiteral("harvestableLoss");
+    case ActionKind::TaxOnExit: return QStringLiteral("taxOnExit");
+    case ActionKind::MissingCostBasis: break;
     }
+    return QStringLiteral("missingCostBasis");
+}
+
+QString bandName(VolatilityBand band)
+{
+    switch (band) {
+    case VolatilityBand::Calm: return QStringLiteral("calm");
+    case VolatilityBand::Moderate: return QStringLiteral("moderate");
+    case VolatilityBand::High: return QStringLiteral("high");
+    case VolatilityBand::VeryHigh: break;
+    }
+    return QStringLiteral("veryHigh");
+}
+
+QString wholePercent(double percent)
+{
+    return Decimal::fromDouble(percent).value_or(Decimal()).toFixed(0) + QLatin1Char('%');
+}
+
+} // namespace
+
+QVariantMap DeskPv3Book::analysisOf(
+    const PortfolioAnalysis &a, const RiskAnalysis &risk, bool riskLoading, const QString &biggest)
+{
+    QVariantList actions;
+    for (const PortfolioAction &action : a.actions.mid(0, 12))
+        actions.append(QVariantMap {{QStringLiteral("symbol"), action.symbol}, {QStringLiteral("title"), action.title},
+            {QStringLiteral("kind"), kindName(action.kind)}, {QStringLiteral("amountText"), deskRs(action.amount)}});
     QVariantList concentrations;
     for (const ConcentrationRisk &c : a.concentrations.mid(0, 5))
         concentrations.append(QVariantMap {{QStringLiteral("name"), c.name}, {QStringLiteral("isSector"), c.isSector},
+            {QStringLiteral("percent"), c.percent.toDouble()},
             {QStringLiteral("shareText"), c.percent.toFixed(0) + QLatin1Char('%')},
+            {QStringLiteral("amber"), c.percent >= Decimal::fromInt(40)},
             {QStringLiteral("fallText"),
-                QStringLiteral("-") + deskRs(c.value / Decimal::fromInt(10)) + QStringLiteral(" if it falls 10%")}});
-    const auto bandOf = [](double volatility) {
-        return volatility < 20 ? QStringLiteral("Calm")
-            : volatility < 35  ? QStringLiteral("Moderate")
-            : volatility < 55  ? QStringLiteral("Bumpy")
-                               : QStringLiteral("Very bumpy");
-    };
+                QStringLiteral("-Rs ") + Pv3Format::amount((c.value / Decimal::fromInt(10)).rounded(0), 0)}});
     QVariantList movers;
-    for (const HoldingRisk &h : risk.holdings.mid(0, 6))
-        movers.append(QVariantMap {{QStringLiteral("symbol"), h.symbol},
-            {QStringLiteral("volatilityText"),
-                Decimal::fromDouble(h.volatility).value_or(Decimal()).toFixed(1) + QStringLiteral("% a year")},
-            {QStringLiteral("band"), bandOf(h.volatility)}});
+    for (const HoldingRisk &h : risk.holdings.mid(0, 6)) {
+        const double swings = risk.riskPercentFor(h);
+        movers.append(QVariantMap {{QStringLiteral("symbol"), h.symbol}, {QStringLiteral("percent"), swings},
+            {QStringLiteral("shareText"), wholePercent(swings)},
+            {QStringLiteral("amber"), swings > h.weightPercent.toDouble() + 8.0},
+            {QStringLiteral("isNew"), h.returnCount < RiskAnalysis::ReliableReturnCount},
+            {QStringLiteral("weightText"), h.weightPercent.toFixed(0) + QLatin1Char('%')}});
+    }
     QVariantList contributions;
     for (const ProfitContribution &c : a.contributions)
-        contributions.append(
-            QVariantMap {{QStringLiteral("symbol"), c.symbol}, {QStringLiteral("investedText"), deskRs(c.invested)},
-                {QStringLiteral("profitText"), deskSignedWhole(c.profit)}, {QStringLiteral("tone"), toneOf(c.profit)},
-                {QStringLiteral("shareText"), c.sharePercent.toFixed(1) + QLatin1Char('%')}});
+        contributions.append(QVariantMap {{QStringLiteral("symbol"), c.symbol},
+            {QStringLiteral("invested"), c.invested.toDouble()},
+            {QStringLiteral("investedText"), Pv3Format::amount(c.invested.rounded(0), 0)},
+            {QStringLiteral("profit"), c.profit.toDouble()}, {QStringLiteral("profitText"), deskSignedWhole(c.profit)},
+            {QStringLiteral("tone"), toneOf(c.profit)}, {QStringLiteral("gaining"), c.profit > Decimal()},
+            {QStringLiteral("share"), c.profit > Decimal() ? c.sharePercent.toDouble() : 0.0},
+            {QStringLiteral("shareText"), c.sharePercent.toFixed(0) + QLatin1Char('%')}});
     const Decimal costs = a.costDrag.brokerCharges + a.costDrag.taxPaid;
     const std::optional<Decimal> ofProfit = a.costDrag.percentOfProfit();
-    return {{QStringLiteral("openCount"), a.openCount}, {QStringLiteral("sectorCount"), a.sectorCount},
-        {QStringLiteral("biggest"), biggestPosition(m_holdings.openHoldings(), a.totalValue)},
-        {QStringLiteral("actions"), actions}, {QStringLiteral("concentrations"), concentrations},
-        {QStringLiteral("riskLoading"), m_holdings.historyLoading()}, {QStringLiteral("movers"), movers},
-        {QStringLiteral("portfolioBand"), bandOf(risk.portfolioVolatility)},
+    const bool measured = !riskLoading && !risk.isEmpty();
+    return {{QStringLiteral("openCount"), a.openCount},
+        {QStringLiteral("sectorText"), a.sectorCount > 0 ? QString::number(a.sectorCount) : QStringLiteral("-")},
+        {QStringLiteral("biggest"), biggest}, {QStringLiteral("actions"), actions},
+        {QStringLiteral("actionCount"), int(a.actions.size())}, {QStringLiteral("concentrations"), concentrations},
+        {QStringLiteral("moreConcentrations"), int(std::max<qsizetype>(0, a.concentrations.size() - 5))},
+        {QStringLiteral("riskLoading"), riskLoading}, {QStringLiteral("movers"), movers},
+        {QStringLiteral("band"), measured ? bandName(risk.band()) : QString()},
+        {QStringLiteral("bandTooltip"),
+            measured ? QStringLiteral("Annual volatility ") + wholePercent(risk.portfolioVolatility) : QString()},
         {QStringLiteral("missing"), risk.missingSymbols.join(QStringLiteral(", "))},
         {QStringLiteral("brokerText"), deskRs(a.costDrag.brokerCharges)},
         {QStringLiteral("taxText"), deskRs(a.costDrag.taxPaid)}, {QStringLiteral("totalText"), deskRs(costs)},
-        {QStringLiteral("ofProfitText"), ofProfit ? ofProfit->toFixed(1) + QStringLiteral("% of profit") : QString()},
-        {QStringLiteral("noCosts"), a.costDrag.brokerCharges.isZero() && a.costDrag.taxPaid.isZero()},
-        {QStringLiteral("contributions"), contributions}};
+        {QStringLiteral("ofProfitText"), ofProfit ? ofProfit->toFixed(0) + QStringLiteral("% of profit") : QString()},
+        {QStringLiteral("noCosts"), !(costs > Decimal())}, {QStringLiteral("contributions"), contributions}};
+}
+
+QVariantMap DeskPv3Book::computeAnalysis() const
+{
+    const PortfolioAnalysis &a = m_holdings.health();
+    return analysisOf(
+        a, m_holdings.risk(), m_holdings.historyLoading(), biggestPosition(m_holdings.openHoldings(), a.totalValue));
 }
 
 bool DeskPv3Book::holds(const QString &symbol) const

@@ -29,6 +29,8 @@ class PortfolioV3Holdings;
 class PortfolioV3Repository;
 struct DividendEstimate;
 struct Holding;
+struct PortfolioAnalysis;
+struct RiskAnalysis;
 struct StockTransaction;
 
 // One row of the holdings table; `cells` holds {text, tone, sub, subTone} by
@@ -202,6 +204,9 @@ public:
     const QVariantMap &analysis() const;
     // The largest open position's symbol and share of the total value ("NABIL 75%"); empty without one.
     static QString biggestPosition(const QList<Holding> &open, Decimal totalValue);
+    // The analysis view's rows and figures, as it shows them.
+    static QVariantMap analysisOf(
+        const PortfolioAnalysis &analysis, const RiskAnalysis &risk, bool riskLoading, const QString &biggest);
 
     // The desktop's choice; the phone's sort follows for the keys it knows.
     Q_INVOKABLE void setSort(const QString &key, bool ascending);

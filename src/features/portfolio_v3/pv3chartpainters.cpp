@@ -1,6 +1,5 @@
 #include "features/portfolio_v3/pv3chartpainters.h"
 
-#include "kits/desk/deskaxis.h"
 #include "kits/desk/deskformat.h"
 
 #include <QDateTime>
@@ -162,6 +161,16 @@ ChartBounds Pv3DeskChartPainter::bounds(const QList<Point> &points)
     return b;
 }
 
+QList<std::pair<double, QString>> Pv3DeskChartPainter::gridLines(const ChartBounds &bounds)
+{
+    QList<std::pair<double, QString>> lines;
+    for (int k = 0; k <= 4; ++k) {
+        const double v = bounds.lo + k * (bounds.hi - bounds.lo) / 4;
+        lines.append({v, DeskFormat::compact(v, 1)});
+    }
+    return lines;
+}
+
 QList<int> Pv3DeskChartPainter::dateIndices(int count)
 {
     QList<int> indices;
@@ -272,11 +281,11 @@ void Pv3DeskChartPainter::paintLayer(QPainter *painter)
     };
 
     // Grid and value axis.
-    for (const DeskAxisTick &tick : deskAxis(b.lo, b.hi).ticks) {
+    for (const auto &[value, label] : gridLines(b)) {
         painter->setPen(QPen(m_gridColor, 1));
-        painter->drawLine(QPointF(0, y(tick.value)), QPointF(R, y(tick.value)));
+        painter->drawLine(QPointF(0, y(value)), QPointF(R, y(value)));
         painter->setPen(m_labelColor);
-        text(tick.label, QPointF(R + 8, y(tick.value)), Qt::AlignLeft);
+        text(label, QPointF(R + 8, y(value)), Qt::AlignLeft);
     }
     // Date axis.
     const QList<int> indices = dateIndices(n);

@@ -93,6 +93,9 @@ public:
 
     // Bottom clamps at 0 when every value is at least 0.
     static ChartBounds bounds(const QList<Point> &points);
+    // The five grid lines, bottom to top, at quarters of the scale, each
+    // with its compact label.
+    static QList<std::pair<double, QString>> gridLines(const ChartBounds &bounds);
     // The point indices of the five date labels.
     static QList<int> dateIndices(int count);
     static QString dateLabel(QDate date, bool showYear);

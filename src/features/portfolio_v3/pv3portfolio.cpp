@@ -426,6 +426,10 @@ QVariantList Pv3Portfolio::historyPoints() const
             {QStringLiteral("dateText"), date(point.date)}, {QStringLiteral("valueText"), rupees(point.value, 0)},
             {QStringLiteral("investedText"), deskRs(point.invested)},
             {QStringLiteral("gainText"), deskSignedRs(point.value - point.invested)},
+            {QStringLiteral("gainPercentText"),
+                Pv3Format::percent(point.invested > Decimal()
+                        ? (point.value - point.invested) / point.invested * Decimal::fromInt(100)
+                        : Decimal())},
             {QStringLiteral("gainSign"), Pv3Display::changeSign(point.value - point.invested)}});
     m_historyPoints = points;
     return points;

@@ -4,8 +4,10 @@
 #include "features/portfolio_v3/pv3display.h"
 #include "market/models/portfoliorecords.h"
 #include "market/portfolio/dividendmatching.h"
+#include "market/portfolio/healthanalysis.h"
 #include "market/portfolio/holding.h"
 #include "market/portfolio/portfoliov3state.h"
+#include "market/portfolio/riskanalysis.h"
 
 #include <QTimeZone>
 
@@ -225,6 +227,93 @@ TEST(DeskPv3Analysis, BiggestPosition)
         QStringLiteral("B 50%"));
     EXPECT_EQ(DeskPv3Book::biggestPosition(open, Decimal()), QString());
     EXPECT_EQ(DeskPv3Book::biggestPosition({}, exact("400")), QString());
+}
+
+// The analysis rows carry what the view draws: a concentration amber from
+// 40 %, five of them and a count of the rest; a stock's swings amber only when
+// more than 8 points above its weight, "new" under a year of returns; costs
+// against the profit in whole percents; a losing stock without a share.
+TEST(DeskPv3Analysis, RowsAsShown)
+{
+    PortfolioAnalysis a;
+    a.openCount = 3;
+    const char *shares[] = {"40", "39.9", "30", "28", "27", "26", "25"};
+    for (const char *share : shares)
+        a.concentrations.append(
+            {QStringLiteral("S") + QString::fromLatin1(share), exact(share), exact("123456"), false});
+    a.concentrations[1].isSector = true;
+    a.contributions = {{QStringLiteral("WIN"), exact("1500.4"), exact("100"), exact("10000")},
+        {QStringLiteral("LOSS"), exact("-200"), Decimal(), exact("5000")}};
+    a.costDrag = {exact("300"), exact("150"), exact("1800")};
+    PortfolioAction action;
+    action.kind = ActionKind::HarvestableLoss;
+    action.symbol = QStringLiteral("LOSS");
+    action.title = QStringLiteral("Book the loss");
+    action.amount = exact("1234.6");
+    a.actions = QList<PortfolioAction>(13, action);
+
+    const QVariantMap shown = DeskPv3Book::analysisOf(a, RiskAnalysis {}, false, QString());
+    const QVariantList concentrations = shown.value(QStringLiteral("concentrations")).toList();
+    ASSERT_EQ(concentrations.size(), 5);
+    EXPECT_EQ(shown.value(QStringLiteral("moreConcentrations")).toInt(), 2);
+    struct Concentration {
+        int row;
+        bool amber;
+        bool sector;
+        const char *share;
+    };
+    const Concentration rows[] = {{0, true, false, "40%"}, {1, false, true, "40%"}, {2, false, false, "30%"}};
+    for (const Concentration &c : rows) {
+        const QVariantMap row = concentrations.at(c.row).toMap();
+        EXPECT_EQ(row.value(QStringLiteral("amber")).toBool(), c.amber) << c.row;
+        EXPECT_EQ(row.value(QStringLiteral("isSector")).toBool(), c.sector) << c.row;
+        EXPECT_EQ(row.value(QStringLiteral("shareText")).toString(), QString::fromLatin1(c.share)) << c.row;
+        EXPECT_EQ(row.value(QStringLiteral("fallText")).toString(), QStringLiteral("-Rs 12,346")) << c.row;
+    }
+    EXPECT_EQ(shown.value(QStringLiteral("sectorText")).toString(), QStringLiteral("-"));
+    EXPECT_EQ(shown.value(QStringLiteral("ofProfitText")).toString(), QStringLiteral("25% of profit"));
+    EXPECT_FALSE(shown.value(QStringLiteral("noCosts")).toBool());
+    const QVariantList actions = shown.value(QStringLiteral("actions")).toList();
+    ASSERT_EQ(actions.size(), 12);
+    EXPECT_EQ(shown.value(QStringLiteral("actionCount")).toInt(), 13);
+    EXPECT_EQ(actions.first().toMap().value(QStringLiteral("kind")).toString(), QStringLiteral("harvestableLoss"));
+    EXPECT_EQ(actions.first().toMap().value(QStringLiteral("amountText")).toString(), QStringLiteral("Rs 1,235"));
+    const QVariantList contributions = shown.value(QStringLiteral("contributions")).toList();
+    ASSERT_EQ(contributions.size(), 2);
+    EXPECT_EQ(contributions.at(0).toMap().value(QStringLiteral("investedText")).toString(), QStringLiteral("10,000"));
+    EXPECT_EQ(contributions.at(0).toMap().value(QStringLiteral("shareText")).toString(), QStringLiteral("100%"));
+    EXPECT_FALSE(contributions.at(1).toMap().value(QStringLiteral("gaining")).toBool());
+    EXPECT_EQ(contributions.at(1).toMap().value(QStringLiteral("share")).toDouble(), 0.0);
+
+    // One measured stock takes all the swings: 100 % against its weight.
+    struct Mover {
+        const char *weight;
+        int returns;
+        bool amber;
+        bool isNew;
+    };
+    const Mover movers[] = {{"92", 250, false, false}, {"91.9", 249, true, true}};
+    for (const Mover &m : movers) {
+        RiskAnalysis risk;
+        risk.holdings = {{QStringLiteral("ABC"), exact("1000"), exact(m.weight), 40.0, m.returns}};
+        risk.portfolioVolatility = 40.4;
+        const QVariantMap measured = DeskPv3Book::analysisOf(a, risk, false, QString());
+        const QVariantMap row = measured.value(QStringLiteral("movers")).toList().value(0).toMap();
+        EXPECT_EQ(row.value(QStringLiteral("amber")).toBool(), m.amber) << m.weight;
+        EXPECT_EQ(row.value(QStringLiteral("isNew")).toBool(), m.isNew) << m.weight;
+        EXPECT_EQ(row.value(QStringLiteral("shareText")).toString(), QStringLiteral("100%"));
+        EXPECT_EQ(measured.value(QStringLiteral("band")).toString(), QStringLiteral("high"));
+        EXPECT_EQ(measured.value(QStringLiteral("bandTooltip")).toString(), QStringLiteral("Annual volatility 40%"));
+    }
+
+    PortfolioAnalysis idle;
+    idle.openCount = 1;
+    idle.sectorCount = 2;
+    const QVariantMap quiet = DeskPv3Book::analysisOf(idle, RiskAnalysis {}, false, QString());
+    EXPECT_TRUE(quiet.value(QStringLiteral("noCosts")).toBool());
+    EXPECT_EQ(quiet.value(QStringLiteral("ofProfitText")).toString(), QString());
+    EXPECT_EQ(quiet.value(QStringLiteral("sectorText")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(quiet.value(QStringLiteral("band")).toString(), QString());
 }
 
 } // namespace tessaron

@@ -174,6 +174,16 @@ TEST(Pv3ChartPainters, ScalesIndicesAndLabels)
         EXPECT_NEAR(b.hi, c.hi, 1e-9);
     }
 
+    // Five grid lines at quarters of the scale, not at round steps.
+    const QList<std::pair<double, QString>> grid = Pv3DeskChartPainter::gridLines({40100, 48100});
+    ASSERT_EQ(grid.size(), 5);
+    const double values[] = {40100, 42100, 44100, 46100, 48100};
+    const char *labels[] = {"40.1 K", "42.1 K", "44.1 K", "46.1 K", "48.1 K"};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_DOUBLE_EQ(grid.at(k).first, values[k]) << k;
+        EXPECT_EQ(grid.at(k).second, QString::fromLatin1(labels[k])) << k;
+    }
+
     EXPECT_EQ(Pv3DeskChartPainter::dateIndices(2), (QList<int> {0, 0, 1, 1, 1}));
     EXPECT_EQ(Pv3DeskChartPainter::dateIndices(9), (QList<int> {0, 2, 4, 6, 8}));
     EXPECT_EQ(Pv3DeskChartPainter::dateLabel(QDate(2007, 3, 1), true), QStringLiteral("Mar '07"));

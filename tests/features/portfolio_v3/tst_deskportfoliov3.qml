@@ -41,6 +41,45 @@ TestCase {
         }
     }
 
+    Component {
+        id: performanceComponent
+        DeskPv3PerformancePanel {
+            height: 300
+            portfolio: QtObject {
+                property bool historyLoading: false
+                property int range: 1
+                function setRange(v) { range = v }
+                property var historyPoints: [
+                    { date: new Date(2026, 0, 5), value: 90000, invested: 100000, dateText: "Jan 5", valueText: "Rs 90,000",
+                      investedText: "Rs 1,00,000", gainText: "-Rs 10,000", gainPercentText: "-10.00%", gainSign: -1 },
+                    { date: new Date(2026, 0, 6), value: 110000, invested: 100000, dateText: "Jan 6", valueText: "Rs 1,10,000",
+                      investedText: "Rs 1,00,000", gainText: "+Rs 10,000", gainPercentText: "+10.00%", gainSign: 1 }
+                ]
+            }
+        }
+    }
+    Component {
+        id: groupComponent
+        Column {
+            width: 240
+            property alias group: group
+            property alias one: one
+            DeskGroup {
+                id: group
+                width: parent.width
+                DeskKeyValue { label: "A label far too long for the line it sits on"; value: "Rs 1,23,45,678" }
+                DeskKeyValue { label: "Units"; value: "150" }
+            }
+            DeskGroup { id: one; width: parent.width; DeskKeyValue { label: "Units"; value: "150" } }
+            DeskNotice { id: notice; width: parent.width; text: "A buy has no price" }
+            property alias notice: notice
+        }
+    }
+    Component {
+        id: analysisComponent
+        DeskPv3AnalysisView { width: 1100 }
+    }
+
     function overlay() { return testCase.Window.window.contentItem }
     function child(root, name) {
         let item = null
@@ -334,6 +373,7 @@ TestCase {
         })
         verify(stats[2].sub.indexOf("%") >= 0, stats[2].sub)
         compare(stats[4].sub, "", "dividends have no sub")
+        compare(child(desk, "deskPv3HeroValue").font.pixelSize, 28)
         const before = texts()
         Pv3Fixture.setPrices({ SAGBL: 460, PHEBL: 520, DEUBL: 700 })
         tryVerify(() => cellText(desk, "SAGBL", "ltp") === "460.00", 3000, "the new price")
@@ -363,6 +403,11 @@ TestCase {
             compare(line.value, sector.value, sector.name)
         })
         check()
+        // The money muted, the share semibold in the text colour.
+        const line = lines()[0]
+        verify(Qt.colorEqual(findChild(line, "deskPv3LegendValue").color, DeskPalette.textMuted))
+        verify(Qt.colorEqual(findChild(line, "deskPv3LegendShare").color, DeskPalette.text))
+        compare(findChild(line, "deskPv3LegendShare").font.weight, Font.DemiBold)
         const before = lines()
         const first = before[0].valueText
         Pv3Fixture.setPrices({ SAGBL: 900, PHEBL: 1040, DEUBL: 1400 })
@@ -582,5 +627,106 @@ TestCase {
         child(analysis, "deskPv3Costs")
         const biggest = desk.book.analysis.biggest
         compare(child(analysis, "deskPv3Biggest").value, biggest !== "" ? biggest : "-")
+    }
+
+    // The analysis panels draw the book's rows: each suggestion with its tag
+    // and amount, five of thirteen until the link shows twelve; the band as a
+    // pill; a young stock tagged "new"; a losing stock without a share of the
+    // gains; twelve stocks of twenty; the costs' total against the profit.
+    function test_analysisPanelsShowTheirRows() {
+        const action = kind => ({ symbol: "ABC", title: "Do " + kind, kind: kind, amountText: "Rs 1,235" })
+        const actions = ["harvestableLoss", "longTermSoon", "taxOnExit", "missingCostBasis"]
+        const list = []
+        for (let i = 0; i < 12; ++i)
+            list.push(action(actions[i % 4]))
+        const contributions = []
+        for (let i = 0; i < 20; ++i)
+            contributions.push({ symbol: "S" + (i < 10 ? "0" : "") + i, invested: 1000, investedText: "1,000", profit: 20 - i,
+                                 profitText: "+" + (20 - i), tone: "gain", gaining: true, share: 5, shareText: "5%" })
+        contributions.push({ symbol: "LOSS", invested: 500, investedText: "500", profit: -50, profitText: "-50",
+                             tone: "loss", gaining: false, share: 0, shareText: "0%" })
+        const view = createTemporaryObject(analysisComponent, testCase, { analysis: {
+            openCount: 3, sectorText: "-", biggest: "ABC 40%", actions: list, actionCount: 13,
+            concentrations: [{ name: "ABC", isSector: false, percent: 40, shareText: "40%", amber: true, fallText: "-Rs 12,346" }],
+            moreConcentrations: 2, riskLoading: false, band: "high", bandTooltip: "Annual volatility 40%",
+            movers: [{ symbol: "ABC", percent: 100, shareText: "100%", amber: true, isNew: true, weightText: "92%" }],
+            missing: "", brokerText: "Rs 300", taxText: "Rs 150", totalText: "Rs 450", ofProfitText: "25% of profit",
+            noCosts: false, contributions: contributions } })
+        const worth = child(view, "deskPv3WorthDoing")
+        const more = child(worth, "deskPv3WorthDoingMore")
+        compare(more.label, "Show 7 more")
+        verify(findChild(worth, "deskPv3Action_4") !== null)
+        verify(findChild(worth, "deskPv3Action_5") === null)
+        compare(findChild(worth, "deskPv3Action_0").tooltip, "Booking this loss lowers the gains you pay tax on")
+        const tags = []
+        for (let i = 0; i < 4; ++i)
+            tags.push(findChild(findChild(worth, "deskPv3Action_" + i), "deskPv3ActionTag").text)
+        compare(tags, ["Offsets", "Saves", "Tax", "Add price"])
+        compare(findChild(findChild(worth, "deskPv3Action_0"), "deskPv3ActionAmount").text, "Rs 1,235")
+        verify(!findChild(findChild(worth, "deskPv3Action_3"), "deskPv3ActionAmount").visible)
+        more.clickAction()
+        tryVerify(() => findChild(worth, "deskPv3Action_11") !== null, 2000)
+        compare(more.label, "Show less")
+
+        const concentration = child(view, "deskPv3Concentration")
+        compare(child(concentration, "deskPv3Sectors").value, "-")
+        compare(child(concentration, "deskPv3ConcentrationMore").text, "2 more")
+        const volatility = child(view, "deskPv3Volatility")
+        const band = child(volatility, "deskPv3Band")
+        verify(band.visible)
+        compare(band.band.text, "Bumpy")
+        verify(child(child(volatility, "deskPv3Mover_0"), "deskPv3Pill").visible)
+        compare(child(view, "deskPv3CostTotal").sub, "25% of profit")
+
+        const profit = child(view, "deskPv3Contributions")
+        verify(findChild(profit, "deskPv3Contribution_S11") !== null)
+        verify(findChild(profit, "deskPv3Contribution_S12") === null)
+        verify(findChild(profit, "deskPv3Contribution_LOSS") === null)
+        profit.sortBy(profit.columns[2])
+        profit.sortBy(profit.columns[2])
+        const loss = child(profit, "deskPv3Contribution_LOSS")
+        verify(child(loss, "deskPv3ContributionShare").visible)
+    }
+
+    // The read-out of the latest day: from 380 wide the invested amount and
+    // the gain's percent join the value and the gain, from 560 the legend's words.
+    function test_performanceReadoutByWidth_data() {
+        return [
+            { tag: "narrow", width: 390, invested: false, gain: "+Rs 10,000", words: false },
+            { tag: "roomy", width: 450, invested: true, gain: "+Rs 10,000  +10.00%", words: false },
+            { tag: "labelled", width: 640, invested: true, gain: "+Rs 10,000  +10.00%", words: true }
+        ]
+    }
+    function test_performanceReadoutByWidth(data) {
+        const panel = createTemporaryObject(performanceComponent, testCase, { width: data.width })
+        const readout = child(panel, "deskPv3Readout")
+        tryVerify(() => readout.visible && readout.width > 0, 2000)
+        compare(child(readout, "deskPv3ReadoutValue").text, "Rs 1,10,000")
+        compare(child(readout, "deskPv3ReadoutInvested").visible, data.invested)
+        compare(child(readout, "deskPv3ReadoutGain").text, data.gain)
+        compare(readout.labelled, data.words)
+        // The hovered day's date pill: surface-coloured text on the text colour.
+        const chart = child(panel, "deskPv3Chart")
+        verify(Qt.colorEqual(chart.tooltipFill, DeskPalette.text))
+        verify(Qt.colorEqual(chart.tooltipTextColor, DeskPalette.surface))
+    }
+
+    // A long label gives way to its value, which keeps its full width; a
+    // group divides its lines, none for one, on its faint tint inset 2 pixels;
+    // a notice carries the information icon in 8-pixel corners.
+    function test_groupLinesKeepTheirValues() {
+        const blocks = createTemporaryObject(groupComponent, testCase)
+        const values = allNamed(blocks.group, "keyValueValue")
+        const labels = allNamed(blocks.group, "keyValueLabel")
+        tryVerify(() => values.length === 2 && values[0].width > 0, 2000)
+        verify(!values[0].truncated, "the value in full")
+        verify(labels[0].truncated, "the label cut")
+        verify(!labels[1].truncated)
+        compare(blocks.group.dividerYs.length, 1)
+        compare(blocks.one.dividerYs.length, 0)
+        compare(blocks.group.implicitHeight, 2 * 34 + 4)
+        fuzzyCompare(blocks.group.color.a, DeskPalette.isDark ? 0.08 : 0.05, 0.01)
+        compare(blocks.notice.icon, "info")
+        compare(blocks.notice.radius, 8)
     }
 }

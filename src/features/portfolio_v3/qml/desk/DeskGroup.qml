@@ -7,14 +7,15 @@ Rectangle {
     id: group
     default property alias rows: column.data
 
-    implicitHeight: column.implicitHeight
+    implicitHeight: column.implicitHeight + 4
     radius: 10
-    color: DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0.03) : Qt.rgba(0.06, 0.09, 0.16, 0.025)
+    color: DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0.06, 0.09, 0.16, 0.05)
     border.color: DeskPalette.border
     border.width: 1
 
     Column {
         id: column
+        y: 2
         width: parent.width
     }
     // A divider above every shown row but the first.
@@ -38,7 +39,7 @@ Rectangle {
             x: 12
             width: group.width - 24
             height: 1
-            y: modelData
+            y: 2 + modelData
             color: DeskPalette.isDark ? "#14FFFFFF" : "#140F172A"
         }
     }

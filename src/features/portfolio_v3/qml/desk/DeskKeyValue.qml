@@ -18,28 +18,30 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: label + " " + value
 
+    // The value keeps its full width; a long label gives way.
     AppText {
         id: labelText
+        objectName: "keyValueLabel"
         anchors.left: parent.left
         anchors.leftMargin: 12
+        anchors.right: valueText.left
+        anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, parent.width * 0.5)
         style: DeskText.body.color(DeskPalette.textSecondary)
         textFormat: Text.PlainText
         elide: Text.ElideRight
+        maximumLineCount: 1
     }
     AppText {
         id: valueText
         objectName: "keyValueValue"
         anchors.right: parent.right
         anchors.rightMargin: 12
-        anchors.left: labelText.right
-        anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         style: DeskText.number.color(row.valueColor)
         textFormat: Text.PlainText
-        elide: Text.ElideLeft
+        maximumLineCount: 1
     }
     HoverHandler { id: hover; enabled: row.hint !== "" }
     ToolTip.visible: hover.hovered && row.hint !== ""

@@ -32,19 +32,23 @@ DeskPanel {
                 width: parent.width - 16
                 spacing: 4
                 AppText { text: "Current value"; style: DeskText.overline }
+                Item { width: 1; height: 2 }
                 AppText {
                     objectName: "deskPv3HeroValue"
                     width: parent.width
                     text: strip.nonePriced ? "Loading prices" : (strip.book ? strip.book.currentValue : "")
-                    style: strip.nonePriced ? DeskText.bodyMuted : DeskText.numberHero
+                    style: strip.nonePriced ? DeskText.numberLarge.color(DeskPalette.textMuted) : DeskText.numberHero.size(28)
                     fontSizeMode: Text.HorizontalFit
                     minimumPointSize: 12
                     elide: Text.ElideRight
                 }
                 AppText {
+                    objectName: "deskPv3HeroAfterCosts"
                     visible: !strip.nonePriced
+                    width: parent.width
                     text: strip.book ? strip.book.afterCosts : ""
-                    style: DeskText.caption
+                    style: DeskText.caption.size(11.5)
+                    elide: Text.ElideRight
                     HoverHandler { id: heroHover }
                     ToolTip.visible: heroHover.hovered
                     ToolTip.delay: 400

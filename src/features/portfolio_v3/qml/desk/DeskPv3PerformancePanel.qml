@@ -10,6 +10,27 @@ DeskPanel {
     id: panel
     objectName: "deskPv3Performance"
 
+    // The legend's mark: a solid bar, or three pieces for the dashed line.
+    component LegendSwatch: Row {
+        id: swatch
+        property color color
+        property string label
+        property bool dashed: false
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 14
+            height: 2
+            Rectangle { visible: !swatch.dashed; anchors.fill: parent; color: swatch.color }
+            Repeater {
+                model: swatch.dashed ? 3 : 0
+                Rectangle { required property int index; x: index * 5.25; width: 3.5; height: 2; color: swatch.color }
+            }
+        }
+        AppText { visible: swatch.label !== ""; anchors.verticalCenter: parent.verticalCenter; text: swatch.label; style: DeskText.caption }
+    }
+
     property var portfolio: null
     property color lineColor: DeskPalette.brandGreen
     property int hover: -1
@@ -51,39 +72,45 @@ DeskPanel {
             icon: "chart-line"
             title: "Not enough history"
         }
+        // Value, invested and gain of the day shown; from 380 wide the
+        // invested amount and the percent, from 560 the legend's words.
         Row {
             id: readout
             objectName: "deskPv3Readout"
+            readonly property bool roomy: width >= 380
+            readonly property bool labelled: width >= 560
             visible: panel.points.length >= 2
-            spacing: 16
-            AppText { text: panel.shown ? panel.shown.dateText : ""; style: DeskText.caption }
-            Row {
-                spacing: 5
-                Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 3; radius: 1; color: panel.lineColor }
-                AppText { text: panel.shown ? panel.shown.valueText : ""; style: DeskText.numberSmall }
+            width: parent.width
+            height: 18
+            LegendSwatch { color: panel.lineColor; label: readout.labelled ? "Value" : "" }
+            Item { width: 6; height: 1 }
+            AppText {
+                objectName: "deskPv3ReadoutValue"
+                anchors.verticalCenter: parent.verticalCenter
+                text: panel.shown ? panel.shown.valueText : ""
+                style: DeskText.numberSmall.weight(Font.DemiBold).color(DeskPalette.text)
             }
-            Row {
-                spacing: 5
-                Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 1; color: DeskPalette.textMuted }
-                AppText {
-                    objectName: "deskPv3ReadoutInvested"
-                    text: panel.shown ? "Invested " + panel.shown.investedText : ""
-                    style: DeskText.numberSmall.color(DeskPalette.textSecondary)
-                }
+            Item { visible: readout.roomy; width: 16; height: 1 }
+            LegendSwatch { visible: readout.roomy; color: DeskPalette.textMuted; dashed: true; label: readout.labelled ? "Invested" : "" }
+            Item { visible: readout.roomy; width: 6; height: 1 }
+            AppText {
+                objectName: "deskPv3ReadoutInvested"
+                visible: readout.roomy
+                anchors.verticalCenter: parent.verticalCenter
+                text: panel.shown ? panel.shown.investedText : ""
+                style: DeskText.numberSmall.weight(Font.DemiBold).color(DeskPalette.text)
             }
-            Row {
-                spacing: 6
-                AppText { anchors.verticalCenter: parent.verticalCenter; text: "Gain"; style: DeskText.caption }
-                AppText {
-                    objectName: "deskPv3ReadoutGain"
-                    readonly property int sign: panel.shown ? panel.shown.gainSign : 0
-                    text: panel.shown ? panel.shown.gainText : ""
-                    style: DeskText.numberSmall.color(sign > 0 ? DeskPalette.gain : sign < 0 ? DeskPalette.loss : DeskPalette.neutral)
-                    ToolTip.visible: gainHover.hovered
-                    ToolTip.delay: 400
-                    ToolTip.text: "Value less invested, before selling costs and tax"
-                    HoverHandler { id: gainHover }
-                }
+            Item { width: 16; height: 1 }
+            AppText { anchors.verticalCenter: parent.verticalCenter; text: "Gain"; style: DeskText.caption }
+            Item { width: 6; height: 1 }
+            AppText {
+                objectName: "deskPv3ReadoutGain"
+                readonly property int sign: panel.shown ? panel.shown.gainSign : 0
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, Math.max(0, readout.width - x))
+                elide: Text.ElideRight
+                text: panel.shown ? panel.shown.gainText + (readout.roomy ? "  " + panel.shown.gainPercentText : "") : ""
+                style: DeskText.numberSmall.weight(Font.DemiBold).color(sign > 0 ? DeskPalette.gain : sign < 0 ? DeskPalette.loss : DeskPalette.neutral)
             }
         }
         Pv3DeskChartPainter {
@@ -102,8 +129,8 @@ DeskPanel {
             labelColor: DeskPalette.textMuted
             labelFont: DeskText.caption.font
             dotFill: DeskPalette.surface
-            tooltipFill: DeskPalette.surfaceAlt
-            tooltipTextColor: DeskPalette.text
+            tooltipFill: DeskPalette.text
+            tooltipTextColor: DeskPalette.surface
             showYear: panel.portfolio ? panel.portfolio.range >= 3 : false
             HoverHandler {
                 cursorShape: Qt.CrossCursor
@@ -115,6 +142,20 @@ DeskPanel {
                         panel.hover = i
                 }
                 onHoveredChanged: if (!hovered) panel.hover = -1
+            }
+            // A drag reads out the day under it, past either end the first or
+            // last; letting go goes back to the latest day.
+            DragHandler {
+                target: null
+                dragThreshold: 0
+                onCentroidChanged: {
+                    if (!active)
+                        return
+                    const i = chart.indexAt(centroid.position.x, chart.width, panel.points.length)
+                    if (i >= 0 && i !== panel.hover)
+                        panel.hover = i
+                }
+                onActiveChanged: if (!active) panel.hover = -1
             }
         }
     }

@@ -108,29 +108,36 @@ DeskPanel {
                         Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 2; color: panel.palette[line.colour] }
                         AppText {
                             id: nameLabel
-                            x: 16
+                            x: 17
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - 16 - 120
+                            width: parent.width - 17 - 8 - 116
                             textFormat: Text.PlainText
-                            style: DeskText.label
+                            style: DeskText.label.color(DeskPalette.text)
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
                         AppText {
                             id: valueLabel
+                            objectName: "deskPv3LegendValue"
                             anchors.right: parent.right
                             anchors.rightMargin: 52
+                            width: 64
+                            horizontalAlignment: Text.AlignRight
                             anchors.verticalCenter: parent.verticalCenter
-                            style: DeskText.numberSmall
+                            style: DeskText.numberSmall.color(DeskPalette.textMuted)
                         }
                         AppText {
                             id: shareLabel
+                            objectName: "deskPv3LegendShare"
                             anchors.right: parent.right
+                            width: 52
+                            horizontalAlignment: Text.AlignRight
                             anchors.verticalCenter: parent.verticalCenter
-                            style: DeskText.numberSmall.color(DeskPalette.textSecondary)
+                            style: DeskText.numberSmall.weight(Font.DemiBold).color(DeskPalette.text)
                         }
                         HoverHandler { id: lhover }
                         ToolTip.visible: lhover.hovered
+                        ToolTip.delay: 400
                         // Read on hover: a tick rewords every line's tooltip.
                         ToolTip.text: lhover.hovered ? line.tooltip : ""
                     }
