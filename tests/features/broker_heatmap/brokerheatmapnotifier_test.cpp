@@ -3,6 +3,7 @@
 #include "../../market/repositories/cannedbrokerhouses.h"
 #include "../../market/repositories/cannedfirestore.h"
 #include "asynctesting.h"
+#include "destroyedinplace.h"
 #include "fakeclock.h"
 #include "heldcalls.h"
 
@@ -308,12 +309,15 @@ TEST_F(BrokerHeatmapTest, TheSelectedIdOutlivesASectorMissingFromAPeriod)
 
 TEST_F(BrokerHeatmapTest, AnswersAfterThePageHasGoneAreDropped)
 {
+    page.reset(); // a page over the same houses whose memory outlives it
+    DestroyedInPlace<BrokerHeatmapNotifier> gone(
+        lists, Lazy<BrokerHousesByIdNotifier>(container, brokerHousesByIdProvider), map, sectors, clock);
     giveIds(knownIds);
-    page->refresh();
-    page.reset();
+    gone->refresh();
+    gone.destroy();
     answerBoth(dayBuying, daySelling);
     settle(50ms);
-    SUCCEED();
+    EXPECT_TRUE(gone.untouched()) << "the late rows wrote to the gone page";
 }
 
 } // namespace

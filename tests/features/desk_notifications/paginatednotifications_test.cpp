@@ -1,4 +1,5 @@
 #include "asynctesting.h"
+#include "destroyedinplace.h"
 #include "features/auth/signout.h"
 #include "features/desk_notifications/desknotificationsproviders.h"
 #include "features/desk_notifications/notificationrepository.h"
@@ -181,13 +182,15 @@ TEST_F(Inbox, NextPageAfterAFirstPageBegan_IsDropped)
 
 TEST_F(Inbox, AnswersAfterTheNotifierIsGone_AreDropped)
 {
-    loaded();
-    notifier->loadMore();
-    notifier->refreshList();
-    notifier.reset();
-    inbox.calls.answer(1, page(items(QStringLiteral("b"), 1)));
-    inbox.calls.answer(2, page(items(QStringLiteral("c"), 1)));
-    SUCCEED();
+    test::HeldInbox held;
+    test::DestroyedInPlace<PaginatedNotifications> gone(held);
+    held.calls.answer(0, page(items(QStringLiteral("a"), 2), QStringLiteral("c1")));
+    gone->loadMore();
+    gone->refreshList();
+    gone.destroy();
+    held.calls.answer(1, page(items(QStringLiteral("b"), 1)));
+    held.calls.answer(2, page(items(QStringLiteral("c"), 1)));
+    EXPECT_TRUE(gone.untouched()) << "a late page wrote to the gone notifier";
 }
 
 TEST(NotificationNotifier, Clear_RunsThePushCleanUp_AndNeverFails)

@@ -2,6 +2,7 @@
 
 #include "core/base/detached.h"
 #include "core/errors/appexception.h"
+#include "destroyedinplace.h"
 #include "fakeclock.h"
 #include "heldcalls.h"
 
@@ -192,13 +193,13 @@ TEST(ScanNotifier, QuietScan_KeepsWhatIsShownUnlessItsAnswerComes)
 TEST(ScanNotifier, Calls_NothingLandsOnceTheToolIsGone)
 {
     test::FakeClock clock;
-    auto tool = std::make_unique<TinyScan>(clock);
+    test::DestroyedInPlace<TinyScan> tool(clock);
     QCoreApplication::processEvents();
     tool->discoveries.answer(0, 7);
     test::HeldCalls<QString> scans = tool->scans; // the calls outlive the tool
-    tool.reset();
-    scans.answer(0, QStringLiteral("late")); // must not touch the freed tool
-    SUCCEED();
+    tool.destroy();
+    scans.answer(0, QStringLiteral("late"));
+    EXPECT_TRUE(tool.untouched()) << "the late scan wrote to the gone tool";
 }
 
 // What refresh() scans, by what was applied before it and what happens while

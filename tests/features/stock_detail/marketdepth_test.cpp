@@ -4,6 +4,7 @@
 #include "core/errors/appexception.h"
 #include "core/firebase/functionsexception.h"
 #include "core/firebase/testing/fakefirebasefunctions.h"
+#include "destroyedinplace.h"
 #include "heldcalls.h"
 
 #include <QJsonDocument>
@@ -134,10 +135,11 @@ TEST(MarketDepthNotifier, LatestLoadWins_AndAFailureIsAnEmptyBookWithItsText)
 TEST(MarketDepthNotifier, AReplyAfterTheNotifierWentTouchesNothing)
 {
     auto service = std::make_shared<HeldDepth>();
-    auto notifier = std::make_unique<MarketDepthNotifier>(QStringLiteral("NABIL"), service);
-    notifier.reset();
+    test::DestroyedInPlace<MarketDepthNotifier> gone(QStringLiteral("NABIL"), service);
+    ASSERT_EQ(service->calls.count(), 1);
+    gone.destroy();
     service->calls.answer(0, bookOf(3, 10, 10));
-    SUCCEED();
+    EXPECT_TRUE(gone.untouched()) << "the late book wrote to the gone notifier";
 }
 
 TEST(DepthFormat, QuoteTexts)
