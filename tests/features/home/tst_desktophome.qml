@@ -607,16 +607,23 @@ TestCase {
         verify(news.feed.items.get(0).hasLink)
         verify(!news.feed.items.get(1).hasLink)
 
-        // The sector rows, their bars measured against the list's largest change.
+        // The sector rows, best first, 26 px each, their bars measured against
+        // the list's largest change; "View all" opens the indices page.
+        const opened = []
+        home.openLocation = location => opened.push(location)
         const sectors = scrolledTo(home, "homeCell_sectors")
         const sectorList = part(sectors, "homeSectorsList")
         tryCompare(sectorList, "count", 2)
-        const banking = sectorList.itemAtIndex(0)
-        const flat = sectorList.itemAtIndex(1)
-        compare(banking.sector.index, "Banking SubIndex")
+        const flat = sectorList.itemAtIndex(0)
+        const banking = sectorList.itemAtIndex(1)
+        compare([flat.sector.index, banking.sector.index], ["Failing Index", "Banking SubIndex"])
+        compare([flat.height, banking.y], [26, 26])
         fuzzyCompare(banking.change, -6.4 / 1409.1 * 100, 1e-9)
         compare([banking.fraction, flat.fraction], [1, 0])
         compare(findChild(banking, "sectorChange").text, DeskFormat.percent(banking.change))
+        sectors.viewAllAction()
+        compare(opened, ["/market-indices"])
+
 
         const portfolio = scrolledTo(home, "homeCell_portfolio")
         tryVerify(() => part(portfolio, "homePortfolioFirstRun").visible || part(portfolio, "homePortfolioLoading").visible)
