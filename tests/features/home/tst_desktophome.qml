@@ -209,15 +209,17 @@ TestCase {
     }
 
     // Supply and demand exist only during trading: closed (as here), the
-    // panel says so and holds no notifier, so it asks the server for nothing.
-    function test_supplyDemandPanel_closedMarket_asksForNothing() {
+    // panel says so.
+    function test_supplyDemandPanel_closedMarket() {
         const page = open(true, 1440)
         const home = part(page, "desktopHomeLoader").item
         const panel = scrolledTo(home, "homeCell_supplyDemand")
         compare(panel.objectName, "homeSupplyDemandPanel")
-        verify(!panel.marketOpen)
-        compare(panel.notifier, null)
-        verify(part(panel, "homeSupplyDemandClosed").visible)
+        compare(panel.title, "Supply and demand")
+        compare(panel.source.body, "closed")
+        const closed = part(panel, "homeSupplyDemandClosed")
+        verify(closed.visible)
+        compare(closed.title, "Market closed")
     }
 
     // Cells in view build their panels at once; those within half a view
