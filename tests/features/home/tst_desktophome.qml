@@ -626,6 +626,18 @@ TestCase {
         sectors.viewAllAction()
         compare(opened, ["/market-indices"])
 
+        // The pulse: its counts and "View all" open the market pages; a
+        // turnover change of 0 has neither sub text nor tooltip.
+        const pulse = part(home, "homeMarketPulsePanel")
+        tryVerify(() => pulse.source.breadthKnown && pulse.source.hasSummary)
+        opened.length = 0
+        pulse.viewAllAction()
+        part(pulse, "homePulseCount_2").activate()
+        part(pulse, "homePulseCircuit_4").activate()
+        compare(opened, ["/live-nepse", "/change-summary?tab=2", "/change-summary?tab=4"])
+        const turnover = part(pulse, "homePulseStat_0")
+        compare([turnover.sub, turnover.tooltip], ["", ""])
+
 
         const portfolio = scrolledTo(home, "homeCell_portfolio")
         tryVerify(() => part(portfolio, "homePortfolioFirstRun").visible || part(portfolio, "homePortfolioLoading").visible)
