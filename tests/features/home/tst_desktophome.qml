@@ -638,6 +638,7 @@ TestCase {
         const turnover = part(pulse, "homePulseStat_0")
         compare([turnover.sub, turnover.tooltip], ["", ""])
 
+        compare(scrolledTo(home, "homeCell_heatmap").title, "Market heatmap")
 
         const portfolio = scrolledTo(home, "homeCell_portfolio")
         tryVerify(() => part(portfolio, "homePortfolioFirstRun").visible || part(portfolio, "homePortfolioLoading").visible)
