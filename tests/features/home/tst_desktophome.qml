@@ -608,6 +608,10 @@ TestCase {
         tryVerify(() => countNamed(news, "homeNewsItem") === 5)
         verify(news.feed.items.get(0).hasLink)
         verify(!news.feed.items.get(1).hasLink)
+        // The body is inset 8 on the sides and below, not on top.
+        const grid = part(news, "homeNewsGrid")
+        const corner = grid.mapToItem(news.contentItem, 0, 0)
+        compare([corner.x, corner.y, grid.width], [8, 0, news.contentItem.width - 16])
 
         // The sector rows, best first, 26 px each, their bars measured against
         // the list's largest change; "View all" opens the indices page.
