@@ -70,6 +70,7 @@ void HomeSupplyDemandSource::followLists()
     QObject::disconnect(m_listsChanged);
     if (!open) {
         m_lists = {};
+        m_lastAnswer.reset();
         return;
     }
     m_lists = owner->subscribe(supplyDemandProvider);
@@ -99,7 +100,8 @@ void HomeSupplyDemandSource::recompute()
         body = QStringLiteral("closed");
     } else if (!m_lists->loading() && !m_lists->error().isEmpty()) {
         body = QStringLiteral("error");
-    } else if (const std::optional<SupplyDemandResponse> &lists = m_lists->value()) {
+    } else if (const std::optional<SupplyDemandResponse> lists = m_lists->value() ? m_lists->value() : m_lastAnswer) {
+        m_lastAnswer = lists;
         demand = lists->demandList.mid(0, std::max(m_limit, 0));
         supply = lists->supplyList.mid(0, std::max(m_limit, 0));
         body = demand.isEmpty() && supply.isEmpty() ? QStringLiteral("empty") : QStringLiteral("table");

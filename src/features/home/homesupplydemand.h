@@ -61,6 +61,8 @@ private:
     ProviderSubscription<SupplyDemandNotifier> m_lists;
     QMetaObject::Connection m_listsChanged;
     std::optional<QDateTime> m_answeredAt;
+    // Shown while a reload (a new notifier after an invalidation) has none yet.
+    std::optional<SupplyDemandResponse> m_lastAnswer;
     GadgetList<SupplyDemandItem> m_demand {&SupplyDemandItem::symbol};
     GadgetList<SupplyDemandItem> m_supply {&SupplyDemandItem::symbol};
     QString m_body = QStringLiteral("loading");

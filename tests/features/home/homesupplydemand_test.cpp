@@ -1,6 +1,7 @@
 #include "features/home/homesupplydemand.h"
 
 #include "asynctesting.h"
+#include "heldcalls.h"
 #include "livemarkettesting.h"
 #include "logcapture.h"
 #include "market/models/marketsummary.h"
@@ -15,16 +16,27 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Answers with the lists it holds, or fails while `failing`; counts the asks.
+// Answers with the lists it holds, or fails while `failing`, or waits for the
+// test while `holding`; counts the asks.
 class ScriptedSupplyDemand final : public SupplyDemandService {
 public:
     int calls = 0;
     bool failing = false;
+    bool holding = false;
+    test::HeldCalls<SupplyDemandResponse> held;
     SupplyDemandResponse lists;
 
     QCoro::Task<SupplyDemandResponse> getSupplyDemand() override
     {
         ++calls;
+        if (holding)
+            return held.call();
+        return answer();
+    }
+
+private:
+    QCoro::Task<SupplyDemandResponse> answer()
+    {
         if (failing)
             throw std::runtime_error("Failed to load supply and demand");
         co_return lists;
@@ -126,6 +138,25 @@ TEST_F(HomeSupplyDemandTest, SidesAreCutToTheLimitInTheServicesOrder)
     source.setLimit(3);
     EXPECT_EQ(shown(source.demand()), (QStringList {"D0", "D1", "D2"}));
     EXPECT_DOUBLE_EQ(source.demandPeak(), 102);
+}
+
+// A reload keeps the lists shown until its answer comes.
+TEST_F(HomeSupplyDemandTest, AReloadKeepsTheListsUntilItsAnswer)
+{
+    service->lists.demandList = {item("NABIL", 100)};
+    market.summaries->deliver(summary("open"));
+    test::settle(10ms);
+    ASSERT_EQ(source.body(), QStringLiteral("table"));
+    service->holding = true;
+    service->lists.demandList = {item("NICA", 200)};
+    source.retry();
+    test::settle(10ms);
+    ASSERT_EQ(service->held.count(), 1);
+    EXPECT_EQ(source.body(), QStringLiteral("table"));
+    EXPECT_EQ(shown(source.demand()), QStringList {"NABIL"});
+    service->held.answer(0, service->lists);
+    test::settle(10ms);
+    EXPECT_EQ(shown(source.demand()), QStringList {"NICA"});
 }
 
 // A live tick reloads only when the last answer is at least 45 seconds old.
