@@ -42,9 +42,15 @@ QStringList Preferences::keys() const
     return m_settings->allKeys();
 }
 
-void Preferences::sync()
+QString Preferences::sync()
 {
     m_settings->sync();
+    switch (m_settings->status()) {
+    case QSettings::NoError: return {};
+    case QSettings::AccessError: return QStringLiteral("the settings file could not be written");
+    case QSettings::FormatError: break;
+    }
+    return QStringLiteral("the settings file is malformed");
 }
 
 } // namespace tessaron

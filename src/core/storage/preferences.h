@@ -30,7 +30,8 @@ public:
     bool contains(const QString &key) const;
     QStringList keys() const;
     // Writes pending changes now (they are also written on destruction).
-    void sync();
+    // Empty when they were written, else why not.
+    QString sync();
 
 private:
     std::unique_ptr<QSettings> m_settings;

@@ -1,5 +1,6 @@
 #include "features/home/homesectors.h"
 
+#include "features/home/homepanels.h"
 #include "market/models/marketindexmodel.h"
 #include "market/notifiers/marketindexproviders.h"
 #include "market/repositories/marketindexliststream.h"
@@ -15,6 +16,8 @@ QList<HomeSectorRow> HomeSectorRow::rowsOf(const QList<MarketIndexModel> &sector
     rows.reserve(sectors.size());
     for (const MarketIndexModel &sector : sectors)
         rows.append({sector.key, sector.id, sector.index, sector.currentValue, sector.perChange});
+    std::stable_sort(rows.begin(), rows.end(),
+        [](const HomeSectorRow &a, const HomeSectorRow &b) { return a.perChange > b.perChange; });
     return rows;
 }
 
@@ -30,6 +33,12 @@ HomeSectorsSource::HomeSectorsSource(QObject *parent) : MarketPageSource(parent)
 
 HomeSectorsSource::~HomeSectorsSource() = default;
 
+void HomeSectorsSource::retry()
+{
+    if (ProviderContainer *owner = container())
+        owner->invalidate(sectorsProvider);
+}
+
 void HomeSectorsSource::subscribe(ProviderContainer &container)
 {
     m_sectors = container.subscribe(sectorsProvider);
@@ -39,16 +48,23 @@ void HomeSectorsSource::subscribe(ProviderContainer &container)
 
 void HomeSectorsSource::recompute()
 {
+    using homepanels::Body;
     const MarketIndexListStream *stream = m_sectors.get();
-    const QList<HomeSectorRow> rows = HomeSectorRow::rowsOf(
-        stream ? stream->latest().value_or(QList<MarketIndexModel>()) : QList<MarketIndexModel>());
+    const std::optional<QList<MarketIndexModel>> latest
+        = stream ? stream->latest() : std::optional<QList<MarketIndexModel>>();
+    const QList<HomeSectorRow> rows = HomeSectorRow::rowsOf(latest.value_or(QList<MarketIndexModel>()));
     m_rows.setRows(rows);
     const double largest = HomeSectorRow::largestChange(rows);
-    const bool loading = stream && stream->loading();
-    if (largest == m_largestChange && loading == m_loading)
+    // Once a list has come it stays shown, whatever fails after.
+    const Body shown = !rows.isEmpty()                    ? Body::table
+        : latest && !stream->loading()                    ? Body::empty
+        : !latest && stream && !stream->error().isEmpty() ? Body::error
+                                                          : Body::loading;
+    const QString body = homepanels::bodyName(shown);
+    if (largest == m_largestChange && body == m_body)
         return;
     m_largestChange = largest;
-    m_loading = loading;
+    m_body = body;
     Q_EMIT changed();
 }
 

@@ -31,27 +31,32 @@ public:
     double perChange = 0;
     bool operator==(const HomeSectorRow &) const = default;
 
+    // Best first: by the day's change, largest first.
     static QList<HomeSectorRow> rowsOf(const QList<MarketIndexModel> &sectors);
     // The largest size of a change among `rows`, which every bar is measured against.
     static double largestChange(const QList<HomeSectorRow> &rows);
 };
 
 // The sector sub-indices for home's panel: the rows, the largest change and
-// whether the first list is still loading. Out of view it leaves the live
-// list be, and catches up on coming back.
+// what the panel's body shows. Out of view it leaves the live list be, and
+// catches up on coming back.
 class HomeSectorsSource : public MarketPageSource {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
     Q_PROPERTY(double largestChange READ largestChange NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    // "loading" (no list yet, or an empty one while loading), "error" (a
+    // failure before any list), "empty" or "table".
+    Q_PROPERTY(QString body READ body NOTIFY changed)
 public:
     explicit HomeSectorsSource(QObject *parent = nullptr);
     ~HomeSectorsSource() override;
 
     GadgetListModel *rows() { return &m_rows; }
     double largestChange() const { return m_largestChange; }
-    bool loading() const { return m_loading; }
+    const QString &body() const { return m_body; }
+    // Loads the sector list anew after a failure.
+    Q_INVOKABLE void retry();
 
 protected:
     void subscribe(ProviderContainer &container) override;
@@ -61,7 +66,7 @@ private:
     ProviderSubscription<MarketIndexListStream> m_sectors;
     GadgetList<HomeSectorRow> m_rows {&HomeSectorRow::key};
     double m_largestChange = 0;
-    bool m_loading = true;
+    QString m_body = QStringLiteral("loading");
 };
 
 } // namespace tessaron

@@ -402,6 +402,9 @@ void DeskWorkspaceNotifier::write()
     const auto [uid, text] = *m_pending;
     m_pending.reset();
     m_preferences.setValue(QLatin1String(KeyPrefix) + uid, text);
+    // Nothing is retried: the next change saves again.
+    if (const QString failure = m_preferences.sync(); !failure.isEmpty())
+        AppLogger::w(QStringLiteral("Workspace: could not save layout: ") + failure);
 }
 
 const Provider<DeskWorkspaceNotifier> deskWorkspaceProvider {"deskWorkspaceProvider",

@@ -16,6 +16,7 @@
 #include "features/watchlist/watchlistmodels.h"
 #include "market/models/marketindexmodel.h"
 #include "market/models/portfoliorecords.h"
+#include "market/notifiers/marketindexproviders.h"
 #include "market/notifiers/stocklists.h"
 #include "market/portfolio/holding.h"
 #include "market/portfolio/holdingengine.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace tessaron;
@@ -538,17 +540,17 @@ TEST(HomePanelsTest, MoversKeepTheFirstRowsOfTheirLimit)
     EXPECT_EQ(shown(), symbols(StockLists::topGainers(listed(true)), 30));
 }
 
-// Home's sector rows: the figures they show, the largest change of the list
-// after every tick (a new leader, a fall larger than any rise, a list without
-// a change), loading until the first list, and out of view no work until
-// shown again, then the newest list at once.
+// Home's sector rows: the figures they show, best first, the largest change
+// of the list after every tick (a new leader, a fall larger than any rise, a
+// list without a change), loading until the first list, and out of view no
+// work until shown again, then the newest list at once.
 TEST(HomePanelsTest, SectorRowsFollowTheListAndItsLargestChangeWhileShown)
 {
     test::LogCapture log;
     test::MarketPageFixture market;
     HomeSectorsSource source;
     source.attach(market.container);
-    EXPECT_TRUE(source.loading());
+    EXPECT_EQ(source.body(), QStringLiteral("loading"));
     const auto sector = [](const char *name, int id, double value, double change) {
         MarketIndexModel model;
         model.key = QString::fromLatin1(name);
@@ -580,13 +582,17 @@ TEST(HomePanelsTest, SectorRowsFollowTheListAndItsLargestChangeWhileShown)
             "Banking#1 1490 0.8, Hydro#2 2400 -2.25", 2.25},
         {"a sector joins and leads",
             {sector("Banking", 1, 1490, 0.8), sector("Hydro", 2, 2400, -2.25), sector("Finance", 3, 900, 3)},
-            "Banking#1 1490 0.8, Hydro#2 2400 -2.25, Finance#3 900 3", 3},
+            "Finance#3 900 3, Banking#1 1490 0.8, Hydro#2 2400 -2.25", 3},
+        {"the feed's order is not the panel's",
+            {sector("Flat", 4, 500, 0), sector("Down", 5, 600, -4), sector("Up", 6, 700, 2),
+                sector("Dip", 7, 800, -0.5), sector("Rise", 8, 900, 1)},
+            "Up#6 700 2, Rise#8 900 1, Flat#4 500 0, Dip#7 800 -0.5, Down#5 600 -4", 4},
         {"nothing moved", {sector("Banking", 1, 1490, 0), sector("Hydro", 2, 2400, 0)},
             "Banking#1 1490 0, Hydro#2 2400 0", 0},
     };
     for (const auto &tick : ticks) {
         market.repository->sectors.publish(tick.list);
-        EXPECT_FALSE(source.loading()) << tick.tick;
+        EXPECT_EQ(source.body(), QStringLiteral("table")) << tick.tick;
         EXPECT_EQ(shown(), QString::fromLatin1(tick.rows)) << tick.tick;
         EXPECT_DOUBLE_EQ(source.largestChange(), tick.largest) << tick.tick;
     }
@@ -604,4 +610,40 @@ TEST(HomePanelsTest, SectorRowsFollowTheListAndItsLargestChangeWhileShown)
     source.setActive(true);
     EXPECT_EQ(shown(), QStringLiteral("Banking#1 1600 4, Hydro#2 2400 -1"));
     EXPECT_DOUBLE_EQ(source.largestChange(), 4);
+}
+
+// What the sector panel's body shows as the list loads, fails and comes: a
+// failure before any list is an error whose retry reloads the sectors, an
+// empty list is "empty", and a list once shown stays through a failure.
+TEST(HomePanelsTest, SectorBodyShowsLoadingErrorEmptyAndKeepsAListThroughAFailure)
+{
+    test::LogCapture log;
+    test::MarketPageFixture market;
+    HomeSectorsSource source;
+    source.attach(market.container);
+    MarketIndexModel banking;
+    banking.key = banking.index = QStringLiteral("Banking");
+    banking.id = 1;
+    banking.perChange = 1;
+    const struct {
+        const char *step;
+        std::function<void()> act;
+        const char *body;
+    } steps[] = {
+        {"first load", [] {}, "loading"},
+        {"a failure before any list", [&] { market.repository->sectors.fail(QStringLiteral("Network error")); },
+            "error"},
+        {"an empty list", [&] { market.repository->sectors.publish({}); }, "empty"},
+        {"a list", [&] { market.repository->sectors.publish({banking}); }, "table"},
+        {"a failure after a list", [&] { market.repository->sectors.fail(QStringLiteral("Network error")); }, "table"},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        EXPECT_EQ(source.body(), QString::fromLatin1(step.body)) << step.step;
+    }
+
+    QSignalSpy invalidated(&market.container, &ProviderContainer::invalidated);
+    source.retry();
+    ASSERT_EQ(invalidated.count(), 1);
+    EXPECT_EQ(invalidated.at(0).at(0).toString(), sectorsProvider.name());
 }

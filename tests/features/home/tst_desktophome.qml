@@ -209,15 +209,17 @@ TestCase {
     }
 
     // Supply and demand exist only during trading: closed (as here), the
-    // panel says so and holds no notifier, so it asks the server for nothing.
-    function test_supplyDemandPanel_closedMarket_asksForNothing() {
+    // panel says so.
+    function test_supplyDemandPanel_closedMarket() {
         const page = open(true, 1440)
         const home = part(page, "desktopHomeLoader").item
         const panel = scrolledTo(home, "homeCell_supplyDemand")
         compare(panel.objectName, "homeSupplyDemandPanel")
-        verify(!panel.marketOpen)
-        compare(panel.notifier, null)
-        verify(part(panel, "homeSupplyDemandClosed").visible)
+        compare(panel.title, "Supply and demand")
+        compare(panel.source.body, "closed")
+        const closed = part(panel, "homeSupplyDemandClosed")
+        verify(closed.visible)
+        compare(closed.title, "Market closed")
     }
 
     // Cells in view build their panels at once; those within half a view
@@ -606,17 +608,41 @@ TestCase {
         tryVerify(() => countNamed(news, "homeNewsItem") === 5)
         verify(news.feed.items.get(0).hasLink)
         verify(!news.feed.items.get(1).hasLink)
+        // The body is inset 8 on the sides and below, not on top.
+        const grid = part(news, "homeNewsGrid")
+        const corner = grid.mapToItem(news.contentItem, 0, 0)
+        compare([corner.x, corner.y, grid.width], [8, 0, news.contentItem.width - 16])
 
-        // The sector rows, their bars measured against the list's largest change.
+        // The sector rows, best first, 26 px each, their bars measured against
+        // the list's largest change; "View all" opens the indices page.
+        const opened = []
+        home.openLocation = location => opened.push(location)
         const sectors = scrolledTo(home, "homeCell_sectors")
         const sectorList = part(sectors, "homeSectorsList")
         tryCompare(sectorList, "count", 2)
-        const banking = sectorList.itemAtIndex(0)
-        const flat = sectorList.itemAtIndex(1)
-        compare(banking.sector.index, "Banking SubIndex")
+        const flat = sectorList.itemAtIndex(0)
+        const banking = sectorList.itemAtIndex(1)
+        compare([flat.sector.index, banking.sector.index], ["Failing Index", "Banking SubIndex"])
+        compare([flat.height, banking.y], [26, 26])
         fuzzyCompare(banking.change, -6.4 / 1409.1 * 100, 1e-9)
         compare([banking.fraction, flat.fraction], [1, 0])
         compare(findChild(banking, "sectorChange").text, DeskFormat.percent(banking.change))
+        sectors.viewAllAction()
+        compare(opened, ["/market-indices"])
+
+        // The pulse: its counts and "View all" open the market pages; a
+        // turnover change of 0 has neither sub text nor tooltip.
+        const pulse = part(home, "homeMarketPulsePanel")
+        tryVerify(() => pulse.source.breadthKnown && pulse.source.hasSummary)
+        opened.length = 0
+        pulse.viewAllAction()
+        part(pulse, "homePulseCount_2").activate()
+        part(pulse, "homePulseCircuit_4").activate()
+        compare(opened, ["/live-nepse", "/change-summary?tab=2", "/change-summary?tab=4"])
+        const turnover = part(pulse, "homePulseStat_0")
+        compare([turnover.sub, turnover.tooltip], ["", ""])
+
+        compare(scrolledTo(home, "homeCell_heatmap").title, "Market heatmap")
 
         const portfolio = scrolledTo(home, "homeCell_portfolio")
         tryVerify(() => part(portfolio, "homePortfolioFirstRun").visible || part(portfolio, "homePortfolioLoading").visible)

@@ -4,6 +4,7 @@
 #include "features/workspace/wssplitmath.h"
 #include "logcapture.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -262,6 +263,26 @@ TEST_F(Store, TenChangesWithinTheDelayMakeOneWriteOfTheLastState)
     EXPECT_FALSE(prefs->contains(savedKey));
     clock.advance(1ms);
     EXPECT_TRUE(saved().contains(QLatin1String("\"Name 10\"")));
+    EXPECT_EQ(clock.pendingTimers(), 0);
+}
+
+// A save the store cannot write is logged; the book in memory stays as
+// changed and nothing is retried.
+TEST_F(Store, ASaveThatCannotBeWrittenIsLoggedAndTheBookStays)
+{
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    store.reset();
+    // A folder where a file is: the settings file can never be made.
+    prefs = std::make_unique<Preferences>(dir.filePath(QStringLiteral("blocker/prefs.ini")));
+    make();
+    store->ensureLoaded();
+    store->rename(active().id, QStringLiteral("Renamed"));
+    clock.advance(400ms);
+    EXPECT_EQ(log.count(QStringLiteral("Workspace: could not save layout: ")), 1)
+        << log.warnings.join(u'\n').toStdString();
+    EXPECT_EQ(active().name, QStringLiteral("Renamed"));
     EXPECT_EQ(clock.pendingTimers(), 0);
 }
 

@@ -14,10 +14,13 @@ DeskPanel {
     property int limit: 80
     property var openLocation: location => {}
     readonly property var notifier: stocksWatch.value
+    // No list yet: an error, or the first load.
+    readonly property bool failed: notifier !== null && notifier.error.length > 0 && notifier.isEmpty
+    readonly property bool waiting: !failed && (notifier === null || (notifier.isEmpty && notifier.loading))
 
     expand: true
-    title: "Heatmap"
-    padding: 10
+    title: "Market heatmap"
+    padding: 0
     viewAllAction: () => panel.openLocation("/market-heatmap")
     // The colour scale of the tiles.
     actions: [
@@ -47,13 +50,26 @@ DeskPanel {
     StockWatch { id: stocksWatch }
 
     Item {
-        HomeTableSkeleton {
+        DeskError {
+            objectName: "homeHeatmapError"
+            anchors.centerIn: parent
+            visible: panel.failed
+            compact: true
+            retryAction: () => panel.notifier.refresh()
+        }
+        DeskSkeleton {
+            objectName: "homeHeatmapLoading"
             anchors.fill: parent
-            visible: treemap.tileCount === 0 && panel.notifier !== null && panel.notifier.loading
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            anchors.bottomMargin: 12
+            visible: panel.waiting
+            radius: 8
         }
         DeskEmpty {
+            objectName: "homeHeatmapEmpty"
             anchors.centerIn: parent
-            visible: treemap.tileCount === 0 && !(panel.notifier !== null && panel.notifier.loading)
+            visible: treemap.tileCount === 0 && !panel.failed && !panel.waiting
             compact: true
             icon: "layout-grid"
             title: "No trades yet"
@@ -62,6 +78,9 @@ DeskPanel {
             id: treemap
             objectName: "homeTreemap"
             anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            anchors.bottomMargin: 12
             stocks: panel.notifier
             limit: panel.limit
             onTileClicked: symbol => panel.openLocation(RouteLocations.stockDetail(symbol))
@@ -69,8 +88,8 @@ DeskPanel {
         DeskSurface {
             objectName: "homeTreemapTip"
             visible: treemap.hovered >= 0
-            x: treemap.tooltipAt.x
-            y: treemap.tooltipAt.y
+            x: treemap.x + treemap.tooltipAt.x
+            y: treemap.y + treemap.tooltipAt.y
             width: 170
             height: 64
             radius: 8

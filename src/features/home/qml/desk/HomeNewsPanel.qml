@@ -27,7 +27,7 @@ DeskPanel {
     }
 
     expand: true
-    padding: 8
+    padding: 0
     title: "Latest news"
     viewAllAction: () => panel.openLocation("/news")
 
@@ -38,54 +38,61 @@ DeskPanel {
         function onStateChanged() { ++panel.revision }
     }
 
+    // Inset 8 on the sides and below, none on top.
     Item {
-        id: area
-        clip: true
+        Item {
+            id: area
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            anchors.bottomMargin: 8
+            clip: true
 
-        DeskError {
-            anchors.centerIn: parent
-            visible: panel.body === "error"
-            compact: true
-            retryAction: () => panel.feed.refresh()
-        }
-        DeskEmpty {
-            anchors.centerIn: parent
-            visible: panel.body === "empty"
-            compact: true
-            icon: "newspaper"
-            title: "No news"
-        }
-        Column {
-            objectName: "homeNewsGrid"
-            width: parent.width
-            visible: panel.body === "grid" || panel.body === "loading"
-            Repeater {
-                model: Math.ceil((panel.body === "loading" ? panel.count : panel.shown) / Math.max(panel.columns, 1))
-                Item {
-                    id: gridRow
-                    required property int index
-                    width: parent.width
-                    height: Math.max(cells.height, 1) + (line.visible ? 1 : 0)
-                    Rectangle {
-                        id: line
-                        visible: panel.columns === 1 && gridRow.index > 0
-                        x: 8
-                        width: parent.width - 16
-                        height: 1
-                        color: DeskPalette.isDark ? "#14FFFFFF" : "#140F172A"
-                    }
-                    Row {
-                        id: cells
-                        y: line.visible ? 1 : 0
-                        spacing: 8
-                        Repeater {
-                            model: Math.max(panel.columns, 1)
-                            Loader {
-                                required property int index
-                                readonly property int at: gridRow.index * Math.max(panel.columns, 1) + index
-                                width: (area.width - 8 * (Math.max(panel.columns, 1) - 1)) / Math.max(panel.columns, 1)
-                                sourceComponent: panel.body === "loading" ? (at < panel.count ? skeleton : null)
-                                    : at < panel.shown ? headline : null
+            DeskError {
+                anchors.centerIn: parent
+                visible: panel.body === "error"
+                compact: true
+                retryAction: () => panel.feed.refresh()
+            }
+            DeskEmpty {
+                anchors.centerIn: parent
+                visible: panel.body === "empty"
+                compact: true
+                icon: "newspaper"
+                title: "No news"
+            }
+            Column {
+                objectName: "homeNewsGrid"
+                width: parent.width
+                visible: panel.body === "grid" || panel.body === "loading"
+                Repeater {
+                    model: Math.ceil((panel.body === "loading" ? panel.count : panel.shown) / Math.max(panel.columns, 1))
+                    Item {
+                        id: gridRow
+                        required property int index
+                        width: parent.width
+                        height: Math.max(cells.height, 1) + (line.visible ? 1 : 0)
+                        Rectangle {
+                            id: line
+                            visible: panel.columns === 1 && gridRow.index > 0
+                            x: 8
+                            width: parent.width - 16
+                            height: 1
+                            color: DeskPalette.isDark ? "#14FFFFFF" : "#140F172A"
+                        }
+                        Row {
+                            id: cells
+                            y: line.visible ? 1 : 0
+                            spacing: 8
+                            Repeater {
+                                model: Math.max(panel.columns, 1)
+                                Loader {
+                                    required property int index
+                                    readonly property int at: gridRow.index * Math.max(panel.columns, 1) + index
+                                    width: (area.width - 8 * (Math.max(panel.columns, 1) - 1)) / Math.max(panel.columns, 1)
+                                    sourceComponent: panel.body === "loading" ? (at < panel.count ? skeleton : null)
+                                        : at < panel.shown ? headline : null
+                                }
                             }
                         }
                     }

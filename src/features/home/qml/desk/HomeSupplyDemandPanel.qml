@@ -2,99 +2,122 @@ import QtQuick
 import QtQuick.Layouts
 import Tessaron.Core
 import Tessaron.Desk
-import Tessaron.DeskMarket
 import Tessaron.Home
-import Tessaron.Market
 import Tessaron.Routing
+import Tessaron.ScannerKit
 
-// The strongest buy and sell orders side by side, while the market is open:
-// closed, the panel asks for nothing (the lists exist only during trading).
+// The strongest buy and sell interest side by side, while the market is
+// open: closed, the panel asks for nothing (the lists exist only during
+// trading). It reloads itself on the live timer while shown.
 DeskPanel {
     id: panel
     objectName: "homeSupplyDemandPanel"
 
     property int limit: 10
     property var openLocation: location => {}
-    readonly property bool marketOpen: summaryWatch.value !== null && summaryWatch.value.isOpen
-    readonly property var notifier: watchLoader.item ? watchLoader.item.value : null
+    readonly property alias source: source
 
     expand: true
-    title: "Supply & demand"
-    padding: 10
+    title: "Supply and demand"
+    padding: 0
 
-    MarketSummaryStreamWatch { id: summaryWatch }
+    HomeSupplyDemandSource {
+        id: source
+        objectName: "homeSupplyDemandSource"
+        limit: panel.limit
+        active: panel.visible
+    }
+    LiveRefreshMixin {
+        liveEnabled: panel.visible
+        refresh: () => source.liveRefresh()
+    }
 
     Item {
-        // Inside the body: the panel takes its first child item as content.
-        Loader {
-            id: watchLoader
-            active: panel.marketOpen
-            sourceComponent: Component { SupplyDemandWatch {} }
-        }
-        DeskEmpty {
-            objectName: "homeSupplyDemandClosed"
-            anchors.centerIn: parent
-            visible: !panel.marketOpen
-            compact: true
-            icon: "layout-grid"
-            title: "Shown while the market is open"
-        }
-        HomeTableSkeleton {
+        id: body
+
+        Item {
+            objectName: "homeSupplyDemandLoading"
             anchors.fill: parent
-            visible: panel.notifier !== null && panel.notifier.loading && panel.notifier.isEmpty
-        }
-        RowLayout {
-            anchors.fill: parent
-            visible: panel.marketOpen
-            spacing: 16
-            Repeater {
-                model: [["Demand", panel.notifier ? panel.notifier.demand : null, "homeDemandList"],
-                        ["Supply", panel.notifier ? panel.notifier.supply : null, "homeSupplyList"]]
-                ColumnLayout {
-                    id: side
-                    required property var modelData
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.preferredWidth: 1
-                    spacing: 4
-                    HomeSectionLabel { Layout.fillWidth: true; label: side.modelData[0] }
-                    ListView {
-                        objectName: side.modelData[2]
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            anchors.topMargin: 4
+            anchors.bottomMargin: 12
+            visible: source.body === "loading"
+            RowLayout {
+                anchors.fill: parent
+                spacing: 20
+                Repeater {
+                    model: 2
+                    Column {
                         Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        clip: true
-                        interactive: false
-                        model: side.modelData[1]
-                        delegate: DeskHover {
-                            id: entry
-                            required property var modelData
-                            required property int index
-                            visible: index < panel.limit
-                            width: ListView.view.width
-                            height: visible ? 26 : 0
-                            radius: 5
-                            accessibleName: entry.modelData.symbol
-                            tapAction: () => panel.openLocation(RouteLocations.stockDetail(entry.modelData.symbol))
-                            RowLayout {
-                                anchors.fill: parent
-                                anchors.leftMargin: 6
-                                anchors.rightMargin: 6
-                                AppText {
-                                    Layout.fillWidth: true
-                                    text: entry.modelData.symbol
-                                    style: DeskText.label
-                                    elide: Text.ElideRight
-                                    textFormat: Text.PlainText
-                                }
-                                AppText {
-                                    text: entry.modelData.quantityText
-                                    style: DeskText.numberSmall
-                                    textFormat: Text.PlainText
-                                }
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                        spacing: 10
+                        DeskSkeleton { width: 80; height: 14 }
+                        Repeater {
+                            model: 6
+                            DeskSkeleton {
+                                required property int index
+                                width: parent.width * (1 - index * 0.1)
+                                height: 18
                             }
                         }
                     }
                 }
+            }
+        }
+        DeskEmpty {
+            objectName: "homeSupplyDemandClosed"
+            anchors.centerIn: parent
+            visible: source.body === "closed"
+            compact: true
+            icon: "clock-3"
+            title: "Market closed"
+        }
+        DeskError {
+            objectName: "homeSupplyDemandError"
+            anchors.centerIn: parent
+            visible: source.body === "error"
+            compact: true
+            retryAction: () => source.retry()
+        }
+        DeskEmpty {
+            objectName: "homeSupplyDemandEmpty"
+            anchors.centerIn: parent
+            visible: source.body === "empty"
+            compact: true
+            icon: "layout-grid"
+            title: "No orders"
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            anchors.topMargin: 4
+            anchors.bottomMargin: 12
+            visible: source.body === "table"
+            spacing: 20
+            HomeOrderSide {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                title: "Demand"
+                listName: "homeDemandList"
+                demand: true
+                items: source.demand
+                peak: source.demandPeak
+                openLocation: panel.openLocation
+            }
+            HomeOrderSide {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                title: "Supply"
+                listName: "homeSupplyList"
+                demand: false
+                items: source.supply
+                peak: source.supplyPeak
+                openLocation: panel.openLocation
             }
         }
     }

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaron.Core
+import Tessaron.Desk
+
+// The pulse panel's breadth: advanced, unchanged and declined as segments
+// in proportion to their counts, each telling its share and opening its tab
+// of the change summary.
+Item {
+    id: bar
+
+    property int advanced: 0
+    property int unchanged: 0
+    property int declined: 0
+    property var openTab: tab => {}
+    readonly property int total: advanced + unchanged + declined
+
+    implicitHeight: 8
+
+    Rectangle {
+        anchors.fill: parent
+        visible: bar.total === 0
+        radius: 4
+        color: DeskPalette.surfaceAlt
+    }
+    // Clipped to the round ends; the segments are square inside.
+    Rectangle {
+        anchors.fill: parent
+        visible: bar.total > 0
+        radius: 4
+        color: "transparent"
+        clip: true
+        layer.enabled: true
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+            Repeater {
+                model: [{count: bar.advanced, word: "advanced", tab: 0, tone: DeskPalette.gain, gap: false},
+                        {count: bar.unchanged, word: "unchanged", tab: 2,
+                         tone: Qt.rgba(DeskPalette.neutral.r, DeskPalette.neutral.g, DeskPalette.neutral.b, 0.55),
+                         gap: bar.advanced > 0},
+                        {count: bar.declined, word: "declined", tab: 1, tone: DeskPalette.loss,
+                         gap: bar.advanced > 0 || bar.unchanged > 0}]
+                DeskHover {
+                    id: segment
+                    required property var modelData
+                    objectName: "breadthSegment_" + modelData.word
+                    visible: modelData.count > 0
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: modelData.count
+                    Layout.leftMargin: modelData.gap ? 2 : 0
+                    tooltip: modelData.count + " " + modelData.word + " ("
+                             + Math.round(modelData.count / bar.total * 100) + "%)"
+                    tapAction: () => bar.openTab(modelData.tab)
+                    Rectangle { color: segment.modelData.tone }
+                }
+            }
+        }
+    }
+}
