@@ -126,6 +126,10 @@ const QList<ServiceItem> &premiumCombined()
                     {"trendline", "trend", "line", "breakout", "breakdown", "straight", "diagonal", "resistance",
                         "support", "channel", "scanner", "signal"},
                     "dow_theory", true},
+                {"Parallel Channel", "/parallel-channel", "chart-no-axes-combined",
+                    {"parallel", "channel", "band", "sloping", "support", "resistance", "upper", "lower", "middle",
+                        "trend", "technical", "scanner"},
+                    "parallel_channel", true},
                 {"Price & Volume", "/price-volume", "chart-column-stacked",
                     {"price", "volume", "confirmation", "accumulation", "distribution", "wyckoff", "dow", "pva",
                         "breakout", "conviction", "scanner"},
@@ -178,10 +182,10 @@ const QStringList &scannerOrder()
         QStringLiteral("bollinger_scanner"), QStringLiteral("volume_scanner"), QStringLiteral("swing_trades"),
         QStringLiteral("price_volume_analysis"), QStringLiteral("candlestick_pattern"), QStringLiteral("pivot_points"),
         QStringLiteral("macd_signal"), QStringLiteral("ema_sma_scanner"), QStringLiteral("support_resistance_levels"),
-        QStringLiteral("fibonacci_levels"), QStringLiteral("dow_theory"), QStringLiteral("trend_continuation"),
-        QStringLiteral("strong_trend"), QStringLiteral("consolidation"), QStringLiteral("stock_capitalization"),
-        QStringLiteral("fundamental_scanner"), QStringLiteral("comparable_stock"), QStringLiteral("strategy_builder"),
-        QStringLiteral("smc")};
+        QStringLiteral("fibonacci_levels"), QStringLiteral("dow_theory"), QStringLiteral("parallel_channel"),
+        QStringLiteral("trend_continuation"), QStringLiteral("strong_trend"), QStringLiteral("consolidation"),
+        QStringLiteral("stock_capitalization"), QStringLiteral("fundamental_scanner"),
+        QStringLiteral("comparable_stock"), QStringLiteral("strategy_builder"), QStringLiteral("smc")};
     return order;
 }
 
@@ -299,6 +303,8 @@ const QList<ServiceItem> &information()
             {"Beginner's Guide", "/share-market-journey", "map",
                 {"beginner", "guide", "learn", "start", "journey", "education"}},
             {"Top Traded", "/top-traders?initial-index=4", "flame", {"top", "traded", "most", "active"}},
+            {"Highest Dividend", "/highest-dividend", "badge-percent",
+                {"highest", "dividend", "yield", "cash", "bonus", "stocks"}},
         });
     return items;
 }
@@ -355,6 +361,21 @@ const QList<ServiceItem> &premiumPlus()
             {"Investment Picks", "/investment-stocks", "piggy-bank", {"investment", "picks", "invest", "long"},
                 "investment_picks"},
             {"SIP In Stocks", "/sip-stocks", "repeat", {"sip", "systematic", "investment", "plan"}, "sip_in_stocks"},
+            {"Strategy Lab", "/strategy-lab", "flask-conical",
+                {"strategy", "strategies", "lab", "plan", "picks", "ready", "made"}},
+            {"Alpha Plan", "/strategies", "sparkles",
+                {"tessaronalpha", "alpha", "strategy", "plan", "flagship", "all-in-one", "beginner", "cash",
+                    "dividend"}},
+            {"Steady Stocks", "/strategies/detail?kind-key=low-vol", "anchor",
+                {"steady", "calm", "low", "volatility", "strategy", "plan"}},
+            {"Safe & Steady", "/strategies/detail?kind-key=conservative", "shield-check",
+                {"safe", "steady", "conservative", "calm", "dividend", "strategy", "plan"}},
+            {"Dividend Hunter", "/strategies/detail?kind-key=book-closure", "gift",
+                {"dividend", "hunter", "book", "closure", "bonus", "strategy", "plan"}},
+            {"Buy the Dip", "/strategies/detail?kind-key=trend-pullback", "trending-up",
+                {"buy", "dip", "pullback", "uptrend", "trend", "strategy", "plan"}},
+            {"Bounce Play", "/strategies/detail?kind-key=support-bounce", "arrow-up-from-line",
+                {"bounce", "support", "floor", "rebound", "strategy", "plan"}},
         });
     return items;
 }

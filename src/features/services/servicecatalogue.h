@@ -81,9 +81,9 @@ const QList<ServiceItem> &stockScanner();
 // The rest of that source list.
 const QList<ServiceItem> &premium();
 
-// Every list once per title, first entry wins (83 entries).
+// Every list once per title, first entry wins (92 entries).
 QList<ServiceItem> allSearchableServices();
-// The tools a user may pin to the Trading Desk (78 entries).
+// The tools a user may pin to the Trading Desk (87 entries).
 QList<ServiceItem> addableServices();
 // addableServices() grouped under section labels, in first-met order.
 ServiceGroups addableServicesBySection();

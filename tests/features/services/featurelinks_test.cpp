@@ -56,7 +56,7 @@ TEST(FeatureLinks, FirstIn_SkipsTokensThatDoNotResolve)
 TEST(FeatureLinks, All_OneLinkPerTool_InTitleOrder)
 {
     const QList<FeatureLinks::Link> links = FeatureLinks::all();
-    ASSERT_EQ(links.size(), 82);
+    ASSERT_EQ(links.size(), 91);
     EXPECT_EQ(links.first().service.title, "52W High");
     EXPECT_EQ(links.first().key, "52w_high");
     QSet<QString> seen;

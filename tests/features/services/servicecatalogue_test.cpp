@@ -33,12 +33,12 @@ TEST(ServicesData, ListSizes_MatchTheCatalogue)
     EXPECT_EQ(ServicesData::tradingDesk().size(), 4);
     EXPECT_EQ(ServicesData::featured().size(), 2);
     EXPECT_EQ(ServicesData::learnAndGrow().size(), 1);
-    EXPECT_EQ(ServicesData::information().size(), 14);
+    EXPECT_EQ(ServicesData::information().size(), 15);
     EXPECT_EQ(ServicesData::liveMarketData().size(), 8);
     EXPECT_EQ(ServicesData::tradeTools().size(), 7);
-    EXPECT_EQ(ServicesData::premiumPlus().size(), 6);
+    EXPECT_EQ(ServicesData::premiumPlus().size(), 13);
     EXPECT_EQ(ServicesData::unlockedPremium().size(), 12);
-    EXPECT_EQ(ServicesData::stockScanner().size(), 22);
+    EXPECT_EQ(ServicesData::stockScanner().size(), 23);
     EXPECT_EQ(ServicesData::premium().size(), 8);
 }
 
@@ -46,9 +46,9 @@ TEST(ServicesData, StockScanner_IsReHomedAndRanked_DowSignalsBeforeTrendline)
 {
     const QStringList expected {"RSI Filter", "EMA Scanner", "Bollinger Scanner", "Volume Scanner", "Swing Trades",
         "Price & Volume", "Candlestick Pattern", "Pivot Points", "MACD Signal", "EMA / SMA Scanner",
-        "Support & Resistance", "Fibonacci Levels", "Dow Signals", "Trendline Breakout", "Trend Continuation",
-        "Strong Trend", "Consolidating", "Stock Capitalization", "Fundamental Scanner", "Comparable Stock",
-        "Strategy Builder", "Smart Money"};
+        "Support & Resistance", "Fibonacci Levels", "Dow Signals", "Trendline Breakout", "Parallel Channel",
+        "Trend Continuation", "Strong Trend", "Consolidating", "Stock Capitalization", "Fundamental Scanner",
+        "Comparable Stock", "Strategy Builder", "Smart Money"};
     EXPECT_EQ(titles(ServicesData::stockScanner()), expected);
     for (const ServiceItem &item : ServicesData::stockScanner())
         EXPECT_EQ(item.section, ServiceSection::stockScanner) << item.title.toStdString();
@@ -59,12 +59,12 @@ TEST(ServicesData, StockScanner_IsReHomedAndRanked_DowSignalsBeforeTrendline)
         EXPECT_EQ(item.section, ServiceSection::premium);
 }
 
-TEST(ServicesData, AllSearchable_Has83UniqueTitles_KeepingTheUnlockedPaperTrading)
+TEST(ServicesData, AllSearchable_Has92UniqueTitles_KeepingTheUnlockedPaperTrading)
 {
     const QList<ServiceItem> all = ServicesData::allSearchableServices();
-    EXPECT_EQ(all.size(), 83);
+    EXPECT_EQ(all.size(), 92);
     const QStringList names = titles(all);
-    EXPECT_EQ(QSet<QString>(names.cbegin(), names.cend()).size(), 83);
+    EXPECT_EQ(QSet<QString>(names.cbegin(), names.cend()).size(), 92);
     EXPECT_EQ(names.count("Paper Trading"), 1);
     const auto paper = byTitle("Paper Trading");
     EXPECT_EQ(paper->section, ServiceSection::unlockedPremium);
@@ -74,10 +74,10 @@ TEST(ServicesData, AllSearchable_Has83UniqueTitles_KeepingTheUnlockedPaperTradin
     EXPECT_EQ(names.first(), "Portfolio");
 }
 
-TEST(ServicesData, Addable_Has78WithoutDeskOrFeatured_GroupedInOrder)
+TEST(ServicesData, Addable_Has87WithoutDeskOrFeatured_GroupedInOrder)
 {
     const QList<ServiceItem> addable = ServicesData::addableServices();
-    EXPECT_EQ(addable.size(), 78);
+    EXPECT_EQ(addable.size(), 87);
     for (const ServiceItem &item : addable) {
         EXPECT_NE(item.section, ServiceSection::tradingDesk);
         EXPECT_NE(item.section, ServiceSection::featured);
@@ -92,7 +92,7 @@ TEST(ServicesData, Addable_Has78WithoutDeskOrFeatured_GroupedInOrder)
     EXPECT_EQ(labels,
         (QStringList {"Trade Tools", "Live Market Data", "Information", "Unlocked Premium", "Smart Money Tracker",
             "Stock Scanner", "Trade Lab", "Learn & Grow"}));
-    EXPECT_EQ(total, 78);
+    EXPECT_EQ(total, 87);
 }
 
 TEST(ServicesData, LiveCapable_ExactlyTheSevenLiveKeys_OnlyInTheScannerList)
@@ -124,6 +124,11 @@ TEST(ServicesData, Locations_OfTheSharedPagesAndTheirTabs)
         {"Top Traded", "/top-traders?initial-index=4"},
         {"Advanced Chart", "/advance-chart?symbol=NEPSE"},
         {"Trendline Breakout", "/trendline-breakout"},
+        {"Parallel Channel", "/parallel-channel"},
+        {"Highest Dividend", "/highest-dividend"},
+        {"Strategy Lab", "/strategy-lab"},
+        {"Alpha Plan", "/strategies"},
+        {"Dividend Hunter", "/strategies/detail?kind-key=book-closure"},
     };
     for (const auto &[title, location] : cases)
         EXPECT_EQ(byTitle(title)->location, location) << title;
@@ -149,9 +154,9 @@ TEST(ServicesData, Search_MatchesTitlesAndKeywordsAsTyped)
     EXPECT_EQ(
         titles(ServicesData::searchServices("smart money")), (QStringList {"Aggressive Accumulators", "Smart Money"}));
     const QList<ServiceItem> scan = ServicesData::searchServices("scan");
-    EXPECT_EQ(scan.size(), 21);
+    EXPECT_EQ(scan.size(), 22);
     EXPECT_FALSE(titles(scan).contains("Comparable Stock"));
-    EXPECT_EQ(ServicesData::searchServices(" ").size(), 74) << "a blank is searched as typed";
+    EXPECT_EQ(ServicesData::searchServices(" ").size(), 83) << "a blank is searched as typed";
     for (const ServiceItem &item : ServicesData::allSearchableServices())
         EXPECT_TRUE(item.matchesSearch(QString()));
 }

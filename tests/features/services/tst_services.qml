@@ -145,7 +145,7 @@ TestCase {
         field.text = "rsi filter"
         compare(findChild(hub, "resultCount").text, "1 result")
         field.text = " "
-        compare(findChild(hub, "resultCount").text, "74 results", "blanks are searched as typed")
+        compare(findChild(hub, "resultCount").text, "83 results", "blanks are searched as typed")
         field.text = "zzzz"
         verify(findChild(hub, "noResults").visible)
 
