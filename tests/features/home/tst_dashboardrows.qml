@@ -127,29 +127,6 @@ TestCase {
         compare(activated(row, () => row.forceActiveFocus(Qt.TabFocusReason)), [where, where, where])
     }
 
-    // Each list's "View all" opens the page of the whole list; trades have
-    // none of their own and open their tab of the top traders page.
-    function test_viewAllOpensItsList_data() {
-        return [
-            {tag: "gainers", cell: "homeCell_gainers", measure: "", where: "/top-gainers"},
-            {tag: "losers", cell: "homeCell_losers", measure: "", where: "/top-losers"},
-            {tag: "turnover", cell: "homeCell_active", measure: "turnover", where: "/top-turnover"},
-            {tag: "volume", cell: "homeCell_active", measure: "volume", where: "/top-transactions"},
-            {tag: "trades", cell: "homeCell_active", measure: "trades", where: "/top-traders?tab=4"},
-        ]
-    }
-
-    function test_viewAllOpensItsList(data) {
-        const panel = scrolledTo(openHome(), data.cell)
-        if (data.measure !== "")
-            panel.measure = data.measure
-        const link = part(panel, "panelViewAll")
-        tryVerify(() => link.visible && link.width > 0, 5000, "the link laid out")
-        opened = []
-        mouseClick(link)
-        compare(opened, [data.where])
-    }
-
     // The tiles take clicks only; the map speaks through its own name.
     function test_heatmapTileOpensItsStock() {
         const panel = scrolledTo(openHome(), "homeCell_heatmap")

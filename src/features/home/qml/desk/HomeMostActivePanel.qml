@@ -28,9 +28,8 @@ DeskPanel {
     expand: true
     padding: 0
     title: "Most active"
-    // Trades have no list page of their own; the top traders page ranks them.
-    viewAllAction: () => panel.openLocation(panel.measure === "volume" ? "/top-transactions"
-        : panel.measure === "trades" ? "/top-traders?tab=4" : "/top-turnover")
+    viewAllAction: () => panel.openLocation("/top-traders?tab="
+        + (panel.measure === "volume" ? 3 : panel.measure === "trades" ? 4 : 2))
     actions: [
         Loader {
             sourceComponent: panel.width >= 440 ? segmented : dropdown

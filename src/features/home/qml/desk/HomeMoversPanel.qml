@@ -24,7 +24,7 @@ DeskPanel {
     expand: true
     padding: 0
     title: losers ? "Top losers" : "Top gainers"
-    viewAllAction: () => panel.openLocation(panel.losers ? "/top-losers" : "/top-gainers")
+    viewAllAction: () => panel.openLocation("/top-traders?tab=" + (panel.losers ? 1 : 0))
 
     // Out of view (scrolled away, or under another page) it leaves the live
     // list be, and catches up on coming back.
