@@ -28,6 +28,12 @@ const std::pair<const char *, const char *> byPathOnly[] = {
     {"/admin/nepse-news", "no page links to it, staff reach it by its path"},
     {"/admin/breakout-alerts", "no page links to it, staff reach it by its path"},
     {"/admin/accumulation-distribution", "no page of the console links to it, staff reach it by its path"},
+    // The dashboard's "View all" and the catalogue's entries of these lists
+    // open the top traders page on the list's tab.
+    {"/top-gainers", "its list is the top traders page's first tab, which the interface opens"},
+    {"/top-losers", "its list is the top traders page's second tab, which the interface opens"},
+    {"/top-turnover", "its list is the top traders page's turnover tab, which the interface opens"},
+    {"/top-transactions", "its list is the top traders page's volume tab, which the interface opens"},
 };
 
 bool isByPathOnly(const QString &path)
