@@ -378,7 +378,7 @@ DeskPv3Book::Kpis DeskPv3Book::computeKpis() const
             t.dividends > Decimal() ? QStringLiteral("gain") : QString(), {},
             QStringLiteral("Dividends recorded in this portfolio")),
         kpi(QStringLiteral("All-time profit"), deskSignedRs(sum), percentOf(sum, putIn) + QStringLiteral(" overall"),
-            toneOf(sum), {},
+            toneOf(sum), toneOf(sum),
             QStringLiteral("Profit if sold, booked profit and dividends, against everything you put in")),
     };
     const int priced = (t.pricedFraction * Decimal::fromInt(100)).rounded(0).floorWhole();

@@ -334,6 +334,11 @@ TestCase {
         })
         verify(stats[2].sub.indexOf("%") >= 0, stats[2].sub)
         compare(stats[4].sub, "", "dividends have no sub")
+        // A signed figure's sub line takes the figure's sign colour; the others stay secondary.
+        for (const i of [1, 2, 5])
+            compare(stats[i].subColor, stats[i].valueColor, stats[i].label)
+        for (const i of [0, 3])
+            compare(stats[i].subColor, DeskPalette.textSecondary, stats[i].label)
         const before = texts()
         Pv3Fixture.setPrices({ SAGBL: 460, PHEBL: 520, DEUBL: 700 })
         tryVerify(() => cellText(desk, "SAGBL", "ltp") === "460.00", 3000, "the new price")
