@@ -5,6 +5,7 @@
 #include "core/errors/appexception.h"
 #include "core/time/markettime.h"
 #include "features/portfolio_v3/pv3display.h"
+#include "kits/desk/deskformat.h"
 #include "market/portfolio/dividendmatching.h"
 #include "market/portfolio/healthanalysis.h"
 #include "market/portfolio/portfoliov3dividends.h"
@@ -413,7 +414,7 @@ DeskPv3Book::Sectors DeskPv3Book::computeSectors() const
         sectors.rows.append(row(QStringLiteral("%1 more").arg(slices.size() - 7), value, percent, count, 7));
     }
     const int n = int(slices.size());
-    sectors.totalText = deskRs(total);
+    sectors.totalText = DeskFormat::rupees(total, 1);
     sectors.caption = QStringLiteral("%1 sector%2").arg(n).arg(n == 1 ? QString() : QStringLiteral("s"));
     return sectors;
 }

@@ -368,6 +368,11 @@ TestCase {
             compare(line.value, sector.value, sector.name)
         })
         check()
+        // The donut's centre sums every sector in the desk's compact rupees.
+        let total = 0
+        for (let i = 0; i < rows.count; ++i)
+            total += rows.get(i).value
+        compare(child(desk, "deskPv3SectorTotal").text, DeskFormat.rupees(total, 1))
         const before = lines()
         const first = before[0].valueText
         Pv3Fixture.setPrices({ SAGBL: 900, PHEBL: 1040, DEUBL: 1400 })
