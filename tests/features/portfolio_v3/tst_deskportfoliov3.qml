@@ -339,6 +339,8 @@ TestCase {
             compare(stats[i].subColor, stats[i].valueColor, stats[i].label)
         for (const i of [0, 3])
             compare(stats[i].subColor, DeskPalette.textSecondary, stats[i].label)
+        // Percentages read as the desk's: a day without a move has no sign.
+        compare(stats[1].sub, "0.00%", "today's move")
         const before = texts()
         Pv3Fixture.setPrices({ SAGBL: 460, PHEBL: 520, DEUBL: 700 })
         tryVerify(() => cellText(desk, "SAGBL", "ltp") === "460.00", 3000, "the new price")
