@@ -1,8 +1,8 @@
 #include "features/home/homelinechart.h"
 
+#include "core/time/formatnpr.h"
 #include "core/time/markettime.h"
 #include "kits/desk/deskaccessible.h"
-#include "kits/desk/deskaxis.h"
 #include "kits/desk/deskformat.h"
 
 #include <QAccessible>
@@ -68,6 +68,30 @@ Scale scaleOf(const QList<double> &values, const QString &range, double referenc
     return scale;
 }
 
+double niceStep(double range)
+{
+    if (!(range > 0))
+        return 1;
+    const double raw = range / 4;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double r = raw / magnitude;
+    return magnitude * (r <= 1 ? 1 : r <= 2 ? 2 : r <= 2.5 ? 2.5 : r <= 5 ? 5 : 10);
+}
+
+QList<ChartAxisTick> gridTicks(const Scale &scale)
+{
+    QList<ChartAxisTick> ticks;
+    const double step = niceStep(scale.hi - scale.lo);
+    if (!std::isfinite(scale.lo) || !std::isfinite(scale.hi))
+        return ticks;
+    // Multiples counted, not summed, so that no drift adds or drops a line.
+    for (double k = std::ceil(scale.lo / step); k * step <= scale.hi; ++k) {
+        const double value = k * step;
+        ticks.append({value, step >= 1 ? groupedDecimals(std::round(value), 0) : groupedDecimals(value, 2)});
+    }
+    return ticks;
+}
+
 QRectF plotRect(double width, double height)
 {
     return QRectF(QPointF(0, 10), QPointF(std::max(1.0, width - 64), std::max(11.0, height - 24)));
@@ -93,6 +117,13 @@ std::optional<int> indexAt(double x, const QRectF &plot, int count)
         return 0;
     const double t = std::clamp((x - plot.left()) / plot.width(), 0.0, 1.0);
     return int(std::lround(t * (count - 1)));
+}
+
+int prevCloseFirstIndex(double labelLeft, const QRectF &plot, int count)
+{
+    if (count <= 1)
+        return 0;
+    return std::clamp(int(std::floor((labelLeft - plot.left()) / plot.width() * (count - 1))), 0, count - 1);
 }
 
 bool gridLabelClear(double y, double labelHeight, const QList<double> &tagYs, double tagHeight)
@@ -296,7 +327,7 @@ void paintDashes(QPainter &p, const QRectF &plot, double y, const QColor &colour
 }
 
 void paintGrid(
-    QPainter &p, const GridLook &look, const QList<DeskAxisTick> &ticks, QRegion *inked, QList<DashRow> *dashRows)
+    QPainter &p, const GridLook &look, const QList<ChartAxisTick> &ticks, QRegion *inked, QList<DashRow> *dashRows)
 {
     const QRectF plot = plotRect(look.width, look.height);
     const Scale scale {look.lo, look.hi};
@@ -417,7 +448,7 @@ struct HomeIndexLineChart::Kept {
     KeptLayer<AxisLook> axis;
     // The value axis of the last scale drawn.
     std::optional<std::pair<double, double>> ticksOf;
-    QList<DeskAxisTick> ticks;
+    QList<ChartAxisTick> ticks;
     // The time labels of the last series and width drawn.
     QList<qint64> labelledTimes;
     int labelledCount = -1;
@@ -684,14 +715,14 @@ void HomeIndexLineChart::paintChart(QPainter &p, bool keep, std::optional<QRectF
 
     Kept &kept = *m_kept;
     if (kept.ticksOf != std::pair(scale.lo, scale.hi)) {
-        kept.ticks = deskAxis(scale.lo, scale.hi).ticks;
+        kept.ticks = gridTicks(scale);
         kept.ticksOf = std::pair(scale.lo, scale.hi);
     }
     GridLook grid {width(), height(), scale.lo, scale.hi, withAlpha(m_border, m_dark ? 0.7 : 0.9), m_muted,
         sized(m_numberFont, 11), {}};
     const double gridLabelHeight = QFontMetricsF(grid.font).height();
     const double tagsHeight = tagHeight();
-    for (const DeskAxisTick &tick : std::as_const(kept.ticks))
+    for (const ChartAxisTick &tick : std::as_const(kept.ticks))
         grid.labelled.append(gridLabelClear(gridY(tick.value, scale, plot), gridLabelHeight, tagYs, tagsHeight));
     const AxisLook axis {
         width(), height(), n, shownTimeLabels(plot.width()), m_muted, m_border, sized(m_captionFont, 11)};
@@ -742,11 +773,11 @@ void HomeIndexLineChart::paintChart(QPainter &p, bool keep, std::optional<QRectF
         const double room = metrics.height() + 8;
         bool closeAbove = false;
         bool closeBelow = false;
-        for (int i = std::max(0, indexAt(labelLeft, plot, n).value_or(0)); i < n; ++i) {
+        for (int i = prevCloseFirstIndex(labelLeft, plot, n); i < n; ++i) {
             const double pointY = yOf(m_values.at(i), scale, plot);
-            if (pointY < y && y - pointY < room)
+            if (pointY <= y && y - pointY < room)
                 closeAbove = true;
-            if (pointY >= y && pointY - y < room)
+            if (pointY > y && pointY - y < room)
                 closeBelow = true;
         }
         const bool below = closeAbove && !closeBelow;
@@ -755,7 +786,8 @@ void HomeIndexLineChart::paintChart(QPainter &p, bool keep, std::optional<QRectF
         const double baseline = below ? y + 4 + metrics.ascent() : y - 3 - metrics.descent();
         p.drawText(QPointF(labelLeft, baseline), label);
         if (referenceTag)
-            paintTag(p, plot, y, DeskFormat::price(m_reference), withAlpha(m_muted, 0.25), m_secondary);
+            paintTag(p, plot, y, DeskFormat::price(m_reference),
+                m_dark ? QColor(0x1E, 0x2A, 0x3B) : QColor(0xE2, 0xE8, 0xF0), m_secondary);
     }
 
     QPen pen(m_lineColor, 1.8);
@@ -788,7 +820,8 @@ void HomeIndexLineChart::paintReadout(QPainter &p, const QRectF &plot, const Sca
     p.setPen(QPen(m_lineColor, 2));
     p.setBrush(m_panel);
     p.drawEllipse(point, 5, 5);
-    paintTag(p, plot, point.y(), DeskFormat::price(value), QColor(0x33, 0x41, 0x55), Qt::white);
+    paintTag(p, plot, point.y(), DeskFormat::price(value), m_dark ? QColor(0x26, 0x38, 0x4E) : QColor(0x33, 0x41, 0x55),
+        Qt::white);
 
     const double base = scale.reference ? m_reference : m_values.first();
     const double change = value - base;

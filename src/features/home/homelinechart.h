@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/chartaxis.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -27,6 +29,14 @@ struct Scale {
 };
 Scale scaleOf(const QList<double> &values, const QString &range, double reference);
 
+// The value grid's round step: 1, 2, 2.5, 5 or 10 times a power of ten, near
+// a quarter of the range; 1 for an empty range.
+double niceStep(double range);
+// The grid lines from the first multiple of the step above the scale's low
+// end to its high end, labelled whole ("12,345") from a step of 1 up, else
+// with two decimals ("1,234.50").
+QList<ChartAxisTick> gridTicks(const Scale &scale);
+
 // The plot inside the chart's box: 64 px right for the value labels and
 // tags, 24 px below for the time labels.
 QRectF plotRect(double width, double height);
@@ -34,6 +44,10 @@ double yOf(double value, const Scale &scale, const QRectF &plot);
 double xOf(int index, int count, const QRectF &plot);
 // The point under a pointer at `x`: the nearest by position, none without points.
 std::optional<int> indexAt(double x, const QRectF &plot, int count);
+
+// The first point the "Prev close" label, its left edge at `labelLeft`,
+// looks at for prices coming close to its line.
+int prevCloseFirstIndex(double labelLeft, const QRectF &plot, int count);
 
 // Whether a value label centred on its grid line at `y`, `labelHeight` tall,
 // stays clear of every tag (centred at `tagYs`, `tagHeight` tall) drawn over

@@ -5,6 +5,7 @@
 #include "core/errors/appexception.h"
 #include "core/time/markettime.h"
 #include "features/portfolio_v3/pv3display.h"
+#include "kits/desk/deskformat.h"
 #include "market/portfolio/dividendmatching.h"
 #include "market/portfolio/healthanalysis.h"
 #include "market/portfolio/portfoliov3dividends.h"
@@ -54,9 +55,15 @@ QString shareText(Decimal part, Decimal whole)
     return Pv3Format::amount(share, 1) + QLatin1Char('%');
 }
 
+// Percentages read as everywhere on the desk: "+1.25%", and "0.00%" at 0.
+QString deskPercent(Decimal value)
+{
+    return DeskFormat::percent(value.toDouble());
+}
+
 QString percentOf(Decimal part, Decimal whole)
 {
-    return Pv3Format::percent(whole > Decimal() ? part / whole * Decimal::fromInt(100) : Decimal());
+    return deskPercent(whole > Decimal() ? part / whole * Decimal::fromInt(100) : Decimal());
 }
 
 DeskPv3Row rowOf(const Holding &h, Decimal marketValue, const QDateTime &now)
@@ -81,8 +88,8 @@ DeskPv3Row rowOf(const Holding &h, Decimal marketValue, const QDateTime &now)
         cells.insert(
             QStringLiteral("ltp"), cell(price(h.ltp), {}, QStringLiteral("last close"), QStringLiteral("muted")));
     else
-        cells.insert(QStringLiteral("ltp"),
-            cell(price(h.ltp), {}, Pv3Format::percent(h.dayChangePercent), toneOf(h.dayChangePercent)));
+        cells.insert(
+            QStringLiteral("ltp"), cell(price(h.ltp), {}, deskPercent(h.dayChangePercent), toneOf(h.dayChangePercent)));
     cells.insert(QStringLiteral("invested"), open ? cell(Pv3Format::amount(h.invested, 0)) : dash());
     cells.insert(QStringLiteral("value"),
         priced ? cell(Pv3Format::amount(h.currentValue(), 0), {}, shareText(h.currentValue(), marketValue),
@@ -91,7 +98,7 @@ DeskPv3Row rowOf(const Holding &h, Decimal marketValue, const QDateTime &now)
     cells.insert(QStringLiteral("today"), live ? cell(deskSignedWhole(today), toneOf(today)) : dash());
     cells.insert(QStringLiteral("profit"),
         priced ? cell(deskSignedWhole(pnl), toneOf(pnl),
-            h.invested > Decimal() ? Pv3Format::percent(h.unrealisedPnlPercent(now)) : QString())
+            h.invested > Decimal() ? deskPercent(h.unrealisedPnlPercent(now)) : QString())
                : dash());
     cells.insert(QStringLiteral("total"), cell(deskSignedWhole(total), toneOf(total)));
     cells.insert(QStringLiteral("soldFor"), cell(Pv3Format::amount(h.soldProceeds, 0)));
@@ -366,25 +373,24 @@ DeskPv3Book::Kpis DeskPv3Book::computeKpis() const
     const QList<DeskPv3Kpi> cells {
         kpi(QStringLiteral("Invested"), deskRs(t.invested), countText(t.openCount, t.closedCount)),
         kpi(QStringLiteral("Today's profit"), none ? QStringLiteral("-") : deskSignedRs(t.today),
-            none ? QString() : Pv3Format::percent(t.todayPercent()), none ? QStringLiteral("muted") : toneOf(t.today),
+            none ? QString() : deskPercent(t.todayPercent()), none ? QStringLiteral("muted") : toneOf(t.today),
             toneOf(t.today)),
         kpi(QStringLiteral("Profit if sold"), none ? QStringLiteral("-") : deskSignedRs(t.unrealised),
-            none ? QString() : Pv3Format::percent(t.gainPercent()),
-            none ? QStringLiteral("muted") : toneOf(t.unrealised), toneOf(t.unrealised),
-            QStringLiteral("After broker charges, SEBON fee, DP charge and tax")),
+            none ? QString() : deskPercent(t.gainPercent()), none ? QStringLiteral("muted") : toneOf(t.unrealised),
+            toneOf(t.unrealised), QStringLiteral("After broker charges, SEBON fee, DP charge and tax")),
         kpi(QStringLiteral("Booked profit"), deskSignedRs(t.booked), QStringLiteral("From sales"), toneOf(t.booked), {},
             QStringLiteral("Profit from shares you sold")),
         kpi(QStringLiteral("Dividends"), deskRs(t.dividends), {},
             t.dividends > Decimal() ? QStringLiteral("gain") : QString(), {},
             QStringLiteral("Dividends recorded in this portfolio")),
         kpi(QStringLiteral("All-time profit"), deskSignedRs(sum), percentOf(sum, putIn) + QStringLiteral(" overall"),
-            toneOf(sum), {},
+            toneOf(sum), toneOf(sum),
             QStringLiteral("Profit if sold, booked profit and dividends, against everything you put in")),
     };
     const int priced = (t.pricedFraction * Decimal::fromInt(100)).rounded(0).floorWhole();
     return {cells, none, deskRs(t.marketValue), deskRs(t.realisable) + QStringLiteral(" after costs"),
         t.hasMissingPrice, QStringLiteral("Profit is approximate: %1% of buys have a price").arg(priced), t.openCount,
-        t.marketValue.toDouble(), Pv3Format::percent(t.gainPercent()), Pv3Display::changeSign(t.unrealised)};
+        t.marketValue.toDouble(), deskPercent(t.gainPercent()), Pv3Display::changeSign(t.unrealised)};
 }
 
 DeskPv3Book::Sectors DeskPv3Book::computeSectors() const
@@ -413,7 +419,7 @@ DeskPv3Book::Sectors DeskPv3Book::computeSectors() const
         sectors.rows.append(row(QStringLiteral("%1 more").arg(slices.size() - 7), value, percent, count, 7));
     }
     const int n = int(slices.size());
-    sectors.totalText = deskRs(total);
+    sectors.totalText = DeskFormat::rupees(total, 1);
     sectors.caption = QStringLiteral("%1 sector%2").arg(n).arg(n == 1 ? QString() : QStringLiteral("s"));
     return sectors;
 }
@@ -649,7 +655,7 @@ DeskPv3Detail DeskPv3Book::holdingDetail(const QString &symbol) const
             const Decimal pnl = h.unrealisedPnl(now);
             QString text = deskSignedRs(pnl);
             if (h.invested > Decimal())
-                text += QStringLiteral("  ") + Pv3Format::percent(h.unrealisedPnlPercent(now));
+                text += QStringLiteral("  ") + deskPercent(h.unrealisedPnlPercent(now));
             figures << figure(QStringLiteral("Value"), deskRs(h.currentValue()))
                     << figure(QStringLiteral("Profit if sold"), text, toneOf(pnl),
                            QStringLiteral("After ") + deskRs(h.exitCharges(now)) + QStringLiteral(" selling costs"));
@@ -671,7 +677,7 @@ DeskPv3Detail DeskPv3Book::holdingDetail(const QString &symbol) const
     }
     return {true, h.name, open, h.hasPrice, h.isLastClose, h.hasMissingPrice, price(h.ltp),
         (h.dayChange.isNegative() ? QString() : QStringLiteral("+")) + Pv3Format::amount(h.dayChange, 2),
-        Pv3Format::percent(h.dayChangePercent), toneOf(h.dayChange), figures};
+        deskPercent(h.dayChangePercent), toneOf(h.dayChange), figures};
 }
 
 QCoro::QmlTask DeskPv3Book::removeHolding(const QString &symbol)

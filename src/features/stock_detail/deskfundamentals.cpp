@@ -45,10 +45,9 @@ QList<DeskReportColumn> columns(const QList<FundamentalReport> &reports, const Q
             const auto change
                 = older ? fundamentalstab::pctChange(report.*(figure.field), older->*(figure.field)) : std::nullopt;
             column.changes.append(change ? DeskFormat::percent(change) : QString());
-            const auto shown = DeskFormat::shownValue(change);
             column.tones.append(!change ? QString()
-                    : *shown > 0        ? QStringLiteral("gain")
-                    : *shown < 0        ? QStringLiteral("loss")
+                    : *change > 0       ? QStringLiteral("gain")
+                    : *change < 0       ? QStringLiteral("loss")
                                         : QStringLiteral("neutral"));
         }
         column.values.append(deskText(fundamentalstab::formatReportType(report.reportType)));

@@ -119,10 +119,9 @@ QVariantList fundamentals(const StockModel &s, const StockDetail *document)
     const auto yield = either(s.oneYearYield, of(document, &P::oneYearYield));
     if (yield) {
         QVariantMap kv = entry(QStringLiteral("1 year yield"), DeskFormat::percent(yield));
-        const auto shown = DeskFormat::shownValue(yield);
         kv.insert(QStringLiteral("tone"),
-            *shown > 0       ? QStringLiteral("gain")
-                : *shown < 0 ? QStringLiteral("loss")
+            *yield > 0       ? QStringLiteral("gain")
+                : *yield < 0 ? QStringLiteral("loss")
                              : QStringLiteral("neutral"));
         entries << kv;
     }

@@ -204,6 +204,10 @@ TestCase {
         compare(table.columnCount, data.labels.length)
         compare(columns[1].width, 160 + data.extra)
         compare(columns.find(c => c.label === "Distance").tooltip, "From LTP to the alert price")
+        // Each column set starts sorted by the distance, nearest first.
+        const shown = child(table, "deskStockAlertsTable")
+        compare(columns[shown.initialSortColumn].label, "Distance")
+        verify(shown.initialAscending)
     }
 
     function test_stockAlertsPage_listsEveryKind_andAnAlertSwitchedOffStaysListed() {

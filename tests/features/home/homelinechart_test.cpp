@@ -443,3 +443,86 @@ TEST(HomeIndexPanelTest, TheLineEndsOnTheHeaderValueWhileLive)
     }
     EXPECT_TRUE(homeindexpanel::liveSpots({}, QStringLiteral("1D"), false, nepse, open).isEmpty());
 }
+
+// The grid's step comes near a quarter of the range; whole steps (2.5 too)
+// label rounded values, finer ones two decimals, both with Indian grouping.
+TEST(HomeLineChartTest, GridStepsAndTheirLabels)
+{
+    struct Case {
+        double lo;
+        double hi;
+        double step;
+        QStringList labels;
+    };
+    const QList<Case> cases {
+        // A flat series at 2000: 1998.32 .. 2002.52.
+        {1998.32, 2002.52, 2, {QStringLiteral("2,000"), QStringLiteral("2,002")}},
+        {100, 110, 2.5,
+            {QStringLiteral("100"), QStringLiteral("103"), QStringLiteral("105"), QStringLiteral("108"),
+                QStringLiteral("110")}},
+        {1.02, 1.31, 0.1, {QStringLiteral("1.10"), QStringLiteral("1.20"), QStringLiteral("1.30")}},
+        {120000, 160000, 10000,
+            {QStringLiteral("1,20,000"), QStringLiteral("1,30,000"), QStringLiteral("1,40,000"),
+                QStringLiteral("1,50,000"), QStringLiteral("1,60,000")}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_DOUBLE_EQ(niceStep(c.hi - c.lo), c.step) << c.lo << ".." << c.hi;
+        QStringList labels;
+        for (const ChartAxisTick &tick : gridTicks(Scale {c.lo, c.hi}))
+            labels.append(tick.label);
+        EXPECT_EQ(labels, c.labels) << c.lo << ".." << c.hi;
+    }
+    EXPECT_DOUBLE_EQ(niceStep(0), 1);
+    EXPECT_DOUBLE_EQ(niceStep(-3), 1);
+}
+
+// The "Prev close" label looks at the points from the one at or left of its
+// left edge; a point exactly on the line counts as coming from above.
+TEST(HomeLineChartTest, PrevCloseLabelLooksFromThePointAtItsLeftEdge)
+{
+    const QRectF plot = plotRect(164, 100); // 100 wide
+    struct Case {
+        double left;
+        int count;
+        int first;
+    };
+    const QList<Case> cases {{16, 11, 1}, {19.9, 11, 1}, {20, 11, 2}, {-4, 11, 0}, {100, 11, 10}, {50, 1, 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(prevCloseFirstIndex(c.left, plot, c.count), c.first) << c.left << " of " << c.count;
+}
+
+// The previous close's tag and the hovered value's tag have fixed fills per
+// theme.
+TEST(HomeLineChartTest, TagFillsFollowTheTheme)
+{
+    const qint64 start = chartNepalMs(2025, 1, 5, 11, 0);
+    QList<qint64> times;
+    QList<double> values;
+    for (int i = 0; i < 20; ++i) {
+        times.append(start + 300000LL * i);
+        values.append(1500 + i);
+    }
+    QFont number;
+    number.setPixelSize(11);
+    for (const bool dark : {false, true}) {
+        HomeIndexLineChart chart;
+        chart.setSize(QSizeF(640, 240));
+        chart.setProperty("range", QStringLiteral("1D"));
+        chart.setProperty("reference", 1480.0);
+        chart.setProperty("numberFont", number);
+        chart.setProperty("captionFont", number);
+        chart.setProperty("valueFont", number);
+        paintInTheme(chart, dark);
+        chart.setSeries(values, times);
+        chart.hoverAt(0);
+        const QRectF plot = plotRect(640, 240);
+        const Scale scale = scaleOf(values, QStringLiteral("1D"), 1480);
+        const QImage pixels = chartPixels(chart, 1, true);
+        const auto fillAt = [&](double value) {
+            return QColor(pixels.pixel(int(plot.right()) + 6, int(std::round(yOf(value, scale, plot)))));
+        };
+        const char *theme = dark ? "dark" : "light";
+        EXPECT_EQ(fillAt(1480), QColor(dark ? 0x1E2A3B : 0xE2E8F0)) << theme;
+        EXPECT_EQ(fillAt(1500), QColor(dark ? 0x26384E : 0x334155)) << theme;
+    }
+}

@@ -374,6 +374,13 @@ TestCase {
         verify(stats[2].sub.indexOf("%") >= 0, stats[2].sub)
         compare(stats[4].sub, "", "dividends have no sub")
         compare(child(desk, "deskPv3HeroValue").font.pixelSize, 28)
+        // A signed figure's sub line takes the figure's sign colour; the others stay secondary.
+        for (const i of [1, 2, 5])
+            compare(stats[i].subColor, stats[i].valueColor, stats[i].label)
+        for (const i of [0, 3])
+            compare(stats[i].subColor, DeskPalette.textSecondary, stats[i].label)
+        // Percentages read as the desk's: a day without a move has no sign.
+        compare(stats[1].sub, "0.00%", "today's move")
         const before = texts()
         Pv3Fixture.setPrices({ SAGBL: 460, PHEBL: 520, DEUBL: 700 })
         tryVerify(() => cellText(desk, "SAGBL", "ltp") === "460.00", 3000, "the new price")
@@ -408,6 +415,11 @@ TestCase {
         verify(Qt.colorEqual(findChild(line, "deskPv3LegendValue").color, DeskPalette.textMuted))
         verify(Qt.colorEqual(findChild(line, "deskPv3LegendShare").color, DeskPalette.text))
         compare(findChild(line, "deskPv3LegendShare").font.weight, Font.DemiBold)
+        // The donut's centre sums every sector in the desk's compact rupees.
+        let total = 0
+        for (let i = 0; i < rows.count; ++i)
+            total += rows.get(i).value
+        compare(child(desk, "deskPv3SectorTotal").text, DeskFormat.rupees(total, 1))
         const before = lines()
         const first = before[0].valueText
         Pv3Fixture.setPrices({ SAGBL: 900, PHEBL: 1040, DEUBL: 1400 })

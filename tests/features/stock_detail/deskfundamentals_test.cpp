@@ -96,3 +96,15 @@ TEST(DeskFundamentals, BothLayoutsShowTheSameFiguresOfAReport)
         (QStringList {QStringLiteral("EPS"), QStringLiteral("P/E"), QStringLiteral("Net worth per share"),
             QStringLiteral("Profit (Rs)"), QStringLiteral("Paid-up capital (Rs)")}));
 }
+
+// A change is coloured by its own sign, also where it reads 0.00%.
+TEST(DeskFundamentals, ChangeToneFollowsTheChangesSign)
+{
+    const std::pair<double, const char *> cases[]
+        = {{100000.001, "gain"}, {99999.999, "loss"}, {100000, "neutral"}, {150000, "gain"}};
+    for (const auto &[newer, tone] : cases) {
+        const auto columns = deskfundamentals::columns(
+            {report(QStringLiteral("2024-01-01"), 100000), report(QStringLiteral("2024-02-01"), newer)}, in2024);
+        EXPECT_EQ(columns[0].tones[0], QLatin1String(tone)) << newer;
+    }
+}

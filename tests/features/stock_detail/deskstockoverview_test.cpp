@@ -92,6 +92,19 @@ TEST(DeskStockOverview, FundamentalsLeaveOutWhatIsMissing)
     EXPECT_TRUE(deskstockoverview::fundamentals(tradedStock(), nullptr).isEmpty());
 }
 
+// The one-year yield is coloured by its own sign, also where it reads 0.00%.
+TEST(DeskStockOverview, YieldToneFollowsTheYieldsSign)
+{
+    const std::pair<double, const char *> cases[] = {{0.001, "gain"}, {-0.001, "loss"}, {0, "neutral"}, {4.2, "gain"}};
+    for (const auto &[yield, tone] : cases) {
+        StockDetail document;
+        document.performance.oneYearYield = yield;
+        const QVariantList entries = deskstockoverview::fundamentals(tradedStock(), &document);
+        ASSERT_EQ(overviewLabels(entries), QStringList {QStringLiteral("1 year yield")}) << yield;
+        EXPECT_EQ(entries[0].toMap().value(QStringLiteral("tone")).toString(), QLatin1String(tone)) << yield;
+    }
+}
+
 TEST(DeskStockOverview, OwnershipLocksOnlyHeldPromoterShares)
 {
     StockModel s = tradedStock();

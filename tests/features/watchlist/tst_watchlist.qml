@@ -377,6 +377,34 @@ TestCase {
             compare(page.threshold(c.item), c.text)
     }
 
+    // The phone alerts sheet waits for the save's answer: a refused save keeps
+    // it open and says why, an accepted one closes it.
+    function test_alertsPage_aRefusedSaveKeepsTheSheetOpen() {
+        const page = openPage("AlertPage", false)
+        tryVerify(() => findChild(page, "alertRows") !== null, 3000)
+        const list = child(page, "alertRows")
+        tryCompare(list, "count", 2)
+        page.editAlert(list.model.get(0))
+        tryVerify(() => findChild(testCase.parent, "alertSettingsSheet") !== null, 2000)
+        const sheet = findChild(testCase.parent, "alertSettingsSheet")
+        compare(sheet.item.symbol, "NABIL")
+        const host = sheet.dialog
+        tryVerify(() => host.opened, 2000)
+        SnackBar.bar.clearQueue()
+        child(sheet, "alertValueField").text = "13"
+        sheet.save()
+        verify(sheet.saving, "waits for the answer")
+        tryVerify(() => SnackBar.bar.showing, 3000)
+        compare(SnackBar.bar.message, "Failed to set alert: refused")
+        tryVerify(() => !sheet.saving, 3000)
+        verify(host.opened, "the sheet stays open")
+        compare(items.value.item("NABIL").alertValue, 1234.5)
+        SnackBar.bar.clearQueue()
+        child(sheet, "alertValueField").text = "1234.5"
+        sheet.save()
+        tryVerify(() => findChild(testCase.parent, "alertSettingsSheet") === null, 3000, "a stored alert closes it")
+    }
+
     function test_desktop_listsInTheSidePane_liveRowsInTheTable() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -17,6 +17,7 @@ Item {
     readonly property bool showChange: w >= 640
     readonly property bool showButtons: w >= 820
     readonly property int columnCount: 5 + (showChange ? 1 : 0) + (showButtons ? 1 : 0)
+    readonly property int distanceIndex: showChange ? 4 : 3
 
     Loader {
         id: tableLoader
@@ -42,7 +43,7 @@ Item {
             rowHeight: 44
             horizontalPadding: 12
             rowBackground: DeskPalette.surface
-            initialSortColumn: 4
+            initialSortColumn: box.distanceIndex
             initialAscending: true
             rowTap: row => box.page.edit(row)
             rowSecondaryTap: row => box.page.menu(row)

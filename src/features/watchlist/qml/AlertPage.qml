@@ -64,18 +64,22 @@ AnimatedScaffold {
             SnackBar.showErrorSnackBar(page, error)
         return error
     }
+    // A task's then() returns nothing: the sheet waits for the answer itself.
+    function answerOf(task) {
+        return new Promise(resolve => task.then(error => resolve(error ?? "")))
+    }
     function saveEdit(enabled, type, value) {
-        return alerts.saveAlert(sheetItem.watchlistId, sheetItem.symbol, enabled, type, value).then(report)
+        return answerOf(alerts.saveAlert(sheetItem.watchlistId, sheetItem.symbol, enabled, type, value)).then(report)
     }
     function saveNew(enabled, type, value) {
         const symbol = sheetItem.symbol
-        return itemsWatch.value.add(symbol, sheetItem.stockName).then(error => {
+        return answerOf(itemsWatch.value.add(symbol, sheetItem.stockName)).then(error => {
             if (error !== "")
                 return report(error)
             const listId = selectionWatch.value ? selectionWatch.value.selectedId : ""
             if (listId === "")
-                return alerts.refresh().then(() => "")
-            return alerts.saveAlert(listId, symbol, enabled, type, value).then(report)
+                return answerOf(alerts.refresh()).then(() => "")
+            return answerOf(alerts.saveAlert(listId, symbol, enabled, type, value)).then(report)
         })
     }
     function editAlert(item) {

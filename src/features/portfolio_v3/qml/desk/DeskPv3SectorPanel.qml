@@ -76,7 +76,7 @@ DeskPanel {
                 }
                 Column {
                     anchors.centerIn: parent
-                    AppText { anchors.horizontalCenter: parent.horizontalCenter; text: panel.book ? panel.book.sectorTotalText : ""; style: DeskText.number.size(13.5) }
+                    AppText { objectName: "deskPv3SectorTotal"; anchors.horizontalCenter: parent.horizontalCenter; text: panel.book ? panel.book.sectorTotalText : ""; style: DeskText.number.size(13.5) }
                     AppText { anchors.horizontalCenter: parent.horizontalCenter; text: panel.book ? panel.book.sectorCaption : ""; style: DeskText.caption }
                 }
             }
