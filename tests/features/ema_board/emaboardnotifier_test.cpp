@@ -1,6 +1,7 @@
 #include "features/ema_board/emaboardnotifier.h"
 
 #include "asynctesting.h"
+#include "destroyedinplace.h"
 #include "fakeclock.h"
 #include "heldcalls.h"
 
@@ -212,16 +213,18 @@ TEST(EmaBoardNotifier, Gone_DropsRepliesAndCancelsThePause)
 {
     HeldBoard repository;
     test::FakeClock clock;
-    auto notifier = std::make_unique<EmaScannerNotifier>(repository, clock);
+    test::DestroyedInPlace<EmaScannerNotifier> gone(repository, clock);
     QCoreApplication::processEvents();
     repository.sectorLists.answer(0, {});
     repository.scans.answer(0, boardOf(threeRows));
-    notifier->setDate(QStringLiteral("2025-03-05"));
-    notifier->setSector(QStringLiteral("Banks"));
+    gone->setDate(QStringLiteral("2025-03-05"));
+    gone->setSector(QStringLiteral("Banks"));
     ASSERT_EQ(clock.pendingTimers(), 1);
-    notifier.reset();
+    ASSERT_EQ(repository.scans.waiting(), 1) << "the day's scan is in flight";
+    gone.destroy();
     EXPECT_EQ(clock.pendingTimers(), 0);
-    repository.scans.answer(1, boardOf(oneRow)); // must not touch the gone notifier
+    repository.scans.answer(1, boardOf(oneRow));
+    EXPECT_TRUE(gone.untouched()) << "the late board wrote to the gone notifier";
 }
 
 } // namespace

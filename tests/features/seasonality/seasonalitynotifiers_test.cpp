@@ -1,5 +1,6 @@
 #include "features/seasonality/seasonalitynotifiers.h"
 
+#include "destroyedinplace.h"
 #include "heldcalls.h"
 
 #include <QCoreApplication>
@@ -155,7 +156,7 @@ TEST(SeasonalityNotifiers, Page_ResolvesASymbolToItsSectorOrSaysTheIndexIsShown)
 TEST(SeasonalityNotifiers, Page_WithoutASymbolIsReadyAtOnce_AndTheEraSetsTheYear)
 {
     HeldSeasonality repository;
-    auto page = std::make_unique<SeasonalityPageNotifier>(repository);
+    test::DestroyedInPlace<SeasonalityPageNotifier> page(repository);
     page->start(QStringLiteral("   "));
     EXPECT_TRUE(page->ready());
     EXPECT_TRUE(repository.symbols.isEmpty());
@@ -165,8 +166,10 @@ TEST(SeasonalityNotifiers, Page_WithoutASymbolIsReadyAtOnce_AndTheEraSetsTheYear
 
     // A resolution finishing after the page is gone changes nothing.
     page->start(QStringLiteral("NABIL"));
-    page.reset();
+    ASSERT_EQ(repository.symbols, QStringList {"NABIL"});
+    page.destroy();
     repository.symbolReports.answer(0, reportOf(R"({"target":{"slug":"banking"}})"));
+    EXPECT_TRUE(page.untouched()) << "the late resolution wrote to the gone page";
 }
 
 } // namespace

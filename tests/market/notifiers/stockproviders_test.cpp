@@ -4,6 +4,7 @@
 #include "stocknotifiertesting.h"
 
 #include "asynctesting.h"
+#include "destroyedinplace.h"
 #include "logcapture.h"
 
 #include <QAbstractItemModelTester>
@@ -100,7 +101,7 @@ TEST_F(StockProvidersTest, StockDetail_OnePerSymbolAndNoRecordIsSuccess)
 TEST_F(StockProvidersTest, StockDetail_NewestFetchWins_AndAGoneNotifierTakesNoReply)
 {
     repository->holdDetails = true;
-    auto notifier = std::make_unique<StockDetailNotifier>(QStringLiteral("NABIL"), *repository);
+    test::DestroyedInPlace<StockDetailNotifier> notifier(QStringLiteral("NABIL"), *repository);
     EXPECT_TRUE(notifier->loading());
     notifier->refresh();
     ASSERT_EQ(repository->heldDetails.waiting(), 2);
@@ -115,8 +116,9 @@ TEST_F(StockProvidersTest, StockDetail_NewestFetchWins_AndAGoneNotifierTakesNoRe
 
     notifier->refresh();
     EXPECT_TRUE(notifier->state().isLoading()) << "refresh shows loading first";
-    notifier.reset();
+    notifier.destroy();
     repository->heldDetails.answer(2, std::optional<StockModel>(newer));
+    EXPECT_TRUE(notifier.untouched()) << "the late record wrote to the gone notifier";
 }
 
 // A list model first asked for after lists arrived holds the current list at

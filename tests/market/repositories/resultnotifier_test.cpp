@@ -1,12 +1,11 @@
 #include "market/repositories/resultnotifier.h"
 
 #include "asynctesting.h"
+#include "destroyedinplace.h"
 #include "heldcalls.h"
 #include "waitcatching.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace tessaron;
 using namespace tessaron::test;
@@ -87,13 +86,14 @@ TEST(ResultNotifier, AFailureIsRethrownToReaders_AndTheLastValueStays)
 TEST(ResultNotifier, GoneWhileLoading_ReadersAreToldNoValueComes)
 {
     HeldCalls<int> calls;
-    auto notifier = std::make_unique<CountNotifier>(calls);
+    DestroyedInPlace<CountNotifier> gone(calls);
     std::optional<Outcome<int>> waiting;
-    readInto(notifier->result(), waiting);
-    notifier.reset();
+    readInto(gone->result(), waiting);
+    gone.destroy();
     waitOrFail([&] { return waiting.has_value(); });
     ASSERT_TRUE(waiting->failure);
     EXPECT_EQ(kindOf(waiting->failure), AppExceptionKind::cancelled);
 
-    calls.answer(0, 1); // the late reply touches nothing
+    calls.answer(0, 1);
+    EXPECT_TRUE(gone.untouched()) << "the late reply wrote to the gone notifier";
 }
