@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
@@ -39,6 +40,10 @@ TestCase {
     Component {
         id: tableComponent
         DeskStockAlertsTable { height: 300 }
+    }
+    Component {
+        id: openerComponent
+        DeskPriceAlertDialog { host: testCase }
     }
 
     function child(root, name) {
@@ -235,5 +240,36 @@ TestCase {
         tryVerify(() => page.alerts.alerts.count === 4, 3000)
         tryCompare(page.rows, "total", 4)
         compare(page.rows.counts.off, 0, "switched on again, listed once")
+    }
+
+    function test_priceAlertDialog_sitsOverAHalfBlackBarrier() {
+        const opener = createTemporaryObject(openerComponent, testCase)
+        opener.open(() => Promise.resolve(), null)
+        let form = null
+        tryVerify(() => (form = findChild(T.Overlay.overlay, "deskPriceAlertForm")) !== null && form.dialog !== null, 2000)
+        const barrier = form.dialog.barrierOpacity
+        form.close()
+        tryVerify(() => findChild(T.Overlay.overlay, "deskPriceAlertForm") === null, 2000)
+        compare(barrier, 0.5)
+    }
+
+    function test_stockAlertsPage_emptyListStandsAloneInItsBox() {
+        const page = createTemporaryObject(pageComponent, testCase)
+        tryVerify(() => page.rows.hasList && page.rows.total === 4, 3000)
+        verify(child(page, "deskStockAlertsHeader").visible)
+        for (const symbol of ["NABIL", "HBL", "NICA", "SCB"])
+            page.alerts.removeAlertOf("w1", symbol)
+        tryVerify(() => page.rows.hasList && page.rows.total === 0 && !page.alerts.loading, 3000)
+        const emptyShown = child(page, "deskStockAlertsEmpty").visible
+        const headerShown = child(page, "deskStockAlertsHeader").visible
+
+        // The store is shared with the other cases: put the four alerts back.
+        for (const [symbol, type, value] of [["NABIL", "priceAbove", 550], ["HBL", "priceBelow", 400],
+                                             ["NICA", "percentageChange", 5], ["SCB", "volumeChange", 10000]])
+            page.alerts.saveAlert("w1", symbol, true, type, value)
+        tryVerify(() => page.rows.total === 4 && !page.alerts.loading, 3000)
+        verify(emptyShown)
+        verify(!headerShown, "no \"0 alerts\" header over the empty view")
+        verify(child(page, "deskStockAlertsHeader").visible)
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
@@ -19,6 +20,10 @@ TestCase {
     Component {
         id: formComponent
         DeskTargetAlertForm { width: 480; height: 760 }
+    }
+    Component {
+        id: openerComponent
+        DeskTargetAlertDialog { host: testCase }
     }
 
     function child(root, name) {
@@ -133,5 +138,16 @@ TestCase {
         answer.reject("Failed to update target alert: busy")
         tryCompare(form, "saving", false)
         compare(child(form, "deskTargetAlertError").text, "Failed to update target alert: busy")
+    }
+
+    function test_dialogSitsOverAHalfBlackBarrier() {
+        const opener = createTemporaryObject(openerComponent, testCase)
+        opener.open(() => Promise.resolve(), null)
+        let form = null
+        tryVerify(() => (form = findChild(T.Overlay.overlay, "deskTargetAlertForm")) !== null && form.dialog !== null, 2000)
+        const barrier = form.dialog.barrierOpacity
+        form.close()
+        tryVerify(() => findChild(T.Overlay.overlay, "deskTargetAlertForm") === null, 2000)
+        compare(barrier, 0.5)
     }
 }

@@ -287,6 +287,8 @@ TestCase {
             const root = data.desktop ? deskTool(page) : page
             page.alerts.refresh()
             tryVerify(() => !page.alerts.loading && child(root, data.view).visible, 3000)
+            if (data.desktop)
+                verify(!child(root, "deskTargetAlertsHeader").visible, "no results header over " + data.view)
             waitForRendering(root)
         }
         if (data.mode === "failing" && !data.desktop) {

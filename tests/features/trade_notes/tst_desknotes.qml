@@ -70,6 +70,9 @@ TestCase {
         tryVerify(() => model.editing)
         compare(model.title, "<i>Buy</i> the dip")
         compare(model.text, "<font color='red'>red</font> text\nline&nbsp;two")
+        const saveButton = findChild(page, "deskNoteSave")
+        compare(saveButton.label, "Save")
+        compare(saveButton.tooltip, "Ctrl ↵", "the save keys named on the button")
         page.cancelEdit()
         tryVerify(() => !model.editing)
     }

@@ -18,7 +18,7 @@ QtObject {
             return null
         saveAction = save
         item = shownItem ?? null
-        return DeskDialogs.showDeskSheetDialog(host, body, { maxWidth: 460, heightFactor: 0.9 })
+        return DeskDialogs.showDeskSheetDialog(host, body, { maxWidth: 460, heightFactor: 0.9, barrierOpacity: 0.5 })
     }
 
     readonly property Component body: Component {

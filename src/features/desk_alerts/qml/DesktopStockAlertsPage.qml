@@ -189,6 +189,9 @@ DeskToolLayout {
             DeskResultsHeader {
                 objectName: "deskStockAlertsHeader"
                 Layout.fillWidth: true
+                // Over the loading rows and the results only: the error and
+                // empty views stand alone in their box.
+                visible: !page.failed && (!rows.hasList || rows.total > 0)
                 title: !rows.hasList ? "Alerts"
                      : rows.shown !== rows.total ? rows.shown + " of " + rows.total + " alerts"
                      : rows.total + (rows.total === 1 ? " alert" : " alerts")

@@ -16,7 +16,7 @@ QtObject {
             return null
         saveAction = save
         existing = shownAlert ?? null
-        return DeskDialogs.showDeskSheetDialog(host, body, { maxWidth: 480, heightFactor: 0.9 })
+        return DeskDialogs.showDeskSheetDialog(host, body, { maxWidth: 480, heightFactor: 0.9, barrierOpacity: 0.5 })
     }
 
     readonly property Component body: Component {

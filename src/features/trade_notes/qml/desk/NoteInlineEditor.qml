@@ -50,6 +50,7 @@ FocusScope {
                 primary: true
                 compact: true
                 pressAction: editor.model.saving ? null : () => editor.host.save()
+                tooltip: "Ctrl ↵"
             }
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: DeskPalette.border }

@@ -19,6 +19,8 @@ T.Popup {
     property var actions: [] // Components, left to right
     property bool fixedHeight: false
     property real heightFactor: 0.86
+    // The black barrier's opacity; a sheet's caller may ask for another.
+    property real barrierOpacity: 0.35
 
     property var closingValue
     property var resolveClosing: null
@@ -67,6 +69,7 @@ T.Popup {
         fixedHeight = named.fixedHeight === true
         heightFactor = named.heightFactor ?? 0.86
         maxWidth = named.maxWidth ?? 560
+        barrierOpacity = named.barrierOpacity ?? 0.35
         return open_()
     }
 
@@ -126,7 +129,7 @@ T.Popup {
     height: sheet ? (fixedHeight ? sheetHeightLimit : Math.min(implicitContentHeight, sheetHeightLimit))
                   : Math.min(implicitContentHeight, roomHeight)
 
-    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.35) }
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, dialog.barrierOpacity) }
 
     background: DeskShape {
         radius: 14
