@@ -467,4 +467,33 @@ TestCase {
         verify(grid.fade.running, "and all tools again")
         tryVerify(() => !grid.fade.running, 1000)
     }
+
+    // "Trade Tools" draws its tinted picture where the other categories
+    // draw a glyph, in the row's icon colour.
+    function test_allTools_categoryRowsDrawTheirPictureOrGlyph_data() {
+        return [
+            { tag: "trade tools", title: "Trade Tools", picture: "/qt/qml/Tessaron/Services/assets/images/icons/calculator.svg" },
+            { tag: "stock scanner", title: "Stock Scanner", picture: "" },
+            { tag: "all tools", title: "All Tools", picture: "" },
+        ]
+    }
+    function test_allTools_categoryRowsDrawTheirPictureOrGlyph(data) {
+        const page = openAllTools()
+        const row = findChild(page, "servicesCategory_" + data.title)
+        verify(row !== null)
+        const picture = findChild(row, "categoryPicture")
+        const glyph = findChild(row, "categoryGlyph")
+        compare(picture.visible, data.picture.length > 0)
+        compare(glyph.visible, data.picture.length === 0)
+        if (data.picture.length === 0)
+            return
+        compare(picture.width, 16)
+        compare(String(picture.source), "image://tinted/" + String(DeskPalette.textSecondary).slice(1) + data.picture)
+        tryCompare(picture, "status", Image.Ready, 2000)
+        page.select(row.section)
+        tryCompare(row, "isSelected", true, 1000)
+        compare(String(picture.source), "image://tinted/" + String(DeskPalette.brandGreen).slice(1) + data.picture)
+        tryCompare(picture, "status", Image.Ready, 2000)
+        page.select(-1)
+    }
 }
