@@ -496,4 +496,33 @@ TestCase {
         tryCompare(picture, "status", Image.Ready, 2000)
         page.select(-1)
     }
+
+    // A lifted tile drops its shadow, darker on the dark palette; it is gone
+    // again once the mouse leaves.
+    function test_allTools_tileShadowWhileLifted_data() {
+        return [
+            { tag: "dark", alpha: 0.4 },
+            { tag: "light", alpha: 0.1 },
+        ]
+    }
+    function test_allTools_tileShadowWhileLifted(data) {
+        useTheme(data.tag)
+        const page = openAllTools()
+        const tile = findChild(page, "deskServiceTile_Portfolio")
+        verify(tile !== null)
+        const shadow = findChild(tile, "deskServiceTileShadow")
+        verify(shadow !== null)
+        compare(shadow.opacity, 0)
+        fuzzyCompare(shadow.color.a, data.alpha, 0.01)
+        compare(shadow.radius, 10)
+        compare(shadow.blur, 16)
+        compare(shadow.spread, -3)
+        compare(shadow.offsetY, 5)
+        // Once the side pane stands left of the grid.
+        tryVerify(() => tile.mapToItem(null, 0, 0).x > 264, 2000)
+        mouseMove(tile, tile.width / 2, tile.height / 2)
+        tryCompare(shadow, "opacity", 1, 1000)
+        mouseMove(page, 1, 1)
+        tryCompare(shadow, "opacity", 0, 1000)
+    }
 }
