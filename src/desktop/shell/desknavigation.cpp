@@ -1,6 +1,7 @@
 #include "desktop/shell/desknavigation.h"
 
 #include "features/portfolio_switch/portfoliostylestore.h"
+#include "features/services/desktoolcatalog.h"
 
 #include <QUrl>
 
@@ -40,8 +41,8 @@ std::span<const DeskDestination> deskDestinations()
         {"smart_money", "Smart Money Tracker", "landmark", false, {}, tools, "/services", S::premium, {}, 5},
         {"scanner", "Stock Scanner", "scan-search", false, {}, tools, "/services", S::stockScanner, {}, 6},
         {"trade_lab", "Trade Lab", "flask-conical", false, {}, tools, "/services", S::premiumPlus, {}},
-        {"trade_tools", "Trade Tools", "calculator", false, "assets/images/icons/calculator.svg", tools, "/services",
-            S::tradeTools, {}},
+        {"trade_tools", "Trade Tools", "calculator", false, deskTradeToolsPicture, tools, "/services", S::tradeTools,
+            {}},
         {"premium", "Unlocked Premium", "lock-open", false, {}, tools, "/services", S::unlockedPremium, {}},
         {"services", "All Tools", "layout-dashboard", false, {}, tools, "/services", {}, {}, 9},
     };

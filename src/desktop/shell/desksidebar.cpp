@@ -8,7 +8,10 @@ namespace tessaron {
 
 QString deskSidebarImage(const QString &svg)
 {
-    return svg.isEmpty() ? QString() : QStringLiteral("/qt/qml/Tessaron/Shell/") + svg;
+    // A picture of another module comes with its full resource path.
+    if (svg.isEmpty() || svg.startsWith(QLatin1Char('/')))
+        return svg;
+    return QStringLiteral("/qt/qml/Tessaron/Shell/") + svg;
 }
 
 QVariantMap deskSidebarDestination(const DeskDestination &destination)

@@ -42,7 +42,7 @@ QVariantList toolItemMaps(const QList<ServiceItem> &items)
 QVariantMap toolCategoryMap(const DeskToolCategory &category)
 {
     return {{QStringLiteral("section"), int(category.section)}, {QStringLiteral("title"), category.title},
-        {QStringLiteral("icon"), category.icon}};
+        {QStringLiteral("icon"), category.icon}, {QStringLiteral("picture"), category.picture}};
 }
 
 QVariantList toolGroupMaps(const QList<std::pair<DeskToolCategory, QList<ServiceItem>>> &groups)
@@ -74,15 +74,16 @@ QList<ServiceItem> pinnedDeskTools(const QStringList &pinned)
 const QList<DeskToolCategory> &deskToolCategories()
 {
     static const QList<DeskToolCategory> table {
-        {S::tradingDesk, QStringLiteral("Your Trading Desk"), QStringLiteral("briefcase-business")},
-        {S::unlockedPremium, QStringLiteral("Unlocked Premium"), QStringLiteral("lock-open")},
-        {S::premium, QStringLiteral("Smart Money Tracker"), QStringLiteral("landmark")},
-        {S::stockScanner, QStringLiteral("Stock Scanner"), QStringLiteral("scan-search")},
-        {S::premiumPlus, QStringLiteral("Trade Lab"), QStringLiteral("flask-conical")},
-        {S::tradeTools, QStringLiteral("Trade Tools"), QStringLiteral("calculator")},
-        {S::liveMarketData, QStringLiteral("Live Market Data"), QStringLiteral("activity")},
-        {S::information, QStringLiteral("Information"), QStringLiteral("info")},
-        {S::learnAndGrow, QStringLiteral("Learn & Grow"), QStringLiteral("graduation-cap")},
+        {S::tradingDesk, QStringLiteral("Your Trading Desk"), QStringLiteral("briefcase-business"), {}},
+        {S::unlockedPremium, QStringLiteral("Unlocked Premium"), QStringLiteral("lock-open"), {}},
+        {S::premium, QStringLiteral("Smart Money Tracker"), QStringLiteral("landmark"), {}},
+        {S::stockScanner, QStringLiteral("Stock Scanner"), QStringLiteral("scan-search"), {}},
+        {S::premiumPlus, QStringLiteral("Trade Lab"), QStringLiteral("flask-conical"), {}},
+        {S::tradeTools, QStringLiteral("Trade Tools"), QStringLiteral("calculator"),
+            QString::fromLatin1(deskTradeToolsPicture)},
+        {S::liveMarketData, QStringLiteral("Live Market Data"), QStringLiteral("activity"), {}},
+        {S::information, QStringLiteral("Information"), QStringLiteral("info"), {}},
+        {S::learnAndGrow, QStringLiteral("Learn & Grow"), QStringLiteral("graduation-cap"), {}},
     };
     return table;
 }
@@ -93,7 +94,7 @@ DeskToolCategory deskCategoryFor(ServiceSection section)
         if (category.section == section)
             return category;
     }
-    return {S::featured, QStringLiteral("More Tools"), QStringLiteral("sparkles")};
+    return {S::featured, QStringLiteral("More Tools"), QStringLiteral("sparkles"), {}};
 }
 
 QList<ServiceItem> deskCategoryItems(ServiceSection section, const QList<ServiceItem> &pinnedDeskTools)

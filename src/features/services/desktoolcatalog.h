@@ -11,12 +11,16 @@
 namespace tessaron {
 
 // One category of the desktop tools pages: a catalogue section under a title
-// and a glyph.
+// and a glyph, or a picture drawn tinted in the glyph's place.
 struct DeskToolCategory {
     ServiceSection section = ServiceSection::featured;
     QString title;
     QString icon;
+    QString picture; // a resource path; empty for the glyph
 };
+
+// The "Trade Tools" picture; the sidebar's destination draws it too.
+inline constexpr auto deskTradeToolsPicture = "/qt/qml/Tessaron/Services/assets/images/icons/calculator.svg";
 
 // The nine categories in display order, "Your Trading Desk" first.
 const QList<DeskToolCategory> &deskToolCategories();
@@ -43,7 +47,7 @@ QList<std::pair<DeskToolCategory, QList<ServiceItem>>> deskToolSearchGroups(cons
 QList<std::pair<DeskToolCategory, QList<ServiceItem>>> deskToolPickGroups(const QString &query);
 
 // The desktop tools pages' catalogue as QML reads it: categories are maps
-// {section, title, icon}, tools the hub's item maps.
+// {section, title, icon, picture}, tools the hub's item maps.
 class DeskToolCatalog : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -51,7 +55,7 @@ class DeskToolCatalog : public QObject {
 public:
     using QObject::QObject;
 
-    // {section, title, icon, items, count} for each category; the Trading
+    // {section, title, icon, picture, items, count} for each category; the Trading
     // Desk's items are the fixed tools and the pinned titles.
     Q_INVOKABLE QVariantList categories(const QStringList &pinned) const;
     Q_INVOKABLE QVariantMap category(int section) const;
@@ -59,7 +63,7 @@ public:
     Q_INVOKABLE int totalTools(const QStringList &pinned) const;
     // {columns, tile, width}
     Q_INVOKABLE QVariantMap grid(double paneWidth) const;
-    // [{section, title, icon, items}]
+    // [{section, title, icon, picture, items}]
     Q_INVOKABLE QVariantList searchGroups(const QString &query) const;
     Q_INVOKABLE QVariantList pickGroups(const QString &query) const;
     // The pinnable tool of each pinned title, in pinning order.

@@ -1,3 +1,4 @@
+#include "desktop/shell/desknavigation.h"
 #include "desktop/shell/desksidebar.h"
 #include "desktop/shell/desksidebaraccount.h"
 #include "features/auth/authproviders.h"
@@ -46,16 +47,17 @@ TEST(DeskSidebar, GroupsListMarketAndToolsDestinationsInOrder)
         ids(model.tools()), QStringList({"smart_money", "scanner", "trade_lab", "trade_tools", "premium", "services"}));
     const QVariantMap tradeTools = model.tools().at(3).toMap();
     EXPECT_EQ(tradeTools.value("label"), "Trade Tools");
-    EXPECT_EQ(tradeTools.value("image"), "/qt/qml/Tessaron/Shell/assets/images/icons/calculator.svg");
+    EXPECT_EQ(tradeTools.value("image"), "/qt/qml/Tessaron/Services/assets/images/icons/calculator.svg");
     EXPECT_EQ(model.market().at(2).toMap().value("heavy"), true);
 }
 
-TEST(DeskSidebar, EveryDestinationImageIsInTheModule)
+TEST(DeskSidebar, EveryDestinationImageIsBundled)
 {
-    for (const QString svg : {"assets/images/icons/portofolio.svg", "assets/images/icons/watchlist.svg",
-             "assets/images/icons/smart_trade_journel.svg", "assets/images/icons/calculator.svg"}) {
-        SCOPED_TRACE(svg.toStdString());
-        EXPECT_TRUE(QFile::exists(QLatin1Char(':') + deskSidebarImage(svg)));
+    for (const DeskDestination &destination : deskDestinations()) {
+        if (destination.svg.isEmpty())
+            continue;
+        SCOPED_TRACE(destination.svg.toStdString());
+        EXPECT_TRUE(QFile::exists(QLatin1Char(':') + deskSidebarImage(destination.svg)));
     }
 }
 

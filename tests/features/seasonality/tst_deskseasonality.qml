@@ -34,8 +34,9 @@ TestCase {
         }
     }
 
-    function openPage(width) {
-        const scope = createTemporaryObject(scopeComponent, testCase, { width: width })
+    // Under `host` when given: the window's root shows what the test case hides.
+    function openPage(width, host) {
+        const scope = createTemporaryObject(scopeComponent, host || testCase, { width: width })
         scope.loader.setSource(pages.url("SeasonalityPage"), { router: routerWatch.value })
         tryVerify(() => scope.loader.status === Loader.Ready, 2000)
         return scope.loader.item
@@ -92,5 +93,23 @@ TestCase {
         compare(results.grid.leaders.length, 4, "a top sector for each month ahead")
         verify(child(page, "seasonLeaders").height > 0)
         waitForRendering(page)
+    }
+
+    // The chart is two layers: the painted bars below, the month cells above
+    // them, so that a selected or hovered column's fill lies over its bar.
+    function test_month_cellsLieOverTheBars() {
+        const page = openPage(1400, testCase.parent)
+        const view = child(page, "deskSeasonalityView")
+        tryVerify(() => view.hasReport, 3000)
+        const results = child(page, "seasonMonthResults")
+        const months = view.report.months
+        verify(months.length > 0)
+        for (const month of months) {
+            const cell = child(results, "seasonBar_" + month.bsMonth)
+            const chart = cell.parent
+            const up = (month.headlinePct || 0) >= 0
+            const y = (chart.height - 40) / 2 + (up ? -1 : 1)
+            compare(chart.childAt(cell.x + cell.width / 2, y), cell, month.monthName)
+        }
     }
 }

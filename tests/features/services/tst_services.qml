@@ -467,4 +467,62 @@ TestCase {
         verify(grid.fade.running, "and all tools again")
         tryVerify(() => !grid.fade.running, 1000)
     }
+
+    // "Trade Tools" draws its tinted picture where the other categories
+    // draw a glyph, in the row's icon colour.
+    function test_allTools_categoryRowsDrawTheirPictureOrGlyph_data() {
+        return [
+            { tag: "trade tools", title: "Trade Tools", picture: "/qt/qml/Tessaron/Services/assets/images/icons/calculator.svg" },
+            { tag: "stock scanner", title: "Stock Scanner", picture: "" },
+            { tag: "all tools", title: "All Tools", picture: "" },
+        ]
+    }
+    function test_allTools_categoryRowsDrawTheirPictureOrGlyph(data) {
+        const page = openAllTools()
+        const row = findChild(page, "servicesCategory_" + data.title)
+        verify(row !== null)
+        const picture = findChild(row, "categoryPicture")
+        const glyph = findChild(row, "categoryGlyph")
+        compare(picture.visible, data.picture.length > 0)
+        compare(glyph.visible, data.picture.length === 0)
+        if (data.picture.length === 0)
+            return
+        compare(picture.width, 16)
+        compare(String(picture.source), "image://tinted/" + String(DeskPalette.textSecondary).slice(1) + data.picture)
+        tryCompare(picture, "status", Image.Ready, 2000)
+        page.select(row.section)
+        tryCompare(row, "isSelected", true, 1000)
+        compare(String(picture.source), "image://tinted/" + String(DeskPalette.brandGreen).slice(1) + data.picture)
+        tryCompare(picture, "status", Image.Ready, 2000)
+        page.select(-1)
+    }
+
+    // A lifted tile drops its shadow, darker on the dark palette; it is gone
+    // again once the mouse leaves.
+    function test_allTools_tileShadowWhileLifted_data() {
+        return [
+            { tag: "dark", alpha: 0.4 },
+            { tag: "light", alpha: 0.1 },
+        ]
+    }
+    function test_allTools_tileShadowWhileLifted(data) {
+        useTheme(data.tag)
+        const page = openAllTools()
+        const tile = findChild(page, "deskServiceTile_Portfolio")
+        verify(tile !== null)
+        const shadow = findChild(tile, "deskServiceTileShadow")
+        verify(shadow !== null)
+        compare(shadow.opacity, 0)
+        fuzzyCompare(shadow.color.a, data.alpha, 0.01)
+        compare(shadow.radius, 10)
+        compare(shadow.blur, 16)
+        compare(shadow.spread, -3)
+        compare(shadow.offsetY, 5)
+        // Once the side pane stands left of the grid.
+        tryVerify(() => tile.mapToItem(null, 0, 0).x > 264, 2000)
+        mouseMove(tile, tile.width / 2, tile.height / 2)
+        tryCompare(shadow, "opacity", 1, 1000)
+        mouseMove(page, 1, 1)
+        tryCompare(shadow, "opacity", 0, 1000)
+    }
 }

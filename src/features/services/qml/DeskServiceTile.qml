@@ -4,7 +4,8 @@ import Tessaron.Desk
 import Tessaron.Services
 
 // One tool of the all-tools page: the hub's card, lifted under the mouse,
-// pressed smaller, outlined in green under keyboard focus. A click or Enter
+// pressed smaller, outlined in green under keyboard focus, its shadow
+// dropped while lifted. A click or Enter
 // opens it; a right click, Shift+F10 or the menu key opens its menu.
 Item {
     id: tile
@@ -81,6 +82,17 @@ Item {
             border.width: 2
             border.color: "#FF009E72"
             opacity: tile.activeFocus ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+        }
+        BoxShadow {
+            objectName: "deskServiceTileShadow"
+            anchors.fill: parent
+            radius: 10
+            color: DeskPalette.isDark ? Qt.rgba(0, 0, 0, 0.4) : Qt.rgba(0, 0, 0, 0.1)
+            blur: 16
+            spread: -3
+            offsetY: 5
+            opacity: tile.lifted && !tile.pressed ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
         }
         ServicesCard {

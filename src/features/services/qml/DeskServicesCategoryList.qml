@@ -32,6 +32,7 @@ Column {
         id: row
         property string title
         property string icon
+        property string picture // drawn tinted in the glyph's place when set
         property int count
         property int section
         property int entry: 0
@@ -52,7 +53,23 @@ Column {
             anchors.fill: parent
             anchors.leftMargin: 10
             anchors.rightMargin: 10
-            AppIcon { id: glyph; anchors.verticalCenter: parent.verticalCenter; name: row.icon; size: 16; color: row.iconColor }
+            Item {
+                id: glyph
+                width: 16
+                height: 16
+                anchors.verticalCenter: parent.verticalCenter
+                AppIcon { objectName: "categoryGlyph"; visible: row.picture.length === 0; name: row.icon; size: 16; color: row.iconColor }
+                Image {
+                    objectName: "categoryPicture"
+                    anchors.fill: parent
+                    visible: row.picture.length > 0
+                    source: visible ? "image://tinted/" + String(row.iconColor).slice(1) + row.picture : ""
+                    sourceSize: Qt.size(32, 32)
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    mipmap: true
+                }
+            }
             AppText {
                 anchors.left: glyph.right
                 anchors.leftMargin: 10
@@ -90,6 +107,7 @@ Column {
             entry: index + 1
             title: modelData.title
             icon: modelData.icon
+            picture: modelData.picture
             section: modelData.section
             count: modelData.count
         }

@@ -15,6 +15,21 @@ Item {
     implicitHeight: 250
     readonly property real slot: months.length > 0 ? width / months.length : width
 
+    // Under the month cells, so that a selected or hovered column tints its bar.
+    DeskSeasonBars {
+        id: painter
+        anchors.fill: parent
+        months: bars.months
+        todayMonth: bars.todayMonth
+        gainColor: DeskPalette.gain
+        lossColor: DeskPalette.loss
+        secondaryColor: DeskPalette.textSecondary
+        borderColor: DeskPalette.isDark ? "#14FFFFFF" : "#140F172A"
+        textColor: DeskPalette.text
+        mutedColor: DeskPalette.textMuted
+        brandColor: DeskControls.brandText
+        fontFamily: DeskText.body.font.family
+    }
     Repeater {
         model: bars.months
         DeskHover {
@@ -31,19 +46,5 @@ Item {
             tapAction: () => { if (typeof bars.selectAction === "function") bars.selectAction(modelData.bsMonth || 0) }
             Accessible.name: modelData.monthName
         }
-    }
-    DeskSeasonBars {
-        id: painter
-        anchors.fill: parent
-        months: bars.months
-        todayMonth: bars.todayMonth
-        gainColor: DeskPalette.gain
-        lossColor: DeskPalette.loss
-        secondaryColor: DeskPalette.textSecondary
-        borderColor: DeskPalette.isDark ? "#14FFFFFF" : "#140F172A"
-        textColor: DeskPalette.text
-        mutedColor: DeskPalette.textMuted
-        brandColor: DeskControls.brandText
-        fontFamily: DeskText.body.font.family
     }
 }
