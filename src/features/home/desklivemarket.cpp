@@ -84,8 +84,11 @@ QList<StockModel> rows(const QList<StockModel> &ordered, const OwnSort &own, con
         QStringList symbols;
         keys.reserve(ordered.size());
         symbols.reserve(ordered.size());
+        // A stock without trades or a 52-week range sorts as -1: first when ascending.
+        const bool missingIsLowest = *own.field == DeskMarketColumn::trades || *own.field == DeskMarketColumn::range;
         for (const StockModel &stock : ordered) {
-            keys.append(deskStockSortKey(stock, *own.field));
+            const QVariant key = deskStockSortKey(stock, *own.field);
+            keys.append(key.isNull() && missingIsLowest ? QVariant(-1.0) : key);
             symbols.append(stock.symbol);
         }
         const QList<int> order = deskMarketOrder(keys, symbols, own.ascending);

@@ -1,5 +1,4 @@
 #include "features/home/desklivesector.h"
-#include "market/models/movecounts.h"
 
 #include "features/home/desktoptraders.h"
 #include "features/home/sectorrankings.h"
@@ -100,11 +99,14 @@ QString shownName(const std::optional<MarketIndexModel> &index)
 
 QVariantMap summary(const MarketIndexModel &index, const QList<StockModel> &scoped, double turnover)
 {
-    MoveCounts moves;
+    // Up and down by the change's sign itself, however small.
+    int up = 0;
+    int down = 0;
     double volume = 0;
     double trades = 0;
     for (const StockModel &stock : scoped) {
-        moves.add(stock.change);
+        up += stock.change > 0 ? 1 : 0;
+        down += stock.change < 0 ? 1 : 0;
         volume += double(stock.totalTradeQuantity);
         trades += stock.totalTrades ? double(*stock.totalTrades) : 0;
     }
@@ -117,8 +119,8 @@ QVariantMap summary(const MarketIndexModel &index, const QList<StockModel> &scop
         {QStringLiteral("turnover"), figureOr(turnover, DeskFormat::rupees(turnover))},
         {QStringLiteral("volume"), figureOr(volume, DeskFormat::compact(volume))},
         {QStringLiteral("trades"), figureOr(trades, DeskFormat::whole(trades))},
-        {QStringLiteral("stocks"), int(scoped.size())}, {QStringLiteral("up"), moves.up},
-        {QStringLiteral("down"), moves.down}, {QStringLiteral("flat"), int(scoped.size()) - moves.up - moves.down}};
+        {QStringLiteral("stocks"), int(scoped.size())}, {QStringLiteral("up"), up}, {QStringLiteral("down"), down},
+        {QStringLiteral("flat"), int(scoped.size()) - up - down}};
 }
 
 } // namespace desksector

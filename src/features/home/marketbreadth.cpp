@@ -1,5 +1,4 @@
 #include "features/home/marketbreadth.h"
-#include "market/models/movecounts.h"
 
 #include "core/time/figureformat.h"
 #include "market/models/stockmodel.h"
@@ -42,13 +41,10 @@ MarketBreadth MarketBreadth::of(const QList<StockModel> &stocks)
 {
     MarketBreadth breadth;
     for (const StockModel &stock : stocks) {
-        // A change that is not a number counts in none of the three.
-        switch (shownMove(stock.change)) {
-        case ShownMove::up: ++breadth.advanced; break;
-        case ShownMove::down: ++breadth.declined; break;
-        case ShownMove::unchanged: ++breadth.unchanged; break;
-        case ShownMove::none: break;
-        }
+        // By the change's sign itself; one that is not a number counts in none of the three.
+        breadth.advanced += stock.change > 0 ? 1 : 0;
+        breadth.declined += stock.change < 0 ? 1 : 0;
+        breadth.unchanged += stock.change == 0 ? 1 : 0;
         breadth.positiveCircuit += isPositiveCircuit(stock) ? 1 : 0;
         breadth.negativeCircuit += isNegativeCircuit(stock) ? 1 : 0;
     }
@@ -67,10 +63,10 @@ QList<StockModel> stocksOf(int tab, const QList<StockModel> &stocks)
     const int group = clampTab(tab);
     QList<StockModel> kept;
     for (const StockModel &stock : stocks) {
-        const ShownMove move = shownMove(stock.change);
-        const bool in = group == 0 ? move == ShownMove::up
-            : group == 1           ? move == ShownMove::down
-            : group == 2           ? move == ShownMove::unchanged
+        // By the change's sign itself; a change that is not a number is in none.
+        const bool in = group == 0 ? stock.change > 0
+            : group == 1           ? stock.change < 0
+            : group == 2           ? stock.change == 0
             : group == 3           ? isPositiveCircuit(stock)
                                    : isNegativeCircuit(stock);
         if (in)

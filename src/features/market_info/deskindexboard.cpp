@@ -1,5 +1,4 @@
 #include "features/market_info/deskindexboard.h"
-#include "market/models/movecounts.h"
 
 #include "kits/desk/deskformat.h"
 #include "market/notifiers/marketindexproviders.h"
@@ -240,8 +239,9 @@ void DeskMarketIndicesModel::recompute()
     m_up = 0;
     m_down = 0;
     for (const deskindices::Move &move : deskindices::movesOf(sectors)) {
-        m_up += shownMove(move.percent) == ShownMove::up ? 1 : 0;
-        m_down += shownMove(move.percent) == ShownMove::down ? 1 : 0;
+        // By the sign itself: a change too small to show still counts.
+        m_up += move.percent > 0 ? 1 : 0;
+        m_down += move.percent < 0 ? 1 : 0;
         m_moves.append(QVariantMap {{QStringLiteral("id"), move.index.id}, {QStringLiteral("index"), move.index.index},
             {QStringLiteral("name"), deskSectorName(move.index.index)}, {QStringLiteral("percent"), move.percent},
             {QStringLiteral("share"), move.share}, {QStringLiteral("opens"), deskindices::opensSector(move.index)}});
@@ -288,10 +288,12 @@ void DeskSectorHeatmapModel::recompute()
         return rows;
     };
     const QList<DeskIndexRow> subRows = rowsOf(sectors, true);
-    MoveCounts moves;
-    for (const DeskIndexRow &row : subRows)
-        moves.add(row.percent);
-    m_breadth = {moves.up, int(subRows.size()) - moves.up - moves.down, moves.down};
+    // By the change percent's sign itself, however small.
+    const auto up
+        = std::count_if(subRows.cbegin(), subRows.cend(), [](const DeskIndexRow &row) { return row.percent > 0; });
+    const auto down
+        = std::count_if(subRows.cbegin(), subRows.cend(), [](const DeskIndexRow &row) { return row.percent < 0; });
+    m_breadth = {int(up), int(subRows.size() - up - down), int(down)};
     m_mainRows.setRows(rowsOf(indices, false));
     m_subRows.setRows(subRows);
     Q_EMIT changed();

@@ -1,5 +1,4 @@
 #include "features/market_info/desksectorstocks.h"
-#include "market/models/movecounts.h"
 
 #include "features/home/livemarket.h"
 #include "kits/desk/deskformat.h"
@@ -25,6 +24,13 @@ QList<MarketIndexModel> sectorsOf(const QList<MarketIndexModel> &indices)
         return deskSectorName(a.index) < deskSectorName(b.index);
     });
     return sectors;
+}
+
+QList<int> breadth(const QList<StockModel> &stocks)
+{
+    const auto up = std::count_if(stocks.cbegin(), stocks.cend(), [](const StockModel &s) { return s.change > 0; });
+    const auto down = std::count_if(stocks.cbegin(), stocks.cend(), [](const StockModel &s) { return s.change < 0; });
+    return {int(up), int(stocks.size() - up - down), int(down)};
 }
 
 QList<StockModel> searched(const QList<StockModel> &stocks, const QString &query)
@@ -111,10 +117,7 @@ void DeskSectorStocksModel::recompute()
         if (stock.subIndexId == m_id)
             sector.append(stock);
     }
-    MoveCounts moves;
-    for (const StockModel &stock : std::as_const(sector))
-        moves.add(stock.change);
-    m_breadth = {moves.up, int(sector.size()) - moves.up - moves.down, moves.down};
+    m_breadth = desksectors::breadth(sector);
     const QList<StockModel> shown = desksectors::searched(sector, m_query);
     m_stockCount = int(sector.size());
     m_title = m_loading

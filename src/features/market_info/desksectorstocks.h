@@ -18,6 +18,8 @@ QList<MarketIndexModel> sectorsOf(const QList<MarketIndexModel> &indices);
 // The sector's stocks whose symbol or company name holds the query
 // (trimmed, any case); all of them for an empty query.
 QList<StockModel> searched(const QList<StockModel> &stocks, const QString &query);
+// Up, flat and down by the change's sign itself, however small.
+QList<int> breadth(const QList<StockModel> &stocks);
 
 } // namespace desksectors
 

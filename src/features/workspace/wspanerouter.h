@@ -25,6 +25,8 @@ class WsPaneRouter : public QObject, public QQmlParserStatus {
     Q_PROPERTY(tessaron::Router *router READ router NOTIFY routerChanged)
     // The shown location with its query; empty on the start page.
     Q_PROPERTY(QString location READ location NOTIFY changed)
+    // Routed pages on the stack, the start page included.
+    Q_PROPERTY(int depth READ depth NOTIFY changed)
     Q_PROPERTY(bool canBack READ canBack NOTIFY changed)
     Q_PROPERTY(bool canForward READ canForward NOTIFY changed)
     // What the pane offers its pages (their publish(symbol)); pages on this
@@ -42,6 +44,7 @@ public:
 
     Router *router() const { return m_router.get(); }
     QString location() const { return m_location; }
+    int depth() const { return m_depth; }
     bool canBack() const { return m_depth >= 2; }
     bool canForward() const { return !m_forward.isEmpty(); }
     QStringList forwardStack() const { return m_forward; }

@@ -82,7 +82,7 @@ TEST(DeskLiveSort, HeaderTapsBetweenTheSharedAndTheOwnSort)
         << "an unsorted shared table marks Ch %";
 }
 
-TEST(DeskLiveSort, OwnSortKeepsMissingValuesLastAndTiesInSymbolOrder)
+TEST(DeskLiveSort, OwnSortTakesMissingTradesAsLowestAndTiesInSymbolOrder)
 {
     const QList<StockModel> shared {deskStock("D", 1, 50, 7), deskStock("B", 2, 50, std::nullopt),
         deskStock("A", 3, 10, 9), deskStock("C", 4, 90, 7)};
@@ -90,8 +90,13 @@ TEST(DeskLiveSort, OwnSortKeepsMissingValuesLastAndTiesInSymbolOrder)
     EXPECT_EQ(deskSymbols(desklive::rows(shared, {F::turnover, false}, {})), "C B D A");
     EXPECT_EQ(deskSymbols(desklive::rows(shared, {F::turnover, true}, {})), "A B D C");
     EXPECT_EQ(deskSymbols(desklive::rows(shared, {F::trades, false}, {})), "A C D B");
-    EXPECT_EQ(deskSymbols(desklive::rows(shared, {F::trades, true}, {})), "C D A B")
-        << "a stock without trades goes last ascending too";
+    EXPECT_EQ(deskSymbols(desklive::rows(shared, {F::trades, true}, {})), "B C D A")
+        << "a stock without trades sorts as -1, first ascending";
+    QList<StockModel> ranged {deskStock("R", 1), deskStock("N", 2)};
+    ranged[0].fiftyTwoWeekLow = 50;
+    ranged[0].fiftyTwoWeekHigh = 150;
+    EXPECT_EQ(deskSymbols(desklive::rows(ranged, {F::range, true}, {})), "N R") << "no range sorts as -1";
+    EXPECT_EQ(deskSymbols(desklive::rows(ranged, {F::range, false}, {})), "R N");
 }
 
 TEST(DeskLiveSort, SearchMatchesSymbolCompanyOrSecurityName)

@@ -99,6 +99,18 @@ TEST(DeskLiveSectorLayout, InspectorFrom1430AndBoardColumnsByWidth)
 // The rank is the place in the board's start order (ties by symbol, however
 // the board came) whatever the table's sort; "#" ascending shows the last
 // place first; ties go by symbol both ways.
+TEST(DeskLiveSectorLayout, SummaryBreadthGoesByTheChangesSign)
+{
+    using test::MarketPageFixture;
+    const QList<StockModel> scoped {MarketPageFixture::stock(QStringLiteral("UP"), 100.001, 100, 0.001),
+        MarketPageFixture::stock(QStringLiteral("DOWN"), 99.999, 100, -0.001),
+        MarketPageFixture::stock(QStringLiteral("FLAT"), 100, 100, 0)};
+    const QVariantMap figures = desksector::summary(MarketIndexModel {}, scoped, 0);
+    EXPECT_EQ(figures.value("up").toInt(), 1) << "a rise too small to show still counts";
+    EXPECT_EQ(figures.value("down").toInt(), 1);
+    EXPECT_EQ(figures.value("flat").toInt(), 1);
+}
+
 TEST(DeskLiveSectorLayout, BoardRowsKeepTheirPlaceUnderEverySort)
 {
     QList<StockModel> board {sectorStock("C", 0, 5, 10, 1), sectorStock("B", 0, 3, 20, 1),

@@ -77,7 +77,7 @@ TEST(MarketBreadth, CircuitsAt1475PercentInclusive_ChangeCountsApart)
     EXPECT_EQ(MarketBreadth::of({}), MarketBreadth {});
 }
 
-TEST(MarketBreadth, AChangeThatShowsAs000_IsUnchanged_InTheCountsAndInTheirTabs)
+TEST(MarketBreadth, ATinyChangeCountsByItsSign_InTheCountsAndInTheirTabs)
 {
     const auto moved = [](const char *symbol, double change) {
         StockModel stock = quote(QString::fromLatin1(symbol), 100, 100 + change);
@@ -87,13 +87,14 @@ TEST(MarketBreadth, AChangeThatShowsAs000_IsUnchanged_InTheCountsAndInTheirTabs)
     const QList<StockModel> stocks {moved("TINYUP", 0.004), moved("TINYDOWN", -0.004), moved("HALF", 0.005),
         moved("CENT", -0.01), moved("ZERO", 0)};
     const MarketBreadth breadth = MarketBreadth::of(stocks);
-    EXPECT_EQ(breadth.advanced, 1) << "0.005 shows as 0.01";
-    EXPECT_EQ(breadth.declined, 1);
-    EXPECT_EQ(breadth.unchanged, 3) << "0.004 and -0.004 show as 0.00";
-    EXPECT_EQ(symbols(changesummary::stocksOf(0, stocks)), QStringList {QStringLiteral("HALF")});
-    EXPECT_EQ(symbols(changesummary::stocksOf(1, stocks)), QStringList {QStringLiteral("CENT")});
-    EXPECT_EQ(symbols(changesummary::stocksOf(2, stocks)),
-        (QStringList {QStringLiteral("TINYUP"), QStringLiteral("TINYDOWN"), QStringLiteral("ZERO")}));
+    EXPECT_EQ(breadth.advanced, 2) << "0.004 advances though it shows as 0.00";
+    EXPECT_EQ(breadth.declined, 2);
+    EXPECT_EQ(breadth.unchanged, 1) << "only a change of exactly 0";
+    EXPECT_EQ(
+        symbols(changesummary::stocksOf(0, stocks)), (QStringList {QStringLiteral("TINYUP"), QStringLiteral("HALF")}));
+    EXPECT_EQ(symbols(changesummary::stocksOf(1, stocks)),
+        (QStringList {QStringLiteral("TINYDOWN"), QStringLiteral("CENT")}));
+    EXPECT_EQ(symbols(changesummary::stocksOf(2, stocks)), QStringList {QStringLiteral("ZERO")});
 }
 
 TEST(HomeSummary, TurnoverInTheMarketsOneUnits_AndIndianGrouping)

@@ -211,13 +211,14 @@ TEST_F(DeskIndexModelsTest, IndicesPageFollowsTheHeadlineListAndTreatsMissingSec
     test::settle(10ms);
     EXPECT_EQ(model.status(), "ready") << "an error after a value keeps the value";
 
-    market.repository->sectors.publish({indexOf(51, "Banking SubIndex", "sector", 2),
-        indexOf(0, "Other", "sector", 0, 0), indexOf(52, "Hydropower Index", "sector", -1)});
+    market.repository->sectors.publish(
+        {indexOf(51, "Banking SubIndex", "sector", 2), indexOf(0, "Other", "sector", 0, 0),
+            indexOf(52, "Hydropower Index", "sector", -1), indexOf(53, "Tiny", "sector", -0.001, -0.01)});
     test::settle(10ms);
-    EXPECT_EQ(model.subRows()->count(), 3);
+    EXPECT_EQ(model.subRows()->count(), 4);
     EXPECT_TRUE(model.subOpens());
     EXPECT_EQ(model.up(), 1);
-    EXPECT_EQ(model.down(), 1) << "a flat sector counts in neither";
+    EXPECT_EQ(model.down(), 2) << "a flat sector counts in neither; a fall too small to show still counts";
     EXPECT_FALSE(model.moves().at(1).toMap().value("opens").toBool());
 
     market.repository->indices.publish({});
@@ -236,13 +237,14 @@ TEST_F(DeskIndexModelsTest, HeatmapIsReadyWithBothListsAndFailsWithEither)
     EXPECT_EQ(model.mainCount(), 0) << "nothing until both lists are in";
 
     market.repository->sectors.publish({indexOf(51, "Low", "sector", -2, -20), indexOf(52, "Flat", "sector", 0, 0),
-        indexOf(53, "Derived", "sector", 0, 30, 1030)});
+        indexOf(53, "Derived", "sector", 0, 30, 1030), indexOf(54, "Tiny", "sector", -0.002, -0.02)});
     test::settle(10ms);
     EXPECT_TRUE(model.ready());
     EXPECT_FALSE(model.failed());
     EXPECT_EQ(model.mainCount(), 1);
-    EXPECT_EQ(model.subCount(), 3);
-    EXPECT_EQ(model.breadth(), (QList<int> {1, 1, 1})) << "the derived change advances";
+    EXPECT_EQ(model.subCount(), 4);
+    EXPECT_EQ(model.breadth(), (QList<int> {1, 1, 2}))
+        << "the derived change advances; a fall too small to show still declines";
 
     model.setSortOption(int(SectorSortOption::changeLowest));
     EXPECT_EQ(model.sortOption(), int(SectorSortOption::changeLowest));

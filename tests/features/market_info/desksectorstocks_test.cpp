@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace tessaron;
 
 TEST(DeskSectorStocks, SectorsAreSubIndicesByNameAndSearchFindsSymbolOrCompany)
@@ -30,4 +32,16 @@ TEST(DeskSectorStocks, SectorsAreSubIndicesByNameAndSearchFindsSymbolOrCompany)
     EXPECT_EQ(desksectors::searched(stocks, "HID").size(), 1);
     EXPECT_EQ(desksectors::searched(stocks, "   ").size(), 2);
     EXPECT_TRUE(desksectors::searched(stocks, "zz").isEmpty());
+}
+
+TEST(DeskSectorStocks, BreadthGoesByTheChangesSign)
+{
+    const auto moved = [](double change) {
+        StockModel model;
+        model.change = change;
+        return model;
+    };
+    EXPECT_EQ(
+        desksectors::breadth({moved(0.001), moved(-0.001), moved(0), moved(std::nan(""))}), (QList<int> {1, 2, 1}))
+        << "a move too small to show still counts; one that is no number is flat";
 }

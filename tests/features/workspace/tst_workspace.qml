@@ -58,12 +58,12 @@ TestCase {
         return null
     }
 
-    function openPage(width) {
+    function openPage(width, height) {
         tryVerify(() => lastView === null, 2000, "the last view is gone")
         // The stack first, so the view builds one page from it.
         routerWatch.value.go("/workspace")
         const view = createTemporaryObject(viewComponent, testCase,
-                                           { router: routerWatch.value, width: width, height: testCase.height })
+                                           { router: routerWatch.value, width: width, height: height ?? testCase.height })
         tryVerify(() => findChild(view, "deskWorkspacePage") !== null, 3000)
         tryCompare(view.stackView, "busy", false, 2000)
         // A page left on the router's stack by the last test may sit hidden below.
@@ -311,6 +311,26 @@ TestCase {
         verify(chart.id !== id)
     }
 
+    // A tool picked just before going Back is not the page Back shows.
+    function test_aPendingToolIsNotRememberedForAPageBackShows() {
+        const page = openPage(1440).page
+        const id = page.visiblePanes[1].id
+        tryVerify(() => findChild(page, "pane_" + id) !== null)
+        const pane = findChild(page, "pane_" + id)
+        pane.paneRouter.open("/market-indices")
+        tryCompare(pane.paneRouter, "location", "/market-indices", 2000)
+        pane.paneRouter.open("/news")
+        tryCompare(pane.paneRouter, "location", "/news", 2000)
+        const before = WsCatalog.describe("/market-indices", null).title
+        pane.pendingService = { title: "RSI Filter" }
+        pane.pendingServiceAt = Date.now()
+        pane.paneRouter.back()
+        tryCompare(pane.paneRouter, "location", "/market-indices", 2000)
+        compare(pane.pendingService, null)
+        compare(WsCatalog.describe("/market-indices", null).title, before)
+        compare(findChild(pane, "paneTitle").text, before)
+    }
+
     function test_aPublishedSymbolSwitchesTheChartsOfItsColour() {
         const page = openPage(1440).page
         const book = store.value
@@ -508,6 +528,32 @@ TestCase {
         pane.pickSymbol("PHEBL")
         compare(page.paneData(id).symbol, "PHEBL")
         compare(page.paneData(second).symbol, "SAGBL")
+    }
+
+    // The candle chart's controls and first window follow the room inside the
+    // chart's insets: just under 240 high or 520 wide is too small.
+    function test_candleChartControlsFollowTheChartsRoom_data() {
+        return [
+            { tag: "small", width: 540, height: 330, controls: false, initial: 50 },
+            { tag: "roomy", width: 760, height: 420, controls: true, initial: 90 },
+        ]
+    }
+
+    function test_candleChartControlsFollowTheChartsRoom(data) {
+        const page = openPage(data.width, data.height).page
+        const id = page.visiblePanes[0].id
+        store.value.setChartSymbol(id, "ADBL")
+        const pane = findChild(page, "pane_" + id)
+        tryVerify(() => findChild(pane, "paneChart") !== null, 3000)
+        const area = findChild(pane, "paneCandleArea")
+        const chart = findChild(pane, "paneChart")
+        if (!data.controls) {
+            verify(area.height >= 228 && area.height < 240, area.height)
+            verify(area.width >= 500 && area.width < 520, area.width)
+        }
+        compare(chart.showControls, data.controls)
+        compare(chart.chartHeight, area.height - (data.controls ? 38 : 0))
+        compare(chart.initialVisible, data.initial)
     }
 
     function render(page, name) {

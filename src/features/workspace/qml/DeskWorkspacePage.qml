@@ -17,6 +17,15 @@ Rectangle {
     DeskWorkspaceWatch { id: store }
     AppRouterWatch { id: routerWatch }
     DeskModalObserverWatch { id: modal }
+    // Names an index chart in the pane chooser as its header does.
+    WsSymbolSourceWatch {
+        id: symbolSource
+        property int revision: 0
+    }
+    Connections {
+        target: symbolSource.value
+        function onChanged() { ++symbolSource.revision }
+    }
 
     readonly property var book: store.value
     readonly property bool loaded: book !== null && book.loaded
@@ -102,7 +111,9 @@ Rectangle {
     }
 
     function paneLabel(index, pane) {
-        const name = pane.kind === "chart" ? pane.symbol : (pane.title ? pane.title : "Empty")
+        const chartName = () => (symbolSource.revision, symbolSource.value
+                                 ? symbolSource.value.describe(pane.symbol.toUpperCase()).title : pane.symbol)
+        const name = pane.kind === "chart" ? chartName() : (pane.title ? pane.title : "Empty")
         return (index + 1) + "  " + name
     }
 

@@ -226,17 +226,20 @@ WsPaneFrame {
             }
         }
         Loader {
+            id: candleArea
+            objectName: "paneCandleArea"
             active: !body.empty && !frame.lineStyle
             anchors { fill: parent; leftMargin: 10; topMargin: 8; rightMargin: 10; bottomMargin: 4 }
+            // Sized by the room inside the insets, not the whole pane body.
             sourceComponent: CandleChart {
                 objectName: "paneChart"
                 width: parent ? parent.width : 0
                 // Its own symbol stays empty: the pane's notifier is the one shown.
                 notifier: body.chart
                 resizing: frame.resizing
-                showControls: body.height >= 240
-                chartHeight: Math.max(60, Math.min(4000, body.height - 12 - (showControls ? 38 : 0)))
-                initialVisible: body.width >= 520 ? 90 : 50
+                showControls: candleArea.height >= 240
+                chartHeight: Math.max(60, Math.min(4000, candleArea.height - (showControls ? 38 : 0)))
+                initialVisible: candleArea.width >= 520 ? 90 : 50
             }
         }
     }

@@ -40,6 +40,8 @@ WsPaneFrame {
     // when that page arrives within 3 s.
     property var pendingService: null
     property double pendingServiceAt: 0
+    // The router's depth as last applied: only a page pushed on top is the tool's.
+    property int appliedDepth: 1
 
     // What pages on the pane's router reach (the start page, and every
     // page's announced stock).
@@ -59,7 +61,9 @@ WsPaneFrame {
         embedding: paneScope
         onChanged: {
             const path = WsCatalog.pathOf(location)
-            if (frame.pendingService && location !== "" && Date.now() - frame.pendingServiceAt < 3000)
+            const deeper = depth > frame.appliedDepth
+            frame.appliedDepth = depth
+            if (frame.pendingService && location !== "" && deeper && Date.now() - frame.pendingServiceAt < 3000)
                 WsCatalog.remember(path, frame.pendingService.title)
             frame.pendingService = null
             if (location !== "")

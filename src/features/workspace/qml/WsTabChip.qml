@@ -16,6 +16,8 @@ DeskHover {
     property bool closable: false
     property var store: null
     property bool renaming: false
+    readonly property var nameStyle: active ? DeskText.label.size(12.5).weight(600).color(DeskPalette.text)
+                                            : DeskText.label.size(12.5).weight(500).color(DeskPalette.textSecondary)
 
     height: 30
     width: row.implicitWidth
@@ -44,12 +46,14 @@ DeskHover {
         store.rename(workspaceId, editor.text)
     }
 
-    Rectangle {
+    // The active tab stands raised on the toolbar.
+    DeskSurface {
+        objectName: "tabRaised"
         anchors.fill: parent
         visible: chip.active
         radius: 8
-        color: "transparent"
-        border.color: DeskPalette.border
+        borderWidth: 1
+        shadowStrength: DeskPalette.isDark ? 0 : 0.4
     }
 
     Row {
@@ -57,7 +61,6 @@ DeskHover {
         height: 30
         leftPadding: 10
         rightPadding: 10
-        spacing: 7
 
         AppIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -65,14 +68,14 @@ DeskHover {
             size: 13
             color: chip.active ? DeskPalette.brandGreen : DeskPalette.textMuted
         }
+        Item { width: 7; height: 1 }
         AppText {
             objectName: "tabName"
             anchors.verticalCenter: parent.verticalCenter
             visible: !chip.renaming
             text: chip.name
             maximumLineCount: 1
-            style: chip.active ? DeskText.label.size(12.5).weight(600).color(DeskPalette.text)
-                               : DeskText.label.size(12.5).weight(500).color(DeskPalette.textSecondary)
+            style: chip.nameStyle
         }
         TextInput {
             id: editor
@@ -80,16 +83,23 @@ DeskHover {
             anchors.verticalCenter: parent.verticalCenter
             visible: chip.renaming
             width: 120
-            color: DeskPalette.text
+            color: chip.nameStyle.textColor
             selectionColor: DeskPalette.selected
-            font.pixelSize: 13
-            font.weight: Font.DemiBold
+            font: chip.nameStyle.font
             clip: true
+            cursorDelegate: Rectangle {
+                width: 1.5
+                height: 14
+                color: DeskPalette.brandGreen
+                visible: editor.cursorVisible
+            }
             onAccepted: chip.commit()
             onActiveFocusChanged: if (!activeFocus) chip.commit()
             Keys.onEscapePressed: chip.renaming = false
         }
+        Item { width: 6; height: 1; visible: tabClose.visible }
         DeskIconButton {
+            id: tabClose
             objectName: "tabClose"
             anchors.verticalCenter: parent.verticalCenter
             visible: chip.closable && (chip.hovering || chip.active)

@@ -37,7 +37,8 @@ Item {
                     store: bar.book
                 }
             }
-            Item { width: 2; height: 1 }
+            // With the row's spacing: 2 after the last tab, 2 more before the button.
+            Item { width: 0; height: 1 }
             DeskIconButton {
                 objectName: "newWorkspace"
                 anchors.verticalCenter: parent.verticalCenter
