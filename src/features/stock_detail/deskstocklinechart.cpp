@@ -165,6 +165,11 @@ double readoutChange(const QList<double> &prices, int index, std::optional<doubl
     return base > 0 ? (prices.value(index) - base) / base * 100 : 0;
 }
 
+int readoutTone(double change)
+{
+    return change > 0 ? 1 : change < 0 ? -1 : 0;
+}
+
 bool referenceLabelAbove(
     const QList<double> &prices, double reference, double referenceY, double textHeight, const QRectF &plot)
 {
@@ -585,7 +590,8 @@ void DeskStockLineChart::paintHover(QPainter *painter) const
     p.setPen(palette.text);
     lineTextAt(p, priceMetrics, QPointF(box.left() + 10, priceTop), priceText);
     p.setFont(changeFont);
-    p.setPen(palette.change(change));
+    const int tone = readoutTone(change);
+    p.setPen(tone > 0 ? palette.gain : tone < 0 ? palette.loss : palette.neutral);
     lineTextAt(p, changeMetrics,
         QPointF(box.left() + 10 + priceWidth + 8, priceTop + (priceMetrics.height() - changeMetrics.height()) / 2),
         changeText);

@@ -52,6 +52,9 @@ QList<int> timeLabelIndices(double plotWidth, int count);
 // The read-out's change in percent: from the previous close on 1D, else from
 // the first price; 0 against a base that is not positive.
 double readoutChange(const QList<double> &prices, int index, std::optional<double> reference);
+// The read-out change's tone, 1, 0 or -1: its own sign, also where two
+// decimals show it as 0.00.
+int readoutTone(double change);
 // Whether the previous close's label goes above its line.
 bool referenceLabelAbove(
     const QList<double> &prices, double reference, double referenceY, double textHeight, const QRectF &plot);

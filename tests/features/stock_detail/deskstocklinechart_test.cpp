@@ -116,6 +116,10 @@ TEST(DeskStockLineChart, Readout_ChangeBaseAndPlacement)
     EXPECT_DOUBLE_EQ(readoutChange(prices, 1, std::nullopt), 10) << "from the first price";
     EXPECT_DOUBLE_EQ(readoutChange(prices, 2, 120.0), -25) << "from the previous close";
     EXPECT_DOUBLE_EQ(readoutChange({0, 5}, 1, std::nullopt), 0) << "no base";
+    // Toned by the change's own sign, also below what two decimals show.
+    EXPECT_EQ(readoutTone(readoutChange({100000, 100000.001}, 1, std::nullopt)), 1);
+    EXPECT_EQ(readoutTone(readoutChange({100000, 99999.999}, 1, std::nullopt)), -1);
+    EXPECT_EQ(readoutTone(readoutChange({100, 100}, 1, std::nullopt)), 0);
 
     const QRectF plot(QPointF(0, 14), QPointF(636, 274));
     EXPECT_DOUBLE_EQ(readoutLeft(100, 120, plot), 114) << "right of the crosshair";
