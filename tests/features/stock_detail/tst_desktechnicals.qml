@@ -156,6 +156,26 @@ TestCase {
         verify(child(narrow.tab, "techTiles").y > narrowCard.height / 2, "narrow: the tiles go below the rule")
     }
 
+    // The verdict's tint fades from the top-left corner towards the bottom
+    // edge 60 % across: the top-right corner is already plain surface.
+    function test_verdictCard_tintRunsFromTheTopLeftCorner() {
+        const host = open("FULL", 1600)
+        dashboardOf(host)
+        const tint = child(host.tab, "techVerdictTint")
+        tryVerify(() => tint.available && tint.width > 400, 3000)
+        const surface = DeskPalette.surface
+        const pixel = (x, y) => tint.getContext("2d").getImageData(x, y, 1, 1).data
+        const off = (x, y) => {
+            const d = pixel(x, y)
+            return Math.abs(d[0] - Math.round(surface.r * 255)) + Math.abs(d[1] - Math.round(surface.g * 255))
+                   + Math.abs(d[2] - Math.round(surface.b * 255))
+        }
+        const inset = 16
+        tryVerify(() => off(inset, inset) > 0 && off(tint.width - inset, inset) === 0
+                        && off(inset, tint.height - inset) > 0, 3000,
+                  "tinted at the top-left and down the left, plain at the top-right")
+    }
+
     function test_signalsAndLevels() {
         const host = open("FULL", 1600)
         dashboardOf(host)

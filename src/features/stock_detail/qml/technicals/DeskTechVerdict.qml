@@ -33,15 +33,29 @@ Item {
         borderWidth: 1
         shadowStrength: DeskPalette.isDark ? 0 : 0.6
     }
-    Rectangle {
+    // The tint runs from the top-left corner to the bottom edge 60 % across,
+    // a direction a Rectangle's gradient can't take.
+    Canvas {
+        id: tint
+        objectName: "techVerdictTint"
         anchors.fill: parent
         anchors.margins: 1
-        radius: 11
-        gradient: Gradient {
-            orientation: Gradient.Vertical
-            GradientStop { position: 0; color: Qt.tint(DeskPalette.surface, Qt.alpha(card.verdictColour, DeskPalette.isDark ? 0.07 : 0.045)) }
-            GradientStop { position: 0.6; color: DeskPalette.surface }
-            GradientStop { position: 1; color: DeskPalette.surface }
+        readonly property color from: Qt.tint(DeskPalette.surface, Qt.alpha(card.verdictColour, DeskPalette.isDark ? 0.07 : 0.045))
+        readonly property color to: DeskPalette.surface
+        onFromChanged: requestPaint()
+        onToChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            const fill = ctx.createLinearGradient(0, 0, width * 0.6, height)
+            fill.addColorStop(0, from)
+            fill.addColorStop(1, to)
+            ctx.beginPath()
+            ctx.roundedRect(0, 0, width, height, 11, 11)
+            ctx.fillStyle = fill
+            ctx.fill()
         }
     }
 
