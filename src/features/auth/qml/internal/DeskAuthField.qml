@@ -95,7 +95,6 @@ Column {
             Keys.onEnterPressed: field.enterPressed()
             Accessible.role: Accessible.EditableText
             Accessible.name: field.label
-            Accessible.passwordEdit: field.obscure && field.hidden
 
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
