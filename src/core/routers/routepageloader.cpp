@@ -30,7 +30,12 @@ void discard(QObject *object)
 
 } // namespace
 
-RoutePageLoader::RoutePageLoader(QQuickItem *parent) : QQuickItem(parent) { }
+RoutePageLoader::RoutePageLoader(QQuickItem *parent) : QQuickItem(parent)
+{
+    // The view hands the focus to the entry on push; a scope passes it on to
+    // the control the page focused for itself (a form's first field).
+    setFlag(ItemIsFocusScope);
+}
 
 RoutePageLoader::~RoutePageLoader()
 {

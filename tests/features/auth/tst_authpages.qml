@@ -120,6 +120,76 @@ TestCase {
         compare(field(page, "desk-email").input.text, "asha@example.com")
     }
 
+    // The named stop of the sign-in card holding the keyboard focus.
+    function focusedStop(page) {
+        for (let item = testCase.Window.window.activeFocusItem; item && item !== page; item = item.parent) {
+            if (item.objectName.startsWith("desk-") || item.objectName === "switchPrompt")
+                return item.objectName
+        }
+        return "none"
+    }
+
+    function test_deskCard_focusStartsInTheEmail_andTabWalksEveryControl_data() {
+        return [
+            { tag: "login", mode: "login", reset: false,
+              stops: ["desk-email", "desk-password", "desk-submit", "desk-forgot", "desk-google", "switchPrompt",
+                      "desk-toggle"] },
+            { tag: "signup", mode: "signup", reset: false,
+              stops: ["desk-email", "desk-password", "desk-confirm", "desk-submit", "desk-google", "switchPrompt",
+                      "desk-toggle", "desk-name"] },
+            { tag: "reset", mode: "login", reset: true, stops: ["desk-reset-email", "desk-send-reset", "desk-back"] },
+        ]
+    }
+
+    // Tab goes round the card and back to the e-mail; Shift+Tab (a Backtab
+    // key, as the window system sends it) walks the same stops backwards.
+    function test_deskCard_focusStartsInTheEmail_andTabWalksEveryControl(data) {
+        const scope = openPage("AuthPage", { mode: data.mode }, true)
+        const page = scope.loader.item
+        if (data.reset) {
+            mouseClick(field(page, "desk-forgot"))
+            tryVerify(() => findChild(page, "desk-reset") !== null, 1000)
+        }
+        tryVerify(() => focusedStop(page) === data.stops[0], 1000, "the e-mail field takes the focus")
+        for (let i = 1; i <= data.stops.length; ++i) {
+            keyClick(Qt.Key_Tab)
+            compare(focusedStop(page), data.stops[i % data.stops.length], "Tab from " + data.stops[i - 1])
+        }
+        for (let i = data.stops.length - 1; i >= 0; --i) {
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            compare(focusedStop(page), data.stops[i], "Shift+Tab from " + data.stops[(i + 1) % data.stops.length])
+        }
+    }
+
+    function test_deskCard_enterInTheEmailMovesOn_andKeysRunTheControls() {
+        const scope = openPage("AuthPage", { mode: "login" }, true)
+        const page = scope.loader.item
+        tryVerify(() => focusedStop(page) === "desk-email", 1000)
+        keyClick(Qt.Key_Return)
+        compare(focusedStop(page), "desk-password", "Enter in the e-mail moves on")
+        compare(findChild(field(page, "desk-email"), "error").visible, false, "and does not submit")
+
+        field(page, "desk-toggle").forceActiveFocus()
+        keyClick(Qt.Key_Right)
+        compare(page.currentMode, "signup", "Right chooses Sign Up")
+        // A mode change takes the focus away.
+        field(page, "desk-toggle").forceActiveFocus()
+        keyClick(Qt.Key_Left)
+        compare(page.currentMode, "login", "Left chooses Login")
+
+        tryVerify(() => findChild(page, "switchPrompt") !== null, 1000)
+        findChild(page, "switchPrompt").forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        compare(page.currentMode, "signup", "the prompt's link switches")
+
+        page.changeMode("login")
+        tryVerify(() => findChild(page, "desk-forgot") !== null && findChild(page, "desk-forgot").visible, 1000)
+        findChild(page, "desk-forgot").forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        tryVerify(() => findChild(page, "desk-reset") !== null, 1000, "Enter follows the link")
+        tryVerify(() => focusedStop(page) === "desk-reset-email", 1000, "the reset e-mail takes the focus")
+    }
+
     function test_actionPage_emptyCodeIsAnError() {
         const scope = openPage("AuthActionPage", { mode: "resetPassword", actionCode: "" }, false, 520)
         const page = scope.loader.item

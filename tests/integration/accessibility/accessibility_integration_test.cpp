@@ -23,12 +23,15 @@
 #include "standintest.h"
 #include "userfolders.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,19 +71,43 @@ protected:
         test::waitFor(auth.flushSession());
     }
 
-    // The application signed in before it starts, in a desktop-sized window.
+    // The application, signed in before it starts unless told otherwise, in
+    // a desktop-sized window.
     class DesktopApplication {
     public:
-        DesktopApplication()
+        explicit DesktopApplication(bool signedIn = true)
             : m_runtime(m_host,
                 [](ProviderContainer &container) { registerFeaturePages(*container.read(pageRegistryProvider)); })
         {
             m_host.qmlEngine().addImageProvider(QString::fromLatin1(TintedSvgProvider::Name), new TintedSvgProvider);
             auto secrets = std::make_shared<InMemorySecureStore>();
             m_runtime.container().overrideWithValue<SecureStore>(secureStoreProvider, secrets);
-            signInBeforeStart(secrets);
+            if (signedIn)
+                signInBeforeStart(secrets);
             m_host.window().resize(1440, 900);
         }
+
+        // Shows the window, starts and waits for the desktop sign-in card.
+        ::testing::AssertionResult openSignIn()
+        {
+            if (!m_homes.isValid())
+                return ::testing::AssertionFailure() << "no user folders";
+            m_host.window().show();
+            startDetached(m_runtime.start());
+            m_router = m_runtime.container().read(appRouterProvider);
+            const bool shown = test::waitUntil(
+                [&] {
+                    const auto *card = root().findChild<QQuickItem *>(QStringLiteral("desk-sign-in"));
+                    return card && card->isVisible();
+                },
+                60s);
+            if (!shown)
+                return ::testing::AssertionFailure()
+                    << "the sign-in card did not show; on " << m_router->currentLocation().toStdString();
+            return ::testing::AssertionSuccess();
+        }
+
+        QQuickWindow &window() { return m_host.window(); }
 
         // Shows the window, starts and waits for the desktop home.
         ::testing::AssertionResult openHome()
@@ -173,6 +200,56 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
         EXPECT_TRUE(unnamed.isEmpty()) << unnamed.size() << " controls without a role or name:\n  "
                                        << unnamed.join(QStringLiteral("\n  ")).toStdString();
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What a reader hears for the item holding the keyboard focus, as
+// "role name", with "(password)" for a field whose text it must not speak.
+std::string heardAtFocus(QQuickWindow &window)
+{
+    QQuickItem *item = window.activeFocusItem();
+    QAccessibleInterface *interface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    if (!interface)
+        return item ? "unreadable " + item->objectName().toStdString() : "nothing";
+    std::string heard = std::to_string(interface->role()) + " " + interface->text(QAccessible::Name).toStdString();
+    if (interface->state().passwordEdit)
+        heard += " (password)";
+    return heard;
+}
+
+std::string heard(QAccessible::Role role, const char *name, bool password = false)
+{
+    return std::to_string(role) + " " + name + (password ? " (password)" : "");
+}
+
+// A new user at the sign-in card with only the keyboard: the focus starts in
+// the e-mail field, Tab goes round every control and back, and a reader names
+// each one.
+TEST_F(DesktopAccessibilityTest, SignInCardIsWalkedFromTheKeyboardAndEveryStopIsNamed)
+{
+    test::AssistiveReader reader;
+    DesktopApplication app(false);
+    ASSERT_TRUE(app.openSignIn());
+    QQuickWindow &window = app.window();
+    window.requestActivate();
+
+    const std::string stops[] = {
+        heard(QAccessible::EditableText, "Email"),
+        heard(QAccessible::EditableText, "Password", true),
+        heard(QAccessible::Button, "Login"),
+        heard(QAccessible::Link, "Forgot Password?"),
+        heard(QAccessible::Button, "Continue with Google"),
+        heard(QAccessible::Link, "Sign Up"),
+        heard(QAccessible::PageTabList, "Login"),
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return heardAtFocus(window) == stops[0]; }, 10s))
+        << "the focus starts at " << heardAtFocus(window);
+    for (std::size_t i = 1; i <= std::size(stops); ++i) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        EXPECT_EQ(heardAtFocus(window), stops[i % std::size(stops)]) << "Tab from " << stops[i - 1];
+    }
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(heardAtFocus(window), stops[std::size(stops) - 1]) << "Shift+Tab from the e-mail";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -1,14 +1,36 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 
 // "Login" | "Sign Up": a brand-green thumb slides under the chosen mode. A tap
-// on the other segment asks for that mode.
+// on the other segment asks for that mode. One Tab stop: Left, Right and
+// Space ask for the other mode.
 Rectangle {
     id: toggle
 
     property string mode: "login"
     signal modeRequested(string mode)
+
+    readonly property string chosenLabel: mode === "login" ? "Login" : "Sign Up"
+
+    function requestOther() {
+        modeRequested(mode === "login" ? "signup" : "login")
+    }
+
+    activeFocusOnTab: true
+    Keys.onPressed: event => {
+        const towards = event.key === Qt.Key_Left ? "login" : event.key === Qt.Key_Right ? "signup" : ""
+        if (towards !== "" || event.key === Qt.Key_Space) {
+            event.accepted = true
+            if (towards === "")
+                toggle.requestOther()
+            else if (towards !== toggle.mode)
+                toggle.modeRequested(towards)
+        }
+    }
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: chosenLabel
 
     implicitWidth: 320
     implicitHeight: DesignMetrics.w(44)
@@ -28,6 +50,12 @@ Rectangle {
         Behavior on x { NumberAnimation { duration: 320; easing.type: Easing.OutCubic } }
     }
 
+    DeskFocusRing {
+        anchors.fill: parent
+        radius: parent.radius
+        shown: toggle.activeFocus
+    }
+
     Row {
         anchors.fill: parent
 
@@ -40,6 +68,10 @@ Rectangle {
                 objectName: "toggle-" + modelData.mode
                 width: toggle.width / 2
                 height: toggle.height
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData.label
+                Accessible.selected: chosen
+                Accessible.onPressAction: if (!chosen) toggle.modeRequested(modelData.mode)
 
                 AppText {
                     anchors.centerIn: parent

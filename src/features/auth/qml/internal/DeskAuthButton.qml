@@ -6,7 +6,7 @@ import Tessaron.Kit
 
 // A 46-high button of the desktop sign-in card: brand green (primary) or
 // plain, with hover and press tints; while loading a spinner that ignores
-// clicks.
+// clicks. A Tab stop; Enter or Space runs the action.
 Rectangle {
     id: button
 
@@ -28,8 +28,22 @@ Rectangle {
     border.color: DeskPalette.isDark ? DeskPalette.borderStrong : DeskPalette.border
     Behavior on color { ColorAnimation { duration: 120 } }
 
+    function activate() {
+        if (!loading && typeof action === "function")
+            action()
+    }
+
+    activeFocusOnTab: true
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            button.activate()
+        }
+    }
+
     Accessible.role: Accessible.Button
     Accessible.name: label
+    Accessible.onPressAction: activate()
 
     Rectangle {
         anchors.fill: parent
@@ -40,6 +54,12 @@ Rectangle {
                                    : DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0.05) : Qt.rgba(15 / 255, 23 / 255, 42 / 255, 0.04))
                  : "transparent"
         Behavior on color { ColorAnimation { duration: 120 } }
+    }
+
+    DeskFocusRing {
+        anchors.fill: parent
+        radius: parent.radius
+        shown: button.activeFocus
     }
 
     ProgressRing {
@@ -79,6 +99,6 @@ Rectangle {
     TapHandler {
         id: tap
         enabled: !button.loading
-        onTapped: if (typeof button.action === "function") button.action()
+        onTapped: button.activate()
     }
 }

@@ -20,6 +20,8 @@ Column {
     property bool capitalizeWords: false
     property var submitAction: null
     property var validator: null
+    // Where Tab goes from the input when not the next stop of the chain.
+    property Item tabTarget: null
 
     property bool hidden: obscure
     property string errorText: ""
@@ -69,6 +71,8 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             clip: true
             focus: field.autofocus
+            activeFocusOnTab: true
+            KeyNavigation.tab: field.tabTarget
             font: DeskText.body.font
             color: DeskPalette.text
             selectionColor: DeskPalette.selected
@@ -89,6 +93,8 @@ Column {
             }
             Keys.onReturnPressed: field.enterPressed()
             Keys.onEnterPressed: field.enterPressed()
+            Accessible.role: Accessible.EditableText
+            Accessible.name: field.label
 
             AppText {
                 anchors.verticalCenter: parent.verticalCenter

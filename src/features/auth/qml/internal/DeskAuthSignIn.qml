@@ -25,6 +25,7 @@ Column {
     AuthHeader { anchors.horizontalCenter: parent.horizontalCenter; isLogin: signIn.host.isLogin }
 
     AuthSegmentedToggle {
+        objectName: "desk-toggle"
         width: parent.width
         mode: signIn.host.currentMode
         onModeRequested: next => signIn.view.setMode(next)
@@ -57,13 +58,18 @@ Column {
         controller: signIn.host.passwordController
         submitAction: signIn.host.isLogin ? (() => signIn.host.submit()) : null
         validator: t => AuthValidators.password(t)
+        // The button comes straight after the password; the link after it.
+        tabTarget: signIn.host.isLogin ? submit : null
     }
     DeskLink {
+        id: forgot
         objectName: "desk-forgot"
         visible: signIn.host.isLogin
         anchors.right: parent.right
         text: "Forgot Password?"
         action: () => signIn.view.openReset()
+        KeyNavigation.backtab: submit
+        KeyNavigation.tab: googleButton
     }
     DeskAuthField {
         id: confirm
@@ -78,12 +84,15 @@ Column {
     }
 
     DeskAuthButton {
+        id: submit
         objectName: "desk-submit"
         width: parent.width
         primary: true
         label: signIn.host.isLogin ? "Login" : "Create Account"
         loading: signIn.host.loading
         action: () => signIn.host.submit()
+        KeyNavigation.backtab: signIn.host.isLogin ? password.input : null
+        KeyNavigation.tab: signIn.host.isLogin ? forgot : null
     }
 
     AuthDivider { width: parent.width; text: "OR" }
@@ -92,12 +101,14 @@ Column {
     OAuthWatch { id: apple; type: "apple" }
 
     DeskAuthButton {
+        id: googleButton
         objectName: "desk-google"
         width: parent.width
         label: "Continue with Google"
         image: "qrc:/qt/qml/Tessaron/Auth/assets/images/google.svg"
         loading: google.value ? google.value.loading : false
         action: () => google.value.run()
+        KeyNavigation.backtab: signIn.host.isLogin ? forgot : null
     }
 
     AuthSwitchPrompt {
