@@ -176,6 +176,21 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// With a reader listening, every focus stop of the desktop home (sidebar
+// entries, header buttons, "View all", switches, chips) reports through its
+// platform interface the role and checked state its file sets.
+TEST_F(DesktopAccessibilityTest, AReaderHearsTheRoleAndStateEachControlOfTheHomeSets)
+{
+    test::AssistiveReader reader;
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    QQuickItem &root = app.root();
+    EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+    const QStringList misreported = test::misreportedControls(root);
+    EXPECT_TRUE(misreported.isEmpty()) << misreported.size() << " controls a reader hears otherwise:\n  "
+                                       << misreported.join(QStringLiteral("\n  ")).toStdString();
+}
+
 // The shown page of the router's top entry.
 QPointer<QQuickItem> shownPage(QQuickItem &root, const QString &pageName)
 {
