@@ -23,6 +23,7 @@
 #include "standintest.h"
 #include "userfolders.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -176,6 +177,21 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The first desk surface (an item with an accessibleRole) under the item of
+// that name, found through the visual tree: a Repeater's delegates are not
+// its parent's QObject children.
+const QQuickItem *deskSurfaceNamed(QQuickItem &root, const QString &name, bool inside = false)
+{
+    inside = inside || root.objectName() == name;
+    if (inside && root.property("accessibleRole").isValid())
+        return &root;
+    for (QQuickItem *child : root.childItems()) {
+        if (const QQuickItem *found = deskSurfaceNamed(*child, name, inside))
+            return found;
+    }
+    return nullptr;
+}
+
 // With a reader listening, every focus stop of the desktop home (sidebar
 // entries, header buttons, "View all", switches, chips) reports through its
 // platform interface the role and checked state its file sets.
@@ -186,6 +202,17 @@ TEST_F(DesktopAccessibilityTest, AReaderHearsTheRoleAndStateEachControlOfTheHome
     ASSERT_TRUE(app.openHome());
     QQuickItem &root = app.root();
     EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+    // The sidebar's first entry, one of the stops read, is heard whole: a
+    // sized button with its label.
+    const QQuickItem *entrySurface = deskSurfaceNamed(root, QStringLiteral("destination-dashboard"));
+    ASSERT_TRUE(entrySurface);
+    EXPECT_GT(entrySurface->width(), 0);
+    EXPECT_GT(entrySurface->height(), 0);
+    QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(const_cast<QQuickItem *>(entrySurface));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->role(), QAccessible::Button);
+    EXPECT_FALSE(entry->text(QAccessible::Name).isEmpty());
+
     const QStringList misreported = test::misreportedControls(root);
     EXPECT_TRUE(misreported.isEmpty()) << misreported.size() << " controls a reader hears otherwise:\n  "
                                        << misreported.join(QStringLiteral("\n  ")).toStdString();

@@ -54,15 +54,16 @@ TEST(DeskHoverAccessibilityTest, EachKindReportsItsRoleNameAndState)
         {"list item",
             QStringLiteral(
                 "DeskHover { accessibleRole: Accessible.ListItem; accessibleName: \"Banking\"; selected: true;"
-                " tapAction: () => {}; Item {} }"),
+                " tapAction: () => {}; Item { implicitWidth: 80; implicitHeight: 24 } }"),
             QAccessible::ListItem, QStringLiteral("Banking"), std::nullopt, true},
         {"chip",
             QStringLiteral("DeskHover { accessibleRole: Accessible.ListItem; accessibleName: \"Hydropower\";"
-                           " checkable: true; checked: true; tapAction: () => {}; Item {} }"),
+                           " checkable: true; checked: true; tapAction: () => {}; Item { implicitWidth: 80; "
+                           "implicitHeight: 24 } }"),
             QAccessible::ListItem, QStringLiteral("Hydropower"), true, false},
         {"sort header",
             QStringLiteral("DeskHover { accessibleRole: Accessible.ColumnHeader; accessibleName: \"LTP\";"
-                           " tapAction: () => {}; Item {} }"),
+                           " tapAction: () => {}; Item { implicitWidth: 80; implicitHeight: 24 } }"),
             QAccessible::ColumnHeader, QStringLiteral("LTP"), std::nullopt, false},
     };
     for (const bool readerFirst : {true, false}) {
@@ -79,6 +80,10 @@ TEST(DeskHoverAccessibilityTest, EachKindReportsItsRoleNameAndState)
             ASSERT_TRUE(control);
             EXPECT_EQ(control->role(), c.role);
             EXPECT_EQ(control->text(QAccessible::Name), c.name);
+            // Sized by its content, as a pointer and a reader's outline find it.
+            auto *item = qobject_cast<QQuickItem *>(view->rootObject());
+            EXPECT_GT(item->width(), 0);
+            EXPECT_GT(item->height(), 0);
             const QAccessible::State state = control->state();
             EXPECT_EQ(bool(state.checkable), c.checked.has_value());
             EXPECT_EQ(bool(state.checked), c.checked.value_or(false));

@@ -55,6 +55,11 @@ DeskAccessibleControl {
             tapAction()
     }
 
+    // The style's Control gives these; the kit's base is the bare template.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
     hoverEnabled: false
     focusPolicy: interactive ? Qt.TabFocus : Qt.NoFocus
     padding: 0
