@@ -192,15 +192,30 @@ const QQuickItem *deskSurfaceNamed(QQuickItem &root, const QString &name, bool i
     return nullptr;
 }
 
-// With a reader listening, every focus stop of the desktop home (sidebar
-// entries, header buttons, "View all", switches, chips) reports through its
-// platform interface the role and checked state its file sets.
-TEST_F(DesktopAccessibilityTest, AReaderHearsTheRoleAndStateEachControlOfTheHomeSets)
+// The shown page of the router's top entry.
+QPointer<QQuickItem> shownPage(QQuickItem &root, const QString &pageName)
+{
+    for (auto *loader : root.findChildren<RoutePageLoader *>()) {
+        if (loader->pageName() == pageName && loader->item() && loader->item()->isVisible())
+            return loader->item();
+    }
+    return nullptr;
+}
+
+// A reader reads every event while pages are left: a page hidden behind the
+// one above it, then torn down, must not be read half destroyed. Before
+// that, the reader hears the home's controls as their files set them.
+TEST_F(DesktopAccessibilityTest, PagesLeftWhileAReaderListensAreTornDownWhole)
 {
     test::AssistiveReader reader;
     DesktopApplication app;
     ASSERT_TRUE(app.openHome());
+    Router &router = app.router();
     QQuickItem &root = app.root();
+
+    // On the home, every focus stop (sidebar entries, header buttons, "View
+    // all", switches, chips) reports through its platform interface the role
+    // and checked state its file sets.
     EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
     // The sidebar's first entry, one of the stops read, is heard whole: a
     // sized button with its label.
@@ -216,27 +231,6 @@ TEST_F(DesktopAccessibilityTest, AReaderHearsTheRoleAndStateEachControlOfTheHome
     const QStringList misreported = test::misreportedControls(root);
     EXPECT_TRUE(misreported.isEmpty()) << misreported.size() << " controls a reader hears otherwise:\n  "
                                        << misreported.join(QStringLiteral("\n  ")).toStdString();
-}
-
-// The shown page of the router's top entry.
-QPointer<QQuickItem> shownPage(QQuickItem &root, const QString &pageName)
-{
-    for (auto *loader : root.findChildren<RoutePageLoader *>()) {
-        if (loader->pageName() == pageName && loader->item() && loader->item()->isVisible())
-            return loader->item();
-    }
-    return nullptr;
-}
-
-// A reader reads every event while pages are left: a page hidden behind the
-// one above it, then torn down, must not be read half destroyed.
-TEST_F(DesktopAccessibilityTest, PagesLeftWhileAReaderListensAreTornDownWhole)
-{
-    test::AssistiveReader reader;
-    DesktopApplication app;
-    ASSERT_TRUE(app.openHome());
-    Router &router = app.router();
-    QQuickItem &root = app.root();
 
     const struct {
         QString location;
