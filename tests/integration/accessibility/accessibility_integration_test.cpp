@@ -253,6 +253,21 @@ TEST_F(DesktopAccessibilityTest, SignInCardIsWalkedFromTheKeyboardAndEveryStopIs
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The first desk surface (an item with an accessibleRole) under the item of
+// that name, found through the visual tree: a Repeater's delegates are not
+// its parent's QObject children.
+const QQuickItem *deskSurfaceNamed(QQuickItem &root, const QString &name, bool inside = false)
+{
+    inside = inside || root.objectName() == name;
+    if (inside && root.property("accessibleRole").isValid())
+        return &root;
+    for (QQuickItem *child : root.childItems()) {
+        if (const QQuickItem *found = deskSurfaceNamed(*child, name, inside))
+            return found;
+    }
+    return nullptr;
+}
+
 // The shown page of the router's top entry.
 QPointer<QQuickItem> shownPage(QQuickItem &root, const QString &pageName)
 {
@@ -264,7 +279,8 @@ QPointer<QQuickItem> shownPage(QQuickItem &root, const QString &pageName)
 }
 
 // A reader reads every event while pages are left: a page hidden behind the
-// one above it, then torn down, must not be read half destroyed.
+// one above it, then torn down, must not be read half destroyed. Before
+// that, the reader hears the home's controls as their files set them.
 TEST_F(DesktopAccessibilityTest, PagesLeftWhileAReaderListensAreTornDownWhole)
 {
     test::AssistiveReader reader;
@@ -272,6 +288,25 @@ TEST_F(DesktopAccessibilityTest, PagesLeftWhileAReaderListensAreTornDownWhole)
     ASSERT_TRUE(app.openHome());
     Router &router = app.router();
     QQuickItem &root = app.root();
+
+    // On the home, every focus stop (sidebar entries, header buttons, "View
+    // all", switches, chips) reports through its platform interface the role
+    // and checked state its file sets.
+    EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+    // The sidebar's first entry, one of the stops read, is heard whole: a
+    // sized button with its label.
+    const QQuickItem *entrySurface = deskSurfaceNamed(root, QStringLiteral("destination-dashboard"));
+    ASSERT_TRUE(entrySurface);
+    EXPECT_GT(entrySurface->width(), 0);
+    EXPECT_GT(entrySurface->height(), 0);
+    QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(const_cast<QQuickItem *>(entrySurface));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->role(), QAccessible::Button);
+    EXPECT_FALSE(entry->text(QAccessible::Name).isEmpty());
+
+    const QStringList misreported = test::misreportedControls(root);
+    EXPECT_TRUE(misreported.isEmpty()) << misreported.size() << " controls a reader hears otherwise:\n  "
+                                       << misreported.join(QStringLiteral("\n  ")).toStdString();
 
     const struct {
         QString location;

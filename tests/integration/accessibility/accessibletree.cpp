@@ -145,7 +145,59 @@ void visit(QQuickItem &item, QList<QQuickItem *> &seen, QStringList &faults)
         visit(*child, seen, faults);
 }
 
+// The role the item's file asks for: a desk surface's accessibleRole (what
+// its Accessible.role is bound to, and what a control may overwrite the
+// attached role with), else the attached role.
+QAccessible::Role intendedRole(const QQuickItem &item)
+{
+    const QVariant own = item.property("accessibleRole");
+    return own.isValid() ? QAccessible::Role(own.toInt()) : roleOf(item);
+}
+
+// What the item's interface reports that its file does not say.
+QString misreport(QQuickItem &item)
+{
+    QAccessibleInterface *reported = QAccessible::queryAccessibleInterface(&item);
+    const QObject *attached = attachedAccessible(item);
+    if (!reported || !attached)
+        return {};
+    const QAccessible::Role role = intendedRole(item);
+    if (reported->role() != role)
+        return QStringLiteral("role %1 reported for %2").arg(reported->role()).arg(role);
+    const QAccessible::State state = reported->state();
+    const bool checkable = attached->property("checkable").toBool();
+    const bool checked = attached->property("checked").toBool();
+    if (bool(state.checkable) != checkable || bool(state.checked) != (checkable && checked))
+        return QStringLiteral("checked state %1/%2 reported for %3/%4")
+            .arg(bool(state.checkable))
+            .arg(bool(state.checked))
+            .arg(checkable)
+            .arg(checked);
+    return {};
+}
+
+void visitStops(QQuickItem &item, QStringList &faults)
+{
+    if (!item.isVisible() || !item.isEnabled() || ignored(item))
+        return;
+    const QAccessible::Role role = intendedRole(item);
+    if (item.width() > 0 && item.height() > 0 && focusable(item) && role != QAccessible::NoRole
+        && role != QAccessible::Client) {
+        if (const QString why = misreport(item); !why.isEmpty())
+            faults.append(describe(item, why));
+    }
+    for (QQuickItem *child : item.childItems())
+        visitStops(*child, faults);
+}
+
 } // namespace
+
+QStringList misreportedControls(QQuickItem &root)
+{
+    QStringList faults;
+    visitStops(root, faults);
+    return faults;
+}
 
 QStringList unnamedControls(QQuickItem &root)
 {

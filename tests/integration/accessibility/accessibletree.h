@@ -17,4 +17,9 @@ namespace tessaron::test {
 // in and the path of named items above it.
 QStringList unnamedControls(QQuickItem &root);
 
+// The focus stops under root whose platform interface, what a reader hears,
+// reports another role, or another checked state, than their Accessible
+// properties set. One line per item, as above.
+QStringList misreportedControls(QQuickItem &root);
+
 } // namespace tessaron::test

@@ -10,8 +10,9 @@ import Tessaron.Desk
 // (no hover tint, no focus, no click cursor) yet double and secondary clicks
 // still reach their actions. secondaryTapAction gets the click's position.
 // Assistive technology reads accessibleName (a control sets it to its label),
-// else the tooltip (then a description), and the role, checked and selected state given here.
-Control {
+// else the tooltip (then a description), and the role, checked and selected state given here
+// (a DeskAccessibleControl: a bare Control would report no role at all).
+DeskAccessibleControl {
     id: root
 
     default property alias content: holder.data
@@ -54,6 +55,11 @@ Control {
             tapAction()
     }
 
+    // The style's Control gives these; the kit's base is the bare template.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
     hoverEnabled: false
     focusPolicy: interactive ? Qt.TabFocus : Qt.NoFocus
     padding: 0
