@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 
 // One single-choice chip of a console filter row: filled brand green with a
 // white label when chosen (and a check mark when `checkMark`), outlined
 // otherwise. Taps and, on the desktop, Space or Return choose it.
-AbstractButton {
+DeskAccessibleButton {
     id: chip
     objectName: "filterChip"
 

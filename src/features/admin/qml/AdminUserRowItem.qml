@@ -14,7 +14,6 @@ T.ItemDelegate {
     signal activated()
 
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
     Accessible.name: user ? user.fullName + ", " + user.email : ""
     padding: 12
     implicitWidth: implicitContentWidth + leftPadding + rightPadding

@@ -37,7 +37,6 @@ Column {
             objectName: "featureRow"
             width: list.width
             focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
             Accessible.name: modelData.title
             text: modelData.title
             // Dense: the tool's glyph in brand green, its title over its key.

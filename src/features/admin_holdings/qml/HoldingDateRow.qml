@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 
 // A bordered day row that opens the date picker; an unset day shows
 // "Not set", a set optional day can be cleared with its "×".
@@ -25,7 +26,7 @@ Column {
             style: AppTextStyle.text11Regular.textTertiary
         }
     }
-    ItemDelegate {
+    DeskAccessibleButton {
         objectName: "pick"
         width: dateRow.width
         height: 48

@@ -19,7 +19,6 @@ ItemDelegate {
     height: 60
     padding: 0
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
     Accessible.name: symbol + (hasInfo ? ", " + publicText + ", " + promoterText : ", Add")
     onClicked: row.opened()
     Keys.onReturnPressed: row.opened()

@@ -211,7 +211,7 @@ Page {
         spacing: 6
         Repeater {
             model: segmented.choices
-            delegate: AbstractButton {
+            delegate: DeskAccessibleButton {
                 id: segment
                 required property var modelData
                 readonly property bool selected: modelData.value === segmented.current
@@ -366,7 +366,7 @@ Page {
                 spacing: 8
                 Repeater {
                     model: page.endLabels
-                    delegate: AbstractButton {
+                    delegate: DeskAccessibleButton {
                         id: chip
                         required property string modelData
                         required property int index

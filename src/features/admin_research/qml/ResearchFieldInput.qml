@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 
 // One declared field of the sheet: its section heading (or the room of the
 // one beside it), then a choice row, a drop-down, a check box, a number or a
@@ -36,7 +37,7 @@ Column {
         spacing: 10
         Repeater {
             model: input.field.type === "choice" ? input.field.options ?? [] : []
-            delegate: ItemDelegate {
+            delegate: DeskAccessibleButton {
                 required property var modelData
                 readonly property bool selected: input.chosen === modelData.value
                 objectName: "choice_" + modelData.value

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 
 // One star of the rating: filled from its number up, an outline below. A
 // filled star grows to 1.12 with an overshoot, later stars a little later.
-AbstractButton {
+DeskAccessibleButton {
     id: star
 
     required property int number

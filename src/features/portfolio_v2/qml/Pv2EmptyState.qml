@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 
 // "Start your portfolio": the panel shown when the portfolio holds nothing
 // or there is no portfolio, with its four ways in.
@@ -142,7 +143,7 @@ Flickable {
             outlined: true
             onClicked: { empty.lightImpact(); empty.addRequested() }
         }
-        AbstractButton {
+        DeskAccessibleButton {
             id: tour
             objectName: "emptyTour"
             anchors.horizontalCenter: parent.horizontalCenter

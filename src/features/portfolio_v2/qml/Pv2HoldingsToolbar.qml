@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 
 // The filter chips (All, Gainers, Losers) and the list/grid switch.
 Item {
@@ -33,7 +34,7 @@ Item {
             spacing: DesignMetrics.w(8)
             Repeater {
                 model: toolbar.labels
-                AbstractButton {
+                DeskAccessibleButton {
                     id: chip
                     required property string modelData
                     required property int index
@@ -41,6 +42,7 @@ Item {
                     objectName: "pv2Filter_" + modelData
                     Accessible.role: Accessible.RadioButton
                     Accessible.name: modelData
+                    Accessible.checked: current
                     checkable: false
                     focusPolicy: Qt.StrongFocus
                     implicitWidth: label.implicitWidth + DesignMetrics.w(28)

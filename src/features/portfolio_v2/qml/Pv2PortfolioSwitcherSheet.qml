@@ -4,6 +4,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.PortfolioKit
 import Tessaron.PortfolioState
+import Tessaron.Desk
 
 // "Your portfolios": choose the portfolio the segmented page shows, rename,
 // recolour or delete one, or create one while fewer than ten are listed.
@@ -49,7 +50,7 @@ Pv3SheetScaffold {
         spacing: DesignMetrics.w(10)
         Repeater {
             model: sheet.swatchColors
-            AbstractButton {
+            DeskAccessibleButton {
                 id: swatch
                 required property string modelData
                 required property int index

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 
 // A row of filter chips: the selected one on brand green at 25 % with a
 // white label, the others plain.
@@ -24,7 +25,7 @@ Flickable {
         anchors.verticalCenter: parent.verticalCenter
         Repeater {
             model: chips.labels
-            AbstractButton {
+            DeskAccessibleButton {
                 id: chip
                 required property string modelData
                 required property int index

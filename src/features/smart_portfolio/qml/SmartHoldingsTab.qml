@@ -4,6 +4,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.PortfolioKit
+import Tessaron.Desk
 
 // The holdings table: a fixed "Stock" column beside seven scrolling columns,
 // sortable by a tap on a header, with an add-lot button on every row. From
@@ -96,7 +97,7 @@ Item {
                 Row {
                     Repeater {
                         model: tab.headers
-                        AbstractButton {
+                        DeskAccessibleButton {
                             id: head
                             required property string modelData
                             required property int index
@@ -164,7 +165,7 @@ Item {
                         border.color: tab.brand
                         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppColors.divider }
                         Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: AppColors.divider }
-                        AbstractButton {
+                        DeskAccessibleButton {
                             objectName: "symbol_" + fixedRow.modelData.symbol
                             Accessible.role: Accessible.Link
                             Accessible.name: fixedRow.modelData.symbol
@@ -221,7 +222,7 @@ Item {
                     model: tab.rows
                     boundsBehavior: Flickable.StopAtBounds
                     onContentYChanged: table.link(dataList, fixedList, true)
-                    delegate: AbstractButton {
+                    delegate: DeskAccessibleButton {
                         id: dataRow
                         required property var modelData
                         required property int index

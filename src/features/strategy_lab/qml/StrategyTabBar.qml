@@ -57,7 +57,7 @@ Flickable {
         Repeater {
             id: repeater
             model: bar.kinds
-            delegate: AbstractButton {
+            delegate: DeskAccessibleButton {
                 id: tab
                 required property var modelData
                 required property int index
