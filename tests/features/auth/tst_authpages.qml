@@ -120,11 +120,15 @@ TestCase {
         compare(field(page, "desk-email").input.text, "asha@example.com")
     }
 
-    // The named stop of the sign-in card holding the keyboard focus.
+    // The named stop of the sign-in card holding the keyboard focus; a
+    // password's eye is named after its field ("desk-password/eye").
     function focusedStop(page) {
+        let suffix = ""
         for (let item = testCase.Window.window.activeFocusItem; item && item !== page; item = item.parent) {
+            if (item.objectName === "eye")
+                suffix = "/eye"
             if (item.objectName.startsWith("desk-") || item.objectName === "switchPrompt")
-                return item.objectName
+                return item.objectName + suffix
         }
         return "none"
     }
@@ -132,11 +136,11 @@ TestCase {
     function test_deskCard_focusStartsInTheEmail_andTabWalksEveryControl_data() {
         return [
             { tag: "login", mode: "login", reset: false,
-              stops: ["desk-email", "desk-password", "desk-submit", "desk-forgot", "desk-google", "switchPrompt",
-                      "desk-toggle"] },
+              stops: ["desk-email", "desk-password", "desk-password/eye", "desk-submit", "desk-forgot", "desk-google",
+                      "switchPrompt", "desk-toggle"] },
             { tag: "signup", mode: "signup", reset: false,
-              stops: ["desk-email", "desk-password", "desk-confirm", "desk-submit", "desk-google", "switchPrompt",
-                      "desk-toggle", "desk-name"] },
+              stops: ["desk-email", "desk-password", "desk-password/eye", "desk-confirm", "desk-confirm/eye",
+                      "desk-submit", "desk-google", "switchPrompt", "desk-toggle", "desk-name"] },
             { tag: "reset", mode: "login", reset: true, stops: ["desk-reset-email", "desk-send-reset", "desk-back"] },
         ]
     }
@@ -158,6 +162,28 @@ TestCase {
         for (let i = data.stops.length - 1; i >= 0; --i) {
             keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
             compare(focusedStop(page), data.stops[i], "Shift+Tab from " + data.stops[(i + 1) % data.stops.length])
+        }
+    }
+
+    // The eye shows and hides the password from the keyboard, and says which
+    // it will do.
+    function test_deskCard_passwordEyeTogglesWithSpaceAndEnter() {
+        const scope = openPage("AuthPage", { mode: "login" }, true)
+        const page = scope.loader.item
+        const password = field(page, "desk-password")
+        tryVerify(() => focusedStop(page) === "desk-email", 1000)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        compare(focusedStop(page), "desk-password/eye", "Tab from the password reaches its eye")
+        const eye = findChild(password, "eye")
+        compare(password.input.echoMode, TextInput.Password)
+        compare(eye.Accessible.name, "Show password")
+        for (const key of [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter]) {
+            const shown = password.input.echoMode === TextInput.Normal
+            keyClick(key)
+            compare(password.input.echoMode, shown ? TextInput.Password : TextInput.Normal, "key " + key)
+            compare(eye.Accessible.name, shown ? "Show password" : "Hide password")
+            compare(focusedStop(page), "desk-password/eye", "the eye keeps the focus")
         }
     }
 

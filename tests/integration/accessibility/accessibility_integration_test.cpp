@@ -236,6 +236,7 @@ TEST_F(DesktopAccessibilityTest, SignInCardIsWalkedFromTheKeyboardAndEveryStopIs
     const std::string stops[] = {
         heard(QAccessible::EditableText, "Email"),
         heard(QAccessible::EditableText, "Password", true),
+        heard(QAccessible::Button, "Show password"),
         heard(QAccessible::Button, "Login"),
         heard(QAccessible::Link, "Forgot Password?"),
         heard(QAccessible::Button, "Continue with Google"),

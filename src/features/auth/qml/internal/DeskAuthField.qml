@@ -20,12 +20,14 @@ Column {
     property bool capitalizeWords: false
     property var submitAction: null
     property var validator: null
-    // Where Tab goes from the input when not the next stop of the chain.
+    // Where Tab goes from the field's last stop when not the next of the chain.
     property Item tabTarget: null
 
     property bool hidden: obscure
     property string errorText: ""
     readonly property alias input: input
+    // The field's last Tab stop: the eye of a password, else the input.
+    readonly property Item lastStop: obscure ? eye : input
 
     function validate() {
         errorText = validator ? (validator(input.text) || "") : ""
@@ -72,7 +74,7 @@ Column {
             clip: true
             focus: field.autofocus
             activeFocusOnTab: true
-            KeyNavigation.tab: field.tabTarget
+            KeyNavigation.tab: eye.visible ? eye : field.tabTarget
             font: DeskText.body.font
             color: DeskPalette.text
             selectionColor: DeskPalette.selected
@@ -104,7 +106,8 @@ Column {
             }
         }
 
-        Item {
+        // A Tab stop of its own between the input and the next control.
+        DeskHover {
             id: eye
             objectName: "eye"
             visible: field.obscure
@@ -113,20 +116,20 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: 30
             height: 30
+            radius: 8
+            tooltip: field.hidden ? "Show" : "Hide"
+            accessibleName: field.hidden ? "Show password" : "Hide password"
+            tapAction: () => field.hidden = !field.hidden
+            KeyNavigation.tab: field.tabTarget
 
-            AppIcon {
-                anchors.centerIn: parent
-                name: field.hidden ? "eye" : "eye-off"
-                size: 16
-                color: DeskPalette.textMuted
+            Item {
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: field.hidden ? "eye" : "eye-off"
+                    size: 16
+                    color: DeskPalette.textMuted
+                }
             }
-            ToolTip.visible: eyeHover.hovered
-            ToolTip.text: field.hidden ? "Show" : "Hide"
-            Accessible.role: Accessible.Button
-            Accessible.name: field.hidden ? "Show password" : "Hide password"
-            Accessible.onPressAction: field.hidden = !field.hidden
-            HoverHandler { id: eyeHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: field.hidden = !field.hidden }
         }
     }
 

@@ -91,7 +91,7 @@ Column {
         label: signIn.host.isLogin ? "Login" : "Create Account"
         loading: signIn.host.loading
         action: () => signIn.host.submit()
-        KeyNavigation.backtab: signIn.host.isLogin ? password.input : null
+        KeyNavigation.backtab: signIn.host.isLogin ? password.lastStop : null
         KeyNavigation.tab: signIn.host.isLogin ? forgot : null
     }
 
