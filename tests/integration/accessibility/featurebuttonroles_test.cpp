@@ -44,9 +44,10 @@ QQuickItem *itemNamed(QQuickItem &root, const QString &name)
 }
 
 // What a screen reader hears of the feature controls built on Controls'
-// buttons (tabs, chips, sort headers, rows, choices): the role, name and
-// checked and selected state the platform interface reports, with the reader
-// there before the control is made and arriving after it.
+// buttons (tabs, chips, sort headers, rows, choices, cards, menu buttons):
+// the role, name and checked and selected state the platform interface
+// reports, with the reader there before the control is made and arriving
+// after it.
 TEST(FeatureButtonAccessibilityTest, EachKindReportsItsRoleNameAndState)
 {
     QTemporaryDir dir;
@@ -101,6 +102,14 @@ TEST(FeatureButtonAccessibilityTest, EachKindReportsItsRoleNameAndState)
             QStringLiteral("Buy"), true, false},
         {"other choice", "Tessaron.AdminResearch", choices, QStringLiteral("choice_sell"), QAccessible::RadioButton,
             QStringLiteral("Sell"), false, false},
+        {"console card", "Tessaron.Admin",
+            QStringLiteral("AdminCard { width: 300; title: \"Users\"; subtitle: \"Accounts and roles\" }"), {},
+            QAccessible::Button, QStringLiteral("Users"), std::nullopt, false},
+        {"menu button", "Tessaron.AdminLockIn",
+            QStringLiteral("LockInAdminCard { width: 400; row: ({ symbol: \"NABIL\", name: \"Nabil Bank\","
+                           " typeLabel: \"Promoter\", status: \"Locked\", unlocked: false, allotment: \"\","
+                           " lockInEnd: \"\", lockedShares: \"\", totalShares: \"\", type: 0 }) }"),
+            QStringLiteral("lockInMenu"), QAccessible::ButtonMenu, QStringLiteral("More"), std::nullopt, false},
         {"date field", "Tessaron.AdminHoldings", QStringLiteral("HoldingDateRow { width: 300; label: \"Listed\" }"),
             QStringLiteral("pick"), QAccessible::Button, QStringLiteral("Listed: Not set"), std::nullopt, false},
     };

@@ -162,10 +162,11 @@ Page {
                 AppText { text: "Button opens"; style: AppTextStyle.text14SemiBold.textPrimary }
                 AppText { anchors.baseline: parent.children[0].baseline; text: "  optional"; style: AppTextStyle.text12Regular.textTertiary }
             }
-            ItemDelegate {
+            DeskAccessibleButton {
                 id: featureRow
                 objectName: "featureRow"
                 width: parent.width
+                padding: 12
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: "Button opens: " + (page.draft ? page.draft.featureRow : "")

@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 
 // One console card: the icon in its accent colour on a tinted square, the
 // title over the subtitle, a forward arrow; the whole card takes the tap
 // and, on the desktop, the keyboard.
-ItemDelegate {
+DeskAccessibleButton {
     id: card
     objectName: "adminCard"
 

@@ -75,9 +75,10 @@ Page {
         title: "Promoter Unlock"
         router: page.router
         actions: [
-            ToolButton {
+            DeskAccessibleButton {
                 id: filterButton
                 objectName: "kindFilter"
+                padding: 6
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.ButtonMenu
                 Accessible.name: "Filter"

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 
 // One lock-in record on the console's list: amber while still locked, the
 // gain colour from its end date on.
@@ -71,12 +72,13 @@ Rectangle {
                     elide: Text.ElideRight
                 }
             }
-            ToolButton {
+            DeskAccessibleButton {
                 id: menuButton
                 objectName: "lockInMenu"
                 anchors.right: parent.right
                 width: 36
                 height: 36
+                padding: 6
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.ButtonMenu
                 Accessible.name: "More"

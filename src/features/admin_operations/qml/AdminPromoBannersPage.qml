@@ -120,7 +120,7 @@ Page {
             model: page.rows
             footer: Item { width: 1; height: 96 }
             ScrollBar.vertical: ScrollBar { policy: page.DesktopLayout.isActive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
-            delegate: ItemDelegate {
+            delegate: DeskAccessibleButton {
                 id: tile
                 objectName: "bannerTile"
                 required property var modelData

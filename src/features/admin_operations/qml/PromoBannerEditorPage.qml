@@ -177,12 +177,13 @@ Page {
             border.color: parent.activeFocus ? AppColors.brandGreen : AppColors.border
         }
     }
-    component PickerTile: ItemDelegate {
+    component PickerTile: DeskAccessibleButton {
         id: tileControl
         property string iconName
         property string title
         property string hint
         height: 52
+        padding: 12
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: title
