@@ -91,8 +91,10 @@ TEST(TopStockUtils, TwoDecimalTextsAndPositiveFromZero)
     EXPECT_EQ(item, (SymbolChangeItem {"NABIL", "-0.50", "-1.23%", "250.00", false}));
     s.change = 0;
     s.changePercent = 0;
-    EXPECT_EQ(
-        TopStockUtils::toSymbolChangeItems({s}).first(), (SymbolChangeItem {"NABIL", "0.00", "0.00%", "250.00", true}));
+    s.ltp = 1443.9;
+    EXPECT_EQ(TopStockUtils::toSymbolChangeItems({s}).first(),
+        (SymbolChangeItem {"NABIL", "0.00", "0.00%", "1,443.90", true}))
+        << "grouped as every other figure, no plus sign";
 }
 
 TEST(RankedStocks, SameOrderAsTheRankedOrderOfBoxedKeys)
