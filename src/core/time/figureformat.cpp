@@ -183,6 +183,13 @@ QString FigureFormat::signedNumber(std::optional<double> value, int decimals)
     return signFor(*value, magnitude, true) + magnitude;
 }
 
+QString FigureFormat::plusFromZero(std::optional<double> value)
+{
+    if (!usable(value))
+        return placeholder;
+    return (*value >= 0 ? QStringLiteral("+") : QString()) + price(value);
+}
+
 std::optional<double> FigureFormat::shownValue(std::optional<double> value, int decimals)
 {
     return usable(value) ? std::optional(shownDecimals(*value, decimals)) : value;

@@ -42,6 +42,10 @@ public:
     static QString percent(std::optional<double> value, int decimals = 2, bool isSigned = true);
     // "+12.30", "-0.50", "0.00" ("signed" is a C++ keyword).
     static QString signedNumber(std::optional<double> value, int decimals = 2);
+    // As price with "+" before 0 and above, for the market lists that read an
+    // unchanged quote as a gain: "+0.00", "+12.30", "-0.50"; "0.00" for a fall
+    // too small to show.
+    static QString plusFromZero(std::optional<double> value);
     // The value as its text with `decimals` decimals reads it (0.004 reads 0),
     // so that a colour or glyph follows the sign shown; none stays none.
     static std::optional<double> shownValue(std::optional<double> value, int decimals = 2);

@@ -1,5 +1,4 @@
 #include "features/home/deskstocklists.h"
-#include "market/models/movecounts.h"
 
 #include "features/desk_market/deskmarketsort.h"
 #include "features/home/livemarket.h"
@@ -68,8 +67,8 @@ QString topListTitle(TopList list, int count)
 bool countsIn(TopList list, const StockModel &stock)
 {
     switch (list) {
-    case TopList::gainers: return shownMove(stock.changePercent) == ShownMove::up;
-    case TopList::losers: return shownMove(stock.changePercent) == ShownMove::down;
+    case TopList::gainers: return stock.changePercent > 0;
+    case TopList::losers: return stock.changePercent < 0;
     default: return true;
     }
 }

@@ -101,8 +101,7 @@ QString PriceHistoryModel::formattedTurnover() const
 QString PriceHistoryModel::formattedChangePercent() const
 {
     // An unchanged day reads "+0.00%", drawn as a gain.
-    return (changePercent >= 0 ? QStringLiteral("+") : QString()) + FigureFormat::price(changePercent)
-        + QLatin1Char('%');
+    return FigureFormat::plusFromZero(changePercent) + QLatin1Char('%');
 }
 
 QString PriceHistoryModel::formattedVolume() const

@@ -2,6 +2,8 @@
 
 #include "core/time/figureformat.h"
 
+#include <cmath>
+
 namespace tessaron {
 
 namespace {
@@ -34,7 +36,9 @@ QString TurnoverVolumeUtils::formatTurnover(double value)
 
 QString TurnoverVolumeUtils::formatChangePercent(double percent)
 {
-    return FigureFormat::percent(percent);
+    if (!std::isfinite(percent))
+        return FigureFormat::placeholder;
+    return FigureFormat::plusFromZero(percent) + QLatin1Char('%');
 }
 
 TradedItem TurnoverVolumeUtils::toTradedItem(const StockModel &stock)

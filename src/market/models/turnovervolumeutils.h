@@ -19,7 +19,7 @@ public:
     static QString formatVolume(qint64 count);
     // "12.35 Cr", "1.00 L", "1.5 K", "999".
     static QString formatTurnover(double value);
-    // "+1.50%", "0.00%", "-2.50%".
+    // "+1.50%", "+0.00%", "-2.50%".
     static QString formatChangePercent(double percent);
 
     static TradedItem toTradedItem(const StockModel &stock);

@@ -1,6 +1,5 @@
 #include "market/notifiers/stocklists.h"
 
-#include "market/models/movecounts.h"
 #include "market/models/rankedstocks.h"
 #include "market/notifiers/sectorfilter.h"
 
@@ -28,14 +27,14 @@ QList<qsizetype> StockLists::topGainerPlaces(const QList<StockModel> &stocks)
 {
     return rankedPlaces(
         stocks, [](const StockModel &s) { return s.changePercent; }, true,
-        [](const StockModel &s) { return shownMove(s.changePercent) == ShownMove::up; });
+        [](const StockModel &s) { return s.changePercent > 0; });
 }
 
 QList<qsizetype> StockLists::topLoserPlaces(const QList<StockModel> &stocks)
 {
     return rankedPlaces(
         stocks, [](const StockModel &s) { return s.changePercent; }, false,
-        [](const StockModel &s) { return shownMove(s.changePercent) == ShownMove::down; });
+        [](const StockModel &s) { return s.changePercent < 0; });
 }
 
 namespace {

@@ -1,14 +1,16 @@
 #include "market/notifiers/topstockutils.h"
 
+#include "core/time/figureformat.h"
+
 namespace tessaron {
 
 SymbolChangeItem TopStockUtils::toSymbolChangeItem(const StockModel &stock)
 {
     return SymbolChangeItem {
         stock.symbol,
-        QString::number(stock.change, 'f', 2),
-        QString::number(stock.changePercent, 'f', 2) + QLatin1Char('%'),
-        QString::number(stock.ltp, 'f', 2),
+        FigureFormat::price(stock.change),
+        FigureFormat::price(stock.changePercent) + QLatin1Char('%'),
+        FigureFormat::price(stock.ltp),
         stock.change >= 0,
     };
 }

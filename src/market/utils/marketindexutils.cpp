@@ -20,7 +20,7 @@ QString compactOrNone(double value)
 
 QString MarketIndexUtils::formatChange(double value)
 {
-    return FigureFormat::signedNumber(value);
+    return FigureFormat::plusFromZero(value);
 }
 
 QString MarketIndexUtils::formatTurnover(double value)

@@ -15,7 +15,7 @@ public:
     MarketIndexUtils() = delete;
 
     // FigureFormat's figures, "N/A" for none.
-    static QString formatChange(double value); // "0.00", "+1.20", "-1.23"
+    static QString formatChange(double value); // "+0.00", "+1.20", "-1.23"
     static QString formatTurnover(double value); // "N/A", "100.0 K", "1.00 L", "123.00 Cr"
     static QString formatVolume(double value); // "999", "1.0 K", "1.00 L"
     static QString formatTransactions(double value); // "250.00 Cr"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Tessaron.Dashboard
 import Tessaron.Routing
 
 // Pages are created under the window's root: a test case item is never visible.
@@ -16,6 +17,13 @@ TestCase {
         id: viewComponent
         RouterView {}
     }
+
+    Component {
+        id: liveButtonComponent
+        LiveSectorButton {}
+    }
+
+    SignalSpy { id: liveButtonClicks; signalName: "clicked" }
 
     function openHome(width) {
         testCase.width = width
@@ -50,5 +58,23 @@ TestCase {
         const screen = openHome(400)
         mouseClick(findChild(screen, "liveSectorButton"))
         tryCompare(routerWatch.value, "currentLocation", "/live-nepse-sector")
+    }
+
+    // The festive season swaps the green button for the kit's kite; both open the sector page.
+    function test_liveSectorButton_festiveSeasonShowsTheKite_data() {
+        return [
+            { tag: "festive", festive: true, shown: "liveSectorKite", hidden: "liveSectorRound" },
+            { tag: "plain", festive: false, shown: "liveSectorRound", hidden: "liveSectorKite" },
+        ]
+    }
+
+    function test_liveSectorButton_festiveSeasonShowsTheKite(data) {
+        const button = createTemporaryObject(liveButtonComponent, testCase.parent, { festive: data.festive })
+        verify(findChild(button, data.shown).visible)
+        verify(!findChild(button, data.hidden).visible)
+        liveButtonClicks.clear()
+        liveButtonClicks.target = button
+        mouseClick(button)
+        compare(liveButtonClicks.count, 1)
     }
 }

@@ -58,6 +58,15 @@ TEST(DeskStockLists, TopListsAndTheirTitles)
     EXPECT_EQ(listSymbols(desklists::topList(L::losers, stocks)), "C");
     EXPECT_EQ(listSymbols(desklists::topList(L::turnover, stocks)), "C A B D N") << "equal turnover by symbol";
     EXPECT_EQ(listSymbols(desklists::topList(L::volume, stocks)), "D A B C N");
+    // A sector chip counts the rows its list shows, also a move that shows as 0.00%.
+    stocks << listStock("UPT", 100, 100, 0) << listStock("DNT", 100, 100, 0);
+    stocks[5].changePercent = 0.003;
+    stocks[6].changePercent = -0.004;
+    for (const L list : {L::gainers, L::losers}) {
+        const QList<StockModel> listed = desklists::topList(list, stocks);
+        for (const StockModel &stock : stocks)
+            EXPECT_EQ(desklists::countsIn(list, stock), listed.contains(stock)) << stock.symbol.toStdString();
+    }
 
     struct Case {
         L list;

@@ -38,7 +38,7 @@ QList<StockModel> ranked(int count)
 TEST(Leaderboard, MetricsFollowTheBoard)
 {
     const StockModel a = stock("A", 512, -9.98, 12345678.9, 1234567);
-    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::gainers, stock("G", 10, 0)), "0.00%");
+    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::gainers, stock("G", 10, 0)), "+0.00%");
     EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::losers, a), "-9.98%");
     EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::turnover, a), "1.23 Cr");
     EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::turnover, stock("B", 1, 1, 99999)), "100.0 K");

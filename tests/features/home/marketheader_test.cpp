@@ -41,8 +41,8 @@ TEST(HomeMarketHeader, NoIndices_Placeholders_StatusFromTheClockButNeverGreen)
     EXPECT_FALSE(view.index);
     EXPECT_EQ(view.name, QStringLiteral("NEPSE Index"));
     EXPECT_EQ(view.valueText, QStringLiteral("--"));
-    EXPECT_EQ(view.changeText, QStringLiteral("0.00"));
-    EXPECT_EQ(view.percentText, QStringLiteral("0.00%"));
+    EXPECT_EQ(view.changeText, QStringLiteral("+0.00"));
+    EXPECT_EQ(view.percentText, QStringLiteral("+0.00%"));
     EXPECT_EQ(view.changeTone, QStringLiteral("flat"));
     EXPECT_EQ(view.statusText, QStringLiteral("Market Open"));
     EXPECT_FALSE(view.marketOpen) << "without a summary the pill stays on the loss colour";
@@ -99,8 +99,8 @@ TEST(HomeMarketHeader, Pills_TextsAndTones)
     };
     const Case cases[] {
         {-12.5, -0.61, "-12.50", "-0.61%", "falling", "falling"},
-        {3.2, 0.0, "+3.20", "0.00%", "rising", "flat"},
-        {0.0, NaN, "0.00", nullptr, "flat", "flat"},
+        {3.2, 0.0, "+3.20", "+0.00%", "rising", "flat"},
+        {0.0, NaN, "+0.00", nullptr, "flat", "flat"},
     };
     for (const Case &c : cases) {
         MarketIndexModel nepse = test::indexEntry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"));

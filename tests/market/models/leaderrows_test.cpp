@@ -66,7 +66,7 @@ TEST(TurnoverVolumeUtils, FormatTurnoverAndChange)
         {30117000000, "3,011.70 Cr"}};
     for (const auto &c : turnovers)
         EXPECT_EQ(TurnoverVolumeUtils::formatTurnover(c.value), QString::fromLatin1(c.text)) << c.value;
-    EXPECT_EQ(TurnoverVolumeUtils::formatChangePercent(0), QStringLiteral("0.00%"));
+    EXPECT_EQ(TurnoverVolumeUtils::formatChangePercent(0), QStringLiteral("+0.00%"));
     EXPECT_EQ(TurnoverVolumeUtils::formatChangePercent(-0.004), QStringLiteral("0.00%"));
     EXPECT_EQ(TurnoverVolumeUtils::formatChangePercent(1.5), QStringLiteral("+1.50%"));
     EXPECT_EQ(TurnoverVolumeUtils::formatChangePercent(-2.5), QStringLiteral("-2.50%"));
@@ -78,7 +78,7 @@ TEST(TurnoverVolumeUtils, Rows_MapEachMeasure)
 {
     const StockModel s = stock("NABIL", 123456789, 150000, std::nullopt, 0);
     EXPECT_EQ(TurnoverVolumeUtils::toTurnoverItem(s),
-        (TurnoverItem {QStringLiteral("NABIL"), QStringLiteral("12.35 Cr"), QStringLiteral("0.00%"),
+        (TurnoverItem {QStringLiteral("NABIL"), QStringLiteral("12.35 Cr"), QStringLiteral("+0.00%"),
             QStringLiteral("512.35"), true}));
     EXPECT_EQ(TurnoverVolumeUtils::toVolumeItem(s).volume, QStringLiteral("1.50 L"));
     EXPECT_EQ(TurnoverVolumeUtils::toTradedItem(s).trades, QStringLiteral("0"));

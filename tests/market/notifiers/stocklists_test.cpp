@@ -68,11 +68,12 @@ TEST(StockLists, LiveTableOrder_TiesBySymbolAscendingInEitherOrder)
 TEST(StockLists, GainersLosersAndSectorLists)
 {
     const QList<StockModel> stocks {stock("UP1", 2, "Finance"), stock("DOWN", -3, "banking"), stock("FLAT", 0, ""),
-        stock("UP2", 5, "Banking"), stock("dn2", -1, "Finance")};
-    EXPECT_EQ(symbolsOf(StockLists::topGainers(stocks)), (QStringList {"UP2", "UP1"}));
-    EXPECT_EQ(symbolsOf(StockLists::topLosers(stocks)), (QStringList {"DOWN", "dn2"}));
+        stock("UP2", 5, "Banking"), stock("dn2", -1, "Finance"), stock("TINYUP", 0.003), stock("TINYDN", -0.004)};
+    // Any rise or fall counts, also one that shows as 0.00%.
+    EXPECT_EQ(symbolsOf(StockLists::topGainers(stocks)), (QStringList {"UP2", "UP1", "TINYUP"}));
+    EXPECT_EQ(symbolsOf(StockLists::topLosers(stocks)), (QStringList {"DOWN", "dn2", "TINYDN"}));
     EXPECT_EQ(symbolsOf(StockLists::inSector(stocks, "banking")), QStringList {"DOWN"}); // exact case
-    EXPECT_EQ(StockLists::inSector(stocks, "All").size(), 5);
+    EXPECT_EQ(StockLists::inSector(stocks, "All").size(), 7);
     EXPECT_EQ(StockLists::availableSectors(stocks), (QStringList {"All", "Banking", "Finance", "banking"}));
     EXPECT_EQ(StockLists::availableSectors({}), QStringList {"All"});
     EXPECT_TRUE(StockLists::listedSymbols(stocks).contains("DN2"));
@@ -90,8 +91,10 @@ TEST(TopStockUtils, TwoDecimalTextsAndPositiveFromZero)
     EXPECT_EQ(item, (SymbolChangeItem {"NABIL", "-0.50", "-1.23%", "250.00", false}));
     s.change = 0;
     s.changePercent = 0;
-    EXPECT_EQ(
-        TopStockUtils::toSymbolChangeItems({s}).first(), (SymbolChangeItem {"NABIL", "0.00", "0.00%", "250.00", true}));
+    s.ltp = 1443.9;
+    EXPECT_EQ(TopStockUtils::toSymbolChangeItems({s}).first(),
+        (SymbolChangeItem {"NABIL", "0.00", "0.00%", "1,443.90", true}))
+        << "grouped as every other figure, no plus sign";
 }
 
 TEST(RankedStocks, SameOrderAsTheRankedOrderOfBoxedKeys)

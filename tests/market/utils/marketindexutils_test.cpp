@@ -41,8 +41,9 @@ TEST(MarketIndexUtils, AmountFormats)
 
 TEST(MarketIndexUtils, ChangeAndDisplayValue)
 {
-    EXPECT_EQ(MarketIndexUtils::formatChange(0), QStringLiteral("0.00"));
-    EXPECT_EQ(MarketIndexUtils::formatChange(-0.0), QStringLiteral("0.00"));
+    // An unchanged index reads as a gain; a fall too small to show has no sign.
+    EXPECT_EQ(MarketIndexUtils::formatChange(0), QStringLiteral("+0.00"));
+    EXPECT_EQ(MarketIndexUtils::formatChange(-0.0), QStringLiteral("+0.00"));
     EXPECT_EQ(MarketIndexUtils::formatChange(-0.004), QStringLiteral("0.00"));
     EXPECT_EQ(MarketIndexUtils::formatChange(-1.234), QStringLiteral("-1.23"));
     EXPECT_EQ(MarketIndexUtils::formatChange(12.5), QStringLiteral("+12.50"));

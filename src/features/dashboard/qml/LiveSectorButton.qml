@@ -1,8 +1,9 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Kit
 import Tessaron.Theme
 
-// The docked round button: brand green with a market icon, or a festive kite
+// The docked round button: brand green with a market icon, or the festive kite
 // while the festive season is on. Both open the live market by sector.
 Item {
     id: button
@@ -14,17 +15,30 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: "Live market by sector"
 
-    Rectangle {
+    KiteFab {
+        objectName: "liveSectorKite"
+        visible: button.festive
         anchors.centerIn: parent
-        width: 56; height: 56; radius: 28
-        color: button.festive ? AppColors.violet : AppColors.brandGreen
-        Image {
-            anchors.centerIn: parent
-            source: "image://tinted/ffffff/qt/qml/Tessaron/Dashboard/assets/images/icons/"
-                    + (button.festive ? "kite.svg" : "market.svg")
-            sourceSize: Qt.size(DesignMetrics.w(24), DesignMetrics.w(24))
-        }
+        size: 58
+        onClicked: button.clicked()
     }
 
-    MouseArea { anchors.fill: parent; onClicked: button.clicked() }
+    Item {
+        objectName: "liveSectorRound"
+        visible: !button.festive
+        anchors.fill: parent
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 56; height: 56; radius: 28
+            color: AppColors.brandGreen
+            Image {
+                anchors.centerIn: parent
+                source: "image://tinted/ffffff/qt/qml/Tessaron/Dashboard/assets/images/icons/market.svg"
+                sourceSize: Qt.size(DesignMetrics.w(24), DesignMetrics.w(24))
+            }
+        }
+
+        MouseArea { anchors.fill: parent; onClicked: button.clicked() }
+    }
 }
