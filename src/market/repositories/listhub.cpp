@@ -42,15 +42,8 @@ ListHub<T, Stream>::ListHub(Names names, std::shared_ptr<RestClient> rest, std::
       m_boxes(std::move(boxes)),
       m_clock(clock),
       m_performance(std::move(performance)),
-      m_persistQueue([this](QList<T> list) { return persistNow(std::move(list)); }),
-      m_cacheWrites(clock, [this](QList<T> list) { m_persistQueue.add(std::move(list)); })
+      m_persistQueue([this](QList<T> list) { return persistNow(std::move(list)); })
 {
-}
-
-template <typename T, typename Stream>
-void ListHub<T, Stream>::setCacheWriteInterval(std::chrono::milliseconds interval)
-{
-    m_cacheWrites.setInterval(interval);
 }
 
 template <typename T, typename Stream> ListHub<T, Stream>::~ListHub()
@@ -76,7 +69,7 @@ template <typename T, typename Stream> void ListHub<T, Stream>::emitList(QList<T
     ++m_published;
     this->publish(list);
     if (persist)
-        m_cacheWrites.offer(std::move(list));
+        m_persistQueue.add(std::move(list));
 }
 
 template <typename T, typename Stream> QCoro::Task<> ListHub<T, Stream>::emitFromCache()
@@ -260,7 +253,6 @@ template <typename T, typename Stream> void ListHub<T, Stream>::disposeNow()
     m_disposed = true;
     m_guard.dispose();
     m_liveEvents.reset();
-    m_cacheWrites.drop();
     m_persistQueue.close();
 }
 

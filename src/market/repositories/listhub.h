@@ -1,6 +1,5 @@
 #pragma once
 
-#include "market/repositories/heldwrite.h"
 #include "market/repositories/latestsnapshotwritequeue.h"
 #include "market/repositories/snapshotlifecycleguard.h"
 
@@ -9,7 +8,6 @@
 #include <QList>
 #include <QString>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -57,12 +55,6 @@ public:
         QObject *parent = nullptr);
     ~ListHub() override;
 
-    // Cache writes at most once per `interval`: a list published sooner is
-    // held and only the newest one held is written when the interval ends. A
-    // restart then reads a list at most that old (REST replaces it at once);
-    // zero (the default) writes every list.
-    void setCacheWriteInterval(std::chrono::milliseconds interval);
-
     bool isStarted() const { return m_started; }
     bool isDisposed() const { return m_disposed; }
 
@@ -108,7 +100,6 @@ private:
     Clock &m_clock;
     std::shared_ptr<PerformanceService> m_performance;
     LatestSnapshotWriteQueue<QList<T>> m_persistQueue;
-    HeldWrite<QList<T>> m_cacheWrites;
     SnapshotLifecycleGuard m_guard;
     std::unique_ptr<SseEventStream> m_liveEvents;
     bool m_started = false;

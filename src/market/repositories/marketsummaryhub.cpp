@@ -38,17 +38,8 @@ std::optional<QJsonObject> eventObject(const QString &data)
 
 MarketSummaryHub::MarketSummaryHub(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
     std::shared_ptr<BoxStore> boxes, Clock &clock, QObject *parent)
-    : QObject(parent),
-      m_rest(std::move(rest)),
-      m_live(std::move(live)),
-      m_boxes(std::move(boxes)),
-      m_clock(clock),
-      m_cacheWrites(clock, [this](MarketSummary summary) {
-          m_writtenStatus = summary.marketStatus;
-          startDetached(persist(std::move(summary)));
-      })
+    : QObject(parent), m_rest(std::move(rest)), m_live(std::move(live)), m_boxes(std::move(boxes)), m_clock(clock)
 {
-    m_cacheWrites.setInterval(CacheWriteInterval);
 }
 
 MarketSummaryHub::~MarketSummaryHub()
@@ -75,10 +66,8 @@ void MarketSummaryHub::emitSummary(MarketSummary summary, bool persistIt)
     ++m_emitted;
     m_last = summary;
     Q_EMIT summaryEmitted(*m_last);
-    if (persistIt) {
-        const bool statusChanged = summary.marketStatus != m_writtenStatus;
-        m_cacheWrites.offer(std::move(summary), statusChanged);
-    }
+    if (persistIt)
+        startDetached(persist(std::move(summary)));
 }
 
 QCoro::Task<> MarketSummaryHub::emitFromCache()
@@ -278,7 +267,6 @@ void MarketSummaryHub::disposeNow()
     if (m_disposed)
         return;
     m_disposed = true;
-    m_cacheWrites.flush();
     m_watchdog.reset();
     m_summaryEvents.reset();
     m_statusEvents.reset();

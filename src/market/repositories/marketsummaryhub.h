@@ -1,7 +1,6 @@
 #pragma once
 
 #include "market/models/marketsummary.h"
-#include "market/repositories/heldwrite.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -27,11 +26,8 @@ class SseEventStream;
 // REST snapshot, the "market-summary" and "market-status" live events, and a
 // watchdog that re-reads the snapshot while the live stream is quiet. It keeps
 // running while nobody listens, until disposed.
-//
-// Summaries from REST and the stream are cached at most once per
-// CacheWriteInterval: one published sooner is held, and the newest held one
-// is written when the interval ends, as soon as the market status changes, and
-// when the hub is disposed or destroyed, so a restart shows the last summary.
+// Every summary from REST and the stream is written back to the cache, so a
+// restart shows the last one seen.
 class MarketSummaryHub : public QObject {
     Q_OBJECT
 public:
@@ -41,7 +37,6 @@ public:
     static constexpr std::chrono::seconds WatchdogInterval {30};
     static constexpr std::chrono::seconds QuietLimit {60};
     static constexpr std::chrono::seconds MinSnapshotSpacing {10};
-    static constexpr std::chrono::seconds CacheWriteInterval {30};
 
     MarketSummaryHub(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
         std::shared_ptr<BoxStore> boxes, Clock &clock, QObject *parent = nullptr);
@@ -95,8 +90,6 @@ private:
     QSet<QString> m_oddShapesLogged; // live event kinds that came in the wrong shape
     std::unique_ptr<ClockTimer> m_watchdog;
     std::optional<QDateTime> m_watchdogStartedAt;
-    std::optional<QString> m_writtenStatus; // of the last summary handed to the cache
-    HeldWrite<MarketSummary> m_cacheWrites;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

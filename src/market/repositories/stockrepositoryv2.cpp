@@ -13,16 +13,11 @@
 
 #include <QJsonArray>
 
-#include <chrono>
 #include <stdexcept>
 
 namespace tessaron {
 
 namespace {
-
-// Live lists come every few seconds while the market is open; the cache only
-// has to give a restart something to show until REST answers.
-constexpr std::chrono::seconds LiveCacheWriteInterval {30};
 
 // The object rows of a price-history page.
 QList<PriceHistoryModel> priceRows(const QJsonValue &content)
@@ -62,7 +57,6 @@ StockListStream *StockRepositoryV2::getAllStocksStream()
     if (!m_stocks) {
         m_stocks = std::make_unique<StocksHub>(
             m_rest, m_live, m_boxes, m_clock, StockSnapshotDecodeQueue::Decoder {}, m_performance);
-        m_stocks->setCacheWriteInterval(LiveCacheWriteInterval);
     }
     return m_stocks.get();
 }
@@ -71,7 +65,6 @@ IndicesHub *StockRepositoryV2::indicesHub()
 {
     if (!m_indices) {
         m_indices = std::make_unique<IndicesHub>(m_rest, m_live, m_boxes, m_clock);
-        m_indices->setCacheWriteInterval(LiveCacheWriteInterval);
     }
     return m_indices.get();
 }

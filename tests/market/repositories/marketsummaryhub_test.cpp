@@ -90,8 +90,8 @@ TEST_F(MarketSummaryHubTest, Start_CacheThenSnapshotThenLiveEvents_AndOnlyFreshS
 
     EXPECT_EQ(seen, (QList<double> {1, 2, 3, 3}));
     EXPECT_EQ(stream->latest()->marketStatus, "closed");
-    // The summary event is held (written within the interval), the status change written at once.
-    ASSERT_TRUE(waitUntil([&] { return backend.boxes->putCount.value(Key) == 2; }));
+    // The snapshot, the summary event and the status change are each written back.
+    ASSERT_TRUE(waitUntil([&] { return backend.boxes->putCount.value(Key) == 3; }));
     const QJsonObject written = backend.boxes->boxes.value(Box).value(Key).toObject();
     EXPECT_EQ(written.value("_cachedAt").toInteger(), backend.clock->now().toMSecsSinceEpoch());
     EXPECT_EQ(written.value("marketStatus").toString(), "closed");
@@ -105,7 +105,7 @@ TEST_F(MarketSummaryHubTest, Start_CacheThenSnapshotThenLiveEvents_AndOnlyFreshS
     EXPECT_EQ(backend.server.requestCount("/sse/market"), 1);
 }
 
-TEST_F(MarketSummaryHubTest, LiveSummaries_CachedOncePerInterval_TheLastOneAlsoOnDispose)
+TEST_F(MarketSummaryHubTest, EveryLiveSummary_IsWrittenBack_SoARestartShowsTheLast)
 {
     backend.server.enqueue("/api/market/snapshot", ScriptedResponse::json(200, snapshot("open", "2025-01-05", 2)));
     backend.openStream();
@@ -113,31 +113,17 @@ TEST_F(MarketSummaryHubTest, LiveSummaries_CachedOncePerInterval_TheLastOneAlsoO
     auto stream = listen(seen);
     ASSERT_TRUE(waitUntil([&] { return seen.size() == 1; }));
     ASSERT_TRUE(backend.waitForStream());
-    const auto pushTurnover = [&](int turnover) {
+    const auto cachedTurnover
+        = [&] { return MarketSummary::fromJson(backend.boxes->boxes.value(Box).value(Key).toObject()).totalTurnover; };
+    ASSERT_TRUE(waitUntil([&] { return cachedTurnover() == 2; })); // the snapshot's
+    for (const int turnover : {3, 4, 5}) {
         backend.push("market-summary",
             QByteArray(R"({"state":"open","asOfDate":"2025-01-05","summary":{"totalTurnover":)")
                 + QByteArray::number(turnover) + "}}");
-        ASSERT_TRUE(waitUntil([&] { return seen.last() == turnover; }));
-    };
-    const auto cachedTurnover
-        = [&] { return MarketSummary::fromJson(backend.boxes->boxes.value(Box).value(Key).toObject()).totalTurnover; };
-    pushTurnover(3);
-    pushTurnover(4);
-    test::settle(20ms);
-    EXPECT_EQ(backend.boxes->putCount.value(Key), 1); // the snapshot's, at once
-    EXPECT_EQ(cachedTurnover(), 2);
-
-    backend.clock->advance(MarketSummaryHub::CacheWriteInterval);
-    ASSERT_TRUE(waitUntil([&] { return backend.boxes->putCount.value(Key) == 2; }));
-    EXPECT_EQ(cachedTurnover(), 4);
-
-    pushTurnover(5); // held again, until the hub goes
-    test::settle(20ms);
-    EXPECT_EQ(backend.boxes->putCount.value(Key), 2);
+        ASSERT_TRUE(waitUntil([&] { return cachedTurnover() == turnover; })) << turnover;
+    }
     stream.reset();
     test::waitFor(repository.dispose());
-    ASSERT_TRUE(waitUntil([&] { return backend.boxes->putCount.value(Key) == 3; }));
-    EXPECT_EQ(cachedTurnover(), 5);
 
     // A restart shows the last summary seen.
     MarketRepositoryV2 restarted(backend.rest, backend.live, backend.boxes, *backend.clock);

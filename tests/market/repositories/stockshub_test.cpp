@@ -253,34 +253,22 @@ TEST_F(StocksHubTest, PerformanceService_TimesDecodesAndCacheWrites)
     EXPECT_EQ(without(writes.at(1)), (Metrics {{"item_count", 3}}));
 }
 
-// Live lists every few seconds need not each reach the disk: with an
-// interval the first list is written at once, the ones after it are held,
-// and only the newest held list is written when the interval ends.
-TEST_F(StocksHubTest, CacheWriteInterval_WritesOnlyTheNewestHeldListWhenItEnds)
+// Every fresh list is stored back, the live ones too, with no clock moving:
+// a restart shows the last list seen.
+TEST_F(StocksHubTest, EveryLiveList_IsWrittenBackAsItComes)
 {
-    RecordedTraces traces;
-    const auto performance = std::make_shared<PerformanceService>(*backend.clock, traces.factory());
     backend.server.enqueue("/api/stocks", ScriptedResponse::json(200, test::stocksBody({test::stockRow("rest", 1)})));
     backend.openStream();
-    auto hub = std::make_unique<StocksHub>(
-        backend.rest, backend.live, backend.boxes, *backend.clock, StockSnapshotDecodeQueue::Decoder {}, performance);
-    hub->setCacheWriteInterval(3s);
+    auto hub = makeHub();
     Seen seen(*hub);
-    const auto writes = [&] { return traces.finished.value("live_stocks_cache_write").size(); };
 
     hub->listen();
-    ASSERT_TRUE(waitUntil([&] { return writes() == 1; }));
-    EXPECT_EQ(cachedSymbols(), QStringList {"REST"});
+    ASSERT_TRUE(waitUntil([&] { return cachedSymbols() == QStringList {"REST"}; }));
     ASSERT_TRUE(backend.waitForStream());
     backend.push("live-stocks", test::stocksBody({test::stockRow("l1", 2)}));
+    ASSERT_TRUE(waitUntil([&] { return cachedSymbols() == QStringList {"L1"}; }));
     backend.push("live-stocks", test::stocksBody({test::stockRow("l2", 3)}));
-    ASSERT_TRUE(waitUntil([&] { return seen.lists.size() == 3; }));
-    EXPECT_EQ(cachedSymbols(), QStringList {"REST"});
-
-    backend.clock->advance(3s);
     ASSERT_TRUE(waitUntil([&] { return cachedSymbols() == QStringList {"L2"}; }));
-    test::settle();
-    EXPECT_EQ(writes(), 2);
     EXPECT_EQ(seen.lists, (QStringList {"REST", "L1", "L2"}));
 }
 
