@@ -372,6 +372,28 @@ std::string placeIn(const QQuickItem &area, const QQuickItem &item)
         + std::to_string(area.height()) + (item.isVisible() ? "" : ", hidden");
 }
 
+// Signs the demo user's devices out, so that the next application signed in
+// takes a slot (the account holds two).
+void freeDeviceSlots(const test::StandinProcess &standin)
+{
+    const QJsonObject user
+        = standin.signIn(QString::fromLatin1(test::StandinProcess::DemoEmail), test::StandinProcess::demoPassword());
+    const QString token = user[u"idToken"].toString();
+    const QString project = FirebaseOptions::fromEnvironment(QProcessEnvironment::systemEnvironment()).projectId;
+    const QJsonObject session
+        = standin
+              .request("GET",
+                  QStringLiteral("/v1/projects/%1/databases/(default)/documents/device_sessions/%2")
+                      .arg(project, user[u"localId"].toString()),
+                  {}, "application/json", token)
+              .json();
+    const QJsonArray devices = session[u"fields"][u"activeDeviceIds"][u"arrayValue"][u"values"].toArray();
+    for (const QJsonValue &device : devices) {
+        standin.postJson(QStringLiteral("/%1/us-central1/release_device_session").arg(project),
+            {{QStringLiteral("data"), QJsonObject {{QStringLiteral("deviceId"), device[u"stringValue"]}}}}, token);
+    }
+}
+
 // Tab walks a column taller than the window from its first stop to its last,
 // and each control it reaches scrolls into the column's view; on the home,
 // Tab goes on through the panels below the fold to the last one.
@@ -381,6 +403,7 @@ TEST_F(DesktopAccessibilityTest, TabScrollsEachStopOfALongColumnIntoView)
     ASSERT_FALSE(stocks.isEmpty());
     const QString symbol = stocks.first()[u"symbol"].toString();
 
+    freeDeviceSlots(standin());
     DesktopApplication app;
     ASSERT_TRUE(app.openHome());
     Router &router = app.router();
