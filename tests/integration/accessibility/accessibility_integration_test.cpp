@@ -346,4 +346,132 @@ TEST_F(DesktopAccessibilityTest, PagesLeftWhileAReaderListensAreTornDownWhole)
     }
 }
 
+// The shown item of that name, found through the visual tree.
+QQuickItem *shownItemNamed(QQuickItem &root, const QString &name)
+{
+    if (!root.isVisible())
+        return nullptr;
+    if (root.objectName() == name)
+        return &root;
+    for (QQuickItem *child : root.childItems()) {
+        if (QQuickItem *found = shownItemNamed(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Where the item lies in the area's view, or why it does not show there.
+std::string placeIn(const QQuickItem &area, const QQuickItem &item)
+{
+    // Within rounding: sizes are fractions of a pixel.
+    const QRectF rect = item.mapRectToItem(&area, item.boundingRect()).adjusted(0.01, 0.01, -0.01, -0.01);
+    const bool shown = rect.top() >= 0 && rect.bottom() <= area.height() && rect.left() >= 0
+        && rect.right() <= area.width() && item.isVisible();
+    if (shown)
+        return "shown";
+    return "at y " + std::to_string(rect.top()) + " to " + std::to_string(rect.bottom()) + " of a view of "
+        + std::to_string(area.height()) + (item.isVisible() ? "" : ", hidden");
+}
+
+// Signs the demo user's devices out, so that the next application signed in
+// takes a slot (the account holds two).
+void freeDeviceSlots(const test::StandinProcess &standin)
+{
+    const QJsonObject user
+        = standin.signIn(QString::fromLatin1(test::StandinProcess::DemoEmail), test::StandinProcess::demoPassword());
+    const QString token = user[u"idToken"].toString();
+    const QString project = FirebaseOptions::fromEnvironment(QProcessEnvironment::systemEnvironment()).projectId;
+    const QJsonObject session
+        = standin
+              .request("GET",
+                  QStringLiteral("/v1/projects/%1/databases/(default)/documents/device_sessions/%2")
+                      .arg(project, user[u"localId"].toString()),
+                  {}, "application/json", token)
+              .json();
+    const QJsonArray devices = session[u"fields"][u"activeDeviceIds"][u"arrayValue"][u"values"].toArray();
+    for (const QJsonValue &device : devices) {
+        standin.postJson(QStringLiteral("/%1/us-central1/release_device_session").arg(project),
+            {{QStringLiteral("data"), QJsonObject {{QStringLiteral("deviceId"), device[u"stringValue"]}}}}, token);
+    }
+}
+
+// Tab walks a column taller than the window from its first stop to its last,
+// and each control it reaches scrolls into the column's view; on the home,
+// Tab goes on through the panels below the fold to the last one.
+TEST_F(DesktopAccessibilityTest, TabScrollsEachStopOfALongColumnIntoView)
+{
+    const QJsonArray stocks = standin().request("GET", QStringLiteral("/api/stocks")).json()[u"stocks"].toArray();
+    ASSERT_FALSE(stocks.isEmpty());
+    const QString symbol = stocks.first()[u"symbol"].toString();
+
+    freeDeviceSlots(standin());
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    Router &router = app.router();
+    QQuickItem &root = app.root();
+    QQuickWindow &window = app.window();
+    window.requestActivate();
+
+    const struct {
+        QString location;
+        QString area; // the scrolled column
+        QString reached; // a panel below the fold that Tab must reach, if any
+    } pages[] = {
+        {QStringLiteral("/home"), QStringLiteral("desktopHomeScroller"), QStringLiteral("homeCell_news")},
+        {QStringLiteral("/portfolio"), QStringLiteral("overview"), {}},
+        {RsiFilterRoute().location(), QStringLiteral("toolSideList"), {}},
+        {StockDetailRoute(symbol).location(), QStringLiteral("deskStockOverview"), {}},
+    };
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.location.toStdString());
+        returnToHome(router);
+        if (page.location != QLatin1String("/home"))
+            router.pushLocation(page.location);
+        QQuickItem *area = nullptr;
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                area = router.currentLocation() == page.location ? shownItemNamed(root, page.area) : nullptr;
+                return area != nullptr;
+            },
+            10s))
+            << "on " << router.currentLocation().toStdString();
+        EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+        // The home's announcement, closed as a keyboard user would.
+        if (QQuickItem *close = shownItemNamed(root, QStringLiteral("promoBannerClose"))) {
+            close->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(&window, Qt::Key_Return);
+            EXPECT_TRUE(
+                test::waitUntil([&] { return !shownItemNamed(root, QStringLiteral("promoBannerClose")); }, 10s));
+        }
+        ASSERT_GT(area->property("contentHeight").toReal(), area->height()) << "the column fits the window";
+
+        // From the column's first stop, Tab until the focus leaves it.
+        QQuickItem *first = area->nextItemInFocusChain(true);
+        ASSERT_TRUE(first && area->isAncestorOf(first));
+        first->forceActiveFocus(Qt::TabFocusReason);
+        QPointer<QQuickItem> last = first;
+        bool reached = false;
+        for (int presses = 0; presses < 400; ++presses) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QQuickItem *focused = window.activeFocusItem();
+            if (!focused || !area->isAncestorOf(focused))
+                break;
+            EXPECT_EQ(placeIn(*area, *focused), "shown")
+                << focused->metaObject()->className() << " " << focused->objectName().toStdString();
+            last = focused;
+            if (!page.reached.isEmpty()) {
+                const QQuickItem *panel = shownItemNamed(*area, page.reached);
+                reached = reached || (panel && panel->isAncestorOf(focused));
+            }
+        }
+        ASSERT_TRUE(last);
+        EXPECT_GT(area->property("contentY").toReal(), 0) << "the column never scrolled";
+        if (!page.reached.isEmpty()) {
+            EXPECT_TRUE(reached) << "Tab never reached " << page.reached.toStdString() << "; it left after "
+                                 << last->objectName().toStdString();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace

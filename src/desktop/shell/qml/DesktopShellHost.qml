@@ -142,6 +142,9 @@ Item {
         function onOpenSettingsRequested() { host.openSettings() }
     }
 
+    // The page scrolls to show the control the keyboard moves to.
+    DeskFocusInView { window: host.shellWindow }
+
     DeskShellKeys {
         window: host.shellWindow
         chromeShown: host.chromeShown

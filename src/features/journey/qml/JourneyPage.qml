@@ -95,6 +95,9 @@ Page {
             topMargin: DesignMetrics.w(14)
             bottomMargin: DesignMetrics.w(20)
             model: root.journey ? root.journey.steps : []
+            // Every step is made up front: Tab scrolls the list, and steps
+            // made as it moves would join the focus chain out of order.
+            cacheBuffer: 100000
             ScrollBar.vertical: ScrollBar {}
             delegate: JourneyStepCard {
                 required property var modelData

@@ -59,6 +59,17 @@ Rectangle {
             done()
     }
 
+    // The keyboard's focus is on the dashboard: the cells a view either side
+    // show too, so that Tab and Shift+Tab reach the panels out of view (the
+    // focus skips hidden items) and the view follows the focus there.
+    readonly property bool focusInside: {
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === scroller)
+                return true
+        }
+        return false
+    }
+
     MarketSummaryStreamWatch { id: summaryWatch }
     MarketIndicesWatch { id: indicesWatch }
     DeskMarketClockSource {
@@ -151,7 +162,10 @@ Rectangle {
                             && contentTop + height > scroller.contentY - scroller.height * 0.5
                         readonly property bool inView: contentTop < scroller.contentY + scroller.height
                             && contentTop + height > scroller.contentY
-                        readonly property bool wanted: inView || (near && page.framed)
+                        readonly property bool nextToView: contentTop < scroller.contentY + scroller.height * 2
+                            && contentTop + height > scroller.contentY - scroller.height
+                        readonly property bool reachable: page.focusInside && nextToView
+                        readonly property bool wanted: inView || reachable || (near && page.framed)
                         // Out of view its panel is hidden and holds still: the
                         // height it shows is worked out once it comes in.
                         shownHeight: inView ? Math.min(height, scroller.contentY + scroller.height - contentTop) : height
@@ -162,8 +176,9 @@ Rectangle {
                         // Most of the dashboard lies below the fold, and every
                         // frame the window draws (a live dot's step among
                         // them) walks each shown item: a cell out of the
-                        // scroller's view keeps its place but hides its panel.
-                        visible: inView
+                        // scroller's view keeps its place but hides its panel,
+                        // unless the keyboard may reach it.
+                        visible: inView || reachable
                     }
                 }
             }
