@@ -20,8 +20,8 @@ struct KeyringFallbackStore::State {
         if (refusalLogged)
             return;
         refusalLogged = true;
-        qCDebug(lcKeyring).noquote() << QStringLiteral("No keyring answers: %1 are kept without it").arg(name)
-                                     << redactSecrets(error.message());
+        qCDebug(lcKeyring).noquote() << QStringLiteral("No keyring answers: %1 are kept without it (%2)")
+                                            .arg(name, redactSecrets(error.message()));
     }
 
     void answered()
