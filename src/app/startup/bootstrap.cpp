@@ -115,21 +115,37 @@ QCoro::Task<> Bootstrap::initializeCrashReporting()
     }
 }
 
+namespace {
+
+// The start-up log's sign-in steps are those of the Windows build; elsewhere
+// only a failure is written, and the registration's own debug line tells the rest.
+#ifdef Q_OS_WIN
+constexpr bool WritesSignInSteps = true;
+constexpr auto SignInStep = "Windows Google sign-in";
+#else
+constexpr bool WritesSignInSteps = false;
+constexpr auto SignInStep = "Desktop Google sign-in";
+#endif
+
+} // namespace
+
 QCoro::Task<> Bootstrap::registerWindowsGoogleSignIn()
 {
     const QString suffix = m_clientIdSuffix;
-    CrashLog::info(QStringLiteral("bootstrap: Windows Google sign-in register starting; required_client_kind=desktop "
-                                  "client_id_suffix=")
-        + suffix);
+    const QString step = QString::fromLatin1(SignInStep);
+    if constexpr (WritesSignInSteps)
+        CrashLog::info(QStringLiteral("bootstrap: %1 register starting; required_client_kind=desktop "
+                                      "client_id_suffix=%2")
+                           .arg(step, suffix));
     try {
         if (m_registerSignIn)
             co_await m_registerSignIn();
-        CrashLog::info(
-            QStringLiteral("bootstrap: Windows Google sign-in register completed; client_id_suffix=") + suffix);
+        if constexpr (WritesSignInSteps)
+            CrashLog::info(QStringLiteral("bootstrap: %1 register completed; client_id_suffix=%2").arg(step, suffix));
     } catch (...) {
         const QString error = errorText(std::current_exception());
-        AppLogger::e(QStringLiteral("Windows Google sign-in registration failed"), error);
-        CrashLog::record(QStringLiteral("Windows Google sign-in register"), error);
+        AppLogger::e(step + QStringLiteral(" registration failed"), error);
+        CrashLog::record(step + QStringLiteral(" register"), error);
     }
 }
 

@@ -1,16 +1,23 @@
 #include "core/services/analyticsbackend.h"
 
-#include <stdexcept>
+#include "core/services/serviceslog.h"
 
 namespace tessaron {
 
 namespace {
-QCoro::Task<> fail(const char *method)
+QCoro::Task<> unavailable(const char *method)
 {
-    throw std::runtime_error(std::string("No analytics implementation on this platform for method ") + method);
+    throw AnalyticsUnavailable(std::string("No analytics implementation on this platform for method ") + method);
     co_return;
 }
 } // namespace
+
+QCoro::Task<> UnavailableAnalyticsBackend::fail(const char *method)
+{
+    if (!m_told.exchange(true))
+        qCDebug(lcServices) << "No analytics on this platform: events and screen views are not sent";
+    return unavailable(method);
+}
 
 QCoro::Task<> UnavailableAnalyticsBackend::logEvent(QString, QVariantMap)
 {

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <atomic>
 #include <optional>
+#include <stdexcept>
 
 #include <qcorotask.h>
 
@@ -26,7 +28,15 @@ public:
     virtual QCoro::Task<> setUserProperty(QString name, std::optional<QString> value) = 0;
 };
 
-// This platform has no analytics client: every call fails.
+// What every call of a platform without an analytics client fails with: known
+// from the start, so callers say nothing of it.
+class AnalyticsUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// This platform has no analytics client: every call fails with
+// AnalyticsUnavailable, of which the first says so once in the debug log.
 class UnavailableAnalyticsBackend final : public AnalyticsBackend {
 public:
     QCoro::Task<> logEvent(QString name, QVariantMap parameters) override;
@@ -35,6 +45,11 @@ public:
     QCoro::Task<> logScreenView(QString screenName) override;
     QCoro::Task<> setUserId(std::optional<QString> id) override;
     QCoro::Task<> setUserProperty(QString name, std::optional<QString> value) override;
+
+private:
+    QCoro::Task<> fail(const char *method);
+
+    std::atomic_bool m_told = false;
 };
 
 } // namespace tessaron

@@ -10,6 +10,8 @@ QCoro::Task<> sendScreenView(std::shared_ptr<AnalyticsBackend> backend, QString 
 {
     try {
         co_await backend->logScreenView(screenName);
+    } catch (const AnalyticsUnavailable &) {
+        // The backend said so once.
     } catch (const std::exception &e) {
         qCWarning(lcServices).noquote() << "Screen view not reported:" << screenName << e.what();
     } catch (...) {

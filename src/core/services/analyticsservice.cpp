@@ -68,6 +68,8 @@ QCoro::Task<> AnalyticsService::run(QString operation, Send send, std::function<
     std::exception_ptr failure;
     try {
         co_await send(*backend);
+    } catch (const AnalyticsUnavailable &) {
+        co_return; // the backend said so once
     } catch (...) {
         failure = std::current_exception();
     }

@@ -1,3 +1,4 @@
 #include "core/services/serviceslog.h"
 
-Q_LOGGING_CATEGORY(lcServices, "tessaron.services")
+// Debug lines only where asked for (QT_LOGGING_RULES="tessaron.services.debug=true").
+Q_LOGGING_CATEGORY(lcServices, "tessaron.services", QtInfoMsg)

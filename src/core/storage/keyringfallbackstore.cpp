@@ -1,6 +1,8 @@
 #include "core/storage/keyringfallbackstore.h"
 
 #include "core/base/applogger.h"
+#include "core/base/redact.h"
+#include "core/storage/storagelog.h"
 
 namespace tessaron {
 
@@ -9,7 +11,8 @@ struct KeyringFallbackStore::State {
     std::shared_ptr<SecureStore> fallback;
     QString name;
     OnFallback onFallback;
-    // One line in the log for each time the keyring stops answering.
+    // One debug line for each time the keyring stops answering: a machine
+    // without one is common, and the user is told where it matters.
     bool refusalLogged = false;
 
     void refused(const SecureStoreException &error)
@@ -17,7 +20,8 @@ struct KeyringFallbackStore::State {
         if (refusalLogged)
             return;
         refusalLogged = true;
-        AppLogger::w(QStringLiteral("No keyring answers: %1 are kept without it").arg(name), error.message());
+        qCDebug(lcKeyring).noquote() << QStringLiteral("No keyring answers: %1 are kept without it (%2)")
+                                            .arg(name, redactSecrets(error.message()));
     }
 
     void answered()
@@ -25,7 +29,7 @@ struct KeyringFallbackStore::State {
         if (!refusalLogged)
             return;
         refusalLogged = false;
-        AppLogger::i(QStringLiteral("The keyring answers again: %1 are kept in it").arg(name));
+        qCDebug(lcKeyring).noquote() << QStringLiteral("The keyring answers again: %1 are kept in it").arg(name);
     }
 };
 

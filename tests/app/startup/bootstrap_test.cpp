@@ -105,12 +105,18 @@ TEST_F(BootstrapTest, Run_WritesEveryStartupLineInOrder_AndStartsWithTheSavedThe
                             << qPrintable(lines.join('\n'));
         at = found + 1;
     }
+#ifdef Q_OS_WIN
     // The sign-in registration starts before Firebase: its first wait comes later.
     const qsizetype signIn
         = lines.indexOf(QRegularExpression(QStringLiteral("^bootstrap: Windows Google sign-in register starting; "
                                                           "required_client_kind=desktop client_id_suffix=ntent.com$")));
     EXPECT_GE(signIn, 0);
     EXPECT_LT(signIn, lines.indexOf(QStringLiteral("bootstrap: Firebase.initializeApp starting")));
+#else
+    // Elsewhere a sign-in that registers writes nothing, and nothing names Windows.
+    EXPECT_TRUE(lines.filter(QStringLiteral("sign-in")).isEmpty()) << qPrintable(lines.join('\n'));
+    EXPECT_TRUE(lines.filter(QStringLiteral("Windows")).isEmpty()) << qPrintable(lines.join('\n'));
+#endif
 }
 
 TEST_F(BootstrapTest, SecondFirebaseInitialisation_CountsAsAlreadyInitialised)
@@ -139,7 +145,11 @@ TEST_F(BootstrapTest, UnreadableThemeAndFailingRegistration_StartUpGoesOn)
 
     QFile crash(QDir(m_appData.path()).filePath(QStringLiteral("Tessaron/Logs/tessaron_crash.log")));
     ASSERT_TRUE(crash.open(QIODevice::ReadOnly));
+#ifdef Q_OS_WIN
     EXPECT_TRUE(crash.readAll().contains("FATAL during: Windows Google sign-in register"));
+#else
+    EXPECT_TRUE(crash.readAll().contains("FATAL during: Desktop Google sign-in register"));
+#endif
 }
 
 // The remote configuration's fetch starts when the runtime says (after the

@@ -8,6 +8,7 @@
 #include "crashtesting.h"
 #include "fakeclock.h"
 #include "logcapture.h"
+#include "qtlogcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -231,8 +232,12 @@ TEST_F(AnalyticsServiceTest, FailedBackground_KeepsThePeriodButForegroundRestart
             QStringLiteral("Analytics Error in logAppForegrounded | backend down")}));
 }
 
-TEST_F(AnalyticsServiceTest, EveryOperation_OnUnavailableClient_WritesOnlyItsErrorLine)
+// Every call fails where there is no client, which is known from the start:
+// one debug line says so however many calls fail, and the application's log
+// stays quiet.
+TEST_F(AnalyticsServiceTest, EveryOperation_OnUnavailableClient_SaysSoOnceAtDebugLevel)
 {
+    test::QtLogCapture qtLog;
     AnalyticsService service(std::make_shared<UnavailableAnalyticsBackend>(), m_crash, m_clock);
     const QList<std::pair<QString, std::function<QCoro::Task<>()>>> operations {
         {QStringLiteral("logAppForegrounded"), [&] { return service.logAppForegrounded(QStringLiteral("resumed")); }},
@@ -268,15 +273,15 @@ TEST_F(AnalyticsServiceTest, EveryOperation_OnUnavailableClient_WritesOnlyItsErr
             [&] { return service.setUserProperties(QStringLiteral("u1"), m_clock.now()); }},
         {QStringLiteral("setAuthMethod"), [&] { return service.setAuthMethod(QStringLiteral("google")); }},
     };
-    for (const auto &[name, operation] : operations) {
-        m_log.errors.clear();
-        m_log.infos.clear();
-        test::waitFor(operation());
-        ASSERT_EQ(m_log.errors.size(), 1) << qPrintable(name);
-        EXPECT_TRUE(m_log.errors[0].startsWith(QStringLiteral("Analytics Error in ") + name + QStringLiteral(" | ")))
-            << qPrintable(m_log.errors[0]);
-        EXPECT_TRUE(m_log.infos.isEmpty()) << qPrintable(name);
+    for (int round = 0; round < 2; ++round) {
+        for (const auto &[name, operation] : operations)
+            test::waitFor(operation());
+        service.observer().didPush(QStringLiteral("/home"), QStringLiteral("HomePageRoute"));
     }
+    EXPECT_TRUE(m_log.lines.isEmpty()) << qPrintable(m_log.lines.join('\n'));
+    EXPECT_EQ(qtLog.lines(),
+        QStringList {
+            QStringLiteral("tessaron.services: No analytics on this platform: events and screen views are not sent")});
 }
 
 TEST_F(AnalyticsServiceTest, UserData_SetsBothIdsAndWritesInfoLines)

@@ -4,6 +4,7 @@
 #include "core/storage/keyringnotice.h"
 #include "core/storage/ownersettingsfile.h"
 #include "logcapture.h"
+#include "qtlogcapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,9 +135,12 @@ TEST(KeyringFallbackStore, AnsweringKeyring_KeepsEverything_AndTheFallbackStaysE
     EXPECT_EQ(s.fallbacks, 0);
 }
 
+// A machine without a keyring is common: the refusal is a debug line, once,
+// and nothing reaches the application's log.
 TEST(KeyringFallbackStore, RefusingKeyring_KeepsValuesInTheFallback_AndLogsOnceUntilItAnswersAgain)
 {
-    test::LogCapture log;
+    test::LogCapture appLog;
+    test::QtLogCapture log;
     Stores s;
     s.keyring->failWith(QStringLiteral("no session bus"));
     EXPECT_EQ(s.read("id"), std::nullopt);
@@ -145,8 +149,9 @@ TEST(KeyringFallbackStore, RefusingKeyring_KeepsValuesInTheFallback_AndLogsOnceU
     EXPECT_EQ(s.read("id"), std::optional(QStringLiteral("one")));
     EXPECT_EQ(s.fallback->values().value(QStringLiteral("id")), QStringLiteral("one"));
     EXPECT_EQ(s.fallbacks, 2);
-    const QStringList refusals = log.withPrefix(QStringLiteral("No keyring answers: settings are kept without it"));
-    ASSERT_EQ(refusals.size(), 1);
+    const QStringList refusals = log.of("tessaron.keyring").filter(QStringLiteral("No keyring answers"));
+    ASSERT_EQ(refusals.size(), 1) << qPrintable(log.lines().join('\n'));
+    EXPECT_TRUE(refusals.first().startsWith(QStringLiteral("No keyring answers: settings are kept without it")));
     EXPECT_TRUE(refusals.first().contains(QStringLiteral("no session bus"))) << refusals.first().toStdString();
 
     // The keyring appears: what it does not hold is still found where it was
@@ -161,8 +166,9 @@ TEST(KeyringFallbackStore, RefusingKeyring_KeepsValuesInTheFallback_AndLogsOnceU
     // It goes away again: said again, once.
     s.keyring->failWith(QStringLiteral("locked"));
     s.write("theme", "dark");
-    EXPECT_EQ(log.withPrefix(QStringLiteral("No keyring answers:")).size(), 2);
+    EXPECT_EQ(log.of("tessaron.keyring").filter(QStringLiteral("No keyring answers")).size(), 2);
     EXPECT_EQ(s.read("theme"), std::optional(QStringLiteral("dark")));
+    EXPECT_TRUE(appLog.lines.isEmpty()) << qPrintable(appLog.lines.join('\n'));
 }
 
 TEST(KeyringFallbackStore, Remove_ClearsBothPlaces_EvenWhereTheKeyringRefuses)
@@ -195,6 +201,7 @@ TEST(KeyringFallbackStore, SecretsWithoutKeyring_StayInMemory_AndTheNoticeIsShow
         keyring, std::make_shared<OwnerSettingsFile>(settingsPath), QStringLiteral("settings"));
 
     test::LogCapture log;
+    test::QtLogCapture qtLog;
     const QString token = QStringLiteral("refresh-token-s3cr3t");
     test::waitFor(secrets.write(QStringLiteral("session"), token));
     test::waitFor(secrets.write(QStringLiteral("vault"), QStringLiteral("p4ssw0rd")));
@@ -212,7 +219,7 @@ TEST(KeyringFallbackStore, SecretsWithoutKeyring_StayInMemory_AndTheNoticeIsShow
     EXPECT_TRUE(written.contains("0123456789abcdef"));
     EXPECT_FALSE(written.contains(token.toUtf8()));
     EXPECT_FALSE(written.contains("p4ssw0rd"));
-    for (const QString &line : log.lines) {
+    for (const QString &line : log.lines + qtLog.lines()) {
         EXPECT_FALSE(line.contains(token)) << line.toStdString();
         EXPECT_FALSE(line.contains(QStringLiteral("p4ssw0rd"))) << line.toStdString();
     }

@@ -27,6 +27,8 @@ public:
     GadgetListModel *stocks() { return &m_stocks; }
 
     Q_INVOKABLE void reset() { m_stocks.setRows({nabil(), unilever(), nameless()}); }
+    // No list yet, as before the first answer.
+    Q_INVOKABLE void empty() { m_stocks.clear(); }
     // The bank's price moves, as a live list would move it.
     Q_INVOKABLE void tick(double ltp)
     {

@@ -1,4 +1,7 @@
+#include "../../market/notifiers/stocknotifiertesting.h"
 #include "features/scanner_kit/deskstockpicker.h"
+#include "market/notifiers/stocknotifier.h"
+#include "market/repositories/boxcacheservice.h"
 
 #include <gtest/gtest.h>
 
@@ -143,4 +146,28 @@ TEST(DeskStockPicker, AutocompleteLimit_EmptyQueryFindsNothing_HighlightWrapsAnd
     model.move(1);
     model.setStocks(pickerList.mid(0, 2));
     EXPECT_EQ(model.highlight(), 0) << "a highlight past the rows goes back to the first";
+}
+
+// A query typed while the list is on its way filters the list when it comes.
+TEST(DeskStockPicker, QueryTypedBeforeTheListArrives_FiltersItOnArrival)
+{
+    auto cache = std::make_shared<BoxCacheService>(std::make_shared<test::MemoryBoxStore>());
+    test::waitFor(cache->init());
+    test::FakeStockRepository repository;
+    repository.holdFetches = true;
+    MarketSummaryStream summaries;
+    StockNotifier notifier(repository, *cache, summaries);
+    DeskStockPickerModel model;
+    model.setSource(&notifier);
+    model.setQuery(QStringLiteral("nab"));
+    EXPECT_TRUE(model.noStocks());
+    EXPECT_EQ(model.count(), 0);
+
+    summaries.deliver(test::summaryWith(QStringLiteral("CLOSE"), QStringLiteral("Mon, Jan 6")));
+    test::settle(std::chrono::milliseconds(20));
+    ASSERT_EQ(repository.held.count(), 1);
+    repository.held.answer(0, pickerList);
+    test::settle(std::chrono::milliseconds(20));
+    EXPECT_FALSE(model.noStocks());
+    EXPECT_EQ(pickerSymbols(model.results()->rows()), (QStringList {"NABIL", "NABILP"}));
 }

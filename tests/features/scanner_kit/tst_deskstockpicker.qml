@@ -76,6 +76,32 @@ TestCase {
         compare(result, undefined)
     }
 
+    // A query typed while the list is still on its way filters it when it comes.
+    function test_typingBeforeTheListArrives_filtersItOnArrival() {
+        const host = createTemporaryObject(hostComponent, testCase)
+        DeskStockPickers.showDeskStockPicker(host, "Pick a stock")
+        let picker = null
+        tryVerify(() => (picker = findChild(host, "deskStockPicker")) !== null && picker.opened, 3000)
+        DeskQuickViewFixture.empty()
+        findChild(picker, "pickerModel").stockRows = DeskQuickViewFixture.stocks
+        const rows = findChild(picker.contentItem, "pickerRows")
+        const empty = findChild(picker.contentItem, "pickerEmpty")
+        keyClick(Qt.Key_N)
+        keyClick(Qt.Key_A)
+        compare(rows.count, 0)
+        verify(empty.visible)
+        compare(empty.title, "Loading prices")
+
+        DeskQuickViewFixture.reset()
+        tryCompare(rows, "count", 1)
+        verify(!empty.visible)
+        let row = null
+        tryVerify(() => (row = findChild(picker.contentItem, "pickerRow_NABIL")) !== null, 3000)
+        verify(row.visible && row.height > 0)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !picker.opened, 3000)
+    }
+
     function test_closeButtonSettlesWithNothing() {
         const host = createTemporaryObject(hostComponent, testCase)
         let settled = false

@@ -1,3 +1,4 @@
 #include "core/firebase/auth/authlogging.h"
 
-Q_LOGGING_CATEGORY(lcAuth, "tessaron.auth")
+// Debug lines only where asked for (QT_LOGGING_RULES="tessaron.auth.debug=true").
+Q_LOGGING_CATEGORY(lcAuth, "tessaron.auth", QtInfoMsg)

@@ -16,7 +16,7 @@ QCoro::Task<> GoogleSignInRegistration::registerSignIn()
             QStringLiteral("Google sign-in is not configured: ") + problem);
     }
     m_registered = true;
-    qCInfo(lcAuth).noquote() << "Desktop Google sign-in ready; client id ending" << clientIdSuffix();
+    qCDebug(lcAuth).noquote() << "Desktop Google sign-in ready; client id ending" << clientIdSuffix();
     co_return;
 }
 
