@@ -106,8 +106,8 @@ TestCase {
     }
 
     // Opens the route in a new shell and tabs from the header's search
-    // through the page, whose controls (object names) come in this order, to
-    // the sidebar and back; Shift+Tab goes the same way back. Items of the
+    // through the sidebar, then the page, whose controls (object names) come
+    // in this order, and back; Shift+Tab goes the same way back. Items of the
     // name hidden are covered first.
     function checkChain(route, controls, hidden) {
         const root = openShell()
@@ -128,7 +128,8 @@ TestCase {
         const search = findChild(root, "topBarSearch")
         const chain = steadyWalk(search)
 
-        // Header, page, sidebar, then the header's items left of the search.
+        // Header, sidebar, page, then the header's items left of the search:
+        // the sidebar is one Shift+Tab back from the page's first control.
         const regions = []
         for (const item of chain) {
             const region = regionOf(root, item)
@@ -139,7 +140,7 @@ TestCase {
             regions.shift()
         while (regions.length > 0 && regions[regions.length - 1] === "header")
             regions.pop()
-        compare(regions.join(" > "), "page > sidebar")
+        compare(regions.join(" > "), "sidebar > page")
 
         let from = 0
         for (const name of controls) {

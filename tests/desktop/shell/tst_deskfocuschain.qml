@@ -7,8 +7,8 @@ import Tessaron.Routing
 import Tessaron.Shell
 
 // The desktop window from the keyboard: Tab and Shift+Tab from the header's
-// search through each sidebar destination's page in reading order, on to the
-// sidebar and back; the live market's rows by arrow keys and Enter; Escape
+// search through the sidebar, then each sidebar destination's page in reading
+// order, and back; the live market's rows by arrow keys and Enter; Escape
 // handing the focus back to what opened a menu or a dialog.
 DeskShellCase {
     id: testCase
@@ -16,7 +16,7 @@ DeskShellCase {
 
     AppRouterWatch { id: router }
 
-    function test_tabGoesFromTheHeaderThroughThePageToTheSidebar_data() {
+    function test_tabGoesFromTheHeaderThroughTheSidebarToThePage_data() {
         // A few of each page's primary controls, in reading order; pages show
         // the test setup's market, empty lists or their error states.
         return [
@@ -135,7 +135,7 @@ DeskShellCase {
         ]
     }
 
-    function test_tabGoesFromTheHeaderThroughThePageToTheSidebar(data) {
+    function test_tabGoesFromTheHeaderThroughTheSidebarToThePage(data) {
         // What a page reads from a backend these tests do not have.
         if (data.warning)
             ignoreWarning(new RegExp(data.warning))

@@ -15,6 +15,7 @@
 #include "core/storage/inmemorysecurestore.h"
 #include "core/storage/storageproviders.h"
 #include "core/ui/tintedsvgprovider.h"
+#include "features/promo_banners/promobannercompanions.h"
 
 #include "accessibletree.h"
 #include "assistivereader.h"
@@ -27,6 +28,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QQuickItem>
@@ -55,8 +57,31 @@ public:
     }
 
 protected:
+    // Every application started here is a new device, and the account holds
+    // two: the slots taken by the ones before are given back.
+    static void releaseDeviceSlots()
+    {
+        const QJsonObject user = standin().signIn(
+            QString::fromLatin1(test::StandinProcess::DemoEmail), test::StandinProcess::demoPassword());
+        const QString token = user[u"idToken"].toString();
+        const QString project = FirebaseOptions::fromEnvironment(QProcessEnvironment::systemEnvironment()).projectId;
+        const QJsonObject session
+            = standin()
+                  .request("GET",
+                      QStringLiteral("/v1/projects/%1/databases/(default)/documents/device_sessions/%2")
+                          .arg(project, user[u"localId"].toString()),
+                      {}, "application/json", token)
+                  .json();
+        const QJsonArray devices = session[u"fields"][u"activeDeviceIds"][u"arrayValue"][u"values"].toArray();
+        for (const QJsonValue &device : devices) {
+            standin().postJson(QStringLiteral("/%1/us-central1/release_device_session").arg(project),
+                {{QStringLiteral("data"), QJsonObject {{QStringLiteral("deviceId"), device[u"stringValue"]}}}}, token);
+        }
+    }
+
     static void signInBeforeStart(const std::shared_ptr<SecureStore> &secrets)
     {
+        releaseDeviceSlots();
         const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const FirebaseOptions options = FirebaseOptions::fromEnvironment(environment);
         const FirebaseEndpoints endpoints = FirebaseEndpoints::fromEnvironment(options, environment);
@@ -131,6 +156,7 @@ protected:
         }
 
         Router &router() { return *m_router; }
+        ProviderContainer &container() { return m_runtime.container(); }
         QQuickItem &root() { return *m_host.window().contentItem(); }
 
     private:
@@ -346,6 +372,147 @@ TEST_F(DesktopAccessibilityTest, PagesLeftWhileAReaderListensAreTornDownWhole)
     }
 }
 
+// No page of the router's view is still coming or going.
+bool pagesAtRest(QQuickItem &root)
+{
+    const auto *view = root.findChild<QQuickItem *>(QStringLiteral("routerView"));
+    const auto *stack = view ? view->property("stackView").value<QObject *>() : nullptr;
+    return stack && !stack->property("busy").toBool();
+}
+
+// The item holding the keyboard focus lies under the named one.
+bool focusUnder(QQuickWindow &window, const QQuickItem *under)
+{
+    const QQuickItem *item = window.activeFocusItem();
+    return item && under && under->isAncestorOf(item);
+}
+
+std::string focusName(QQuickWindow &window)
+{
+    const QQuickItem *item = window.activeFocusItem();
+    return item ? item->metaObject()->className() + std::string(" ") + item->objectName().toStdString() : "nothing";
+}
+
+// A page opened while the focus is in the sidebar takes it on its first
+// control, whatever frame the page stands in; the sidebar is one Shift+Tab
+// back from there. Ctrl+N on the journal puts it in the new plan's form.
+TEST_F(DesktopAccessibilityTest, APageOpenedTakesTheFocusOnItsFirstControl)
+{
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    Router &router = app.router();
+    QQuickItem &root = app.root();
+    QQuickWindow &window = app.window();
+    window.requestActivate();
+
+    const struct {
+        QString location;
+        QString path;
+        QString pageName;
+    } pages[] = {
+        // A table of the market in the full width.
+        {QStringLiteral("/floor-sheet"), QStringLiteral("/floor-sheet"), QStringLiteral("FloorSheetPage")},
+        // A tool's side panel and body.
+        {QStringLiteral("/market-heatmap"), QStringLiteral("/market-heatmap"), QStringLiteral("MarketHeatmapPage")},
+        // A scanner's filters and results.
+        {QStringLiteral("/volume-scanner"), QStringLiteral("/volume-scanner"), QStringLiteral("VolumeScannerPage")},
+        // A page centred in the column.
+        {QStringLiteral("/portfolio"), QStringLiteral("/portfolio"), QStringLiteral("PortfolioPage")},
+        // A form.
+        {QStringLiteral("/trading-journal/edit"), QStringLiteral("/trading-journal/edit"),
+            QStringLiteral("CreateEditJournalPage")},
+    };
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.location.toStdString());
+        returnToHome(router);
+        auto *entry = const_cast<QQuickItem *>(deskSurfaceNamed(root, QStringLiteral("destination-dashboard")));
+        ASSERT_TRUE(entry);
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return pagesAtRest(root) && !window.findChild<QObject *>(QStringLiteral("promoBannerDialog")); },
+            10s));
+        entry->forceActiveFocus(Qt::TabFocusReason);
+        router.pushLocation(page.location);
+        QPointer<QQuickItem> shown;
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                shown = router.top().path == page.path ? shownPage(root, page.pageName) : nullptr;
+                return !shown.isNull();
+            },
+            10s))
+            << "on " << router.currentLocation().toStdString();
+        EXPECT_TRUE(test::waitUntil(
+            [&] {
+                return pagesAtRest(root) && focusUnder(window, shown) && window.activeFocusItem()->activeFocusOnTab();
+            },
+            10s))
+            << "the focus is on " << focusName(window);
+        QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(focusUnder(window, root.findChild<QQuickItem *>(QStringLiteral("deskSidebar"))))
+            << "Shift+Tab from the page's first control went to " << focusName(window);
+    }
+
+    returnToHome(router);
+    ASSERT_TRUE(test::waitUntil([&] { return pagesAtRest(root) && router.top().path == QLatin1String("/home"); }, 10s));
+    auto *sidebarEntry = const_cast<QQuickItem *>(deskSurfaceNamed(root, QStringLiteral("destination-dashboard")));
+    ASSERT_TRUE(sidebarEntry);
+
+    sidebarEntry->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window, Qt::Key_8, Qt::ControlModifier);
+    ASSERT_TRUE(test::waitUntil([&] { return router.top().path == QLatin1String("/trading-journal"); }, 10s))
+        << "on " << router.currentLocation().toStdString();
+    ASSERT_TRUE(
+        test::waitUntil([&] { return focusUnder(window, shownPage(root, QStringLiteral("TradingJournalPage"))); }, 10s))
+        << "the focus is on " << focusName(window);
+    sidebarEntry->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(test::waitUntil([&] { return router.top().path == QLatin1String("/trading-journal/edit"); }, 10s))
+        << "on " << router.currentLocation().toStdString();
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return focusUnder(window, shownPage(root, QStringLiteral("CreateEditJournalPage"))); }, 10s))
+        << "the focus is on " << focusName(window);
+    returnToHome(router);
+    EXPECT_TRUE(test::waitUntil([&] { return router.top().path == QLatin1String("/home") && pagesAtRest(root); }, 10s));
+}
+
+// The announcement pop-up closed with the mouse leaves the focus on nothing
+// in particular: the shortcuts still open their pages.
+TEST_F(DesktopAccessibilityTest, ShortcutsWorkAfterAPopUpIsClosedWithTheMouse)
+{
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    Router &router = app.router();
+    QQuickWindow &window = app.window();
+    window.requestActivate();
+
+    const auto dialogShown = [&window] {
+        const QObject *dialog = window.findChild<QObject *>(QStringLiteral("promoBannerDialog"));
+        return dialog && dialog->property("opened").toBool() && !dialog->property("opening").toBool();
+    };
+    if (!test::waitUntil(dialogShown, 15s)) {
+        app.container().read(promoBannerPresenterProvider)->setHeldBack(false);
+        startDetached(app.container()
+                          .read(promoBannerCompanionsProvider)
+                          ->showBannerAfterReturn(PromoBannerCompanions::LongAbsence));
+        ASSERT_TRUE(test::waitUntil(dialogShown, 20s)) << "no announcement showed";
+    }
+    // A click on the barrier beside the card.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(window.width() - 20, 20));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !window.findChild<QObject *>(QStringLiteral("promoBannerDialog")); }, 10s));
+
+    const struct {
+        Qt::Key key;
+        const char *path;
+    } shortcuts[] = {{Qt::Key_3, "/watchlist"}, {Qt::Key_8, "/trading-journal"}, {Qt::Key_1, "/home"}};
+    for (const auto &shortcut : shortcuts) {
+        SCOPED_TRACE(shortcut.path);
+        QTest::keyClick(&window, shortcut.key, Qt::ControlModifier);
+        EXPECT_TRUE(test::waitUntil([&] { return router.top().path == QLatin1String(shortcut.path); }, 10s))
+            << "on " << router.currentLocation().toStdString() << ", the focus on " << focusName(window);
+    }
+}
+
+
 // The shown item of that name, found through the visual tree.
 QQuickItem *shownItemNamed(QQuickItem &root, const QString &name)
 {
@@ -373,28 +540,6 @@ std::string placeIn(const QQuickItem &area, const QQuickItem &item)
         + std::to_string(area.height()) + (item.isVisible() ? "" : ", hidden");
 }
 
-// Signs the demo user's devices out, so that the next application signed in
-// takes a slot (the account holds two).
-void freeDeviceSlots(const test::StandinProcess &standin)
-{
-    const QJsonObject user
-        = standin.signIn(QString::fromLatin1(test::StandinProcess::DemoEmail), test::StandinProcess::demoPassword());
-    const QString token = user[u"idToken"].toString();
-    const QString project = FirebaseOptions::fromEnvironment(QProcessEnvironment::systemEnvironment()).projectId;
-    const QJsonObject session
-        = standin
-              .request("GET",
-                  QStringLiteral("/v1/projects/%1/databases/(default)/documents/device_sessions/%2")
-                      .arg(project, user[u"localId"].toString()),
-                  {}, "application/json", token)
-              .json();
-    const QJsonArray devices = session[u"fields"][u"activeDeviceIds"][u"arrayValue"][u"values"].toArray();
-    for (const QJsonValue &device : devices) {
-        standin.postJson(QStringLiteral("/%1/us-central1/release_device_session").arg(project),
-            {{QStringLiteral("data"), QJsonObject {{QStringLiteral("deviceId"), device[u"stringValue"]}}}}, token);
-    }
-}
-
 // Tab walks a column taller than the window from its first stop to its last,
 // and each control it reaches scrolls into the column's view; on the home,
 // Tab goes on through the panels below the fold to the last one.
@@ -404,7 +549,6 @@ TEST_F(DesktopAccessibilityTest, TabScrollsEachStopOfALongColumnIntoView)
     ASSERT_FALSE(stocks.isEmpty());
     const QString symbol = stocks.first()[u"symbol"].toString();
 
-    freeDeviceSlots(standin());
     DesktopApplication app;
     ASSERT_TRUE(app.openHome());
     Router &router = app.router();

@@ -49,6 +49,7 @@ Rectangle {
                     NotificationNudgeHost {
                         anchors.fill: parent
                         RouterView {
+                            id: routerView
                             objectName: "routerView"
                             anchors.fill: parent
                             router: routerWatch.value
@@ -57,6 +58,11 @@ Rectangle {
                         }
                     }
                 }
+            }
+            // Tab goes on from the page just opened, not through the sidebar again.
+            DeskPageFocus {
+                page: routerView.stackView.currentItem
+                active: shell.chromeShown
             }
         }
     }

@@ -28,20 +28,8 @@ Rectangle {
 
     color: DeskPalette.background
 
-    DeskSidebar {
-        id: sidebar
-        objectName: "deskSidebar"
-        anchors { left: parent.left; top: parent.top; bottom: statusBar.top }
-        width: implicitWidth
-        collapsed: layout.collapsed
-        activeId: DeskNav.activeId
-        onToggleRequested: layout.toggleSidebarRequested()
-        onSettingsRequested: layout.settingsRequested()
-        onProfileRequested: DeskNav.openSection("/profile")
-        onDestinationRequested: id => DeskNav.open(id)
-        onToolRequested: title => layout.toolRequested(title)
-    }
-
+    // Tab follows the order of declaration: the bars, the sidebar, then the
+    // page, so the sidebar is one Shift+Tab back from the page.
     Column {
         id: bars
         anchors { left: sidebar.right; right: parent.right; top: parent.top }
@@ -65,6 +53,20 @@ Rectangle {
             onNotificationsRequested: DeskNav.openSection("/notifications")
             onSectionRequested: location => DeskNav.openSection(location)
         }
+    }
+
+    DeskSidebar {
+        id: sidebar
+        objectName: "deskSidebar"
+        anchors { left: parent.left; top: parent.top; bottom: statusBar.top }
+        width: implicitWidth
+        collapsed: layout.collapsed
+        activeId: DeskNav.activeId
+        onToggleRequested: layout.toggleSidebarRequested()
+        onSettingsRequested: layout.settingsRequested()
+        onProfileRequested: DeskNav.openSection("/profile")
+        onDestinationRequested: id => DeskNav.open(id)
+        onToolRequested: title => layout.toolRequested(title)
     }
 
     DeskNotificationHost {
