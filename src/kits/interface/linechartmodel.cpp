@@ -1,6 +1,6 @@
 #include "kits/interface/linechartmodel.h"
 
-#include "core/ui/chartaxis.h"
+#include "core/time/figureformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,19 +11,12 @@ namespace {
 
 // More lines than a chart could show means a nonsensical interval.
 constexpr int MaxAxisValues = 500;
-// The grid lines a chart of a phone's height holds with room for their labels.
-constexpr int MaxGridLines = 5;
+// The grid cuts a non-empty range in this many bands.
+constexpr int GridBands = 4;
 
 bool hasSpan(const LineChartRange &range)
 {
     return range.hi - range.lo > 0;
-}
-
-QList<ChartAxisTick> gridTicks(const LineChartRange &range)
-{
-    if (!hasSpan(range))
-        return {{range.lo, chartAxisLabel(range.lo, range.interval)}};
-    return chartAxis(range.lo, range.hi, MaxGridLines).ticks;
 }
 
 } // namespace
@@ -52,23 +45,25 @@ LineChartRange lineChartRange(
             range.hi = ymax + pad;
         }
     }
-    range.interval = hasSpan(range) ? chartAxis(range.lo, range.hi, MaxGridLines).step : fallbackInterval;
+    range.interval = hasSpan(range) ? (range.hi - range.lo) / GridBands : fallbackInterval;
     return range;
 }
 
 QList<double> lineChartGridValues(const LineChartRange &range)
 {
+    if (!hasSpan(range))
+        return {range.lo};
     QList<double> values;
-    for (const ChartAxisTick &tick : gridTicks(range))
-        values.append(tick.value);
+    for (int band = 0; band <= GridBands; ++band)
+        values.append(band == GridBands ? range.hi : range.lo + band * range.interval);
     return values;
 }
 
 QStringList lineChartGridLabels(const LineChartRange &range)
 {
     QStringList labels;
-    for (const ChartAxisTick &tick : gridTicks(range))
-        labels.append(tick.label);
+    for (double value : lineChartGridValues(range))
+        labels.append(FigureFormat::whole(std::trunc(value)));
     return labels;
 }
 

@@ -21,17 +21,17 @@ struct LineChartRange {
 
 // Bounds that are not given come from the points: 5 % of their spread below
 // (never under 0) and above; a flat series gets 1 % of its value above, so the
-// line never sits on the top edge. The grid of a non-empty range steps at the
-// round step of the value axis (chartAxis, at most five lines); an empty one
-// falls back to the given interval.
+// line never sits on the top edge. The grid of a non-empty range cuts it in
+// quarters; an empty one falls back to the given interval.
 LineChartRange lineChartRange(
     const QList<QPointF> &spots, std::optional<double> minY, std::optional<double> maxY, double fallbackInterval);
 
-// The values that get a grid line and a left label: the multiples of the
-// round step inside the range, bottom to top (just lo when the range is empty).
+// The values that get a grid line and a left label: lo and every interval
+// above it up to hi, bottom to top (just lo when the range is empty).
 QList<double> lineChartGridValues(const LineChartRange &range);
 
-// Their labels, grouped the Indian way and never two alike: "1,445", "1,450".
+// Their labels: the value cut to a whole number, grouped the Indian way
+// ("1,447" for 1,447.75).
 QStringList lineChartGridLabels(const LineChartRange &range);
 
 // The x values that get a bottom label: the multiples of the interval

@@ -30,12 +30,12 @@ TEST(LineChart, RangeLeavesHeadroomAroundThePoints)
     } cases[] = {
         {"no points", {}, none, none, {0, 100, 25}},
         {"no points, bounds given", {}, 10, 50, {10, 50, 10}},
-        {"flat series gets 1 % on top", series({50, 50, 50}), none, none, {50, 50.5, 0.2}},
-        {"5 % of the spread each side", series({120, 180, 220}), none, none, {115, 225, 25}},
-        {"never below 0", series({0, 40, 100}), none, none, {0, 105, 25}},
-        {"given lower bound", series({120, 220}), 100, none, {100, 225, 50}},
-        {"given upper bound", series({120, 220}), none, 300, {115, 300, 50}},
-        {"gaps are not values", series({120, none, 220}), none, none, {115, 225, 25}},
+        {"flat series gets 1 % on top", series({50, 50, 50}), none, none, {50, 50.5, 0.125}},
+        {"5 % of the spread each side", series({120, 180, 220}), none, none, {115, 225, 27.5}},
+        {"never below 0", series({0, 40, 100}), none, none, {0, 105, 26.25}},
+        {"given lower bound", series({120, 220}), 100, none, {100, 225, 31.25}},
+        {"given upper bound", series({120, 220}), none, 300, {115, 300, 46.25}},
+        {"gaps are not values", series({120, none, 220}), none, none, {115, 225, 27.5}},
         {"flat at zero falls back", series({0, 0}), none, none, {0, 0, 5}},
         {"inverted bounds fall back", series({1, 2}), 10, 5, {10, 5, 5}},
     };
@@ -48,7 +48,7 @@ TEST(LineChart, RangeLeavesHeadroomAroundThePoints)
     }
 }
 
-TEST(LineChart, GridStepsAtRoundValuesWithGroupedLabelsThatNeverRepeat)
+TEST(LineChart, GridCutsTheRangeInQuartersWithWholeNumberLabels)
 {
     const struct {
         const char *name;
@@ -56,27 +56,22 @@ TEST(LineChart, GridStepsAtRoundValuesWithGroupedLabelsThatNeverRepeat)
         QList<double> values;
         QStringList labels;
     } cases[] = {
-        // The phone home chart's NEPSE day, that read "1448, 1445, 1442"
-        // with the range cut in quarters.
-        {"index day", series({1442.3, 1446.1, 1441.9, 1448.6}), {1442, 1444, 1446, 1448},
-            {"1,442", "1,444", "1,446", "1,448"}},
-        {"120 to 220", series({120, 170, 220}), {125, 150, 175, 200, 225}, {"125", "150", "175", "200", "225"}},
-        {"from zero", series({0, 100}), {0, 25, 50, 75, 100}, {"0", "25", "50", "75", "100"}},
-        // A flat price: two decimals tell the lines apart.
-        {"flat", series({50, 50, 50}), {50, 50.2, 50.4}, {"50.00", "50.20", "50.40"}},
-        {"a few paisa", series({512.3, 512.38}), {512.3, 512.32, 512.34, 512.36, 512.38},
-            {"512.30", "512.32", "512.34", "512.36", "512.38"}},
-        // Lakh and crore scales in the Indian grouping.
-        {"lakhs", series({250000, 420000}), {250000, 300000, 350000, 400000},
-            {"2,50,000", "3,00,000", "3,50,000", "4,00,000"}},
-        {"crores", series({31e6, 52e6}), {3e7, 3.5e7, 4e7, 4.5e7, 5e7},
-            {"3,00,00,000", "3,50,00,000", "4,00,00,000", "4,50,00,000", "5,00,00,000"}},
+        {"120 to 220", series({120, 170, 220}), {115, 142.5, 170, 197.5, 225}, {"115", "142", "170", "197", "225"}},
+        {"from zero", series({0, 100}), {0, 26.25, 52.5, 78.75, 105}, {"0", "26", "52", "78", "105"}},
+        // The fraction is dropped, not rounded, so close lines may read alike.
+        {"flat", series({50, 50, 50}), {50, 50.125, 50.25, 50.375, 50.5}, {"50", "50", "50", "50", "50"}},
+        // Lakh scales in the Indian grouping.
+        {"lakhs", series({250000, 420000}), {241500, 288250, 335000, 381750, 428500},
+            {"2,41,500", "2,88,250", "3,35,000", "3,81,750", "4,28,500"}},
     };
     for (const auto &c : cases) {
         const LineChartRange range = lineChartRange(c.spots, std::nullopt, std::nullopt, 5);
         EXPECT_EQ(lineChartGridValues(range), c.values) << c.name;
         EXPECT_EQ(lineChartGridLabels(range), c.labels) << c.name;
     }
+    // The phone home chart's index day: every quarter of the range, cut.
+    const LineChartRange day = lineChartRange(series({1442.3, 1446.1, 1441.9, 1448.6}), std::nullopt, std::nullopt, 5);
+    EXPECT_EQ(lineChartGridLabels(day), (QStringList {"1,441", "1,443", "1,445", "1,447", "1,448"}));
     // An empty range draws its one line.
     EXPECT_EQ(lineChartGridValues({0, 0, 5}), QList<double> {0});
     EXPECT_EQ(lineChartGridLabels({0, 0, 5}), QStringList {"0"});
@@ -112,19 +107,19 @@ TEST(LineChart, ConfigurationIsRebuiltOnlyForNewPointsOrColours)
     LineChartConfig config;
     LineChartConfig::Inputs inputs {series({120, 220}), std::nullopt, std::nullopt, 5, Qt::green, Qt::green};
     ASSERT_TRUE(config.update(inputs));
-    EXPECT_EQ(config.range(), (LineChartRange {115, 225, 25}));
-    EXPECT_EQ(config.gridLabels(), (QStringList {"125", "150", "175", "200", "225"}));
+    EXPECT_EQ(config.range(), (LineChartRange {115, 225, 27.5}));
+    EXPECT_EQ(config.gridLabels(), (QStringList {"115", "142", "170", "197", "225"}));
 
     // A new list with the same values, and bounds changed alone, keep it.
     inputs.spots = series({120, 220});
     inputs.minY = 0;
     EXPECT_FALSE(config.update(inputs));
-    EXPECT_EQ(config.range(), (LineChartRange {115, 225, 25}));
+    EXPECT_EQ(config.range(), (LineChartRange {115, 225, 27.5}));
 
     // Bounds changed together with the points count.
     inputs.spots = series({120, 200, 220});
     EXPECT_TRUE(config.update(inputs));
-    EXPECT_EQ(config.range(), (LineChartRange {0, 225, 50}));
+    EXPECT_EQ(config.range(), (LineChartRange {0, 225, 56.25}));
 
     inputs.areaColor = Qt::red;
     EXPECT_TRUE(config.update(inputs));

@@ -70,9 +70,9 @@ TestCase {
     function test_rangeAndGridFollowThePoints_data() {
         return [
             { tag: "no points", spots: [], lo: 0, hi: 100, grid: [0, 25, 50, 75, 100] },
-            { tag: "flat", spots: [50, 50, 50], lo: 50, hi: 50.5, grid: [50, 50.2, 50.4] },
-            { tag: "120 to 220", spots: [120, 170, 220], lo: 115, hi: 225, grid: [125, 150, 175, 200, 225] },
-            { tag: "0 to 100", spots: [0, 100], lo: 0, hi: 105, grid: [0, 25, 50, 75, 100] },
+            { tag: "flat", spots: [50, 50, 50], lo: 50, hi: 50.5, grid: [50, 50.125, 50.25, 50.375, 50.5] },
+            { tag: "120 to 220", spots: [120, 170, 220], lo: 115, hi: 225, grid: [115, 142.5, 170, 197.5, 225] },
+            { tag: "0 to 100", spots: [0, 100], lo: 0, hi: 105, grid: [0, 26.25, 52.5, 78.75, 105] },
         ]
     }
 
@@ -88,7 +88,7 @@ TestCase {
         compare(plot.kitePlaced, data.spots.length >= 2)
     }
 
-    function test_leftLabelsAreTheGridsGroupedLabelsUnlessTheBuilderSaysOtherwise() {
+    function test_leftLabelsAreTheGridValuesCutToWholeNumbersUnlessTheBuilderSaysOtherwise() {
         const chart = createTemporaryObject(chartComponent, testCase.parent, { spots: points([120, 220]) })
         tryVerify(() => findChild(chart, "plot").gridLines.length === 5)
         verify(frames.drawn(chart))
@@ -100,7 +100,7 @@ TestCase {
             }
             return texts
         }
-        compare(labels(), ["125", "150", "175", "200", "225"])
+        compare(labels(), ["115", "142", "170", "197", "225"])
         chart.leftTitle = y => (y / 1000).toFixed(1) + "K"
         compare(labels(), ["0.1K", "0.1K", "0.2K", "0.2K", "0.2K"])
     }
@@ -195,7 +195,7 @@ TestCase {
         chart.maxY = 250
         tryCompare(plot, "rangeLow", 100)
         compare(plot.rangeHigh, 250)
-        compare(plot.gridInterval, 50)
+        compare(plot.gridInterval, 37.5) // a quarter of the range
         chart.minY = null
         chart.maxY = undefined
         chart.spots = points([130, 210])
