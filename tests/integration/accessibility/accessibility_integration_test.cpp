@@ -512,7 +512,6 @@ TEST_F(DesktopAccessibilityTest, ShortcutsWorkAfterAPopUpIsClosedWithTheMouse)
     }
 }
 
-
 // The shown item of that name, found through the visual tree.
 QQuickItem *shownItemNamed(QQuickItem &root, const QString &name)
 {
