@@ -21,7 +21,7 @@ work=${TESSARON_FUZZ_DIR:-${TMPDIR:-/tmp}/tessaron-fuzz}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
 bash scripts/install-deps.sh
-cmake --preset fuzz >/dev/null
+bash scripts/configure.sh fuzz
 cmake --build --preset fuzz
 
 bin=build/fuzz/bin

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release preset, makes its packages (build/release/tessaron_*.deb
 # and tessaron-*.tar.gz, with cpack) and tries the .deb: unpacks it into a
-# throw-away root (dpkg -x), checks its desktop entry and AppStream record
-# where the validators are installed, and starts the installed program
+# throw-away root (dpkg -x), checks it against Debian's conventions (lintian:
+# errors fail, warnings are printed) and its desktop entry and AppStream
+# record where those checkers are installed, and starts the installed program
 # offscreen against a seeded stand-in until its first frame. Not part of the
 # test command (CI builds no release). PACKAGE_PRESET picks another preset
 # (to try the packaging on a build at hand).
@@ -10,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${PACKAGE_PRESET:-release}
 bash scripts/install-deps.sh
-cmake --preset "$preset" >/dev/null
+bash scripts/configure.sh "$preset"
 cmake --build --preset "$preset"
 (cd "build/$preset" && TESSARON_INSTALL_WITHOUT_DEBUG=1 cpack -G "DEB;TGZ")
 deb=$(ls -t "build/$preset"/tessaron_*.deb | head -1)
@@ -23,12 +24,16 @@ trap 'if [[ -n $standin ]]; then kill "$standin" 2>/dev/null || true; fi; rm -rf
 dpkg -x "$deb" "$root/fs"
 for path in usr/bin/tessaron usr/lib/tessaron/tessaron usr/lib/tessaron/data/app.so \
   usr/share/applications/app.tessaron.Tessaron.desktop usr/share/metainfo/app.tessaron.Tessaron.metainfo.xml \
-  usr/share/icons/hicolor/256x256/apps/app.tessaron.Tessaron.png usr/lib/tessaron/assets/fonts/Inter_400Regular.ttf; do
+  usr/share/icons/hicolor/256x256/apps/app.tessaron.Tessaron.png usr/lib/tessaron/assets/fonts/Inter_400Regular.ttf \
+  usr/share/doc/tessaron/copyright usr/share/doc/tessaron/changelog.gz usr/share/man/man1/tessaron.1.gz; do
   [[ -e $root/fs/$path ]] || { echo "the package lacks /$path" >&2; exit 1; }
 done
 if find "$root/fs" -name 'tessaron-standin*' | grep -q .; then
   echo "the package holds the stand-in" >&2
   exit 1
+fi
+if command -v lintian >/dev/null; then
+  lintian --fail-on error "$deb"
 fi
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/fs/usr/share/applications/app.tessaron.Tessaron.desktop"

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake --preset release >/dev/null
+bash scripts/configure.sh release
 cmake --build --preset release
 
 bin=build/release/bin

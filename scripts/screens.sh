@@ -88,7 +88,7 @@ if [[ -n ${SCREENS_BIN:-} ]]; then
 else
   preset=${SCREENS_PRESET:-release}
   bash scripts/install-deps.sh
-  cmake --preset "$preset" >/dev/null
+  bash scripts/configure.sh "$preset"
   cmake --build --preset "$preset" --target tessaron app tessaron-standin
   bin=build/$preset/bin
 fi

@@ -8,7 +8,7 @@ python3 scripts/check-layers.py --links
 python3 scripts/check-coawait.py
 python3 scripts/check-bench-modules.py
 python3 scripts/check-doc-links.py
-cmake --preset ci >/dev/null
+bash scripts/configure.sh ci
 cmake --build --preset ci
 # The clang check computes while most tests wait (on the stand-in, timers,
 # animations): it runs beside them at the lowest priority, so that the tests
