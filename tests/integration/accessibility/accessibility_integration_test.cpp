@@ -398,8 +398,8 @@ TEST_F(DesktopKeyboardTest, TabRunsWithTheLayout)
             heard(QAccessible::ColumnHeader, "Ch %")},
         {StockAlertsRoute().location(), QStringLiteral("deskStockAlertEdit"), heard(QAccessible::Button, "Edit alert"),
             heard(QAccessible::Button, "Remove alert")},
-        {TorvaPaperTradingRoute().location(), QStringLiteral("productTypeChip"),
-            heard(QAccessible::ComboBox, "Product Type"), heard(QAccessible::ComboBox, "DAY")},
+        {TorvaPaperTradingRoute().location(), QStringLiteral("orderForm"), heard(QAccessible::ComboBox, "Product Type"),
+            heard(QAccessible::ComboBox, "DAY")},
     };
     for (const auto &page : pages) {
         SCOPED_TRACE(page.location.toStdString());
