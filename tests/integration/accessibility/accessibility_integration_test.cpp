@@ -37,6 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace std::chrono_literals;
 using namespace tessaron;
 
@@ -293,6 +296,165 @@ const QQuickItem *deskSurfaceNamed(QQuickItem &root, const QString &name, bool i
             return found;
     }
     return nullptr;
+}
+
+// The first shown item of that name, found through the visual tree.
+const QQuickItem *shownItemNamed(const QQuickItem &root, const QString &name)
+{
+    if (!root.isVisible())
+        return nullptr;
+    if (root.objectName() == name)
+        return &root;
+    for (const QQuickItem *child : root.childItems()) {
+        if (const QQuickItem *found = shownItemNamed(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool isWithin(const QQuickItem *item, const QQuickItem *ancestor)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// From the stock page's header, "Set alert" opens a dialog a reader hears by
+// its title; the focus goes into it, on the price to type, and Tab goes round
+// the stock, the alert type and the named price without leaving it.
+TEST_F(DesktopAccessibilityTest, StockPageSetAlertDialogTakesTheFocusAndTabReachesEveryChoice)
+{
+    const QJsonArray stocks = standin().request("GET", QStringLiteral("/api/stocks")).json()[u"stocks"].toArray();
+    ASSERT_FALSE(stocks.isEmpty());
+    const QString symbol = stocks.first()[u"symbol"].toString();
+
+    test::AssistiveReader reader;
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    QQuickWindow &window = app.window();
+    window.resize(1600, 1000);
+    window.requestActivate();
+    QQuickItem &root = app.root();
+    app.router().pushLocation(StockDetailRoute(symbol).location());
+    QQuickItem *alert = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            const auto *loaded = root.findChild<QQuickItem *>(QStringLiteral("deskStockLoaded"));
+            alert = loaded && loaded->isVisible()
+                ? const_cast<QQuickItem *>(deskSurfaceNamed(root, QStringLiteral("deskHeaderAlert")))
+                : nullptr;
+            return alert && alert->isVisible();
+        },
+        30s));
+
+    alert->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window, Qt::Key_Return);
+    QQuickItem *sheet = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            sheet = root.window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("addTargetAlertSheet"));
+            return sheet && sheet->isVisible();
+        },
+        10s));
+    // The pop-up's own item holds the sheet's box, which holds the sheet.
+    QQuickItem *dialog = sheet->parentItem();
+    const auto isDialog = [](QQuickItem *item) {
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(item);
+        return interface && interface->role() == QAccessible::Dialog;
+    };
+    while (dialog && !isDialog(dialog))
+        dialog = dialog->parentItem();
+    ASSERT_TRUE(dialog) << "no dialog above the sheet";
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name), QStringLiteral("New Target Alert"));
+
+    const std::string price = heard(QAccessible::EditableText, "Target 1");
+    EXPECT_TRUE(test::waitUntil([&] { return heardAtFocus(window) == price; }, 10s))
+        << "the focus is on " << heardAtFocus(window);
+    std::vector<std::string> round;
+    for (int i = 0; i < 8 && (round.empty() || round.back() != price); ++i) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        EXPECT_TRUE(isWithin(window.activeFocusItem(), dialog)) << "Tab left the dialog for " << heardAtFocus(window);
+        round.push_back(heardAtFocus(window));
+    }
+    const std::string wanted[] = {
+        heard(QAccessible::Button, ("Stock " + symbol.toStdString()).c_str()),
+        heard(QAccessible::PageTabList, "Alert Type"),
+        price,
+    };
+    for (const std::string &stop : wanted)
+        EXPECT_NE(std::find(round.begin(), round.end(), stop), round.end())
+            << "Tab never reaches " << stop << "; Tab went round " << ::testing::PrintToString(round);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !root.window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("addTargetAlertSheet"));
+        },
+        10s));
+    returnToHome(app.router());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Tab on a page runs as its layout reads, left to right: each pair of stops
+// is reached in that order, the first before the second.
+TEST_F(DesktopAccessibilityTest, TabRunsWithTheLayout)
+{
+    test::AssistiveReader reader;
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    QQuickWindow &window = app.window();
+    window.resize(1600, 1000);
+    window.requestActivate();
+    Router &router = app.router();
+    QQuickItem &root = app.root();
+
+    const struct {
+        QString location;
+        QString body;
+        std::string first;
+        std::string second;
+    } pages[] = {
+        {WatchlistRoute().location(), QStringLiteral("deskWatchlistResults"), heard(QAccessible::ColumnHeader, "Ch"),
+            heard(QAccessible::ColumnHeader, "Ch %")},
+        {StockAlertsRoute().location(), QStringLiteral("deskStockAlertEdit"), heard(QAccessible::Button, "Edit alert"),
+            heard(QAccessible::Button, "Remove alert")},
+        {TorvaPaperTradingRoute().location(), QStringLiteral("orderForm"), heard(QAccessible::ComboBox, "Product Type"),
+            heard(QAccessible::ComboBox, "DAY")},
+    };
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.location.toStdString());
+        returnToHome(router);
+        router.pushLocation(page.location);
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                const QQuickItem *body = shownItemNamed(root, page.body);
+                return body && body->isVisible();
+            },
+            30s))
+            << page.body.toStdString() << " does not show";
+        EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+        // Round the page's chain once, from where the focus is.
+        std::vector<std::string> walk;
+        const QQuickItem *start = nullptr;
+        for (int i = 0; i < 400; ++i) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            if (window.activeFocusItem() == start)
+                break;
+            if (!start)
+                start = window.activeFocusItem();
+            walk.push_back(heardAtFocus(window));
+        }
+        const auto first = std::find(walk.begin(), walk.end(), page.first);
+        const auto second = std::find(walk.begin(), walk.end(), page.second);
+        EXPECT_NE(first, walk.end()) << "Tab never reaches " << page.first;
+        EXPECT_NE(second, walk.end()) << "Tab never reaches " << page.second;
+        EXPECT_LT(first, second) << page.second << " comes before " << page.first;
+    }
+    returnToHome(router);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The shown page of the router's top entry.

@@ -201,17 +201,16 @@ Item {
         cell: Component {
             Row {
                 required property var row
-                layoutDirection: Qt.RightToLeft
                 spacing: 2
-                DeskIconButton {
-                    objectName: "deskStockAlertRemove"
-                    icon: "trash-2"; tooltip: "Remove alert"; boxSize: 28; iconSize: 14
-                    pressAction: () => box.page.remove(row)
-                }
                 DeskIconButton {
                     objectName: "deskStockAlertEdit"
                     icon: "pencil"; tooltip: "Edit alert"; boxSize: 28; iconSize: 14
                     pressAction: () => box.page.edit(row)
+                }
+                DeskIconButton {
+                    objectName: "deskStockAlertRemove"
+                    icon: "trash-2"; tooltip: "Remove alert"; boxSize: 28; iconSize: 14
+                    pressAction: () => box.page.remove(row)
                 }
             }
         }

@@ -33,13 +33,23 @@ Flickable {
     StockWatch { id: stockWatch }
     PaperLiveStock { id: live; stocks: stockWatch.value; picked: tab.page.selectedStock }
 
+    // A fixed choice drawn as a drop-down: a stop of the Tab chain that a
+    // reader hears as a combo box with its name and value.
     component Chip: Rectangle {
+        id: chip
         property alias text: chipText.text
         property string icon: ""
+        property string accessibleName: text
+        property string accessibleValue: ""
         implicitWidth: chipRow.implicitWidth + 16
         height: 28
         radius: 6
         color: AppColors.container
+        activeFocusOnTab: true
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: accessibleName
+        Accessible.description: accessibleValue
+        DeskFocusRing { anchors.fill: parent; radius: chip.radius; shown: chip.activeFocus }
         Row {
             id: chipRow
             anchors.centerIn: parent
@@ -337,8 +347,8 @@ Flickable {
                 }
                 Row {
                     spacing: 8
-                    Chip { text: "Product Type  CNC" }
-                    Chip { text: "DAY"; icon: "chevron-down" }
+                    Chip { objectName: "productTypeChip"; text: "Product Type  CNC"; accessibleName: "Product Type"; accessibleValue: "CNC" }
+                    Chip { objectName: "validityChip"; text: "DAY"; icon: "chevron-down" }
                 }
                 Item {
                     width: parent.width

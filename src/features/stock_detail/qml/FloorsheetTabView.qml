@@ -161,6 +161,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: DesignMetrics.w(56)
                 placeholderText: "BB"
+                Accessible.name: "BB"
+                Accessible.description: "Buyer broker number"
                 placeholderTextColor: AppColors.textTertiary
                 horizontalAlignment: TextInput.AlignHCenter
                 inputMethodHints: Qt.ImhNoPredictiveText
@@ -178,6 +180,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: DesignMetrics.w(56)
                 placeholderText: "SB"
+                Accessible.name: "SB"
+                Accessible.description: "Seller broker number"
                 placeholderTextColor: AppColors.textTertiary
                 horizontalAlignment: TextInput.AlignHCenter
                 inputMethodHints: Qt.ImhNoPredictiveText
@@ -222,6 +226,7 @@ Rectangle {
             }
             ToolButton {
                 objectName: "floorsheetRefresh"
+                Accessible.name: "Refresh"
                 anchors.verticalCenter: parent.verticalCenter
                 contentItem: AppIcon { name: "refresh-cw"; size: DesignMetrics.sp(18); color: AppColors.textPrimary }
                 onClicked: view.refresh()

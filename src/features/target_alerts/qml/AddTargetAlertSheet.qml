@@ -31,6 +31,7 @@ Item {
     readonly property bool isTarget: alertType === "target"
     readonly property color typeColor: isTarget ? AppColors.gain : AppColors.loss
     readonly property string typeLabel: isTarget ? "Target" : "Stoploss"
+    readonly property string title: editing ? "Edit Alert" : "New Target Alert"
     property bool saving: false
     property var invalid: []
     readonly property int levelCount: levels.count
@@ -49,6 +50,15 @@ Item {
             texts.push("")
         for (const text of texts)
             levels.append({ text: text })
+        // The keyboard starts where the user begins: the stock, else its level.
+        if (desktop)
+            Qt.callLater(() => {
+                if (!life.alive)
+                    return
+                const first = editing || stock ? fieldRows.itemAt(0) : stockSelector
+                if (first)
+                    (first.input ? first.input.field : first).forceActiveFocus(Qt.TabFocusReason)
+            })
     }
 
     function stockName(s) {
@@ -138,19 +148,28 @@ Item {
 
             AppText {
                 objectName: "sheetTitle"
-                text: sheet.editing ? "Edit Alert" : "New Target Alert"
+                text: sheet.title
                 style: AppTextStyle.text18SemiBold.poppins.textPrimary
             }
 
             // The stock: a picker for a new alert, a fixed chip when editing.
             Rectangle {
+                id: stockSelector
                 objectName: "stockSelector"
                 visible: !sheet.editing
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: sheet.stock ? "Stock " + sheet.stock.symbol : "Search and select a stock"
+                Accessible.onPressAction: sheet.pickStock()
+                Keys.onReturnPressed: sheet.pickStock()
+                Keys.onEnterPressed: sheet.pickStock()
+                Keys.onSpacePressed: sheet.pickStock()
                 width: parent.width
                 height: DesignMetrics.w(56)
                 radius: DesignMetrics.w(12)
                 color: AppColors.surface
-                border.color: AppColors.border
+                border.color: activeFocus ? AppColors.brandGreen : AppColors.border
+                border.width: activeFocus ? 2 : 1
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     x: DesignMetrics.w(14)
@@ -218,6 +237,12 @@ Item {
                     id: tiles
                     width: parent.width
                     spacing: DesignMetrics.w(10)
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.PageTabList
+                    Accessible.name: "Alert Type"
+                    // Left and Right choose the other type, as tabs do.
+                    Keys.onLeftPressed: sheet.alertType = "target"
+                    Keys.onRightPressed: sheet.alertType = "stoploss"
                     Repeater {
                         model: [{ key: "target", label: "Target", line: "Price goes above" },
                                 { key: "stoploss", label: "Stoploss", line: "Price falls below" }]
@@ -232,6 +257,19 @@ Item {
                             color: chosen ? AppColors.withOpacityFactor(tone, 0.12) : AppColors.surface
                             border.color: chosen ? tone : AppColors.border
                             border.width: chosen ? 2 : 1
+                            Accessible.role: Accessible.PageTab
+                            Accessible.name: modelData.label
+                            Accessible.selected: chosen
+                            Accessible.onPressAction: sheet.alertType = modelData.key
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.margins: -3
+                                radius: parent.radius + 3
+                                color: "transparent"
+                                border.width: 2
+                                border.color: AppColors.brandGreen
+                                visible: tiles.activeFocus && parent.chosen
+                            }
                             Column {
                                 anchors.centerIn: parent
                                 AppText {
@@ -291,6 +329,7 @@ Item {
                             color: sheet.typeColor
                         }
                     }
+                    readonly property alias input: input
                     AppTextField {
                         id: input
                         objectName: "levelField"

@@ -8,7 +8,8 @@ import Tessaron.Desk
 // the selected option (empty when none matches) and opens or closes the menu;
 // choosing an item, the selected one included, closes the menu and calls
 // changeAction with its value. Keys in the menu: Up and Down move, Enter
-// chooses, Escape closes. With expand the trigger fills its row.
+// chooses, Escape closes. With expand the trigger fills its row. A reader
+// hears it by accessibleName (a DeskFormRow's label), else by its choice.
 //   DeskDropdown { options: timeframes; selected: page.tf; changeAction: (v) => page.tf = v }
 Item {
     id: root
@@ -18,6 +19,7 @@ Item {
     property var changeAction: null
     property string icon: ""
     property bool expand: false
+    property string accessibleName: ""
     readonly property int selectedIndex: DeskOptions.indexOf(options || [], selected)
     readonly property string selectedLabel: selectedIndex >= 0 ? options[selectedIndex].label : ""
     readonly property alias menu: menu
@@ -44,7 +46,8 @@ Item {
         hoverColor: DeskControls.neutralHover
         tapAction: () => menu.visible ? menu.close() : menu.open()
         accessibleRole: Accessible.ComboBox
-        accessibleName: root.selectedLabel
+        accessibleName: root.accessibleName !== "" ? root.accessibleName : root.selectedLabel
+        Accessible.description: root.accessibleName !== "" ? root.selectedLabel : ""
 
         Item {
             implicitWidth: (leading.visible ? leading.width + 6 : 0) + label.implicitWidth + 6 + indicator.width

@@ -73,4 +73,11 @@ Item {
         value: fieldHolder.height
         restoreMode: Binding.RestoreNone
     }
+    // The label names the field for assistive technology.
+    Binding {
+        target: row.fieldItem
+        property: "accessibleName"
+        value: row.label
+        when: row.fieldItem !== null && row.label !== "" && "accessibleName" in row.fieldItem
+    }
 }

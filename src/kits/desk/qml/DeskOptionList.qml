@@ -37,9 +37,10 @@ Column {
     onActiveFocusChanged: if (activeFocus) keys.enter(selectedIndex)
     Keys.onPressed: event => keys.press(event)
     Accessible.role: Accessible.List
-    Accessible.name: accessibleName !== "" ? accessibleName
-                     : selectedIndex >= 0 ? options[selectedIndex].label : sectionTitle !== "" ? sectionTitle
-                     : "List of " + keys.count + " options"
+    // Named by what it chooses, its heading before its current choice,
+    // which its selected item tells.
+    Accessible.name: accessibleName !== "" ? accessibleName : sectionTitle !== "" ? sectionTitle
+                     : selectedIndex >= 0 ? options[selectedIndex].label : "List of " + keys.count + " options"
 
     DeskListKeys {
         id: keys

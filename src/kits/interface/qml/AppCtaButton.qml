@@ -38,6 +38,14 @@ Item {
     Accessible.name: label
     Accessible.onPressAction: if (cta.enabled) cta.tap()
 
+    activeFocusOnTab: enabled
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            cta.tap()
+        }
+    }
+
     BoxShadow {
         anchors.fill: body
         radius: body.radius
@@ -57,6 +65,17 @@ Item {
             GradientStop { position: 0.55; color: AppColors.brandGreen }
             GradientStop { position: 1; color: Qt.darker(AppColors.brandGreen, 1.25) }
         }
+    }
+
+    Rectangle {
+        objectName: "focusRing"
+        anchors.fill: body
+        anchors.margins: -3
+        radius: body.radius + 3
+        color: "transparent"
+        border.width: 2
+        border.color: AppColors.brandGreen
+        visible: cta.activeFocus
     }
 
     SheenFill {

@@ -17,6 +17,7 @@ Column {
 
     property alias text: field.text
     property string hint
+    property string accessibleName: hint // what a reader hears: the hint, its only label
     property alias inputMethodHints: field.inputMethodHints
     property int enterKeyType: Qt.EnterKeyDone
     property bool obscured: false
@@ -53,6 +54,7 @@ Column {
         selectedTextColor: AppColors.textPrimary
         echoMode: root.obscured ? TextInput.Password : TextInput.Normal
         EnterKey.type: root.enterKeyType
+        Accessible.name: root.accessibleName
 
         onTextEdited: root.textEdited(text)
 

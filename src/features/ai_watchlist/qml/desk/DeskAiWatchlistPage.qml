@@ -108,6 +108,7 @@ DiscoFrame {
                     DeskSwitch {
                         id: guard
                         objectName: "wlGuard"
+                        accessibleName: "Liquid stocks only"
                         anchors.right: parent.right
                         value: page.n ? page.n.guard : true
                         changeAction: v => page.n.setGuardOn(v)

@@ -69,6 +69,7 @@ DeskToolLayout {
                     width: parent.width
                     numeric: true
                     hint: "Any"
+                    accessibleName: "Buyer broker"
                     text: sheet.buyerText
                     errorText: sheet.buyerError
                     changeAction: t => sheet.buyerText = t
@@ -80,6 +81,7 @@ DeskToolLayout {
                     width: parent.width
                     numeric: true
                     hint: "Any"
+                    accessibleName: "Seller broker"
                     text: sheet.sellerText
                     errorText: sheet.sellerError
                     changeAction: t => sheet.sellerText = t

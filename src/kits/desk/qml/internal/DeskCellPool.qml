@@ -37,6 +37,24 @@ Item {
         return item
     }
 
+    // Tab follows the children's order: an item taken for a column further
+    // left than it stood goes after the kept ones with the rest, in order.
+    function inColumnOrder(items, kept) {
+        const order = Array.from(pool.children)
+        let last = -1
+        for (const item of items) {
+            const at = order.indexOf(item)
+            if (at < last) {
+                for (const moved of items.slice(kept)) {
+                    moved.parent = null
+                    moved.parent = pool
+                }
+                return
+            }
+            last = at
+        }
+    }
+
     function sync() {
         if (!ready || !delegate)
             return
@@ -68,6 +86,7 @@ Item {
             items[i].position = i
             items[i].visible = true
         }
+        inColumnOrder(items, kept)
         placed.length = 0
         placedColumns.length = 0
         spare.length = 0

@@ -7,12 +7,13 @@ import Tessaron.Desk
 // The modal panel that DeskDialogs opens: a titled dialog with a close button,
 // a body and an optional row of actions, or (sheet) a box that holds a body
 // with its own header and buttons. closeWith(value) closes it with a value; a
-// click on the dimmed area or Escape closes it with none.
-T.Popup {
+// click on the dimmed area or Escape closes it with none. A reader hears it
+// as a dialog named by its title, a sheet's by its body's `title`; the focus
+// goes to its first control as it opens.
+T.Dialog {
     id: dialog
 
     property bool sheet: false
-    property string title
     property string subtitle
     property real maxWidth: 480
     property Component body: null
@@ -70,6 +71,7 @@ T.Popup {
         heightFactor = named.heightFactor ?? 0.86
         maxWidth = named.maxWidth ?? 560
         barrierOpacity = named.barrierOpacity ?? 0.35
+        title = Qt.binding(() => sheetBody.item && typeof sheetBody.item.title === "string" ? sheetBody.item.title : "")
         return open_()
     }
 
@@ -86,6 +88,27 @@ T.Popup {
             resolve(closingValue)
     }
 
+    function holds(item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === dialog.contentItem)
+                return true
+        }
+        return false
+    }
+    // The first control of the body or the actions, else the close button,
+    // unless the body has taken the focus itself.
+    function focusFirst() {
+        if (holds(dialog.contentItem.Window.activeFocusItem))
+            return
+        const start = sheet ? dialog.contentItem : closeButton.surface
+        let first = start.nextItemInFocusChain(true)
+        if (!holds(first) && !sheet)
+            first = closeButton.surface
+        if (holds(first))
+            first.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    onOpened: focusFirst()
     onClosed: settle()
     Component.onDestruction: settle()
 
@@ -191,6 +214,7 @@ T.Popup {
                     }
                 }
                 DeskIconButton {
+                    id: closeButton
                     objectName: "deskDialogClose"
                     Layout.alignment: Qt.AlignTop
                     icon: "x"
