@@ -41,6 +41,7 @@
 // ---- Nothing leaves the machine ----
 #include "core/network/rest/restproviders.h"
 #include "offlineguard.h"
+#include "scratchconfighome.h"
 #include "scriptedhttpserver.h"
 
 #include <memory>
@@ -345,6 +346,7 @@ public Q_SLOTS:
     void cleanupTestCase() { m_container.reset(); }
 
 private:
+    test::ScratchConfigHome m_settingsHome; // first: before anything reads a setting
     QTemporaryDir m_boxes;
     std::unique_ptr<test::ScriptedHttpServer> m_api;
     std::optional<ProviderContainer> m_container {std::in_place};
