@@ -136,6 +136,11 @@ TestCase {
             : data.stage === "awaitingApproval" ? "approvalView" : "errorView"
         tryVerify(() => findNamed(gate, view) !== null, 2000, "the " + view + " shows")
         wait(260)
+        if (data.stage === "error") {
+            testCase.visible = true // items of a hidden test case read as hidden
+            verify(findNamed(gate, "tryAgain").visible, "a refusal still offers Try again")
+            testCase.visible = false
+        }
         if (data.stage === "deviceFull") {
             const mark = findNamed(gate, "slotRadio")
             const tile = mark.parent.parent

@@ -334,7 +334,6 @@ Rectangle {
             }
             GatePrimaryButton {
                 objectName: "tryAgain"
-                visible: screen.gate.canRetry
                 width: parent.width
                 label: "Try again"
                 onClicked: screen.gate.begin()
