@@ -149,6 +149,22 @@ TestCase {
         verify(kitRenders.save(gate, "DeviceSessionGate-" + data.tag))
     }
 
+    // A new view comes in while the one it replaces fades out, and then goes.
+    function test_gateViews_crossOver() {
+        CannedDeviceSessions.answerBegin(challenge("deviceFull"))
+        const gate = openGate()
+        tryVerify(() => findNamed(gate, "pickerView") !== null, 2000, "the picker shows")
+        wait(260)
+        const leaving = findNamed(gate, "pickerView")
+        const place = leaving.parent
+        findNamed(gate, "continueButton").clicked()
+        compare(place.item, leaving, "the picker stays while it fades out")
+        verify(findNamed(gate, "codeView") !== null, "the code view comes in at once")
+        verify(!place.enabled, "the view going away takes no taps")
+        tryVerify(() => place.item !== leaving, 1000, "the picker goes once faded")
+        verify(findNamed(gate, "pickerView") === null)
+    }
+
     // ---- The approval sheet -------------------------------------------------------
 
     Component {
