@@ -36,6 +36,21 @@ QString trimmedName(const std::optional<UserModel> &user)
     return user ? user->fullName.trimmed() : QString();
 }
 
+// The terms and privacy pages: a link that cannot be opened is only logged,
+// the user is shown nothing.
+void openLegalDocument(UrlLauncher &launcher, const QString &configured)
+{
+    const QString address = configured.trimmed();
+    if (address.isEmpty())
+        return;
+    if (!QUrl(address, QUrl::StrictMode).isValid()) {
+        AppLogger::e(QStringLiteral("Legal link is not a valid URL: ") + address);
+        return;
+    }
+    if (!safeLaunchUrl(launcher, address, {}, {}, LaunchMode::externalApplication))
+        AppLogger::e(QStringLiteral("Could not open legal link ") + address);
+}
+
 } // namespace
 
 DeskAccountState::DeskAccountState(UserNotifier &user, Lazy<AuthRepository> auth, IsAdminNotifier &admin, Clock &clock,
@@ -495,13 +510,13 @@ void DeskAccountState::openExternal(const QString &address)
 void DeskAccountState::openTerms()
 {
     if (RemoteConfigService *config = m_remoteConfig.get())
-        openExternal(config->termsUrl());
+        openLegalDocument(m_launcher, config->termsUrl());
 }
 
 void DeskAccountState::openPrivacy()
 {
     if (RemoteConfigService *config = m_remoteConfig.get())
-        openExternal(config->privacyUrl());
+        openLegalDocument(m_launcher, config->privacyUrl());
 }
 
 bool DeskAccountState::isAdmin() const

@@ -26,10 +26,6 @@ namespace {
 const QString DefaultFailure = QString::fromLatin1(DeviceSessionFailure::DefaultMessage);
 constexpr qint64 DefaultApprovalSeconds = 300;
 
-// Shown when neither the keyring nor the settings file could keep this device's id.
-const auto UnkeptIdentity = QStringLiteral(
-    "We could not keep this device's id: no keyring answered and the app's settings could not be saved.");
-
 // The failure as the gate reads it: a device-session failure, or any other error.
 struct FailureView {
     bool isDeviceSessionFailure = false;
@@ -53,7 +49,7 @@ FailureView view(const std::exception_ptr &error)
         out.logged
             = failure.code() ? QStringLiteral("%1 (%2)").arg(failure.message(), *failure.code()) : failure.message();
     } catch (const SecureStoreException &failure) {
-        out.message = UnkeptIdentity;
+        out.message = DefaultFailure;
         out.logged = failure.message();
     } catch (...) {
         out.message = DefaultFailure;
@@ -69,16 +65,6 @@ bool isTransient(const FailureView &failure)
     static const QStringList transientCodes {QStringLiteral("unavailable"), QStringLiteral("deadline-exceeded"),
         QStringLiteral("internal"), QStringLiteral("unknown")};
     return failure.code && transientCodes.contains(*failure.code);
-}
-
-// The service turned this device or account away: asking again gets the same answer.
-bool isRefusal(const FailureView &failure)
-{
-    static const QStringList refusals {QStringLiteral("permission-denied"), QStringLiteral("unauthenticated"),
-        QStringLiteral("failed-precondition"), QStringLiteral("invalid-argument"), QStringLiteral("not-found"),
-        QStringLiteral("already-exists"), QStringLiteral("unimplemented")};
-    return failure.isDeviceSessionFailure && failure.retrySeconds <= 0 && failure.code
-        && refusals.contains(*failure.code);
 }
 
 // Drops a registration after the callback that asked for it has returned.
@@ -326,7 +312,6 @@ QCoro::Task<> DeviceSessionGateController::failBegin(std::exception_ptr error)
     AppLogger::w(QStringLiteral("Device gate could not admit this device"), failure.logged);
     m_stage = DeviceSessionGate::lastChallenge() ? Stage::verification : Stage::error;
     m_errorText = quiet ? QString() : failure.message;
-    m_canRetry = !isRefusal(failure);
     emit changed();
     if (retry > 0)
         startResendTimer(retry);

@@ -34,8 +34,6 @@ class DeviceSessionGateController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString stage READ stageName NOTIFY changed)
     Q_PROPERTY(bool showsScreen READ showsScreen NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
-    // False where the service refused this device or account: asking again cannot help.
-    Q_PROPERTY(bool canRetry READ canRetry NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(int resendSecondsLeft READ resendSecondsLeft NOTIFY changed)
     Q_PROPERTY(int approvalSecondsLeft READ approvalSecondsLeft NOTIFY changed)
@@ -65,7 +63,6 @@ public:
     QString stageName() const;
     bool showsScreen() const { return m_stage == Stage::active || m_stage == Stage::settling; }
     const QString &errorText() const { return m_errorText; }
-    bool canRetry() const { return m_canRetry; }
     bool busy() const { return m_busy; }
     int resendSecondsLeft() const { return m_resendSecondsLeft; }
     int approvalSecondsLeft() const { return m_approvalSecondsLeft; }
@@ -141,7 +138,6 @@ private:
     bool m_codeResent = false;
     Stage m_stage = Stage::loading;
     QString m_errorText;
-    bool m_canRetry = true;
     bool m_busy = false;
     int m_resendSecondsLeft = 0;
     QString m_code;

@@ -54,8 +54,6 @@ struct DeviceSessionResult {
 class DeviceSessionFailure : public std::runtime_error {
 public:
     static constexpr auto DefaultMessage = "We could not verify this device. Please try again.";
-    static constexpr auto UnreachableMessage
-        = "We could not reach the service. Please check your connection and try again.";
 
     explicit DeviceSessionFailure(QString message = QString::fromLatin1(DefaultMessage),
         std::optional<std::chrono::seconds> retryAfter = std::nullopt, std::optional<QString> code = std::nullopt);

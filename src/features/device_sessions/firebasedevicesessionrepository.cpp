@@ -31,13 +31,6 @@ DeviceSessionFailure toFailure(const FunctionsException &error)
         if (ok && number && std::isfinite(seconds))
             retry = std::chrono::seconds(qint64(std::trunc(seconds)));
     }
-    // Without the server's own details, these codes mean no answer came: the
-    // transport's text ("Connection refused") goes to the log, not the screen.
-    const bool unreached
-        = (error.code() == QLatin1String("unavailable") || error.code() == QLatin1String("deadline-exceeded"))
-        && !error.details().isValid();
-    if (unreached)
-        return DeviceSessionFailure(QString::fromLatin1(DeviceSessionFailure::UnreachableMessage), retry, error.code());
     return DeviceSessionFailure(
         message.isEmpty() ? QString::fromLatin1(DeviceSessionFailure::DefaultMessage) : message, retry, error.code());
 }
@@ -104,8 +97,7 @@ QString FirebaseDeviceSessionRepository::requireUid()
 {
     if (auto uid = signedInUid())
         return *uid;
-    throw DeviceSessionFailure(
-        QStringLiteral("Please sign in again."), std::nullopt, QStringLiteral("unauthenticated"));
+    throw DeviceSessionFailure(QStringLiteral("Please sign in again."));
 }
 
 QCoro::Task<DeviceMetadata> FirebaseDeviceSessionRepository::currentMetadata()

@@ -7,6 +7,7 @@
 #include "features/desk_account/deskaccountproviders.h"
 #include "features/desk_notifications/systemtoasts.h"
 #include "kits/snackbar/appsnackbar.h"
+#include "logcapture.h"
 #include "recordinglauncher.h"
 
 #include <QTemporaryDir>
@@ -168,6 +169,18 @@ TEST_F(AccountWindow, PasswordReset_MailsTheAddress_AndNamesItInTheSnackBar)
     auth->resetEmails.answer(0);
     EXPECT_EQ(auth->resetAddresses, QStringList {QStringLiteral("asha@example.com")});
     EXPECT_EQ(snack(), QStringLiteral("Password reset link sent to asha@example.com"));
+}
+
+// The terms and privacy pages that do not open are logged, never shown.
+TEST_F(AccountWindow, LegalPages_ThatDoNotOpen_AreOnlyLogged)
+{
+    launcher->refuses = true;
+    test::LogCapture log;
+    state->openTerms();
+    state->openPrivacy();
+    EXPECT_EQ(launcher->opened.size(), 2);
+    EXPECT_EQ(snack(), QString());
+    EXPECT_EQ(log.withPrefix(QStringLiteral("Could not open legal link "), AppLogger::Level::Error).size(), 2);
 }
 
 TEST_F(AccountWindow, Labels_FollowTheUser)

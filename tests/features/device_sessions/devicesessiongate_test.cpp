@@ -220,35 +220,32 @@ TEST_F(Gate, OtherErrorsCountAsTransient)
     EXPECT_EQ(g.stage(), Stage::active);
 }
 
-// Without a trusted marker every failure ends on the error view, with its
-// reason on screen and in the log; "Try again" stays only where asking again
-// can get another answer.
-TEST_F(Gate, EveryFailure_SaysWhy_AndOffersTryAgainOnlyWhereItCanHelp)
+// Without a trusted marker every failure ends on the error view with the
+// failure's own message (the default sentence for errors that are not the
+// service's), its reason in the log, and "Try again" whatever the failure.
+TEST_F(Gate, EveryFailure_ShowsItsMessage_AndTheErrorViewAlwaysOffersTryAgain)
 {
-    const QString unreachable = QString::fromLatin1(DeviceSessionFailure::UnreachableMessage);
     struct Case {
         const char *name;
         std::exception_ptr error;
         QString shown;
         QString logged;
-        bool canRetry;
     } cases[] = {
         {"a refused device", std::make_exception_ptr(failure("permission-denied", QStringLiteral("Not allowed."))),
-            QStringLiteral("Not allowed."), QStringLiteral("Not allowed. (permission-denied)"), false},
+            QStringLiteral("Not allowed."), QStringLiteral("Not allowed. (permission-denied)")},
         {"a session that is gone",
             std::make_exception_ptr(failure("unauthenticated", QStringLiteral("Please sign in again."))),
-            QStringLiteral("Please sign in again."), QStringLiteral("Please sign in again. (unauthenticated)"), false},
-        {"the service out of reach", std::make_exception_ptr(failure("unavailable", unreachable)), unreachable,
-            unreachable + QStringLiteral(" (unavailable)"), true},
+            QStringLiteral("Please sign in again."), QStringLiteral("Please sign in again. (unauthenticated)")},
+        {"the service out of reach", std::make_exception_ptr(failure("unavailable", QStringLiteral("Network error"))),
+            QStringLiteral("Network error"), QStringLiteral("Network error (unavailable)")},
         {"too many tries, with a time",
             std::make_exception_ptr(failure("resource-exhausted", QStringLiteral("Wait."), 30s)),
-            QStringLiteral("Wait."), QStringLiteral("Wait. (resource-exhausted)"), true},
+            QStringLiteral("Wait."), QStringLiteral("Wait. (resource-exhausted)")},
         {"no keyring and no settings file",
             std::make_exception_ptr(
                 SecureStoreException(QStringLiteral("Settings file: could not write \"id\": disk full"))),
-            QStringLiteral(
-                "We could not keep this device's id: no keyring answered and the app's settings could not be saved."),
-            QStringLiteral("Settings file: could not write \"id\": disk full"), true},
+            QStringLiteral("We could not verify this device. Please try again."),
+            QStringLiteral("Settings file: could not write \"id\": disk full")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,7 +257,6 @@ TEST_F(Gate, EveryFailure_SaysWhy_AndOffersTryAgainOnlyWhereItCanHelp)
         pump();
         EXPECT_EQ(g.stage(), Stage::error);
         EXPECT_EQ(g.errorText(), c.shown);
-        EXPECT_EQ(g.canRetry(), c.canRetry);
         EXPECT_EQ(log.withPrefix(QStringLiteral("Device gate could not admit this device | ")), QStringList {c.logged});
     }
 }

@@ -318,15 +318,15 @@ TEST_F(Service, FailuresBecomeDeviceSessionFailures)
         EXPECT_EQ(failure.code(), std::optional(QStringLiteral("resource-exhausted")));
     }
 
-    // No answer came: the transport's words stay in the log.
+    // No answer came: the transport's own words are the message, like any other failure's.
     for (const char *code : {"unavailable", "deadline-exceeded"}) {
         functions->setError(QStringLiteral("begin_device_session"),
-            FunctionsException(QString::fromLatin1(code), QStringLiteral("Connection refused")));
+            FunctionsException(QString::fromLatin1(code), QStringLiteral(" Connection refused ")));
         try {
             test::waitFor(repository->beginSession());
             FAIL() << "no failure";
         } catch (const DeviceSessionFailure &failure) {
-            EXPECT_EQ(failure.message(), QString::fromLatin1(DeviceSessionFailure::UnreachableMessage)) << code;
+            EXPECT_EQ(failure.message(), QStringLiteral("Connection refused")) << code;
             EXPECT_EQ(failure.code(), std::optional(QString::fromLatin1(code)));
         }
     }

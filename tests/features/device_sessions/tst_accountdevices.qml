@@ -123,6 +123,14 @@ TestCase {
         const old = findChild(page, "device_old-pc")
         verify(!shown(old, "activeNowPill"))
         compare(findChild(old, "lastActivePill").text, "3 days ago")
+
+        // The pills sit 8 under the platform line, the action 5 under the pills.
+        const line = findChild(phone, "platformLine")
+        const pills = findChild(phone, "statusPills")
+        const action = findChild(phone, "deviceAction")
+        compare(pills.y - (line.y + line.height), 8)
+        compare(action.y - (pills.y + pills.height), 5)
+        verify(action.height >= 40 && action.width >= 44, "the action keeps its touch size")
         render(page, "AccountDevicesPage-list")
     }
 

@@ -136,12 +136,33 @@ TestCase {
             : data.stage === "awaitingApproval" ? "approvalView" : "errorView"
         tryVerify(() => findNamed(gate, view) !== null, 2000, "the " + view + " shows")
         wait(260)
+        if (data.stage === "error") {
+            testCase.visible = true // items of a hidden test case read as hidden
+            verify(findNamed(gate, "tryAgain").visible, "a refusal still offers Try again")
+            testCase.visible = false
+        }
         if (data.stage === "deviceFull") {
             const mark = findNamed(gate, "slotRadio")
             const tile = mark.parent.parent
             verify(mark.mapToItem(tile, mark.width, 0).x <= tile.width - 14 + 0.5, "the radio mark sits inside its tile")
         }
         verify(kitRenders.save(gate, "DeviceSessionGate-" + data.tag))
+    }
+
+    // A new view comes in while the one it replaces fades out, and then goes.
+    function test_gateViews_crossOver() {
+        CannedDeviceSessions.answerBegin(challenge("deviceFull"))
+        const gate = openGate()
+        tryVerify(() => findNamed(gate, "pickerView") !== null, 2000, "the picker shows")
+        wait(260)
+        const leaving = findNamed(gate, "pickerView")
+        const place = leaving.parent
+        findNamed(gate, "continueButton").clicked()
+        compare(place.item, leaving, "the picker stays while it fades out")
+        verify(findNamed(gate, "codeView") !== null, "the code view comes in at once")
+        verify(!place.enabled, "the view going away takes no taps")
+        tryVerify(() => place.item !== leaving, 1000, "the picker goes once faded")
+        verify(findNamed(gate, "pickerView") === null)
     }
 
     // ---- The approval sheet -------------------------------------------------------

@@ -116,11 +116,30 @@ TestCase {
 
     function test_settingsRoute_listsTheEntries() {
         const page = open("/settings", "settingsPhonePage")
-        for (const key of ["theme", "portfolioStyle", "notifications", "signInMethod", "devices", "changePassword",
-                           "deleteAccount", "version", "terms", "privacy", "about"])
+        for (const key of ["theme", "portfolioStyle", "notifications", "notificationPermission", "signInMethod",
+                           "devices", "changePassword", "deleteAccount", "version", "terms", "privacy", "about"])
             verify(shown(page, "profileTile_" + key), key)
         compare(findChild(findChild(page, "profileTile_signInMethod"), "pillText").text, "Email")
+        tryCompare(findChild(findChild(page, "profileTile_notificationPermission"), "pillText"), "text", "Enabled")
         render(page, "SettingsScreen")
+    }
+
+    // Allowed notifications lead to the notification settings; the portfolio
+    // style opens the portfolio's own style sheet.
+    function test_settingsPermissionAndPortfolioStyle_openTheirPages() {
+        const page = open("/settings", "settingsPhonePage")
+        const permissionPill = findChild(findChild(page, "profileTile_notificationPermission"), "pillText")
+        tryCompare(permissionPill, "text", "Enabled")
+        verify(Qt.colorEqual(permissionPill.color, AppColors.gain), "allowed reads in the gain colour")
+        mouseClick(findChild(page, "profileTile_notificationPermission"))
+        tryCompare(routerWatch.value, "currentLocation", "/notification-settings")
+
+        const settings = open("/settings", "settingsPhonePage")
+        mouseClick(findChild(settings, "profileTile_portfolioStyle"))
+        tryVerify(() => findChild(Overlay.overlay, "portfolioStyleSheet") !== null, 2000, "the style sheet opens")
+        compare(findChild(Overlay.overlay, "choice_New"), null, "not a list of choices of the settings page's own")
+        findChild(Overlay.overlay, "portfolioStyleSheet").close(undefined)
+        tryVerify(() => findChild(Overlay.overlay, "pv3SheetHost") === null, 2000, "the style sheet closes")
     }
 
     function test_settingsYourDevices_pushesTheDevicesPage_AndBackReturns() {

@@ -75,7 +75,7 @@ Rectangle {
             width: parent.width - 64
             spacing: 6
             AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "cloud-off"; size: 48; color: AppColors.textTertiary }
-            Item { width: 1; height: 8 }
+            Item { width: 1; height: 2 }
             AppText {
                 width: parent.width; horizontalAlignment: Text.AlignHCenter
                 text: "Could not load devices"; style: AppTextStyle.text16SemiBold.poppins
@@ -106,7 +106,7 @@ Rectangle {
             width: parent.width - 64
             spacing: 6
             AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "monitor-smartphone"; size: 48; color: AppColors.textTertiary }
-            Item { width: 1; height: 8 }
+            Item { width: 1; height: 2 }
             AppText {
                 width: parent.width; horizontalAlignment: Text.AlignHCenter
                 text: "No devices yet"; style: AppTextStyle.text16SemiBold.poppins
@@ -227,42 +227,45 @@ Rectangle {
 
             Column {
                 width: parent.width - 56
-                spacing: 3
                 AppText {
                     width: parent.width
                     text: card.device.name
                     style: AppTextStyle.text14Regular.semiBold.poppins
                     elide: Text.ElideRight
                 }
+                Item { width: 1; height: 3 }
                 AppText {
+                    objectName: "platformLine"
                     width: parent.width
                     text: card.device.platformLabel + " • " + card.device.osVersion
                     style: AppTextStyle.text12Regular.poppins.textSecondary
                     elide: Text.ElideRight
                 }
-                Item { width: 1; height: 5 }
+                Item { width: 1; height: 8 }
                 Flow {
+                    objectName: "statusPills"
                     width: parent.width
                     spacing: 6
                     Pill { objectName: "activeNowPill"; visible: card.device.isActive; text: "Active now"; highlighted: true }
                     Pill { objectName: "thisDevicePill"; visible: card.device.isCurrent; text: "This device" }
                     Pill { objectName: "lastActivePill"; visible: !card.device.isActive; text: card.device.lastActiveLabel }
                 }
+                Item { width: 1; height: 5; visible: !card.device.isCurrent }
                 Item {
                     objectName: "deviceAction"
                     visible: !card.device.isCurrent
                     width: Math.max(44, action.implicitWidth)
-                    height: 45
+                    height: 40
                     AppText {
                         id: action
                         visible: !card.busy
-                        anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 10 }
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                         text: card.device.isActive ? "Sign out" : "Remove"
                         style: AppTextStyle.text14Regular.semiBold.poppins.loss
                     }
                     ProgressRing {
                         visible: card.busy
-                        anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 10 }
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                         width: 18
                         height: 18
                         strokeWidth: 2

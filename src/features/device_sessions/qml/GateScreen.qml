@@ -23,37 +23,82 @@ Rectangle {
         Item {
             id: holder
             width: Math.min(460, scroll.width - 48)
-            implicitHeight: view.item ? view.item.implicitHeight : 0
+            implicitHeight: screen.front && screen.front.item ? screen.front.item.implicitHeight : 0
             height: implicitHeight
             x: (scroll.width - width) / 2
             y: Math.max(24, (scroll.contentHeight - height) / 2)
 
-            Loader {
-                id: view
-                width: parent.width
-                sourceComponent: {
-                    switch (screen.gate.stage) {
-                    case "verification": return codeView
-                    case "deviceFull": return pickerView
-                    case "awaitingApproval": return approvalView
-                    case "signedOut": return signedOutView
-                    case "error": return errorView
-                    default: return loadingView
-                    }
-                }
-                onLoaded: entrance.restart()
-            }
+            // Two places for the views, so the view going away can fade out
+            // while the next one comes in.
+            Loader { id: first; width: parent.width }
+            Loader { id: second; width: parent.width }
 
             ParallelAnimation {
                 id: entrance
-                NumberAnimation { target: view; property: "opacity"; from: 0; to: 1; duration: 220; easing.type: Easing.OutCubic }
+                property Item target
+                NumberAnimation { target: entrance.target; property: "opacity"; from: 0; to: 1; duration: 220; easing.type: Easing.OutCubic }
                 NumberAnimation {
-                    target: view; property: "y"; from: holder.height * 0.015; to: 0; duration: 220
+                    target: entrance.target; property: "y"; from: holder.height * 0.015; to: 0; duration: 220
                     easing.type: Easing.OutCubic
                 }
             }
+
+            SequentialAnimation {
+                id: leaving
+                property Loader target
+                ParallelAnimation {
+                    NumberAnimation { target: leaving.target; property: "opacity"; to: 0; duration: 220; easing.type: Easing.InCubic }
+                    NumberAnimation {
+                        target: leaving.target; property: "y"; to: holder.height * 0.015; duration: 220
+                        easing.type: Easing.InCubic
+                    }
+                }
+                ScriptAction { script: if (leaving.target) leaving.target.sourceComponent = undefined }
+            }
         }
     }
+
+    // The place of the view on show; the other one holds the view going away.
+    property Loader front: null
+
+    function viewFor(stage) {
+        switch (stage) {
+        case "verification": return codeView
+        case "deviceFull": return pickerView
+        case "awaitingApproval": return approvalView
+        case "signedOut": return signedOutView
+        case "error": return errorView
+        default: return loadingView
+        }
+    }
+
+    function showStage() {
+        const view = viewFor(gate.stage)
+        if (front && front.sourceComponent === view)
+            return
+        const old = front
+        const next = front === first ? second : first
+        if (leaving.running && leaving.target === next)
+            leaving.complete()
+        next.sourceComponent = view
+        next.enabled = true
+        next.z = 1
+        front = next
+        entrance.target = next
+        entrance.restart()
+        if (old) {
+            old.z = 0
+            old.enabled = false
+            leaving.target = old
+            leaving.restart()
+        }
+    }
+
+    Connections {
+        target: screen.gate
+        function onChanged() { screen.showStage() }
+    }
+    Component.onCompleted: showStage()
 
     component Body: AppText {
         width: parent ? parent.width : 0
@@ -334,7 +379,6 @@ Rectangle {
             }
             GatePrimaryButton {
                 objectName: "tryAgain"
-                visible: screen.gate.canRetry
                 width: parent.width
                 label: "Try again"
                 onClicked: screen.gate.begin()

@@ -7,6 +7,8 @@ import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.DeskAccount
 import Tessaron.Profile
+import Tessaron.PortfolioSwitch
+import Tessaron.PushPermission
 
 // The settings page of the phone layout: preferences, account and about.
 Rectangle {
@@ -25,6 +27,46 @@ Rectangle {
         onValueChanged: if (value) value.loadUserIfNeeded()
     }
     ThemeWatch { id: theme }
+    PortfolioStyleOpener { id: styles; context: page; router: page.router }
+    NotificationPermissionGuardWatch {
+        id: permission
+        onValueChanged: if (value && !page.permissionCheck) page.checkPermission()
+    }
+
+    // The system's answer for notifications: a promise of its name, and the
+    // name once it has come ("" until then).
+    property var permissionCheck: null
+    property string permissionState: ""
+
+    function checkPermission() {
+        if (!permission.value)
+            return
+        const task = permission.value.permissionState()
+        const check = new Promise(resolve => task.then(resolve))
+        permissionCheck = check
+        permissionState = ""
+        check.then(name => {
+            if (page.permissionCheck === check)
+                page.permissionState = name
+        })
+    }
+
+    function openNotificationPermission() {
+        if (!permissionCheck)
+            return
+        permissionCheck.then(name => {
+            if (name === "granted" || name === "provisional") {
+                if (page.visible)
+                    page.push("/notification-settings")
+                return
+            }
+            const opened = permission.value.openSystemSettings()
+            new Promise(resolve => opened.then(resolve)).then(() => {
+                if (page.visible)
+                    page.checkPermission()
+            })
+        })
+    }
 
     Component { id: sheetHost; AppBottomSheet { destroyOnClose: true } }
     Component { id: deletionSheet; DataDeletionRequestSheet {} }
@@ -41,23 +83,6 @@ Rectangle {
             onChosen: (mode) => theme.value.setThemeMode(mode).then(() => { if (dialog) dialog.closeWith(mode) })
         }
     }
-    Component {
-        id: styleSheet
-        ChoiceSheet {
-            heading: "Portfolio style"
-            current: page.account ? page.account.portfolioStyle : "fresh"
-            options: [
-                { value: "fresh", label: "New", subtitle: "The new portfolio screen.", icon: "layout-dashboard" },
-                { value: "classic", label: "Classic", subtitle: "The classic portfolio screen.", icon: "briefcase" }
-            ]
-            onChosen: (style) => {
-                page.account.switchPortfolioStyle(style)
-                if (dialog)
-                    dialog.closeWith(style)
-            }
-        }
-    }
-
     function push(location) {
         if (router)
             router.pushLocation(location)
@@ -141,7 +166,7 @@ Rectangle {
                                     text: page.account && page.account.portfolioStyle === "classic" ? "Classic" : "New"
                                 }
                             }
-                            action: () => page.openSheet(styleSheet)
+                            action: () => styles.showPortfolioStyleSheet("settings", false)
                         },
                         ProfileMenuAction {
                             key: "notifications"
@@ -149,6 +174,24 @@ Rectangle {
                             subtitle: "Choose what you want to be notified about"
                             icon: "bell"
                             action: () => page.push("/notification-settings")
+                        },
+                        ProfileMenuAction {
+                            key: "notificationPermission"
+                            title: "Notification permission"
+                            subtitle: "System-level permission for this app"
+                            icon: "bell-ring"
+                            trailing: Component {
+                                ValuePill {
+                                    readonly property string state: page.permissionState
+                                    text: state === "" ? "\u2026"
+                                        : state === "granted" || state === "provisional" ? "Enabled"
+                                        : state === "notAsked" ? "Not set" : "Blocked"
+                                    tint: state === "" ? AppColors.brandGreen
+                                        : state === "granted" || state === "provisional" ? AppColors.gain
+                                        : state === "notAsked" ? "#C98F0A" : AppColors.loss
+                                }
+                            }
+                            action: () => page.openNotificationPermission()
                         }
                     ]
                 }
