@@ -593,7 +593,8 @@ void DeskScanCellItem::drawText(const QColor &tint)
     const DeskPalette &palette = DeskPalette::of();
     const QString &k = m_look.kind;
     AppTextStyle style = DeskText::label(palette);
-    if (m_look.numeric) {
+    // A tag without text is a dash of the label style, where its chip would be.
+    if (m_look.numeric && k != QLatin1String("tag")) {
         const bool small = m_look.small || k == QLatin1String("volume") || k == QLatin1String("turnover")
             || k == QLatin1String("change");
         style = small ? DeskText::numberSmall(palette) : DeskText::number(palette);
@@ -699,17 +700,19 @@ void DeskScanCellItem::drawTag(const QColor &tint, const QString &icon)
     parts->rectProperties.color.write(
         box, QColor::fromRgbF(tone.redF(), tone.greenF(), tone.blueF(), palette.isDark ? 0.16f : 0.11f));
     parts->rectProperties.radius.write(box, 6.0);
-    box->setPosition({0, tagY});
+    // A numeric column's chip stands at its right edge, under its header.
+    const qreal tagX = m_look.numeric ? width() - tagWidth : 0;
+    box->setPosition({tagX, tagY});
     box->setSize({tagWidth, tagHeight});
     label->setWidth(std::max<qreal>(0, std::min(labelWidth, tagWidth - 14 - iconRoom)));
     const qreal rowHeight = std::max<qreal>(hasIcon ? 11 : 0, labelHeight);
     const qreal rowY = tagY + 3;
     if (hasIcon) {
-        drawIcon(AppIcons::glyphFor(icon), tone, {7, rowY + centred(rowHeight, 11)}, label);
+        drawIcon(AppIcons::glyphFor(icon), tone, {tagX + 7, rowY + centred(rowHeight, 11)}, label);
     } else if (m_texts[iconText]) {
         hide(m_texts[iconText]);
     }
-    label->setPosition({7 + iconRoom, rowY + centred(rowHeight, labelHeight)});
+    label->setPosition({tagX + 7 + iconRoom, rowY + centred(rowHeight, labelHeight)});
 }
 
 // The symbol's badge, the symbol over the company's name.

@@ -1,9 +1,7 @@
 #include "features/scanner_kit/liverefresh.h"
 
-#include "core/base/applogger.h"
 #include "core/base/clock.h"
 #include "core/base/detached.h"
-#include "core/base/errortext.h"
 #include "market/repositories/marketsummarystream.h"
 
 namespace tessaron {
@@ -120,9 +118,8 @@ QCoro::Task<> LiveRefresh::runRefresh()
     try {
         co_await m_hooks.refresh();
     } catch (...) {
-        // Not shown: the page's notifier decides what a quiet failure shows.
-        // The next tick tries again.
-        AppLogger::w(QStringLiteral("Live refresh failed"), errorText(std::current_exception()));
+        // Dropped, not shown or logged: the page's notifier decides what a
+        // quiet failure shows, and the next tick tries again.
     }
     if (*alive)
         m_ticking = false;

@@ -132,7 +132,7 @@ TEST(LiveRefresh, SlowRefresh_ExpiriesWhileRunningAreSkippedNotQueued)
     EXPECT_EQ(page.refreshes.count(), 2);
 }
 
-TEST(LiveRefresh, FailedRefresh_IsLoggedAndTheNextTickTriesAgain)
+TEST(LiveRefresh, FailedRefresh_IsDroppedUnloggedAndTheNextTickTriesAgain)
 {
     test::LogCapture log;
     Page page;
@@ -140,9 +140,7 @@ TEST(LiveRefresh, FailedRefresh_IsLoggedAndTheNextTickTriesAgain)
     page.open();
     page.refreshes.fail(0, std::runtime_error("timed out"));
     EXPECT_FALSE(page.refresh->isTicking());
-    ASSERT_EQ(log.warnings.size(), 1);
-    EXPECT_TRUE(log.warnings.first().contains(QStringLiteral("Live refresh failed")))
-        << log.warnings.first().toStdString();
+    EXPECT_TRUE(log.warnings.isEmpty()) << log.warnings.first().toStdString();
     page.clock.advance(60s);
     EXPECT_EQ(page.refreshes.count(), 2);
 }
@@ -162,7 +160,7 @@ TEST(LiveRefresh, HookThrowingAtOnce_NothingEscapes)
             }});
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(refresh.isTicking());
-    EXPECT_EQ(log.warnings.size(), 1);
+    EXPECT_TRUE(log.warnings.isEmpty());
     clock.advance(60s);
     EXPECT_EQ(calls, 2);
 }

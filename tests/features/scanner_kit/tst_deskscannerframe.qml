@@ -309,6 +309,37 @@ TestCase {
         fuzzyCompare(paintedLeft(words[1]), paintedLeft(textItem(frame.table, "Said")), 6)
     }
 
+    // A tag column is a numeric one: its chips stand at the right, under
+    // their right-aligned header, and a row without a tag shows the dash there.
+    function test_tagsStandAtTheRightUnderTheirHeader() {
+        const frame = makeFrame()
+        const zone = columnComponent.createObject(frame, { kind: "tag", label: "Zone", role: "zone", width: 160 })
+        frame.results.columns = [columnComponent.createObject(frame, { kind: "stock", priority: 0 }), zone]
+        frame.results.rows = threeRows
+        tryVerify(() => frame.table.list.count === 3, 1000)
+        waitForRendering(frame)
+        verify(zone.numeric)
+        const left = item => item.mapToItem(frame, 0, 0).x
+        const paintedRight = item => left(item) + (item.horizontalAlignment === Text.AlignRight ? item.width : item.contentWidth)
+        // The drawn text of a row, not what the row tells assistive technology.
+        const drawnText = (item, text) => {
+            if (item.visible === false)
+                return null
+            if (item.text === text && item.contentWidth !== undefined)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = drawnText(item.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        const header = paintedRight(textItem(frame.table, "Zone"))
+        // The chip keeps 7 px beside its text.
+        fuzzyCompare(paintedRight(drawnText(frame.table.list.itemAtIndex(0), "Oversold")) + 7, header, 6)
+        fuzzyCompare(paintedRight(drawnText(frame.table.list.itemAtIndex(2), "-")), header, 6)
+    }
+
     ListModel { id: manyRows }
 
     // The table's rows under its list, made so far (a row the list keeps for

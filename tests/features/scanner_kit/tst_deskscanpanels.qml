@@ -72,7 +72,7 @@ TestCase {
                     DeskScanTag { text: "Oversold"; color: "#00FF88"; icon: "trending-down" }
                     DeskScanTag { text: "Overbought"; color: "#FF5A5A" }
                 }
-                DeskShareBar { width: parent.width; title: "Setups"
+                DeskShareBar { objectName: "shareCard"; width: parent.width; title: "Setups"
                                parts: [{ value: 4, color: DeskPalette.gain, label: "Breakout" }, { value: 0, color: DeskPalette.amber, label: "Pullback" }, { value: 2, color: DeskPalette.blue, label: "Range" }] }
             }
         }
@@ -108,6 +108,19 @@ TestCase {
         const two = findChild(column, "firstTwo")
         verify(two.implicitHeight > 0)
         verify(two.implicitHeight < all.implicitHeight, "the last group, the tallest, is left out")
+    }
+
+    // The share card is the broker tools' card: raised by its shadow on the
+    // light palette only.
+    function test_shareCard_isTheBrokerCardInEitherTheme() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(DeskPalette, "isDark", mode === darkMode)
+            const card = findChild(createTemporaryObject(sheetComponent, testCase), "shareCard")
+            compare(card.radius, 12)
+            compare(card.borderWidth, 1)
+            compare(card.shadowStrength > 0, mode === lightMode, mode === darkMode ? "dark" : "light")
+        }
     }
 
     function test_rendersInBothThemes() {

@@ -67,6 +67,9 @@ TestCase {
         compare(bar.shownIndex, 2)
         fuzzyCompare(thumb.width, 100, 0.01)
         tryCompare(thumb, "x", 4 + 2 * 100)
+        // The thumb's soft shadow moves with it: blurred, one pixel down.
+        const shadow = findChild(bar, "segmentThumbShadow")
+        compare([shadow.x, shadow.width, shadow.blur, shadow.offsetY], [thumb.x, thumb.width, 6, 1])
         mouseClick(findChild(bar, "segment2"))
         compare(calls, ["click", "changed:2"])
         bar.selectedIndex = -3

@@ -135,6 +135,8 @@ Item {
         id: tagCell
         Item {
             DeskScanTag {
+                // A numeric column's chip stands at its right edge, under its header.
+                x: cell.column.numeric ? parent.width - width : 0
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, parent.width)
                 text: cell.text

@@ -79,7 +79,7 @@ DeskColumn {
     label: ({ stock: "Stock", ltp: "LTP", change: "Change", volume: "Vol", turnover: "Turnover", gap: "" })[kind] ?? ""
     width: ({ stock: -1, ltp: 92, change: 92, volume: 92, turnover: 104, text: -1, gap: 16 })[kind] ?? 90
     flex: kind === "stock" ? 3 : kind === "text" ? 2 : 1
-    numeric: ["ltp", "change", "number", "volume", "turnover"].indexOf(kind) >= 0
+    numeric: ["ltp", "change", "number", "volume", "turnover", "tag"].indexOf(kind) >= 0
     // A field of the row sorts by itself, without a script call per row.
     readonly property bool keyIsField: typeof value !== "function" && rowKey !== null
         && ["text", "tag", "word", "signal", "gap"].indexOf(kind) < 0

@@ -25,7 +25,8 @@ AppText {
     maximumLineCount: 1
     style: {
         const c = column
-        if (!c || !c.numeric)
+        // A tag without text is a dash of the label style, where its chip would be.
+        if (!c || !c.numeric || c.kindKey === "tag")
             return DeskText.label
         const k = c.kindKey
         const small = c.small || k === "volume" || k === "turnover" || k === "change"

@@ -6,7 +6,8 @@ import Tessaron.Desk
 // of every part with its value (a click runs the part's tapAction). Below
 // 640 px wide the legend goes under the bar.
 //   DeskShareBar { title: "Setups"; parts: [{ value: 4, color: DeskPalette.gain, label: "Breakout", tapAction: ... }] }
-Rectangle {
+// It sits on the broker tools' card, shadow and all.
+DeskBrokerSurface {
     id: card
 
     property string title
@@ -16,10 +17,6 @@ Rectangle {
     readonly property var shown: parts.filter(p => p.value > 0)
     readonly property real total: shown.reduce((sum, p) => sum + p.value, 0)
 
-    radius: 12
-    color: DeskPalette.surface
-    border.width: 1
-    border.color: DeskPalette.border
     implicitHeight: content.implicitHeight + 9 + (narrow ? 8 : 12)
 
     Column {

@@ -25,13 +25,13 @@ Rectangle {
     radius: DesignMetrics.w(12)
 
     // The thumb's soft shadow: black at 5 %, one pixel down.
-    Rectangle {
-        x: thumb.x
-        y: thumb.y + 1
-        width: thumb.width
-        height: thumb.height
+    BoxShadow {
+        objectName: "segmentThumbShadow"
+        anchors.fill: thumb
         radius: thumb.radius
         color: "#0d000000"
+        blur: 6
+        offsetY: 1
     }
     Rectangle {
         id: thumb
