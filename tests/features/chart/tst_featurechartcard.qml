@@ -17,6 +17,7 @@ TestCase {
     readonly property int darkMode: 2
 
     ThemeWatch { id: theme }
+    SignalSpy { id: settlingSpy; signalName: "settlingChanged" }
 
     Component {
         id: cardComponent
@@ -54,6 +55,8 @@ TestCase {
     function test_chart_revealsOnceOverTheCandles(data) {
         useTheme(data.tag)
         const card = makeCard("CARD-NABIL", FeatureChartKinds.FeatureChartKind.consolidation)
+        settlingSpy.clear()
+        settlingSpy.target = card
         tryCompare(card.cardState, "body", FeatureChartCardState.Body.chart, 2000)
         const chart = findChild(card, "featureChart")
         verify(chart.visible)
@@ -63,12 +66,14 @@ TestCase {
         verify(!shown(card, "featureChartUnavailable"))
         verify(!shown(card, "featureChartFailed"))
         verify(card.cardState.revealStarted)
-        verify(card.settling, "drawing the finding in")
         // Laid out once shown: blank only until then.
         tryVerify(() => !chart.blankChart, 1000)
         tryCompare(card.cardState, "progress", 1, 3000)
         compare(chart.progress, 1)
         verify(!card.settling)
+        // It was drawing the finding in meanwhile (read after the fact: a busy
+        // machine may not look before the drawing ends).
+        verify(settlingSpy.count >= 1, "settling ended")
         verify(kitRenders.save(card, "FeatureChartCard-consolidation-" + data.tag))
 
         const trend = makeCard("CARD-NABIL", FeatureChartKinds.FeatureChartKind.trendContinuation)
