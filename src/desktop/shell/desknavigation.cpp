@@ -74,12 +74,13 @@ QString deskDestinationLocation(const DeskDestination &destination, const BoxSto
     return destination.followsPortfolioStyle() ? currentPortfolioPath(store) : destination.path;
 }
 
-namespace {
-
-// The sidebar's entry for one page of the stack, or empty for a page it does
-// not offer.
-QString destinationOf(const QString &path, std::optional<ServiceSection> section)
+QString deskActiveId(const QStringList &stack, std::optional<ServiceSection> section)
 {
+    if (stack.size() < 2)
+        return QStringLiteral("dashboard");
+    // Only the section above home counts: a page pushed over it keeps the
+    // section's entry lit.
+    const QString &path = stack.at(1);
     if (path == QLatin1String("/services")) {
         for (const DeskDestination &d : deskDestinations()) {
             if (d.isServices() && d.section == section)
@@ -95,22 +96,6 @@ QString destinationOf(const QString &path, std::optional<ServiceSection> section
         return QStringLiteral("settings");
     if (path == QLatin1String("/profile"))
         return QStringLiteral("profile");
-    return {};
-}
-
-} // namespace
-
-QString deskActiveId(const QStringList &stack, std::optional<ServiceSection> section)
-{
-    if (stack.size() < 2)
-        return QStringLiteral("dashboard");
-    // The page shown, else the nearest page below it that has an entry: a
-    // page opened from a group's page lights its own entry when it has one.
-    for (qsizetype i = stack.size() - 1; i >= 1; --i) {
-        const QString id = destinationOf(stack.at(i), section);
-        if (!id.isEmpty())
-            return id;
-    }
     return {};
 }
 

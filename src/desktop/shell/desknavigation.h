@@ -41,9 +41,9 @@ const DeskDestination *deskDestinationForDigit(int digit);
 // The location to open: the current portfolio page for the portfolio.
 QString deskDestinationLocation(const DeskDestination &destination, const BoxStore &store);
 
-// The id of the destination the stack shows: the top page's entry, else that
-// of the nearest page below it with one (a stack of home only is the
-// dashboard), or empty for none. `section` is the services page's section.
+// The id of the destination the stack shows, decided by the section above
+// home alone (a stack of home only is the dashboard), or empty for none.
+// `section` is the services page's section.
 QString deskActiveId(const QStringList &stack, std::optional<ServiceSection> section);
 
 // Whether the desktop chrome may be shown over this stack.

@@ -412,15 +412,10 @@ QCoro::Task<> DeskAccountState::switchStyleTask(QString style)
     const bool classic = style == QLatin1String("classic");
     if (classic && m_flows.classicHoldingsSync()) {
         try {
-            co_await withTimeLimit(m_clock, ClassicSyncWait, syncClassicHoldings(self, m_flows.classicHoldingsSync()));
+            co_await withTimeLimit(m_clock, ClassicSyncWait, syncClassicHoldings(m_flows.classicHoldingsSync()));
         } catch (const TimeoutError &) {
-            // Still rebuilding: the switch is not done until the rebuild ends.
+            // The rebuild goes on in the background; the style is switched.
             AppLogger::w(QStringLiteral("Classic holdings sync still running after switch"));
-            if (self) {
-                m_syncRunningOn = true;
-                showSuccess(QStringLiteral("Switching to the classic portfolio…"));
-            }
-            co_return;
         } catch (const std::exception &) {
             // Logged by the rebuild; a failure shows nothing.
             if (self)
@@ -435,24 +430,15 @@ QCoro::Task<> DeskAccountState::switchStyleTask(QString style)
                         : QStringLiteral("Switched to the new portfolio"));
 }
 
-QCoro::Task<> DeskAccountState::syncClassicHoldings(
-    QPointer<DeskAccountState> self, std::function<QCoro::Task<>()> sync)
+// Holds the rebuild's function for as long as the rebuild runs, which may
+// outlast the wait and the window.
+QCoro::Task<> DeskAccountState::syncClassicHoldings(std::function<QCoro::Task<>()> sync)
 {
-    bool done = true;
     try {
         co_await sync();
     } catch (const std::exception &error) {
         AppLogger::w(QStringLiteral("Portfolio style switch failed"), QString::fromUtf8(error.what()));
-        if (!self || !self->m_syncRunningOn)
-            throw; // the switch is still waiting: it clears its flag
-        done = false;
-    }
-    // A rebuild that outlived the wait reports its own end.
-    if (self && self->m_syncRunningOn) {
-        self->m_syncRunningOn = false;
-        self->setBusy(self->m_switching, false);
-        if (done)
-            self->showSuccess(QStringLiteral("Switched to the classic portfolio"));
+        throw;
     }
 }
 

@@ -172,7 +172,7 @@ private:
     QCoro::Task<> refreshVerificationTask();
     QCoro::Task<> sendPasswordResetTask(QString email);
     QCoro::Task<> switchStyleTask(QString style);
-    static QCoro::Task<> syncClassicHoldings(QPointer<DeskAccountState> self, std::function<QCoro::Task<>()> sync);
+    static QCoro::Task<> syncClassicHoldings(std::function<QCoro::Task<>()> sync);
     void setBusy(bool &flag, bool on);
     void showError(const QString &message);
 
@@ -194,7 +194,6 @@ private:
     bool m_checking = false;
     bool m_refreshing = false;
     bool m_switching = false;
-    bool m_syncRunningOn = false; // the rebuild outlived the switch's wait
     PortfolioStyleNotifier &m_portfolioStyle;
 };
 

@@ -98,15 +98,26 @@ int DeskPalette::shownSign(std::optional<double> value, int decimals)
     return shown > 0 ? 1 : shown < 0 ? -1 : 0;
 }
 
-QColor DeskPalette::change(std::optional<double> value, int decimals) const
+namespace {
+// The sign of the value itself, however few decimals show it: 0.0001 rises.
+// None and zero (also -0.0) are flat; not-a-number falls.
+int valueSign(std::optional<double> value)
 {
-    const int sign = shownSign(value, decimals);
+    if (!value || *value == 0)
+        return 0;
+    return *value > 0 ? 1 : -1;
+}
+} // namespace
+
+QColor DeskPalette::change(std::optional<double> value) const
+{
+    const int sign = valueSign(value);
     return sign == 0 ? neutral : sign > 0 ? gain : loss;
 }
 
-QColor DeskPalette::changeSoft(std::optional<double> value, int decimals) const
+QColor DeskPalette::changeSoft(std::optional<double> value) const
 {
-    const int sign = shownSign(value, decimals);
+    const int sign = valueSign(value);
     return sign == 0 ? withOpacity(neutral, 0.12) : sign > 0 ? gainSoft() : lossSoft();
 }
 
@@ -163,14 +174,14 @@ QColor DeskPaletteSingleton::focusRing()
     return withOpacity(AppColors::brandGreen(), 0.6);
 }
 
-QColor DeskChangeTones::change(const QVariant &value, int decimals) const
+QColor DeskChangeTones::change(const QVariant &value) const
 {
-    return palette().change(deskNumber(value), decimals);
+    return palette().change(deskNumber(value));
 }
 
-QColor DeskChangeTones::changeSoft(const QVariant &value, int decimals) const
+QColor DeskChangeTones::changeSoft(const QVariant &value) const
 {
-    return palette().changeSoft(deskNumber(value), decimals);
+    return palette().changeSoft(deskNumber(value));
 }
 
 int DeskPaletteSingleton::shownSign(const QVariant &value, int decimals) const

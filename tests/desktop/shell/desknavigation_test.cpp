@@ -82,7 +82,7 @@ TEST(DeskNavigation, ServicesDestinationsCarryTheirSections)
     EXPECT_FALSE(deskDestination(u"news")->isServices());
 }
 
-TEST(DeskNavigation, ActiveDestinationIsThePageShownElseTheNearestBelowIt)
+TEST(DeskNavigation, ActiveDestinationIsTheSectionAboveHome)
 {
     const struct {
         QStringList stack;
@@ -94,12 +94,12 @@ TEST(DeskNavigation, ActiveDestinationIsThePageShownElseTheNearestBelowIt)
         {{"/home", "/live-nepse"}, {}, "live"},
         {{"/home", "/live-nepse", "/stock-detail"}, {}, "live"},
         {{"/home", "/floor-sheet"}, {}, "live"},
-        // A sector's stocks are a Live Market page, opened directly or from
-        // the indices, the market heatmap or a broker tool.
+        // A sector's stocks are a Live Market page of their own; pushed
+        // over another section they keep that section lit.
         {{"/home", "/sector-stocks"}, {}, "live"},
         {{"/home", "/market-indices", "/sector-stocks"}, {}, "live"},
-        {{"/home", "/market-heatmap", "/sector-stocks"}, {}, "live"},
-        {{"/home", "/sectorwise-broker-data", "/sector-stocks"}, {}, "live"},
+        {{"/home", "/market-heatmap", "/sector-stocks"}, {}, "heatmap"},
+        {{"/home", "/sectorwise-broker-data", "/sector-stocks"}, {}, ""},
         {{"/home", "/portfolio-v2"}, {}, "portfolio"},
         {{"/home", "/target-alerts"}, {}, "alerts"},
         {{"/home", "/services"}, ServiceSection::unlockedPremium, "premium"},
@@ -110,14 +110,14 @@ TEST(DeskNavigation, ActiveDestinationIsThePageShownElseTheNearestBelowIt)
         {{"/home", "/settings"}, {}, "settings"},
         {{"/home", "/profile"}, {}, "profile"},
         {{"/home", "/about-us"}, {}, ""},
-        // A page with an entry of its own lights it, whatever opened it.
-        {{"/home", "/live-nepse", "/market-heatmap"}, {}, "heatmap"},
-        {{"/home", "/watchlist", "/stock-alerts"}, {}, "alerts"},
-        {{"/home", "/services", "/watchlist"}, ServiceSection::tradingDesk, "watchlist"},
-        {{"/home", "/news", "/top-gainers"}, {}, "live"},
-        // A page without one keeps the entry of the page it was opened from.
+        // Only the second entry counts, whatever is pushed above it.
+        {{"/home", "/live-nepse", "/market-heatmap"}, {}, "live"},
+        {{"/home", "/watchlist", "/stock-alerts"}, {}, "watchlist"},
+        {{"/home", "/services", "/watchlist"}, ServiceSection::tradingDesk, "services"},
+        {{"/home", "/news", "/top-gainers"}, {}, "news"},
         {{"/home", "/services", "/rsi-filter"}, ServiceSection::stockScanner, "scanner"},
         {{"/home", "/settings", "/about-us"}, {}, "settings"},
+        {{"/home", "/about-us", "/watchlist"}, {}, ""},
         {{"/home", "/live-nepse", "/stock-detail", "/advance-chart"}, {}, "live"},
     };
     for (const auto &c : cases)

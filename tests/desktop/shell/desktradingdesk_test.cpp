@@ -140,9 +140,9 @@ TEST(DeskTradingDesk, TheEntryMarkedActiveFollowsTheStack)
     }
 }
 
-// Whatever opened it, a page with an entry of its own lights that entry and
-// no other: not its group's, not a second one in another group.
-TEST(DeskTradingDesk, ThePageShownLightsExactlyItsOwnEntry)
+// A section lights its own entry and no other (not a second one in another
+// group), and keeps it lit under the pages pushed above it.
+TEST(DeskTradingDesk, TheSectionShownLightsExactlyItsOwnEntry)
 {
     const DeskTradingDeskList desk({iconTool("Smart Trade Journal"), iconTool("Floorsheet Analyzer")});
     const QList<DeskTradingDeskEntry> entries = deskTradingDeskEntries(desk.items());
@@ -163,22 +163,19 @@ TEST(DeskTradingDesk, ThePageShownLightsExactlyItsOwnEntry)
         return on;
     };
 
-    int checked = 0;
     for (const DeskDestination &d : deskDestinations()) {
         if (d.isServices())
             continue; // the tools page's entries follow its section
         for (const QString &route : d.routes) {
-            for (const QStringList &below : {QStringList {"/home"}, QStringList {"/home", "/live-nepse"},
-                     QStringList {"/home", "/services"}, QStringList {"/home", "/watchlist"}}) {
-                const QStringList stack = below + QStringList {route};
+            for (const QStringList &above : {QStringList {}, QStringList {"/stock-detail"}, QStringList {"/live-nepse"},
+                     QStringList {"/watchlist"}}) {
+                const QStringList stack = QStringList {"/home", route} + above;
                 EXPECT_EQ(lit(stack), QStringList {d.id}) << stack.join(u' ').toStdString();
-                ++checked;
             }
         }
     }
-    EXPECT_EQ(lit({"/home", "/market-heatmap", "/target-alerts"}), QStringList {"alerts"});
-    EXPECT_EQ(lit({"/home", "/live-nepse", "/market-heatmap", "/stock-detail"}), QStringList {"heatmap"});
-    EXPECT_GT(checked, 0);
+    EXPECT_EQ(lit({"/home", "/market-heatmap", "/target-alerts"}), QStringList {"heatmap"});
+    EXPECT_EQ(lit({"/home", "/live-nepse", "/market-heatmap", "/stock-detail"}), QStringList {"live"});
 }
 
 TEST(DeskTradingDesk, MenuOffersRemovalOnlyForPinnedTools)

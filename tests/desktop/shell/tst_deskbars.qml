@@ -236,12 +236,15 @@ TestCase {
         DeskBarsFixture.summary(openDay)
         stripTo(frame, 1000)
         const cases = [ { change: 12.5, percent: 0.46, tone: "gain" }, { change: 0, percent: 0, tone: "neutral" },
-                        { change: -3, percent: -0.11, tone: "loss" } ]
+                        { change: -3, percent: -0.11, tone: "loss" },
+                        // A move too small to show in two decimals still takes its sign's colour.
+                        { change: 0.004, percent: 0.001, tone: "gain" },
+                        { change: -0.004, percent: -0.001, tone: "loss" } ]
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
             tryCompare(DeskPalette, "isDark", mode === darkMode)
             for (const c of cases) {
-                const tag = c.tone + (mode === darkMode ? " dark" : " light")
+                const tag = c.change + " " + c.tone + (mode === darkMode ? " dark" : " light")
                 DeskBarsFixture.indices([Object.assign({}, nepse, { change: c.change, perChange: c.percent })])
                 verify(Qt.colorEqual(part(frame.topBar, "tickerChange").color, DeskPalette[c.tone]), tag)
                 verify(Qt.colorEqual(part(frame.statusBar, "chipPercent").color, DeskPalette[c.tone]), tag)

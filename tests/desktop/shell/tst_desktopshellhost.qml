@@ -415,7 +415,14 @@ TestCase {
         const depth = router.value.depth
         host.openTool("Candlestick Pattern")
         tryCompare(router.value, "depth", depth + 1, 2000)
-        compare(router.value.currentLocation, "/home", "pushed over the page it was opened from")
+        compare(router.value.currentLocation, "/home", "pushed over home")
+        // From a section, the sidebar's tool opens over home, not over the section.
+        router.value.go("/home")
+        DeskNav.open("live")
+        compare(DeskNav.stackPaths, ["/home", "/live-nepse"])
+        host.openTool("Candlestick Pattern")
+        tryCompare(router.value, "depth", 2, 2000)
+        compare(router.value.currentLocation, "/home", "the section was left for the tool")
         host.openTool("No Such Tool")
         tryCompare(router.value, "currentLocation", "/services", 2000)
     }

@@ -105,10 +105,11 @@ TEST_F(AccountWindow, SendLink_TwiceQuickly_SendsOnce_AndClearsTheFlagWithTheSna
     EXPECT_EQ(snack(), QStringLiteral("Could not send the link. Please try again."));
 }
 
-TEST_F(AccountWindow, ClassicSwitch_WaitsSixSecondsForTheRebuild_ThenReportsItStillInProgress)
+TEST_F(AccountWindow, ClassicSwitch_WaitsSixSecondsForTheRebuild_ThenReportsTheSwitchAndLetsItRunOn)
 {
     test::HeldCalls<void> rebuilds;
     state->flows()->setClassicHoldingsSync([&] { return rebuilds.call(); });
+    test::LogCapture log;
 
     state->switchPortfolioStyle(QStringLiteral("classic"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return rebuilds.count() == 1; }, 2000));
@@ -116,12 +117,14 @@ TEST_F(AccountWindow, ClassicSwitch_WaitsSixSecondsForTheRebuild_ThenReportsItSt
     EXPECT_TRUE(state->switchingStyle());
     EXPECT_TRUE(snack().isEmpty());
     clock->advance(std::chrono::milliseconds(1));
-    EXPECT_TRUE(state->switchingStyle()) << "never reported as done while the rebuild runs";
-    EXPECT_EQ(snack(), QStringLiteral("Switching to the classic portfolio…"));
+    EXPECT_FALSE(state->switchingStyle()) << "the wait is over; the rebuild goes on by itself";
+    EXPECT_EQ(snack(), QStringLiteral("Switched to the classic portfolio"));
+    EXPECT_TRUE(log.warnings.contains(QStringLiteral("Classic holdings sync still running after switch")));
 
+    snackBar->clearQueue();
     rebuilds.answer(0);
     EXPECT_FALSE(state->switchingStyle());
-    EXPECT_EQ(snack(), QStringLiteral("Switched to the classic portfolio"));
+    EXPECT_TRUE(snack().isEmpty()) << "the late end of the rebuild says nothing more";
 
     // Back and forth again: a rebuild in time reports at once; a failed one
     // only clears the flag.

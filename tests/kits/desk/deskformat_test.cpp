@@ -181,7 +181,7 @@ TEST(DeskFormatTest, SignedAndPercentSigns)
         {-2.5, 2, "-2.50", "-2.50%", "2.50%", -2.5},
         {0, 2, "0.00", "0.00%", "0.00%", 0},
         {-0.0, 2, "0.00", "0.00%", "0.00%", 0},
-        // No change shown is no change: no sign, and a neutral colour.
+        // No change shown carries no sign.
         {-0.001, 2, "0.00", "0.00%", "0.00%", 0},
         {0.001, 2, "0.00", "0.00%", "0.00%", 0},
         {0.04, 1, "0.0", "0.0%", "0.0%", 0},

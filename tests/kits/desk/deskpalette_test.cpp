@@ -67,6 +67,8 @@ TEST_F(DeskPaletteTest, TintsDifferByVariant)
         EXPECT_EQ(c.p.changeSoft(2.0).rgba(), c.gainSoft) << tag;
         EXPECT_EQ(c.p.changeSoft(-2.0).rgba(), c.lossSoft) << tag;
         EXPECT_EQ(c.p.changeSoft(notANumber).rgba(), c.lossSoft) << tag;
+        EXPECT_EQ(c.p.changeSoft(0.0001).rgba(), c.gainSoft) << tag;
+        EXPECT_EQ(c.p.changeSoft(-0.0001).rgba(), c.lossSoft) << tag;
         EXPECT_EQ(c.p.hairline().rgba(), c.hairline) << tag;
     }
 }
@@ -81,9 +83,9 @@ TEST_F(DeskPaletteTest, ChangeColourBySign)
         {std::nullopt, p.neutral},
         {0.0, p.neutral},
         {-0.0, p.neutral},
-        // The sign as drawn (two decimals): a change that reads 0.00 is none.
-        {0.0001, p.neutral},
-        {-0.0001, p.neutral},
+        // The value's own sign, however small: 0.0001 rises though it reads 0.00.
+        {0.0001, p.gain},
+        {-0.0001, p.loss},
         {0.005, p.gain},
         {12, p.gain},
         {-0.006, p.loss},

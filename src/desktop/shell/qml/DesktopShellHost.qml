@@ -55,12 +55,13 @@ Item {
     function toggleSidebar() {
         DeskShell.toggleSidebar(width)
     }
-    // A tool opens its own route, or the page it has outside the route table;
-    // an unknown one, the page that lists them all.
+    // A tool opens over home: its own route, or the page it has outside the
+    // route table; an unknown one, the page that lists them all.
     function openTool(title) {
         const opener = toolOpener()
         const page = opener ? opener.page(title) : ""
         if (page !== "" && routerWatch.value) {
+            DeskNav.popToHome()
             routerWatch.value.pushPlainPage(page)
             return
         }

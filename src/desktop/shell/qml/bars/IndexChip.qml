@@ -11,7 +11,7 @@ Row {
     property real value: 0
     property real percent: 0
     // The percent's style follows its tone, not every tick's figure.
-    readonly property color tone: DeskPalette.tones.change(DeskFormat.shownValue(percent))
+    readonly property color tone: DeskPalette.tones.change(percent)
 
     rightPadding: 18
 

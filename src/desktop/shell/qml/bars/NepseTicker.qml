@@ -12,7 +12,7 @@ DeskHover {
     property real change: 0
     property real percent: 0
     // The change's style follows its tone, not every tick's figure.
-    readonly property color tone: DeskPalette.tones.change(DeskFormat.shownValue(change))
+    readonly property color tone: DeskPalette.tones.change(change)
 
     signal openRequested
 
