@@ -1,5 +1,7 @@
 #include "features/chart/candleviewport.h"
 
+#include "core/time/figureformat.h"
+#include "core/time/formatnpr.h"
 #include "core/time/markettime.h"
 #include "features/chart/candlechartlayout.h"
 
@@ -17,11 +19,6 @@ namespace {
 constexpr double RoundingSlack = 1e-9;
 
 constexpr qint64 MsPerDay = 24LL * 60 * 60 * 1000;
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
 
 } // namespace
 
@@ -93,7 +90,12 @@ double CandlePriceScale::yOf(double price, double top, double height) const
 
 QList<DeskAxisTick> CandlePriceScale::gridTicks() const
 {
-    return deskAxis(low, high).ticks;
+    QList<DeskAxisTick> ticks;
+    for (int i = 0; i <= 4; ++i) {
+        const double price = low + i * span() / 4;
+        ticks.append({price, formatCandlePrice(price)});
+    }
+    return ticks;
 }
 
 CandlePriceScale candlePriceScale(std::span<const Candle> candles, const QList<double> &pinnedPrices)
@@ -115,31 +117,27 @@ CandlePriceScale candlePriceScale(std::span<const Candle> candles, const QList<d
     }
     if (!std::isfinite(low))
         low = std::isfinite(high) ? high : 0;
-    if (!std::isfinite(high))
-        high = low;
-    const DeskAxis axis = deskAxis(low, high);
-    const double pad = (axis.high - axis.low) * 0.06;
-    return {axis.low - pad, axis.high + pad};
+    if (!std::isfinite(high) || !(high > low))
+        high = low + 1;
+    const double pad = (high - low) * 0.06;
+    CandlePriceScale scale {low - pad, high + pad};
+    if (scale.span() == 0)
+        scale.high = scale.low + 1;
+    return scale;
 }
 
 QString formatCandlePrice(double price)
 {
     if (price >= 1000)
-        return fixed(price, 0);
+        return groupedDecimals(price, 0);
     if (price >= 100)
-        return fixed(price, 1);
-    return fixed(price, 2);
+        return groupedDecimals(price, 1);
+    return groupedDecimals(price, 2);
 }
 
 QString formatCandleVolume(double volume)
 {
-    if (volume >= 10'000'000)
-        return fixed(volume / 10'000'000, 2) + QStringLiteral("Cr");
-    if (volume >= 100'000)
-        return fixed(volume / 100'000, 2) + QStringLiteral("L");
-    if (volume >= 1'000)
-        return fixed(volume / 1'000, 1) + QStringLiteral("K");
-    return fixed(volume, 0);
+    return FigureFormat::compact(volume);
 }
 
 int candleTimeLabelStep(int visibleCount)

@@ -63,19 +63,19 @@ struct CandlePriceScale {
     double span() const { return high - low; }
     // The y of a price in a pane of the given top and height (higher prices up).
     double yOf(double price, double top, double height) const;
-    // The grid: the desk axis of the range, bottom to top.
+    // Five grid prices, bottom to top, a quarter of the span apart, with
+    // their labels.
     QList<DeskAxisTick> gridTicks() const;
 };
 
 // The lowest low and highest high of the candles, widened by each finite
 // pinned price above 0, padded by 6 % of the range at both ends. A flat or
-// unreadable range is first widened around its price as the desk axis
-// widens it, so that flat candles sit mid-pane.
+// unreadable range is lifted to one unit before padding.
 CandlePriceScale candlePriceScale(std::span<const Candle> candles, const QList<double> &pinnedPrices = {});
 
-// Prices: 0 decimals from 1000 up, 1 from 100 up, else 2.
+// Prices: 0 decimals from 1000 up, 1 from 100 up, else 2; grouped the Indian way.
 QString formatCandlePrice(double price);
-// Volumes: "1.23Cr", "2.50L", "1.5K", "999".
+// Volumes in the shared compact form: "1.23 Cr", "2.50 L", "1.5 K", "999".
 QString formatCandleVolume(double volume);
 
 // Every how many visible bars the time axis gets a label.

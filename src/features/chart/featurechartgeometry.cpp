@@ -1,5 +1,7 @@
 #include "features/chart/featurechartgeometry.h"
 
+#include "core/time/formatnpr.h"
+
 #include <QEasingCurve>
 #include <QPointF>
 
@@ -133,9 +135,17 @@ QList<OhlcPoint> completeCandles(const OhlcSeries &series)
     return inDayOrder(std::move(candles));
 }
 
+QList<double> FeatureChartGeometry::gridPrices() const
+{
+    QList<double> prices;
+    for (int k = 0; k <= 3; ++k)
+        prices.append(m_minY + k * m_span / 3.0);
+    return prices;
+}
+
 QString formatFeaturePrice(double price)
 {
-    return QString::number(price, 'f', price < 1000.0 ? 1 : 0);
+    return groupedDecimals(price, price < 1000.0 ? 1 : 0);
 }
 
 double featureRevealProgress(double value)

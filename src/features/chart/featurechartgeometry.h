@@ -33,6 +33,9 @@ public:
     double priceSpan() const { return m_span; }
     double slot() const { return m_slot; }
     double bodyWidth() const;
+    // The four grid prices, bottom to top: the plot's bottom and top and two
+    // between, a third of the span apart.
+    QList<double> gridPrices() const;
 
     double yOf(double price) const;
     // yOf held inside the plot.
@@ -61,7 +64,8 @@ private:
 // first) whatever order the series keeps.
 QList<OhlcPoint> completeCandles(const OhlcSeries &series);
 
-// Feature chart prices: one decimal below 1000, none from 1000 up (rounded).
+// Feature chart prices: one decimal below 1000, none from 1000 up (rounded),
+// grouped the Indian way.
 QString formatFeaturePrice(double price);
 
 // The reveal's eased progress for the controller's linear value (an

@@ -2,7 +2,6 @@
 
 #include "features/chart/chartdashes.h"
 #include "features/chart/featurechartgeometry.h"
-#include "kits/desk/deskaxis.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -107,14 +106,14 @@ public:
     {
         const QFontMetricsF metrics(style.font);
         p.setFont(style.font);
-        for (const DeskAxisTick &tick : deskAxis(g.minPrice(), g.maxPrice(), 4).ticks) {
-            const double y = g.yOf(tick.value);
+        for (const double price : g.gridPrices()) {
+            const double y = g.yOf(price);
             p.setPen(strokePen(withAlpha(style.grid, 0.5), 1.0));
             p.drawLine(QPointF(0, y), QPointF(g.plotWidth(), y));
             p.setPen(style.axisText);
             const QRectF box(
                 g.plotWidth() + 4, y - metrics.height() / 2, FeatureChartGeometry::labelWidth, metrics.height());
-            p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, tick.label);
+            p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, formatFeaturePrice(price));
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/theme/appcolors.h"
 #include "core/theme/apptextstyle.h"
+#include "core/time/formatnpr.h"
 #include "features/chart/emaoverlay.h"
 #include "features/chart/macdpanel.h"
 #include "features/chart/rsipanel.h"
@@ -39,7 +40,7 @@ double labelTop(double y, double labelHeight, const ChartLayout &layout)
 
 QString twoDecimals(const std::optional<double> &value)
 {
-    return value ? QString::number(*value, 'f', 2) : QStringLiteral("—");
+    return value ? groupedDecimals(*value, 2) : QStringLiteral("—");
 }
 
 } // namespace
@@ -95,9 +96,19 @@ void strokeValueLine(QPainter &painter, const ChartLayout &layout, const QList<s
     painter.restore();
 }
 
+QString formatChartAxisPrice(double value)
+{
+    return groupedDecimals(value, std::abs(value) >= 1000 ? 0 : 2);
+}
+
 QList<DeskAxisTick> chartPriceTicks(const ChartLayout &layout)
 {
-    return deskAxis(layout.minPrice, layout.maxPrice).ticks;
+    QList<DeskAxisTick> ticks;
+    for (int k = 0; k <= 4; ++k) {
+        const double value = layout.minPrice + k * (layout.maxPrice - layout.minPrice) / 4;
+        ticks.append({value, formatChartAxisPrice(value)});
+    }
+    return ticks;
 }
 
 QList<std::pair<int, QString>> chartDateLabels(const ChartLayout &layout, const QList<OhlcPoint> &points)

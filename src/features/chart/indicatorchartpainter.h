@@ -37,8 +37,10 @@ inline const QColor indicatorAmber {0xC9, 0x8F, 0x0A};
 void strokeValueLine(QPainter &painter, const ChartLayout &layout, const QList<std::optional<double>> &values,
     const std::function<double(double)> &yFor, const QPen &pen, double dash = 0, double gap = 0);
 
-// Price-axis ticks: the desk axis of minPrice to maxPrice, up to five.
+// Price-axis ticks: five values from minPrice to maxPrice, a quarter apart.
 QList<DeskAxisTick> chartPriceTicks(const ChartLayout &layout);
+// "1,000" from 1000 up (by magnitude), else two decimals ("999.99").
+QString formatChartAxisPrice(double value);
 // The date labels under the plot: bar index and text ("MMM d", or "MMM 'yy"
 // when the year differs from the previous label's).
 QList<std::pair<int, QString>> chartDateLabels(const ChartLayout &layout, const QList<OhlcPoint> &points);

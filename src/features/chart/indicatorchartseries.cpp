@@ -5,6 +5,7 @@
 #include "features/chart/pricechartrepository.h"
 
 #include <QPointer>
+#include <QStringList>
 
 namespace tessaron {
 
@@ -42,8 +43,11 @@ void IndicatorSeriesLoader::ensure(const QString &symbol, const QString &timefra
     m_macd.reset();
     m_ema.reset();
     Q_EMIT changed();
-    const std::optional<QDateTime> from
-        = range.toUpper() == QLatin1String("ALL") ? std::nullopt : fromForRange(range, now);
+    // Only the page's own ranges have a start; "ALL" and any other text ask
+    // for the whole history.
+    static const QStringList dated {
+        QStringLiteral("1M"), QStringLiteral("3M"), QStringLiteral("6M"), QStringLiteral("1Y")};
+    const std::optional<QDateTime> from = dated.contains(range.toUpper()) ? fromForRange(range, now) : std::nullopt;
     startDetached(load(key, symbol, timeframe, from, sources));
 }
 

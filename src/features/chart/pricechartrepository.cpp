@@ -64,7 +64,7 @@ std::optional<QString> PriceChartRepository::bodyMessage(const QJsonValue &body)
 AppException PriceChartRepository::failureOf(const QString &path)
 {
     const std::exception_ptr error = std::current_exception();
-    AppLogger::e(QStringLiteral("Chart: %1 failed").arg(path), errorText(error));
+    AppLogger::e(QStringLiteral("PriceChart: %1 failed").arg(path), errorText(error));
     const AppException safe = AppException::fromError(error);
     std::optional<QString> message;
     try {

@@ -52,8 +52,8 @@ TEST(CandleChartFrame, CandlesVolumeAndGridInTheirColours)
         = {candle(0, 100, 110, 500), candle(1, 110, 104, 1000), candle(2, 104, 108, 0, true), candle(3, 108, 109, 250)};
     const CandleChartFrame frame = f.build({0, 4}, true);
     ASSERT_FALSE(frame.isEmpty());
-    // 98.28 to 111.72: grid lines at 100, 105 and 110.
-    const int g = 3;
+    // 98.28 to 111.72: five grid lines a quarter of the span apart.
+    const int g = 5;
     ASSERT_EQ(frame.scale.gridTicks().size(), g);
     // The grid lines, the baseline, 3 volume bars (none for no volume), then
     // wick + body, wick + body, wick + 4 outline edges, wick + body.
@@ -95,10 +95,10 @@ TEST(CandleChartFrame, CandlesVolumeAndGridInTheirColours)
     QStringList texts;
     for (const CandleChartLabel &label : frame.labels)
         texts.append(label.text);
-    EXPECT_EQ(texts.mid(0, 4), (QStringList {"100", "105", "110", "Vol"}));
-    EXPECT_EQ(texts.mid(4), (QStringList {"Jan 1", "Jan 2", "Jan 3", "Jan 4"}));
+    EXPECT_EQ(texts.mid(0, 6), (QStringList {"98.28", "101.6", "105.0", "108.4", "111.7", "Vol"}));
+    EXPECT_EQ(texts.mid(6), (QStringList {"Jan 1", "Jan 2", "Jan 3", "Jan 4"}));
     EXPECT_EQ(frame.labels[0].topLeft, QPointF(406, frame.shapes[0].rect.center().y() - 6));
-    EXPECT_DOUBLE_EQ(frame.labels[4].topLeft.y(), 156 - 15);
+    EXPECT_DOUBLE_EQ(frame.labels[6].topLeft.y(), 156 - 15);
     EXPECT_FALSE(frame.selection);
 }
 
@@ -151,7 +151,7 @@ TEST(CandleChartFrame, SelectionShowsCrosshairAndReadoutAwayFromIt)
     QStringList lines;
     for (const CandleChartLabel &line : selection.lines)
         lines.append(line.text);
-    EXPECT_EQ(lines, (QStringList {"Wed, Jan 1, 2025", "O 100.0   H 111.0", "L 99.00   C 110.0", "Vol 1.5K"}));
+    EXPECT_EQ(lines, (QStringList {"Wed, Jan 1, 2025", "O 100.0   H 111.0", "L 99.00   C 110.0", "Vol 1.5 K"}));
     // The crosshair is in the left half: the box sits at the right.
     EXPECT_DOUBLE_EQ(selection.box.right(), 400 - 4);
     EXPECT_DOUBLE_EQ(selection.box.top(), 2);
@@ -162,7 +162,7 @@ TEST(CandleChartFrame, SelectionShowsCrosshairAndReadoutAwayFromIt)
     ASSERT_TRUE(right.selection);
     EXPECT_DOUBLE_EQ(right.selection->box.left(), 4);
     EXPECT_EQ(right.selection->lines.last().text, "Swing high");
-    EXPECT_EQ(right.selection->lines[3].text, "Vol 1.23Cr");
+    EXPECT_EQ(right.selection->lines[3].text, "Vol 1.23 Cr");
 
     // A selection outside the window shows nothing.
     EXPECT_FALSE(f.build({1, 3}, true, 0).selection);
@@ -180,27 +180,26 @@ TEST(CandleChartFrame, PinnedPricesWidenTheScale)
     EXPECT_EQ(frame.geometry().priceRect(), QRectF(0, 10, 400, 128));
 }
 
-TEST(CandleChartFrame, AFlatPricedSeriesDrawsItsCandlesMidPaneAboveTheVolume)
+TEST(CandleChartFrame, AFlatPricedSeriesIsLiftedByOneBeforePadding)
 {
     Fixture f;
     for (int i = 0; i < 4; ++i)
         f.candles.append(Candle {frameDay(i), 250, 250, 250, 250, 1000.0 * (i + 1), false});
     const CandleChartFrame frame = f.build({0, 4}, true);
     ASSERT_FALSE(frame.isEmpty());
+    EXPECT_NEAR(frame.scale.low, 249.94, 1e-9);
+    EXPECT_NEAR(frame.scale.high, 251.06, 1e-9);
+    // The candles sit low in the price pane, still above the volume.
     const CandleChartLayout &layout = *frame.layout;
-    const double middle = (layout.priceTop + layout.priceBottom) / 2;
-    // The last shapes are the candles: a wick and a body each.
     for (qsizetype i = frame.shapes.size() - 8; i < frame.shapes.size(); ++i) {
         const QRectF rect = frame.shapes[i].rect;
-        EXPECT_GE(rect.top(), layout.priceTop) << i;
+        EXPECT_GT(rect.center().y(), (layout.priceTop + layout.priceBottom) / 2) << i;
         EXPECT_LT(rect.bottom(), layout.volumeTop) << i;
-        EXPECT_NEAR(rect.center().y(), middle, 1) << i;
     }
-    // Its axis reads round prices about the price, each once.
     QStringList prices;
     for (const DeskAxisTick &tick : frame.scale.gridTicks())
         prices.append(tick.label);
-    EXPECT_EQ(prices, (QStringList {"249.00", "249.50", "250.00", "250.50", "251.00"}));
+    EXPECT_EQ(prices, (QStringList {"249.9", "250.2", "250.5", "250.8", "251.1"}));
 }
 
 TEST(CandleChartFrame, DashesAreFourLongThreeApartAndCutAtTheEnd)

@@ -131,10 +131,10 @@ TEST(CandlePriceScale, PadsTheRangeBySixPercent)
     EXPECT_DOUBLE_EQ(scale.yOf(scale.high, 10, 200), 10);
     EXPECT_DOUBLE_EQ(scale.yOf(scale.low, 10, 200), 210);
     EXPECT_DOUBLE_EQ(scale.yOf(100, 10, 200), 110);
-    // Round steps inside 88.8 to 111.2, not a quarter of the span apart.
+    // Five lines a quarter of the padded span apart, each with its price.
     EXPECT_EQ(scale.gridTicks(),
-        (QList<DeskAxisTick> {{90, QStringLiteral("90")}, {95, QStringLiteral("95")}, {100, QStringLiteral("100")},
-            {105, QStringLiteral("105")}, {110, QStringLiteral("110")}}));
+        (QList<DeskAxisTick> {{88.8, QStringLiteral("88.80")}, {94.4, QStringLiteral("94.40")},
+            {100, QStringLiteral("100.0")}, {105.6, QStringLiteral("105.6")}, {111.2, QStringLiteral("111.2")}}));
 }
 
 TEST(CandlePriceScale, FlatPinnedAndUnreadablePrices)
@@ -148,11 +148,11 @@ TEST(CandlePriceScale, FlatPinnedAndUnreadablePrices)
         double low, high;
     };
     for (const Case &c : {
-             Case {"flat is widened around its price", {bar(100, 100), bar(100, 100)}, {}, 99.44, 100.56},
+             Case {"flat is lifted by one before padding", {bar(100, 100), bar(100, 100)}, {}, 99.94, 101.06},
              Case {"pinned prices widen the range", {bar(90, 110)}, {120, 80}, 77.6, 122.4},
              Case {"pinned prices that are not usable", {bar(90, 110)}, {0, -5, nan, inf}, 88.8, 111.2},
              Case {"a bar with a missing price", {bar(90, 110), bar(nan, nan)}, {}, 88.8, 111.2},
-             Case {"no usable price at all", {bar(nan, nan)}, {}, -0.56, 0.56},
+             Case {"no usable price at all", {bar(nan, nan)}, {}, -0.06, 1.06},
          }) {
         const CandlePriceScale scale = candlePriceScale(c.candles, c.pinned);
         EXPECT_NEAR(scale.low, c.low, 1e-9) << c.name;
@@ -166,11 +166,13 @@ TEST(CandleChartFormats, PricesAndVolumes)
         double value;
         const char *text;
     };
-    for (const Case &c : {Case {1234.6, "1235"}, Case {1000, "1000"}, Case {999.96, "1000.0"}, Case {123.46, "123.5"},
-             Case {100, "100.0"}, Case {12.346, "12.35"}, Case {0, "0.00"}})
+    for (const Case &c :
+        {Case {1234.6, "1,235"}, Case {1000, "1,000"}, Case {123456.4, "1,23,456"}, Case {999.96, "1,000.0"},
+            Case {123.46, "123.5"}, Case {100, "100.0"}, Case {12.346, "12.35"}, Case {0, "0.00"}})
         EXPECT_EQ(formatCandlePrice(c.value), QLatin1String(c.text)) << c.value;
-    for (const Case &c : {Case {12'345'678, "1.23Cr"}, Case {10'000'000, "1.00Cr"}, Case {250'000, "2.50L"},
-             Case {100'000, "1.00L"}, Case {1'500, "1.5K"}, Case {1'000, "1.0K"}, Case {999, "999"}, Case {0, "0"}})
+    // The shared compact form.
+    for (const Case &c : {Case {12'345'678, "1.23 Cr"}, Case {10'000'000, "1.00 Cr"}, Case {250'000, "2.50 L"},
+             Case {100'000, "1.00 L"}, Case {1'500, "1.5 K"}, Case {1'000, "1.0 K"}, Case {999, "999"}, Case {0, "0"}})
         EXPECT_EQ(formatCandleVolume(c.value), QLatin1String(c.text)) << c.value;
 }
 
@@ -196,7 +198,7 @@ TEST(CandleChartFormats, ReadoutLines)
 {
     Candle candle {kStart, 1234.6, 1250, 1200.2, 1240, 250'000};
     EXPECT_EQ(candleReadout(candle, false, true),
-        QStringList({"Sun, Jan 5, 2025", "O 1235   H 1250", "L 1200   C 1240", "Vol 2.50L"}));
+        QStringList({"Sun, Jan 5, 2025", "O 1,235   H 1,250", "L 1,200   C 1,240", "Vol 2.50 L"}));
     EXPECT_EQ(candleReadout(candle, true, true).first(), QStringLiteral("Jan 5, 10:00 AM"));
     EXPECT_EQ(candleReadout(candle, false, false).size(), 3);
     candle.volume = 0;

@@ -146,14 +146,15 @@ TEST_F(ChartRepositories, PriceChart_Failures_GiveTheSentenceToShow)
     const struct {
         ScriptedResponse response;
         QString expected;
+        bool transport = false; // the shared client reports it as failed, and it is logged
     } cases[] = {
         {ScriptedResponse::json(200, "[]"), "price: Chart data is not available for this stock."},
         {ScriptedResponse::json(400, R"({"message":null,"error":"invalid_timeframe"})"),
             "price: Please choose 1D, 1W, or 1M."},
         {ScriptedResponse::text(400, "  missing_symbol  "), "price: Stock symbol is missing."},
         {ScriptedResponse::json(404, ""), "price: Chart could not load right now (404)."},
-        {ScriptedResponse::json(500, R"({"message":"Upstream is resting"})"), "price: Upstream is resting"},
-        {ScriptedResponse::json(503, ""), QStringLiteral("price: ") + offline},
+        {ScriptedResponse::json(500, R"({"message":"Upstream is resting"})"), "price: Upstream is resting", true},
+        {ScriptedResponse::json(503, ""), QStringLiteral("price: ") + offline, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
@@ -161,6 +162,9 @@ TEST_F(ChartRepositories, PriceChart_Failures_GiveTheSentenceToShow)
         restartServer();
         server->enqueue("/api/stocks/NABIL/chart", c.response);
         EXPECT_EQ(failureMessage(series(QStringLiteral("NABIL"))), c.expected);
+        EXPECT_EQ(logs.withPrefix(QStringLiteral("PriceChart: /api/stocks/NABIL/chart failed"), AppLogger::Level::Error)
+                      .size(),
+            c.transport ? 1 : 0);
     }
 }
 

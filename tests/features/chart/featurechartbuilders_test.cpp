@@ -47,8 +47,8 @@ QStringList labelsOf(const QList<FeatureChartLine> &lines)
 
 TEST(FeatureChartFormat, PricesAndDays)
 {
-    const QList<std::pair<double, QString>> prices {{999.95, "1000.0"}, {999.96, "1000.0"}, {1000, "1000"},
-        {1234.56, "1235"}, {523.44, "523.4"}, {7, "7.0"}, {999.5, "999.5"}};
+    const QList<std::pair<double, QString>> prices {{999.95, "1,000.0"}, {999.96, "1,000.0"}, {1000, "1,000"},
+        {1234.56, "1,235"}, {123456.4, "1,23,456"}, {523.44, "523.4"}, {7, "7.0"}, {999.5, "999.5"}};
     for (const auto &[price, text] : prices)
         EXPECT_EQ(formatFeaturePrice(price), text) << price;
 
@@ -236,7 +236,7 @@ TEST(FeatureChartBuilders, BandsAveragesAndPivots_LinesInTheirOrder)
         = build(FeatureChartKind::emaSma, R"({"emaSma": null, "ema": {"fast": 512, "slow": 1490.6}})");
     EXPECT_EQ(averages.lines,
         (QList<FeatureChartLine> {
-            {512, BrandGreen, "Fast 512.0", false, true}, {1490.6, Colors.textSecondary, "Slow 1491", true, false}}));
+            {512, BrandGreen, "Fast 512.0", false, true}, {1490.6, Colors.textSecondary, "Slow 1,491", true, false}}));
 
     const FeatureChartOverlay pivots
         = build(FeatureChartKind::pivot, R"({"pivot": {"levels": {"s1": 488, "pp": 500, "x": 1}}})");

@@ -100,6 +100,12 @@ TEST(FeatureChartGeometry, PriceRange_CandlesThenOverlayWithinReach)
     EXPECT_DOUBLE_EQ(plain.yOf(plain.minPrice()), 112);
     EXPECT_DOUBLE_EQ(plain.xOf(0), 25);
     EXPECT_DOUBLE_EQ(plain.bodyWidth(), 31);
+    // Four grid lines a third of the span apart, not round steps.
+    const QList<double> grid = plain.gridPrices();
+    const QList<double> thirds {93.4, 93.4 + 23.2 / 3, 93.4 + 2 * 23.2 / 3, 116.6};
+    ASSERT_EQ(grid.size(), thirds.size());
+    for (qsizetype k = 0; k < grid.size(); ++k)
+        EXPECT_NEAR(grid[k], thirds[k], 1e-9) << k;
 
     FeatureChartOverlay far;
     far.lines.append({230, LineColor, {}, false, false}); // twice the highest high

@@ -121,10 +121,19 @@ TEST(IndicatorChartLabels, PriceTicksAndDateLabels)
     IndicatorChartInputs inputs = fixedIndicatorInputs();
     ChartViewportController viewport(6);
     const ChartLayout layout = computeChartLayout(QSizeF(552, 400), inputs, viewport);
-    // 96 to 118 padded by 4 %: round steps inside the padded range.
-    EXPECT_EQ(chartPriceTicks(layout),
-        (QList<DeskAxisTick> {{100, QStringLiteral("100")}, {105, QStringLiteral("105")}, {110, QStringLiteral("110")},
-            {115, QStringLiteral("115")}}));
+    // 96 to 118 padded by 4 %: five ticks a quarter of the padded range apart.
+    const QList<DeskAxisTick> ticks = chartPriceTicks(layout);
+    const QList<double> values {95.12, 101.06, 107, 112.94, 118.88};
+    ASSERT_EQ(ticks.size(), values.size());
+    for (qsizetype k = 0; k < ticks.size(); ++k)
+        EXPECT_NEAR(ticks[k].value, values[k], 1e-9) << k;
+    QStringList labels;
+    for (const DeskAxisTick &tick : ticks)
+        labels.append(tick.label);
+    EXPECT_EQ(labels, (QStringList {"95.12", "101.06", "107.00", "112.94", "118.88"}));
+    for (const auto &[value, text] : QList<std::pair<double, QString>> {
+             {999.994, "999.99"}, {1000, "1,000"}, {12345.6, "12,346"}, {-1500, "-1,500"}, {123456, "1,23,456"}})
+        EXPECT_EQ(formatChartAxisPrice(value), text) << value;
     EXPECT_EQ(chartDateLabels(layout, inputs.points),
         (QList<std::pair<int, QString>> {{0, QStringLiteral("Dec 29")}, {1, QStringLiteral("Dec 30")},
             {2, QStringLiteral("Dec 31")}, {3, QStringLiteral("Jan '26")}, {4, QStringLiteral("Jan 2")},
@@ -149,6 +158,10 @@ TEST(IndicatorChartReadout, LinesAndZoneColours)
     EXPECT_EQ(crosshairReadoutLines(inputs, 3, colors).at(6).value, QStringLiteral("—"));
     EXPECT_EQ(crosshairReadoutLines(inputs, 4, colors).size(), 5) << "no RSI record at this index";
     EXPECT_TRUE(crosshairReadoutLines(inputs, 6, colors).isEmpty());
+    // Prices read in the one number style, grouped the Indian way.
+    IndicatorChartInputs dear = inputs;
+    dear.points[0].open = 123456.75;
+    EXPECT_EQ(crosshairReadoutLines(dear, 0, colors).at(1).value, QStringLiteral("1,23,456.75"));
 }
 
 TEST(IndicatorChartRender, CandlesAndCrosshairAtKnownPixels)

@@ -116,6 +116,11 @@ TEST_F(IndicatorChartSeries, EachKindAsksItsRepositoryWithItsTimeframeAndStart)
     EXPECT_EQ(ema->requests.at(0).indicator, QStringLiteral("sma"));
     EXPECT_EQ(ema->requests.at(0).period, 2050);
     EXPECT_EQ(ema->requests.at(0).from, kNow.addDays(-366));
+
+    IndicatorSeriesLoader otherRange(IndicatorChartConfig::rsi(9));
+    otherRange.ensure(QStringLiteral("NICA"), QStringLiteral("1D"), QStringLiteral("2Y"), kNow, sources());
+    ASSERT_EQ(rsi->requests.size(), 2);
+    EXPECT_EQ(rsi->requests.at(1).from, std::nullopt) << "a range outside the page's own has no start either";
 }
 
 TEST_F(IndicatorChartSeries, OnlyAnswersForTheCurrentKeyLand)
