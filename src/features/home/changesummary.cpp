@@ -37,8 +37,11 @@ ChangeSummaryRow rowOf(int group, const StockModel &stock)
     row.change = stock.change;
     row.changePercent = stock.changePercent;
     row.positive = group == 0 || group == 3;
-    row.changeText = FigureFormat::signedNumber(stock.change);
-    row.changePercentText = FigureFormat::percent(stock.changePercent);
+    // The rising groups put "+" before their moves, a tiny one too; the
+    // falling groups show the minus alone. A figure against its group keeps its own minus.
+    row.changeText = row.positive ? FigureFormat::plusFromZero(stock.change) : FigureFormat::price(stock.change);
+    row.changePercentText = row.positive ? TurnoverVolumeUtils::formatChangePercent(stock.changePercent)
+                                         : TurnoverVolumeUtils::formatPercent(stock.changePercent);
     return row;
 }
 
@@ -148,13 +151,6 @@ void ChangeSummaryTableModel::clearSort()
 {
     m_sort.column = SortColumn::none;
     recompute();
-}
-
-QCoro::QmlTask ChangeSummaryTableModel::retry()
-{
-    if (!m_stocks)
-        return refreshing([](ProviderContainer &) {});
-    return m_stocks->refresh();
 }
 
 } // namespace tessaron

@@ -6,6 +6,7 @@
 #include "core/config/remoteconfigservice.h"
 #include "core/services/analyticsservice.h"
 #include "core/services/serviceproviders.h"
+#include "features/services/servicecatalogue.h"
 
 #include <QVariantMap>
 
@@ -13,34 +14,9 @@ namespace tessaron {
 
 std::optional<DiscoverTool> discoverToolNamed(const QString &title)
 {
-    // Candlestick Pattern has no page in this program yet, so its card is left out.
-    static const QList<DiscoverTool> tools {
-        {QStringLiteral("Broker Dominance"), QStringLiteral("broker_dominance"), QStringLiteral("scale"),
-            QStringLiteral("/broker-dominance")},
-        {QStringLiteral("Broker Activity"), QStringLiteral("broker_activity"), QStringLiteral("activity"),
-            QStringLiteral("/broker-analysis")},
-        {QStringLiteral("RSI Filter"), QStringLiteral("rsi_filter"), QStringLiteral("gauge"),
-            QStringLiteral("/rsi-filter")},
-        {QStringLiteral("Accumulation Distribution"), QStringLiteral("accumulation_distribution"),
-            QStringLiteral("arrow-down-up"), QStringLiteral("/accumulation-distribution")},
-        {QStringLiteral("Price & Volume"), QStringLiteral("price_volume"), QStringLiteral("bar-chart-3"),
-            QStringLiteral("/price-volume")},
-        {QStringLiteral("Trending Stocks"), QStringLiteral("trending_stocks"), QStringLiteral("flame"),
-            QStringLiteral("/trending-stocks")},
-        {QStringLiteral("Support & Resistance"), QStringLiteral("support_resistance"), QStringLiteral("layers-3"),
-            QStringLiteral("/support-resistance-levels")},
-        {QStringLiteral("Broker Focus"), QStringLiteral("broker_focus"), QStringLiteral("crosshair"),
-            QStringLiteral("/my-brokers")},
-        {QStringLiteral("Strong Trend"), QStringLiteral("strong_trend"), QStringLiteral("trending-up"),
-            QStringLiteral("/strong-trend")},
-        {QStringLiteral("Top Brokers"), QStringLiteral("top_brokers"), QStringLiteral("trophy"),
-            QStringLiteral("/top-brokers")},
-        {QStringLiteral("Fundamental Scanner"), QStringLiteral("fundamental_scanner"), QStringLiteral("file-search"),
-            QStringLiteral("/fundamental-scanner")},
-    };
-    for (const DiscoverTool &tool : tools) {
-        if (tool.title == title)
-            return tool;
+    for (const ServiceItem &item : ServicesData::allSearchableServices()) {
+        if (item.title == title)
+            return DiscoverTool {item.title, item.featureKey, item.icon};
     }
     return std::nullopt;
 }
@@ -83,7 +59,7 @@ QVariantList DiscoverSectionModel::cards() const
         const std::optional<DiscoverTool> tool = discoverToolNamed(card.title);
         list.append(QVariantMap {{QStringLiteral("title"), card.title}, {QStringLiteral("question"), card.question},
             {QStringLiteral("blurb"), card.blurb}, {QStringLiteral("icon"), tool ? tool->icon : QString()},
-            {QStringLiteral("location"), tool ? tool->location : QString()}});
+            {QStringLiteral("available"), tool.has_value()}});
     }
     return list;
 }

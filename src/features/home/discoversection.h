@@ -21,10 +21,9 @@ struct DiscoverTool {
     QString title;
     QString featureKey;
     QString icon;
-    QString location;
 };
 
-// The tools the discover cards can lead to, by title.
+// The catalogue's tool of a card's title; a card without one is not shown.
 std::optional<DiscoverTool> discoverToolNamed(const QString &title);
 
 // One home carousel of discover cards: which cards it shows (fixed when it is

@@ -22,8 +22,9 @@ LiveNepseRow LiveNepseRow::of(const StockModel &stock)
     row.ltp = TurnoverVolumeUtils::formatPrice(stock.ltp);
     row.high = TurnoverVolumeUtils::formatPrice(stock.highPrice);
     row.low = TurnoverVolumeUtils::formatPrice(stock.lowPrice);
-    row.change = FigureFormat::signedNumber(stock.change);
-    row.changePercent = FigureFormat::percent(stock.changePercent);
+    // A minus marks a fall; a rise carries no sign, its colour shows it.
+    row.change = FigureFormat::price(stock.change);
+    row.changePercent = TurnoverVolumeUtils::formatPercent(stock.changePercent);
     row.quantity = FigureFormat::whole(double(stock.totalTradeQuantity));
     row.rising = stock.change >= 0;
     return row;

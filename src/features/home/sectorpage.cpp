@@ -27,8 +27,8 @@ QStringList tail(int tab, double change, double percent, double turnover, qint64
     switch (tab) {
     case 0:
     case 1:
-        return {
-            FigureFormat::signedNumber(change), FigureFormat::percent(percent), TurnoverVolumeUtils::formatPrice(ltp)};
+        return {FigureFormat::price(change), TurnoverVolumeUtils::formatPercent(percent),
+            TurnoverVolumeUtils::formatPrice(ltp)};
     case 2:
         return {TurnoverVolumeUtils::formatTurnover(turnover), sectorpage::signedPercent(percent),
             TurnoverVolumeUtils::formatPrice(ltp)};
@@ -63,7 +63,14 @@ QString chipLabel(const MarketIndexModel &index)
 
 QString signedPercent(double percent)
 {
-    return FigureFormat::percent(percent);
+    return TurnoverVolumeUtils::formatChangePercent(percent);
+}
+
+QString percentSignedByChange(double change, double percent)
+{
+    // The point change signs the percent too; a negative percent keeps its own minus.
+    const QString text = TurnoverVolumeUtils::formatPercent(percent);
+    return change >= 0 && !text.startsWith(QLatin1Char('-')) ? QLatin1Char('+') + text : text;
 }
 
 QStringList headers(int tab)
@@ -173,8 +180,9 @@ void SectorPageModel::recompute()
             : QList<RankingEntry>();
         const bool rising = selected->change >= 0;
         m_summary = {{QStringLiteral("value"), TurnoverVolumeUtils::formatPrice(selected->currentValue)},
-            {QStringLiteral("change"), FigureFormat::signedNumber(selected->change)},
-            {QStringLiteral("percent"), FigureFormat::percent(selected->perChange)}, {QStringLiteral("rising"), rising},
+            {QStringLiteral("change"), FigureFormat::plusFromZero(selected->change)},
+            {QStringLiteral("percent"), sectorpage::percentSignedByChange(selected->change, selected->perChange)},
+            {QStringLiteral("rising"), rising},
             {QStringLiteral("turnover"),
                 TurnoverVolumeUtils::formatTurnover(
                     sectordata::summaryTurnover(*selected, stocks, m_selectedSubIndexId, rankingEntries))}};

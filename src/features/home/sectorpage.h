@@ -19,6 +19,8 @@ namespace sectorpage {
 QString chipLabel(const MarketIndexModel &index);
 // "+1.20%", "+0.00%", "-0.50%".
 QString signedPercent(double percent);
+// A percent signed from zero up by its point change: "+0.40%", "+0.00%", "-0.50%".
+QString percentSignedByChange(double change, double percent);
 
 // The four tabs: gainers, losers, turnover, volume.
 inline constexpr int TabCount = SectorPageSource::ListCount;

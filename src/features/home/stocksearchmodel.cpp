@@ -6,10 +6,10 @@
 #include "core/di/providerwatch.h"
 #include "core/services/analyticsservice.h"
 #include "core/services/serviceproviders.h"
+#include "core/time/figureformat.h"
 #include "features/home/stocksearch.h"
 #include "market/notifiers/stocknotifier.h"
 
-#include <QLocale>
 #include <QtQml/qqml.h>
 
 #include <chrono>
@@ -170,13 +170,12 @@ QString StockSearchText::title(const StockModel &stock)
 
 QString StockSearchText::priceText(double value)
 {
-    static const QLocale grouped(QLocale::English, QLocale::UnitedStates);
-    return grouped.toString(value, 'f', 2);
+    return FigureFormat::price(value);
 }
 
 QString StockSearchText::changeText(double change)
 {
-    return (change >= 0 ? QStringLiteral("+") : QString()) + priceText(change);
+    return FigureFormat::plusFromZero(change);
 }
 
 QString StockSearchText::percentText(double percent)

@@ -9,16 +9,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <stdexcept>
-
 namespace tessaron {
 
 namespace {
-
-class MalformedRow : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 AppException failure(const QString &message)
 {
@@ -47,7 +40,7 @@ QString text(const QVariantMap &row, const QString &key)
     if (!value.isValid() || value.isNull())
         return {};
     if (value.typeId() != QMetaType::QString)
-        throw MalformedRow(QStringLiteral("\"%1\" is %2, not text").arg(key, typeName(value)).toStdString());
+        throw failure(QStringLiteral("\"%1\" is %2, not text").arg(key, typeName(value)));
     return value.toString();
 }
 
@@ -57,7 +50,7 @@ qint64 count(const QVariantMap &row, const QString &key)
     if (!value.isValid() || value.isNull())
         return 0;
     if (!isInteger(value))
-        throw MalformedRow(QStringLiteral("\"%1\" is %2, not an integer").arg(key, typeName(value)).toStdString());
+        throw failure(QStringLiteral("\"%1\" is %2, not an integer").arg(key, typeName(value)));
     return value.toLongLong();
 }
 
@@ -70,16 +63,12 @@ QList<SupplyDemandItem> items(const QVariantMap &data, const QString &key)
         throw failure(QStringLiteral("Unexpected \"%1\": %2").arg(key, typeName(list)));
     QList<SupplyDemandItem> rows;
     for (const QVariant &element : list.toList()) {
-        try {
-            if (element.typeId() != QMetaType::QVariantMap)
-                throw MalformedRow(QStringLiteral("a row is %1").arg(typeName(element)).toStdString());
-            const QVariantMap row = element.toMap();
-            count(row, QStringLiteral("securityId"));
-            rows.append({text(row, QStringLiteral("symbol")), text(row, QStringLiteral("securityName")),
-                count(row, QStringLiteral("totalQuantity")), count(row, QStringLiteral("totalOrder"))});
-        } catch (const MalformedRow &error) {
-            AppLogger::w(QStringLiteral("[SupplyDemand] Dropped a row of ") + key, QString::fromUtf8(error.what()));
-        }
+        if (element.typeId() != QMetaType::QVariantMap)
+            throw failure(QStringLiteral("Unexpected row in \"%1\": %2").arg(key, typeName(element)));
+        const QVariantMap row = element.toMap();
+        count(row, QStringLiteral("securityId"));
+        rows.append({text(row, QStringLiteral("symbol")), text(row, QStringLiteral("securityName")),
+            count(row, QStringLiteral("totalQuantity")), count(row, QStringLiteral("totalOrder"))});
     }
     return rows;
 }

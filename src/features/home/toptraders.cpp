@@ -47,8 +47,15 @@ QString metricText(int tab, const RankingEntry &entry)
     case 2: return TurnoverVolumeUtils::formatTurnover(entry.turnover);
     case 3: return TurnoverVolumeUtils::formatVolume(entry.volume);
     case 4: return TurnoverVolumeUtils::formatVolume(entry.transactions);
-    default: return FigureFormat::signedNumber(entry.change);
+    default: return FigureFormat::price(entry.change);
     }
+}
+
+// The gainers and losers tabs colour the move instead of signing a rise.
+QString percentText(int tab, double percent)
+{
+    return clampTab(tab) >= 2 ? TurnoverVolumeUtils::formatChangePercent(percent)
+                              : TurnoverVolumeUtils::formatPercent(percent);
 }
 
 QList<QStringList> rows(int tab, const QList<RankingEntry> &entries)
@@ -58,8 +65,7 @@ QList<QStringList> rows(int tab, const QList<RankingEntry> &entries)
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const RankingEntry &entry = entries.at(i);
         table.append({QString::number(i + 1), entry.symbol, metricText(tab, entry),
-            TurnoverVolumeUtils::formatChangePercent(entry.percentChange),
-            TurnoverVolumeUtils::formatPrice(entry.ltp)});
+            percentText(tab, entry.percentChange), TurnoverVolumeUtils::formatPrice(entry.ltp)});
     }
     return table;
 }

@@ -36,6 +36,8 @@ QString metricHeader(int tab); // "CH", "TURNOVER", "VOLUME", "TRADES"
 QString emptyText(int tab); // "No top gainers data available"
 // The metric cell of one entry: its change, turnover, volume or trades.
 QString metricText(int tab, const RankingEntry &entry);
+// The CH% cell: "3.50%" on the gainers and losers tabs, "+3.50%" elsewhere.
+QString percentText(int tab, double percent);
 // "SN", "SYM", the metric, "CH%", "LTP" of each entry; SN is its place as received.
 QList<QStringList> rows(int tab, const QList<RankingEntry> &entries);
 

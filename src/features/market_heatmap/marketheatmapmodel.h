@@ -69,7 +69,7 @@ public:
     int up() const { return m_breadth.up; }
     int down() const { return m_breadth.down; }
     int flat() const { return m_breadth.flat; }
-    // "Rs 1.23 Arab".
+    // "Rs 2,345.67 Cr".
     QString turnoverText() const;
 
 Q_SIGNALS:

@@ -1,7 +1,7 @@
 #include "features/market_info/indexpages.h"
 
+#include "core/time/figureformat.h"
 #include "features/home/sectordata.h"
-#include "features/market_info/changesign.h"
 #include "market/models/marketasof.h"
 #include "market/notifiers/marketindexproviders.h"
 #include "market/repositories/marketindexliststream.h"
@@ -17,12 +17,12 @@ namespace indexpages {
 
 QString changeText(double change)
 {
-    return changesign::plusFromZero(change);
+    return FigureFormat::plusFromZero(change);
 }
 
 QString percentText(double percent)
 {
-    return changesign::plusFromZero(percent) + QLatin1Char('%');
+    return FigureFormat::plusFromZero(percent) + QLatin1Char('%');
 }
 
 QStringList tableRow(const MarketIndexModel &index)

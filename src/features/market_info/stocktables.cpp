@@ -1,7 +1,8 @@
 #include "features/market_info/stocktables.h"
 
+#include "core/time/figureformat.h"
 #include "features/home/livemarket.h"
-#include "features/market_info/changesign.h"
+#include "features/home/sectorpage.h"
 #include "kits/desk/deskformat.h"
 #include "market/notifiers/stocknotifier.h"
 #include "market/notifiers/stockproviders.h"
@@ -22,9 +23,8 @@ QList<StockModel> ofSubIndex(const QList<StockModel> &stocks, int subIndexId)
 
 QStringList sectorRow(int place, const StockModel &stock)
 {
-    return {QString::number(place), stock.symbol, DeskFormat::price(stock.ltp), changesign::plusFromZero(stock.change),
-        // The change's sign marks the percent too.
-        changesign::plusFromZero(stock.change, stock.changePercent) + QLatin1Char('%'),
+    return {QString::number(place), stock.symbol, DeskFormat::price(stock.ltp),
+        FigureFormat::plusFromZero(stock.change), sectorpage::percentSignedByChange(stock.change, stock.changePercent),
         DeskFormat::price(stock.previousClose), DeskFormat::price(stock.highPrice), DeskFormat::price(stock.lowPrice)};
 }
 

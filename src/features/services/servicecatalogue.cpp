@@ -1,6 +1,7 @@
 #include "features/services/servicecatalogue.h"
 
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <algorithm>
@@ -500,6 +501,25 @@ QList<ServiceItem> searchServices(const QString &query)
             found.append(item);
     }
     return found;
+}
+
+QList<ServiceItem> firstMatchingServices(const QString &query, int limit)
+{
+    QList<ServiceItem> found;
+    for (const ServiceItem &item : allSearchableServices()) {
+        if (found.size() >= limit)
+            break;
+        if (item.matchesSearch(query))
+            found.append(item);
+    }
+    return found;
+}
+
+QList<ServiceItem> randomServices(int count)
+{
+    QList<ServiceItem> all = allSearchableServices();
+    std::shuffle(all.begin(), all.end(), *QRandomGenerator::global());
+    return all.mid(0, std::max(0, count));
 }
 
 } // namespace ServicesData

@@ -91,6 +91,11 @@ bool isLiveCapable(const QString &featureKey);
 // Nothing for an empty query (not trimmed); otherwise the searchable
 // entries that match, in catalogue order.
 QList<ServiceItem> searchServices(const QString &query);
+// The stock search's tool chips: the first `limit` searchable entries that
+// match (every entry matches an empty query), in catalogue order.
+QList<ServiceItem> firstMatchingServices(const QString &query, int limit);
+// `count` searchable entries drawn at random (fewer when there are fewer).
+QList<ServiceItem> randomServices(int count);
 
 } // namespace ServicesData
 

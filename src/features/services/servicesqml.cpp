@@ -86,6 +86,16 @@ QVariantList ServicesCatalogue::search(const QString &query) const
     return itemMaps(ServicesData::searchServices(query));
 }
 
+QVariantList ServicesCatalogue::firstMatches(const QString &query, int limit) const
+{
+    return itemMaps(ServicesData::firstMatchingServices(query, limit));
+}
+
+QVariantList ServicesCatalogue::randomPick(int count) const
+{
+    return itemMaps(ServicesData::randomServices(count));
+}
+
 QVariantList ServicesCatalogue::deskItems(const QStringList &titles) const
 {
     QVariantList list = itemMaps(ServicesData::tradingDesk());

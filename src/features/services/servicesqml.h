@@ -35,6 +35,8 @@ public:
     // whether its cards show the live mark by feature key.
     Q_INVOKABLE QVariantList hubSections() const;
     Q_INVOKABLE QVariantList search(const QString &query) const;
+    Q_INVOKABLE QVariantList firstMatches(const QString &query, int limit) const;
+    Q_INVOKABLE QVariantList randomPick(int count) const;
     // The fixed tools, then each pinned title the catalogue has.
     Q_INVOKABLE QVariantList deskItems(const QStringList &titles) const;
     // The editor's groups: label and items.

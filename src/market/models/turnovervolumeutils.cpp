@@ -41,6 +41,13 @@ QString TurnoverVolumeUtils::formatChangePercent(double percent)
     return FigureFormat::plusFromZero(percent) + QLatin1Char('%');
 }
 
+QString TurnoverVolumeUtils::formatPercent(double percent)
+{
+    if (!std::isfinite(percent))
+        return FigureFormat::placeholder;
+    return FigureFormat::price(percent) + QLatin1Char('%');
+}
+
 TradedItem TurnoverVolumeUtils::toTradedItem(const StockModel &stock)
 {
     return TradedItem {stock.symbol, formatVolume(stock.totalTrades.value_or(0)),

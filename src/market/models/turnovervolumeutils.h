@@ -21,6 +21,8 @@ public:
     static QString formatTurnover(double value);
     // "+1.50%", "+0.00%", "-2.50%".
     static QString formatChangePercent(double percent);
+    // Gainers and losers lists, which colour the move: "1.50%", "0.00%", "-2.50%".
+    static QString formatPercent(double percent);
 
     static TradedItem toTradedItem(const StockModel &stock);
     static VolumeItem toVolumeItem(const StockModel &stock);

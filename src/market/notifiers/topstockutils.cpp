@@ -1,6 +1,7 @@
 #include "market/notifiers/topstockutils.h"
 
 #include "core/time/figureformat.h"
+#include "market/models/turnovervolumeutils.h"
 
 namespace tessaron {
 
@@ -9,7 +10,7 @@ SymbolChangeItem TopStockUtils::toSymbolChangeItem(const StockModel &stock)
     return SymbolChangeItem {
         stock.symbol,
         FigureFormat::price(stock.change),
-        FigureFormat::price(stock.changePercent) + QLatin1Char('%'),
+        TurnoverVolumeUtils::formatPercent(stock.changePercent),
         FigureFormat::price(stock.ltp),
         stock.change >= 0,
     };

@@ -60,6 +60,18 @@ TEST(ChangeSummaryRows, TextsCarryTheGroupsSign)
     EXPECT_EQ(unchanged.changePercentText, "0.00%");
     EXPECT_DOUBLE_EQ(unchanged.changePercent, 0);
     EXPECT_TRUE(unchanged.positive) << "unchanged rows show in the gain colour";
+
+    // The rising groups sign every move with "+", the falling ones only with a minus.
+    StockModel tiny = MarketPageFixture::stock("TINY", 400.001, 400, 0.001);
+    tiny.changePercent = 0.0002;
+    const ChangeSummaryRow tinyRise = changesummary::rowsOf(0, {tiny}).first();
+    EXPECT_EQ(tinyRise.changeText, "+0.00");
+    EXPECT_EQ(tinyRise.changePercentText, "+0.00%");
+    StockModel against = MarketPageFixture::stock("AGAINST", 341, 400, 2);
+    against.changePercent = 0.5;
+    const ChangeSummaryRow lowerCircuit = changesummary::rowsOf(4, {against}).first();
+    EXPECT_EQ(lowerCircuit.changeText, "2.00") << "no plus in a falling group";
+    EXPECT_EQ(lowerCircuit.changePercentText, "0.50%");
 }
 
 TEST(ChangeSummaryRows, UnchangedRowsFollowTheSymbolsCodeUnits)

@@ -214,16 +214,14 @@ TEST(StockSearch, MatchesAnywhereInSymbolOrNames_KeepingListOrder)
     EXPECT_EQ(stocksearch::stockTitle(quote("SOLO", 1, 1)), QStringLiteral("SOLO"));
 }
 
-TEST(SupplyDemand, Reply_MissingPartsAreEmpty_AMalformedRowDropsOnlyItself)
+TEST(SupplyDemand, Reply_MissingPartsAreEmpty_AMalformedRowFailsTheWholeReply)
 {
-    const QVariantMap reply {{"data",
-        QVariantMap {{"demandList",
-            QVariantList {QVariantMap {{"symbol", "A"}, {"totalQuantity", 100000}, {"totalOrder", 3}},
-                QVariantMap {{"symbol", "B"}, {"totalQuantity", 5}, {"totalOrder", 12.0}},
-                QVariantMap {{"securityName", "No symbol"}, {"totalQuantity", 7}}, 42}}}}};
+    const QVariantMap row {{"symbol", "A"}, {"totalQuantity", 100000}, {"totalOrder", 3}};
+    const QVariantMap noSymbol {{"securityName", "No symbol"}, {"totalQuantity", 7}};
+    const QVariantMap reply {{"data", QVariantMap {{"demandList", QVariantList {row, noSymbol}}}}};
     const SupplyDemandResponse response = parseSupplyDemand(reply);
     EXPECT_TRUE(response.supplyList.isEmpty());
-    ASSERT_EQ(response.demandList.size(), 2) << "the 12.0 order count and the plain number are dropped";
+    ASSERT_EQ(response.demandList.size(), 2);
     EXPECT_TRUE(response.demandList[0].tappable());
     EXPECT_FALSE(response.demandList[1].tappable()) << "a row without a symbol opens nothing";
     EXPECT_EQ(response.demandList[0].quantityText(), QStringLiteral("1.00 L"));
@@ -241,6 +239,13 @@ TEST(SupplyDemand, Reply_MissingPartsAreEmpty_AMalformedRowDropsOnlyItself)
     EXPECT_EQ(failure(QVariantMap {{"success", false}, {"error", "Closed"}}), QStringLiteral("Closed"));
     EXPECT_TRUE(failure(QVariantList {}).startsWith(QStringLiteral("Unexpected response format: ")));
     EXPECT_NE(failure(QVariantMap {{"data", QVariantMap {{"supplyList", "x"}}}}), QStringLiteral("no failure"));
+    // One bad row fails the reply rather than showing a list with a hole in it.
+    const QList<QVariant> badRows {QVariantMap {{"symbol", "B"}, {"totalQuantity", 5}, {"totalOrder", 12.0}},
+        QVariantMap {{"symbol", 7}}, QVariantMap {{"symbol", "C"}, {"securityId", "x"}}, 42};
+    for (const QVariant &bad : badRows) {
+        const QVariantMap withBad {{"data", QVariantMap {{"supplyList", QVariantList {row, bad}}}}};
+        EXPECT_NE(failure(withBad), QStringLiteral("no failure")) << bad.toString().toStdString();
+    }
 }
 
 TEST(SupplyDemand, QuantityForm)

@@ -1,10 +1,13 @@
 #include "features/home/discoversection.h"
 #include "features/home/homepage.h"
+#include "features/services/servicecatalogue.h"
 
 #include "fakeclock.h"
 #include "heldcalls.h"
 
 #include <QSignalSpy>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -267,8 +270,17 @@ TEST(DiscoverSectionModel, ReportsEachCardOnce_TapsEveryTime_MissingToolsShowNot
     EXPECT_EQ(reported.count(), 4);
     EXPECT_EQ(reported.last().at(0).toString(), QStringLiteral("discover_card_tapped"));
 
-    EXPECT_FALSE(discoverToolNamed(QStringLiteral("Candlestick Pattern")))
-        << "a tool without a page is left out, so its card never shows";
+    // The cards lead to the catalogue's own tools.
+    const std::optional<DiscoverTool> focus = discoverToolNamed(QStringLiteral("Broker Focus"));
+    ASSERT_TRUE(focus);
+    const QList<ServiceItem> catalogue = ServicesData::allSearchableServices();
+    const auto item = std::find_if(
+        catalogue.cbegin(), catalogue.cend(), [](const ServiceItem &i) { return i.title == "Broker Focus"; });
+    ASSERT_NE(item, catalogue.cend());
+    EXPECT_EQ(focus->featureKey, item->featureKey);
+    EXPECT_EQ(focus->icon, item->icon);
+    EXPECT_TRUE(discoverToolNamed(QStringLiteral("Candlestick Pattern"))) << "every card's title is in the catalogue";
+    EXPECT_FALSE(discoverToolNamed(QStringLiteral("No Such Tool")));
     DiscoverSectionModel off(
         cards, [] { return false; }, nullptr);
     EXPECT_FALSE(off.shown());

@@ -59,6 +59,14 @@ TEST(LiveMarketTexts, Row_ChangeCellsFollowThePointChange)
     odd.changePercent = 2;
     EXPECT_FALSE(LiveNepseRow::of(odd).rising) << "the percent cell takes the colour of the point change";
     EXPECT_EQ(LiveNepseRow::of(odd).change, "-10.00");
+    EXPECT_EQ(LiveNepseRow::of(odd).changePercent, "2.00%");
+
+    StockModel up = test::MarketPageFixture::stock("UP", 512.3, 500, 12.3);
+    up.changePercent = 2.46;
+    EXPECT_EQ(LiveNepseRow::of(up).change, "12.30") << "a rise carries no plus sign";
+    EXPECT_EQ(LiveNepseRow::of(up).changePercent, "2.46%");
+    up.changePercent = -2.46;
+    EXPECT_EQ(LiveNepseRow::of(up).changePercent, "-2.46%");
 
     odd.change = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(LiveNepseRow::of(odd).rising) << "a change that is not a number falls";

@@ -76,8 +76,23 @@ TEST(SectorPageTexts, ChipLabels_DropTheSubIndexWords)
     EXPECT_EQ(sectorpage::chipLabel(indexOf(54, "Hydro Power Sub Index", "sector", 0)), "Hydro Power");
     EXPECT_EQ(sectorpage::chipLabel(indexOf(60, "Finance Sub-Index", "sector", 0)), "Finance");
     EXPECT_EQ(sectorpage::chipLabel(indexOf(58, "NEPSE Index", "index", 0)), "NEPSE");
-    EXPECT_EQ(sectorpage::signedPercent(0), "0.00%");
-    EXPECT_EQ(sectorpage::signedPercent(-0.5), "-0.50%");
+}
+
+TEST(SectorPageTexts, SignsFromZeroUp_ThePointChangeSignsTheSummaryPercent)
+{
+    const struct {
+        QString text, expected;
+    } cases[] {
+        {sectorpage::signedPercent(0), "+0.00%"},
+        {sectorpage::signedPercent(1.2), "+1.20%"},
+        {sectorpage::signedPercent(-0.5), "-0.50%"},
+        {sectorpage::percentSignedByChange(0, 0), "+0.00%"},
+        {sectorpage::percentSignedByChange(3.2, 0.4), "+0.40%"},
+        {sectorpage::percentSignedByChange(-1, 0.4), "0.40%"},
+        {sectorpage::percentSignedByChange(2, -0.5), "-0.50%"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.text, c.expected);
 }
 
 TEST(SectorPageTexts, RowsNumberFromOneAndFormatTheirMetric)
@@ -86,7 +101,9 @@ TEST(SectorPageTexts, RowsNumberFromOneAndFormatTheirMetric)
     stock.totalTradeValue = 12345678;
     stock.totalTradeQuantity = 99999;
     EXPECT_EQ(sectorpage::localRows(0, {stock}).first(),
-        (QStringList {"1", "NABIL", "+10.00", "+" + QString::number(10.0 / 490 * 100, 'f', 2) + "%", "500.00"}));
+        (QStringList {"1", "NABIL", "10.00", QString::number(10.0 / 490 * 100, 'f', 2) + "%", "500.00"}))
+        << "the gainers and losers tabs carry no plus sign";
+    EXPECT_EQ(sectorpage::rankingRows(1, {entryOf("A", -2, 0)}).first().mid(2, 2), (QStringList {"-2.00", "-2.00%"}));
     EXPECT_EQ(sectorpage::localRows(2, {stock}).first().at(2), "1.23 Cr");
     EXPECT_EQ(sectorpage::localRows(3, {stock}).first().at(2), "100.0 K");
     EXPECT_TRUE(sectorpage::localRows(3, {stock}).first().at(3).startsWith("+"));
@@ -133,6 +150,9 @@ TEST_F(SectorPageModelTest, OpensOnNepseWithTheWholeMarketsLocalLists)
     EXPECT_EQ(labels, (QStringList {"Banking", "NEPSE", "Other"})) << "% change from the highest";
     EXPECT_TRUE(model.chips().at(1).toMap().value("selected").toBool());
     EXPECT_EQ(model.summary().value("value").toString(), "1,058.00");
+    EXPECT_EQ(model.summary().value("change").toString(), "+12.00");
+    EXPECT_EQ(model.summary().value("percent").toString(), "+1.20%");
+    EXPECT_EQ(model.chips().at(1).toMap().value("percent").toString(), "+1.20%");
     EXPECT_EQ(model.rankingSector(), "");
     EXPECT_TRUE(rankings->asked.isEmpty());
     EXPECT_EQ(stateOf(model, 0), "rows");
@@ -161,7 +181,7 @@ TEST_F(SectorPageModelTest, ASubIndexWithARankingSectorReadsTheServersRankings)
     rankings->calls.answer(1, QList<RankingEntry> {});
     rankings->calls.fail(3, AppException::ofKind(AppExceptionKind::timeout));
     EXPECT_EQ(stateOf(model, 0), "rows");
-    EXPECT_EQ(firstRow(model, 0), (QStringList {"1", "NABIL", "+3.00", "+3.00%", "100.00"}));
+    EXPECT_EQ(firstRow(model, 0), (QStringList {"1", "NABIL", "3.00", "3.00%", "100.00"}));
     EXPECT_EQ(stateOf(model, 1), "empty");
     EXPECT_EQ(messageOf(model, 1), "No losers for Banking");
     EXPECT_EQ(stateOf(model, 3), "error");

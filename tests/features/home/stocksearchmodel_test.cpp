@@ -124,6 +124,8 @@ TEST_F(Searching, ContentFollowsTheListAndTheField)
 TEST(StockSearchTile, FiguresAndTheirTones)
 {
     EXPECT_EQ(StockSearchText::priceText(1234.5), QStringLiteral("1,234.50"));
+    EXPECT_EQ(StockSearchText::priceText(1234567.5), QStringLiteral("12,34,567.50")) << "the market's Indian grouping";
+    EXPECT_EQ(StockSearchText::changeText(-123456.5), QStringLiteral("-1,23,456.50"));
     EXPECT_EQ(StockSearchText::changeText(0), QStringLiteral("+0.00"));
     EXPECT_EQ(StockSearchText::changeText(-1234.5), QStringLiteral("-1,234.50"));
     EXPECT_EQ(StockSearchText::percentText(0), QStringLiteral("+0.00%"));

@@ -4,6 +4,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Home
 import Tessaron.Routing
+import Tessaron.Services
 
 // The home page as the frame opens it, over a canned index chart, indices
 // and sectors (homepage_qmltest.cpp) and the shared closed-market summary.
@@ -21,6 +22,7 @@ TestCase {
     ThemeWatch { id: theme }
     ChartDataWatch { id: chartWatch }
     AppRouterWatch { id: routerWatch }
+    ServiceOpenerWatch { id: openerWatch }
 
     Component {
         id: plainLoaderComponent
@@ -106,6 +108,24 @@ TestCase {
         verify(discover.shown)
         compare(part(page, "discoverPager").count, 8)
         compare(part(page, "homeTitle").text, "Tessaron")
+    }
+
+    // A discover card opens its tool as the tools hub does.
+    function test_discoverCard_opensTheCataloguesTool() {
+        routerWatch.value.go("/home")
+        const page = open()
+        const pager = part(page, "discoverPager")
+        // The first two cards are built; one of them opens a routed page.
+        let card = null
+        for (let i = 0; i < 2 && card === null; ++i) {
+            const tile = findChild(pager.itemAtIndex(i), "discoverCard")
+            if (tile && openerWatch.value.location(tile.card.title) !== "")
+                card = tile
+        }
+        verify(card !== null)
+        const title = card.card.title
+        card.tapped()
+        tryCompare(routerWatch.value, "currentLocation", openerWatch.value.location(title))
     }
 
     // Sections out of the scroller's view are hidden where they stand: the

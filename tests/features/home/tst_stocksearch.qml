@@ -90,9 +90,55 @@ TestCase {
         tryCompare(routerWatch.value, "currentLocation", "/stock-detail?symbol=NICA")
     }
 
+    function chipTitles(bar) {
+        const titles = []
+        for (const chip of findChildren(bar, "serviceChip"))
+            titles.push(chip.Accessible.name)
+        return titles.sort()
+    }
+
+    function findChildren(item, name) {
+        let found = []
+        const children = item && item.children ? item.children : []
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i]
+            if (child.objectName === name)
+                found.push(child)
+            found = found.concat(findChildren(child, name))
+        }
+        return found
+    }
+
     function test_searchFromHome_asksForStocksOrServices() {
         const shown = open("/search?from-home=true", "searchScreen")
-        compare(findChild(shown.page, "searchField").placeholderText, "Search stocks or services")
+        const page = shown.page
+        const field = findChild(page, "searchField")
+        compare(field.placeholderText, "Search stocks or services")
+        const bar = findChild(page, "serviceChipsBar")
+        verify(bar.visible)
+        tryCompare(bar.tools, "length", 4)
+        const drawn = chipTitles(bar)
+        render(page, "SearchScreen-fromHome")
+
+        type(field, "rsi")
+        tryCompare(bar.tools, "length", 2)
+        compare(chipTitles(bar), ["AI Watchlist", "RSI Filter"])
+        type(field, "scan")
+        compare(bar.tools.length, 5, "the first five matches")
+        type(field, "zzzz")
+        verify(!bar.visible, "no tool matches")
+        field.clear()
+        compare(chipTitles(bar), drawn, "the same four tools until the page opens again")
+
+        type(field, "rsi")
+        const rsi = findChildren(bar, "serviceChip").find(chip => chip.Accessible.name === "RSI Filter")
+        mouseClick(rsi)
+        tryCompare(routerWatch.value, "currentLocation", "/rsi-filter")
+    }
+
+    function test_searchNotFromHome_offersNoTools() {
+        const shown = open("/search", "searchScreen")
+        verify(!findChild(shown.page, "serviceChipsBar").visible)
     }
 
     function test_selectStock_handsBackThePick_orNullOnBack() {

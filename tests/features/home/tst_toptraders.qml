@@ -61,7 +61,7 @@ TestCase {
         const page = open({ initialIndex: 0 })
         tryVerify(() => currentTable(page) !== null && currentTable(page).rows.length === 12)
         const gainers = currentTable(page)
-        compare(gainers.rows[0], ["1", "NABIL", "+19.00", "+9.50%", "200.00"])
+        compare(gainers.rows[0], ["1", "NABIL", "19.00", "9.50%", "200.00"])
         compare(gainers.sortColumn, 3)
 
         // A swipe to the losers turns the strip to the loss colour.

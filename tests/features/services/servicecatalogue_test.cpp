@@ -161,6 +161,21 @@ TEST(ServicesData, Search_MatchesTitlesAndKeywordsAsTyped)
         EXPECT_TRUE(item.matchesSearch(QString()));
 }
 
+TEST(ServicesData, SearchChips_FirstFiveMatchesInOrder_OrFourDistinctDrawn)
+{
+    const QList<ServiceItem> scan = ServicesData::searchServices("scan");
+    EXPECT_EQ(ServicesData::firstMatchingServices("scan", 5), scan.mid(0, 5));
+    EXPECT_EQ(titles(ServicesData::firstMatchingServices("rsi", 5)), (QStringList {"AI Watchlist", "RSI Filter"}));
+    EXPECT_TRUE(ServicesData::firstMatchingServices("no such tool", 5).isEmpty());
+
+    const QList<ServiceItem> drawn = ServicesData::randomServices(4);
+    ASSERT_EQ(drawn.size(), 4);
+    const QStringList drawnTitles = titles(drawn);
+    EXPECT_EQ(QSet<QString>(drawnTitles.cbegin(), drawnTitles.cend()).size(), 4) << "no tool twice";
+    for (const ServiceItem &item : drawn)
+        EXPECT_TRUE(ServicesData::allSearchableServices().contains(item));
+}
+
 TEST(ServiceGridColumns, ThresholdsEvery96Pixels)
 {
     const std::pair<double, int> cases[]

@@ -6,9 +6,11 @@ import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.Market
 import Tessaron.Home
+import Tessaron.Services
 
 // The stock search the home screen opens: the field in the title bar, the
 // matching stocks of the live list below it; a result opens its stock page.
+// Opened from home, it also offers tools of the catalogue as chips.
 Rectangle {
     id: page
     objectName: "searchScreen"
@@ -16,9 +18,15 @@ Rectangle {
     property Router router: appRouter.value
     property bool fromHome: false
 
+    // Drawn once per opening; the chips show them while the field is empty.
+    readonly property var randomTools: fromHome ? ServicesCatalogue.randomPick(4) : []
+    readonly property string query: field.text.trim()
+    readonly property var tools: !fromHome ? [] : query === "" ? randomTools : ServicesCatalogue.firstMatches(query, 5)
+
     color: AppColors.background
 
     AppRouterWatch { id: appRouter }
+    ServiceOpenerWatch { id: opener }
     StockWatch { id: stocks }
     StockSearchModel {
         id: search
@@ -142,6 +150,8 @@ Rectangle {
             model: search.results
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            // Room for the chips over the last result.
+            footer: Item { width: 1; height: page.tools.length > 0 ? 70 : 0 }
             delegate: SearchTile {
                 required property var modelData
                 width: ListView.view.width
@@ -149,5 +159,15 @@ Rectangle {
                 onTapped: page.openStock(modelData.symbol)
             }
         }
+    }
+
+    ServiceChipsBar {
+        objectName: "serviceChipsBar"
+        visible: page.tools.length > 0
+        tools: page.tools
+        width: parent.width
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Qt.inputMethod.visible ? 0 : 16
+        onOpenRequested: title => { if (opener.value) opener.value.open(page.router, title) }
     }
 }

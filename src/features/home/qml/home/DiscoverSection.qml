@@ -2,7 +2,9 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Routing
 import Tessaron.Home
+import Tessaron.Services
 
 // The discover carousel: plain-language questions that lead to tools, one
 // card per page with the next one peeking in, and page dots. Takes no space
@@ -14,14 +16,13 @@ Column {
     readonly property DiscoverSectionModel model: discover.value
     readonly property bool shown: model !== null && model.shown
     property int currentPage: 0
-    // (location) opens a tool's page.
-    signal openLocation(string location)
-
     visible: shown
     height: shown ? implicitHeight : 0
     spacing: 8
 
     DiscoverSectionWatch { id: discover }
+    ServiceOpenerWatch { id: opener }
+    AppRouterWatch { id: routerWatch }
 
     // The first page counts as seen once the carousel has been drawn.
     onShownChanged: if (shown) Qt.callLater(() => { if (section && section.model && section.shown) section.model.pageShown(0) })
@@ -62,12 +63,14 @@ Column {
             DiscoverCardTile {
                 anchors.fill: parent
                 anchors.rightMargin: 10
-                visible: modelData.location !== ""
+                visible: modelData.available
                 card: modelData
+                // The tool opens as its card in the tools hub does.
                 onTapped: {
                     if (section.model)
                         section.model.tapped(index)
-                    section.openLocation(modelData.location)
+                    if (opener.value)
+                        opener.value.open(routerWatch.value, modelData.title)
                 }
             }
         }

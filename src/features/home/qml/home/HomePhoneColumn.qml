@@ -78,10 +78,7 @@ AppRefreshIndicator {
             }
             ViewSlot { CircularProgressIndicators { width: parent.width } }
             ViewSlot {
-                DiscoverSection {
-                    width: parent.width
-                    onOpenLocation: location => refresher.openLocation(location)
-                }
+                DiscoverSection { width: parent.width }
             }
             ViewSlot {
                 PortfolioHomeCard {
