@@ -9,6 +9,7 @@
 #include "features/home/chartdatanotifier.h"
 #include "features/home/chartutils.h"
 #include "features/home/homechart.h"
+#include "features/home/homeindexpanel.h"
 #include "features/home/indexsharecard.h"
 #include "kits/desk/deskformat.h"
 #include "kits/interface/brandedshare.h"
@@ -219,8 +220,9 @@ void HomeMarketModel::recompute()
         = homechart::trendTone(points, chartIndex ? std::optional<double>(chartIndex->change) : std::nullopt);
     const QList<qint64> times = m_chart ? m_chart->series().timestamps : QList<qint64>();
     const QString code = m_chart ? m_chart->selectedTimeframeCode() : QStringLiteral("1D");
-    // The notifier's own series: it refetches the live day every few seconds.
-    QVariantList spots = m_chart ? m_chart->spotList() : QVariantList();
+    QVariantList spots = m_chart
+        ? homeindexpanel::liveSpots(m_chart->spotList(), code, m_chart->loading(), header.index, summary)
+        : QVariantList();
     const bool sameTimes = m_computed && times == m_labelTimes && code == m_labelCode;
     QStringList timeLabels = sameTimes ? m_timeLabels : homechart::timeLabels(times, code);
     QStringList bottomLabels = sameTimes ? m_bottomLabels : homechart::bottomLabels(times, code);

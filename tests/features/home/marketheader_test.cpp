@@ -393,27 +393,6 @@ TEST(HomeIndexModels, TheIndexPanelTellsEachPartOnlyWhenItMoves)
     EXPECT_EQ(panel.spots().last().toPointF(), QPointF(1, 2692));
 }
 
-TEST(HomeIndexModels, ThePhoneChartDrawsTheFetchedSeriesAsItIs)
-{
-    auto indices = std::make_shared<MarketIndexListStream>();
-    MarketIndexListStream sectors;
-    auto summary = std::make_shared<MarketSummaryStream>();
-    ChartDataNotifier chart(
-        std::make_shared<DaySeries>(), summary, indices, std::make_shared<test::FakeClock>(), [] {});
-    HomeMarketModel market;
-    market.setChart(&chart);
-    market.setIndices(indices.get());
-    market.setSectors(&sectors);
-    market.setSummary(summary.get());
-    summary->deliver(statusSummary(QStringLiteral("open"), QStringLiteral("Market is open")));
-    MarketIndexModel nepse = headline(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"), 2712);
-    nepse.change = 22;
-    indices->publish({nepse});
-    QCoreApplication::sendPostedEvents();
-    ASSERT_EQ(market.spots().size(), 2);
-    EXPECT_EQ(market.spots().last().toPointF(), QPointF(1, 2695)) << "not the header's live figure";
-}
-
 TEST(HomeIndexModels, ThePickerFollowsEveryNewNameAndNoValueTick)
 {
     MarketIndexListStream indices;
