@@ -153,6 +153,13 @@ void ChangeSummaryTableModel::clearSort()
     recompute();
 }
 
+QCoro::QmlTask ChangeSummaryTableModel::retry()
+{
+    if (!m_stocks)
+        return refreshing([](ProviderContainer &) {});
+    return m_stocks->refresh();
+}
+
 } // namespace tessaron
 
 #include "moc_changesummary.cpp"

@@ -83,6 +83,8 @@ public:
 
     Q_INVOKABLE void tapHeader(int column);
     Q_INVOKABLE void clearSort();
+    // Reloads the stock list after its failure.
+    Q_INVOKABLE QCoro::QmlTask retry();
 
 Q_SIGNALS:
     void tabChanged();

@@ -6,9 +6,8 @@ import Tessaron.Routing
 import Tessaron.Theme
 import Tessaron.Home
 
-// One group of the change summary over the live stock list: its table, or a
-// spinner while the list loads. A failed list leaves the tab blank; the live
-// list comes back on its own.
+// One group of the change summary over the live stock list: its table, a
+// spinner while the list loads, the error with "Retry" after a failure.
 Item {
     id: view
 
@@ -95,5 +94,22 @@ Item {
         height: DesignMetrics.w(28)
         color: AppColors.brandGreen
         visible: table.status === "loading"
+    }
+
+    Column {
+        objectName: "changeError"
+        anchors.centerIn: parent
+        spacing: DesignMetrics.w(8)
+        visible: table.status === "error"
+        AppText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Error loading data"
+            style: AppTextStyle.text14Medium.textSecondary
+        }
+        CustomButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: "Retry"
+            onPressed: table.retry()
+        }
     }
 }
