@@ -26,6 +26,10 @@ namespace tessaron {
 // value. A tap outside the dialog or Escape resolves it with undefined. A
 // button whose text is given without an action shows disabled.
 //
+// A page whose dialog has a look of its own may also give: surface (the
+// dialog's colour), radius (its corners), icon: false (no kind icon),
+// primaryColor (the confirming button's fill) and secondaryType (a ButtonType).
+//
 //   AppDialogs.showError(page, message, title)              -> undefined, once closed ("OK")
 //   AppDialogs.showDeleteConfirmation(page, message, title) -> true for "Delete", false otherwise
 class AppDialogs : public QObject {

@@ -4,6 +4,7 @@ import QtTest
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.SnackBar
+import Tessaron.Kit
 import Tessaron.DeviceSessionsTest
 
 // "Your devices" over the canned device-session service: its states, the
@@ -98,6 +99,9 @@ TestCase {
         CannedDeviceSessions.failDevices()
         const page = openPage()
         tryVerify(() => shown(page, "devicesError"), 2000)
+        const text = findChild(page, "devicesErrorText")
+        const retry = findChild(page, "devicesRetry")
+        compare(retry.mapToItem(page, 0, 0).y - text.mapToItem(page, 0, text.height).y, 10, "the action 10 under the text")
         render(page, "AccountDevicesPage-error")
         CannedDeviceSessions.setDevices(testCase.twoDevices, 3)
         mouseClick(findChild(page, "devicesRetry"))
@@ -143,6 +147,12 @@ TestCase {
 
         mouseClick(action)
         compare(dialogPart("appDialogTitle").text, "Sign out Asha's phone?")
+        // A card-coloured question with a text "Cancel" and a loss-coloured "Sign out".
+        verify(Qt.colorEqual(findChild(testCase.overlay, "appDialogBackground").color, AppColors.card))
+        verify(!dialogPart("appDialogIcon").visible, "no kind icon")
+        compare(dialogPart("appDialogPrimary").label, "Sign out")
+        verify(Qt.colorEqual(dialogPart("appDialogPrimary").fill, AppColors.loss))
+        compare(dialogPart("appDialogSecondary").type, ButtonType.Text)
         mouseClick(dialogPart("appDialogSecondary"))
         dialogGone()
         compare(CannedDeviceSessions.removals(), [], "Cancel sends nothing")
@@ -165,6 +175,8 @@ TestCase {
         compare(dialogPart("appDialogTitle").text, "Remove this device?")
         compare(dialogPart("appDialogMessage").text,
                 "Office desktop will be removed from your device history. It is already signed out.")
+        compare(dialogPart("appDialogPrimary").label, "Remove device")
+        verify(Qt.colorEqual(dialogPart("appDialogPrimary").fill, AppColors.loss))
         mouseClick(dialogPart("appDialogPrimary"))
         tryVerify(() => snackText() === "This device is already gone.", 2000, snackText())
         compare(CannedDeviceSessions.removals(), ["old-pc"])

@@ -3,6 +3,7 @@ import QtTest
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.DeskAccountTesting
 import Tessaron.ProfileTesting
@@ -172,19 +173,101 @@ TestCase {
         tryCompare(findChild(findChild(page, "profileTile_theme"), "pillText"), "text", "Dark")
     }
 
+    // "Cancel" is a text button; "Delete account" a loss-coloured filled
+    // button that is at half its colour until the box is ticked.
     function test_deletionSheet_needsTheTick() {
         const page = open("/settings", "settingsPhonePage")
         mouseClick(findChild(page, "profileTile_deleteAccount"))
         const sheet = risenSheet("dataDeletionSheet")
         const submit = findChild(sheet, "deletionSubmit")
-        compare(submit.action, null)
+        const cancel = findChild(sheet, "deletionCancel")
+        compare(cancel.type, ButtonType.Text)
+        verify(cancel.enabled)
+        verify(!submit.enabled)
+        verify(Qt.colorEqual(findChild(submit, "fill").color, AppColors.withOpacityFactor(AppColors.loss, 0.5)))
         mouseClick(findChild(sheet, "deleteAcknowledgement"))
-        verify(submit.action !== null)
+        verify(submit.enabled)
+        verify(Qt.colorEqual(findChild(submit, "fill").color, AppColors.loss))
+        compare(submit.height, 42)
         render(sheetFrame(), "DataDeletionRequestSheet")
         mouseClick(findChild(sheet, "deleteAcknowledgement"))
-        compare(submit.action, null)
-        mouseClick(findChild(sheet, "deletionCancel"))
+        verify(!submit.enabled)
+        mouseClick(cancel)
         sheetGone()
+    }
+
+    function dialogPart(name) {
+        let content = null
+        tryVerify(() => {
+            content = findChild(Overlay.overlay, "appDialogContent")
+            return content !== null && content.parent.opacity === 1 && content.parent.scale === 1
+        }, 2000, "the dialog is open")
+        return findChild(content, name)
+    }
+
+    // The settings questions are card-coloured with corners of 20, without a
+    // kind icon; the confirming button has the colour of what it does.
+    function test_settingsQuestions_data() {
+        return [
+            { tag: "Change password?", primary: "Send link", fill: () => AppColors.brandGreen,
+              open: page => mouseClick(findChild(page, "profileTile_changePassword")) },
+            { tag: "Delete account?", primary: "Delete account", fill: () => AppColors.loss,
+              open: page => {
+                  mouseClick(findChild(page, "profileTile_deleteAccount"))
+                  mouseClick(findChild(risenSheet("dataDeletionSheet"), "deleteAcknowledgement"))
+                  mouseClick(findChild(Overlay.overlay, "deletionSubmit"))
+              } },
+        ]
+    }
+
+    function test_settingsQuestions(data) {
+        const page = open("/settings", "settingsPhonePage")
+        data.open(page)
+        compare(dialogPart("appDialogTitle").text, data.tag)
+        const background = findChild(Overlay.overlay, "appDialogBackground")
+        verify(Qt.colorEqual(background.color, AppColors.card), String(background.color))
+        compare(background.radius, 20)
+        verify(!dialogPart("appDialogIcon").visible, "no kind icon")
+        compare(dialogPart("appDialogPrimary").label, data.primary)
+        verify(Qt.colorEqual(dialogPart("appDialogPrimary").fill, data.fill()))
+        mouseClick(dialogPart("appDialogSecondary"))
+        tryVerify(() => findChild(Overlay.overlay, "appDialogContent") === null, 2000, "the dialog is gone")
+        const sheet = findChild(Overlay.overlay, "dataDeletionSheet")
+        if (sheet) {
+            verify(sheet.deletion.acknowledged, "cancelling the question keeps the box ticked")
+            mouseClick(findChild(sheet, "deletionCancel"))
+            sheetGone()
+        }
+    }
+
+    // A new portfolio style swaps the pill: the new one grows and fades in
+    // over 220 ms while the old one shrinks and fades out.
+    function test_settingsPortfolioStylePill_swapsWithFadeAndScale() {
+        const page = open("/settings", "settingsPhonePage")
+        const tile = findChild(page, "profileTile_portfolioStyle")
+        const shownPill = findChild(tile, "shownPill")
+        const leavingPill = findChild(tile, "leavingPill")
+        compare(shownPill.text, "New")
+        verify(!leavingPill.visible)
+        compare(findChild(tile, "pillSwap").duration, 220)
+
+        let atSwap = null
+        const record = () => {
+            if (atSwap === null)
+                atSwap = { leaving: leavingPill.visible, leavingText: leavingPill.text, leavingScale: leavingPill.scale,
+                           scale: shownPill.scale, opacity: shownPill.opacity }
+        }
+        shownPill.textChanged.connect(record)
+        page.account.switchPortfolioStyle("classic")
+        tryCompare(shownPill, "text", "Classic")
+        shownPill.textChanged.disconnect(record)
+        compare(atSwap, { leaving: true, leavingText: "New", leavingScale: 1, scale: 0, opacity: 0 })
+        tryVerify(() => !leavingPill.visible && shownPill.scale === 1 && shownPill.opacity === 1, 1000,
+                  "the new pill is fully in")
+
+        page.account.switchPortfolioStyle("fresh")
+        tryCompare(shownPill, "text", "New")
+        tryVerify(() => !leavingPill.visible, 1000)
     }
 
     function test_editSheet_validatesOnSave() {

@@ -130,6 +130,38 @@ TestCase {
         compare(result.value, data.error ? undefined : true)
     }
 
+    // A page's own look replaces the kit's only where given; the disabled
+    // fill of a recoloured button still fades to half.
+    function test_ownLook_data() {
+        return [
+            { tag: "kit look", extra: {}, surface: () => AppTheme.surface, radius: 16, icon: true,
+              fill: "#009e72", secondary: ButtonType.Outline },
+            { tag: "card, loss button, text cancel", radius: 20, icon: false, fill: "#ff4d4d",
+              extra: { surface: "#123456", radius: 20, icon: false, primaryColor: "#ff4d4d",
+                       secondaryType: ButtonType.Text },
+              surface: () => "#123456", secondary: ButtonType.Text },
+        ]
+    }
+
+    function test_ownLook(data) {
+        const page = createTemporaryObject(pageComponent, testCase.parent)
+        const result = track(AppDialogs.show(page, warningOptions(Object.assign({ secondaryText: "Cancel",
+            onSecondary: d => d.closeWith(false) }, data.extra))))
+        const background = findChild(testCase.overlay, "appDialogBackground")
+        dialogPart("appDialogContent")
+        verify(Qt.colorEqual(background.color, data.surface()), String(background.color))
+        compare(background.radius, data.radius)
+        compare(dialogPart("appDialogIcon").visible, data.icon)
+        const primary = dialogPart("appDialogPrimary")
+        compare(String(primary.fill), data.fill)
+        compare(dialogPart("appDialogSecondary").type, data.secondary)
+        primary.enabled = false
+        compare(primary.fill.a, 0.5, "disabled: half the fill")
+        mouseClick(dialogPart("appDialogSecondary"))
+        tryVerify(() => result.done, 2000)
+        compare(result.value, false)
+    }
+
     function test_deleteConfirmation_data() {
         return [
             { tag: "Delete", answer: true },

@@ -35,10 +35,13 @@ Rectangle {
         return AppDialogs.show(page, {
             title: title,
             message: text,
-            type: DialogType.Warning,
+            surface: AppColors.card,
+            icon: false,
             primaryText: label,
+            primaryColor: AppColors.loss,
             onPrimary: dialog => dialog.closeWith(true),
             secondaryText: "Cancel",
+            secondaryType: ButtonType.Text,
             onSecondary: dialog => dialog.closeWith(false)
         })
     }
@@ -81,14 +84,22 @@ Rectangle {
                 text: "Could not load devices"; style: AppTextStyle.text16SemiBold.poppins
             }
             AppText {
+                objectName: "devicesErrorText"
                 width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
                 text: "Check your connection and try again."; style: AppTextStyle.text13Regular.poppins.textSecondary
             }
-            GateTextButton {
-                objectName: "devicesRetry"
+            Item {
+                // the action sits 10 under the text
                 anchors.horizontalCenter: parent.horizontalCenter
-                label: "Try again"
-                onClicked: devices.retry()
+                width: retry.width
+                height: retry.height + 4
+                GateTextButton {
+                    id: retry
+                    objectName: "devicesRetry"
+                    y: 4
+                    label: "Try again"
+                    onClicked: devices.retry()
+                }
             }
         }
 

@@ -32,7 +32,9 @@ Item {
         const asked = inDeskDialog
             ? DeskDialogs.showDeskConfirm(sheet, "Delete account", question, "Delete account?", { destructive: true })
             : AppDialogs.show(sheet, { title: "Delete account?", message: question, type: DialogType.Error,
-                                       primaryText: "Delete account", onPrimary: d => d.closeWith(true),
+                                       surface: AppColors.card, radius: 20, icon: false,
+                                       primaryText: "Delete account", primaryColor: AppColors.loss,
+                                       onPrimary: d => d.closeWith(true),
                                        secondaryText: "Cancel", onSecondary: d => d.closeWith(false) })
         asked.then(confirmed => {
             if (confirmed === true && sheet.deletion)
@@ -147,24 +149,26 @@ Item {
         Row {
             width: parent.width
             spacing: 10
-            SheetButton {
+            AppButton {
                 objectName: "deletionCancel"
+                anchors.verticalCenter: parent.verticalCenter
                 width: (parent.width - 10) / 3
-                height: 42
+                type: ButtonType.Text
                 label: "Cancel"
-                action: sheet.deletion && !sheet.deletion.submitting
-                        ? () => { if (sheet.dialog) sheet.dialog.closeWith(false) } : null
+                enabled: sheet.deletion !== null && !sheet.deletion.submitting
+                onClicked: if (sheet.dialog) sheet.dialog.closeWith(false)
             }
-            SheetButton {
+            CustomButton {
                 objectName: "deletionSubmit"
+                anchors.verticalCenter: parent.verticalCenter
                 width: (parent.width - 10) * 2 / 3
                 height: 42
                 label: "Delete account"
-                primary: true
-                tint: AppColors.loss
-                busy: sheet.deletion !== null && sheet.deletion.submitting
-                fade: sheet.deletion && (sheet.deletion.canSubmit || sheet.deletion.submitting) ? 1 : 0.5
-                action: sheet.deletion && sheet.deletion.canSubmit ? () => sheet.confirmAndSubmit() : null
+                color: AppColors.loss
+                textStyle: AppTextStyle.base.text14.semiBold.poppins.color("white")
+                enabled: sheet.deletion !== null && sheet.deletion.canSubmit
+                isLoading: sheet.deletion !== null && sheet.deletion.submitting
+                onPressed: sheet.confirmAndSubmit()
             }
         }
     }

@@ -101,7 +101,7 @@ Rectangle {
         const email = account.email
         AppDialogs.show(page, { title: "Change password?",
                                 message: "We'll email a secure reset link to " + email + ". Open it to set a new password.",
-                                type: DialogType.Info,
+                                type: DialogType.Info, surface: AppColors.card, radius: 20, icon: false,
                                 primaryText: "Send link", onPrimary: d => d.closeWith(true),
                                 secondaryText: "Cancel", onSecondary: d => d.closeWith(false) }).then(confirmed => {
             if (confirmed === true && page.account)
@@ -162,7 +162,7 @@ Rectangle {
                             subtitle: "Choose the new or classic look"
                             icon: "briefcase"
                             trailing: Component {
-                                ValuePill {
+                                ValuePillSwap {
                                     text: page.account && page.account.portfolioStyle === "classic" ? "Classic" : "New"
                                 }
                             }

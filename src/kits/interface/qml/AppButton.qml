@@ -17,6 +17,10 @@ Item {
     property string icon // none when empty
     property int type: ButtonType.Primary
     readonly property buttonLook look: KitLooks.button(type, enabled)
+    // A filled type's colour in place of its own (green or pink); none when transparent.
+    property color fillColor: "transparent"
+    readonly property bool refilled: fillColor.a > 0 && look.fill.a > 0
+    readonly property color fill: refilled ? AppColors.withOpacityFactor(fillColor, enabled ? 1 : 0.5) : look.fill
     readonly property bool down: touch.pressed
 
     signal clicked
@@ -41,7 +45,7 @@ Item {
     BoxShadow {
         anchors.fill: box
         radius: box.radius
-        color: button.look.shadowColor
+        color: button.refilled ? AppColors.withOpacityFactor(button.fillColor, 0.3) : button.look.shadowColor
         blur: 5
         spread: 1
         offsetY: 2
@@ -51,7 +55,7 @@ Item {
         id: box
         anchors.fill: parent
         radius: 12
-        color: button.look.fill
+        color: button.fill
         border.color: button.look.borderColor
         border.width: button.look.borderWidth
         antialiasing: true

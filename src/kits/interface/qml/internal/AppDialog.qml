@@ -19,6 +19,12 @@ T.Popup {
     property var primaryAction
     property string secondaryText
     property var secondaryAction
+    // A feature's own look for its dialog; by default the kit's.
+    property color surface: AppTheme.surface
+    property real cornerRadius: 16
+    property bool showsIcon: true
+    property color primaryColor: "transparent"
+    property int secondaryType: ButtonType.Outline
 
     readonly property dialogLook look: KitLooks.dialog(type)
     property var closingValue
@@ -39,6 +45,13 @@ T.Popup {
         primaryAction = options.onPrimary
         secondaryText = options.secondaryText ?? ""
         secondaryAction = options.onSecondary
+        if (options.surface !== undefined)
+            surface = options.surface
+        if (options.radius !== undefined)
+            cornerRadius = options.radius
+        showsIcon = options.icon ?? true
+        primaryColor = options.primaryColor ?? "transparent"
+        secondaryType = options.secondaryType ?? ButtonType.Outline
         const closed = new Promise(resolve => dialog.resolveClosing = resolve)
         open()
         return closed
@@ -79,8 +92,9 @@ T.Popup {
     T.Overlay.modal: Rectangle { color: "#8a000000" }
 
     background: Rectangle {
-        radius: 16
-        color: AppTheme.surface
+        objectName: "appDialogBackground"
+        radius: dialog.cornerRadius
+        color: dialog.surface
         antialiasing: true
     }
 
@@ -99,6 +113,8 @@ T.Popup {
         spacing: 0
 
         AnimatedIcon {
+            objectName: "appDialogIcon"
+            visible: dialog.showsIcon
             Layout.alignment: Qt.AlignHCenter
             kind: dialog.type
             color: dialog.look.color
@@ -107,7 +123,7 @@ T.Popup {
 
         AppText {
             objectName: "appDialogTitle"
-            Layout.topMargin: 16
+            Layout.topMargin: dialog.showsIcon ? 16 : 0
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -134,7 +150,7 @@ T.Popup {
                 objectName: "appDialogSecondary"
                 visible: dialog.secondaryText !== ""
                 Layout.preferredWidth: 1
-                type: ButtonType.Outline
+                type: dialog.secondaryType
                 label: dialog.secondaryText
                 enabled: typeof dialog.secondaryAction === "function"
                 onClicked: dialog.secondaryAction(dialog)
@@ -144,6 +160,7 @@ T.Popup {
                 objectName: "appDialogPrimary"
                 Layout.preferredWidth: 1
                 type: dialog.look.primaryButton
+                fillColor: dialog.primaryColor
                 label: dialog.primaryText
                 enabled: typeof dialog.primaryAction === "function"
                 onClicked: dialog.primaryAction(dialog)
