@@ -84,11 +84,10 @@ void DeskChangePillCell::start()
 void DeskChangePillCell::show()
 {
     const std::optional<double> value = deskNumber(deskRowMember(m_row, m_role));
-    const std::optional<double> shown = DeskFormat::shownValue(value);
     const QString text = DeskFormat::percent(value);
-    // The tone follows the sign of the figure shown.
-    const bool toneChanged = DeskPalette::of().change(shown) != DeskPalette::of().change(m_shown);
-    m_shown = shown;
+    // The tone follows the value's sign.
+    const bool toneChanged = DeskPalette::of().change(value) != DeskPalette::of().change(m_value);
+    m_value = value;
     if (text != m_text) {
         m_text = text;
         if (m_label) {
@@ -109,8 +108,8 @@ void DeskChangePillCell::restyle()
         return;
     const DeskPalette &palette = DeskPalette::of();
     DeskTextPart::propertiesFor(m_label).setStyle(
-        m_label, DeskText::numberSmall(palette).color(palette.change(m_shown)).size(11.5).weight(600));
-    m_box->setProperty("color", palette.changeSoft(m_shown));
+        m_label, DeskText::numberSmall(palette).color(palette.change(m_value)).size(11.5).weight(600));
+    m_box->setProperty("color", palette.changeSoft(m_value));
 }
 
 // As wide as the figure and its padding, or the cell's width and shrunk to it.

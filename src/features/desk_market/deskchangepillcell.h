@@ -48,7 +48,7 @@ private:
     QString m_role;
     QVariant m_row;
     QString m_text;
-    std::optional<double> m_shown;
+    std::optional<double> m_value;
     QQuickItem *m_pill = nullptr;
     QQuickItem *m_box = nullptr;
     QQuickItem *m_label = nullptr;

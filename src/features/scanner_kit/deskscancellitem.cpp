@@ -621,8 +621,8 @@ void DeskScanCellItem::drawChange()
     const auto &p = parts->textProperties;
     const DeskPalette &palette = DeskPalette::of();
     const std::optional<double> number = deskNumber(m_value);
-    // Colour and glyph follow the figure shown: what reads 0.00% is no change.
-    const std::optional<double> shown = DeskFormat::shownValue(number);
+    // Colour and glyph follow the value's sign.
+    const std::optional<double> shown = number;
     const QColor tone = palette.change(shown);
     styleText(t, DeskText::numberSmall(palette).color(tone).size(11.5).weight(600), false);
     p.maximumLineCount.write(t, 1);

@@ -23,6 +23,16 @@ QColor withOpacity(const QColor &colour, double opacity)
     return AppColors::withOpacityFactor(colour, opacity);
 }
 
+// -1, 0 or 1 by the value itself; not-a-number counts as falling.
+int signOf(std::optional<double> value)
+{
+    if (!value)
+        return 0;
+    if (std::isnan(*value))
+        return -1;
+    return *value > 0 ? 1 : *value < 0 ? -1 : 0;
+}
+
 } // namespace
 
 const DeskPalette &DeskPalette::dark()
@@ -98,15 +108,15 @@ int DeskPalette::shownSign(std::optional<double> value, int decimals)
     return shown > 0 ? 1 : shown < 0 ? -1 : 0;
 }
 
-QColor DeskPalette::change(std::optional<double> value, int decimals) const
+QColor DeskPalette::change(std::optional<double> value) const
 {
-    const int sign = shownSign(value, decimals);
+    const int sign = signOf(value);
     return sign == 0 ? neutral : sign > 0 ? gain : loss;
 }
 
-QColor DeskPalette::changeSoft(std::optional<double> value, int decimals) const
+QColor DeskPalette::changeSoft(std::optional<double> value) const
 {
-    const int sign = shownSign(value, decimals);
+    const int sign = signOf(value);
     return sign == 0 ? withOpacity(neutral, 0.12) : sign > 0 ? gainSoft() : lossSoft();
 }
 
@@ -163,14 +173,14 @@ QColor DeskPaletteSingleton::focusRing()
     return withOpacity(AppColors::brandGreen(), 0.6);
 }
 
-QColor DeskChangeTones::change(const QVariant &value, int decimals) const
+QColor DeskChangeTones::change(const QVariant &value) const
 {
-    return palette().change(deskNumber(value), decimals);
+    return palette().change(deskNumber(value));
 }
 
-QColor DeskChangeTones::changeSoft(const QVariant &value, int decimals) const
+QColor DeskChangeTones::changeSoft(const QVariant &value) const
 {
-    return palette().changeSoft(deskNumber(value), decimals);
+    return palette().changeSoft(deskNumber(value));
 }
 
 int DeskPaletteSingleton::shownSign(const QVariant &value, int decimals) const

@@ -43,10 +43,10 @@ public:
     // The variant of the current theme's brightness.
     static const DeskPalette &of();
 
-    // The colour of a signed number as drawn with `decimals` decimals:
-    // neutral for none or a figure that reads zero ("0.00" of 0.004).
-    QColor change(std::optional<double> value, int decimals = 2) const;
-    QColor changeSoft(std::optional<double> value, int decimals = 2) const;
+    // The colour of a signed change by its value's sign: neutral for none or
+    // zero, gain above zero, loss below it and for not-a-number.
+    QColor change(std::optional<double> value) const;
+    QColor changeSoft(std::optional<double> value) const;
     // -1, 0 or 1: the sign of the figure as drawn; not-a-number counts as falling.
     static int shownSign(std::optional<double> value, int decimals = 2);
     QColor gainSoft() const;
@@ -74,8 +74,8 @@ public:
     explicit DeskChangeTones(bool dark) : m_dark(dark) { }
 
     // A number, or null / undefined for none.
-    Q_INVOKABLE QColor change(const QVariant &value, int decimals = 2) const;
-    Q_INVOKABLE QColor changeSoft(const QVariant &value, int decimals = 2) const;
+    Q_INVOKABLE QColor change(const QVariant &value) const;
+    Q_INVOKABLE QColor changeSoft(const QVariant &value) const;
 
 private:
     const DeskPalette &palette() const { return m_dark ? DeskPalette::dark() : DeskPalette::light(); }

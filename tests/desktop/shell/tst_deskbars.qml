@@ -235,8 +235,10 @@ TestCase {
         const frame = open()
         DeskBarsFixture.summary(openDay)
         stripTo(frame, 1000)
+        // A percent that reads 0.00% still takes its value's sign.
         const cases = [ { change: 12.5, percent: 0.46, tone: "gain" }, { change: 0, percent: 0, tone: "neutral" },
-                        { change: -3, percent: -0.11, tone: "loss" } ]
+                        { change: -3, percent: -0.11, tone: "loss" }, { change: 0.3, percent: 0.004, tone: "gain" },
+                        { change: -0.2, percent: -0.003, tone: "loss" } ]
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
             tryCompare(DeskPalette, "isDark", mode === darkMode)

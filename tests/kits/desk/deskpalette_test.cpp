@@ -81,9 +81,9 @@ TEST_F(DeskPaletteTest, ChangeColourBySign)
         {std::nullopt, p.neutral},
         {0.0, p.neutral},
         {-0.0, p.neutral},
-        // The sign as drawn (two decimals): a change that reads 0.00 is none.
-        {0.0001, p.neutral},
-        {-0.0001, p.neutral},
+        // The value's own sign, also where the figure reads 0.00.
+        {0.0001, p.gain},
+        {-0.0001, p.loss},
         {0.005, p.gain},
         {12, p.gain},
         {-0.006, p.loss},

@@ -82,7 +82,7 @@ TestCase {
         verify(Qt.colorEqual(DeskPalette.tones.change(null), DeskPalette.neutral))
         verify(Qt.colorEqual(DeskPalette.tones.change(undefined), DeskPalette.neutral))
         verify(Qt.colorEqual(DeskPalette.tones.change(-0), DeskPalette.neutral))
-        verify(Qt.colorEqual(DeskPalette.tones.change(0.0001), DeskPalette.neutral), "reads 0.00")
+        verify(Qt.colorEqual(DeskPalette.tones.change(0.0001), DeskPalette.gain), "the value's sign, not the figure's")
         verify(Qt.colorEqual(DeskPalette.tones.change(0.005), DeskPalette.gain))
         verify(Qt.colorEqual(DeskPalette.tones.change(-3), DeskPalette.loss))
         verify(Qt.colorEqual(DeskPalette.tones.changeSoft(2), DeskPalette.gainSoft))

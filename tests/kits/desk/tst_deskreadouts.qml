@@ -103,9 +103,9 @@ TestCase {
             { value: NaN, text: "-", tone: "loss", icon: "trending-down" },
             { value: 2.5, text: "+2.50%", tone: "gain", icon: "trending-up" },
             { value: -1.255, text: "-1.25%", tone: "loss", icon: "trending-down" },
-            // What reads as no change is drawn as none.
-            { value: 0.004, text: "0.00%", tone: "neutral", icon: "" },
-            { value: -0.004, text: "0.00%", tone: "neutral", icon: "" },
+            // The tone and glyph follow the value's sign, also under a figure that reads 0.00.
+            { value: 0.004, text: "0.00%", tone: "gain", icon: "trending-up" },
+            { value: -0.004, text: "0.00%", tone: "loss", icon: "trending-down" },
             { value: 0.005, text: "+0.01%", tone: "gain", icon: "trending-up" },
             { value: -0.006, text: "-0.01%", tone: "loss", icon: "trending-down" },
         ]
@@ -155,8 +155,8 @@ TestCase {
             { props: { value: 0, percent: false }, text: "0.00", tone: "neutral" },
             { props: { value: null }, text: "-", tone: "neutral" },
             { props: { value: NaN }, text: "-", tone: "loss" },
-            { props: { value: 0.001 }, text: "0.00%", tone: "neutral" },
-            { props: { value: -0.004, percent: false }, text: "0.00", tone: "neutral" },
+            { props: { value: 0.001 }, text: "0.00%", tone: "gain" },
+            { props: { value: -0.004, percent: false }, text: "0.00", tone: "loss" },
         ]
         for (const c of cases) {
             const text = createTemporaryObject(changeTextComponent, testCase.parent, c.props)

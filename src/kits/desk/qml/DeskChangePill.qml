@@ -14,13 +14,12 @@ Item {
     property bool compact: false
 
     readonly property bool hasValue: value !== null && value !== undefined
-    // Colour and glyph follow the figure shown: what reads 0.00% is no change.
-    readonly property var shown: DeskFormat.shownValue(value)
-    readonly property color tone: DeskPalette.tones.change(shown)
+    // Colour and glyph follow the value's own sign.
+    readonly property color tone: DeskPalette.tones.change(value)
     readonly property string text: DeskFormat.percent(value)
     // Not-a-number falls like a negative value; none and zero show no glyph.
-    readonly property bool iconShown: showIcon && hasValue && shown !== 0
-    readonly property string iconName: hasValue && shown > 0 ? "trending-up" : "trending-down"
+    readonly property bool iconShown: showIcon && hasValue && value !== 0
+    readonly property string iconName: hasValue && value > 0 ? "trending-up" : "trending-down"
 
     implicitWidth: box.width
     implicitHeight: box.height
@@ -34,7 +33,7 @@ Item {
         width: line.implicitWidth + 2 * (pill.compact ? 6 : 8)
         height: line.implicitHeight + 2 * (pill.compact ? 2 : 3)
         radius: 6
-        color: DeskPalette.tones.changeSoft(pill.shown)
+        color: DeskPalette.tones.changeSoft(pill.value)
         scale: pill.width > 0 && pill.width < width ? pill.width / width : 1
 
         Row {

@@ -10,8 +10,8 @@ Row {
     property string name
     property real value: 0
     property real percent: 0
-    // The percent's style follows its tone, not every tick's figure.
-    readonly property color tone: DeskPalette.tones.change(DeskFormat.shownValue(percent))
+    // The percent's style follows its tone (the value's sign), not every tick's figure.
+    readonly property color tone: DeskPalette.tones.change(percent)
 
     rightPadding: 18
 
