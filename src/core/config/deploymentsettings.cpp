@@ -36,4 +36,14 @@ QString DeploymentSettings::webSiteUrl(const QProcessEnvironment &env)
     return withoutTrailingSlash(QStringLiteral(TESSARON_WEB_SITE_URL_DEFAULT));
 }
 
+QString DeploymentSettings::bundleId()
+{
+    return QStringLiteral(TESSARON_BUNDLE_ID_DEFAULT);
+}
+
+QString DeploymentSettings::emailLinkDomain()
+{
+    return QStringLiteral(TESSARON_EMAIL_LINK_DOMAIN_DEFAULT);
+}
+
 } // namespace tessaron

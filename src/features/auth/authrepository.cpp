@@ -580,7 +580,10 @@ ActionCodeSettings AuthRepository::actionCodeSettings()
     ActionCodeSettings settings;
     settings.continueUrl = DeploymentSettings::webSiteUrl() + QStringLiteral("/auth/action");
     settings.handleCodeInApp = true;
+    settings.iosBundleId = DeploymentSettings::bundleId();
+    settings.androidPackageName = DeploymentSettings::bundleId();
     settings.androidInstallApp = true;
+    settings.linkDomain = DeploymentSettings::emailLinkDomain();
     return settings;
 }
 

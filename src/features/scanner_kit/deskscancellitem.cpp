@@ -622,14 +622,14 @@ void DeskScanCellItem::drawChange()
     const auto &p = parts->textProperties;
     const DeskPalette &palette = DeskPalette::of();
     const std::optional<double> number = deskNumber(m_value);
-    // Colour and glyph follow the figure shown: what reads 0.00% is no change.
-    const std::optional<double> shown = DeskFormat::shownValue(number);
-    const QColor tone = palette.change(shown);
+    // Colour and glyph follow the value's own sign: a rise too small to show
+    // at two decimals still rises.
+    const QColor tone = palette.change(number);
     styleText(t, DeskText::numberSmall(palette).color(tone).size(11.5).weight(600), false);
     p.maximumLineCount.write(t, 1);
     p.text.write(t, DeskFormat::percent(number, 2, true));
     // Not-a-number falls like a negative value; zero shows no glyph.
-    const bool iconShown = !(isNumber(m_value) && shown == 0.0);
+    const bool iconShown = !(isNumber(m_value) && number == 0.0);
     complete(mainText);
     const qreal textWidth = t->implicitWidth();
     const qreal textHeight = t->implicitHeight();
@@ -638,7 +638,7 @@ void DeskScanCellItem::drawChange()
     const qreal boxWidth = lineWidth + 12;
     const qreal boxHeight = lineHeight + 4;
     const QPointF at(width() - boxWidth, centred(height(), boxHeight));
-    parts->rectProperties.color.write(box, palette.changeSoft(shown));
+    parts->rectProperties.color.write(box, palette.changeSoft(number));
     parts->rectProperties.radius.write(box, 6.0);
     box->setPosition(at);
     box->setSize({boxWidth, boxHeight});

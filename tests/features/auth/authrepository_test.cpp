@@ -1,4 +1,5 @@
 #include "asynctesting.h"
+#include "core/config/deploymentsettings.h"
 #include "core/firebase/auth/googlesigninexception.h"
 #include "core/firebase/auth/testing/fakegooglesigninflow.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
@@ -405,6 +406,25 @@ TEST_F(Accounts, EmailLinks_ExpiredAndUsedCodesReadAsTheirSentences)
             QStringLiteral("invalid-action-code")}));
     EXPECT_EQ(refusalOf(repo.sendPasswordResetEmail(QStringLiteral("nobody@example.com"))),
         (Refusal {QStringLiteral("The email or password is incorrect."), QStringLiteral("user-not-found")}));
+}
+
+// The links of the account e-mails come back to the application's own route,
+// named for the application and its link domain.
+TEST_F(Accounts, EmailLinks_CarryTheBuildsLinkSettings)
+{
+    const UserModel user = signUp();
+    test::waitFor(repo.signOut());
+    test::waitFor(repo.sendPasswordResetEmail(user.email));
+    const ActionCodeSettings &sent = auth.lastActionCodeSettings();
+    EXPECT_EQ(sent.continueUrl, DeploymentSettings::webSiteUrl() + QStringLiteral("/auth/action"));
+    EXPECT_TRUE(sent.handleCodeInApp);
+    EXPECT_EQ(sent.iosBundleId, DeploymentSettings::bundleId());
+    EXPECT_EQ(sent.androidPackageName, DeploymentSettings::bundleId());
+    EXPECT_TRUE(sent.androidInstallApp);
+    EXPECT_TRUE(sent.androidMinimumVersion.isEmpty());
+    EXPECT_EQ(sent.linkDomain, DeploymentSettings::emailLinkDomain());
+    EXPECT_FALSE(sent.iosBundleId.isEmpty());
+    EXPECT_FALSE(sent.linkDomain.isEmpty());
 }
 
 TEST_F(Accounts, TokenRefresh_WithoutAUserAsksNothing)
