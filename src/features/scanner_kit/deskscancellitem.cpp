@@ -644,7 +644,7 @@ void DeskScanCellItem::drawChange()
     box->setSize({boxWidth, boxHeight});
     const QPointF line = at + QPointF(centred(boxWidth, lineWidth), centred(boxHeight, lineHeight));
     if (iconShown) {
-        drawIcon(AppIcons::glyphFor(shown && *shown > 0 ? u"trending-up" : u"trending-down"), tone,
+        drawIcon(AppIcons::glyphFor(number && *number > 0 ? u"trending-up" : u"trending-down"), tone,
             line + QPointF(0, centred(lineHeight, 11)), t);
     } else if (m_texts[iconText]) {
         hide(m_texts[iconText]);
