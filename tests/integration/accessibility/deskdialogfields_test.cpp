@@ -1,4 +1,5 @@
 #include "assistivereader.h"
+#include "qmlsnippet.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -19,15 +20,9 @@ namespace {
 // presses reach it.
 std::unique_ptr<QQuickView> show(const QTemporaryDir &dir, const QString &body)
 {
-    QFile file(dir.filePath(QStringLiteral("Controls.qml")));
-    if (!file.open(QIODevice::WriteOnly))
+    auto view = test::qmlSnippetView(dir, QStringLiteral("import Tessaron.Kit\nimport Tessaron.Desk"), body);
+    if (!view)
         return nullptr;
-    file.write("import QtQuick\nimport Tessaron.Kit\nimport Tessaron.Desk\n" + body.toUtf8() + "\n");
-    file.close();
-    auto view = std::make_unique<QQuickView>();
-    view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    view->setSource(QUrl::fromLocalFile(file.fileName()));
-    EXPECT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
     view->resize(900, 700);
     view->show();
     view->requestActivate();

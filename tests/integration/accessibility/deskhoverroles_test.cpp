@@ -1,4 +1,5 @@
 #include "assistivereader.h"
+#include "qmlsnippet.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -18,16 +19,7 @@ namespace {
 // One desk control made from its QML in a view of its own.
 std::unique_ptr<QQuickView> make(const QTemporaryDir &dir, const QString &body)
 {
-    QFile file(dir.filePath(QStringLiteral("Control.qml")));
-    if (!file.open(QIODevice::WriteOnly))
-        return nullptr;
-    file.write("import QtQuick\nimport Tessaron.Desk\n" + body.toUtf8() + "\n");
-    file.close();
-    auto view = std::make_unique<QQuickView>();
-    view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    view->setSource(QUrl::fromLocalFile(file.fileName()));
-    EXPECT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
-    return view;
+    return test::qmlSnippetView(dir, QStringLiteral("import Tessaron.Desk"), body);
 }
 
 // What a screen reader hears of every kind of desk surface: the role, name

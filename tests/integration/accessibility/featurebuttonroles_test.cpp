@@ -1,4 +1,5 @@
 #include "assistivereader.h"
+#include "qmlsnippet.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -18,16 +19,7 @@ namespace {
 // A feature's control made from its own module, as its page makes it.
 std::unique_ptr<QQuickView> make(const QTemporaryDir &dir, const char *module, const QString &body)
 {
-    QFile file(dir.filePath(QStringLiteral("Control.qml")));
-    if (!file.open(QIODevice::WriteOnly))
-        return nullptr;
-    file.write(QByteArray("import QtQuick\nimport ") + module + "\n" + body.toUtf8() + "\n");
-    file.close();
-    auto view = std::make_unique<QQuickView>();
-    view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    view->setSource(QUrl::fromLocalFile(file.fileName()));
-    EXPECT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
-    return view;
+    return test::qmlSnippetView(dir, QStringLiteral("import ") + QLatin1String(module), body);
 }
 
 // The item of that name under root, through the visual tree: a Repeater's
