@@ -403,6 +403,25 @@ TestCase {
         dropdown.menu.close()
     }
 
+    // Hover and press both wear the brand highlight, not the surfaces' grey.
+    function test_dropdownItemHighlight() {
+        const dropdown = createTemporaryObject(dropdownComponent, testCase.parent, { selected: 1 })
+        mouseClick(dropdown.trigger)
+        tryCompare(dropdown.menu, "opened", true)
+        const item = findChild(dropdown.menu.contentItem, "item3")
+        const brand = DeskPalette.brandGreen
+        const highlight = Qt.rgba(brand.r, brand.g, brand.b, 0.16)
+        mouseMove(item, item.width / 2, item.height / 2)
+        tryVerify(() => item.hovering)
+        verify(Qt.colorEqual(item.backgroundColor, highlight), "hovered: " + item.backgroundColor)
+        mousePress(item, item.width / 2, item.height / 2)
+        verify(item.pressing)
+        verify(Qt.colorEqual(item.backgroundColor, highlight), "pressed: " + item.backgroundColor)
+        mouseRelease(item, item.width / 2, item.height / 2)
+        tryCompare(dropdown.menu, "visible", false)
+        compare(changes, ["turnover"])
+    }
+
     Component {
         id: gallery
         Rectangle {

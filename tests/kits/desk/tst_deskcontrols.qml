@@ -235,6 +235,21 @@ TestCase {
         tryCompare(thumb, "x", 2 + 3 * control.segmentWidth, 1000)
     }
 
+    // The label's cut eases with its colour: a newly chosen segment is still
+    // medium the moment it is chosen and semi-bold once the change has run.
+    function test_segmented_weightEases() {
+        const control = createTemporaryObject(segmentedComponent, testCase.parent)
+        const was = findChild(findChild(control, "deskSegment-1"), "deskSegmentLabel")
+        const now = findChild(findChild(control, "deskSegment-3"), "deskSegmentLabel")
+        compare(was.font.weight, Font.DemiBold)
+        compare(now.font.weight, Font.Medium)
+        control.selected = "1Y"
+        compare(now.font.weight, Font.Medium, "not at once")
+        compare(was.font.weight, Font.DemiBold, "not at once")
+        tryCompare(now.font, "weight", Font.DemiBold, 1000)
+        tryCompare(was.font, "weight", Font.Medium, 1000)
+    }
+
     function test_segmented_hoverOnlyNoFocus() {
         const chain = createTemporaryObject(focusChain, testCase.parent)
         const control = createTemporaryObject(segmentedComponent, chain)

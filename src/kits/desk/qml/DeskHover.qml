@@ -24,6 +24,7 @@ DeskAccessibleControl {
     property var color: null // resting background; transparent when null
     property var hoverColor: null // the palette's hover when null
     property var selectedColor: null // the palette's selection tint when null
+    property var pressedColor: null // the palette's pressed tint when null
     property string tooltip: ""
     property string accessibleName: ""
     property int accessibleRole: Accessible.Button
@@ -44,7 +45,7 @@ DeskAccessibleControl {
         if (selected)
             return selectedColor !== null ? selectedColor : DeskPalette.selected
         if (pressing)
-            return DeskPalette.pressed
+            return pressedColor !== null ? pressedColor : DeskPalette.pressed
         if (interactive && (hovering || focusShown))
             return hoverColor !== null ? hoverColor : DeskPalette.hover
         return color !== null ? color : "transparent"

@@ -19,6 +19,8 @@ DeskHover {
     leftPadding: 10
     rightPadding: 10
     hoverColor: Qt.rgba(DeskPalette.brandGreen.r, DeskPalette.brandGreen.g, DeskPalette.brandGreen.b, 0.16)
+    // Pressed the item keeps its highlight rather than the surfaces' grey.
+    pressedColor: hoverColor
     implicitHeight: Math.max(30, implicitContentHeight + topPadding + bottomPadding)
 
     Item {

@@ -15,6 +15,10 @@ Item {
     readonly property bool clickable: typeof clickAction === "function"
     readonly property bool hovered: hover.hovered
     readonly property color labelColor: selected || hovered ? DeskPalette.text : DeskPalette.textSecondary
+    // Eased with the colour; the label steps to the new cut halfway, as a
+    // font has no weights between.
+    property real labelWeight: selected ? 600 : 500
+    Behavior on labelWeight { NumberAnimation { duration: 120 } }
 
     Accessible.role: Accessible.Button
     Accessible.name: label
@@ -27,11 +31,12 @@ Item {
 
     AppText {
         id: text
+        objectName: "deskSegmentLabel"
         anchors.centerIn: parent
         text: root.label
         maximumLineCount: 1
         wrapMode: Text.NoWrap
-        style: DeskText.label.size(root.dense ? 12 : 13).weight(root.selected ? 600 : 500)
+        style: DeskText.label.size(root.dense ? 12 : 13).weight(Math.round(root.labelWeight / 100) * 100)
         color: root.labelColor
 
         Behavior on color { ColorAnimation { duration: 120 } }
