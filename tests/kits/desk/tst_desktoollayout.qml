@@ -242,13 +242,17 @@ TestCase {
         compare(trailingBox.mapToItem(header, 0, 0).x, 12)
         verify(Qt.colorEqual(findChild(header, "toolHeaderBorder").color, DeskPalette.hairline))
 
-        // With nothing to show in it, no empty band over the page.
+        // The bar keeps its height with nothing in it, and its actions
+        // still sit at the right.
         header.trailing = null
-        compare(header.height, 0)
-        verify(!header.visible)
-        header.actions = [createTemporaryObject(actionComponent, null)]
         compare(header.height, 42)
         verify(header.visible)
+        verify(!shows(header, "toolHeaderTrailing"))
+        const action = createTemporaryObject(actionComponent, null)
+        header.actions = [action]
+        compare(header.height, 42)
+        waitForItemPolished(findChild(header, "toolHeaderActions"))
+        compare(action.mapToItem(header, 0, 0).x + action.width, header.width - 10)
     }
 
     function test_narrowHeaderShrinksTheTrailingViewNotTheActions() {

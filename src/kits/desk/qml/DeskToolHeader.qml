@@ -5,8 +5,7 @@ import Tessaron.Desk
 // The header bar of a tool page: icon tile, title over caption, a trailing
 // view (a freshness pill, which may shrink) and the actions. Inside a
 // workspace pane (`embedded`) it is a 42-high bar of the trailing view and
-// the actions only, and no bar at all without either (the pane's own title
-// bar names the page).
+// the actions only.
 //   DeskToolHeader { title: "Top Traders"; icon: DeskToolIcon { icon: "trophy" }
 //                    trailing: DeskFreshness { live: true }; actions: [ DeskIconButton {} ] }
 Rectangle {
@@ -24,10 +23,7 @@ Rectangle {
     readonly property real rightInset: embedded ? 10 : 16
     readonly property real actionGap: embedded ? 4 : 6
 
-    readonly property bool barless: embedded && trailing === null && actions.length === 0
-
-    implicitHeight: barless ? 0 : embedded ? 42 : 60
-    visible: !barless
+    implicitHeight: embedded ? 42 : 60
     color: DeskPalette.surface
 
     Rectangle {
