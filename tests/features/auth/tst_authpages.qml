@@ -281,4 +281,86 @@ TestCase {
             compare(outcome.value, false)
         }
     }
+
+    function test_sheetsCheckTheirEmailOnlyWhenSent_data() {
+        return [
+            { tag: "forgot", forgot: true, field: "forgotEmail", button: "sendResetLink" },
+            { tag: "addEmail", forgot: false, field: "addEmailField", button: "saveEmail" },
+        ]
+    }
+
+    function test_sheetsCheckTheirEmailOnlyWhenSent(data) {
+        const scope = openPage("AuthPage", { mode: "login" }, false, 412)
+        const page = scope.loader.item
+        if (data.forgot)
+            AuthSheets.openForgotPassword(page, "")
+        else
+            AuthSheets.openAddEmail(page)
+        const sheet = findChild(page, data.forgot ? "forgotPasswordSheet" : "addEmailSheet")
+        tryCompare(sheet, "opened", true, 2000)
+        const email = field(sheet.contentItem, data.field)
+        type(findChild(email, "input"), "ram@")
+        compare(email.errorText, "", "typing checks nothing")
+        mouseClick(field(sheet.contentItem, data.button))
+        compare(email.errorText, "Please enter a valid email")
+        verify(sheet.opened)
+        sheet.closeWith(undefined)
+    }
+
+    function test_switchPromptLink_isSemiBoldBrandGreen_data() {
+        return [
+            { tag: "login", mode: "login", question: "Don't have an account? ", link: "Sign Up" },
+            { tag: "signup", mode: "signup", question: "Already have an account? ", link: "Login" },
+        ]
+    }
+
+    function test_switchPromptLink_isSemiBoldBrandGreen(data) {
+        const scope = openPage("AuthPage", { mode: data.mode }, false, 412)
+        const prompt = field(scope.loader.item, "switchPrompt")
+        const question = field(prompt, "switchQuestion")
+        const link = field(prompt, "switchLink")
+        compare(question.text, data.question)
+        compare(question.font.weight, Font.Normal)
+        compare(link.text, data.link)
+        compare(link.font.weight, Font.DemiBold)
+        verify(Qt.colorEqual(link.color, AppColors.brandGreen))
+    }
+
+    // A mode change cross-fades: the outgoing content stays while it fades
+    // and the toggle's labels change their look gradually.
+    function test_mobileModeChange_crossFadesFieldsAndToggleLabels() {
+        const scope = openPage("AuthPage", { mode: "login" }, false, 412)
+        const page = scope.loader.item
+        const chosen = field(field(page, "toggle-signup"), "chosenLabel")
+        compare(chosen.opacity, 0)
+        mouseClick(field(page, "toggle-signup"))
+        verify(findChild(page, "login_fields") !== null, "the login fields fade out")
+        verify(findChild(page, "signup_fields") !== null, "the sign-up fields fade in")
+        verify(chosen.opacity < 1, "the chosen label's look comes in gradually")
+        tryVerify(() => findChild(page, "login_fields") === null, 2000)
+        tryCompare(chosen, "opacity", 1, 1000)
+        compare(field(field(page, "toggle-login"), "otherLabel").opacity, 1)
+    }
+
+    function test_deskModeChange_growsTheSignupFields_andResetCrossFades() {
+        const scope = openPage("AuthPage", { mode: "login" }, true)
+        const page = scope.loader.item
+        verify(field(page, "deskAuthCardShadow").count > 0, "the card is raised by a shadow")
+        const name = field(page, "desk-name")
+        verify(!name.visible)
+        mouseClick(field(page, "toggle-signup"))
+        verify(name.visible && name.height < name.implicitHeight, "the name field grows in")
+        tryCompare(name, "height", name.implicitHeight, 1000)
+        mouseClick(field(page, "toggle-login"))
+        verify(name.visible, "the name field shrinks away")
+        tryVerify(() => !name.visible, 1000)
+
+        mouseClick(field(page, "desk-forgot"))
+        verify(findChild(page, "desk-sign-in") !== null, "the sign-in content fades out")
+        verify(findChild(page, "desk-reset") !== null, "the reset content fades in")
+        tryVerify(() => findChild(page, "desk-sign-in") === null, 2000)
+        mouseClick(field(page, "desk-back"))
+        tryVerify(() => findChild(page, "desk-reset") === null, 2000)
+        verify(findChild(page, "desk-sign-in") !== null)
+    }
 }

@@ -159,6 +159,19 @@ TestCase {
         verify(Qt.colorEqual(f.input.background.border.color, AppColors.border))
     }
 
+    function test_aFieldCheckedOnlyWhenSent_staysQuietWhileTyped() {
+        const f = make({validatesOnEdit: false, validators: [t => t.length < 3 ? "Too short" : null]})
+        f.input.forceActiveFocus()
+        keyClick(Qt.Key_A)
+        compare(f.field.errorText, "", "typing does not check it")
+        verify(!f.field.validate())
+        compare(f.field.errorText, "Too short")
+        keyClick(Qt.Key_B)
+        keyClick(Qt.Key_C)
+        compare(f.field.errorText, "Too short", "the message stands until the next check")
+        verify(f.field.validate())
+    }
+
     function test_explicitValidationShowsTheErrorAtOnce() {
         const f = make({validators: [t => t === "" ? "Required" : null]})
         verify(!f.field.validate())

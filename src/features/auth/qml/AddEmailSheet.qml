@@ -57,6 +57,8 @@ AuthSheet {
         controller: sheet.emailController
         textInputAction: CustomFormField.Done
         prefixIcon: Component { AppIcon { name: "mail"; size: 18; color: AppColors.textTertiary } }
+        // Checked only when sent.
+        validatesOnEdit: false
         validators: [t => AuthValidators.email(t.trim())]
     }
 

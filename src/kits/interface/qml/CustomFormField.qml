@@ -15,7 +15,8 @@ import Tessaron.Kit
 // written into it; without one a picked value is shown nowhere. `tapAction`,
 // a function, replaces the type's own tap behaviour. `validators` are
 // functions of the text returning an error text (or nothing); the first error
-// is shown under the field once the user has edited it, or after validate().
+// is shown under the field once the user has edited it (unless
+// `validatesOnEdit` is false), or after validate().
 Item {
     id: field
 
@@ -42,6 +43,8 @@ Item {
     // Keyboard hints added to the type's own (an e-mail or phone keyboard
     // without the type's filtering).
     property int extraInputHints: Qt.ImhNone
+    // False for a form that checks its fields only when it is sent.
+    property bool validatesOnEdit: true
     signal changed(string text)
 
     readonly property string text: _currentText()
@@ -124,14 +127,15 @@ Item {
             _write(controller, editor.text)
         _hasChanged = true
         changed(editor.text)
-        validate()
+        if (validatesOnEdit)
+            validate()
     }
 
     function _pullControllerText() {
         if (!controller || !input.item || input.item.text === controller.text)
             return
         _write(input.item, controller.text)
-        if (_hasChanged)
+        if (_hasChanged && validatesOnEdit)
             validate()
     }
 

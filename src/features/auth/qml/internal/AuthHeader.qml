@@ -8,30 +8,31 @@ Column {
 
     property bool isLogin: true
 
+    width: parent ? parent.width : implicitWidth
     spacing: DesignMetrics.w(6)
 
-    FadeSlide {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: title.implicitWidth
-        height: title.implicitHeight
-        key: header.isLogin
-        AppText {
-            id: title
-            objectName: "authTitle"
-            text: header.isLogin ? "Welcome Back" : "Create Account"
-            style: AppTextStyle.text18Bold.spaceGrotesk.textPrimary
-        }
+    FadeSwap {
+        width: parent.width
+        showFirst: header.isLogin
+        first: Title { text: "Welcome Back" }
+        second: Title { text: "Create Account" }
     }
 
-    FadeSlide {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: subtitle.implicitWidth
-        height: subtitle.implicitHeight
-        key: header.isLogin
-        AppText {
-            id: subtitle
-            text: header.isLogin ? "Login to continue using Tessaron" : "Sign up to get started with Tessaron"
-            style: AppTextStyle.text12Regular.poppins.textTertiary
-        }
+    FadeSwap {
+        width: parent.width
+        showFirst: header.isLogin
+        first: Subtitle { text: "Login to continue using Tessaron" }
+        second: Subtitle { text: "Sign up to get started with Tessaron" }
+    }
+
+    component Title: AppText {
+        objectName: "authTitle"
+        horizontalAlignment: Text.AlignHCenter
+        style: AppTextStyle.text18Bold.spaceGrotesk.textPrimary
+    }
+
+    component Subtitle: AppText {
+        horizontalAlignment: Text.AlignHCenter
+        style: AppTextStyle.text12Regular.poppins.textTertiary
     }
 }

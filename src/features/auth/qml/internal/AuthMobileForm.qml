@@ -49,22 +49,19 @@ Flickable {
         }
 
         Item {
+            objectName: "fieldsBox"
             width: parent.width
-            height: fields.item ? fields.item.implicitHeight : 0
+            height: fields.implicitHeight
             clip: true
             Behavior on height { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
 
-            FadeSlide {
+            FadeSwap {
+                id: fields
                 width: parent.width
-                height: fields.item ? fields.item.implicitHeight : 0
-                key: form.host.currentMode
+                showFirst: form.host.isLogin
                 duration: 320
-
-                Loader {
-                    id: fields
-                    width: parent.width
-                    sourceComponent: form.host.isLogin ? loginFields : signupFields
-                }
+                first: loginFields
+                second: signupFields
             }
         }
 
@@ -72,7 +69,7 @@ Flickable {
             objectName: "submit"
             width: parent.width
             height: DesignMetrics.w(48)
-            radius: 12
+            radius: DesignMetrics.w(12)
             label: form.host.isLogin ? "Login" : "Create Account"
             textStyle: AppTextStyle.text14SemiBold.poppins.white
             isLoading: form.host.loading

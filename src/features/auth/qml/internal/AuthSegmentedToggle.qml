@@ -39,6 +39,18 @@ Rectangle {
     border.width: 1
     border.color: AppColors.withOpacityFactor(AppColors.border, 0.6)
 
+    BoxShadow {
+        objectName: "thumbShadow"
+        x: thumb.x
+        y: thumb.y
+        width: thumb.width
+        height: thumb.height
+        radius: thumb.radius
+        color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.3)
+        blur: DesignMetrics.w(10)
+        offsetY: DesignMetrics.w(3)
+    }
+
     Rectangle {
         id: thumb
         y: DesignMetrics.w(3)
@@ -73,11 +85,22 @@ Rectangle {
                 Accessible.selected: chosen
                 Accessible.onPressAction: if (!chosen) toggle.modeRequested(modelData.mode)
 
+                // The two looks of the label cross-fade when the choice moves.
                 AppText {
+                    objectName: "chosenLabel"
                     anchors.centerIn: parent
                     text: parent.modelData.label
-                    style: parent.chosen ? AppTextStyle.text14SemiBold.poppins.white
-                                         : AppTextStyle.text14Medium.poppins.textSecondary
+                    style: AppTextStyle.text14SemiBold.poppins.white
+                    opacity: parent.chosen ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
+                }
+                AppText {
+                    objectName: "otherLabel"
+                    anchors.centerIn: parent
+                    text: parent.modelData.label
+                    style: AppTextStyle.text14Medium.poppins.textSecondary
+                    opacity: parent.chosen ? 0 : 1
+                    Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
                 }
 
                 TapHandler {

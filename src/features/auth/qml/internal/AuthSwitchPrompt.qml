@@ -6,23 +6,28 @@ import Tessaron.Desk
 // "Don't have an account? Sign Up" / "Already have an account? Login": the
 // whole line switches the page to the other mode. A Tab stop named after its
 // link; Enter or Space switches.
-FadeSlide {
+Item {
     id: prompt
 
     property bool isLogin: true
     signal switchRequested()
 
-    key: isLogin
-    width: line.implicitWidth
-    height: line.implicitHeight
+    implicitWidth: line.implicitWidth
+    implicitHeight: line.implicitHeight
 
-    AppText {
+    Item {
         id: line
         objectName: "switchPrompt"
-        textFormat: Text.StyledText
-        text: (prompt.isLogin ? "Don't have an account? " : "Already have an account? ")
-              + "<font color=\"" + AppColors.brandGreen + "\"><b>" + (prompt.isLogin ? "Sign Up" : "Login") + "</b></font>"
-        style: AppTextStyle.text14Regular.poppins.softGray
+        implicitWidth: texts.implicitWidth
+        implicitHeight: texts.implicitHeight
+
+        FadeSwap {
+            id: texts
+            width: line.width
+            showFirst: prompt.isLogin
+            first: Line { question: "Don't have an account? "; link: "Sign Up" }
+            second: Line { question: "Already have an account? "; link: "Login" }
+        }
 
         activeFocusOnTab: true
         Keys.onPressed: event => {
@@ -46,6 +51,21 @@ FadeSlide {
         TapHandler {
             cursorShape: Qt.PointingHandCursor
             onTapped: prompt.switchRequested()
+        }
+    }
+
+    component Line: Row {
+        property string question
+        property string link
+        AppText {
+            objectName: "switchQuestion"
+            text: parent.question
+            style: AppTextStyle.text14Regular.poppins.softGray
+        }
+        AppText {
+            objectName: "switchLink"
+            text: parent.link
+            style: AppTextStyle.text14SemiBold.poppins.color(AppColors.brandGreen)
         }
     }
 }

@@ -21,6 +21,17 @@ Column {
 
     spacing: 16
 
+    // A sign-up field grows in and shrinks away as the mode changes.
+    component SignupField: DeskAuthField {
+        property bool shown: false
+        height: shown ? implicitHeight : 0
+        visible: shown || height > 0
+        opacity: shown ? 1 : 0
+        clip: true
+        Behavior on height { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+        Behavior on opacity { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+    }
+
     AuthLogo { anchors.horizontalCenter: parent.horizontalCenter; surface: DeskPalette.isDark ? DeskPalette.surface : "white" }
     AuthHeader { anchors.horizontalCenter: parent.horizontalCenter; isLogin: signIn.host.isLogin }
 
@@ -31,11 +42,10 @@ Column {
         onModeRequested: next => signIn.view.setMode(next)
     }
 
-    DeskAuthField {
+    SignupField {
         id: name
         objectName: "desk-name"
-        visible: !signIn.host.isLogin
-        height: visible ? implicitHeight : 0
+        shown: !signIn.host.isLogin
         label: "Full Name"; hint: "Enter your full name"; icon: "user"
         controller: signIn.host.nameController
         capitalizeWords: true
@@ -71,11 +81,10 @@ Column {
         KeyNavigation.backtab: submit
         KeyNavigation.tab: googleButton
     }
-    DeskAuthField {
+    SignupField {
         id: confirm
         objectName: "desk-confirm"
-        visible: !signIn.host.isLogin
-        height: visible ? implicitHeight : 0
+        shown: !signIn.host.isLogin
         label: "Confirm Password"; hint: "Confirm your password"; icon: "lock"
         obscure: true
         controller: signIn.host.confirmPasswordController

@@ -16,7 +16,7 @@ Item {
     property bool resetting: false
 
     function validateForm() {
-        return signIn.item ? signIn.item.validateAll() : false
+        return !resetting && swap.firstItem ? swap.firstItem.validateAll() : false
     }
 
     function openReset() {
@@ -30,7 +30,7 @@ Item {
     }
 
     function sendReset() {
-        if (!resetForm.item || !resetForm.item.validateAll())
+        if (!resetting || !swap.secondItem || !swap.secondItem.validateAll())
             return
         root.forceActiveFocus()
         reset.value.run(host.emailController.text.trim())
@@ -80,6 +80,24 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
+        Repeater {
+            objectName: "deskAuthCardShadow"
+            model: Desk.shadow(DeskPalette.isDark, 1)
+            BoxShadow {
+                required property var modelData
+                x: card.x
+                y: card.y
+                width: card.width
+                height: card.height
+                radius: card.radius
+                color: modelData.color
+                blur: modelData.blur
+                spread: modelData.spread
+                offsetX: modelData.offsetX
+                offsetY: modelData.offsetY
+            }
+        }
+
         Rectangle {
             id: card
             objectName: "deskAuthCard"
@@ -98,29 +116,16 @@ Item {
                 x: 32
                 y: 32
                 width: card.width - 64
-                height: root.resetting ? resetForm.implicitHeight : signIn.implicitHeight
+                height: swap.implicitHeight
                 clip: true
 
-                FadeSlide {
+                FadeSwap {
+                    id: swap
                     width: parent.width
-                    height: parent.height
-                    key: root.resetting
+                    showFirst: !root.resetting
                     duration: 220
-
-                    Loader {
-                        id: signIn
-                        width: parent.width
-                        active: !root.resetting
-                        visible: active
-                        sourceComponent: DeskAuthSignIn { host: root.host; view: root }
-                    }
-                    Loader {
-                        id: resetForm
-                        width: parent.width
-                        active: root.resetting
-                        visible: active
-                        sourceComponent: DeskAuthReset { host: root.host; view: root; sending: reset.value ? reset.value.loading : false }
-                    }
+                    first: DeskAuthSignIn { host: root.host; view: root }
+                    second: DeskAuthReset { host: root.host; view: root; sending: reset.value ? reset.value.loading : false }
                 }
             }
         }
