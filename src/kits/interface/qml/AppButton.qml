@@ -81,6 +81,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, button.width - button.iconWidth - 2 * button.look.horizontalPadding)
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter // a shrunk label stays centred in its line
             elide: Text.ElideRight
             maximumLineCount: 1
             fontSizeMode: button.shrinksLabel ? Text.HorizontalFit : Text.FixedSize
