@@ -186,6 +186,41 @@ TestCase {
         compare(result.value, data.answer)
     }
 
+    // On the phone width two buttons share 332 less the padding; a long label shrinks to fit
+    // whole, and a label that fits keeps its 16 px.
+    function test_twoButtonLabelsShowWhole_data() {
+        return [
+            { tag: "Remove device", primary: "Remove device", shrinks: true },
+            { tag: "Delete account", primary: "Delete account", shrinks: true },
+            { tag: "Delete", primary: "Delete", shrinks: false },
+        ]
+    }
+
+    function test_twoButtonLabelsShowWhole(data) {
+        const window = testCase.Window.window
+        const oldWidth = window.width
+        window.width = 412
+        try {
+            const page = createTemporaryObject(pageComponent, testCase.parent)
+            const result = track(AppDialogs.show(page, warningOptions({ primaryText: data.primary, secondaryText: "Cancel",
+                                                                         onSecondary: d => d.closeWith(false) })))
+            const primary = findChild(dialogPart("appDialogPrimary"), "label")
+            const secondary = findChild(dialogPart("appDialogSecondary"), "label")
+            compare(dialogPart("appDialogContent").parent.width, 332)
+            for (const label of [primary, secondary]) {
+                verify(!label.truncated, label.text + " is not elided")
+                verify(label.contentWidth <= label.width + 0.5, label.text + " fits its button")
+            }
+            compare(primary.fontInfo.pixelSize < 16, data.shrinks)
+            compare(secondary.fontInfo.pixelSize, 16)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => result.done, 2000)
+            dialogClosed()
+        } finally {
+            window.width = oldWidth
+        }
+    }
+
     function test_renders_data() {
         return [ { tag: "light", mode: testCase.lightMode }, { tag: "dark", mode: testCase.darkMode } ]
     }

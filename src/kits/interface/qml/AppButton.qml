@@ -19,6 +19,8 @@ Item {
     readonly property buttonLook look: KitLooks.button(type, enabled)
     // A filled type's colour in place of its own (green or pink); none when transparent.
     property color fillColor: "transparent"
+    // A label too long for the width shrinks its font to fit instead of eliding.
+    property bool shrinksLabel: false
     readonly property bool refilled: fillColor.a > 0 && look.fill.a > 0
     readonly property color fill: refilled ? AppColors.withOpacityFactor(fillColor, enabled ? 1 : 0.5) : look.fill
     readonly property bool down: touch.pressed
@@ -75,11 +77,15 @@ Item {
         }
         AppText {
             id: labelText
+            objectName: "label"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, button.width - button.iconWidth - 2 * button.look.horizontalPadding)
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter // a shrunk label stays centred in its line
             elide: Text.ElideRight
             maximumLineCount: 1
+            fontSizeMode: button.shrinksLabel ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: 10
             text: button.label
             style: AppTextStyle.text16Medium.color(button.look.labelColor)
         }

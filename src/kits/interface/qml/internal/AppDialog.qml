@@ -150,6 +150,8 @@ T.Popup {
                 objectName: "appDialogSecondary"
                 visible: dialog.secondaryText !== ""
                 Layout.preferredWidth: 1
+                // The narrow phone width leaves each of two buttons too little room for a longer label.
+                shrinksLabel: true
                 type: dialog.secondaryType
                 label: dialog.secondaryText
                 enabled: typeof dialog.secondaryAction === "function"
@@ -159,6 +161,7 @@ T.Popup {
             AppButton {
                 objectName: "appDialogPrimary"
                 Layout.preferredWidth: 1
+                shrinksLabel: true
                 type: dialog.look.primaryButton
                 fillColor: dialog.primaryColor
                 label: dialog.primaryText
