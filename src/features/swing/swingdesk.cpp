@@ -150,14 +150,14 @@ SwingWhy SwingWhy::of(const SwingListRow &listRow, const SwingAnalysis *analysis
     if (row.range)
         why.facts.append({QStringLiteral("Range"), spanText(row.range->bottom, row.range->top), {}});
     if (analysis) {
-        // The rooms in the colours of their signs, as on the detail's room card.
+        // The ceiling in the resistance colour and the floor in the support colour.
         if (const auto ceiling = analysis->ceiling()) {
             why.facts.append({QStringLiteral("Next ceiling"), roomText(*ceiling, analysis->roomAbovePct(), u'+'),
-                toneRole(SwingTone::gain)});
+                toneRole(SwingTone::loss)});
         }
         if (const auto floor = analysis->floor()) {
             why.facts.append({QStringLiteral("Next floor"), roomText(*floor, analysis->roomBelowPct(), u'-'),
-                toneRole(SwingTone::loss)});
+                toneRole(SwingTone::gain)});
         }
     }
     if (row.atrPct)

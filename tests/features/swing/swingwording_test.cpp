@@ -278,8 +278,8 @@ TEST(SwingDesk, RowCellsAndInspector_ReadTheCardAndTheAnalysis)
     EXPECT_EQ(labels, (QStringList {"Zone edge", "Away", "Buying zone", "Next ceiling", "Next floor"}));
     EXPECT_TRUE(values[3].endsWith(QStringLiteral("  +10.0%"))) << values[3].toStdString();
     EXPECT_TRUE(values[4].endsWith(QStringLiteral("  -10.0%"))) << values[4].toStdString();
-    EXPECT_EQ(tones[3], QStringLiteral("gain")) << "the room up in the colour of its sign";
-    EXPECT_EQ(tones[4], QStringLiteral("loss"));
+    EXPECT_EQ(tones[3], QStringLiteral("loss")) << "the ceiling in the resistance colour";
+    EXPECT_EQ(tones[4], QStringLiteral("gain")) << "the floor in the support colour";
 
     SwingRow fewFacts = swingRow(SwingSetup::ascendingLine);
     EXPECT_EQ(SwingListRow::of(fewFacts, {}, {}, 10).factText, QStringLiteral("-"))

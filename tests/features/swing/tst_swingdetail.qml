@@ -83,8 +83,8 @@ TestCase {
         const room = find(scope, "swingRoom")
         fuzzyCompare(find(room, "roomUp").value, (548 - 545.5) / 545.5 * 100, 1e-9, "up to the nearest turn above")
         fuzzyCompare(find(room, "roomDown").value, (545.5 - 520) / 545.5 * 100, 1e-9)
-        verify(Qt.colorEqual(find(room, "roomUp").tint, AppColors.gain), "room up in the up colour")
-        verify(Qt.colorEqual(find(room, "roomDown").tint, AppColors.loss))
+        verify(Qt.colorEqual(find(room, "roomUp").tint, AppColors.loss), "room up in the resistance colour")
+        verify(Qt.colorEqual(find(room, "roomDown").tint, AppColors.gain), "room down in the support colour")
         let zones = []
         for (const child of findAll(room, "zoneCard"))
             zones.push(child)

@@ -450,8 +450,8 @@ TestCase {
             compare(child(child(card, "roomDown"), "roomPrice").text, "1183.0")
             compare(child(child(card, "roomUp"), "roomPct").text, "0.1%")
             // Each room in the colour of its direction, in either theme.
-            verify(Qt.colorEqual(child(card, "roomUp").tone, AppColors.gain), "room up")
-            verify(Qt.colorEqual(child(card, "roomDown").tone, AppColors.loss), "room down")
+            verify(Qt.colorEqual(child(card, "roomUp").tone, AppColors.loss), "room up, to resistance")
+            verify(Qt.colorEqual(child(card, "roomDown").tone, AppColors.gain), "room down, to support")
             const ladder = child(card, "levelsLadder")
             compare(ladder.height, DesignMetrics.w(134))
             tryVerify(() => ladder.painted, 2000)

@@ -35,7 +35,7 @@ Column {
     }
 
     // The room card: the two distances, then the ladder. Each distance takes
-    // the colour of its direction, so "Room up" never reads as a fall.
+    // the colour of the turn it measures to: resistance above, support below.
     ScannerPanel {
         objectName: "roomCard"
         x: section.inset
@@ -50,7 +50,7 @@ Column {
                     width: (parent.width - rule.width) / 2
                     label: "Room up"
                     value: section.analysis ? section.analysis.roomAbovePct : null
-                    tint: AppColors.gain
+                    tint: AppColors.loss
                     icon: 57418
                 }
                 Item {
@@ -64,7 +64,7 @@ Column {
                     width: (parent.width - rule.width) / 2
                     label: "Room down"
                     value: section.analysis ? section.analysis.roomBelowPct : null
-                    tint: AppColors.loss
+                    tint: AppColors.gain
                     icon: 57410
                 }
             }

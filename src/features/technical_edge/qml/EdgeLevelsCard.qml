@@ -55,8 +55,8 @@ Rectangle {
             }
         }
 
-        // Each room in the colour of its direction (up gains, down loses);
-        // the ladder below keeps support and resistance colours.
+        // Each room in the colour of the level it measures to, as support
+        // and resistance are drawn on the ladder below.
         Row {
             id: rooms
             objectName: "levelsRoom"
@@ -72,7 +72,7 @@ Rectangle {
                 label: "Room down"
                 pct: levelsCard.lv.downPct || ""
                 price: levelsCard.lv.downPrice || ""
-                tone: AppColors.loss
+                tone: AppColors.gain
                 icon: "arrow-down"
             }
             EdgeRoomStat {
@@ -82,7 +82,7 @@ Rectangle {
                 label: "Room up"
                 pct: levelsCard.lv.upPct || ""
                 price: levelsCard.lv.upPrice || ""
-                tone: AppColors.gain
+                tone: AppColors.loss
                 icon: "arrow-up"
             }
         }
