@@ -32,13 +32,24 @@ Item {
     }
 
     component Layer: Loader {
+        id: layer
         property bool shown
         width: swap.width
         active: shown || opacity > 0
         // The outgoing content takes no input or focus while it fades.
         enabled: shown
-        opacity: shown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: swap.duration; easing.type: Easing.OutCubic } }
-        transform: Translate { y: (1 - opacity) * height * 0.06 }
+        opacity: 0
+        Component.onCompleted: opacity = shown ? 1 : 0
+        transform: Translate { y: (1 - layer.opacity) * layer.height * 0.06 }
+        // In eases out, out eases in; set with the target so a flip never
+        // starts with the other direction's curve.
+        onShownChanged: {
+            fade.stop()
+            fade.easing.type = shown ? Easing.OutCubic : Easing.InCubic
+            fade.from = opacity
+            fade.to = shown ? 1 : 0
+            fade.start()
+        }
+        NumberAnimation { id: fade; target: layer; property: "opacity"; duration: swap.duration }
     }
 }
