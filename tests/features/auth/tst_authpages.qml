@@ -108,6 +108,16 @@ TestCase {
         compare(routerWatch.value.currentLocation, "/login")
     }
 
+    // While loading the button refuses the click but keeps its hover tint.
+    function test_deskButton_loadingKeepsTheHoverTint() {
+        const scope = openPage("AuthPage", { mode: "login" }, true)
+        const submit = field(scope.loader.item, "desk-submit")
+        submit.loading = true
+        mouseMove(submit, submit.width / 2, submit.height / 2)
+        tryVerify(() => field(submit, "overlay").color.a > 0, 1000, "hovered while loading")
+        verify(field(submit, "spinner").visible)
+    }
+
     function test_desktopReset_opensWithTheTypedEmail_andGoesBackAfterSending() {
         const scope = openPage("AuthPage", { mode: "login" }, true)
         const page = scope.loader.item

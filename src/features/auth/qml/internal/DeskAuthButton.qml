@@ -45,11 +45,13 @@ Rectangle {
     Accessible.name: label
     Accessible.onPressAction: activate()
 
+    // The tints show while loading too: only the click is refused then.
     Rectangle {
+        objectName: "overlay"
         anchors.fill: parent
         radius: parent.radius
-        color: button.pressed && !button.loading ? Qt.rgba(0, 0, 0, 0.1)
-               : button.hovered && !button.loading
+        color: button.pressed ? Qt.rgba(0, 0, 0, 0.1)
+               : button.hovered
                  ? (button.primary ? Qt.rgba(1, 1, 1, 0.08)
                                    : DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0.05) : Qt.rgba(15 / 255, 23 / 255, 42 / 255, 0.04))
                  : "transparent"
