@@ -1,5 +1,6 @@
 #include "features/swing/swingmodels.h"
 
+#include "core/time/figureformat.h"
 #include "features/swing/swinglanguage.h"
 #include "features/swing/swingorder.h"
 #include "market/utils/jsonreaders.h"
@@ -411,11 +412,7 @@ QString swingPrice(std::optional<double> value)
 {
     if (!value || !std::isfinite(*value))
         return QStringLiteral("--");
-    QString text = QString::number(*value, 'f', 2);
-    const qsizetype digitsStart = text.startsWith(u'-') ? 1 : 0;
-    for (qsizetype at = text.indexOf(u'.') - 3; at > digitsStart; at -= 3)
-        text.insert(at, u',');
-    return text;
+    return FigureFormat::price(value);
 }
 
 QString swingShortDate(std::optional<QDate> date)

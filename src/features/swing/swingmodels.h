@@ -108,6 +108,7 @@ int swingCandleDayKey(const QDateTime &time);
 
 // Formatters: none gives "--" (the when label the empty text).
 QString swingPct(std::optional<double> value);
+// Prices in the one shared style: Indian grouping, two decimals.
 QString swingPrice(std::optional<double> value);
 QString swingShortDate(std::optional<QDate> date);
 QString swingWhenLabel(std::optional<qint64> bars);

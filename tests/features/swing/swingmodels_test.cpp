@@ -93,7 +93,10 @@ TEST(SwingFormatters, WriteNumbersDatesAndAges)
     EXPECT_EQ(swingPct(std::nullopt), QStringLiteral("--"));
     EXPECT_EQ(swingPrice(999.999), QStringLiteral("1,000.00"));
     EXPECT_EQ(swingPrice(-1234.5), QStringLiteral("-1,234.50"));
-    EXPECT_EQ(swingPrice(1234567.891), QStringLiteral("1,234,567.89"));
+    // The one money style: Indian grouping, and no sign on what rounds to zero.
+    EXPECT_EQ(swingPrice(1234567.891), QStringLiteral("12,34,567.89"));
+    EXPECT_EQ(swingPrice(123456), QStringLiteral("1,23,456.00"));
+    EXPECT_EQ(swingPrice(-0.001), QStringLiteral("0.00"));
     EXPECT_EQ(swingPrice(12.5), QStringLiteral("12.50"));
     EXPECT_EQ(swingPrice(std::nullopt), QStringLiteral("--"));
     EXPECT_EQ(swingShortDate(QDate(2024, 3, 5)), QStringLiteral("5 Mar"));

@@ -44,7 +44,7 @@ TestCase {
     }
 
     function test_kitWording() {
-        compare(SwingKit.price(1234567.891), "1,234,567.89")
+        compare(SwingKit.price(1234567.891), "12,34,567.89")
         compare(SwingKit.pct(null), "--")
         compare(SwingKit.whenLabel(1), "Yesterday")
         compare(SwingKit.nearestTurn(6.5), 5)
