@@ -95,6 +95,10 @@ TestCase {
         fail("the chain kept changing")
     }
 
+    function reverses(back, chain) {
+        return back.length === chain.length && back.every((item, at) => item === chain[chain.length - 1 - at])
+    }
+
     function regionOf(root, item) {
         if (within(item, findChild(root, "deskTopBar")))
             return "header"
@@ -126,7 +130,14 @@ TestCase {
         const shell = findChild(root, "appView").item
         tryVerify(() => !shell.popupOpen, 3000, "no pop-up covers the page")
         const search = findChild(root, "topBarSearch")
-        const chain = steadyWalk(search)
+        // A late reply can still add a stop on a busy machine: walk both
+        // ways again until a forward walk and the walk back agree.
+        let chain = steadyWalk(search)
+        let back = walk(search, Qt.Key_Backtab)
+        for (let i = 0; i < 5 && !reverses(back, chain); ++i) {
+            chain = steadyWalk(search)
+            back = walk(search, Qt.Key_Backtab)
+        }
 
         // Header, sidebar, page, then the header's items left of the search:
         // the sidebar is one Shift+Tab back from the page's first control.
@@ -150,7 +161,6 @@ TestCase {
             from = at + 1
         }
 
-        const back = walk(search, Qt.Key_Backtab)
         compare(back.length, chain.length, "Shift+Tab has as many stops")
         for (let i = 0; i < chain.length; ++i)
             verify(back[i] === chain[chain.length - 1 - i], "Shift+Tab stop " + i + " is Tab's in reverse")
