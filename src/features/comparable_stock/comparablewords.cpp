@@ -10,7 +10,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tessaron {
 
@@ -46,21 +45,19 @@ QString comparableCap(std::optional<double> mcap)
     return !mcap || *mcap == 0 ? kDash : DeskFormat::rupees(mcap, 0);
 }
 
-// Tones are read on the whole percent the pages draw, so "70%" is never amber.
+// Bands on the exact score: 69.6 shows "70%" yet stays amber.
 QString comparableSimilarityTone(double similarity)
 {
-    const double shown = std::round(similarity);
-    if (shown >= 70)
+    if (similarity >= 70)
         return QStringLiteral("gain");
-    return shown >= 50 ? QStringLiteral("amber") : QStringLiteral("loss");
+    return similarity >= 50 ? QStringLiteral("amber") : QStringLiteral("loss");
 }
 
 QString comparableClosenessTone(double closeness)
 {
-    const double shown = std::round(closeness * 100);
-    if (shown >= 66)
+    if (closeness >= 0.66)
         return QStringLiteral("gain");
-    return shown >= 40 ? QStringLiteral("amber") : QStringLiteral("loss");
+    return closeness >= 0.40 ? QStringLiteral("amber") : QStringLiteral("loss");
 }
 
 std::optional<QString> comparableCapTier(std::optional<double> mcap)

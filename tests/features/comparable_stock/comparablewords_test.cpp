@@ -44,15 +44,15 @@ TEST(ComparableWords, NumberForms)
     }
 }
 
-// The pages draw both as whole percents: a tone follows the percent drawn.
-TEST(ComparableWords, SimilarityAndClosenessTones_FollowTheWholePercentShown)
+// The bands read the exact value while the text rounds: 69.6 reads "70%" in amber.
+TEST(ComparableWords, SimilarityAndClosenessTones_UseTheExactValue)
 {
-    const std::pair<double, const char *> similarity[] = {{70, "gain"}, {100, "gain"}, {69.5, "gain"}, {69.49, "amber"},
-        {50, "amber"}, {49.5, "amber"}, {49.4, "loss"}, {0, "loss"}, {-3, "loss"}};
+    const std::pair<double, const char *> similarity[] = {{70, "gain"}, {100, "gain"}, {69.6, "amber"},
+        {69.99, "amber"}, {50, "amber"}, {49.9, "loss"}, {0, "loss"}, {-3, "loss"}};
     for (const auto &[value, tone] : similarity)
         EXPECT_EQ(comparableSimilarityTone(value), QLatin1String(tone)) << value;
-    const std::pair<double, const char *> closeness[] = {{0.66, "gain"}, {1.2, "gain"}, {0.6551, "gain"},
-        {0.6549, "amber"}, {0.4, "amber"}, {0.3951, "amber"}, {0.3949, "loss"}, {0, "loss"}};
+    const std::pair<double, const char *> closeness[] = {
+        {0.66, "gain"}, {1.2, "gain"}, {0.659, "amber"}, {0.4, "amber"}, {0.3999, "loss"}, {0.39, "loss"}, {0, "loss"}};
     for (const auto &[value, tone] : closeness)
         EXPECT_EQ(comparableClosenessTone(value), QLatin1String(tone)) << value;
 }
