@@ -435,7 +435,7 @@ QVariantMap preview(MarketScannerKind kind, const MarketScannerQuery &query,
     case MarketScannerKind::capitalization: {
         const QString tier = jsonText(json, "tier");
         readout(compactMoney(asDouble(json.value(QLatin1String("marketCap"))).value_or(0)), QStringLiteral("layers-3"),
-            tierLabel(tier) + QStringLiteral(" company"), QStringLiteral("1 Arba = Rs 1B"), tierTone(tier),
+            tierLabel(tier) + QStringLiteral(" company"), QStringLiteral("1 Cr = Rs 1,00,00,000"), tierTone(tier),
             QStringLiteral("cap-row-") + tier);
         QVariantList counts;
         if (discovery) {

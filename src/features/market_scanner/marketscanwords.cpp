@@ -31,8 +31,8 @@ QString marketScannerExplainer(const QString &kind)
             "full ladder of levels.");
     case MarketScannerKind::capitalization:
         return QStringLiteral(
-            "This groups the market by company size.\n\nLarge is worth 25 Arba or more, Medium is 5–25 Arba, and "
-            "Small is under 5 Arba (1 Arba = Rs 1 billion). Pick the sizes you want and sort by total value, free "
+            "This groups the market by company size.\n\nLarge is worth Rs 2,500 Cr or more, Medium is Rs 500–2,500 Cr, "
+            "and Small is under Rs 500 Cr. Pick the sizes you want and sort by total value, free "
             "float or share count. Only ordinary shares are counted.");
     case MarketScannerKind::fibonacci:
         return QStringLiteral(

@@ -1,4 +1,5 @@
 #include "features/market_scanner/marketscannerviews.h"
+#include "features/market_scanner/marketscanwords.h"
 
 #include "marketscannertesting.h"
 
@@ -122,9 +123,19 @@ TEST(MarketScanViews, Preview_ReadoutsByKind)
     EXPECT_EQ(readout(MarketScannerKind::fibonacci, R"({"trend":"flat","distancePct":1.5,"nearestLevelLabel":"50%"})"),
         "Pulling back in a downtrend | 1.50% away | near 50% | fib-row-flat");
     EXPECT_EQ(readout(MarketScannerKind::capitalization, R"({"tier":"mid","marketCap":7000000000})"),
-        "Medium company | 1 Arba = Rs 1B | Rs 700.00 Cr | cap-row-mid");
+        "Medium company | 1 Cr = Rs 1,00,00,000 | Rs 700.00 Cr | cap-row-mid");
     const QVariantMap fib = scanviews::preview(MarketScannerKind::fibonacci, query, std::nullopt, test::scanRow("{}"));
     EXPECT_EQ(fib.value("highlighted").toList(), QVariantList {-1.0}) << "no nearest ratio highlights none";
+}
+
+// Company sizes are told in the one money style, crore at most.
+TEST(MarketScannerWords, CapitalisationTiersInCrore)
+{
+    const QString text = marketScannerExplainer(QStringLiteral("capitalization"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Large is worth Rs 2,500 Cr or more, Medium is Rs 500–2,500 Cr, and Small "
+                                             "is under Rs 500 Cr.")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Arba")));
 }
 
 } // namespace
