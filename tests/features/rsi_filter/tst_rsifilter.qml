@@ -97,9 +97,25 @@ TestCase {
         verify(findChild(findChild(page, "rsiTile_UPPER"), "rsiTileMeta").text.endsWith(" · 12.0 L vol"))
         // The results cross-fade under a key of their state, row count and date.
         verify(findChild(page, "rsiResults").shellKey.startsWith("rsi-results-3-"))
+
         page.chooseTimeframe("daily")
         tryVerify(() => !rsi.value.isLive && rsi.value.hasResponse && !rsi.value.isScanning, 3000)
         compare(bar.subtitle, "Scan by RSI zone")
+    }
+
+    function test_phone_retryGlidesTheResultsIntoView() {
+        const scope = openPage(false, 412, 600)
+        const page = scope.item
+        const body = findChild(page, "rsiPhoneBody")
+        const results = findChild(page, "rsiResults")
+        tryVerify(() => results.y > 0 && body.contentHeight > body.height + 50, 2000)
+        // 8 % below the top, or as far as the list goes.
+        const target = Math.min(results.y - body.height * 0.08, body.contentHeight - body.height)
+        compare(body.contentY, 0)
+        findChild(page, "rsiPhone").applyFilter()
+        wait(100)
+        verify(body.contentY < target - 1, "on its way over 520 ms: " + body.contentY + " of " + target)
+        tryVerify(() => Math.abs(body.contentY - target) < 1, 2000)
     }
 
     function test_phone_dailyShowsTheGauge() {

@@ -38,13 +38,20 @@ Item {
                 phone.page.openStock(row.symbol)
         })
     }
+    // After the next frame, while the results are in the list: glides them to
+    // 8 % below the top.
+    function scrollToResults() {
+        Qt.callLater(() => {
+            if (!phone.visible || !results.visible)
+                return
+            scrollTo.to = Math.max(0, Math.min(results.y - flick.height * 0.08, flick.contentHeight - flick.height))
+            scrollTo.restart()
+        })
+    }
     // The results' retry: scans in view of the results, and a second failure
     // also shows in a snack bar.
     function applyFilter() {
         phone.page.mediumImpact()
-        const scrollToResults = () => {
-            flick.contentY = Math.max(0, Math.min(results.y - flick.height * 0.08, flick.contentHeight - flick.height))
-        }
         scrollToResults()
         rsi.scanVisibly().then(() => {
             if (!phone.visible)
@@ -73,6 +80,14 @@ Item {
         const done = () => phone.page.lightImpact()
         const task = rsi.refreshScanTask()
         return task && task.then ? task.then(done) : done()
+    }
+
+    NumberAnimation {
+        id: scrollTo
+        target: flick
+        property: "contentY"
+        duration: 520
+        easing.type: Easing.OutCubic
     }
 
     CustomAppBar {
