@@ -161,9 +161,8 @@ QString RsiKit::signed1(const QVariant &value)
     const auto number = numberOf(value);
     if (!number)
         return QStringLiteral("-");
-    // Signed on the figure drawn: -0.04 reads "+0.0", never "-0.0".
-    const double shown = shownDecimals(*number, 1);
-    return (shown >= 0 ? QStringLiteral("+") : QString()) + fixedDecimals(shown, 1);
+    // Signed on the value, as its colour is: -0.04 is a fall and reads "-0.0".
+    return (*number >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + fixedDecimals(std::abs(*number), 1);
 }
 
 } // namespace tessaron

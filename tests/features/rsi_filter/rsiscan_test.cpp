@@ -312,8 +312,7 @@ TEST(RsiWording, Freshness_IsWrittenInNepalTime)
 
 TEST(RsiWording, AChangeReadsWithOneDecimalAndItsSign)
 {
-    // Its colour follows DeskPalette.shownSign(change, 1), the palette's sign
-    // of the same one-decimal figure.
+    // "+" from 0 up, a minus below: the sign and the colour both follow the value.
     const struct {
         QVariant change;
         const char *text;
@@ -322,7 +321,7 @@ TEST(RsiWording, AChangeReadsWithOneDecimalAndItsSign)
         {0.05, "+0.1"},
         {0.04, "+0.0"},
         {0.0, "+0.0"},
-        {-0.04, "+0.0"},
+        {-0.04, "-0.0"},
         {-0.06, "-0.1"},
         {-2.35, "-2.4"},
         {QVariant(), "-"},
