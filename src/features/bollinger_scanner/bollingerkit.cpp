@@ -1,9 +1,8 @@
 #include "features/bollinger_scanner/bollingerkit.h"
 
 #include "core/base/fixeddecimals.h"
+#include "core/time/figureformat.h"
 #include "market/utils/jsonreaders.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
@@ -104,11 +103,7 @@ QString BollingerKit::fmt(double value)
 {
     if (value == 0)
         return QStringLiteral("—");
-    if (std::abs(value) >= 1000) {
-        QLocale grouped(QLocale::English, QLocale::UnitedStates);
-        return grouped.toString(value, 'f', 2);
-    }
-    return QString::number(value, 'f', 2);
+    return FigureFormat::price(value);
 }
 
 QString BollingerKit::trimDecimal(double value)
@@ -156,9 +151,8 @@ QString BollingerKit::percentBText(double percentB)
     return fixedDecimals(shownPercentB(percentB), 2);
 }
 
-QString BollingerKit::position(double value)
+QString BollingerKit::position(double percentB)
 {
-    const double percentB = shownPercentB(value);
     if (percentB > 1)
         return QStringLiteral("Above upper band");
     if (percentB >= 0.5)
@@ -168,15 +162,14 @@ QString BollingerKit::position(double value)
     return QStringLiteral("Below lower band");
 }
 
-QString BollingerKit::zonePhrase(double value)
+QString BollingerKit::zonePhrase(double percentB)
 {
-    // The same bounds as position(): a close on the band is inside it.
-    const double percentB = shownPercentB(value);
-    if (percentB > 1)
+    // Unlike position(), a close on a band already counts as beyond it here.
+    if (percentB >= 1)
         return QStringLiteral("trading above the upper band");
     if (percentB >= 0.5)
         return QStringLiteral("in the upper half of its bands");
-    if (percentB >= 0)
+    if (percentB > 0)
         return QStringLiteral("in the lower half of its bands");
     return QStringLiteral("trading below the lower band");
 }

@@ -40,7 +40,7 @@ public:
     Q_INVOKABLE static QString signalIcon(const QString &key);
     Q_INVOKABLE static QString signalSubtitle(const QString &key);
 
-    // "—" for 0, "12,345.60" from 1000 up, else two decimals.
+    // "—" for 0, else the price: "12,345.60", "-3.20".
     Q_INVOKABLE static QString fmt(double value);
     // 2.0 gives "2", 2.5 gives "2.5".
     Q_INVOKABLE static QString trimDecimal(double value);
@@ -49,14 +49,14 @@ public:
     Q_INVOKABLE static QString timeframeLabel(const QString &timeframe);
     Q_INVOKABLE static QString crossingLabel(const QString &key, const QString &label);
 
-    // %B as the pages draw it, two decimals (a zero without its sign): the
-    // position, phrase and tints are read off this, so "1.00" is on the band.
+    // %B as the pages draw it, two decimals (a zero without its sign).
     Q_INVOKABLE static double shownPercentB(double percentB);
     Q_INVOKABLE static QString percentBText(double percentB);
-    // Where the price sits: strictly above 1 is above the upper band,
-    // strictly below 0 below the lower one.
+    // The desktop's place of the price, on the value itself: strictly above
+    // 1 is above the upper band, strictly below 0 below the lower one.
     Q_INVOKABLE static QString position(double percentB);
-    // The preview's phrase of the same ("trading above the upper band").
+    // The preview's phrase: from 1 up above the upper band, from 0 down
+    // below the lower one ("trading above the upper band").
     Q_INVOKABLE static QString zonePhrase(double percentB);
     Q_INVOKABLE static QString reading(const QString &signalKey, double percentB);
     // "New" for 0 or 1 held bars, else "4d held".

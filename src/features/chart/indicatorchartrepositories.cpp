@@ -132,7 +132,7 @@ QCoro::Task<QJsonValue> rsiGet(std::shared_ptr<RestClient> client, QString path,
 RsiSeriesResponse RsiSeriesResponse::fromJson(const QJsonObject &json)
 {
     RsiSeriesResponse response;
-    response.symbol = json.value(QLatin1String("symbol")).toString().toUpper();
+    response.symbol = json.value(QLatin1String("symbol")).toString().trimmed().toUpper();
     response.points = readPoints<Point>(json, [](QDate day, const QJsonObject &object) -> std::optional<Point> {
         const std::optional<double> rsi = number(object, "rsi");
         if (!rsi)

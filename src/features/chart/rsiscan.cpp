@@ -1,7 +1,7 @@
 #include "features/chart/rsiscan.h"
 
-#include "core/base/fixeddecimals.h"
 #include "core/network/rest/replymessage.h"
+#include "core/time/figureformat.h"
 #include "market/utils/jsonreaders.h"
 #include "market/utils/ondemandlist.h"
 
@@ -318,9 +318,8 @@ const RsiSector *RsiDiscovery::sectorBySlug(const std::optional<QString> &slug) 
     return findBy(sectors, slug, &RsiSector::slug);
 }
 
-QString rsiZoneWord(double value, int decimals)
+QString rsiZoneWord(double rsi)
 {
-    const double rsi = shownDecimals(value, decimals);
     if (rsi > 70)
         return QStringLiteral("Overbought");
     if (rsi >= 50)
@@ -330,9 +329,8 @@ QString rsiZoneWord(double value, int decimals)
     return QStringLiteral("Oversold");
 }
 
-RsiTone rsiTone(double value, int decimals)
+RsiTone rsiTone(double rsi)
 {
-    const double rsi = shownDecimals(value, decimals);
     if (rsi > 70)
         return RsiTone::loss;
     if (rsi >= 50)
@@ -408,14 +406,8 @@ std::optional<QString> RsiStockResult::volumeLabel() const
 {
     if (!volume || !(*volume > 0))
         return std::nullopt;
-    const double v = *volume;
-    if (v >= 10'000'000)
-        return QString::number(v / 10'000'000, 'f', 1) + QStringLiteral("Cr");
-    if (v >= 100'000)
-        return QString::number(v / 100'000, 'f', 1) + QStringLiteral("L");
-    if (v >= 1'000)
-        return QString::number(v / 1'000, 'f', 1) + QStringLiteral("K");
-    return QString::number(v, 'f', 0);
+    // Units from a thousand up, one decimal; below that the whole count.
+    return *volume >= 1'000 ? FigureFormat::compact(volume, 1) : FigureFormat::whole(volume);
 }
 
 bool RsiStockResult::hasDivergence() const

@@ -103,14 +103,14 @@ struct RsiDiscovery {
 };
 
 // The word of an RSI value: above 70 "Overbought", 50 or more "Strong", 30
-// or more "Weak", else "Oversold". Both the word and the tone are read off
-// the value as drawn with `decimals` decimals (one on the tables and sheets,
-// none on the phone tile), so "70.0" is never called overbought.
-QString rsiZoneWord(double rsi, int decimals = 1);
+// or more "Weak", else "Oversold". Both the word and the tone follow the
+// value itself, whatever decimals a page draws it with: 70.01 is overbought
+// even where it reads "70.0".
+QString rsiZoneWord(double rsi);
 
 // The colour an RSI value takes; the page maps it onto the theme.
 enum class RsiTone { loss, amber, info, gain, brand };
-RsiTone rsiTone(double rsi, int decimals = 1);
+RsiTone rsiTone(double rsi);
 RsiTone rsiZoneTone(const QString &zoneKey);
 QString rsiToneName(RsiTone tone); // "loss", "amber", "info", "gain", "brand"
 

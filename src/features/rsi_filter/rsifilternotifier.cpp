@@ -2,7 +2,6 @@
 
 #include "core/base/clock.h"
 #include "core/base/detached.h"
-#include "core/base/fixeddecimals.h"
 
 #include <QSet>
 #include <QVariantMap>
@@ -716,10 +715,9 @@ QVariantMap RsiFilterNotifier::gauge() const
         {QStringLiteral("tone"), rsiToneName(rsiZoneTone(q.zoneKey.value_or(QString())))}};
 }
 
-QVariantMap RsiFilterNotifier::whyZone(double value) const
+QVariantMap RsiFilterNotifier::whyZone(double rsi) const
 {
-    // The zone of the RSI as the panel draws it, to one decimal.
-    const double rsi = shownDecimals(value, 1);
+    // The value itself: 49.9995 lies between the built-in bearish and bullish zones.
     if (m_state.discovery) {
         for (const RsiZone &zone : m_state.discovery->zones) {
             if (zone.min <= rsi && rsi <= zone.max)

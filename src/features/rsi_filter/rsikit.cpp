@@ -2,11 +2,10 @@
 
 #include "core/base/fixeddecimals.h"
 #include "core/theme/appcolors.h"
+#include "core/time/figureformat.h"
 #include "core/time/markettime.h"
 #include "features/chart/rsiscan.h"
 #include "features/scanner_kit/livescannerbar.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -56,24 +55,9 @@ std::optional<QString> rsiFreshnessLabel(
     return liveFreshnessLabel(day, fetchedAt.value_or(QDateTime()), live, marketOpen);
 }
 
-QString rsiPriceFormat(double value)
+QColor RsiKit::rsiColor(double rsi, bool dark)
 {
-    QLocale locale = QLocale::c();
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    QString text = locale.toString(value, 'f', 2);
-    // At most two decimals: trailing zeros and a bare point go.
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    return text;
-}
-
-QColor RsiKit::rsiColor(double rsi, bool dark, int decimals)
-{
-    return colourOf(rsiTone(rsi, decimals), dark);
+    return colourOf(rsiTone(rsi), dark);
 }
 
 QColor RsiKit::zoneColor(const QVariant &zoneKey, bool dark)
@@ -90,9 +74,9 @@ QColor RsiKit::toneColor(const QString &tone, bool dark)
     return AppColors::brandGreen();
 }
 
-QString RsiKit::zoneWord(double rsi, int decimals)
+QString RsiKit::zoneWord(double rsi)
 {
-    return rsiZoneWord(rsi, decimals);
+    return rsiZoneWord(rsi);
 }
 
 QString RsiKit::rsiText(double rsi, int decimals)
@@ -110,7 +94,7 @@ QString RsiKit::volumeLabel(const QVariant &volume)
 QString RsiKit::price(const QVariant &value)
 {
     const auto number = numberOf(value);
-    return number ? rsiPriceFormat(*number) : QString();
+    return number ? FigureFormat::price(number) : QString();
 }
 
 QString RsiKit::changePct(const QVariant &value)
@@ -177,9 +161,8 @@ QString RsiKit::signed1(const QVariant &value)
     const auto number = numberOf(value);
     if (!number)
         return QStringLiteral("-");
-    // Signed on the figure drawn: -0.04 reads "+0.0", never "-0.0".
-    const double shown = shownDecimals(*number, 1);
-    return (shown >= 0 ? QStringLiteral("+") : QString()) + fixedDecimals(shown, 1);
+    // Signed on the value, as its colour is: -0.04 is a fall and reads "-0.0".
+    return (*number >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + fixedDecimals(std::abs(*number), 1);
 }
 
 } // namespace tessaron

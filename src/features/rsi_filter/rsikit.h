@@ -21,9 +21,6 @@ namespace tessaron {
 std::optional<QString> rsiFreshnessLabel(
     bool live, const std::optional<QDateTime> &date, const std::optional<QDateTime> &fetchedAt, bool marketOpen);
 
-// "#,##0.##": thousands separators, at most two decimals.
-QString rsiPriceFormat(double value);
-
 // QML's RsiKit: the RSI pages' colours and wording. Colours take the theme
 // (AppColors.isDark) so that bindings follow a theme change.
 class RsiKit : public QObject {
@@ -33,15 +30,15 @@ class RsiKit : public QObject {
 public:
     static RsiKit *create(QQmlEngine *, QJSEngine *) { return new RsiKit; }
 
-    // The colour, word and text of an RSI value as drawn with `decimals`
+    // The colour and word follow the value itself; its text has `decimals`
     // decimals: one everywhere but on the phone tile, which shows none.
-    Q_INVOKABLE static QColor rsiColor(double rsi, bool dark, int decimals = 1);
+    Q_INVOKABLE static QColor rsiColor(double rsi, bool dark);
     Q_INVOKABLE static QColor zoneColor(const QVariant &zoneKey, bool dark);
     // "loss", "amber", "info", "gain" or "brand".
     Q_INVOKABLE static QColor toneColor(const QString &tone, bool dark);
-    Q_INVOKABLE static QString zoneWord(double rsi, int decimals = 1);
+    Q_INVOKABLE static QString zoneWord(double rsi);
     Q_INVOKABLE static QString rsiText(double rsi, int decimals = 1);
-    // "25.0L", "1.0K", "999"; empty for none or 0.
+    // "25.0 L", "1.0 K", "999"; empty for none or 0.
     Q_INVOKABLE static QString volumeLabel(const QVariant &volume);
     Q_INVOKABLE static QString price(const QVariant &value);
     // "+1.25%" for 0 or more, "-0.50%" below.

@@ -6,10 +6,11 @@ using namespace tessaron;
 
 namespace {
 
-TEST(BollingerKit, PercentB_ReadsTheSameOnBothLayouts_OnTheBandAsDrawnIsInside)
+TEST(BollingerKit, PercentB_PlacedOnTheValue_TheDeskPositionAndThePreviewPhraseSplitOnTheBands)
 {
-    // %B is drawn with two decimals and placed on that figure: 1.004 reads
-    // "1.00", on the band; -0.004 reads "0.00", never "-0.00" below it.
+    // %B is written with two decimals but placed on the value itself. A close
+    // on a band is inside it for the desktop's position and already beyond it
+    // for the preview's phrase.
     struct Case {
         double percentB;
         const char *text;
@@ -18,15 +19,14 @@ TEST(BollingerKit, PercentB_ReadsTheSameOnBothLayouts_OnTheBandAsDrawnIsInside)
     };
     const Case cases[] = {
         {1.02, "1.02", "Above upper band", "trading above the upper band"},
-        {1.006, "1.01", "Above upper band", "trading above the upper band"},
-        {1.004, "1.00", "Upper half of bands", "in the upper half of its bands"},
-        {1.0, "1.00", "Upper half of bands", "in the upper half of its bands"},
+        {1.004, "1.00", "Above upper band", "trading above the upper band"},
+        {1.0, "1.00", "Upper half of bands", "trading above the upper band"},
+        {0.999, "1.00", "Upper half of bands", "in the upper half of its bands"},
         {0.5, "0.50", "Upper half of bands", "in the upper half of its bands"},
-        {0.496, "0.50", "Upper half of bands", "in the upper half of its bands"},
-        {0.49, "0.49", "Lower half of bands", "in the lower half of its bands"},
-        {0.0, "0.00", "Lower half of bands", "in the lower half of its bands"},
-        {-0.004, "0.00", "Lower half of bands", "in the lower half of its bands"},
-        {-0.006, "-0.01", "Below lower band", "trading below the lower band"},
+        {0.496, "0.50", "Lower half of bands", "in the lower half of its bands"},
+        {0.004, "0.00", "Lower half of bands", "in the lower half of its bands"},
+        {0.0, "0.00", "Lower half of bands", "trading below the lower band"},
+        {-0.004, "0.00", "Below lower band", "trading below the lower band"},
         {-0.1, "-0.10", "Below lower band", "trading below the lower band"},
     };
     for (const Case &c : cases) {
@@ -37,7 +37,10 @@ TEST(BollingerKit, PercentB_ReadsTheSameOnBothLayouts_OnTheBandAsDrawnIsInside)
     }
     EXPECT_EQ(BollingerKit::reading(QStringLiteral("breakout"), 1.0),
         QStringLiteral("This stock closed above the upper band. That is a strong upside push. %B of 1.00 confirms "
-                       "it's in the upper half of its bands."));
+                       "it's trading above the upper band."));
+    EXPECT_EQ(BollingerKit::reading(QStringLiteral("bearish"), 0.0),
+        QStringLiteral("Price is pressing near the lower band (trading below the lower band). Momentum is leaning "
+                       "down. One touch alone is not a sell signal."));
     EXPECT_EQ(BollingerKit::reading(QStringLiteral("preset9"), 0.25),
         QStringLiteral("%B of 0.25 tells you where price sits: 0 is the lower band, 1 is the upper band."));
 }
@@ -71,11 +74,12 @@ TEST(BollingerKit, SignalLook_KnownKeysAndAnyOther)
 
 TEST(BollingerKit, Numbers_FmtTrimAndUnits)
 {
+    // Band values in the one price style: Indian grouping, two decimals.
     EXPECT_EQ(BollingerKit::fmt(0), QStringLiteral("—"));
-    EXPECT_EQ(BollingerKit::fmt(999.999), QStringLiteral("1000.00"));
+    EXPECT_EQ(BollingerKit::fmt(999.999), QStringLiteral("1,000.00"));
     EXPECT_EQ(BollingerKit::fmt(1000), QStringLiteral("1,000.00"));
     EXPECT_EQ(BollingerKit::fmt(-1500), QStringLiteral("-1,500.00"));
-    EXPECT_EQ(BollingerKit::fmt(12345.6), QStringLiteral("12,345.60"));
+    EXPECT_EQ(BollingerKit::fmt(123456.7), QStringLiteral("1,23,456.70"));
     EXPECT_EQ(BollingerKit::fmt(-3.2), QStringLiteral("-3.20"));
     EXPECT_EQ(BollingerKit::trimDecimal(2.0), QStringLiteral("2"));
     EXPECT_EQ(BollingerKit::trimDecimal(0.25), QStringLiteral("0.25"));

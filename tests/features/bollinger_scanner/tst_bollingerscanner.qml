@@ -4,6 +4,7 @@ import QtTest
 import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
+import Tessaron.BollingerScanner
 import "../../qml/haptics.js" as Haptics
 
 // The page as its route opens it, over canned replies (bollinger_qmltest.cpp),
@@ -49,6 +50,21 @@ TestCase {
 
     function cleanup() {
         theme.value.setThemeMode(darkMode)
+    }
+
+    BollingerTone { id: tone }
+
+    // The %B tone is decided on the value: 0.996 reads "1.00" yet sits inside the bands.
+    function test_desktopPercentBTone_onTheValue_data() {
+        return [
+            { tag: "on the upper band", percentB: 1, colour: "gain" },
+            { tag: "just under it", percentB: 0.996, colour: "blue" },
+            { tag: "just above the lower band", percentB: 0.004, colour: "blue" },
+            { tag: "on the lower band", percentB: 0, colour: "loss" },
+        ]
+    }
+    function test_desktopPercentBTone_onTheValue(data) {
+        verify(Qt.colorEqual(tone.deskPercentB(data.percentB), DeskPalette[data.colour]))
     }
 
     function test_phone_showsFiltersCardsAndThePreview() {

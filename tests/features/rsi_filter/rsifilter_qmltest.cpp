@@ -17,7 +17,8 @@ QJsonObject rsiFilterJson(const char *json)
 }
 
 // Answers at once: four zones, two crossings, a sector and two divergence
-// signals; three live stocks in two zones (one with a divergence), or, for a
+// signals; three live stocks in two zones (one with a divergence, one whose
+// whole-number RSI reads 30 while it is still oversold), or, for a
 // settled scan, one stock without prices; no hydro stock, and a bearish
 // divergence scan fails; a 30-day RSI path for any stock.
 class CannedRsiFilterReplies : public RsiFilterRepository {
@@ -50,7 +51,7 @@ public:
                "previousRsi": 27.1, "rsiChange": -2.6, "ltp": 1234.5, "changePct": -1.25, "volume": 250000,
                "turnover": 30862500, "divergence": "bullish_divergence", "pricePct": -4.2, "rsiDelta": 3.1,
                "divStrength": 45},
-              {"symbol": "HBL", "companyName": "Himalayan Bank", "sector": "Commercial Banks", "rsi": 28.9,
+              {"symbol": "HBL", "companyName": "Himalayan Bank", "sector": "Commercial Banks", "rsi": 29.6,
                "rsiChange": 0.02, "ltp": 210, "changePct": 0.5, "volume": 999, "stale": true},
               {"symbol": "UPPER", "companyName": "Upper Tamakoshi", "sector": "Hydro Power", "rsi": 31.2,
                "ltp": 180.4, "changePct": 2.1, "volume": 1200000, "turnover": 216480000}]})"));

@@ -349,7 +349,9 @@ TEST_F(RsiFilterNotifierTest, Wording_ForTheResultsAndTheEmptyCard)
     EXPECT_EQ(notifier.advancedLine(), QStringLiteral("RSI 14 · daily · range 20–40"));
     EXPECT_EQ(notifier.gauge().value("value"), 30.0);
     EXPECT_EQ(notifier.gauge().value("label"), QStringLiteral("RSI 20-40"));
-    EXPECT_EQ(notifier.whyZone(49.9995).value("title"), notifier.whyZone(50.0).value("title")) << "read as drawn: 50.0";
+    // Between the built-in bearish zone's end and the bullish zone's start.
+    EXPECT_EQ(notifier.whyZone(49.9995).value("title"), QStringLiteral("Weak"));
+    EXPECT_EQ(notifier.whyZone(50.0).value("title"), QStringLiteral("Bullish zone"));
     notifier.setRangeFrom(80);
     EXPECT_EQ(notifier.state().query.max, 80);
     notifier.setRangeTo(QVariant());

@@ -120,11 +120,16 @@ TEST_F(RsiRepository, LiveSummary_NeverFails_AndIsNoneOnAnyFailure)
 
 TEST_F(RsiRepository, Series_SendsTheSymbolAsOnePathSegment)
 {
-    server->enqueue("/api/rsi/symbol/NABIL/series", ScriptedResponse::json(200, R"({"symbol":"NABIL","series":[]})"));
+    server->enqueue("/api/rsi/symbol/NABIL/series",
+        ScriptedResponse::json(
+            200, R"({"symbol":" nabil ","series":[{"date":"2025-01-02","rsi":41.5},{"date":"2025-01-03"}]})"));
     server->enqueue("/api/rsi/symbol/A%2FB%3F/series", ScriptedResponse::json(200, R"({"series":[]})"));
-    ASSERT_TRUE(
-        test::waitCatching(repository().fetchSeries(QStringLiteral(" nabil "), 14, QStringLiteral("daily"))).value);
+    const auto nabil
+        = test::waitCatching(repository().fetchSeries(QStringLiteral(" nabil "), 14, QStringLiteral("daily")));
+    ASSERT_TRUE(nabil.value);
     EXPECT_EQ(server->requests().at(0).target, "/api/rsi/symbol/NABIL/series?period=14&timeframe=daily");
+    EXPECT_EQ(nabil.value->symbol, QStringLiteral("NABIL")) << "the reply's symbol trimmed and upper-cased";
+    EXPECT_EQ(nabil.value->points.size(), 1) << "a point without an RSI is dropped";
     ASSERT_TRUE(
         test::waitCatching(repository().fetchSeries(QStringLiteral("a/b?"), 14, QStringLiteral("daily"))).value);
     EXPECT_EQ(server->requests().at(1).target, "/api/rsi/symbol/A%2FB%3F/series?period=14&timeframe=daily")

@@ -168,7 +168,7 @@ TEST(RsiReplies, Rows_SummaryAndFlags_ReadTolerantly)
     EXPECT_EQ(r.results[0].rsi, 0);
     EXPECT_EQ(r.results[0].divergence, std::nullopt);
     EXPECT_FALSE(r.results[0].stale) << "only the literal true";
-    EXPECT_EQ(r.results[0].volumeLabel(), QStringLiteral("25.0L"));
+    EXPECT_EQ(r.results[0].volumeLabel(), QStringLiteral("25.0 L"));
     EXPECT_EQ(r.results[1].divergence, std::nullopt);
     EXPECT_TRUE(r.results[1].stale);
     EXPECT_EQ(r.results[1].ltp, 540.5);
@@ -222,8 +222,9 @@ TEST(RsiReplies, RowWording_VolumeAndDivergenceEvidence)
     const struct {
         std::optional<double> volume;
         std::optional<QString> label;
-    } volumes[] = {{999, QStringLiteral("999")}, {1000, QStringLiteral("1.0K")}, {0, {}}, {{}, {}},
-        {2'500'000, QStringLiteral("25.0L")}, {12'000'000, QStringLiteral("1.2Cr")}};
+    } volumes[] = {{999, QStringLiteral("999")}, {1000, QStringLiteral("1.0 K")}, {0, {}}, {{}, {}},
+        {2'500'000, QStringLiteral("25.0 L")}, {12'000'000, QStringLiteral("1.2 Cr")},
+        {123'456'789'012, QStringLiteral("12,345.7 Cr")}};
     for (const auto &c : volumes) {
         RsiStockResult row;
         row.volume = c.volume;
@@ -250,43 +251,37 @@ TEST(RsiReplies, RowWording_VolumeAndDivergenceEvidence)
     }
 }
 
-TEST(RsiWording, RsiColourAndZoneWord_TakeTheirBoundsInclusivelyOnTheFigureDrawn)
+TEST(RsiWording, RsiColourAndZoneWord_TakeTheirBoundsInclusivelyOnTheValue)
 {
-    // One decimal on the tables and sheets, none on the phone tile: the
-    // bounds are read off the text the page draws, so "70.0" is never
-    // overbought and "30.0" never oversold.
+    // The bounds hold on the value, whatever decimals a page draws: 70.01
+    // reads "70.0" on a table and "70" on the phone tile, and is overbought.
     const struct {
         double rsi;
-        int decimals;
-        const char *text;
+        const char *oneDecimal;
+        const char *whole;
         RsiTone tone;
         const char *word;
     } cases[] = {
-        {100, 1, "100.0", RsiTone::loss, "Overbought"},
-        {70.06, 1, "70.1", RsiTone::loss, "Overbought"},
-        {70.04, 1, "70.0", RsiTone::amber, "Strong"},
-        {70.01, 1, "70.0", RsiTone::amber, "Strong"},
-        {70.0, 1, "70.0", RsiTone::amber, "Strong"},
-        {69.96, 1, "70.0", RsiTone::amber, "Strong"},
-        {50.0, 1, "50.0", RsiTone::amber, "Strong"},
-        {49.96, 1, "50.0", RsiTone::amber, "Strong"},
-        {49.94, 1, "49.9", RsiTone::info, "Weak"},
-        {30.0, 1, "30.0", RsiTone::info, "Weak"},
-        {29.96, 1, "30.0", RsiTone::info, "Weak"},
-        {29.94, 1, "29.9", RsiTone::gain, "Oversold"},
-        {0, 1, "0.0", RsiTone::gain, "Oversold"},
-        {70.4, 0, "70", RsiTone::amber, "Strong"},
-        {70.6, 0, "71", RsiTone::loss, "Overbought"},
-        {29.6, 0, "30", RsiTone::info, "Weak"},
-        {29.4, 0, "29", RsiTone::gain, "Oversold"},
+        {100, "100.0", "100", RsiTone::loss, "Overbought"},
+        {70.4, "70.4", "70", RsiTone::loss, "Overbought"},
+        {70.01, "70.0", "70", RsiTone::loss, "Overbought"},
+        {70.0, "70.0", "70", RsiTone::amber, "Strong"},
+        {69.96, "70.0", "70", RsiTone::amber, "Strong"},
+        {50.0, "50.0", "50", RsiTone::amber, "Strong"},
+        {49.96, "50.0", "50", RsiTone::info, "Weak"},
+        {30.0, "30.0", "30", RsiTone::info, "Weak"},
+        {29.99, "30.0", "30", RsiTone::gain, "Oversold"},
+        {29.6, "29.6", "30", RsiTone::gain, "Oversold"},
+        {0, "0.0", "0", RsiTone::gain, "Oversold"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rsi << " to " << c.decimals);
-        EXPECT_EQ(RsiKit::rsiText(c.rsi, c.decimals), QLatin1String(c.text));
-        EXPECT_EQ(rsiTone(c.rsi, c.decimals), c.tone);
-        EXPECT_EQ(rsiZoneWord(c.rsi, c.decimals), QLatin1String(c.word));
-        EXPECT_EQ(RsiKit::zoneWord(c.rsi, c.decimals), QLatin1String(c.word));
-        EXPECT_EQ(RsiKit::rsiColor(c.rsi, true, c.decimals), RsiKit::toneColor(rsiToneName(c.tone), true));
+        SCOPED_TRACE(testing::Message() << c.rsi);
+        EXPECT_EQ(RsiKit::rsiText(c.rsi, 1), QLatin1String(c.oneDecimal));
+        EXPECT_EQ(RsiKit::rsiText(c.rsi, 0), QLatin1String(c.whole));
+        EXPECT_EQ(rsiTone(c.rsi), c.tone);
+        EXPECT_EQ(rsiZoneWord(c.rsi), QLatin1String(c.word));
+        EXPECT_EQ(RsiKit::zoneWord(c.rsi), QLatin1String(c.word));
+        EXPECT_EQ(RsiKit::rsiColor(c.rsi, true), RsiKit::toneColor(rsiToneName(c.tone), true));
     }
     EXPECT_EQ(RsiKit::rsiColor(60, false), QColor::fromRgba(0xFFC98F0A));
 }
@@ -317,8 +312,7 @@ TEST(RsiWording, Freshness_IsWrittenInNepalTime)
 
 TEST(RsiWording, AChangeReadsWithOneDecimalAndItsSign)
 {
-    // Its colour follows DeskPalette.shownSign(change, 1), the palette's sign
-    // of the same one-decimal figure.
+    // "+" from 0 up, a minus below: the sign and the colour both follow the value.
     const struct {
         QVariant change;
         const char *text;
@@ -327,7 +321,7 @@ TEST(RsiWording, AChangeReadsWithOneDecimalAndItsSign)
         {0.05, "+0.1"},
         {0.04, "+0.0"},
         {0.0, "+0.0"},
-        {-0.04, "+0.0"},
+        {-0.04, "-0.0"},
         {-0.06, "-0.1"},
         {-2.35, "-2.4"},
         {QVariant(), "-"},
@@ -348,8 +342,10 @@ TEST(RsiWording, SmallRules)
     EXPECT_EQ(RsiKit::meterMarkerX(100, 200), 192);
     EXPECT_EQ(RsiKit::meterMarkerX(0, 200), 0);
     EXPECT_EQ(RsiKit::meterMarkerX(150, 200), 192);
-    EXPECT_EQ(RsiKit::price(1234.5), QStringLiteral("1,234.5"));
-    EXPECT_EQ(RsiKit::price(540.0), QStringLiteral("540"));
+    // Prices in the application's one style: Indian grouping, two decimals.
+    EXPECT_EQ(RsiKit::price(1234.5), QStringLiteral("1,234.50"));
+    EXPECT_EQ(RsiKit::price(540.0), QStringLiteral("540.00"));
+    EXPECT_EQ(RsiKit::price(1234567.891), QStringLiteral("12,34,567.89"));
     EXPECT_EQ(RsiKit::volumePresetLabel(QVariant()), QStringLiteral("Any"));
     EXPECT_EQ(RsiKit::volumePresetLabel(10000), QStringLiteral("10k+"));
     EXPECT_EQ(RsiZone({QStringLiteral("bearish_zone"), {}, 30, 49.999}).rangeLabel(), QStringLiteral("30 - 50"));

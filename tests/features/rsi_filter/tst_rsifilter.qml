@@ -78,6 +78,46 @@ TestCase {
         compare(findChild(page, "rsiAdvancedLine").text, "RSI 14 · daily")
     }
 
+    function test_phone_appBarAndTileFigures() {
+        const scope = openPage(false, 412, 915)
+        const page = scope.item
+        const bar = findChild(page, "rsiAppBar")
+        compare(bar.title, "RSI Filter")
+        compare(bar.subtitle, "Live intraday RSI")
+        compare(findChild(bar, "rsiAbout").label, "About this scanner")
+        tryVerify(() => findChild(page, "rsiTile_HBL") !== null, 2000)
+        // 29.6 reads "30" on the tile and is still oversold, in the oversold colour.
+        const hbl = findChild(page, "rsiTile_HBL")
+        compare(findChild(hbl, "rsiTileValue").text, "30")
+        verify(findChild(hbl, "rsiTileMeta").text.indexOf(">Oversold<") >= 0, findChild(hbl, "rsiTileMeta").text)
+        verify(Qt.colorEqual(hbl.tone, AppColors.gain))
+        // Prices and volumes in the one number style.
+        const nabil = findChild(page, "rsiTile_NABIL")
+        compare(findChild(nabil, "rsiTilePrice").text, "1,234.50")
+        verify(findChild(findChild(page, "rsiTile_UPPER"), "rsiTileMeta").text.endsWith(" · 12.0 L vol"))
+        // The results cross-fade under a key of their state, row count and date.
+        verify(findChild(page, "rsiResults").shellKey.startsWith("rsi-results-3-"))
+
+        page.chooseTimeframe("daily")
+        tryVerify(() => !rsi.value.isLive && rsi.value.hasResponse && !rsi.value.isScanning, 3000)
+        compare(bar.subtitle, "Scan by RSI zone")
+    }
+
+    function test_phone_retryGlidesTheResultsIntoView() {
+        const scope = openPage(false, 412, 600)
+        const page = scope.item
+        const body = findChild(page, "rsiPhoneBody")
+        const results = findChild(page, "rsiResults")
+        tryVerify(() => results.y > 0 && body.contentHeight > body.height + 50, 2000)
+        // 8 % below the top, or as far as the list goes.
+        const target = Math.min(results.y - body.height * 0.08, body.contentHeight - body.height)
+        compare(body.contentY, 0)
+        findChild(page, "rsiPhone").applyFilter()
+        wait(100)
+        verify(body.contentY < target - 1, "on its way over 520 ms: " + body.contentY + " of " + target)
+        tryVerify(() => Math.abs(body.contentY - target) < 1, 2000)
+    }
+
     function test_phone_dailyShowsTheGauge() {
         const scope = openPage(false, 412, 915)
         const page = scope.item
@@ -91,19 +131,17 @@ TestCase {
         tryVerify(() => findChild(page, "rsiTile_NICA") !== null, 2000)
     }
 
-    function test_rsiColour_takesItsBoundsInclusivelyOnTheFigureDrawn() {
+    function test_rsiColour_takesItsBoundsInclusivelyOnTheValue() {
         const amber = Qt.color("#C98F0A")
         const cases = [
-            { rsi: 70.06, colour: AppColors.loss }, { rsi: 70.01, colour: amber }, { rsi: 69.96, colour: amber },
-            { rsi: 50, colour: amber }, { rsi: 49.96, colour: amber }, { rsi: 49.94, colour: AppColors.info },
-            { rsi: 30, colour: AppColors.info }, { rsi: 29.96, colour: AppColors.info }, { rsi: 29.94, colour: AppColors.gain }
+            { rsi: 70.4, colour: AppColors.loss }, { rsi: 70.01, colour: AppColors.loss }, { rsi: 70, colour: amber },
+            { rsi: 50, colour: amber }, { rsi: 49.96, colour: AppColors.info },
+            { rsi: 30, colour: AppColors.info }, { rsi: 29.99, colour: AppColors.gain }
         ]
         for (const c of cases)
             verify(Qt.colorEqual(RsiKit.rsiColor(c.rsi, AppColors.isDark), c.colour), "RSI " + c.rsi)
-        // The phone tile draws a whole number: 70.4 reads "70", not overbought.
-        verify(Qt.colorEqual(RsiKit.rsiColor(70.4, AppColors.isDark, 0), amber))
-        compare(RsiKit.zoneWord(70.4, 0), "Strong")
-        compare(RsiKit.zoneWord(70.6, 0), "Overbought")
+        compare(RsiKit.zoneWord(70.01), "Overbought")
+        compare(RsiKit.zoneWord(29.99), "Oversold")
     }
 
     // Every choice clicks first, the advanced sheet's too; applying knocks
@@ -162,6 +200,16 @@ TestCase {
         verify(findChild(preview.contentItem, "rsiDivergenceCard").visible)
         tryVerify(() => findChild(preview.contentItem, "rsiSparkline").visible, 2000)
         preview.close()
+        tryVerify(() => findChild(phone, "rsiPreviewSheet") === null, 2000, "gone once closed")
+
+        // A move of 0.02 reads "+0.0" and, being above 0, takes the gain colour.
+        phone.openPreview(rsi.value.rows.get(1))
+        const hbl = findChild(phone, "rsiPreviewSheet")
+        tryCompare(hbl, "opened", true)
+        const move = findChild(hbl.contentItem, "rsiLiveStatItems").items.find(i => i.label === "Move today")
+        compare(move.value, "+0.0")
+        verify(Qt.colorEqual(move.color, AppColors.gain))
+        hbl.close()
         tryVerify(() => findChild(phone, "rsiPreviewSheet") === null, 2000, "gone once closed")
     }
 
@@ -244,6 +292,11 @@ TestCase {
         verify(findChild(desk, "rsiDeskCrossings").visible)
         verify(findChild(desk, "rsiDeskSort").visible)
         compare(rsi.value.columnIds.join(), "stock,ltp,change,rsi,rsiChange,zone,divergence,volume,turnover")
+        // The RSI move's colour follows its value: 0.02 is a rise, shown as "0.0".
+        const move = desk.columnPool.rsiChange
+        verify(Qt.colorEqual(move.colorOf({ rsiChange: 0.02 }), DeskPalette.gain))
+        verify(Qt.colorEqual(move.colorOf({ rsiChange: -0.02 }), DeskPalette.loss))
+        compare(move.colorOf({ rsiChange: 0 }), null)
     }
 
     function test_rendersInBothLayoutsAndThemes() {

@@ -28,7 +28,7 @@ AppBottomSheet {
         return fromSnapshot !== null && fromSnapshot !== undefined ? fromSnapshot : (row ? row[name] : 0)
     }
     readonly property real percentB: pick("percentB")
-    readonly property color percentBTone: BollingerKit.shownPercentB(percentB) > 0 ? AppColors.brandGreen : AppColors.loss
+    readonly property color percentBTone: percentB > 0 ? AppColors.brandGreen : AppColors.loss
     readonly property var activeSignals: snapshot ? snapshot.activeSignals : []
 
     initialSize: 0.88

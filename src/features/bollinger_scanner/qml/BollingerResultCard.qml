@@ -57,7 +57,7 @@ ScannerPanel {
                 BollingerPill {
                     objectName: "percentBChip"
                     text: "%B " + BollingerKit.percentBText(card.row.percentB)
-                    tint: BollingerKit.shownPercentB(card.row.percentB) > 0 ? AppColors.brandGreen : AppColors.loss
+                    tint: card.row.percentB > 0 ? AppColors.brandGreen : AppColors.loss
                 }
             }
         }

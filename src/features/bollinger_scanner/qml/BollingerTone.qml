@@ -21,9 +21,8 @@ QtObject {
         default: return DeskPalette.blue
         }
     }
-    // The desktop %B tone: on or past a band takes that band's colour, as drawn.
-    function deskPercentB(value) {
-        const percentB = BollingerKit.shownPercentB(value)
+    // The desktop %B tone: on or past a band takes that band's colour.
+    function deskPercentB(percentB) {
         return percentB >= 1 ? DeskPalette.gain : percentB <= 0 ? DeskPalette.loss : DeskPalette.blue
     }
 }

@@ -37,6 +37,7 @@ RsiSheet {
                 AppIcon { name: "sliders-horizontal"; size: DesignMetrics.sp(16); color: AppColors.brandGreen }
                 AppText { text: "Advanced"; style: AppTextStyle.text16Bold.textPrimary }
             }
+            Rectangle { objectName: "rsiAdvancedDivider"; width: parent.width; height: 1; color: AppColors.divider }
 
             ScannerPanel {
                 objectName: "rsiCustomRange"
@@ -144,9 +145,17 @@ RsiSheet {
                             anchors.rightMargin: DesignMetrics.w(8)
                             anchors.verticalCenter: parent.verticalCenter
                             Row {
+                                width: parent.width
                                 spacing: DesignMetrics.w(6)
-                                AppText { text: card.modelData.label; style: AppTextStyle.text13SemiBold.textPrimary }
+                                AppText {
+                                    width: Math.min(implicitWidth, parent.width - (countPill.visible ? countPill.width + parent.spacing : 0))
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                    text: card.modelData.label
+                                    style: AppTextStyle.text13SemiBold.textPrimary
+                                }
                                 Rectangle {
+                                    id: countPill
                                     objectName: "rsiDivergenceCount"
                                     visible: card.modelData.count !== null
                                     width: countText.implicitWidth + DesignMetrics.w(10)

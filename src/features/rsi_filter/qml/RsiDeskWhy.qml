@@ -30,7 +30,7 @@ DeskScanWhy {
                 out.push({ label: "At last close", value: r.previousRsi.toFixed(1) })
             if (r.rsiChange !== null && r.rsiChange !== undefined)
                 out.push({ label: "RSI ch", value: DeskFormat.signedNumber(r.rsiChange, 1),
-                           color: [DeskPalette.loss, undefined, DeskPalette.gain][DeskPalette.shownSign(r.rsiChange, 1) + 1] })
+                           color: r.rsiChange > 0 ? DeskPalette.gain : r.rsiChange < 0 ? DeskPalette.loss : undefined })
             return out
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.Theme
@@ -202,8 +203,18 @@ DeskScannerFrame {
         zone: colZone, divergence: colDivergence, volume: colVolume, turnover: colTurnover
     })
     DeskScanColumn { id: colStock; kind: "stock"; priority: 0; nameOf: row => row.companyName
-                     trailing: Component { AppIcon { property var row: null; visible: row !== null && row.stale === true
-                                                     name: "moon"; size: 12; color: DeskPalette.textMuted } } }
+                     trailing: Component {
+                         AppIcon {
+                             property var row: null
+                             visible: row !== null && row.stale === true
+                             name: "moon"
+                             size: 12
+                             color: DeskPalette.textMuted
+                             HoverHandler { id: staleHover }
+                             ToolTip.text: "No trades today"
+                             ToolTip.visible: staleHover.hovered
+                         }
+                     } }
     DeskScanColumn { id: colSector; kind: "text"; label: "Sector"; width: 170; priority: 3
                      value: row => row.sector ? DeskFormat.deskSectorName(row.sector) : "-" }
     DeskScanColumn { id: colLtp; kind: "ltp"; role: "ltp"; priority: 1 }
@@ -213,7 +224,7 @@ DeskScannerFrame {
                      colorOf: row => DeskPalette.fromApp(RsiKit.rsiColor(row.rsi, AppColors.isDark)) }
     DeskScanColumn { id: colRsiChange; kind: "number"; label: "RSI ch"; role: "rsiChange"; width: 76; priority: 2
                      format: v => v === null || v === undefined ? "-" : DeskFormat.signedNumber(v, 1)
-                     colorOf: row => [DeskPalette.loss, null, DeskPalette.gain][DeskPalette.shownSign(row.rsiChange, 1) + 1] }
+                     colorOf: row => row.rsiChange > 0 ? DeskPalette.gain : row.rsiChange < 0 ? DeskPalette.loss : null }
     DeskScanColumn { id: colZone; kind: "tag"; label: "Zone"; value: row => RsiKit.zoneWord(row.rsi); width: 100; priority: 2
                      colorOf: row => RsiKit.rsiColor(row.rsi, AppColors.isDark) }
     DeskScanColumn { id: colDivergence; kind: "tag"; label: "Divergence"; width: 108; priority: 3

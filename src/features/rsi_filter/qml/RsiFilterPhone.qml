@@ -1,14 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
+import Tessaron.Kit
 import Tessaron.Theme
 import Tessaron.ScannerKit
 import Tessaron.RsiFilter
 import Tessaron.SnackBar
 
-// The phone layout: the timeframe bar, the gauge of a settled scan, the
-// zones, sectors, crossings and sort, the advanced trigger and the results.
-Flickable {
+// The phone layout: the app bar, then in one scrolling list the timeframe
+// bar, the gauge of a settled scan, the zones, sectors, crossings and sort,
+// the advanced trigger and the results.
+Item {
     id: phone
     objectName: "rsiPhone"
 
@@ -16,10 +18,6 @@ Flickable {
     required property var rsi
 
     readonly property real margin: DesignMetrics.w(16)
-
-    contentHeight: body.implicitHeight + DesignMetrics.w(24)
-    clip: true
-    boundsBehavior: Flickable.DragOverBounds
 
     // The sheets exist only while shown.
     function openAdvanced() {
@@ -40,13 +38,20 @@ Flickable {
                 phone.page.openStock(row.symbol)
         })
     }
+    // After the next frame, while the results are in the list: glides them to
+    // 8 % below the top.
+    function scrollToResults() {
+        Qt.callLater(() => {
+            if (!phone.visible || !results.visible)
+                return
+            scrollTo.to = Math.max(0, Math.min(results.y - flick.height * 0.08, flick.contentHeight - flick.height))
+            scrollTo.restart()
+        })
+    }
     // The results' retry: scans in view of the results, and a second failure
     // also shows in a snack bar.
     function applyFilter() {
         phone.page.mediumImpact()
-        const scrollToResults = () => {
-            phone.contentY = Math.max(0, Math.min(results.y - phone.height * 0.08, phone.contentHeight - phone.height))
-        }
         scrollToResults()
         rsi.scanVisibly().then(() => {
             if (!phone.visible)
@@ -58,25 +63,18 @@ Flickable {
         })
     }
 
-    // What the "Learn" pill explains.
-    readonly property var education: ({
-        title: "RSI Filter",
-        subtitle: "Stocks by relative strength",
-        icon: "activity",
-        whatItIs: "RSI measures how fast and far price has moved, on a 0-100 scale.",
-        howToRead: "• Above 70 — overbought, watch for a pullback.\n• Below 30 — oversold, watch for a bounce.\n"
-                   + "• 30-70 is the normal range.",
-        newToThis: "Live updates through the trading session and settles at the 3:00 PM close. "
-                   + "Daily, Weekly and Monthly use settled candles.",
-        ifYouTrade: "RSI is a hint, not a signal. Always confirm before acting.",
-        glossary: [
-            { term: "Crossed today", meaning: "Stocks that moved across the 30 or 70 line today." },
-            { term: "Divergence", meaning: "Price and momentum disagree. Rare, so an empty list is normal." }
-        ]
-    })
+    // What the information button explains.
+    readonly property string explainer: [
+        "RSI measures how fast and far price has moved, on a 0-100 scale.",
+        "\u2022 Above 70 \u2014 overbought, watch for a pullback.\n\u2022 Below 30 \u2014 oversold, watch for a bounce.\n"
+            + "\u2022 30-70 is the normal range.",
+        "Live updates through the trading session and settles at the 3:00 PM close. "
+            + "Daily, Weekly and Monthly use settled candles.",
+        "Crossed today \u2014 stocks that moved across the 30 or 70 line today.",
+        "Divergence \u2014 price and momentum disagree. Rare, so an empty list is normal.",
+        "RSI is a hint, not a signal. Always confirm before acting."
+    ].join("\n\n")
 
-    // Pull to refresh: past the top by a margin, a visible re-scan.
-    onDragEnded: if (contentY < -DesignMetrics.w(70)) pullRefresh()
     function pullRefresh() {
         phone.page.mediumImpact()
         const done = () => phone.page.lightImpact()
@@ -84,161 +82,191 @@ Flickable {
         return task && task.then ? task.then(done) : done()
     }
 
-    Column {
-        id: body
+    NumberAnimation {
+        id: scrollTo
+        target: flick
+        property: "contentY"
+        duration: 520
+        easing.type: Easing.OutCubic
+    }
+
+    CustomAppBar {
+        id: appBar
+        objectName: "rsiAppBar"
         width: phone.width
-        spacing: DesignMetrics.w(14)
-        topPadding: DesignMetrics.w(12)
-
-        ScannerHero {
-            objectName: "rsiHero"
-            x: phone.margin
-            width: parent.width - 2 * phone.margin
-            icon: "activity"
-            title: "RSI Filter"
-            subtitle: phone.rsi.isLive ? "Live intraday RSI" : "Scan by RSI zone"
-            learnAction: () => {
-                phone.page.selectionClick()
-                ScannerLearn.showScannerLearnSheet(phone, phone.education)
-            }
-        }
-
-        ScannerLoadingCard {
-            objectName: "rsiDiscoveryLoading"
-            x: phone.margin
-            width: parent.width - 2 * phone.margin
-            visible: phone.rsi.isLoadingDiscovery && !phone.rsi.hasDiscovery
-            message: "Loading RSI filter..."
-        }
-        ScannerErrorCard {
-            objectName: "rsiDiscoveryError"
-            x: phone.margin
-            width: parent.width - 2 * phone.margin
-            visible: !phone.rsi.hasDiscovery && !phone.rsi.isLoadingDiscovery && phone.rsi.discoveryError.length > 0
-            title: "RSI filter could not load"
-            message: phone.rsi.discoveryError
-            onRetry: phone.rsi.retryDiscovery()
-        }
-
-        Column {
-            id: filters
-            objectName: "rsiFilters"
-            width: parent.width
-            spacing: DesignMetrics.w(14)
-            visible: phone.rsi.hasDiscovery
-
-            LiveTimeframeRail {
-                objectName: "rsiTimeframeBar"
-                x: phone.margin
-                width: parent.width - 2 * phone.margin
-                timeframes: phone.rsi.timeframes
-                isLive: phone.rsi.isLive
-                timeframe: phone.rsi.timeframe
-                marketOpen: phone.page.marketOpen
-                labelOf: v => v === ScanKit.liveValue ? "Live" : RsiKit.capitalize(String(v))
-                liveAction: () => {
+        title: "RSI Filter"
+        subtitle: phone.rsi.isLive ? "Live intraday RSI" : "Scan by RSI zone"
+        toolbarHeight: 56
+        actions: [
+            ScannerAboutButton {
+                objectName: "rsiAbout"
+                onTapped: {
                     phone.page.selectionClick()
-                    return phone.page.chooseLive()
-                }
-                timeframeAction: t => {
-                    phone.page.selectionClick()
-                    return phone.page.chooseTimeframe(t)
+                    FeatureExplainer.show(phone, phone.explainer)
                 }
             }
+        ]
+    }
 
-            RsiGaugeCard {
-                x: phone.margin
-                width: parent.width - 2 * phone.margin
-                visible: !phone.rsi.isLive
-                gauge: phone.rsi.gauge
-            }
+    // Pull to refresh: a visible re-scan, then the live counts.
+    AppRefreshIndicator {
+        objectName: "rsiRefresh"
+        anchors { top: appBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        refreshAction: () => phone.pullRefresh()
 
-            Grid {
-                id: zoneGrid
-                objectName: "rsiZones"
-                x: phone.margin
-                width: parent.width - 2 * phone.margin
-                columns: 2
-                columnSpacing: DesignMetrics.w(10)
-                rowSpacing: DesignMetrics.w(10)
-                Repeater {
-                    model: phone.rsi.zones
-                    RsiZoneTile {
-                        required property var modelData
-                        width: (zoneGrid.width - zoneGrid.columnSpacing) / 2
-                        zone: modelData
-                        selected: !phone.rsi.useCustomRange && phone.rsi.zoneKey === modelData.key
-                        onTapped: {
+        Flickable {
+            id: flick
+            objectName: "rsiPhoneBody"
+            anchors.fill: parent
+            contentHeight: body.implicitHeight + DesignMetrics.w(24)
+            clip: true
+            boundsBehavior: Flickable.DragOverBounds
+
+            Column {
+                id: body
+                width: phone.width
+                spacing: DesignMetrics.w(14)
+                topPadding: DesignMetrics.w(12)
+
+                ScannerLoadingCard {
+                    objectName: "rsiDiscoveryLoading"
+                    x: phone.margin
+                    width: parent.width - 2 * phone.margin
+                    visible: phone.rsi.isLoadingDiscovery && !phone.rsi.hasDiscovery
+                    message: "Loading RSI filter..."
+                }
+                ScannerErrorCard {
+                    objectName: "rsiDiscoveryError"
+                    x: phone.margin
+                    width: parent.width - 2 * phone.margin
+                    visible: !phone.rsi.hasDiscovery && !phone.rsi.isLoadingDiscovery && phone.rsi.discoveryError.length > 0
+                    title: "RSI filter could not load"
+                    message: phone.rsi.discoveryError
+                    onRetry: phone.rsi.retryDiscovery()
+                }
+
+                Column {
+                    id: filters
+                    objectName: "rsiFilters"
+                    width: parent.width
+                    spacing: DesignMetrics.w(14)
+                    visible: phone.rsi.hasDiscovery
+
+                    LiveTimeframeRail {
+                        objectName: "rsiTimeframeBar"
+                        x: phone.margin
+                        width: parent.width - 2 * phone.margin
+                        timeframes: phone.rsi.timeframes
+                        isLive: phone.rsi.isLive
+                        timeframe: phone.rsi.timeframe
+                        marketOpen: phone.page.marketOpen
+                        labelOf: v => v === ScanKit.liveValue ? "Live" : RsiKit.capitalize(String(v))
+                        liveAction: () => {
                             phone.page.selectionClick()
-                            phone.rsi.setZone(modelData.key)
+                            return phone.page.chooseLive()
+                        }
+                        timeframeAction: t => {
+                            phone.page.selectionClick()
+                            return phone.page.chooseTimeframe(t)
                         }
                     }
+
+                    RsiGaugeCard {
+                        x: phone.margin
+                        width: parent.width - 2 * phone.margin
+                        visible: !phone.rsi.isLive
+                        gauge: phone.rsi.gauge
+                    }
+
+                    Grid {
+                        id: zoneGrid
+                        objectName: "rsiZones"
+                        x: phone.margin
+                        width: parent.width - 2 * phone.margin
+                        columns: 2
+                        columnSpacing: DesignMetrics.w(10)
+                        rowSpacing: DesignMetrics.w(10)
+                        Repeater {
+                            model: phone.rsi.zones
+                            RsiZoneTile {
+                                required property var modelData
+                                width: (zoneGrid.width - zoneGrid.columnSpacing) / 2
+                                zone: modelData
+                                selected: !phone.rsi.useCustomRange && phone.rsi.zoneKey === modelData.key
+                                onTapped: {
+                                    phone.page.selectionClick()
+                                    phone.rsi.setZone(modelData.key)
+                                }
+                            }
+                        }
+                    }
+
+                    BIAnimatedPillRow {
+                        objectName: "rsiSectors"
+                        width: parent.width
+                        visible: phone.rsi.sectors.length > 0
+                        options: [null].concat(phone.rsi.sectors.map(s => s.slug))
+                        selected: phone.rsi.sectorSlug
+                        labelOf: v => {
+                            if (v === null)
+                                return "All sectors"
+                            const s = phone.rsi.sectors.find(x => x.slug === v)
+                            return s ? s.displayName : String(v)
+                        }
+                        onValueSelected: v => phone.rsi.setSector(v)
+                        onSelectionClick: phone.page.selectionClick()
+                    }
+
+                    LiveCrossingRow {
+                        id: crossingRow
+                        objectName: "rsiCrossings"
+                        width: parent.width
+                        visible: phone.rsi.isLive && phone.rsi.crossings.length > 0
+                        showClear: phone.rsi.crossingKey !== null
+                        clearAction: () => {
+                            phone.page.selectionClick()
+                            phone.rsi.setCrossing(null)
+                        }
+                        chips: crossingChips.chips
+                    }
+
+                    RsiSortRow {
+                        objectName: "rsiSortRow"
+                        x: phone.margin
+                        width: parent.width - 2 * phone.margin
+                        visible: phone.rsi.isLive
+                        sorts: phone.rsi.sorts
+                        selected: phone.rsi.sort
+                        onSortChosen: name => {
+                            phone.page.selectionClick()
+                            phone.rsi.setSort(name)
+                        }
+                    }
+
+                    RsiAdvancedTrigger {
+                        objectName: "rsiAdvancedTrigger"
+                        x: phone.margin
+                        width: parent.width - 2 * phone.margin
+                        count: phone.rsi.advancedCount
+                        line: phone.rsi.advancedLine
+                        onTapped: phone.openAdvanced()
+                    }
+                }
+
+                RsiResultsSection {
+                    id: results
+                    objectName: "rsiResults"
+                    x: phone.margin
+                    width: parent.width - 2 * phone.margin
+                    visible: phone.rsi.hasDiscovery && phone.rsi.hasApplied
+                    rsi: phone.rsi
+                    marketOpen: phone.page.marketOpen
+                    onRetry: phone.applyFilter()
+                    onOpen: row => phone.openPreview(row)
+                    onChangeFilters: phone.openAdvanced()
                 }
             }
 
-            BIAnimatedPillRow {
-                objectName: "rsiSectors"
-                width: parent.width
-                visible: phone.rsi.sectors.length > 0
-                options: [null].concat(phone.rsi.sectors.map(s => s.slug))
-                selected: phone.rsi.sectorSlug
-                labelOf: v => {
-                    if (v === null)
-                        return "All sectors"
-                    const s = phone.rsi.sectors.find(x => x.slug === v)
-                    return s ? s.displayName : String(v)
-                }
-                onValueSelected: v => phone.rsi.setSector(v)
-                onSelectionClick: phone.page.selectionClick()
-            }
-
-            LiveCrossingRow {
-                id: crossingRow
-                objectName: "rsiCrossings"
-                width: parent.width
-                visible: phone.rsi.isLive && phone.rsi.crossings.length > 0
-                showClear: phone.rsi.crossingKey !== null
-                clearAction: () => {
-                    phone.page.selectionClick()
-                    phone.rsi.setCrossing(null)
-                }
-                chips: crossingChips.chips
-            }
-
-            RsiSortRow {
-                objectName: "rsiSortRow"
-                x: phone.margin
-                width: parent.width - 2 * phone.margin
-                visible: phone.rsi.isLive
-                sorts: phone.rsi.sorts
-                selected: phone.rsi.sort
-                onSortChosen: name => {
-                    phone.page.selectionClick()
-                    phone.rsi.setSort(name)
-                }
-            }
-
-            RsiAdvancedTrigger {
-                objectName: "rsiAdvancedTrigger"
-                x: phone.margin
-                width: parent.width - 2 * phone.margin
-                count: phone.rsi.advancedCount
-                line: phone.rsi.advancedLine
-                onTapped: phone.openAdvanced()
-            }
-        }
-
-        RsiResultsSection {
-            id: results
-            objectName: "rsiResults"
-            x: phone.margin
-            width: parent.width - 2 * phone.margin
-            visible: phone.rsi.hasDiscovery && phone.rsi.hasApplied
-            rsi: phone.rsi
-            marketOpen: phone.page.marketOpen
-            onRetry: phone.applyFilter()
-            onOpen: row => phone.openPreview(row)
-            onChangeFilters: phone.openAdvanced()
         }
     }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import Tessaron.Core
-import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.ScannerKit
 import Tessaron.RsiFilter
@@ -121,6 +120,7 @@ RsiSheet {
                 visible: sheet.hasPrevious || sheet.hasLtp
                 Row {
                     id: stats
+                    objectName: "rsiLiveStatItems"
                     width: parent.width
                     readonly property var items: {
                         const r = sheet.row, out = []
@@ -128,7 +128,7 @@ RsiSheet {
                             out.push({ label: "RSI at close", value: r.previousRsi.toFixed(1), color: AppColors.textPrimary })
                         if (r.rsiChange !== null && r.rsiChange !== undefined)
                             out.push({ label: "Move today", value: RsiKit.signed1(r.rsiChange),
-                                       color: [AppColors.loss, AppColors.textPrimary, AppColors.gain][DeskPalette.shownSign(r.rsiChange, 1) + 1] })
+                                       color: r.rsiChange > 0 ? AppColors.gain : r.rsiChange < 0 ? AppColors.loss : AppColors.textPrimary })
                         if (r.ltp !== null && r.ltp !== undefined)
                             out.push({ label: "Price", value: RsiKit.price(r.ltp), color: AppColors.textPrimary })
                         if (r.changePct !== null && r.changePct !== undefined)

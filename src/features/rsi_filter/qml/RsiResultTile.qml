@@ -10,8 +10,8 @@ Rectangle {
     id: tile
 
     property var row: ({})
-    // The tile shows the RSI as a whole number, and its colour and word follow that figure.
-    readonly property color tone: RsiKit.rsiColor(row.rsi ?? 0, AppColors.isDark, 0)
+    // The tile shows the RSI as a whole number; its colour and word follow the value.
+    readonly property color tone: RsiKit.rsiColor(row.rsi ?? 0, AppColors.isDark)
     readonly property bool hasLtp: row.ltp !== null && row.ltp !== undefined
     readonly property bool hasChange: row.changePct !== null && row.changePct !== undefined
 
@@ -84,7 +84,7 @@ Rectangle {
                     text: {
                         const r = tile.row
                         const place = (r.sector && r.sector.length > 0) ? r.sector : (r.companyName ?? "")
-                        let t = place + " · <font color='" + tile.tone + "'>" + RsiKit.zoneWord(r.rsi ?? 0, 0) + "</font>"
+                        let t = place + " · <font color='" + tile.tone + "'>" + RsiKit.zoneWord(r.rsi ?? 0) + "</font>"
                         const volume = RsiKit.volumeLabel(r.volume ?? null)
                         if (volume.length > 0)
                             t += " · " + volume + " vol"
@@ -98,6 +98,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 AppText {
+                    objectName: "rsiTilePrice"
                     anchors.right: parent.right
                     visible: tile.hasLtp
                     text: RsiKit.price(tile.row.ltp)
