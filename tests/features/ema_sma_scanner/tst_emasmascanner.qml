@@ -100,6 +100,18 @@ TestCase {
         compare(find(page, "errorMessage").text, "The crossover scan is busy.")
     }
 
+    // The app bar's info opens the shared explainer with the page's text and
+    // no disclaimer block.
+    function test_phone_aboutOpensTheSharedExplainer() {
+        const page = openPage(false)
+        mouseClick(find(page, "aboutScanner"))
+        const sheet = find(page, "featureExplainerSheet")
+        verify(find(sheet, "featureExplainerBody").text.startsWith("The Crossover Scanner finds stocks"))
+        compare(sheet.disclaimer, "")
+        sheet.close()
+        tryVerify(() => findChild(page, "featureExplainerSheet") === null, 2000)
+    }
+
     function sheetOf(item) {
         while (item && item.objectName !== "bottomSheetBody")
             item = item.parent
@@ -184,6 +196,9 @@ TestCase {
         tryCompare(find(desk, "resultsTitle"), "text", "2 bullish crossovers")
         tryVerify(() => findChild(desk, "deskCallout") !== null, 3000)
         tryCompare(find(desk, "deskCallout"), "title", "EMA 9 below EMA 20", 3000, "NABIL's snapshot is bearish")
+        const gap = find(desk, "deskFacts").facts.find(f => f.label === "Gap")
+        verify(gap.color !== undefined && Qt.colorEqual(gap.color, DeskPalette.tones.change(parseFloat(gap.value))),
+               "the gap in its sign colour: " + gap.value)
         page.notifier.setFast(20)
         verify(find(desk, "deskInvalid").visible)
     }

@@ -52,7 +52,7 @@ CrossoverPhoneFrame {
     }
     function openAbout() {
         phone.selectionClick()
-        phone.present({ maxHeightRatio: 0.72 }, aboutSheet)
+        FeatureExplainer.show(phone, EmaWords.explainer())
     }
 
     Component {
@@ -66,10 +66,6 @@ CrossoverPhoneFrame {
             onSelectionClick: phone.selectionClick()
             onMediumImpact: phone.mediumImpact()
         }
-    }
-    Component {
-        id: aboutSheet
-        EmaAboutSheet { text: EmaWords.explainer() }
     }
 
     ScannerHero {
