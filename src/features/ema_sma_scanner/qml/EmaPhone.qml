@@ -69,7 +69,9 @@ CrossoverPhoneFrame {
     }
 
     ScannerHero {
+        objectName: "crossoverHero"
         width: parent.width
+        dark: true
         icon: "git-merge"
         title: "Moving-average crossovers"
         subtitle: "Spot momentum shifts as a fast MA crosses a slow one."
