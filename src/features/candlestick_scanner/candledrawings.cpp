@@ -1,5 +1,6 @@
 #include "features/candlestick_scanner/candledrawings.h"
 
+#include "core/ui/chartaxis.h"
 #include "features/chart/pricechartproviders.h"
 
 #include <QFont>
@@ -84,14 +85,7 @@ const QList<SchematicCandle> &previewCandlesFor(const QString &key)
 
 QString shortPrice(double value)
 {
-    const QLocale english(QLocale::English);
-    if (value >= 100000)
-        return english.toString(std::round(value / 1000), 'f', 0).remove(QLatin1Char(',')) + QLatin1Char('k');
-    if (value >= 1000)
-        return english.toString(std::round(value), 'f', 0);
-    if (value >= 100)
-        return QString::number(std::round(value), 'f', 0);
-    return QString::number(value, 'f', 1);
+    return chartAxisLabels({value}).value(0);
 }
 
 std::optional<int> matchIndex(const QList<OhlcPoint> &candles, const std::optional<QDate> &date)

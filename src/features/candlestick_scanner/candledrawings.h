@@ -37,8 +37,7 @@ namespace candlestick {
 // same key always gives the same list object.
 const QList<SchematicCandle> &previewCandlesFor(const QString &key);
 
-// The gutter chip's price: "123k" from 100,000, "12,346" from 1,000, no
-// decimals from 100, one decimal below.
+// The gutter chip's price, as the charts' value axis writes it: "1,23,456".
 QString shortPrice(double value);
 
 // Which candles a pattern chart shows: at most 18, the pattern's day at the

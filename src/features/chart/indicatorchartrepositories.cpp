@@ -10,7 +10,6 @@
 #include "features/chart/emascanmodels.h"
 #include "features/chart/macdscanmodels.h"
 #include "features/chart/ohlcseries.h"
-#include "features/chart/pricechartrepository.h"
 #include "features/chart/rsiscan.h"
 
 #include <QJsonArray>
@@ -65,32 +64,6 @@ QString symbolPath(const char *tool, const QString &symbol)
 {
     return QStringLiteral("/api/%1/symbol/").arg(QLatin1String(tool)) + restPathSegment(symbol.trimmed().toUpper())
         + QStringLiteral("/series");
-}
-
-// One GET of an indicator history. Failures carry the server's sentence when
-// it gave one; a reply that is not an object gives notObject.
-template <typename Exception>
-QCoro::Task<QJsonObject> getSeries(std::shared_ptr<RestClient> client, QString path, RestQuery query,
-    std::optional<QDateTime> from, QString notObject, QString failed)
-{
-    if (from)
-        query.append({QStringLiteral("from"), MarketTime::dayKey(*from)});
-    RestResponse response;
-    try {
-        auto call = client->get(path, query);
-        response = co_await std::move(call);
-    } catch (const RestFailure &) {
-        const AppException failure = PriceChartRepository::failureOf(path);
-        throw Exception(failure.kind(), failure.message(), failure.statusCode());
-    }
-    const int status = response.statusCode;
-    if (status != 200) {
-        throw Exception(AppException::fromStatusCode(status).kind(),
-            PriceChartRepository::bodyMessage(response.data).value_or(failed.arg(status)), status);
-    }
-    if (!response.data.isObject())
-        throw Exception(AppExceptionKind::unknown, notObject);
-    co_return response.data.toObject();
 }
 
 // One GET of the RSI filter: the body of a 200, else an RsiFilterException
@@ -239,17 +212,6 @@ QCoro::Task<std::optional<RsiLiveSummary>> RsiFilterRepository::fetchLiveSummary
     co_return RsiLiveSummary::fromJson(body.toObject());
 }
 
-QCoro::Task<EmaSeriesResponse> EmaScannerRepository::fetchSeries(
-    QString symbol, QString indicator, int fast, int slow, QString timeframe, std::optional<QDateTime> from)
-{
-    RestQuery query {{QStringLiteral("indicator"), indicator}, {QStringLiteral("fast"), QString::number(fast)},
-        {QStringLiteral("slow"), QString::number(slow)}, {QStringLiteral("timeframe"), timeframe}};
-    const QJsonObject json = co_await getSeries<EmaScannerException>(m_client, symbolPath("ema", symbol), query, from,
-        QStringLiteral("EMA / SMA history is not available for this stock."),
-        QStringLiteral("EMA / SMA history could not load right now (%1)."));
-    co_return EmaSeriesResponse::fromJson(json);
-}
-
 namespace {
 
 // The crossover scanner's sentence of a failed reply: "message" (else
@@ -312,6 +274,20 @@ QCoro::Task<EmaScanResponse> EmaScannerRepository::scan(EmaScanQuery query)
         QStringLiteral("EMA / SMA scan returned an unknown response."));
     const QJsonObject json = co_await std::move(call);
     co_return EmaScanResponse::fromJson(json);
+}
+
+// The chart page reads this history too, with the scanner's failure sentences.
+QCoro::Task<EmaSeriesResponse> EmaScannerRepository::fetchSeries(
+    QString symbol, QString indicator, int fast, int slow, QString timeframe, std::optional<QDateTime> from)
+{
+    const QString path = QStringLiteral("/api/ema/symbol/") + emaSymbolSegment(symbol) + QStringLiteral("/series");
+    RestQuery query {{QStringLiteral("indicator"), indicator}, {QStringLiteral("fast"), QString::number(fast)},
+        {QStringLiteral("slow"), QString::number(slow)}, {QStringLiteral("timeframe"), timeframe}};
+    if (from)
+        query.append({QStringLiteral("from"), MarketTime::dayKey(*from)});
+    auto call = getObject(path, std::move(query), QStringLiteral("EMA / SMA history is not available for this stock."));
+    const QJsonObject json = co_await std::move(call);
+    co_return EmaSeriesResponse::fromJson(json);
 }
 
 QCoro::Task<EmaSymbolSnapshot> EmaScannerRepository::fetchSymbol(

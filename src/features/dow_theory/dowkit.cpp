@@ -3,6 +3,7 @@
 #include "core/base/clock.h"
 #include "features/dow_theory/dowwords.h"
 #include "features/scanner_kit/scankit.h"
+#include "kits/desk/deskformat.h"
 
 #include <QJsonObject>
 #include <QQmlEngine>
@@ -78,17 +79,6 @@ QString DowKit::legend(const QString &kind) const
     return {};
 }
 
-QString DowKit::kindBlurb(const QString &kind) const
-{
-    switch (dowKindOf(kind)) {
-    case DowKind::level: return QStringLiteral("Flat ceilings and floors the price kept testing");
-    case DowKind::swing: return QStringLiteral("The last peak or trough, with targets and a stop");
-    case DowKind::trendline: return QStringLiteral("Sloped lines through recent peaks or troughs");
-    case DowKind::range: return QStringLiteral("Tight sideways boxes the price has left");
-    }
-    return {};
-}
-
 QStringList DowKit::signalTypes(const QString &kind) const
 {
     return dowSignalTypes(dowKindOf(kind));
@@ -121,7 +111,7 @@ QString DowKit::sortLabel(const QString &key) const
 
 QString DowKit::rs(double price) const
 {
-    return dowRs(price);
+    return DeskFormat::amount(price);
 }
 
 QString DowKit::dateLabel(const QString &text) const

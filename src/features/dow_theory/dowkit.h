@@ -38,7 +38,6 @@ public:
     Q_INVOKABLE QString kindLabel(const QString &kind) const;
     Q_INVOKABLE QString legend(const QString &kind) const;
     // What the kind's scan looks for, in a line.
-    Q_INVOKABLE QString kindBlurb(const QString &kind) const;
     Q_INVOKABLE QStringList signalTypes(const QString &kind) const;
     Q_INVOKABLE QString signalLabel(const QString &type) const;
     Q_INVOKABLE QString signalBlurb(const QString &type) const;

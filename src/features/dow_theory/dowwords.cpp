@@ -37,7 +37,7 @@ bool dowIsLowSide(const QString &type)
 
 QString dowPriceOrDash(double price)
 {
-    return price == 0 ? dowDash : dowRs(price);
+    return price == 0 ? dowDash : DeskFormat::amount(price);
 }
 
 } // namespace
@@ -118,22 +118,25 @@ QList<DowMetric> dowRowMetrics(DowKind kind, const DowSignal &row)
         : DowMetric {QStringLiteral("Move"), dowSigned(row.breakoutMovePct(), 1), QStringLiteral("row")};
     switch (kind) {
     case DowKind::level:
-        return {{QStringLiteral("Level"), dowRs(row.level()), QString()},
+        return {{QStringLiteral("Level"), DeskFormat::amount(row.level()), QString()},
             {QStringLiteral("Bounces"), QString::number(row.touches()), QString()}, near ? away : crossed};
     case DowKind::swing: {
         const QList<DowTarget> targets = row.targets();
         const QString target = targets.isEmpty() ? dowDash : dowSigned(targets.first().upsidePct, 1);
-        return {{QStringLiteral("Broke"), dowRs(row.level()), QString()}, move,
+        return {{QStringLiteral("Broke"), DeskFormat::amount(row.level()), QString()}, move,
             {QStringLiteral("Target"), target, QStringLiteral("gain")}};
     }
     case DowKind::trendline: {
         const DowMetric slope {QStringLiteral("Slope"), DeskFormat::signedNumber(row.slopePerBar(), 1), QString()};
-        return {{QStringLiteral("Line now"), dowRs(row.projected()), QString()}, move, near ? slope : crossed};
+        return {
+            {QStringLiteral("Line now"), DeskFormat::amount(row.projected()), QString()}, move, near ? slope : crossed};
     }
     case DowKind::range: {
         const auto zone = row.zone();
         return {{QStringLiteral("Box"),
-                    zone ? dowRs(zone->low) + QStringLiteral(" \u2013 ") + dowRs(zone->high) : dowDash, QString()},
+                    zone ? DeskFormat::amount(zone->low) + QStringLiteral(" \u2013 ") + DeskFormat::amount(zone->high)
+                         : dowDash,
+                    QString()},
             {QStringLiteral("Width"), zone ? dowFixed(zone->widthPct, 1) + QLatin1Char('%') : dowDash, QString()},
             {QStringLiteral("Move"), dowSigned(row.breakoutMovePct(), 1), QStringLiteral("row")}};
     }
@@ -163,7 +166,7 @@ QList<DowMetric> dowDetailStats(DowKind kind, const DowSignal &row)
         QStringLiteral("Move past"), dowFixed(row.breakoutMovePct(), 2) + QLatin1Char('%'), QString()};
     switch (kind) {
     case DowKind::level:
-        return {{QStringLiteral("Level"), dowRs(row.level()), QString()},
+        return {{QStringLiteral("Level"), DeskFormat::amount(row.level()), QString()},
             {QStringLiteral("Bounces"), QString::number(row.touches()), QString()},
             near ? away : DowMetric {QStringLiteral("Broke on"), dowDateLabel(row.brokeOn()), QString()}};
     case DowKind::swing:
@@ -296,11 +299,11 @@ QList<DowMetric> dowDeskFacts(DowKind kind, const DowSignal &row, const QDateTim
     QList<DowMetric> facts;
     switch (kind) {
     case DowKind::level:
-        facts.append({type.contains(u"Support") ? QStringLiteral("Floor") : QStringLiteral("Ceiling"),
-            price(row.level()), QStringLiteral("row")});
+        facts.append({dowIsLowSide(type) ? QStringLiteral("Floor") : QStringLiteral("Ceiling"), price(row.level()),
+            QStringLiteral("row")});
         break;
     case DowKind::swing:
-        facts.append({dowIsBullish(type) ? QStringLiteral("Last high") : QStringLiteral("Last low"), price(row.level()),
+        facts.append({dowIsLowSide(type) ? QStringLiteral("Last low") : QStringLiteral("Last high"), price(row.level()),
             QStringLiteral("row")});
         break;
     case DowKind::trendline:

@@ -19,7 +19,8 @@ struct DowMetric {
     bool operator==(const DowMetric &) const = default;
 };
 
-// "Rs 1,234.5": grouped, at most three decimals.
+// "Rs 1,234.5": grouped, at most three decimals. The Dow pages write prices
+// with DeskFormat::amount; the technical-edge cards still read this one.
 QString dowRs(double price);
 // "Mar 5" for an ISO day, "—" for an empty text, any other text as it came.
 QString dowDateLabel(const QString &text);

@@ -1,6 +1,8 @@
 #include "features/ema_sma_scanner/emawords.h"
 
 #include "core/time/markettime.h"
+#include "features/scanner_kit/deskscanformat.h"
+#include "kits/desk/deskformat.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -40,17 +42,13 @@ QString EmaWords::price(const QVariant &value)
     const auto number = emaNumber(value);
     if (!number || *number == 0)
         return QStringLiteral("—");
-    if (std::abs(*number) < 1000)
-        return QString::number(*number, 'f', 2);
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(*number, 'f', 2);
+    return DeskFormat::price(number);
 }
 
 QString EmaWords::signedPct(const QVariant &value)
 {
     const auto number = emaNumber(value);
-    if (!number)
-        return QStringLiteral("—");
-    return (*number >= 0 ? QStringLiteral("+") : QString()) + QString::number(*number, 'f', 2) + u'%';
+    return number ? formatPercentage(*number) : QStringLiteral("—");
 }
 
 int EmaWords::timeframeIndex(const QString &timeframe)

@@ -67,12 +67,13 @@ TEST(PreviewCandles, SharedPicturesAreOneList_AndUnknownKeysTheDefault)
     EXPECT_TRUE(candlestick::previewCandlesFor(QStringLiteral("doji")).first().doji);
 }
 
-TEST(ShortPrice, EachBandHasItsForm)
+// The last close reads as every chart's price marks do: Indian grouping, no units.
+TEST(ShortPrice, ReadsAsTheChartAxisDoes)
 {
-    EXPECT_EQ(candlestick::shortPrice(123456), QStringLiteral("123k"));
+    EXPECT_EQ(candlestick::shortPrice(123456), QStringLiteral("1,23,456"));
     EXPECT_EQ(candlestick::shortPrice(12345.6), QStringLiteral("12,346"));
     EXPECT_EQ(candlestick::shortPrice(512.4), QStringLiteral("512"));
-    EXPECT_EQ(candlestick::shortPrice(45.62), QStringLiteral("45.6"));
+    EXPECT_EQ(candlestick::shortPrice(45.62), QStringLiteral("46"));
 }
 
 TEST(CandleWords, InsightsAndTheirFallbacks)

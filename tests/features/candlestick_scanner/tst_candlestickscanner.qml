@@ -120,6 +120,18 @@ TestCase {
         verify(!find(results, "resultsError").visible)
     }
 
+    // The app bar's info opens the shared explainer with the page's text and
+    // no disclaimer block.
+    function test_phone_aboutOpensTheSharedExplainer() {
+        const page = openPage(false)
+        Haptics.tap(testCase, find(page, "aboutScanner"))
+        const sheet = find(page, "featureExplainerSheet")
+        verify(find(sheet, "featureExplainerBody").text.startsWith("Candlestick patterns are shapes made by"))
+        compare(sheet.disclaimer, "")
+        sheet.close()
+        tryVerify(() => findChild(page, "featureExplainerSheet") === null, 2000)
+    }
+
     // Mode clicks, a bias or pattern taps, an opened hit knocks, a pull
     // taps as it starts, and the sheet's way to the stock taps.
     function test_phone_hapticsAtEachMoment() {

@@ -47,7 +47,8 @@ public:
                 "lists": {"brokeSwingHigh": [{"symbol": "UPPER", "kind": "brokeSwingHigh", "level": 505, "ltp": 520,
                     "changePct": 1.1, "brokeOn": "2025-12-03", "brokeDaysAgo": 1, "breakoutMovePct": 2.9,
                     "swingAgeDays": 12, "swingDate": "2025-11-20",
-                    "targets": [{"label": "1R", "price": 540, "upsidePct": 3.8}, {"label": "2R", "price": 562, "upsidePct": 8.1}],
+                    "targets": [{"label": "1R", "price": 540, "upsidePct": 3.8}, {"label": "2R", "price": 562, "upsidePct": 8.1},
+                        {"label": "0.5R", "price": 514, "upsidePct": -1.2}],
                     "stopReference": {"price": 488, "distancePct": -6.2}}]}})"));
         case DowKind::trendline:
             co_return ScanAnswer::fromJson(dowCanned(R"({"date": "2025-12-05", "requestedDate": "2025-12-06",

@@ -86,10 +86,13 @@ TestCase {
             tryCompare(child(page, "dowCards"), "count", 1)
         }
         verify(!page.setKind("range"), "the kind on view changes nothing")
+        // The trendline answer is for another day than asked; the phone page
+        // has no day control and no notice of its own for it.
         verify(page.setKind("trendline"))
-        tryVerify(() => child(page, "dowFallBack").visible)
-        verify(child(page, "dowFallBack").text.indexOf("No trading on") === 0)
-        verify(child(page, "dowDay").visible)
+        tryVerify(() => page.notifier && page.notifier.hasResponse && page.notifier.didFallBack)
+        compare(findChild(page, "dowDay"), null)
+        compare(findChild(page, "dowFallBack"), null)
+        compare(findChild(page, "heroTitle"), null, "the body opens on the kind toggle")
         page.setKind("level")
     }
 
@@ -119,7 +122,6 @@ TestCase {
             { tag: "sector pill", act: () => child(page, "dowSectors").selectionClick(), heard: ["selectionClick"] },
             { tag: "sort picker", act: () => tap(child(page, "dowSort")), heard: ["selectionClick"] },
             { tag: "direction", act: () => child(page, "dowSort").trailingAction(), heard: ["selectionClick"] },
-            { tag: "day selector", act: () => child(page, "dowDay").lightImpact(), heard: ["lightImpact"] },
             { tag: "try again", act: () => child(page, "dowDiscoveryError").retry(), heard: ["selectionClick"] },
             { tag: "open a signal", act: () => phone.openDetail(page.notifier.rows.get(0)), heard: ["mediumImpact"] },
             { tag: "pull to refresh", act: () => child(page, "dowRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
@@ -154,22 +156,6 @@ TestCase {
         compare(count(), "0")
     }
 
-    function test_phone_trendlineDayReadsTheAnsweredDay() {
-        const page = openPage(false)
-        tryCompare(child(page, "dowCards"), "count", 2)
-        verify(page.setKind("trendline"))
-        tryVerify(() => page.notifier && page.notifier.hasResponse && page.notifier.responseDate === "2025-12-05")
-        const day = child(page, "dowDay")
-        tryCompare(findChild(day, "dateSelectorLabel"), "text", "5th Dec")
-        verify(!findChild(day, "dateSelectorClear").visible, "no day of the page's own to clear")
-        page.notifier.setDate("2025-12-06")
-        tryVerify(() => page.notifier.hasResponse && !page.notifier.isScanning)
-        compare(findChild(day, "dateSelectorLabel").text, "5th Dec")
-        verify(findChild(day, "dateSelectorClear").visible, "the asked-for day can be cleared")
-        page.notifier.setDate(null)
-        page.setKind("level")
-    }
-
     function test_phone_sheetDrawsTheSignalChart_ofEveryKind() {
         const page = openPage(false)
         tryCompare(child(page, "dowCards"), "count", 2)
@@ -190,6 +176,33 @@ TestCase {
             sheet.dialog.closeWith(undefined)
             tryVerify(() => findChild(page, "dowDetailSheet") === null)
         }
+        page.setKind("level")
+    }
+
+    function allNamed(root, name) {
+        let found = root.objectName === name ? [root] : []
+        const kids = root.children
+        for (let i = 0; kids && i < kids.length; ++i)
+            found = found.concat(allNamed(kids[i], name))
+        return found
+    }
+
+    // Every target of a swing row is in the gain colour, one the price has
+    // already passed too.
+    function test_phone_sheetTargetsAreInTheGainColour() {
+        const page = openPage(false)
+        tryCompare(child(page, "dowCards"), "count", 2)
+        page.setKind("swing")
+        tryVerify(() => page.notifier && page.notifier.hasResponse && page.notifier.rows.count > 0)
+        child(page, "dowPhone").openDetail(page.notifier.rows.get(0))
+        tryVerify(() => findChild(page, "dowTargets") !== null)
+        const sheet = child(page, "dowDetailSheet")
+        const chips = allNamed(child(sheet, "dowTargets"), "dowTargetUpside")
+        compare(chips.map(c => c.text), ["+3.8%", "+8.1%", "-1.2%"])
+        for (const chip of chips)
+            verify(Qt.colorEqual(chip.color, AppColors.gain), chip.text)
+        sheet.dialog.closeWith(undefined)
+        tryVerify(() => findChild(page, "dowDetailSheet") === null)
         page.setKind("level")
     }
 
@@ -214,9 +227,27 @@ TestCase {
             tryVerify(() => findChild(page, "dowDeskWhy") !== null)
         }
         verify(!child(page, "dowDeskRecency").visible, "no recency for ranges")
+        // A day asked for on the trendline page shows only in the status
+        // pill here: this layout has no day control and no notice.
         page.setKind("trendline")
-        tryVerify(() => findChild(page, "dowDeskFallBack") !== null)
-        verify(child(page, "dowDeskDay").visible)
+        tryVerify(() => page.notifier && page.notifier.hasResponse && page.notifier.didFallBack)
+        compare(findChild(page, "dowDeskDay"), null)
+        compare(findChild(page, "dowDeskFallBack"), null)
         page.setKind("level")
+    }
+
+    function test_desk_targetOneIsAlwaysInTheGainColour_data() {
+        return [
+            { tag: "above", pct: 3.8 },
+            { tag: "already past", pct: -1.2 },
+            { tag: "at the price", pct: 0 },
+        ]
+    }
+
+    function test_desk_targetOneIsAlwaysInTheGainColour(data) {
+        const page = openPage(true)
+        const desk = child(page, "dowDesk")
+        const target = desk.columnPool.target1
+        verify(Qt.colorEqual(target.colorOf({ target1Pct: data.pct }), DeskPalette.gain), data.tag)
     }
 }

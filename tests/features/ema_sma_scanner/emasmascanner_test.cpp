@@ -109,6 +109,32 @@ TEST(EmaScannerRepository, SentencesAndPaths)
     EXPECT_EQ(server.requests().at(3).path(), "/api/ema/symbol/A%2FB") << "a symbol is one path segment";
 }
 
+// The history that the chart page also reads fails with the scanner's own sentences.
+TEST(EmaScannerRepository, HistorySentences)
+{
+    test::ScriptedHttpServer server;
+    server.enqueue("/api/ema/symbol/NABIL/series", test::ScriptedResponse::json(404, ""));
+    server.enqueue("/api/ema/symbol/NABIL/series",
+        test::ScriptedResponse::json(400, R"({"error":"fast_must_be_less_than_slow"})"));
+    server.enqueue("/api/ema/symbol/NABIL/series", test::ScriptedResponse::json(200, R"([1])"));
+    test::FakeClock clock;
+    EmaScannerRepository repository(std::make_shared<RestClient>(RestClientOptions {server.baseUrl()}, clock));
+    const auto sentenceOf = [&repository] {
+        try {
+            test::waitFor(repository.fetchSeries(QStringLiteral(" nabil "), "ema", 9, 20, "1D",
+                QDateTime(QDate(2025, 3, 5), QTime(12, 0), Qt::OffsetFromUTC, MarketTime::NepalOffsetSeconds)));
+        } catch (const EmaScannerException &e) {
+            return e.message();
+        }
+        return QStringLiteral("no failure");
+    };
+    EXPECT_EQ(sentenceOf(), u"EMA / SMA scanner could not load right now (404).");
+    EXPECT_EQ(sentenceOf(), u"Fast period must be smaller than slow period.");
+    EXPECT_EQ(sentenceOf(), u"EMA / SMA history is not available for this stock.");
+    ASSERT_EQ(server.requests().size(), 3);
+    EXPECT_TRUE(server.requests().at(0).target.endsWith("&from=2025-03-05")) << server.requests().at(0).target.data();
+}
+
 class HeldEma : public EmaScannerRepository {
 public:
     QCoro::Task<EmaDiscovery> fetchDiscovery() override { return discoveries.call(); }
@@ -402,6 +428,7 @@ TEST(EmaWords, PricesAgesAndTitles)
         {EmaWords::price(1234.5), QStringLiteral("1,234.50")},
         {EmaWords::price(523.4), QStringLiteral("523.40")},
         {EmaWords::price(987.654), QStringLiteral("987.65")},
+        {EmaWords::price(123456.5), QStringLiteral("1,23,456.50")},
         {EmaWords::crossBadge(-2, QVariant()), QStringLiteral("Today")},
         {EmaWords::crossBadge(1, QVariant()), QStringLiteral("1d ago")},
         {EmaWords::crossBadge(2, QDate(2025, 3, 5)), QStringLiteral("5 Mar · 2d ago")},

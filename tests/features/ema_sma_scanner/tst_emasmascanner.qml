@@ -79,6 +79,14 @@ TestCase {
         compare(find(hbl, "lastStat").label, "Gap")
         verify(!find(hbl, "crossBadge").visible, "no cross date, no badge")
 
+        const hero = find(page, "crossoverHero")
+        verify(find(hero, "heroDarkFill").visible, "white on the dark blue card")
+        verify(Qt.colorEqual(find(hero, "heroTitle").color, "white"))
+        compare(find(hero, "heroTitle").text, "Moving-average crossovers")
+        compare(find(page, "sectorPills").selectedIndex, 0, "no sector: All sectors is chosen")
+        page.notifier.setSector("Finance")
+        compare(find(page, "sectorPills").selected, "Finance")
+        page.notifier.setSector(null)
         verify(findChild(page, "preset_golden_cross") === null, "golden and death crosses are no chips")
         verify(find(page, "preset_bullish_9_20").selected)
         verify(!find(page, "customActive").visible)
@@ -98,6 +106,18 @@ TestCase {
         page.applyFilter()
         tryVerify(() => findChild(page, "scanErrorCard") !== null, 3000)
         compare(find(page, "errorMessage").text, "The crossover scan is busy.")
+    }
+
+    // The app bar's info opens the shared explainer with the page's text and
+    // no disclaimer block.
+    function test_phone_aboutOpensTheSharedExplainer() {
+        const page = openPage(false)
+        mouseClick(find(page, "aboutScanner"))
+        const sheet = find(page, "featureExplainerSheet")
+        verify(find(sheet, "featureExplainerBody").text.startsWith("The Crossover Scanner finds stocks"))
+        compare(sheet.disclaimer, "")
+        sheet.close()
+        tryVerify(() => findChild(page, "featureExplainerSheet") === null, 2000)
     }
 
     function sheetOf(item) {
@@ -184,6 +204,9 @@ TestCase {
         tryCompare(find(desk, "resultsTitle"), "text", "2 bullish crossovers")
         tryVerify(() => findChild(desk, "deskCallout") !== null, 3000)
         tryCompare(find(desk, "deskCallout"), "title", "EMA 9 below EMA 20", 3000, "NABIL's snapshot is bearish")
+        const gap = find(desk, "deskFacts").facts.find(f => f.label === "Gap")
+        verify(gap.color !== undefined && Qt.colorEqual(gap.color, DeskPalette.tones.change(parseFloat(gap.value))),
+               "the gap in its sign colour: " + gap.value)
         page.notifier.setFast(20)
         verify(find(desk, "deskInvalid").visible)
     }

@@ -74,8 +74,9 @@ TestCase {
         tryCompare(cards, "count", 2)
         compare(child(page, "trendlineCount").text.indexOf("2 "), 0)
         verify(child(page, "trendlineRecency").visible, "a break tab offers Broke within")
-        verify(child(page, "trendlineFallBack").visible, "the Friday answered for a Saturday")
-        compare(child(child(page, "trendlineDay"), "dateSelectorLabel").text, "5th Dec", "the answered day")
+        compare(child(child(page, "trendlineDay"), "dateSelectorLabel").text, "5th Dec",
+                "the Friday answered for a Saturday shows in the day chip")
+        compare(findChild(page, "trendlineFallBack"), null, "the phone page has no notice of its own")
         const api = cards.itemAt(0)
         verify(findChild(api, "trendlineBrokeRow").visible)
         compare(findChild(api, "trendlineBrokeText").text, "Broke today \u00b7 Dec 5")

@@ -46,7 +46,7 @@ Rectangle {
     }
     function openAbout() {
         phone.selectionClick()
-        sheetHost.createObject(phone, { maxHeightRatio: 0.72 }).presentWith(aboutSheet)
+        FeatureExplainer.show(phone, CandleWords.explainer())
     }
 
     property var sheetHit: ({})
@@ -66,23 +66,6 @@ Rectangle {
             }
         }
     }
-    Component {
-        id: aboutSheet
-        Column {
-            objectName: "aboutSheet"
-            width: parent ? parent.width : 360
-            padding: DesignMetrics.w(18)
-            spacing: DesignMetrics.w(10)
-            AppText { text: "About this scanner"; style: AppTextStyle.base.size(16).weight(600).textPrimary }
-            AppText {
-                width: parent.width - 2 * parent.padding
-                wrapMode: Text.WordWrap
-                text: CandleWords.explainer()
-                style: AppTextStyle.base.size(13).height(1.45).textSecondary
-            }
-        }
-    }
-
     CustomAppBar {
         id: appBar
         width: phone.width

@@ -8,7 +8,8 @@ import Tessaron.DowTheory
 
 // The desktop layout: the scanner frame over the kind's notifier. The rail
 // picks the kind, the signal type, the sector and the recency; the header
-// holds the sort; the inspector explains the selected signal.
+// holds the sort; the inspector explains the selected signal. A day picked
+// on the trendline page stays in the shared query; the status pill shows it.
 DeskScannerFrame {
     id: frame
     objectName: "dowDesk"
@@ -87,19 +88,6 @@ DeskScannerFrame {
                 labelOf: d => d + "D"
                 changeAction: d => frame.n.setRecency(d)
             }
-        },
-        DeskPaneSection {
-            objectName: "dowDeskDay"
-            visible: frame.n !== null && frame.n.hasDiscovery && frame.kind === "trendline"
-            title: "Trading day"
-            DeskScanTradingDay {
-                width: parent.width
-                day: frame.n ? frame.n.shownDate : null
-                latest: frame.n ? frame.n.date === undefined || frame.n.date === null : true
-                enabled: frame.n !== null && !frame.n.isScanning
-                pickAction: d => frame.n.setDate(d)
-                latestAction: () => frame.n.setDate(null)
-            }
         }
     ]
 
@@ -124,7 +112,6 @@ DeskScannerFrame {
                 tapAction: () => frame.n.flipDirection()
             }
         ]
-        notice: frame.n && frame.n.didFallBack ? fallBackNotice : null
         footnote: frame.shownRows > 0 && frame.n && frame.shownRows < frame.n.activeCount
                   ? "First " + frame.shownRows + " of " + frame.n.activeCount : ""
         minFlexWidth: 170
@@ -134,11 +121,6 @@ DeskScannerFrame {
         whyTitle: "Signal"
         why: Component { DowDeskWhy { kind: frame.kind } }
         rowHeight: 44
-    }
-
-    Component {
-        id: fallBackNotice
-        DeskScanNotice { objectName: "dowDeskFallBack"; icon: "calendar-x"; text: frame.n ? frame.n.fallBackNotice : "" }
     }
 
     readonly property color signalTone: DowKit.isBullish(activeType) ? DeskPalette.gain : DeskPalette.loss
@@ -199,7 +181,7 @@ DeskScannerFrame {
     DeskScanColumn {
         id: targetColumn; kind: "number"; label: "Target 1"; width: 90; priority: 2; role: "target1Pct"
         format: v => DeskFormat.percent(v, 1)
-        colorOf: row => DeskPalette.tones.change(DeskFormat.shownValue(row.target1Pct, 1))
+        colorOf: row => DeskPalette.gain
     }
     DeskScanColumn {
         id: swingAgeColumn; kind: "number"; label: "Age"; width: 70; priority: 4; small: true

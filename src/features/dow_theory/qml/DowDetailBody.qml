@@ -140,9 +140,8 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: upside.implicitWidth + DesignMetrics.w(12); height: upside.implicitHeight + DesignMetrics.w(6)
                         radius: height / 2
-                        readonly property color tone: modelData.upsidePct < 0 ? AppColors.loss : AppColors.gain
-                        color: AppColors.withOpacityFactor(tone, 0.14)
-                        AppText { id: upside; anchors.centerIn: parent; text: DeskFormat.percent(modelData.upsidePct, 1); style: AppTextStyle.base.size(11).weight(700).color(parent.tone) }
+                        color: AppColors.withOpacityFactor(AppColors.gain, 0.14)
+                        AppText { id: upside; objectName: "dowTargetUpside"; anchors.centerIn: parent; text: DeskFormat.percent(modelData.upsidePct, 1); style: AppTextStyle.base.size(11).weight(700).color(AppColors.gain) }
                     }
                 }
             }

@@ -16,7 +16,6 @@ Rectangle {
 
     readonly property var n: notifier
     readonly property string kind: page.kind
-    readonly property bool trendline: kind === "trendline"
     readonly property string activeType: n ? n.activeSignal : ""
     readonly property color brand: AppColors.brandGreen
 
@@ -102,13 +101,6 @@ Rectangle {
         page: phone.page
         bodyName: "dowBody"
 
-        ScannerHero {
-            x: DesignMetrics.w(16)
-            width: parent.width - 2 * DesignMetrics.w(16)
-            icon: "git-branch"
-            title: phone.n ? phone.n.title : ""
-            subtitle: DowKit.kindBlurb(phone.kind)
-        }
         DowKindToggle {
             width: parent.width
             kind: phone.kind
@@ -173,42 +165,6 @@ Rectangle {
                 kind: phone.kind
                 pickAction: (title, options, current, chosen) => phone.pick(title, options, current, chosen)
                 onSelectionClick: phone.page.selectionClick()
-            }
-            Item {
-                x: DesignMetrics.w(16)
-                width: parent.width - 2 * DesignMetrics.w(16)
-                height: dayRow.implicitHeight
-                visible: phone.trendline || (phone.n !== null && phone.n.didFallBack)
-                ScannerDateSelector {
-                    id: daySelector
-                    objectName: "dowDay"
-                    picksText: true
-                    visible: phone.trendline
-                    date: phone.n ? phone.n.shownDate : null
-                    isLatest: phone.n ? phone.n.date === undefined || phone.n.date === null : true
-                    enabled: phone.n !== null && !phone.n.isScanning
-                    onPick: pickDate(phone.n.date ?? phone.n.responseDate).then(day => {
-                        if (day)
-                            phone.n.setDate(day)
-                    })
-                    onClear: phone.n.setDate(null)
-                    onSelectionClick: phone.page.selectionClick()
-                    onLightImpact: phone.page.lightImpact()
-                }
-                Row {
-                    id: dayRow
-                    visible: phone.n !== null && phone.n.didFallBack
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: phone.trendline ? daySelector.width + DesignMetrics.w(10) : 0
-                    spacing: DesignMetrics.w(6)
-                    AppIcon { name: "calendar-x"; size: DesignMetrics.sp(14); color: "#C98F0A"; anchors.verticalCenter: parent.verticalCenter }
-                    AppText {
-                        objectName: "dowFallBack"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: phone.n ? phone.n.fallBackNotice : ""
-                        style: AppTextStyle.text11Medium.textSecondary
-                    }
-                }
             }
             DowRescanBar {
                 x: DesignMetrics.w(16)

@@ -50,7 +50,7 @@ DeskScanWhy {
             const list = [{ label: "LTP", value: DeskFormat.price(why.ltp) },
                           { label: why.fastLabel, value: DeskFormat.price(v.fast) },
                           { label: why.slowLabel, value: DeskFormat.price(v.slow) },
-                          { label: "Gap", value: DeskFormat.percent(v.gapPct) }]
+                          { label: "Gap", value: DeskFormat.percent(v.gapPct), color: DeskPalette.tones.change(v.gapPct) }]
             if (has(v.daysSinceCross) || has(v.recentCrossDate))
                 list.push({ label: "Crossed", value: EmaWords.crossAge(v.daysSinceCross)
                             + (has(v.recentCrossDate) ? ", " + DeskFormat.date(v.recentCrossDate) : "") })

@@ -52,7 +52,7 @@ CrossoverPhoneFrame {
     }
     function openAbout() {
         phone.selectionClick()
-        phone.present({ maxHeightRatio: 0.72 }, aboutSheet)
+        FeatureExplainer.show(phone, EmaWords.explainer())
     }
 
     Component {
@@ -67,13 +67,11 @@ CrossoverPhoneFrame {
             onMediumImpact: phone.mediumImpact()
         }
     }
-    Component {
-        id: aboutSheet
-        EmaAboutSheet { text: EmaWords.explainer() }
-    }
 
     ScannerHero {
+        objectName: "crossoverHero"
         width: parent.width
+        dark: true
         icon: "git-merge"
         title: "Moving-average crossovers"
         subtitle: "Spot momentum shifts as a fast MA crosses a slow one."

@@ -304,14 +304,6 @@ Rectangle {
                     onLightImpact: phone.page.lightImpact()
                 }
             }
-            AppText {
-                objectName: "trendlineFallBack"
-                visible: phone.n !== null && phone.n.didFallBack
-                width: parent.width
-                wrapMode: Text.WordWrap
-                text: phone.n ? phone.n.fallBackNotice : ""
-                style: AppTextStyle.text11Medium.textSecondary
-            }
             ScannerRetryCard {
                 objectName: "trendlineScanError"
                 width: parent.width

@@ -11,6 +11,7 @@ BIAnimatedPillRow {
     objectName: "sectorPills"
     visible: ready && notifier.sectors.length > 0
     options: ready ? [null].concat(notifier.sectors) : []
-    selected: ready ? notifier.sector : null
+    // No sector comes as undefined: "All sectors" is the choice then.
+    selected: ready && notifier.sector !== undefined && notifier.sector !== "" ? notifier.sector : null
     labelOf: v => v === null || v === undefined ? "All sectors" : String(v)
 }
