@@ -49,6 +49,9 @@ TestCase {
         waitForRendering(bar)
         mouseClick(findChild(bar, "segment1"))
         compare(picked, ["Highest first"], "a tap on the selected half still reports it")
+        for (const half of ["segment0", "segment1"])
+            compare(findChild(findChild(bar, half), "segmentLabel").font.weight, Font.DemiBold,
+                    half + ": both labels semibold, only the colour tells the chosen one")
     }
 
     function test_countChip_showsItsCountOnlyWhenGiven() {
