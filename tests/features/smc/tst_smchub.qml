@@ -207,6 +207,15 @@ TestCase {
         compare(noun.x, count.x + count.width + DesignMetrics.w(4))
     }
 
+    // The app bar's "Learn" is the scanners' icon action (a bare tool button
+    // drew a grey box behind its glyph): its tooltip names it.
+    function test_learnAction_isTheScannersIconAction() {
+        const page = openPage()
+        const learn = child(page, "learnButton")
+        compare(learn.tooltip, "Learn")
+        compare(learn.iconName, "graduation-cap")
+    }
+
     function test_explainer_showsTheCurrentConcept() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
