@@ -1,5 +1,6 @@
 #include "features/smc/smckit.h"
 
+#include "core/time/figureformat.h"
 #include "features/smc/smceducation.h"
 #include "features/smc/smcoverlay.h"
 
@@ -34,14 +35,7 @@ QString smcFmt(std::optional<double> value)
 {
     if (!value || *value == 0 || !std::isfinite(*value))
         return QStringLiteral("—");
-    QString text = QString::number(std::abs(*value), 'f', 2);
-    // Grouping follows the magnitude before rounding: 999.999 stays ungrouped.
-    if (std::abs(*value) >= 1000) {
-        const qsizetype point = text.indexOf(u'.');
-        for (qsizetype at = point - 3; at > 0; at -= 3)
-            text.insert(at, u',');
-    }
-    return *value < 0 ? QLatin1Char('-') + text : text;
+    return FigureFormat::price(value);
 }
 
 QString smcSignedPct(double value)

@@ -13,9 +13,8 @@
 
 namespace tessaron {
 
-// The price text of every smart-money screen: "—" for none and 0; two
-// decimals, grouped in threes from a magnitude of 1,000 (tested before
-// rounding, so 999.999 is "1000.00").
+// The price text of every smart-money screen: "—" for none and 0, else the
+// shared price figure (two decimals, Indian grouping).
 QString smcFmt(std::optional<double> value);
 // A day's change or a distance: "+" above zero, "−" (U+2212) below, no sign at
 // zero, by the unrounded value; one decimal and "%" (-0.04 gives "−0.0%").

@@ -1,5 +1,6 @@
 #include "features/smc/smcoverlay.h"
 
+#include "core/time/formatnpr.h"
 #include "features/chart/ohlcseries.h"
 #include "features/smc/smckit.h"
 #include "market/utils/jsonreaders.h"
@@ -151,7 +152,7 @@ SmcChartOverlay smcOverlayStructure(const SmcRow &row)
 
 QString smcLevelText(double price)
 {
-    return QString::number(price, 'f', price >= 1000 ? 0 : 1);
+    return groupedDecimals(price, price >= 1000 ? 0 : 1);
 }
 
 SmcChartOverlay buildSmcOverlay(const SmcRow &row)

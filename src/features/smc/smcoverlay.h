@@ -75,7 +75,8 @@ struct SmcChartOverlay {
 // and trapped levels with their markers.
 SmcChartOverlay buildSmcOverlay(const SmcRow &row);
 
-// A level's tag: no decimals from 1000 up, one below (by the unrounded value).
+// A level's tag: no decimals from 1000 up, one below (by the unrounded
+// value), grouped as every figure is.
 QString smcLevelText(double price);
 
 } // namespace tessaron

@@ -9,17 +9,17 @@ using namespace tessaron;
 
 namespace {
 
-TEST(SmcFmt, GroupsInThreesFromAThousand_ByTheUnroundedValue)
+TEST(SmcFmt, DashesNoneAndZero_ElseTheSharedPriceWithIndianGrouping)
 {
     const std::pair<std::optional<double>, QString> cases[] = {
         {std::nullopt, "—"},
         {0.0, "—"},
         {512.4, "512.40"},
         {-7.05, "-7.05"},
-        {999.999, "1000.00"},
+        {999.999, "1,000.00"},
         {1000.0, "1,000.00"},
         {12345.6, "12,345.60"},
-        {1234567.891, "1,234,567.89"},
+        {1234567.891, "12,34,567.89"},
         {-1234.5, "-1,234.50"},
         {-2500.0, "-2,500.00"},
     };

@@ -105,10 +105,10 @@ TEST(SmcOverlay, Pools_UnsweptAreSolidAndStrong_TheFirstThreeLabelled)
         {"level":512.34,"side":"sell"},
         {"side":"sell"}]})"));
     ASSERT_EQ(overlay.lines.size(), 4);
-    EXPECT_EQ(overlay.lines[0], (SmcChartLine {999.96, SmcTone::gain, "1000.0", false, true}))
-        << "the text \"true\" counts for a pool; below 1000 one decimal";
-    EXPECT_EQ(overlay.lines[1], (SmcChartLine {1000, SmcTone::loss, "1000", true, false}));
-    EXPECT_EQ(overlay.lines[2].label, "1521");
+    EXPECT_EQ(overlay.lines[0], (SmcChartLine {999.96, SmcTone::gain, "1,000.0", false, true}))
+        << "the text \"true\" counts for a pool; below 1000 one decimal, grouped as every figure";
+    EXPECT_EQ(overlay.lines[1], (SmcChartLine {1000, SmcTone::loss, "1,000", true, false}));
+    EXPECT_EQ(overlay.lines[2].label, "1,521");
     EXPECT_EQ(overlay.lines[2].tone, SmcTone::gain);
     EXPECT_EQ(overlay.lines[3].label, "") << "only three pools carry a tag";
 }

@@ -20,6 +20,7 @@ TestCase {
     Component { id: miniStat; SmcMiniStat { width: 120; label: "Touches"; value: "3" } }
     Component { id: toolbar; SmcResultsToolbar { } }
     Component { id: filters; SmcFiltersSheet { width: 380 } }
+    Component { id: heroBanner; SmcHeroBanner { width: 200; height: 400 } }
 
     // What the sheet and the toolbar read of a notifier, and the calls they make.
     function fakeNotifier(sort, direction, freshOnly) {
@@ -49,6 +50,21 @@ TestCase {
         waitForRendering(bar)
         mouseClick(findChild(bar, "segment1"))
         compare(picked, ["Highest first"], "a tap on the selected half still reports it")
+        for (const half of ["segment0", "segment1"])
+            compare(findChild(findChild(bar, half), "segmentLabel").font.weight, Font.DemiBold,
+                    half + ": both labels semibold, only the colour tells the chosen one")
+    }
+
+    // Down one side of the banner the tint fades as it does across: the
+    // gradient runs from the top left corner to the bottom right one.
+    function test_heroBanner_gradientRunsDiagonally() {
+        const banner = createTemporaryObject(heroBanner, testCase)
+        waitForRendering(banner)
+        const image = grabImage(banner)
+        const tint = (x, y) => 1 - image.pixel(x, y).r
+        const topRight = tint(180, 4), bottomRight = tint(180, 396), topLeft = tint(20, 4)
+        verify(topLeft > topRight + 0.01, "fades across: " + topLeft + " > " + topRight)
+        verify(topRight > bottomRight + 0.02, "and down: " + topRight + " > " + bottomRight)
     }
 
     function test_countChip_showsItsCountOnlyWhenGiven() {

@@ -193,6 +193,29 @@ TestCase {
         verify(Qt.colorEqual(child(pools.itemAt(0), "tileChange").color, AppColors.textSecondary))
     }
 
+    function test_resultHeader_aRefreshSpinnerStandsEightUnitsAfterTheNoun() {
+        const page = openPage()
+        showTab(page, "orderBlocks")
+        tryCompare(tilesOf(page, "orderBlocks"), "count", 2, 3000)
+        const view = child(page, "conceptView-orderBlocks")
+        const count = child(view, "resultCount")
+        const noun = child(view, "resultNoun")
+        const spinner = child(view, "refreshSpinner")
+        // As while a refresh runs over the rows on view.
+        spinner.visible = true
+        tryCompare(spinner, "x", noun.x + noun.width + DesignMetrics.w(8), 2000)
+        compare(noun.x, count.x + count.width + DesignMetrics.w(4))
+    }
+
+    // The app bar's "Learn" is the scanners' icon action (a bare tool button
+    // drew a grey box behind its glyph): its tooltip names it.
+    function test_learnAction_isTheScannersIconAction() {
+        const page = openPage()
+        const learn = child(page, "learnButton")
+        compare(learn.tooltip, "Learn")
+        compare(learn.iconName, "graduation-cap")
+    }
+
     function test_explainer_showsTheCurrentConcept() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -118,13 +118,11 @@ Rectangle {
                 toolbarHeight: 56
                 router: page.router
                 actions: [
-                    ToolButton {
+                    ScannerAboutButton {
                         objectName: "learnButton"
-                        Accessible.name: "Learn"
-                        ToolTip.visible: hovered
-                        ToolTip.text: "Learn"
-                        contentItem: AppIcon { name: "graduation-cap"; size: 20; color: AppColors.textPrimary }
-                        onClicked: {
+                        iconName: "graduation-cap"
+                        label: "Learn"
+                        onTapped: {
                             page.lightImpact()
                             page.showInfo(page.current)
                         }

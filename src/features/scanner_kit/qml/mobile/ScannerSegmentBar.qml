@@ -10,6 +10,8 @@ Rectangle {
 
     property var segments: []
     property int selectedIndex: 0
+    // The weight of the labels off the thumb (the thumb's is semibold).
+    property int idleWeight: 500
 
     signal changed(int index)
     signal selectionClick()
@@ -60,11 +62,12 @@ Rectangle {
                 height: bar.height - 8
 
                 AppText {
+                    objectName: "segmentLabel"
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width - 8)
                     elide: Text.ElideRight
                     text: segment.modelData
-                    style: AppTextStyle.base.size(DesignMetrics.sp(13)).height(1.0).weight(segment.selected ? 600 : 500)
+                    style: AppTextStyle.base.size(DesignMetrics.sp(13)).height(1.0).weight(segment.selected ? 600 : bar.idleWeight)
                            .color(segment.selected ? AppColors.textPrimary : AppColors.textSecondary)
                 }
                 TapHandler {

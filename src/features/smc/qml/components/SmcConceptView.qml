@@ -297,13 +297,13 @@ Item {
                 Row {
                     id: countRow
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: DesignMetrics.w(4)
                     AppText {
                         objectName: "resultCount"
                         anchors.baseline: noun.baseline
                         text: view.n ? String(view.n.rowCount) : "0"
                         style: AppTextStyle.text16SemiBold.textPrimary
                     }
+                    Item { width: DesignMetrics.w(4); height: 1 }
                     AppText {
                         id: noun
                         objectName: "resultNoun"
@@ -311,7 +311,7 @@ Item {
                         text: view.n && view.n.rowCount === 1 ? "stock" : "stocks"
                         style: AppTextStyle.text13Medium.textSecondary
                     }
-                    Item { visible: refreshSpinner.visible; width: DesignMetrics.w(4); height: 1 }
+                    Item { visible: refreshSpinner.visible; width: DesignMetrics.w(8); height: 1 }
                     ProgressRing {
                         id: refreshSpinner
                         objectName: "refreshSpinner"

@@ -3,18 +3,42 @@ import Tessaron.Core
 import Tessaron.Theme
 
 // The hub's banner: the smart-money picture on an accent tile, a title and
-// one line on what the tabs are for, on a faint accent gradient.
-Rectangle {
+// one line on what the tabs are for, on a faint accent gradient running
+// from the top left to the bottom right.
+Item {
     id: banner
 
+    readonly property real radius: DesignMetrics.w(16)
+    readonly property color gradientStart: AppColors.withOpacityFactor(AppColors.brandGreen, 0.16)
+    readonly property color gradientEnd: AppColors.withOpacityFactor(AppColors.brandGreen, 0.04)
+
     implicitHeight: content.implicitHeight + 2 * DesignMetrics.w(14)
-    radius: DesignMetrics.w(16)
-    border.width: 1
-    border.color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.25)
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.16) }
-        GradientStop { position: 1; color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.04) }
+
+    // A rectangle's own gradient runs only along one axis.
+    Canvas {
+        id: ground
+        objectName: "heroGround"
+        anchors.fill: parent
+        readonly property var look: [banner.gradientStart, banner.gradientEnd, width, height]
+        onLookChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            ctx.beginPath()
+            ctx.roundedRect(0, 0, width, height, banner.radius, banner.radius)
+            const gradient = ctx.createLinearGradient(0, 0, width, height)
+            gradient.addColorStop(0, banner.gradientStart)
+            gradient.addColorStop(1, banner.gradientEnd)
+            ctx.fillStyle = gradient
+            ctx.fill()
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: banner.radius
+        color: "transparent"
+        border.width: 1
+        border.color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.25)
     }
 
     Row {

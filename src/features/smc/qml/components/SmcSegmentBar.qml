@@ -13,6 +13,8 @@ ScannerSegmentBar {
     signal picked(string label)
 
     segments: options
+    // Both halves semibold; only the colour tells the chosen one.
+    idleWeight: 600
     selectedIndex: Math.max(0, Math.min(1, options.indexOf(value)))
     onChanged: index => bar.picked(bar.options[index])
 }
