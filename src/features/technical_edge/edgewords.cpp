@@ -104,7 +104,7 @@ std::optional<QString> edgeTrendPhrase(const StockSignals &doc)
     if (code == QLatin1String("uptrend")) {
         QString sentence = QStringLiteral("Uptrend — higher highs & higher lows");
         const std::optional<double> move = rawNumber(trend, QStringLiteral("highMovePct"));
-        if (move && shownDecimals(*move, 1) > 0)
+        if (move && *move > 0)
             sentence += QStringLiteral(" (+") + oneDecimal(*move) + QStringLiteral("% off the low base)");
         return sentence;
     }
@@ -132,7 +132,7 @@ std::optional<QString> edgeBreakoutPhrase(const StockSignals &doc)
         QString sentence
             = (bullish ? QStringLiteral("Bullish: ") : QStringLiteral("Bearish: ")) + breakVerb(hit->first, bullish);
         const double move = hit->second.breakoutMovePct();
-        if (shownDecimals(move, 1) > 0)
+        if (move > 0)
             sentence += QStringLiteral(" (+") + oneDecimal(move) + QStringLiteral("%)");
         return sentence;
     }
@@ -234,7 +234,7 @@ std::optional<QString> edgeSwingTargetPhrase(const StockSignals &doc)
 {
     for (const DowRow &row : doc.dow(DowKind::swing)) {
         for (const DowTarget &target : DowSignal(row).targets()) {
-            if (shownDecimals(target.upsidePct, 1) > 0)
+            if (target.upsidePct > 0)
                 return QStringLiteral("Next target ") + edgeRs(target.price) + QStringLiteral(" (+")
                     + oneDecimal(target.upsidePct) + QStringLiteral("%)");
         }
@@ -263,11 +263,9 @@ std::optional<QString> edgeCircuitPhrase(double changePct)
 {
     if (!std::isfinite(changePct))
         return std::nullopt;
-    // The limit compared in hundredths of a percent, as the change is shown.
-    const qint64 hundredths = std::llround(changePct * 100);
-    if (hundredths >= 950)
+    if (changePct >= 9.5)
         return QStringLiteral("Hit upper circuit (") + edgeSignedPct(changePct) + QLatin1Char(')');
-    if (hundredths <= -950)
+    if (changePct <= -9.5)
         return QStringLiteral("Hit lower circuit (") + edgeSignedPct(changePct) + QLatin1Char(')');
     return std::nullopt;
 }
