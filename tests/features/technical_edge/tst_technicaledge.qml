@@ -274,9 +274,9 @@ TestCase {
 
     function test_capitalization_sizeMoneyAndFloat_inBothThemes_data() {
         return [
-            { tag: "thin float", symbol: "LIVE", tier: "Large company", money: "Rs 24.6 arba",
+            { tag: "thin float", symbol: "LIVE", tier: "Large company", money: "Rs 2,460.0 Cr",
               float: "Only 24% of shares trade freely, so price can move fast on small buying.", amber: true },
-            { tag: "plain float", symbol: "SETTLED", tier: "Mid sized company", money: "Rs 2.5 lakh",
+            { tag: "plain float", symbol: "SETTLED", tier: "Mid sized company", money: "Rs 2.5 L",
               float: "25% of shares trade freely.", amber: false },
         ]
     }
