@@ -46,13 +46,12 @@ QString comparableCap(std::optional<double> mcap)
     return !mcap || *mcap == 0 ? kDash : DeskFormat::rupees(mcap, 0);
 }
 
-// Tones are read on the whole percent the pages draw, so "70%" is never amber.
+// The tone reads the exact score, so 69.6 is amber though it is drawn as 70 %.
 QString comparableSimilarityTone(double similarity)
 {
-    const double shown = std::round(similarity);
-    if (shown >= 70)
+    if (similarity >= 70)
         return QStringLiteral("gain");
-    return shown >= 50 ? QStringLiteral("amber") : QStringLiteral("loss");
+    return similarity >= 50 ? QStringLiteral("amber") : QStringLiteral("loss");
 }
 
 QString comparableClosenessTone(double closeness)

@@ -44,11 +44,12 @@ TEST(ComparableWords, NumberForms)
     }
 }
 
-// The pages draw both as whole percents: a tone follows the percent drawn.
-TEST(ComparableWords, SimilarityAndClosenessTones_FollowTheWholePercentShown)
+// The similarity tone reads the exact score (69.6 is drawn as 70 % in amber);
+// the closeness tone follows the whole percent drawn.
+TEST(ComparableWords, SimilarityAndClosenessTones)
 {
-    const std::pair<double, const char *> similarity[] = {{70, "gain"}, {100, "gain"}, {69.5, "gain"}, {69.49, "amber"},
-        {50, "amber"}, {49.5, "amber"}, {49.4, "loss"}, {0, "loss"}, {-3, "loss"}};
+    const std::pair<double, const char *> similarity[] = {{70, "gain"}, {100, "gain"}, {69.6, "amber"}, {69.5, "amber"},
+        {50, "amber"}, {49.9, "loss"}, {49.5, "loss"}, {0, "loss"}, {-3, "loss"}};
     for (const auto &[value, tone] : similarity)
         EXPECT_EQ(comparableSimilarityTone(value), QLatin1String(tone)) << value;
     const std::pair<double, const char *> closeness[] = {{0.66, "gain"}, {1.2, "gain"}, {0.6551, "gain"},

@@ -97,7 +97,7 @@ TestCase {
             const sims = visibleChildren(page, "comparablePeerSimilarity")
             compare(sims[0].text, "81%")
             compare(sims[1].text, "50%", "49.9 rounds in the text")
-            verify(Qt.colorEqual(sims[1].color, ComparableKit.amber), "the colour follows the 50% drawn")
+            verify(Qt.colorEqual(sims[1].color, AppColors.loss), "the colour reads the exact 49.9, not the 50% drawn")
             const captions = visibleChildren(page, "comparableMetricCaption").map(c => c.text)
             compare(captions, ["cheaper", "higher", "lower"], "pe, pb (equal: none), eps, mcap of the first peer")
             verify(!child(page, "comparableEmptyPeers").visible)
