@@ -1,6 +1,7 @@
 #include "features/technical_edge/edgewords.h"
 
 #include "core/base/fixeddecimals.h"
+#include "core/time/figureformat.h"
 #include "features/dow_theory/dowsignals.h"
 #include "features/dow_theory/dowwords.h"
 #include "market/models/stocksignals.h"
@@ -82,7 +83,7 @@ std::optional<SrLevel> nearestLevel(const QList<SrLevel> &levels, bool support)
 
 QString edgeRs(double price)
 {
-    return dowRs(price);
+    return FigureFormat::amount(price);
 }
 
 QString edgeSignedPct(double value)
