@@ -1,6 +1,6 @@
 #include "features/technical_edge/edgecandles.h"
 
-#include "core/base/fixeddecimals.h"
+#include "core/time/figureformat.h"
 #include "features/seasonality/seasonalitykit.h"
 #include "market/models/candlestickhit.h"
 #include "market/models/capitalization.h"
@@ -35,16 +35,7 @@ QString biasTone(const QJsonObject &hit)
 
 QString edgeMoney(double rupees)
 {
-    const auto scaled = [](double x, double unit, const char *word) {
-        return QStringLiteral("Rs ") + QString::number(x / unit, 'f', 1) + QLatin1Char(' ') + QLatin1String(word);
-    };
-    if (rupees >= 1e9)
-        return scaled(rupees, 1e9, "arba");
-    if (rupees >= 1e7)
-        return scaled(rupees, 1e7, "crore");
-    if (rupees >= 1e5)
-        return scaled(rupees, 1e5, "lakh");
-    return QStringLiteral("Rs ") + wholeText(rupees);
+    return FigureFormat::rupees(rupees, 1);
 }
 
 std::optional<double> capMarketCap(const Capitalization &cap)
@@ -96,10 +87,9 @@ std::optional<EdgeCapStrip> edgeCapStrip(const Capitalization &cap)
 
 QString edgeShapeReading(const LastCandle &candle)
 {
-    // The shape read off the proportions as the chips show them (whole percents).
-    const double body = shownDecimals(candle.bodyPct().value_or(0), 0);
-    const double upper = shownDecimals(candle.upperWickPct().value_or(0), 0);
-    const double lower = shownDecimals(candle.lowerWickPct().value_or(0), 0);
+    const double body = candle.bodyPct().value_or(0);
+    const double upper = candle.upperWickPct().value_or(0);
+    const double lower = candle.lowerWickPct().value_or(0);
     if (body < 15)
         return QStringLiteral("Opened and closed at almost the same price. Buyers and sellers ended even.");
     if (upper > 45)
@@ -158,9 +148,9 @@ QVariantMap EdgeCandles::diagram(const QVariant &lastCandle) const
         return QVariantMap {{QStringLiteral("text"), text}, {QStringLiteral("tone"), QLatin1String(tone)}};
     };
     QVariantList chips {chip(QStringLiteral("Body ") + wholeText(*body) + QLatin1Char('%'), "candle")};
-    if (shownDecimals(*upper, 0) > 5)
+    if (*upper > 5)
         chips << chip(QStringLiteral("Top wick ") + wholeText(*upper) + QLatin1Char('%'), "muted");
-    if (shownDecimals(*lower, 0) > 5)
+    if (*lower > 5)
         chips << chip(QStringLiteral("Low wick ") + wholeText(*lower) + QLatin1Char('%'), "muted");
     return {{QStringLiteral("shown"), true}, {QStringLiteral("bullish"), candle.isBullish()},
         {QStringLiteral("body"), *body}, {QStringLiteral("upper"), *upper}, {QStringLiteral("lower"), *lower},

@@ -19,7 +19,7 @@ class Capitalization;
 class CandlestickHit;
 class LastCandle;
 
-// Rupees in the units people say: arba, crore, lakh, else whole rupees.
+// The market capitalisation in the one money style, to one decimal: "Rs 24.6 Cr".
 QString edgeMoney(double rupees);
 
 // The capitalization section's readers; they read the map on every call.

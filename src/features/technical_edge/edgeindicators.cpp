@@ -35,10 +35,10 @@ QString fixedOr(const std::optional<double> &value, int decimals, const QString 
     return value ? QString::number(*value, 'f', decimals) + suffix : QStringLiteral("--");
 }
 
-// A figure as it is shown, for the tone and status read off it.
-std::optional<double> shownOr(const std::optional<double> &value, int decimals)
+// A figure as it is written: one too small to show reads as zero, without a sign.
+QString shownOr(const std::optional<double> &value, int decimals, const QString &suffix = {})
 {
-    return value ? std::optional<double>(shownDecimals(*value, decimals)) : std::nullopt;
+    return value ? fixedOr(shownDecimals(*value, decimals), decimals, suffix) : QStringLiteral("--");
 }
 
 bool liveNow(const std::optional<LiveRead> &live)
@@ -54,10 +54,10 @@ EdgeIndicatorRow edgeRsiRow(const RsiRead &settled, const std::optional<LiveRead
     if (fresh && !asDouble(fresh->map().value(QStringLiteral("value"))))
         fresh.reset();
     const RsiRead &read = fresh ? *fresh : settled;
-    const std::optional<double> v = shownOr(read.value(), 1);
+    const std::optional<double> v = read.value();
     EdgeIndicatorRow row;
     row.title = QStringLiteral("RSI ") + QString::number(settled.period().value_or(14));
-    row.value = fixedOr(v, 1);
+    row.value = shownOr(v, 1);
     row.tone = !v  ? QStringLiteral("muted")
         : *v >= 70 ? QStringLiteral("loss")
         : *v <= 30 ? QStringLiteral("gain")
@@ -84,10 +84,10 @@ EdgeIndicatorRow edgeRsiRow(const RsiRead &settled, const std::optional<LiveRead
 
 EdgeIndicatorRow edgeMacdRow(const MacdRead &read)
 {
-    const std::optional<double> h = shownOr(read.histogram(), 2);
+    const std::optional<double> h = read.histogram();
     EdgeIndicatorRow row;
     row.title = QStringLiteral("MACD");
-    row.value = fixedOr(h, 2);
+    row.value = shownOr(h, 2);
     row.tone = !h ? QStringLiteral("muted") : *h > 0 ? QStringLiteral("gain") : QStringLiteral("loss");
     row.status = !read.crossover().isEmpty() ? upperFirst(read.crossover())
         : read.aboveZero()                   ? QStringLiteral("Above zero")
@@ -102,15 +102,14 @@ EdgeIndicatorRow edgeBollRow(const BollingerRead &settled, const std::optional<L
     if (fresh && !asDouble(fresh->map().value(QStringLiteral("percentB"))))
         fresh.reset();
     const BollingerRead &read = fresh ? *fresh : settled;
-    // %B is shown as a whole percent, and toned on it.
-    const std::optional<double> b = read.percentB() ? shownOr(*read.percentB() * 100, 0) : std::nullopt;
+    const std::optional<double> b = read.percentB();
     EdgeIndicatorRow row;
     row.title = QStringLiteral("Bollinger ") + QString::number(settled.period().value_or(20));
-    row.value = fixedOr(b, 0, QStringLiteral("%"));
-    row.tone = !b   ? QStringLiteral("muted")
-        : *b >= 100 ? QStringLiteral("loss")
-        : *b <= 0   ? QStringLiteral("gain")
-                    : QStringLiteral("neutral");
+    row.value = shownOr(b ? std::optional<double>(*b * 100) : std::nullopt, 0, QStringLiteral("%"));
+    row.tone = !b ? QStringLiteral("muted")
+        : *b >= 1 ? QStringLiteral("loss")
+        : *b <= 0 ? QStringLiteral("gain")
+                  : QStringLiteral("neutral");
     row.status = read.squeeze() ? QStringLiteral("Squeeze")
         : read.breakoutUp()     ? QStringLiteral("Broke up")
         : read.breakoutDown()   ? QStringLiteral("Broke down")

@@ -25,7 +25,6 @@ QString edgeHumanBucket(const QString &code)
 
 QString edgeRsiZone(double value)
 {
-    value = shownDecimals(value, 1); // the zone of the RSI as shown
     if (value >= 70)
         return QStringLiteral("loss");
     if (value <= 30)
@@ -47,11 +46,12 @@ QVariantMap edgeLive(const LiveRead &live)
     m[QStringLiteral("timeText")] = live.fetchedAtLabel();
     const auto ltp = live.ltp();
     m[QStringLiteral("priceText")] = ltp ? fixedDecimals(*ltp, 2) : QString();
-    const std::optional<double> change
-        = live.changePct() ? std::optional<double>(shownDecimals(*live.changePct(), 2)) : std::nullopt;
-    m[QStringLiteral("changeText")] = !change ? QString()
-        : *change > 0                         ? QLatin1Char('+') + fixedDecimals(*change, 2) + QLatin1Char('%')
-                                              : fixedDecimals(*change, 2) + QLatin1Char('%');
+    // The text drops the sign of a change too small to show; the colour reads the change itself.
+    const std::optional<double> change = live.changePct();
+    const std::optional<double> shownChange = change ? std::optional<double>(shownDecimals(*change, 2)) : std::nullopt;
+    m[QStringLiteral("changeText")] = !shownChange ? QString()
+        : *shownChange > 0 ? QLatin1Char('+') + fixedDecimals(*shownChange, 2) + QLatin1Char('%')
+                           : fixedDecimals(*shownChange, 2) + QLatin1Char('%');
     m[QStringLiteral("changeTone")] = change && *change < 0 ? QStringLiteral("loss") : QStringLiteral("gain");
 
     const auto rsi = live.rsi();

@@ -11,8 +11,8 @@ class LiveRead;
 // with its first letter upper-cased, the rest kept.
 QString edgeHumanBucket(const QString &code);
 
-// The RSI bar's tone of a reading as shown (one decimal): "loss" at 70 or
-// more, "gain" at 30 or less, "" in between.
+// The RSI bar's tone of a reading: "loss" at 70 or more, "gain" at 30 or
+// less, "" in between.
 QString edgeRsiZone(double value);
 
 // Where the percent-B marker's centre sits across the band strip (0..1):

@@ -9,16 +9,6 @@
 
 namespace tessaron {
 
-namespace {
-
-// Thresholds compared in hundredths of a point, as the figures are sent.
-qint64 hundredths(double value)
-{
-    return std::llround(value * 100);
-}
-
-} // namespace
-
 QVariantMap edgeOdds(const CandlePredict &odds)
 {
     QVariantMap m;
@@ -47,7 +37,7 @@ QVariantMap edgeOdds(const CandlePredict &odds)
     m[QStringLiteral("fromText")]
         = QStringLiteral("from ") + FigureFormat::whole(double(odds.sampleSize())) + QStringLiteral(" similar days");
     const std::optional<double> base = odds.baseRatePct();
-    m[QStringLiteral("baseTick")] = base && hundredths(std::abs(*base - 50)) > 150;
+    m[QStringLiteral("baseTick")] = base && std::abs(*base - 50) > 1.5;
     m[QStringLiteral("base")] = base.value_or(50);
     const auto setup = odds.setup();
     m[QStringLiteral("setupText")]
@@ -61,7 +51,7 @@ QVariantMap edgeOdds(const CandlePredict &odds)
         : odds.trust();
     const std::optional<double> edge = odds.edgePct();
     if (edge && base) {
-        if (hundredths(std::abs(*edge)) >= 300) {
+        if (std::abs(*edge) >= 3) {
             m[QStringLiteral("edgeTone")] = *edge > 0 ? QStringLiteral("gain") : QStringLiteral("loss");
             m[QStringLiteral("edgeText")] = QStringLiteral("This setup is ") + fixedDecimals(std::abs(*edge), 1)
                 + QStringLiteral(" points ") + (*edge > 0 ? QStringLiteral("better") : QStringLiteral("worse"))

@@ -1,6 +1,5 @@
 #include "features/technical_edge/edgevolume.h"
 
-#include "core/base/fixeddecimals.h"
 #include "market/models/pvarow.h"
 #include "market/models/volumeeval.h"
 
@@ -30,7 +29,6 @@ std::optional<double> edgeVolumeRatio(const std::optional<VolumeEval> &eval, con
 
 QString edgeVolumeReading(double ratio)
 {
-    ratio = shownDecimals(ratio, 1);
     if (ratio >= 2)
         return QStringLiteral("Trading at ") + volumeDecimal(ratio)
             + QStringLiteral("x its usual volume. Heavy interest today.");
@@ -47,7 +45,7 @@ QString edgeVolumeTone(double ratio, bool spike)
 {
     if (spike)
         return QStringLiteral("spike");
-    return shownDecimals(ratio, 1) >= 1 ? QStringLiteral("busy") : QStringLiteral("muted");
+    return ratio >= 1 ? QStringLiteral("busy") : QStringLiteral("muted");
 }
 
 double edgeVolumeFill(double ratio)

@@ -19,9 +19,9 @@ class VolumeEval;
 // Today's volume over the usual: the evaluation's ratio, else the
 // price-volume row's; none unless one is above zero.
 std::optional<double> edgeVolumeRatio(const std::optional<VolumeEval> &eval, const std::optional<PvaRow> &row);
-// The sentence for a ratio, as the card shows it (one decimal).
+// The sentence for a ratio; the thresholds use the exact value, the text one decimal.
 QString edgeVolumeReading(double ratio);
-// "spike" (amber), "busy" (green, at least the usual volume as shown) or "muted".
+// "spike" (amber), "busy" (green, at least the usual volume) or "muted".
 QString edgeVolumeTone(double ratio, bool spike);
 // The bar's fill as a share of its width: full at three times the usual, never empty.
 double edgeVolumeFill(double ratio);

@@ -1,6 +1,7 @@
 #include "features/technical_edge/edgewords.h"
 
 #include "core/base/fixeddecimals.h"
+#include "core/time/figureformat.h"
 #include "features/dow_theory/dowsignals.h"
 #include "features/dow_theory/dowwords.h"
 #include "market/models/stocksignals.h"
@@ -82,7 +83,7 @@ std::optional<SrLevel> nearestLevel(const QList<SrLevel> &levels, bool support)
 
 QString edgeRs(double price)
 {
-    return dowRs(price);
+    return FigureFormat::amount(price);
 }
 
 QString edgeSignedPct(double value)
@@ -104,7 +105,7 @@ std::optional<QString> edgeTrendPhrase(const StockSignals &doc)
     if (code == QLatin1String("uptrend")) {
         QString sentence = QStringLiteral("Uptrend — higher highs & higher lows");
         const std::optional<double> move = rawNumber(trend, QStringLiteral("highMovePct"));
-        if (move && shownDecimals(*move, 1) > 0)
+        if (move && *move > 0)
             sentence += QStringLiteral(" (+") + oneDecimal(*move) + QStringLiteral("% off the low base)");
         return sentence;
     }
@@ -132,7 +133,7 @@ std::optional<QString> edgeBreakoutPhrase(const StockSignals &doc)
         QString sentence
             = (bullish ? QStringLiteral("Bullish: ") : QStringLiteral("Bearish: ")) + breakVerb(hit->first, bullish);
         const double move = hit->second.breakoutMovePct();
-        if (shownDecimals(move, 1) > 0)
+        if (move > 0)
             sentence += QStringLiteral(" (+") + oneDecimal(move) + QStringLiteral("%)");
         return sentence;
     }
@@ -234,7 +235,7 @@ std::optional<QString> edgeSwingTargetPhrase(const StockSignals &doc)
 {
     for (const DowRow &row : doc.dow(DowKind::swing)) {
         for (const DowTarget &target : DowSignal(row).targets()) {
-            if (shownDecimals(target.upsidePct, 1) > 0)
+            if (target.upsidePct > 0)
                 return QStringLiteral("Next target ") + edgeRs(target.price) + QStringLiteral(" (+")
                     + oneDecimal(target.upsidePct) + QStringLiteral("%)");
         }
@@ -263,11 +264,9 @@ std::optional<QString> edgeCircuitPhrase(double changePct)
 {
     if (!std::isfinite(changePct))
         return std::nullopt;
-    // The limit compared in hundredths of a percent, as the change is shown.
-    const qint64 hundredths = std::llround(changePct * 100);
-    if (hundredths >= 950)
+    if (changePct >= 9.5)
         return QStringLiteral("Hit upper circuit (") + edgeSignedPct(changePct) + QLatin1Char(')');
-    if (hundredths <= -950)
+    if (changePct <= -9.5)
         return QStringLiteral("Hit lower circuit (") + edgeSignedPct(changePct) + QLatin1Char(')');
     return std::nullopt;
 }

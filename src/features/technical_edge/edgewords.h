@@ -24,7 +24,7 @@ struct EdgeRead {
     bool operator==(const EdgeRead &) const = default;
 };
 
-// "Rs 1,234.5": grouped, at most three decimals.
+// A price in the one money style: "Rs 1,234.50".
 QString edgeRs(double price);
 // "+1.50%", "+0.00%", "-2.30%".
 QString edgeSignedPct(double value);

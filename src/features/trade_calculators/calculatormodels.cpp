@@ -1,7 +1,7 @@
 #include "features/trade_calculators/calculatormodels.h"
 
 #include "core/base/applogger.h"
-#include "features/trade_calculators/riskreward.h"
+#include "core/time/figureformat.h"
 
 #include <QStringList>
 
@@ -222,20 +222,7 @@ SellCalculationResult StockCalculatorService::calculateSell(const SellCalculatio
 
 QString StockCalculatorService::formatCurrency(Decimal amount, int decimalPlaces)
 {
-    // A loss reads at the scale of a gain of the same size, its sign before the mark.
-    const bool negative = amount < Decimal();
-    const Decimal size = negative ? -amount : amount;
-    const QString mark = negative ? QStringLiteral("-Rs ") : QStringLiteral("Rs ");
-    const auto scaled = [&](qint64 divisor, const char *unit) {
-        return mark + size.toFixed(decimalPlaces, divisor) + u' ' + QString::fromLatin1(unit);
-    };
-    if (size >= Decimal::fromInt(10'000'000))
-        return scaled(10'000'000, "Cr");
-    if (size >= Decimal::fromInt(100'000))
-        return scaled(100'000, "L");
-    if (size >= Decimal::fromInt(1'000))
-        return scaled(1'000, "K");
-    return RiskReward::rupees(amount, decimalPlaces);
+    return FigureFormat::rupees(amount, decimalPlaces);
 }
 
 QString StockCalculatorService::formatPercentage(Decimal percent)

@@ -89,8 +89,7 @@ public:
     BuyCalculationResult calculateBuy(const BuyCalculationInput &input) const;
     SellCalculationResult calculateSell(const SellCalculationInput &input) const;
 
-    // "Rs " and the amount in Cr, L or K from 10,000,000, 100,000 and 1,000
-    // (tested before scaling); negative amounts stay unscaled.
+    // The application's money style: "Rs 50.2 K", "Rs 501.91", "-Rs 5.2 K".
     static QString formatCurrency(Decimal amount, int decimalPlaces = 2);
     // 7.5 gives "7.50%".
     static QString formatPercentage(Decimal percent);

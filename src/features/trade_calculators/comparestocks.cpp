@@ -1,6 +1,7 @@
 #include "features/trade_calculators/comparestocks.h"
 
 #include "core/base/decimal.h"
+#include "core/time/figureformat.h"
 #include "features/trade_calculators/riskreward.h"
 
 #include <QJSValue>
@@ -28,18 +29,6 @@ std::optional<QString> nonEmpty(const QString &text)
 Decimal exact(double value)
 {
     return Decimal::fromDouble(value).value_or(Decimal());
-}
-
-QString scaled(double value, const QString &prefix)
-{
-    const Decimal x = exact(value);
-    if (x >= Decimal::fromInt(10'000'000))
-        return prefix + x.toFixed(2, 10'000'000) + QStringLiteral(" Cr");
-    if (x >= Decimal::fromInt(100'000))
-        return prefix + x.toFixed(2, 100'000) + QStringLiteral(" L");
-    if (x >= Decimal::fromInt(1'000))
-        return prefix + x.toFixed(2, 1'000) + QStringLiteral(" K");
-    return prefix + RiskReward::grouped(x, 2);
 }
 
 QString twoDecimals(double value)
@@ -123,12 +112,12 @@ QString percentage(double value)
 
 QString largeNumber(double value)
 {
-    return scaled(value, QStringLiteral("Rs "));
+    return FigureFormat::rupees(exact(value));
 }
 
 QString largeCount(double value)
 {
-    return scaled(value, QString());
+    return FigureFormat::compact(value);
 }
 
 QString whole(double value)

@@ -90,6 +90,9 @@ TestCase {
         verify(find(page, "preset0").selected, "Bullish cross")
         verify(!find(page, "preset4").selected)
         compare(find(page, "fineTuneLine").text, "Bullish Crossover")
+        // The fundamental scanner's row: a secondary icon and a tertiary summary line.
+        compare(find(page, "fineTuneIcon").color, AppColors.textSecondary)
+        compare(find(page, "fineTuneLine").color, AppColors.textTertiary)
         page.notifier.setDivergence("bullish_divergence")
         verify(find(page, "preset4").selected, "Reversal watch")
         verify(!find(page, "preset0").selected)

@@ -17,16 +17,17 @@ QJsonObject objectOf(const char *json)
     return QJsonDocument::fromJson(QByteArray(json)).object();
 }
 
-TEST(EdgeCandles, MoneyInNepaliUnits)
+// The application's one money style: units stop at crore.
+TEST(EdgeCandles, MoneyInTheSharedUnits)
 {
     const std::pair<double, const char *> cases[] = {
-        {1e9, "Rs 1.0 arba"},
-        {2.46e10, "Rs 24.6 arba"},
-        {999999999, "Rs 100.0 crore"},
-        {1e7, "Rs 1.0 crore"},
-        {250000, "Rs 2.5 lakh"},
-        {100000, "Rs 1.0 lakh"},
-        {99999, "Rs 99999"},
+        {1e9, "Rs 100.0 Cr"},
+        {2.46e10, "Rs 2,460.0 Cr"},
+        {1e7, "Rs 1.0 Cr"},
+        {250000, "Rs 2.5 L"},
+        {100000, "Rs 1.0 L"},
+        {99999, "Rs 100.0 K"},
+        {512, "Rs 512"},
         {0, "Rs 0"},
     };
     for (const auto &[rupees, text] : cases)
@@ -45,9 +46,9 @@ TEST(EdgeCandles, CapitalizationStrip)
     };
     const Case cases[] = {
         {R"({"marketCap":1e9,"tier":"HIGH ","listedShares":1000000,"floatedShares":240000})", true, "Large company",
-            "Rs 1.0 arba", "Only 24% of shares trade freely, so price can move fast on small buying.", true},
+            "Rs 100.0 Cr", "Only 24% of shares trade freely, so price can move fast on small buying.", true},
         {R"({"marketCap":"250000","tier":"mid","listedShares":1000000,"floatedShares":250000})", true,
-            "Mid sized company", "Rs 2.5 lakh", "25% of shares trade freely.", false},
+            "Mid sized company", "Rs 2.5 L", "25% of shares trade freely.", false},
         // Thin under 25 % as shown: 24.6 shows as 25, 24.4 as 24.
         {R"({"marketCap":5,"tier":"low","listedShares":1000,"floatedShares":246})", true, "Small company", "Rs 5",
             "25% of shares trade freely.", false},
@@ -86,12 +87,12 @@ TEST(EdgeCandles, ShapeReadingFirstRuleWins)
             "A solid up bar with little push back."},
         {R"({"bodyPct":20,"upperWickPct":45,"lowerWickPct":35,"direction":"bearish"})",
             "A solid down bar with little push back."},
-        // Read off the whole percents the chips show: 14.6 is a body of 15, 45.4 a wick of 45.
-        {R"({"bodyPct":14.4,"upperWickPct":60,"lowerWickPct":25.6})",
+        // The rules read the shares as sent, not the whole percents of the chips.
+        {R"({"bodyPct":14.6,"upperWickPct":60,"lowerWickPct":25.4})",
             "Opened and closed at almost the same price. Buyers and sellers ended even."},
-        {R"({"bodyPct":14.6,"upperWickPct":45.4,"lowerWickPct":40,"direction":"bullish"})",
-            "A solid up bar with little push back."},
-        {R"({"bodyPct":20,"upperWickPct":34.4,"lowerWickPct":45.6})",
+        {R"({"bodyPct":15,"upperWickPct":45.4,"lowerWickPct":39.6,"direction":"bullish"})",
+            "Price pushed up then gave most of it back. Sellers stepped in near the high."},
+        {R"({"bodyPct":20,"upperWickPct":34.6,"lowerWickPct":45.4})",
             "Price dropped then recovered most of it. Buyers stepped in near the low."},
         // Missing shares read as 0, so the body rule applies.
         {R"({"direction":"bullish"})", "Opened and closed at almost the same price. Buyers and sellers ended even."},
@@ -111,8 +112,8 @@ TEST(EdgeCandles, DiagramChipsAndAbsence)
         {R"({"bodyPct":60.4,"upperWickPct":6,"lowerWickPct":5})", {"Body 60%", "Top wick 6%"}},
         {R"({"bodyPct":0,"upperWickPct":0,"lowerWickPct":0})", {"Body 0%"}},
         {R"({"bodyPct":20,"upperWickPct":5})", {}},
-        // A wick shown as 5 % is not over 5 %.
-        {R"({"bodyPct":20,"upperWickPct":5.4,"lowerWickPct":5.6})", {"Body 20%", "Low wick 6%"}},
+        // A wick over 5 % gets its chip though it is drawn as 5 %.
+        {R"({"bodyPct":20,"upperWickPct":5.4,"lowerWickPct":5})", {"Body 20%", "Top wick 5%"}},
     };
     for (const Case &c : cases) {
         const QVariantMap diagram

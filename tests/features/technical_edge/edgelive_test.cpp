@@ -52,6 +52,8 @@ TEST(EdgeLive, HeadWords)
         {R"({"stale":true,"ltp":512,"changePct":1.5})", "Live session", "512.00", "+1.50%", "gain"},
         {R"({"ltp":1234.567,"changePct":0})", "Live now", "1234.57", "0.00%", "gain"},
         {R"({"stale":false,"changePct":-1.5})", "Live now", "", "-1.50%", "loss"},
+        // A fall too small to show is written 0.00% but still takes the loss colour.
+        {R"({"changePct":-0.004})", "Live now", "", "0.00%", "loss"},
         {R"({"ltp":"n/a"})", "Live now", "", "", "gain"},
     };
     for (const Case &c : cases) {
@@ -73,11 +75,10 @@ TEST(EdgeLive, RsiZonesAtTheirEdges)
     };
     const Case cases[] = {
         {R"({"rsi":{"value":70,"zoneLabel":"Overbought"}})", "70.0", "loss", ""},
-        {R"({"rsi":{"value":69.96}})", "70.0", "loss", ""},
-        {R"({"rsi":{"value":69.94}})", "69.9", "", ""},
+        // The zone reads the value itself, not its one decimal.
+        {R"({"rsi":{"value":69.96}})", "70.0", "", ""},
         {R"({"rsi":{"value":30}})", "30.0", "gain", ""},
-        {R"({"rsi":{"value":30.04}})", "30.0", "gain", ""},
-        {R"({"rsi":{"value":30.06}})", "30.1", "", ""},
+        {R"({"rsi":{"value":30.04}})", "30.0", "", ""},
         {R"({"rsi":{"value":50,"divergence":"bearish","divergenceLabel":"Bearish divergence"}})", "50.0", "",
             "Bearish divergence"},
         {R"({"rsi":{"value":50,"divergence":"None","divergenceLabel":"No divergence"}})", "50.0", "", ""},

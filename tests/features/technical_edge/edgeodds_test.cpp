@@ -72,6 +72,9 @@ TEST(EdgeOdds, BaseRateEdgeTrustAndSource)
             "Based on Hydro Power history, not this stock alone."},
         {R"({"baseRatePct":48,"edgePct":2.9,"trust":"low","sampleSize":0})", true, "muted",
             "This setup behaves about the same as any normal day for this stock.", "muted", "low", ""},
+        // Both limits read the figures themselves, not their rounded hundredths.
+        {R"({"baseRatePct":51.504,"edgePct":2.996,"trust":"low"})", true, "muted",
+            "This setup behaves about the same as any normal day for this stock.", "muted", "low", ""},
         {R"({"edgePct":5})", false, "", "", "muted", "", ""},
     };
     for (const Case &c : cases) {

@@ -121,7 +121,7 @@ TEST_F(EdgeTabTest, TheLiveQuoteMeasuresThePriceReads)
     EXPECT_EQ(tab.priced().changePct(), 0.42);
     const QString key = tab.shareKey();
     EXPECT_TRUE(key.startsWith(QStringLiteral("DEUBL|2026-03-05|309.8"))) << key.toStdString();
-    EXPECT_TRUE(tab.shareText().contains(QStringLiteral("\nRs 309.8  ▲ +0.42%  ·  as of Mar 5\n")))
+    EXPECT_TRUE(tab.shareText().contains(QStringLiteral("\nRs 309.80  ▲ +0.42%  ·  as of Mar 5\n")))
         << tab.shareText().toStdString();
     EXPECT_EQ(tab.document().ltp(), 309.5) << "the document itself stays as read";
 

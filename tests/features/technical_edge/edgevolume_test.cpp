@@ -21,18 +21,15 @@ QVariant sectionOf(const char *json, bool pva)
                : QVariant::fromValue(VolumeEval(QJsonObject {{QStringLiteral("evaluation"), map}}));
 }
 
-TEST(EdgeVolume, ReadingThresholdsUseTheRatioAsShown)
+TEST(EdgeVolume, ReadingThresholdsUseTheExactRatio)
 {
     const std::pair<double, const char *> cases[] = {
         {2.0, "Trading at 2.0x its usual volume. Heavy interest today."},
-        {1.96, "Trading at 2.0x its usual volume. Heavy interest today."},
-        {1.94, "Trading at 1.9x its usual volume. Slightly busier than normal."},
+        {1.99, "Trading at 2.0x its usual volume. Slightly busier than normal."},
         {1.2, "Trading at 1.2x its usual volume. Slightly busier than normal."},
-        {1.19, "Trading at 1.2x its usual volume. Slightly busier than normal."},
-        {1.14, "Volume is about normal for this stock."},
+        {1.19, "Volume is about normal for this stock."},
         {0.8, "Volume is about normal for this stock."},
-        {0.76, "Volume is about normal for this stock."},
-        {0.74, "Only 0.7x its usual volume. A quiet day, so moves carry less weight."},
+        {0.75, "Only 0.8x its usual volume. A quiet day, so moves carry less weight."},
     };
     for (const auto &[ratio, sentence] : cases)
         EXPECT_EQ(edgeVolumeReading(ratio), QLatin1String(sentence)) << ratio;
@@ -61,8 +58,7 @@ TEST(EdgeVolume, CardPicksItsSourceAndTone)
         {R"({"ratio":0.5,"isSpike":true})", nullptr, true, "0.5x", "spike", true},
         {R"({"ratio":0.9})", nullptr, true, "0.9x", "muted", false},
         {R"({"ratio":1})", nullptr, true, "1.0x", "busy", false},
-        {R"({"ratio":0.96})", nullptr, true, "1.0x", "busy", false},
-        {R"({"ratio":0.94})", nullptr, true, "0.9x", "muted", false},
+        {R"({"ratio":0.96})", nullptr, true, "1.0x", "muted", false},
         {nullptr, R"({"volumeRatio":"lots"})", false, "", "", false},
         {R"({"ratio":-1,"isSpike":true})", R"({"volumeRatio":0})", false, "", "", false},
         {nullptr, nullptr, false, "", "", false},

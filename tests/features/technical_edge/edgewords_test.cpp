@@ -32,9 +32,10 @@ QString readsText(const QList<EdgeRead> &reads)
 
 TEST(EdgeWords, Formats)
 {
-    EXPECT_EQ(edgeRs(512), QStringLiteral("Rs 512"));
-    EXPECT_EQ(edgeRs(1234.5), QStringLiteral("Rs 1,234.5"));
-    EXPECT_EQ(edgeRs(1234.5678), QStringLiteral("Rs 1,234.568"));
+    EXPECT_EQ(edgeRs(512), QStringLiteral("Rs 512.00"));
+    EXPECT_EQ(edgeRs(1234.5), QStringLiteral("Rs 1,234.50"));
+    EXPECT_EQ(edgeRs(1234.5678), QStringLiteral("Rs 1,234.57"));
+    EXPECT_EQ(edgeRs(123456.7), QStringLiteral("Rs 1,23,456.70"));
     EXPECT_EQ(edgeSignedPct(1.5), QStringLiteral("+1.50%"));
     EXPECT_EQ(edgeSignedPct(0), QStringLiteral("+0.00%"));
     EXPECT_EQ(edgeSignedPct(-2.3), QStringLiteral("-2.30%"));
@@ -57,6 +58,9 @@ TEST(EdgeWords, PlainLanguageReads)
         {"uptrend no move", R"({"trend":{"trend":"uptrend","highMovePct":0}})",
             "0 Uptrend — higher highs & higher lows"},
         {"uptrend missing move", R"({"trend":{"trend":"uptrend"}})", "0 Uptrend — higher highs & higher lows"},
+        // Any move above zero is quoted, also one that rounds to 0.0.
+        {"uptrend tiny move", R"({"trend":{"trend":"uptrend","highMovePct":0.04}})",
+            "0 Uptrend — higher highs & higher lows (+0.0% off the low base)"},
         {"downtrend", R"({"trend":{"trend":"downtrend"}})", "1 Downtrend — lower highs & lower lows"},
         {"sideways", R"({"trend":{"trend":"sideways"}})", "2 Sideways — no clear trend yet"},
         {"capital code", R"({"trend":{"trend":"Uptrend"}})", ""},
@@ -65,6 +69,8 @@ TEST(EdgeWords, PlainLanguageReads)
             "0 Bullish: broke a key level (+3.3%)"},
         {"level break no move", R"({"dow":{"level":[{"kind":"breakout","breakoutMovePct":0}]}})",
             "0 Bullish: broke a key level"},
+        {"level break tiny move", R"({"dow":{"level":[{"kind":"breakout","breakoutMovePct":0.04}]}})",
+            "0 Bullish: broke a key level (+0.0%)"},
         {"bullish swing", R"({"dow":{"swing":[{"kind":"brokeSwingHigh"}]}})", "0 Bullish: broke its recent swing high"},
         {"bearish swing", R"({"dow":{"swing":[{"kind":"brokeSwingLow","breakoutMovePct":-2}]}})",
             "1 Bearish: broke its recent swing low"},
@@ -87,20 +93,24 @@ TEST(EdgeWords, PlainLanguageReads)
         {"mid channel bare", R"({"channel":{"band":"middleChannel"}})", "2 Mid-channel"},
         {"top of channel", R"({"channel":{"band":"upperChannel","positionPct":87.6}})",
             "2 Near the top of its channel (88% up the channel)"},
-        {"support only", R"({"sr":{"ladder":[{"kind":"support","price":480,"distancePct":-2}]}})", "2 Support Rs 480"},
+        {"support only", R"({"sr":{"ladder":[{"kind":"support","price":480,"distancePct":-2}]}})",
+            "2 Support Rs 480.00"},
         {"nearest of each, first on a tie", R"({"sr":{"ladder":[
             {"kind":"resistance","price":540,"distancePct":4},
             {"kind":"resistance","price":530,"distancePct":2.04},
             {"kind":"pivot","price":535,"distancePct":-2.04},
             {"kind":"support","price":470,"distancePct":-6},
             {"kind":"support","price":500,"distancePct":-1,"origin":"anchor","anchorType":"week52High"}]}})",
-            "2 Resistance Rs 530 (2.0% away) · Holding above its 52-wk high Rs 500"},
+            "2 Resistance Rs 530.00 (2.0% away) · Holding above its 52-wk high Rs 500.00"},
         {"fib", R"({"fibonacci":{"trend":"up","nearestLevelLabel":"61.8%","levels":[{"label":"61.8%","price":1}]}})",
             "2 Fib up-swing — testing the 61.8% level"},
         {"fib no label", R"({"fibonacci":{"trend":"up","nearestLevelLabel":"","levels":[{"label":"61.8%"}]}})", ""},
         {"swing target", R"({"dow":{"swing":[{"kind":"nearSwingHigh","targets":[{"price":600,"upsidePct":0}]},
             {"kind":"nearSwingHigh","targets":[{"price":620,"upsidePct":4.56},{"price":650,"upsidePct":9}]}]}})",
-            "0 Next target Rs 620 (+4.6%)"},
+            "0 Next target Rs 620.00 (+4.6%)"},
+        {"first target above zero, however small",
+            R"({"dow":{"swing":[{"kind":"nearSwingHigh","targets":[{"price":601,"upsidePct":0.04},{"price":650,"upsidePct":9}]}]}})",
+            "0 Next target Rs 601.00 (+0.0%)"},
         {"targets without upside",
             R"({"dow":{"swing":[{"kind":"nearSwingHigh","targets":[{"price":600,"upsidePct":-1}]}]}})", ""},
         {"all in order", R"({"trend":{"trend":"sideways"},"channel":{"band":"lowerChannel"},
@@ -108,7 +118,7 @@ TEST(EdgeWords, PlainLanguageReads)
             "targets":[{"price":700,"upsidePct":3}]}]}})",
             "2 Sideways — no clear trend yet\n0 Bullish: broke its recent swing high (+1.5%)\n"
             "0 Up but on light volume (0.8× avg vol) — unconfirmed\n2 Near the bottom of its channel\n"
-            "0 Next target Rs 700 (+3.0%)"},
+            "0 Next target Rs 700.00 (+3.0%)"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(readsText(edgeReads(edgeDoc(c.json))), QString::fromUtf8(c.reads)) << c.name;
@@ -120,7 +130,10 @@ TEST(EdgeWords, CircuitRemark)
         {9.5, "Hit upper circuit (+9.50%)"},
         {9.8, "Hit upper circuit (+9.80%)"},
         {9.49, ""},
+        // The limit reads the change itself, not its two decimals.
+        {9.496, ""},
         {0, ""},
+        {-9.496, ""},
         {-9.49, ""},
         {-9.5, "Hit lower circuit (-9.50%)"},
         {-10, "Hit lower circuit (-10.00%)"},
@@ -180,19 +193,19 @@ TEST(EdgeWords, ShareSummary)
     const Case cases[] = {
         {"name, date, two reads", R"({"symbol":"NABIL","companyName":"Nabil Bank","ltp":1234.5,"changePct":1.5,
             "asOfDate":"2026-03-05","trend":{"trend":"downtrend"},"channel":{"band":"middleChannel"}})",
-            "NABIL — Nabil Bank\nRs 1,234.5  ▲ +1.50%  ·  as of Mar 5\n\n• Downtrend — lower highs & lower lows\n"
+            "NABIL — Nabil Bank\nRs 1,234.50  ▲ +1.50%  ·  as of Mar 5\n\n• Downtrend — lower highs & lower lows\n"
             "• Mid-channel\n\nFull technicals on Tessaron 👉 https://tessaron.example"},
         {"flat day, no name, no date, no reads", R"({"symbol":"X","ltp":512,"changePct":0})",
-            "X\nRs 512  • +0.00%\n\nFull technicals on Tessaron 👉 https://tessaron.example"},
+            "X\nRs 512.00  • +0.00%\n\nFull technicals on Tessaron 👉 https://tessaron.example"},
         {"lower circuit", R"({"symbol":"X","ltp":90,"changePct":-10})",
-            "X\nRs 90  ▼ -10.00%\nHit lower circuit (-10.00%)\n\nFull technicals on Tessaron 👉 "
+            "X\nRs 90.00  ▼ -10.00%\nHit lower circuit (-10.00%)\n\nFull technicals on Tessaron 👉 "
             "https://tessaron.example"},
         {"six reads send five", R"({"symbol":"X","ltp":50,"changePct":2,"trend":{"trend":"sideways"},
             "dow":{"swing":[{"kind":"brokeSwingHigh","targets":[{"price":60,"upsidePct":20}]}]},
             "pva":{"bucket":"neutral","volumeRatio":1},"channel":{"band":"upperChannel"},
             "sr":{"ladder":[{"kind":"support","price":45}]},"fibonacci":{"trend":"down","nearestLevelLabel":"50%"}})",
-            "X\nRs 50  ▲ +2.00%\n\n• Sideways — no clear trend yet\n• Bullish: broke its recent swing high\n"
-            "• Quiet — little volume conviction (1× avg vol)\n• Near the top of its channel\n• Support Rs 45\n\n"
+            "X\nRs 50.00  ▲ +2.00%\n\n• Sideways — no clear trend yet\n• Bullish: broke its recent swing high\n"
+            "• Quiet — little volume conviction (1× avg vol)\n• Near the top of its channel\n• Support Rs 45.00\n\n"
             "Full technicals on Tessaron 👉 https://tessaron.example"},
     };
     for (const Case &c : cases)
@@ -228,15 +241,15 @@ TEST(EdgeWords, DowMetrics)
     };
     const Case cases[] = {
         {DowKind::level, R"({"level":512.5,"touches":4,"brokeOn":"2026-03-05"})",
-            "Level=Rs 512.5 Bounces=4 Crossed=Mar 5"},
-        {DowKind::level, R"({"level":512.5})", "Level=Rs 512.5 Bounces=0 Crossed=—"},
-        {DowKind::level, R"({"brokeOn":"recently"})", "Level=Rs 0 Bounces=0 Crossed=recently"},
+            "Level=Rs 512.50 Bounces=4 Crossed=Mar 5"},
+        {DowKind::level, R"({"level":512.5})", "Level=Rs 512.50 Bounces=0 Crossed=—"},
+        {DowKind::level, R"({"brokeOn":"recently"})", "Level=Rs 0.00 Bounces=0 Crossed=recently"},
         {DowKind::swing, R"({"level":600,"breakoutMovePct":2.34,"swingAgeDays":12})",
-            "Broke=Rs 600 Move=+2.3% Peak age=12d"},
+            "Broke=Rs 600.00 Move=+2.3% Peak age=12d"},
         {DowKind::trendline, R"({"projected":1234.5,"breakoutMovePct":1,"trendlineAgeDays":40})",
-            "Line now=Rs 1,234.5 Move=+1.0% Age=40d"},
+            "Line now=Rs 1,234.50 Move=+1.0% Age=40d"},
         {DowKind::range, R"({"zone":{"low":500,"high":525,"widthPct":4.98},"breakoutMovePct":0})",
-            "Box=Rs 500–Rs 525 Width=5.0% Move=+0.0%"},
+            "Box=Rs 500.00–Rs 525.00 Width=5.0% Move=+0.0%"},
         {DowKind::range, R"({"breakoutMovePct":-1.24})", "Box=— Width=— Move=-1.2%"},
     };
     for (const Case &c : cases) {

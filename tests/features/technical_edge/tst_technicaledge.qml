@@ -120,7 +120,7 @@ TestCase {
         compare(child(swing, "sectionTitle").text, "Swing breakout")
         compare(child(swing, "dowBadge").text, "Broke high")
         compare(child(swing, "dowTile0").targets.map(t => t.label + " " + t.price + " " + t.upside),
-                ["T1 Rs 1,320 +6.9%", "T2 Rs 1,400 +13.4%"])
+                ["T1 Rs 1,320.00 +6.9%", "T2 Rs 1,400.00 +13.4%"])
         const range = child(tab, "dowSection_range")
         const badge = child(range, "dowBadge")
         compare(badge.text, "Near ceiling")
@@ -274,9 +274,9 @@ TestCase {
 
     function test_capitalization_sizeMoneyAndFloat_inBothThemes_data() {
         return [
-            { tag: "thin float", symbol: "LIVE", tier: "Large company", money: "Rs 24.6 arba",
+            { tag: "thin float", symbol: "LIVE", tier: "Large company", money: "Rs 2,460.0 Cr",
               float: "Only 24% of shares trade freely, so price can move fast on small buying.", amber: true },
-            { tag: "plain float", symbol: "SETTLED", tier: "Mid sized company", money: "Rs 2.5 lakh",
+            { tag: "plain float", symbol: "SETTLED", tier: "Mid sized company", money: "Rs 2.5 L",
               float: "25% of shares trade freely.", amber: false },
         ]
     }
@@ -484,7 +484,7 @@ TestCase {
         tryVerify(() => findChild(tab, "edgeLevels") !== null, 2000)
         const card = child(tab, "edgeLevels")
         const room = name => child(child(card, name), "roomPct").text + " " + child(child(card, name), "roomPrice").text
-        compare(child(child(tab, "statPrice"), "value").text, "Rs 1,250")
+        compare(child(child(tab, "statPrice"), "value").text, "Rs 1,250.00")
         compare(child(child(tab, "statChange"), "value").text, "-0.40%")
         verify(Qt.colorEqual(child(child(tab, "statChange"), "value").color, AppColors.loss))
         compare(room("roomUp"), "1.0% 1262.5")
@@ -493,7 +493,7 @@ TestCase {
         host.livePrice = 1240
         compare(room("roomDown"), "0.3% 1236.0")
         host.livePrice = 0
-        compare(child(child(tab, "statPrice"), "value").text, "Rs 1,234.5", "no quote: the document's price")
+        compare(child(child(tab, "statPrice"), "value").text, "Rs 1,234.50", "no quote: the document's price")
         compare(child(child(tab, "statChange"), "value").text, "+10.00%")
         compare(room("roomUp"), "0.1% 1236.0")
     }

@@ -47,13 +47,13 @@ TEST(BuyCalculatorForm, StartsWithTheDefaultRates_AndShowsTheWorkedRows)
     EXPECT_EQ(form.calculate(), QString());
     EXPECT_TRUE(form.showResult());
     const QMap<QString, QString> expected {
-        {QStringLiteral("Total Share Amount"), QStringLiteral("Rs 50.00 K|plain")},
+        {QStringLiteral("Total Share Amount"), QStringLiteral("Rs 50.0 K|plain")},
         {QStringLiteral("SEBON Commission"), QStringLiteral("Rs 0.75|plain")},
-        {QStringLiteral("Broker Commission"), QStringLiteral("Rs 165.00|plain")},
+        {QStringLiteral("Broker Commission"), QStringLiteral("Rs 165|plain")},
         {QStringLiteral("DP Fee"), QStringLiteral("Rs 25|plain")},
         {QStringLiteral("Total Charges"), QStringLiteral("Rs 190.75|plain")},
         {QStringLiteral("Cost Per Share"), QStringLiteral("Rs 501.91|plain")},
-        {QStringLiteral("Total Paying Amount"), QStringLiteral("Rs 50.19 K|emphasis")},
+        {QStringLiteral("Total Paying Amount"), QStringLiteral("Rs 50.2 K|emphasis")},
     };
     EXPECT_EQ(shown(form), expected);
 }
@@ -101,11 +101,11 @@ TEST(SellCalculatorForm, RowsFollowTheSellerAndTheOutcome)
         const char *taxLabel, *tax, *profit, *percent;
     } cases[] = {
         {"long-held gain", "600", "Individual", "More than 1 year", "Capital Gain Tax (5.00%)", "Rs 488.81|plain",
-            "Rs 9.29 K|gain", "18.57%|gain"},
+            "Rs 9.3 K|gain", "18.57%|gain"},
         {"institution", "600", "Institutional", "Less than 1 year", "Capital Gain Tax (10.00%)", "Rs 977.61|plain",
-            "Rs 8.80 K|gain", "17.60%|gain"},
-        {"below cost", "450", "Individual", "More than 1 year", "Capital Gain Tax (0.00%)", "Rs 0.00|plain",
-            "-Rs 5.17 K|loss", "-10.35%|loss"},
+            "Rs 8.8 K|gain", "17.60%|gain"},
+        {"below cost", "450", "Individual", "More than 1 year", "Capital Gain Tax (0.00%)", "Rs 0|plain",
+            "-Rs 5.2 K|loss", "-10.35%|loss"},
     };
     for (const auto &c : cases) {
         SellCalculatorForm form;
@@ -129,7 +129,7 @@ TEST(SellCalculatorForm, ABreakEvenSaleShowsNoPercentageRow)
     form.brokerRate()->setText(QStringLiteral("0"));
     form.dpFee()->setText(QStringLiteral("250"));
     ASSERT_EQ(form.calculate(), QString());
-    EXPECT_EQ(shown(form).value(QStringLiteral("Profit/Loss")), QStringLiteral("Rs 0.00|loss"));
+    EXPECT_EQ(shown(form).value(QStringLiteral("Profit/Loss")), QStringLiteral("Rs 0|loss"));
     EXPECT_FALSE(shown(form).contains(QStringLiteral("Profit/Loss %")));
 }
 

@@ -97,21 +97,24 @@ TEST(StockCalculatorService, AmountsBeyondTheExactRangeFailInsteadOfWrapping)
         std::overflow_error);
 }
 
-TEST(StockCalculatorService, FormatsScaleByTheUnscaledAmount)
+// The application's one money style: the thousand unit has one decimal,
+// a whole amount below it none, and a loss scales like a gain.
+TEST(StockCalculatorService, FormatsInTheSharedMoneyStyle)
 {
     const struct {
         const char *amount;
         int decimals;
         const char *text;
     } cases[] = {
-        {"50190.75", 2, "Rs 50.19 K"},
+        {"50190.75", 2, "Rs 50.2 K"},
         {"501.9075", 2, "Rs 501.91"},
         {"25", 0, "Rs 25"},
+        {"165", 2, "Rs 165"},
         {"10000000", 2, "Rs 1.00 Cr"},
         {"100000", 2, "Rs 1.00 L"},
-        {"99999.999", 2, "Rs 100.00 K"},
+        {"99999.999", 2, "Rs 100.0 K"},
         {"-150000", 2, "-Rs 1.50 L"},
-        {"-5174.175", 2, "-Rs 5.17 K"},
+        {"-5174.175", 2, "-Rs 5.2 K"},
         {"-0.1", 2, "-Rs 0.10"},
         {"-999.999", 2, "-Rs 1,000.00"},
         {"999.999", 2, "Rs 1,000.00"},

@@ -94,13 +94,15 @@ TEST(CompareFormat, MoneyChangePercentAndLargeNumbers)
         {CompareFormat::percentage, -1.5, "-1.50%"},
         {CompareFormat::percentage, 0, "0.00%"},
         {CompareFormat::percentage, 0.004, "0.00%"},
-        {CompareFormat::largeNumber, 999, "Rs 999.00"},
-        {CompareFormat::largeNumber, 1000, "Rs 1.00 K"},
-        {CompareFormat::largeNumber, 99999, "Rs 100.00 K"},
+        // The shared money style: one decimal for thousands, none for a whole amount below.
+        {CompareFormat::largeNumber, 999, "Rs 999"},
+        {CompareFormat::largeNumber, 999.5, "Rs 999.50"},
+        {CompareFormat::largeNumber, 1000, "Rs 1.0 K"},
+        {CompareFormat::largeNumber, 99999, "Rs 100.0 K"},
         {CompareFormat::largeNumber, 100000, "Rs 1.00 L"},
         {CompareFormat::largeNumber, 12345678, "Rs 1.23 Cr"},
         {CompareFormat::largeCount, 270500000, "27.05 Cr"},
-        {CompareFormat::largeCount, 999, "999.00"},
+        {CompareFormat::largeCount, 999, "999"},
         {CompareFormat::whole, 1234567, "12,34,567"},
         {CompareFormat::money, -1234567.5, "-Rs 12,34,567.50"},
     };
@@ -117,7 +119,7 @@ TEST(CompareStocksBoard, ShareCountsCarryNoRupeeMark)
     board.pickStock(0, stock);
     const auto table = tableOf(board);
     EXPECT_EQ(table.value(QStringLiteral("Shares Outstanding")).value(0), QStringLiteral("27.05 Cr"));
-    EXPECT_EQ(table.value(QStringLiteral("Listed Shares")).value(0), QStringLiteral("1.50 K"));
+    EXPECT_EQ(table.value(QStringLiteral("Listed Shares")).value(0), QStringLiteral("1.5 K"));
 }
 
 TEST(CompareStocksBoard, OneSidePicked_TheOtherShowsDashesAndNotAvailable)

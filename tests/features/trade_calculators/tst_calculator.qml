@@ -96,7 +96,7 @@ TestCase {
         buy.form.price.text = "500"
         tap(buy, "buyCalculate")
         tryVerify(() => child(buy, "buyResult").visible)
-        compare(rowValue(buy, "Total Paying Amount"), "Rs 50.20 K")
+        compare(rowValue(buy, "Total Paying Amount"), "Rs 50.2 K")
         waitForRendering(page)
 
         const sell = showTab(page, 1, "sellTab")

@@ -24,10 +24,11 @@ ScannerPanel {
         height: Math.max(DesignMetrics.w(36), textColumn.implicitHeight)
         AppIcon {
             id: icon
+            objectName: "fineTuneIcon"
             anchors.verticalCenter: parent.verticalCenter
             name: "sliders-horizontal"
             size: DesignMetrics.sp(18)
-            color: AppColors.brandGreen
+            color: AppColors.textSecondary
         }
         Column {
             id: textColumn
@@ -39,16 +40,16 @@ ScannerPanel {
             spacing: DesignMetrics.w(3)
             Row {
                 spacing: DesignMetrics.w(8)
-                AppText { text: "More options"; style: AppTextStyle.text14SemiBold.textPrimary }
+                AppText { text: "More options"; style: AppTextStyle.text13SemiBold.textPrimary }
                 Rectangle {
                     objectName: "fineTuneActive"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: activeText.implicitWidth + DesignMetrics.w(12)
-                    height: DesignMetrics.w(18)
-                    radius: height / 2
-                    color: Qt.alpha(trigger.tone, 0.15)
-                    AppText { id: activeText; anchors.centerIn: parent; text: "ACTIVE"
-                              style: AppTextStyle.text10Bold.color(trigger.tone) }
+                    width: activeText.implicitWidth + DesignMetrics.w(10)
+                    height: activeText.implicitHeight + DesignMetrics.w(4)
+                    radius: 5
+                    color: Qt.alpha(trigger.tone, 0.16)
+                    AppText { id: activeText; anchors.centerIn: parent; text: "ACTIVE"; font.letterSpacing: 0.4
+                              style: AppTextStyle.base.size(9).weight(700).color(trigger.tone) }
                 }
             }
             AppText {
@@ -57,7 +58,7 @@ ScannerPanel {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: trigger.n ? MacdWords.fineTuneLine(trigger.n.signalName(trigger.n.signalKey), trigger.n.divergenceKey) : ""
-                style: AppTextStyle.text12Regular.textSecondary
+                style: AppTextStyle.text11Regular.textTertiary
             }
         }
         AppIcon {
