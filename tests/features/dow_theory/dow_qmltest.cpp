@@ -43,12 +43,15 @@ public:
                      "ltp": 812, "distancePct": -0.0098}]}})"));
         case DowKind::swing:
             co_return ScanAnswer::fromJson(dowCanned(R"({"date": "2025-12-04",
-                "counts": {"brokeSwingHigh": 1},
+                "counts": {"brokeSwingHigh": 1, "brokeSwingLow": 1},
                 "lists": {"brokeSwingHigh": [{"symbol": "UPPER", "kind": "brokeSwingHigh", "level": 505, "ltp": 520,
                     "changePct": 1.1, "brokeOn": "2025-12-03", "brokeDaysAgo": 1, "breakoutMovePct": 2.9,
                     "swingAgeDays": 12, "swingDate": "2025-11-20",
                     "targets": [{"label": "1R", "price": 540, "upsidePct": 3.8}, {"label": "2R", "price": 562, "upsidePct": 8.1}],
-                    "stopReference": {"price": 488, "distancePct": -6.2}}]}})"));
+                    "stopReference": {"price": 488, "distancePct": -6.2}}],
+                  "brokeSwingLow": [{"symbol": "SLIDE", "kind": "brokeSwingLow", "level": 410, "ltp": 402,
+                    "changePct": -1.4, "brokeOn": "2025-12-04", "brokeDaysAgo": 0, "breakoutMovePct": -2.0,
+                    "swingAgeDays": 9, "targets": [{"label": "1R", "price": 385, "upsidePct": -4.2}]}]}})"));
         case DowKind::trendline:
             co_return ScanAnswer::fromJson(dowCanned(R"({"date": "2025-12-05", "requestedDate": "2025-12-06",
                 "counts": {"breaksResistance": 1},

@@ -25,6 +25,7 @@ TestCase {
     ThemeWatch { id: theme }
     AppRouterWatch { id: routerWatch }
     DowWatch { id: level; kind: "level" }
+    DowWatch { id: swing; kind: "swing" }
 
     Component {
         id: scopeComponent
@@ -168,6 +169,45 @@ TestCase {
         verify(findChild(day, "dateSelectorClear").visible, "the asked-for day can be cleared")
         page.notifier.setDate(null)
         page.setKind("level")
+    }
+
+    Component {
+        id: bodyComponent
+        DowDetailBody { width: 380; kind: "swing" }
+    }
+
+    // A swing's targets share one accent, above a bullish break and below a
+    // bearish one alike; the figure keeps its own sign.
+    function test_phone_swingTargetsKeepTheGainAccent() {
+        tryVerify(() => swing.value !== null && swing.value.hasResponse && !swing.value.isScanning, 3000)
+        const cases = [
+            { tag: "above a bullish break", signal: "brokeSwingHigh", text: "+3.8%", heading: "TARGETS ABOVE" },
+            { tag: "below a bearish break", signal: "brokeSwingLow", text: "-4.2%", heading: "TARGETS BELOW" },
+        ]
+        for (const c of cases) {
+            swing.value.setActiveSignal(c.signal)
+            tryVerify(() => swing.value.rows.count === 1 && swing.value.rows.get(0).kind === c.signal, 2000, c.tag)
+            const body = createTemporaryObject(bodyComponent, testCase, { row: swing.value.rows.get(0) })
+            const upside = child(body, "dowTargetUpside")
+            compare(upside.text, c.text, c.tag)
+            verify(Qt.colorEqual(upside.color, AppColors.gain), c.tag + ": the gain accent")
+            verify(findChildren(body, "dowHeading").some(h => h.text === c.heading), c.tag + ": " + c.heading)
+        }
+        swing.value.setActiveSignal("brokeSwingHigh")
+    }
+
+    function findChildren(root, name) {
+        const found = []
+        const walk = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const c = item.children[i]
+                if (c.objectName === name)
+                    found.push(c)
+                walk(c)
+            }
+        }
+        walk(root)
+        return found
     }
 
     function test_phone_sheetDrawsTheSignalChart_ofEveryKind() {

@@ -31,7 +31,7 @@ Column {
         property string icon: "info"
         spacing: DesignMetrics.w(6)
         AppIcon { anchors.verticalCenter: parent.verticalCenter; name: parent.icon; size: DesignMetrics.sp(13); color: AppColors.textSecondary }
-        AppText { anchors.verticalCenter: parent.verticalCenter; text: parent.label; style: AppTextStyle.text11SemiBold.textTertiary }
+        AppText { objectName: "dowHeading"; anchors.verticalCenter: parent.verticalCenter; text: parent.label; style: AppTextStyle.text11SemiBold.textTertiary }
     }
     component PointRow: Item {
         id: point
@@ -140,9 +140,15 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: upside.implicitWidth + DesignMetrics.w(12); height: upside.implicitHeight + DesignMetrics.w(6)
                         radius: height / 2
-                        readonly property color tone: modelData.upsidePct < 0 ? AppColors.loss : AppColors.gain
-                        color: AppColors.withOpacityFactor(tone, 0.14)
-                        AppText { id: upside; anchors.centerIn: parent; text: DeskFormat.percent(modelData.upsidePct, 1); style: AppTextStyle.base.size(11).weight(700).color(parent.tone) }
+                        // Targets below a bearish break keep the targets' one accent.
+                        color: AppColors.withOpacityFactor(AppColors.gain, 0.14)
+                        AppText {
+                            id: upside
+                            objectName: "dowTargetUpside"
+                            anchors.centerIn: parent
+                            text: DeskFormat.percent(modelData.upsidePct, 1)
+                            style: AppTextStyle.base.size(11).weight(700).color(AppColors.gain)
+                        }
                     }
                 }
             }
