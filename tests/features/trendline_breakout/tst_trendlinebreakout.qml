@@ -146,10 +146,11 @@ TestCase {
         tryCompare(child(page, "trendlineCards"), "count", 2)
         lines.value.setActiveSignal("breaksResistance")
         const cases = [
-            { select: "trendlineRecency", menu: "trendlineRecencyMenu", labels: ["Today", "3 days", "5 days", "10 days"] },
-            { select: "trendlineSort", menu: "trendlineSortMenu", labels: ["Change %", "Distance", "Slope", "Price"] },
+            { select: "trendlineRecency", caption: "Broke within", menu: "trendlineRecencyMenu", labels: ["Today", "3 days", "5 days", "10 days"] },
+            { select: "trendlineSort", caption: "Sort by", menu: "trendlineSortMenu", labels: ["Change %", "Distance", "Slope", "Price"] },
         ]
         for (const c of cases) {
+            compare(child(child(page, c.select), "selectCaption").text, c.caption, "the caption as written")
             Haptics.tap(testCase, child(page, c.select))
             tryCompare(child(page, c.menu), "opened", true, 2000, c.select)
             verify(findChild(page, "scannerPicker") === null, c.select + ": no picker sheet")

@@ -223,7 +223,7 @@ Rectangle {
                 width: parent.width
                 spacing: DesignMetrics.w(8)
                 readonly property real selectWidth: (width - direction.width - spacing * (phone.breaks ? 2 : 1)) / (phone.breaks ? 2 : 1)
-                DowMiniSelect {
+                TrendlineSelect {
                     id: recencySelect
                     objectName: "trendlineRecency"
                     visible: phone.breaks
@@ -234,7 +234,7 @@ Rectangle {
                     value: phone.n ? (phone.n.recency === 1 ? "Today" : phone.n.recency + "d") : ""
                     tapAction: () => recencyMenu.openUnder(recencySelect)
                 }
-                DowMiniSelect {
+                TrendlineSelect {
                     id: sortSelect
                     objectName: "trendlineSort"
                     width: parent.selectWidth
