@@ -117,6 +117,16 @@ QString ConsolidationKit::emptyTitle(const QString &band) const
     return consolidationEmptyTitle(band);
 }
 
+QString ConsolidationKit::toCeiling(double distanceToBreakoutPct) const
+{
+    return consolidationToCeiling(distanceToBreakoutPct);
+}
+
+QString ConsolidationKit::toFloor(double distanceToBreakdownPct) const
+{
+    return consolidationToFloor(distanceToBreakdownPct);
+}
+
 QVariantList ConsolidationKit::deskColumns() const
 {
     QVariantList list;

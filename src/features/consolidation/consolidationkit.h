@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE QString meaning(const QVariant &row) const;
     Q_INVOKABLE QString deskTitle(int count, const QString &band) const;
     Q_INVOKABLE QString emptyTitle(const QString &band) const;
+    Q_INVOKABLE QString toCeiling(double distanceToBreakoutPct) const;
+    Q_INVOKABLE QString toFloor(double distanceToBreakdownPct) const;
     // The desk columns: { id, title, width (-1: flexible), priority }, so that
     // the table and its fitting read one table.
     Q_INVOKABLE QVariantList deskColumns() const;

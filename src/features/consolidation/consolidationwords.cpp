@@ -144,6 +144,16 @@ QString consolidationMeaning(const ConsolidationRow &row)
         + QStringLiteral("% from the bottom.");
 }
 
+QString consolidationToCeiling(double distanceToBreakoutPct)
+{
+    return QLatin1Char('+') + coilOneDecimal(distanceToBreakoutPct) + QLatin1Char('%');
+}
+
+QString consolidationToFloor(double distanceToBreakdownPct)
+{
+    return QLatin1Char('-') + coilOneDecimal(distanceToBreakdownPct) + QLatin1Char('%');
+}
+
 QString consolidationLengthTab(qint64 window)
 {
     switch (window) {
@@ -247,10 +257,8 @@ QList<ConsolidationFact> consolidationFacts(const ConsolidationRow &row, const Q
             QString::number(row.indecisionBars()) + QStringLiteral("  ") + coilWhole(row.indecisionRatio() * 100)
                 + QLatin1Char('%'),
             QString()},
-        {QStringLiteral("To ceiling"),
-            QLatin1Char('+') + coilOneDecimal(row.distanceToBreakoutPct()) + QLatin1Char('%'), QStringLiteral("gain")},
-        {QStringLiteral("To floor"), QLatin1Char('-') + coilOneDecimal(row.distanceToBreakdownPct()) + QLatin1Char('%'),
-            QStringLiteral("loss")},
+        {QStringLiteral("To ceiling"), consolidationToCeiling(row.distanceToBreakoutPct()), QStringLiteral("gain")},
+        {QStringLiteral("To floor"), consolidationToFloor(row.distanceToBreakdownPct()), QStringLiteral("loss")},
     };
     if (!row.fromDate().isEmpty())
         facts.append({QStringLiteral("Since"), deskIsoDay(row.fromDate(), now), QString()});

@@ -32,6 +32,11 @@ QString consolidationOverviewTitle(bool scanning, std::optional<qint64> total);
 // The sheet's paragraph: the band's sentence, then the box in figures.
 QString consolidationMeaning(const ConsolidationRow &row);
 
+// The way to each edge of the box, as the desk writes it: "+3.4%", "-1.4%"
+// (the server sends both as distances, so the sign names the edge).
+QString consolidationToCeiling(double distanceToBreakoutPct);
+QString consolidationToFloor(double distanceToBreakdownPct);
+
 // The desk's box length: "1M box" for 20 days, "30d box" off the menu.
 QString consolidationBoxLength(qint64 window);
 QString consolidationLengthTab(qint64 window); // "1M", "30d"

@@ -97,8 +97,9 @@ QDateTime ServerScanNotifier::asOf() const
 {
     if (!m_answer)
         return {};
-    if (m_answer->date)
-        return QDateTime(*m_answer->date, QTime(0, 0), QTimeZone(MarketTime::NepalOffsetSeconds));
+    const std::optional<QDate> day = m_answer->date ? m_answer->date : queryFilters().date;
+    if (day)
+        return QDateTime(*day, QTime(0, 0), QTimeZone(MarketTime::NepalOffsetSeconds));
     return m_answer->generatedAt.value_or(QDateTime());
 }
 

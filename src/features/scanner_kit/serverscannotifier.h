@@ -77,7 +77,8 @@ public:
     bool didFallBack() const { return m_answer && m_answer->didFallBack(); }
     // "No trading on Sat, Mar 8 · showing Fri, Mar 7"; empty unless the server fell back.
     QString fallBackNotice() const;
-    // The answer's day (its start in Nepal), else when it was computed.
+    // The answer's day (its start in Nepal), else the day asked for, else
+    // when it was computed.
     QDateTime asOf() const;
     int activeCount() const { return countFor(m_activeSignal); }
 

@@ -20,19 +20,6 @@ QLocale strongLocale()
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
-// "#,##0.##": grouped, at most two decimals.
-QString strongGrouped(double value)
-{
-    QString digits = strongLocale().toString(value, 'f', 2);
-    if (digits.contains(QLatin1Char('.'))) {
-        while (digits.endsWith(QLatin1Char('0')))
-            digits.chop(1);
-        if (digits.endsWith(QLatin1Char('.')))
-            digits.chop(1);
-    }
-    return digits;
-}
-
 std::optional<QDate> strongDayOf(const QString &text)
 {
     const QString trimmed = text.trimmed();
@@ -102,7 +89,7 @@ QString strongDeskSortLabel(const QString &key)
 
 QString strongStatValue(std::optional<double> value)
 {
-    return value ? strongGrouped(*value) : strongDash;
+    return value ? DeskFormat::price(*value) : strongDash;
 }
 
 QString strongSigned(double value)
@@ -157,7 +144,7 @@ QList<StrongMetric> strongDetailStats(const StrongRow &row)
         {QStringLiteral("Higher Lows"), count("risingLows"), QStringLiteral("gain")},
         {QStringLiteral("Lower Lows"), count("fallingLows"), QStringLiteral("loss")},
         {QStringLiteral("Lower Highs"), count("fallingHighs"), QStringLiteral("loss")},
-        {QStringLiteral("Last Price"), strongGrouped(row.ltp()), QString()},
+        {QStringLiteral("Last Price"), DeskFormat::price(row.ltp()), QString()},
         {QStringLiteral("Strength"),
             QString::number(row.highRunLength() + row.lowRunLength() + 2) + QStringLiteral(" swings"), QString()},
     };

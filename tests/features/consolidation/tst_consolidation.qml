@@ -203,6 +203,35 @@ TestCase {
         tryCompare(child(page, "coilDeskEmpty"), "actionLabel", "")
     }
 
+    // The distances to the edges name their edge by sign and colour, whatever
+    // the figure: zero too reads "+0.0%" in the gain colour, "-0.0%" in the loss.
+    function test_desk_edgeDistancesKeepTheirEdgesSignAndColour() {
+        const page = openPage(true)
+        const desk = child(page, "coilDesk")
+        tryCompare(desk, "count", 2)
+        const columns = desk.results.columns
+        const column = label => {
+            for (let i = 0; i < columns.length; ++i)
+                if (columns[i].label === label)
+                    return columns[i]
+            return null
+        }
+        const ceiling = column("To ceiling")
+        const floor = column("To floor")
+        const cases = [
+            { tag: "zero", distance: 0, ceiling: "+0.0%", floor: "-0.0%" },
+            { tag: "rounds to zero", distance: 0.04, ceiling: "+0.0%", floor: "-0.0%" },
+            { tag: "a distance", distance: 3.44, ceiling: "+3.4%", floor: "-3.4%" },
+        ]
+        for (const c of cases) {
+            const row = { distanceToBreakoutPct: c.distance, distanceToBreakdownPct: c.distance }
+            compare(ceiling.textOf(row), c.ceiling, c.tag)
+            compare(floor.textOf(row), c.floor, c.tag)
+            verify(Qt.colorEqual(ceiling.colorOf(row), DeskPalette.gain), c.tag + ": the ceiling in the gain colour")
+            verify(Qt.colorEqual(floor.colorOf(row), DeskPalette.loss), c.tag + ": the floor in the loss colour")
+        }
+    }
+
     function test_aFailedScan_showsItsErrorInPlaceOfTheRows_inBothLayouts() {
         const phonePage = openPage(false)
         const floor = child(phonePage, "coilBandList_lowerBand")
@@ -212,6 +241,7 @@ TestCase {
         for (const band of ["lowerBand", "midBand", "upperBand"]) {
             const list = child(phonePage, "coilBandList_" + band)
             tryVerify(() => child(list, "coilScanError").visible, 2000, band)
+            compare(child(child(list, "coilScanError"), "retryCardButton").accessibleName, "Retry", band)
             verify(!child(list, "coilEmpty").visible, band + ": the error, not an empty prompt")
             compare(findChild(list, "coilCards").count, 0)
             verify(!child(list, "coilSectorStrip").visible)

@@ -70,14 +70,13 @@ TestCase {
             { tag: "band", act: () => child(page, "channelBandRail").lightImpact(), heard: ["lightImpact"] },
             { tag: "sector pill", act: () => child(page, "channelSectors").selectionClick(), heard: ["selectionClick"] },
             { tag: "day picked", act: () => child(page, "channelDay").selectionClick(), heard: ["selectionClick"] },
-            { tag: "fit picker opened", act: () => Haptics.tap(testCase, child(page, "channelFit")), heard: [] },
-            { tag: "fit picked", act: () => child(page, "scannerPicker").selectionClick(), heard: ["selectionClick"] },
+            { tag: "fit menu opened", act: () => Haptics.tap(testCase, child(page, "channelFit")), heard: [] },
+            { tag: "fit picked", act: () => child(page, "channelFitMenu").choose(0.5), heard: ["selectionClick"] },
             { tag: "pull to refresh", act: () => child(page, "channelRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
             { tag: "open a channel", act: () => page.openDetail(channel.value.rows.get(0)), heard: ["mediumImpact"] },
         ]
         for (const c of cases)
             compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
-        findChild(page, "scannerPicker").dialog.closeWith(undefined)
         tryVerify(() => findChild(page, "channelSheet") !== null)
         const sheet = child(page, "channelSheet")
         compare(Haptics.heard(testCase, page, () => sheet.openAction(sheet.row.symbol), ["lightImpact"], "open the stock"), ["lightImpact"])
@@ -106,6 +105,26 @@ TestCase {
         compare(child(page, "channelSectionCount").text, "2 stocks", "the rows received, not the server's 12")
         compare(child(page, "channelFit").face, "0.60", "a default outside the options reads as a number")
         compare(child(page, "channelWindow").face, "1 year")
+        // Each select opens its menu in place: the options in order, the current one checked.
+        const menus = [
+            { select: "channelFit", menu: "channelFitMenu", labels: ["Any", "Clean", "Very clean", "Strict"], checked: 0 },
+            { select: "channelWindow", menu: "channelWindowMenu", labels: ["6 months", "9 months", "1 year"], checked: 1 },
+            { select: "channelSort", menu: "channelSortMenu", labels: ["Position", "Cleanliness", "Price", "Change"], checked: 1 },
+        ]
+        for (const m of menus) {
+            Haptics.tap(testCase, child(page, m.select))
+            const menu = child(page, m.menu)
+            tryCompare(menu, "opened", true, 2000, m.select)
+            verify(findChild(page, "scannerPicker") === null, m.select + ": no picker sheet")
+            const rows = []
+            for (let i = 0; i < menu.contentItem.children.length; ++i)
+                if (menu.contentItem.children[i].objectName === "scannerOptionRow")
+                    rows.push(menu.contentItem.children[i])
+            compare(rows.map(r => r.modelData.label), m.labels, m.select)
+            compare(rows.filter(r => r.checked).length, m.checked, m.select + ": the 0.60 default checks nothing")
+            menu.close()
+            tryCompare(menu, "visible", false)
+        }
         compare(child(child(page, "channelDay"), "dateSelectorLabel").text, "4th Dec", "the answered day")
         compare(findChild(cards.itemAt(0), "channelFitWord").text, "Very neat")
         compare(findChild(cards.itemAt(1), "channelFitWord").text, "Rough")
@@ -130,6 +149,7 @@ TestCase {
         channel.value.setSort("broken")
         tryVerify(() => child(page, "channelScanError").visible)
         compare(findChild(child(page, "channelScanError"), "retryCardMessage").text, "Please choose a valid sort.")
+        compare(child(page, "channelScanError").title, "Could not load the scanner", "the scanners' one error card")
         verify(child(page, "channelBandRail").visible, "the rail stays usable")
         verify(!child(page, "channelFound").visible, "a failed scan clears the counts")
         verify(!child(page, "channelEmpty").visible, "the error, not the empty prompt")

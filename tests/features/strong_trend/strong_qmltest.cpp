@@ -17,7 +17,7 @@ QJsonObject strongCanned(const char *json)
 }
 
 // Two rising runs and one falling one; a sector or a proximity kind answers
-// nothing, so the empty views show.
+// nothing, so the empty views show, and the "lowMove" sort fails.
 class CannedStrong : public StrongTrendRepository {
 public:
     QCoro::Task<ScanDiscovery> fetchDiscovery() override
@@ -29,6 +29,8 @@ public:
     }
     QCoro::Task<ScanAnswer> scan(StrongQuery query) override
     {
+        if (query.filters.sort == u"lowMove")
+            throw ScanException(QStringLiteral("Please choose a valid sort."));
         if (query.filters.sector || query.proximity)
             co_return ScanAnswer::fromJson(strongCanned(R"({"counts": {}, "lists": {}, "date": "2025-12-04"})"));
         co_return ScanAnswer::fromJson(strongCanned(R"({"date": "2025-12-04",

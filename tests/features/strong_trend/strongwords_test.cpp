@@ -33,10 +33,13 @@ TEST(StrongWords, CardTexts)
     for (const Case &c : signs)
         EXPECT_EQ(strongSigned(c.value), QString::fromUtf8(c.text)) << c.value;
 
-    EXPECT_EQ(strongStatValue(std::nullopt), u"\u2014");
-    EXPECT_EQ(strongStatValue(1234.5), u"1,234.5");
-    EXPECT_EQ(strongStatValue(1234567.891), u"1,234,567.89");
-    EXPECT_EQ(strongStatValue(100.0), u"100");
+    // Prices in the application's one style: Indian grouping, two decimals.
+    const struct {
+        std::optional<double> value;
+        const char *text;
+    } stats[] = {{std::nullopt, "\u2014"}, {1234.5, "1,234.50"}, {1234567.891, "12,34,567.89"}, {100.0, "100.00"}};
+    for (const auto &c : stats)
+        EXPECT_EQ(strongStatValue(c.value), QString::fromUtf8(c.text)) << c.text;
 
     EXPECT_EQ(strongProximityCaption(up, QStringLiteral("nearLL")), QStringLiteral("0.4% from last LL"));
     EXPECT_EQ(strongProximityCaption(up, QStringLiteral("nearHH")), std::nullopt) << "no distance to the last high";
@@ -84,7 +87,7 @@ TEST(StrongWords, SheetStatsAndSwingLines)
     ASSERT_EQ(stats.size(), 6);
     EXPECT_EQ(stats[2], (StrongMetric {"Lower Lows", "1", "loss"})) << "every counter whatever the class";
     EXPECT_EQ(stats[3], (StrongMetric {"Lower Highs", "0", "loss"}));
-    EXPECT_EQ(stats[4].value, u"1,234.5");
+    EXPECT_EQ(stats[4].value, u"1,234.50");
     EXPECT_EQ(stats[5].value, u"7 swings");
     EXPECT_EQ(strongSubtitle(row), u"Hydropower");
     EXPECT_EQ(strongSubtitle(wordsRow("{}")), u"");

@@ -151,6 +151,22 @@ TestCase {
     }
 
     // Figures of the card and the sheet stand in the monospaced face.
+    // A failed scan shows the scanner's error card with its "Retry" in place
+    // of the cards; the retry scans again.
+    function test_phone_aFailedScanOffersRetry() {
+        const page = openPage(false)
+        tryVerify(() => findChild(page, "strongCard") !== null)
+        strong.value.setSort("lowMove")
+        tryCompare(strong.value, "scanError", "Please choose a valid sort.")
+        const card = child(page, "strongScanError")
+        tryVerify(() => card.visible)
+        compare(child(card, "retryCardMessage").text, "Please choose a valid sort.")
+        const retry = child(card, "retryCardButton")
+        compare(retry.accessibleName, "Retry")
+        strong.value.setSort("change")
+        tryVerify(() => strong.value.scanError.length === 0 && !strong.value.isScanning)
+    }
+
     function test_phone_figuresAreMonospaced() {
         const page = openPage(false)
         tryVerify(() => strong.value.hasResponse && strong.value.rows.count === 2)

@@ -1,10 +1,12 @@
 #include "features/trend_continuation/trendnotifier.h"
 
 #include "../scanner_kit/scantesting.h"
+#include "core/time/markettime.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,36 @@ TEST(TrendNotifier, StartsOnUptrend_LoadsOnceTheLoopTurns_ThenScansTheDefaults)
     EXPECT_EQ(trendSymbols(notifier), (QStringList {"UP1", "UP2"}));
     EXPECT_EQ(notifier.activeCount(), 132) << "the count, not the rows sent";
     EXPECT_FALSE(notifier.didFallBack()) << "the day asked for";
+}
+
+// The desk's freshness pill: the answer's day, else the day asked for, else
+// when the server computed the scan.
+TEST(TrendNotifier, AsOf_TheAnsweredDayElseTheAskedDayElseTheComputedMoment)
+{
+    HeldTrend trend;
+    TrendNotifier notifier(trend);
+    QCoreApplication::processEvents();
+    trend.discoveries.answer(0, ScanDiscovery());
+    const QTimeZone nepal(MarketTime::NepalOffsetSeconds);
+    const struct {
+        const char *name;
+        QVariant day;
+        const char *answer;
+        QDateTime asOf;
+    } cases[] = {
+        {"the answered day", QStringLiteral("2025-03-05"),
+            R"({"date": "2025-03-07", "generatedAt": "2025-03-07T09:30:00Z"})",
+            QDateTime(QDate(2025, 3, 7), QTime(0, 0), nepal)},
+        {"the day asked for", QStringLiteral("2025-03-05"), R"({"generatedAt": "2025-03-07T09:30:00Z"})",
+            QDateTime(QDate(2025, 3, 5), QTime(0, 0), nepal)},
+        {"the computed moment", QVariant(), R"({"generatedAt": "2025-03-07T09:30:00Z"})",
+            QDateTime(QDate(2025, 3, 7), QTime(9, 30), QTimeZone::utc())},
+    };
+    for (const auto &c : cases) {
+        notifier.setDate(c.day);
+        trend.scans.answer(trend.queries.size() - 1, test::scanAnswer(c.answer));
+        EXPECT_EQ(notifier.asOf(), c.asOf) << c.name;
+    }
 }
 
 TEST(TrendNotifier, ChangingTheClassNeverScans_SameClassChangesNothing)

@@ -173,7 +173,7 @@ TestCase {
         tryCompare(child(page, "trendCards"), "count", 2)
         trend.value.setSector("hydro")
         tryVerify(() => child(page, "trendScanError").visible)
-        compare(child(child(page, "trendScanError"), "trendErrorMessage").text, "Please choose a valid sector.")
+        compare(child(child(page, "trendScanError"), "retryCardMessage").text, "Please choose a valid sector.")
         compare(child(page, "trendPulse_uptrend").text, "0 rising")
         compare(child(child(page, "trendSegment_uptrend"), "trendSegmentCount").text, "0")
         compare(child(page, "trendCards").count, 0)

@@ -102,19 +102,16 @@ TestCase {
             { tag: "signal tab", act: tap("trendlineTab_breaksResistance"), heard: ["selectionClick"] },
             { tag: "direction", act: tap("trendlineDirection"), heard: ["selectionClick"] },
             { tag: "sector pill", act: () => child(page, "trendlineSectors").selectionClick(), heard: ["selectionClick"] },
-            { tag: "sort picker opened", act: tap("trendlineSort"), heard: [] },
-            { tag: "sort picked", act: () => child(page, "scannerPicker").selectionClick(), heard: ["selectionClick"] },
+            { tag: "sort menu opened", act: tap("trendlineSort"), heard: [] },
+            { tag: "sort picked", act: () => child(page, "trendlineSortMenu").choose("change"), heard: ["selectionClick"] },
             { tag: "day cleared", act: () => child(page, "trendlineDay").lightImpact(), heard: ["lightImpact"] },
             { tag: "pull to refresh", act: () => child(page, "trendlineRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
             { tag: "open a row", act: () => phone.openDetail(lines.value.rows.get(0)), heard: ["mediumImpact"] },
             { tag: "close the sheet", act: tap("trendlineSheetClose"), heard: ["selectionClick"] },
         ]
         for (const c of cases) {
-            const picker = findChild(page, "scannerPicker")
-            if (picker && c.tag !== "sort picked") {
-                picker.dialog.closeWith(undefined)
-                tryVerify(() => findChild(page, "scannerPicker") === null)
-            }
+            if (c.tag === "sort picked")
+                tryCompare(child(page, "trendlineSortMenu"), "opened", true)
             if (c.tag === "close the sheet")
                 tryVerify(() => findChild(page, "trendlineSheetClose") !== null)
             compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
@@ -129,6 +126,47 @@ TestCase {
         tryVerify(() => findChild(page, "trendlineSheet") === null)
     }
 
+    function menuRows(page, name) {
+        const menu = child(page, name)
+        const rows = []
+        for (let i = 0; i < menu.contentItem.children.length; ++i) {
+            const row = menu.contentItem.children[i]
+            if (row.objectName === "scannerOptionRow")
+                rows.push(row)
+        }
+        return rows
+    }
+    function menuChecks(page, name) {
+        return menuRows(page, name).map(r => r.checked)
+    }
+
+    // The filters open a menu at the control, not a sheet: its options in
+    // order, the current one checked; a choice scans with it.
+    function test_phone_filtersOpenTheirMenuInPlace() {
+        const page = openPage(false)
+        tryCompare(child(page, "trendlineCards"), "count", 2)
+        lines.value.setActiveSignal("breaksResistance")
+        const cases = [
+            { select: "trendlineRecency", caption: "Broke within", menu: "trendlineRecencyMenu", labels: ["Today", "3 days", "5 days", "10 days"] },
+            { select: "trendlineSort", caption: "Sort by", menu: "trendlineSortMenu", labels: ["Change %", "Distance", "Slope", "Price"] },
+        ]
+        for (const c of cases) {
+            compare(child(child(page, c.select), "selectCaption").text, c.caption, "the caption as written")
+            Haptics.tap(testCase, child(page, c.select))
+            tryCompare(child(page, c.menu), "opened", true, 2000, c.select)
+            verify(findChild(page, "scannerPicker") === null, c.select + ": no picker sheet")
+            compare(menuRows(page, c.menu).map(r => r.modelData.label), c.labels, c.select)
+            compare(menuChecks(page, c.menu).filter(x => x).length, 1, c.select + ": the current value checked")
+            child(page, c.menu).close()
+            tryCompare(child(page, c.menu), "visible", false)
+        }
+        child(page, "trendlineSortMenu").choose("slope")
+        tryCompare(lines.value, "sort", "slope")
+        tryVerify(() => !lines.value.isScanning)
+        lines.value.setSort("change")
+        tryVerify(() => !lines.value.isScanning)
+    }
+
     function test_phone_scanFailure_showsTheSentenceUnderTheControls() {
         const page = openPage(false)
         tryCompare(child(page, "trendlineCards"), "count", 2)
@@ -139,6 +177,7 @@ TestCase {
         verify(child(page, "trendlineTabs").visible, "the tabs stay usable")
         verify(!child(page, "trendlineEmpty").visible)
         compare(child(page, "trendlineSort").value, "broken", "a key outside the four reads as itself")
+        verify(menuChecks(page, "trendlineSortMenu").every(c => !c), "and no option carries the check")
         lines.value.setSort("change")
         tryCompare(child(page, "trendlineCards"), "count", 2)
     }

@@ -127,7 +127,7 @@ AppRefreshIndicator {
                     style: AppTextStyle.text12Regular.textTertiary
                 }
             }
-            ScannerErrorCard {
+            ScannerRetryCard {
                 objectName: "coilScanError"
                 width: parent.width
                 visible: bandPage.n !== null && bandPage.n.scanError.length > 0

@@ -222,13 +222,13 @@ DeskScannerFrame {
     }
     DeskScanColumn {
         id: ceilingColumn; kind: "number"; label: frame.spec.toCeiling.title; width: frame.spec.toCeiling.width; priority: frame.spec.toCeiling.priority
-        role: "distanceToBreakoutPct"; format: v => DeskFormat.percent(v, 1)
-        colorOf: row => DeskPalette.tones.change(DeskFormat.shownValue(row.distanceToBreakoutPct, 1))
+        role: "distanceToBreakoutPct"; format: v => ConsolidationKit.toCeiling(v)
+        colorOf: row => DeskPalette.gain
     }
     DeskScanColumn {
         id: floorColumn; kind: "number"; label: frame.spec.toFloor.title; width: frame.spec.toFloor.width; priority: frame.spec.toFloor.priority
-        role: "distanceToBreakdownPct"; format: v => DeskFormat.percent(-v, 1)
-        colorOf: row => DeskPalette.tones.change(DeskFormat.shownValue(-row.distanceToBreakdownPct, 1))
+        role: "distanceToBreakdownPct"; format: v => ConsolidationKit.toFloor(v)
+        colorOf: row => DeskPalette.loss
     }
     DeskScanColumn {
         id: rangeColumn; kind: "number"; label: frame.spec.range.title; width: frame.spec.range.width; priority: frame.spec.range.priority

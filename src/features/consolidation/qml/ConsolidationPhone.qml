@@ -87,7 +87,7 @@ Rectangle {
             width: parent.width - 2 * phone.side
             visible: phone.bodyLoading
         }
-        ScannerErrorCard {
+        ScannerRetryCard {
             objectName: "coilDiscoveryError"
             x: phone.side
             y: DesignMetrics.w(12)

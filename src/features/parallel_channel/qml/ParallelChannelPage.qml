@@ -66,20 +66,6 @@ Rectangle {
         page.sheetRow = row
         sheetHost.createObject(page, { initialSize: 0.78, minSize: 0.5, maxSize: 0.95 }).presentWith(detailSheet)
     }
-    property string pickerTitle
-    property var pickerOptions: []
-    property var pickerCurrent: null
-    function pick(title, options, current, chosen) {
-        const host = sheetHost.createObject(page, { maxHeightRatio: 0.7 })
-        pickerTitle = title
-        pickerOptions = options
-        pickerCurrent = current
-        host.presentWith(pickerSheet).then(value => {
-            if (value !== undefined && value !== null)
-                chosen(value)
-        })
-    }
-
     Component {
         id: sheetHost
         AppBottomSheet { destroyOnClose: true; sheetColor: AppColors.background; maxHeightRatio: 0.95; barrierColor: "#8c000000" }
@@ -88,9 +74,29 @@ Rectangle {
         id: detailSheet
         ChannelSheet { row: page.sheetRow; tone: page.bandTone(page.sheetRow ? page.sheetRow.band : ""); openAction: s => { page.lightImpact(); page.openStock(s) } }
     }
-    Component {
-        id: pickerSheet
-        ScannerPickerSheet { title: page.pickerTitle; options: page.pickerOptions; current: page.pickerCurrent; onSelectionClick: page.selectionClick() }
+    ScannerOptionMenu {
+        id: fitMenu
+        objectName: "channelFitMenu"
+        options: [["Any", 0.0], ["Clean", 0.5], ["Very clean", 0.7], ["Strict", 0.85]].map(o => ({ label: o[0], value: o[1] }))
+        current: page.n ? page.n.minFit : null
+        onSelectionClick: page.selectionClick()
+        onChosen: v => page.n.setMinFit(v)
+    }
+    ScannerOptionMenu {
+        id: windowMenu
+        objectName: "channelWindowMenu"
+        options: [["6 months", 180], ["9 months", 270], ["1 year", 365]].map(o => ({ label: o[0], value: o[1] }))
+        current: page.n ? page.n.lookbackDays : null
+        onSelectionClick: page.selectionClick()
+        onChosen: v => page.n.setLookbackDays(v)
+    }
+    ScannerOptionMenu {
+        id: sortMenu
+        objectName: "channelSortMenu"
+        options: ["position", "fit", "ltp", "change"].map(k => ({ label: ChannelKit.sortFace(k), value: k }))
+        current: page.n ? page.n.sort : null
+        onSelectionClick: page.selectionClick()
+        onChosen: k => page.n.setSort(k)
     }
 
     CustomAppBar {
@@ -235,28 +241,25 @@ Rectangle {
                         onLightImpact: page.lightImpact()
                     }
                     ChannelMiniSelect {
+                        id: fitSelect
                         objectName: "channelFit"
                         icon: "sparkles"
                         face: page.n ? ChannelKit.fitFace(page.n.minFit) : ""
-                        tapAction: () => page.pick("Cleanliness",
-                            [["Any", 0.0], ["Clean", 0.5], ["Very clean", 0.7], ["Strict", 0.85]].map(o => ({ label: o[0], value: o[1] })),
-                            page.n.minFit, v => page.n.setMinFit(v))
+                        tapAction: () => fitMenu.openUnder(fitSelect)
                     }
                     ChannelMiniSelect {
+                        id: windowSelect
                         objectName: "channelWindow"
                         icon: "calendar-range"
                         face: page.n ? ChannelKit.windowFace(page.n.lookbackDays) : ""
-                        tapAction: () => page.pick("Window",
-                            [["6 months", 180], ["9 months", 270], ["1 year", 365]].map(o => ({ label: o[0], value: o[1] })),
-                            page.n.lookbackDays, v => page.n.setLookbackDays(v))
+                        tapAction: () => windowMenu.openUnder(windowSelect)
                     }
                     ChannelMiniSelect {
+                        id: sortSelect
                         objectName: "channelSort"
                         icon: "arrow-up-down"
                         face: page.n ? ChannelKit.sortFace(page.n.sort) : ""
-                        tapAction: () => page.pick("Sort by",
-                            ["position", "fit", "ltp", "change"].map(k => ({ label: ChannelKit.sortFace(k), value: k })),
-                            page.n.sort, k => page.n.setSort(k))
+                        tapAction: () => sortMenu.openUnder(sortSelect)
                     }
                 }
             }
@@ -282,7 +285,7 @@ Rectangle {
                 objectName: "channelScanError"
                 width: parent.width
                 visible: page.n !== null && page.n.scanError.length > 0
-                title: "Could not load the channels"
+                title: "Could not load the scanner"
                 message: page.n ? page.n.scanError : ""
                 onRetry: page.n.scan()
             }

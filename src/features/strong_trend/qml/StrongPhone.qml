@@ -82,7 +82,7 @@ Rectangle {
         visible: phone.n !== null && phone.n.isLoadingDiscovery && !phone.n.hasResponse
         withFilters: true
     }
-    ScannerErrorCard {
+    ScannerRetryCard {
         objectName: "strongDiscoveryError"
         anchors.top: appBar.bottom
         anchors.topMargin: DesignMetrics.w(12)
@@ -211,7 +211,7 @@ Rectangle {
             key: failed ? "error" : waiting ? "skeleton" : empty ? "empty" : "list-" + phone.listKey
             current: failed ? scanError : waiting ? listSkeleton : empty ? emptyPrompt : list
 
-            ScannerErrorCard {
+            ScannerRetryCard {
                 id: scanError
                 objectName: "strongScanError"
                 width: parent.width

@@ -88,7 +88,7 @@ Rectangle {
             width: parent.width
             visible: phone.wholeSkeleton
         }
-        TrendErrorCard {
+        ScannerRetryCard {
             objectName: "trendDiscoveryError"
             width: parent.width
             visible: !phone.wholeSkeleton && phone.wholeError
@@ -190,7 +190,7 @@ Rectangle {
                     onLightImpact: phone.page.lightImpact()
                 }
             }
-            TrendErrorCard {
+            ScannerRetryCard {
                 objectName: "trendScanError"
                 width: parent.width
                 visible: phone.n !== null && phone.n.scanError.length > 0

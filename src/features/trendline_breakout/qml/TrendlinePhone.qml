@@ -39,20 +39,6 @@ Rectangle {
         const host = sheetHost.createObject(phone)
         host.presentWith(detailSheet)
     }
-    property string pickerTitle
-    property var pickerOptions: []
-    property var pickerCurrent: null
-    function pick(title, options, current, chosen) {
-        const host = sheetHost.createObject(phone, { maxHeightRatio: 0.7 })
-        pickerTitle = title
-        pickerOptions = options
-        pickerCurrent = current
-        host.presentWith(pickerSheet).then(value => {
-            if (value !== undefined && value !== null)
-                chosen(value)
-        })
-    }
-
     Component {
         id: sheetHost
         AppBottomSheet { destroyOnClose: true; sheetColor: AppColors.background; maxHeightRatio: 0.92; barrierColor: "#8c000000" }
@@ -68,9 +54,21 @@ Rectangle {
             onSelectionClick: phone.page.selectionClick()
         }
     }
-    Component {
-        id: pickerSheet
-        ScannerPickerSheet { title: phone.pickerTitle; options: phone.pickerOptions; current: phone.pickerCurrent; onSelectionClick: phone.page.selectionClick() }
+    ScannerOptionMenu {
+        id: recencyMenu
+        objectName: "trendlineRecencyMenu"
+        options: [1, 3, 5, 10].map(d => ({ value: d, label: d === 1 ? "Today" : d + " days" }))
+        current: phone.n ? phone.n.recency : null
+        onSelectionClick: phone.page.selectionClick()
+        onChosen: d => phone.n.setRecency(d)
+    }
+    ScannerOptionMenu {
+        id: sortMenu
+        objectName: "trendlineSortMenu"
+        options: ["change", "distance", "slope", "ltp"].map(k => ({ value: k, label: TrendlineKit.sortLabel(k) }))
+        current: phone.n ? phone.n.sort : null
+        onSelectionClick: phone.page.selectionClick()
+        onChosen: k => phone.n.setSort(k)
     }
 
     CustomAppBar {
@@ -225,7 +223,8 @@ Rectangle {
                 width: parent.width
                 spacing: DesignMetrics.w(8)
                 readonly property real selectWidth: (width - direction.width - spacing * (phone.breaks ? 2 : 1)) / (phone.breaks ? 2 : 1)
-                DowMiniSelect {
+                TrendlineSelect {
+                    id: recencySelect
                     objectName: "trendlineRecency"
                     visible: phone.breaks
                     width: parent.selectWidth
@@ -233,20 +232,17 @@ Rectangle {
                     icon: "clock-3"
                     caption: "Broke within"
                     value: phone.n ? (phone.n.recency === 1 ? "Today" : phone.n.recency + "d") : ""
-                    tapAction: () => phone.pick("Broke within",
-                        [1, 3, 5, 10].map(d => ({ value: d, label: d === 1 ? "Today" : d + " days" })),
-                        phone.n.recency, d => phone.n.setRecency(d))
+                    tapAction: () => recencyMenu.openUnder(recencySelect)
                 }
-                DowMiniSelect {
+                TrendlineSelect {
+                    id: sortSelect
                     objectName: "trendlineSort"
                     width: parent.selectWidth
                     height: 46
                     icon: "arrow-up-down"
                     caption: "Sort by"
                     value: phone.n ? TrendlineKit.sortLabel(phone.n.sort) : ""
-                    tapAction: () => phone.pick("Sort by",
-                        ["change", "distance", "slope", "ltp"].map(k => ({ value: k, label: TrendlineKit.sortLabel(k) })),
-                        phone.n.sort, k => phone.n.setSort(k))
+                    tapAction: () => sortMenu.openUnder(sortSelect)
                 }
                 Rectangle {
                     id: direction
