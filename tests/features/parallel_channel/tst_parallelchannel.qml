@@ -79,10 +79,12 @@ TestCase {
             compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
         tryVerify(() => findChild(page, "channelSheet") !== null)
         const sheet = child(page, "channelSheet")
-        compare(Haptics.heard(testCase, page, () => sheet.openAction(sheet.row.symbol), ["lightImpact"], "open the stock"), ["lightImpact"])
+        // Open closes the sheet, which would otherwise cover the stock's page.
+        const symbol = sheet.row.symbol
+        compare(Haptics.heard(testCase, page, () => sheet.openStock(), ["lightImpact"], "open the stock"), ["lightImpact"])
+        tryVerify(() => findChild(page, "channelSheet") === null, 2000, "the sheet closes")
+        compare(routerWatch.value.currentLocation, RouteLocations.stockDetail(symbol))
         routerWatch.value.pop()
-        sheet.dialog.closeWith(undefined)
-        tryVerify(() => findChild(page, "channelSheet") === null)
     }
 
     function test_page_rendersInBothLayoutsAndThemes() {

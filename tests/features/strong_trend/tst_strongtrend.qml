@@ -202,11 +202,17 @@ TestCase {
             compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
         tryVerify(() => findChild(page, "strongDetailSheet") !== null)
         const sheet = child(page, "strongDetailSheet")
-        compare(Haptics.heard(testCase, page, () => sheet.openAction(sheet.row.symbol), ["lightImpact"], "open the stock"), ["lightImpact"])
-        routerWatch.value.pop()
-        tryCompare(sheet.dialog, "opened", true)
         compare(Haptics.heard(testCase, page, () => Haptics.tap(testCase, child(sheet, "strongSheetBack")), ["selectionClick"], "back"), ["selectionClick"])
         tryVerify(() => findChild(page, "strongDetailSheet") === null)
+        // Open closes the sheet, which would otherwise cover the stock's page.
+        phone.openDetail(strong.value.rows.get(0))
+        tryVerify(() => findChild(page, "strongDetailSheet") !== null)
+        const again = child(page, "strongDetailSheet")
+        const symbol = again.row.symbol
+        compare(Haptics.heard(testCase, page, () => again.openStock(), ["lightImpact"], "open the stock"), ["lightImpact"])
+        tryVerify(() => findChild(page, "strongDetailSheet") === null, 2000, "the sheet closes")
+        compare(routerWatch.value.currentLocation, RouteLocations.stockDetail(symbol))
+        routerWatch.value.pop()
         strong.value.setSort("change")
     }
 

@@ -120,10 +120,12 @@ TestCase {
         phone.openDetail(lines.value.rows.get(0))
         tryVerify(() => findChild(page, "trendlineSheet") !== null)
         const sheet = child(page, "trendlineSheet")
-        compare(Haptics.heard(testCase, page, () => sheet.openAction(sheet.row.symbol), ["lightImpact"], "open the stock"), ["lightImpact"])
+        // Open closes the sheet, which would otherwise cover the stock's page.
+        const symbol = sheet.row.symbol
+        compare(Haptics.heard(testCase, page, () => sheet.openStock(), ["lightImpact"], "open the stock"), ["lightImpact"])
+        tryVerify(() => findChild(page, "trendlineSheet") === null, 2000, "the sheet closes")
+        compare(routerWatch.value.currentLocation, RouteLocations.stockDetail(symbol))
         routerWatch.value.pop()
-        sheet.dialog.closeWith(undefined)
-        tryVerify(() => findChild(page, "trendlineSheet") === null)
     }
 
     function menuRows(page, name) {

@@ -18,6 +18,18 @@ Column {
     property color tone: AppColors.textTertiary
     property var openAction: null
 
+    // Sheets are drawn above every page, so the sheet closes before the
+    // stock's page opens rather than covering it.
+    function openStock() {
+        if (typeof openAction !== "function" || !row)
+            return
+        const action = openAction
+        const symbol = row.symbol
+        if (dialog)
+            dialog.closeWith(undefined)
+        action(symbol)
+    }
+
     readonly property real side: DesignMetrics.w(16)
     readonly property color brand: AppColors.brandGreen
 
@@ -199,7 +211,7 @@ Column {
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "external-link"; size: DesignMetrics.sp(15); color: sheet.brand }
                 AppText { anchors.verticalCenter: parent.verticalCenter; text: "Open " + (sheet.row ? sheet.row.symbol : ""); style: AppTextStyle.text14SemiBold.color(sheet.brand) }
             }
-            TapHandler { onTapped: if (sheet.openAction && sheet.row) sheet.openAction(sheet.row.symbol) }
+            TapHandler { onTapped: sheet.openStock() }
         }
     }
 }

@@ -16,6 +16,18 @@ Column {
     property var row: null
     property var openAction: null
 
+    // Sheets are drawn above every page, so the sheet closes before the
+    // stock's page opens rather than covering it.
+    function openStock() {
+        if (typeof openAction !== "function" || !row)
+            return
+        const action = openAction
+        const symbol = row.symbol
+        if (dialog)
+            dialog.close()
+        action(symbol)
+    }
+
     signal selectionClick()
 
     readonly property real side: DesignMetrics.w(16)
@@ -185,7 +197,7 @@ Column {
                 AppText { anchors.verticalCenter: parent.verticalCenter; text: "Open " + (sheet.row ? sheet.row.symbol : ""); style: AppTextStyle.text14SemiBold.color(AppColors.brandGreen) }
             }
             TapHandler {
-                onTapped: if (typeof sheet.openAction === "function" && sheet.row) sheet.openAction(sheet.row.symbol)
+                onTapped: sheet.openStock()
             }
         }
     }

@@ -17,6 +17,18 @@ Column {
     property var row: null
     property var openAction: null
 
+    // Sheets are drawn above every page, so the sheet closes before the
+    // stock's page opens rather than covering it.
+    function openStock() {
+        if (typeof openAction !== "function" || !row)
+            return
+        const action = openAction
+        const symbol = row.symbol
+        if (dialog)
+            dialog.closeWith(undefined)
+        action(symbol)
+    }
+
     signal selectionClick()
 
     readonly property string type: row ? row.kind : ""
@@ -201,7 +213,7 @@ Column {
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "external-link"; size: DesignMetrics.sp(15); color: sheet.brand }
                 AppText { anchors.verticalCenter: parent.verticalCenter; text: "Open " + (sheet.row ? sheet.row.symbol : ""); style: AppTextStyle.text14SemiBold.color(sheet.brand) }
             }
-            TapHandler { onTapped: if (sheet.openAction && sheet.row) sheet.openAction(sheet.row.symbol) }
+            TapHandler { onTapped: sheet.openStock() }
         }
     }
 }
