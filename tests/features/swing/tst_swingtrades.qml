@@ -131,6 +131,35 @@ TestCase {
         tryVerify(() => visibleChild(scope, "tile_NABIL-uptrend"))
     }
 
+    // The list opens on the pulse, with no header card above it; a failed
+    // scan in a sector is the swing error card with "All sectors" beside
+    // "Try again", and nothing found is the swing empty card.
+    function test_phone_pulseFirst_andTheSwingStateCards() {
+        const scope = open(phoneComponent)
+        const swing = swingWatch.value
+        tryVerify(() => visibleChild(scope, "swingPulse"), 5000)
+        tryCompare(find(scope, "swingPulse"), "y", DesignMetrics.w(12), 3000, "the pulse comes straight after the top gap")
+
+        swing.setSector("hydro")
+        const error = find(scope, "swingScanError")
+        tryVerify(() => error.visible, 5000)
+        compare(find(error, "errorTitle").text, "Could not load")
+        compare(error.message, "Swing Trades is having trouble right now. Please try again in a moment.")
+        verify(Qt.colorEqual(error.border.color, AppColors.withOpacityFactor(AppColors.loss, 0.3)))
+        verify(find(error, "errorRetry").visible)
+        const allSectors = find(error, "errorSecondary")
+        verify(allSectors.visible)
+        compare(allSectors.Accessible.name, "All sectors")
+        allSectors.clicked()
+        compare(swing.sector, null)
+        tryVerify(() => !error.visible && visibleChild(scope, "swingTiles"), 5000)
+
+        swing.setBreakType("line")
+        const empty = find(scope, "swingEmpty")
+        tryVerify(() => empty.visible, 3000)
+        verify(Qt.colorEqual(find(empty, "emptyGlyph").color, AppColors.withOpacityFactor(AppColors.brandGreen, 0.12)))
+    }
+
     function test_phone_settingsSheetChangesTheScan_andResetBringsTheDefaultsBack() {
         const scope = open(phoneComponent)
         tryVerify(() => visibleChild(scope, "tile_SHIVM-breakoutBullish"), 5000)
