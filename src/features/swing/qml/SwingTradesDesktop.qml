@@ -46,8 +46,8 @@ DeskScannerFrame {
 
     title: "Swing Trades"
     icon: "waves-horizontal"
-    // Always set: the pill stays empty until the first answer's day is known.
-    freshness: freshnessPill
+    // None before the first answer; then the day that answer describes.
+    freshness: hasResult ? freshnessPill : null
     // Without a discovery there is nothing to scan with yet: fetch it first.
     refreshAction: () => ready && !swing.hasDiscovery ? swing.retryDiscovery() : swing.refresh()
     resetAction: atDefaults ? null : (() => swing.resetSettings())
