@@ -88,6 +88,7 @@ TestCase {
         }
         const page = openPage(false)
         tryCompare(child(page, "spikes"), "count", 2)
+        compare(child(page, "sectorPills").selectedIndex, 0, "no sector: \"All sectors\" is the one selected")
         tryVerify(() => findChild(page, "quick-big") !== null)
         mouseClick(findChild(page, "quick-big"))
         tryCompare(volume.value, "quickScan", "big")
@@ -97,6 +98,7 @@ TestCase {
         volume.value.setViewMode("live")
         volume.value.setSector("Hydro Power")
         tryVerify(() => child(page, "spikesEmpty").visible)
+        compare(child(page, "sectorPills").selected, "Hydro Power")
 
         page.selectTab(1)
         tryVerify(() => child(page, "trendTab").visible)
