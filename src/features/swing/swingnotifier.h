@@ -49,6 +49,7 @@ class SwingNotifier : public ScanNotifier {
     Q_PROPERTY(double nearZonePct READ nearZonePct NOTIFY stateChanged)
     Q_PROPERTY(double nearLinePct READ nearLinePct NOTIFY stateChanged)
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY stateChanged)
+    Q_PROPERTY(bool hasDiscovery READ hasDiscovery NOTIFY stateChanged)
     Q_PROPERTY(QString asOf READ asOf NOTIFY stateChanged)
     Q_PROPERTY(QDateTime fetchedAt READ fetchedAt NOTIFY stateChanged)
     Q_PROPERTY(QVariantList sectors READ sectors NOTIFY stateChanged)

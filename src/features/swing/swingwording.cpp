@@ -254,54 +254,35 @@ std::optional<double> swingDayChange(const QList<Candle> &candles, std::optional
     return rowChange;
 }
 
-QVariantMap swingEducation(std::optional<SwingSection> focus)
+QVariantList swingLearnSections(std::optional<SwingSection> focus)
 {
     QList<SwingSection> order = swingSections();
     if (focus) {
         order.removeAll(*focus);
         order.prepend(*focus);
     }
-    QVariantList glossary;
+    QVariantList sections;
     for (const SwingSection section : std::as_const(order)) {
+        QVariantList setups;
         for (const SwingSetup setup : swingSectionSetups(section)) {
             QString detail;
             for (const Explainer &explainer : explainers) {
                 if (explainer.setup == setup)
                     detail = QLatin1String(explainer.detail);
             }
-            glossary.append(QVariantMap {
-                {QStringLiteral("term"), swingSectionLabel(section) + QStringLiteral(" · ") + swingSetupTitle(setup)},
-                {QStringLiteral("meaning"), SwingLanguage::fallbackLine(setup) + QLatin1Char(' ') + detail},
+            setups.append(QVariantMap {
+                {QStringLiteral("key"), swingSetupKey(setup)},
+                {QStringLiteral("title"), swingSetupTitle(setup)},
+                {QStringLiteral("icon"), swingSetupTitleIcon(setup)},
+                {QStringLiteral("tone"), toneRole(swingSetupTone(setup))},
+                {QStringLiteral("line"), SwingLanguage::fallbackLine(setup)},
+                {QStringLiteral("detail"), detail},
             });
         }
+        sections.append(QVariantMap {{QStringLiteral("key"), swingSectionKey(section)},
+            {QStringLiteral("label"), swingSectionLabel(section)}, {QStringLiteral("setups"), setups}});
     }
-    return {
-        {QStringLiteral("title"), QStringLiteral("How to read Swing Trades")},
-        {QStringLiteral("subtitle"), QStringLiteral("The idea in one minute, then every list the scanner keeps.")},
-        {QStringLiteral("icon"), QStringLiteral("waves-horizontal")},
-        {QStringLiteral("whatItIs"),
-            QStringLiteral(
-                "Price moves in swings. It rarely goes straight up or straight down. It pushes, pauses, pulls back, "
-                "then pushes again. The top of each push is a high, the bottom of each pullback is a low.\n\nThe "
-                "pattern of those swings is the trend. Each low landing higher than the last means buyers are "
-                "getting more eager, so the stock is rising. Each high landing lower means the opposite.")},
-        {QStringLiteral("howToRead"),
-            QStringLiteral(
-                "The scanner watches for changes in that pattern. When price breaks a level it had been respecting, "
-                "or comes back to an area where it turned before, the stock shows up here. That is your cue to look, "
-                "not to act.")},
-        {QStringLiteral("newToThis"),
-            QStringLiteral(
-                "A turn is only known after it happens. Nobody can call a low the low on the day it prints. Price "
-                "has to leave it first, so every turn here comes with the day it was confirmed, which is the day you "
-                "could have acted.")},
-        {QStringLiteral("ifYouTrade"),
-            QStringLiteral(
-                "A word on risk: nothing here is a recommendation to buy or sell. These are places where price has "
-                "reacted before, which makes them useful for planning. Decide how much you are willing to lose before "
-                "you enter, and stick to it.")},
-        {QStringLiteral("glossary"), glossary},
-    };
+    return sections;
 }
 
 QString swingDetailLocation(const QString &symbol, const QString &companyName, const QString &from)
@@ -381,9 +362,9 @@ QString SwingWords::detailLocation(const QString &symbol, const QString &company
     return swingDetailLocation(symbol, companyName, from);
 }
 
-QVariantMap SwingWords::education(const QString &focus) const
+QVariantList SwingWords::learnSections(const QString &focus) const
 {
-    return swingEducation(swingSectionFromKey(focus));
+    return swingLearnSections(swingSectionFromKey(focus));
 }
 
 } // namespace tessaron

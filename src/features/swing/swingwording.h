@@ -53,9 +53,9 @@ QString swingRetestedText(int touches);
 // one is above 0, else the row's change, else none.
 std::optional<double> swingDayChange(const QList<Candle> &candles, std::optional<double> rowChange);
 
-// The learn sheet's record for ScannerLearn.showScannerLearnSheet, with the
-// section in focus first among the setups explained.
-QVariantMap swingEducation(std::optional<SwingSection> focus);
+// The learn sheet's explainers, section by section, the section in focus
+// first: { key, label, setups: [{ key, title, icon, tone, line, detail }] }.
+QVariantList swingLearnSections(std::optional<SwingSection> focus);
 
 // The location of a stock's swing detail; an empty name or list is left out.
 QString swingDetailLocation(const QString &symbol, const QString &companyName, const QString &from);
@@ -86,7 +86,7 @@ public:
     Q_INVOKABLE QString retestedText(int touches) const { return swingRetestedText(touches); }
     // series: a CandleSeries (or nothing); rowChange a number or null. A number or null.
     Q_INVOKABLE QVariant dayChange(const QVariant &series, const QVariant &rowChange) const;
-    Q_INVOKABLE QVariantMap education(const QString &focus) const;
+    Q_INVOKABLE QVariantList learnSections(const QString &focus) const;
     // The room ladder of an analysis: { levels, bands }.
     Q_INVOKABLE QVariantMap roomLadder(const QVariant &analysis) const;
     Q_INVOKABLE QString glyph(int codePoint) const { return swingGlyphName(codePoint); }

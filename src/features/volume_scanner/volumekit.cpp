@@ -1,6 +1,7 @@
 #include "features/volume_scanner/volumekit.h"
 
 #include "core/base/clock.h"
+#include "core/time/figureformat.h"
 #include "core/time/markettime.h"
 #include "features/scanner_kit/scankit.h"
 #include "features/volume_scanner/volumemodels.h"
@@ -27,20 +28,12 @@ QString volumeThresholdText(double value)
 
 QString volumePriceText(double value)
 {
-    if (std::abs(value) < 1000)
-        return QString::number(value, 'f', 2);
-    QLocale english(QLocale::English);
-    return english.toString(value, 'f', 2);
+    return FigureFormat::price(value);
 }
 
 QString volumeChangeText(double percent)
 {
     return (percent >= 0 ? QStringLiteral("+") : QString()) + QString::number(percent, 'f', 2) + u'%';
-}
-
-double volumeShownRatio(double value)
-{
-    return volumeThresholdText(value).toDouble();
 }
 
 QString volumeFilterSummary(double threshold, int period, const QString &direction)
@@ -59,9 +52,8 @@ QString volumeReadingLine(double ratio, int period, const QString &direction)
     const QString phrase = direction == u"bullish" ? QStringLiteral("and the price went up")
         : direction == u"bearish"                  ? QStringLiteral("and the price went down")
                                                    : QStringLiteral("today");
-    const double shown = volumeShownRatio(ratio);
-    const QString size = shown >= 5.0 ? QStringLiteral("a very big")
-        : shown >= 3.0                ? QStringLiteral("a big")
+    const QString size = ratio >= 5.0 ? QStringLiteral("a very big")
+        : ratio >= 3.0                ? QStringLiteral("a big")
                                       : QStringLiteral("a clear");
     return QStringLiteral("Traded about %1\u00d7 its usual %2-day volume %3. That is %4 jump in interest. High volume "
                           "does not tell you the direction, so check the chart before you act.")

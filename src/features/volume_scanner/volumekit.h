@@ -24,10 +24,7 @@ class ClockTimer;
 // The volume scanner's wording, for its pages and sheets.
 // A multiplier or ratio: whole below 0.05 off, one decimal otherwise, none from 100.
 QString volumeThresholdText(double value);
-// The ratio as volumeThresholdText draws it: the spike marks and words
-// compare this, so "5.0×" is always a very big spike.
-double volumeShownRatio(double value);
-// Two decimals, grouped in thousands from 1,000 (by the unrounded value).
+// The shared price style: two decimals, Indian grouping.
 QString volumePriceText(double value);
 // "+1.25%" / "-1.50%": the day's move, "+" from zero.
 QString volumeChangeText(double percent);
@@ -85,7 +82,6 @@ public:
 
     Q_INVOKABLE QString threshold(double value) const { return volumeThresholdText(value); }
     Q_INVOKABLE QString ratio(double value) const;
-    Q_INVOKABLE double shownRatio(double value) const { return volumeShownRatio(value); }
     Q_INVOKABLE QString price(double value) const;
     Q_INVOKABLE QString change(double percent) const { return volumeChangeText(percent); }
     Q_INVOKABLE QString volume(double shares) const;

@@ -1,7 +1,6 @@
 #include "features/volume_scanner/volumemodels.h"
 
 #include "core/network/rest/replymessage.h"
-#include "features/volume_scanner/volumekit.h"
 #include "market/models/replyrows.h"
 #include "market/utils/jsonreaders.h"
 #include "market/utils/ondemandlist.h"
@@ -412,7 +411,7 @@ VolumeSymbolSnapshot VolumeSymbolSnapshot::fromJson(const QJsonObject &object)
     if (e.value(u"isSpiking") == QJsonValue(true) || e.value(u"spiking") == QJsonValue(true))
         snapshot.isSpiking = true;
     else
-        snapshot.isSpiking = snapshot.ratio && threshold && volumeShownRatio(*snapshot.ratio) >= *threshold;
+        snapshot.isSpiking = snapshot.ratio && threshold && *snapshot.ratio >= *threshold;
     return snapshot;
 }
 

@@ -501,8 +501,9 @@ QVariant VolumeScannerNotifier::viewDate() const
 
 QVariant VolumeScannerNotifier::fetchedAt() const
 {
-    const auto &at = isLive() ? m_state.todayFetchedAt : m_state.lastScanDay;
-    return at ? QVariant(*at) : QVariant();
+    // The server's time of the list on view, not when the device asked.
+    const auto &shown = isLive() ? m_state.today : m_state.response;
+    return shown && shown->updatedAt ? QVariant(*shown->updatedAt) : QVariant();
 }
 
 QVariantList VolumeScannerNotifier::trendDays() const
@@ -527,25 +528,6 @@ QVariantList VolumeScannerNotifier::trendRows() const
                 {QStringLiteral("totalRatio"), row.totalRatio}, {QStringLiteral("cells"), volumeTrendCells(row)}});
     }
     return out;
-}
-
-QVariantList VolumeScannerNotifier::directionCounts() const
-{
-    int rising = 0;
-    int falling = 0;
-    int flat = 0;
-    const auto &shown = isLive() ? m_state.today : m_state.response;
-    if (shown) {
-        for (const VolumeStockResult &row : shown->results) {
-            if (row.direction == u"bullish")
-                ++rising;
-            else if (row.direction == u"bearish")
-                ++falling;
-            else
-                ++flat;
-        }
-    }
-    return {rising, falling, flat};
 }
 
 QVariant VolumeScannerNotifier::snapshotFor(const QString &symbol) const

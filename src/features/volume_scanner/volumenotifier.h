@@ -105,8 +105,6 @@ class VolumeScannerNotifier : public ScanNotifier {
     Q_PROPERTY(QVariantList trendRows READ trendRows NOTIFY stateChanged)
     // Moves on every change: bindings over snapshotFor() and seriesFor() read it.
     Q_PROPERTY(int revision READ revision NOTIFY stateChanged)
-    // Shown rows by price move: [rising, falling, flat].
-    Q_PROPERTY(QVariantList directionCounts READ directionCounts NOTIFY stateChanged)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
     // The trend's rows; none while the trend has no days.
     Q_PROPERTY(tessaron::GadgetListModel *trendTable READ trendTable CONSTANT)
@@ -199,7 +197,6 @@ private:
     QVariant fetchedAt() const;
     bool hasTrend() const { return m_state.trend.has_value(); }
     int revision() const { return m_revision; }
-    QVariantList directionCounts() const;
     QVariantList trendDays() const;
     QVariantList trendRows() const;
 

@@ -94,7 +94,8 @@ constexpr const char *pagesAnalysisJson = R"({
            "volumeRatio": 1.1}]
 })";
 
-// The scan and the analyses answer at once; "MISSING" has no analysis. The
+// The scan and the analyses answer at once; a scan of the "hydro" sector
+// fails and "MISSING" has no analysis. The
 // rising list and NABIL's analysis are those swing_qmltest.cpp gives the data
 // tests of this folder, which run over these fakes too.
 class SwingPagesRepository : public SwingRepository {
@@ -103,8 +104,11 @@ public:
     {
         co_return SwingDiscovery::fromJson(swingPagesJson(pagesDiscoveryJson));
     }
-    QCoro::Task<SwingScanResult> scan(SwingQuery) override
+    QCoro::Task<SwingScanResult> scan(SwingQuery query) override
     {
+        if (query.sector == QStringLiteral("hydro"))
+            throw SwingException(
+                QStringLiteral("Swing Trades is having trouble right now. Please try again in a moment."), 503);
         co_return SwingScanResult::fromJson(swingPagesJson(pagesScanJson));
     }
     QCoro::Task<SwingAnalysis> fetchSymbol(QString symbol, int, double) override

@@ -107,17 +107,35 @@ TEST(SwingPageWords, DetailLocation_LeavesOutWhatIsEmpty)
     EXPECT_EQ(swingDetailLocation("NICA", "  ", ""), "/swing-trades/detail?symbol=NICA");
 }
 
-TEST(SwingPageWords, Education_TheFocusFirst_EverySetupOnce)
+TEST(SwingPageWords, LearnSections_TheFocusFirst_EverySetupOnceWithItsWords)
 {
-    const QVariantList plain = swingEducation(std::nullopt).value("glossary").toList();
-    ASSERT_EQ(plain.size(), 16);
-    EXPECT_TRUE(plain.first().toMap().value("term").toString().startsWith("Breakouts · Broke up"));
-    const QVariantList trend = swingEducation(SwingSection::trend).value("glossary").toList();
-    ASSERT_EQ(trend.size(), 16);
-    EXPECT_EQ(trend.first().toMap().value("term").toString(), "Trend · Rising");
-    EXPECT_EQ(trend.at(4).toMap().value("term").toString(), "Breakouts · Broke up") << "then the others in order";
-    EXPECT_TRUE(trend.first().toMap().value("meaning").toString().startsWith(
-        "Each dip is being bought higher than the last. The stock keeps making higher tops"));
+    const auto keysOf = [](const QVariantList &sections) {
+        QStringList keys;
+        for (const QVariant &section : sections)
+            keys.append(section.toMap().value("key").toString());
+        return keys;
+    };
+    const QVariantList plain = swingLearnSections(std::nullopt);
+    EXPECT_EQ(keysOf(plain), QStringList({"breakouts", "zones", "trend", "shifts", "lines"}));
+    const QVariantList trend = swingLearnSections(SwingSection::trend);
+    EXPECT_EQ(keysOf(trend), QStringList({"trend", "breakouts", "zones", "shifts", "lines"}));
+    int setups = 0;
+    for (const QVariant &section : plain)
+        setups += int(section.toMap().value("setups").toList().size());
+    EXPECT_EQ(setups, 16);
+
+    const QVariantMap first = trend.first().toMap();
+    EXPECT_EQ(first.value("label").toString(), "Trend");
+    const QVariantMap rising = first.value("setups").toList().first().toMap();
+    EXPECT_EQ(rising.value("key").toString(), "uptrend");
+    EXPECT_EQ(rising.value("title").toString(), "Rising");
+    EXPECT_EQ(rising.value("tone").toString(), "gain");
+    EXPECT_EQ(rising.value("line").toString(), "Each dip is being bought higher than the last.");
+    EXPECT_TRUE(rising.value("detail").toString().startsWith("The stock keeps making higher tops and higher dips."));
+    const QVariantMap mss = plain.at(3).toMap().value("setups").toList().at(2).toMap();
+    EXPECT_EQ(mss.value("title").toString(), "Trend turning");
+    EXPECT_EQ(mss.value("tone").toString(), "brandGreen");
+    EXPECT_EQ(mss.value("icon").toInt(), 57669);
 }
 
 TEST(SwingPageWords, GlyphNames_OfTheBundledIcons)

@@ -131,6 +131,35 @@ TestCase {
         tryVerify(() => visibleChild(scope, "tile_NABIL-uptrend"))
     }
 
+    // The list opens on the pulse, with no header card above it; a failed
+    // scan in a sector is the swing error card with "All sectors" beside
+    // "Try again", and nothing found is the swing empty card.
+    function test_phone_pulseFirst_andTheSwingStateCards() {
+        const scope = open(phoneComponent)
+        const swing = swingWatch.value
+        tryVerify(() => visibleChild(scope, "swingPulse"), 5000)
+        tryCompare(find(scope, "swingPulse"), "y", DesignMetrics.w(12), 3000, "the pulse comes straight after the top gap")
+
+        swing.setSector("hydro")
+        const error = find(scope, "swingScanError")
+        tryVerify(() => error.visible, 5000)
+        compare(find(error, "errorTitle").text, "Could not load")
+        compare(error.message, "Swing Trades is having trouble right now. Please try again in a moment.")
+        verify(Qt.colorEqual(error.border.color, AppColors.withOpacityFactor(AppColors.loss, 0.3)))
+        verify(find(error, "errorRetry").visible)
+        const allSectors = find(error, "errorSecondary")
+        verify(allSectors.visible)
+        compare(allSectors.Accessible.name, "All sectors")
+        allSectors.clicked()
+        compare(swing.sector, null)
+        tryVerify(() => !error.visible && visibleChild(scope, "swingTiles"), 5000)
+
+        swing.setBreakType("line")
+        const empty = find(scope, "swingEmpty")
+        tryVerify(() => empty.visible, 3000)
+        verify(Qt.colorEqual(find(empty, "emptyGlyph").color, AppColors.withOpacityFactor(AppColors.brandGreen, 0.12)))
+    }
+
     function test_phone_settingsSheetChangesTheScan_andResetBringsTheDefaultsBack() {
         const scope = open(phoneComponent)
         tryVerify(() => visibleChild(scope, "tile_SHIVM-breakoutBullish"), 5000)
@@ -166,17 +195,51 @@ TestCase {
         tryVerify(() => !findChild(scope, "swingSortSheet"), 3000, "closed by the choice")
     }
 
-    function test_phone_learnSheetOpensAtItsOwnSize() {
+    // The swing explainer: four basics, the sections with the one in focus
+    // first, an explainer per setup that opens on a tap, and the risk note.
+    function test_phone_learnSheet_explainsEachSetup_theFocusFirst() {
         const scope = open(phoneComponent)
+        const sectionKeys = sheet => {
+            const keys = []
+            const list = findChild(sheet.contentItem, "learnList")
+            for (let i = 0; i < list.children.length; ++i) {
+                const name = list.children[i].objectName
+                if (name.startsWith("learnSection_"))
+                    keys.push(name.slice("learnSection_".length))
+            }
+            return keys
+        }
         scope.page.showLearn("")
-        let frame = null
-        tryVerify(() => (frame = findChild(Overlay.overlay, "learnSheetFrame")) !== null, 3000)
-        const sheet = frame.sheet
+        let sheet = tryFindSheet(scope, "swingLearnSheet")
         tryCompare(sheet, "opened", true)
         compare([sheet.initialSize, sheet.minSize, sheet.maxSize], [0.85, 0.5, 0.95])
         fuzzyCompare(sheet.height, sheet.parent.height * 0.85, 1)
+        compare(findChild(sheet.contentItem, "learnTitle").text, "How to read Swing Trades")
+        compare(sectionKeys(sheet), ["breakouts", "zones", "trend", "shifts", "lines"])
+        verify(findChild(sheet.contentItem, "learnBasics"))
+        compare(findChild(sheet.contentItem, "learnRisk").title, "A word on risk")
+
+        const turning = findChild(sheet.contentItem, "explainer_mss")
+        compare(findChild(turning, "explainerTitle").text, "Trend turning")
+        compare(findChild(turning, "explainerLine").text,
+                "Price turned against the trend with a big candle and real volume behind it. The strongest sign of a change so far.")
+        verify(!turning.expanded)
+        verify(Qt.colorEqual(turning.border.color, AppColors.border))
+        findChild(turning, "explainerHeader").clicked()
+        verify(turning.expanded)
+        verify(findChild(turning, "explainerDetail").visible)
+        verify(Qt.colorEqual(turning.border.color, AppColors.withOpacityFactor(AppColors.brandGreen, 0.3)))
+        verify(!findChild(sheet.contentItem, "explainer_choch").expanded, "the others stay as they were")
+        findChild(turning, "explainerHeader").clicked()
+        verify(!turning.expanded)
         sheet.close()
-        tryVerify(() => findChild(Overlay.overlay, "learnSheetFrame") === null, 3000, "gone once closed")
+        tryVerify(() => !findChild(scope, "swingLearnSheet"), 3000, "gone once closed")
+
+        scope.page.showLearn("trend")
+        sheet = tryFindSheet(scope, "swingLearnSheet")
+        compare(sectionKeys(sheet), ["trend", "breakouts", "zones", "shifts", "lines"])
+        sheet.close()
+        tryVerify(() => !findChild(scope, "swingLearnSheet"), 3000)
     }
 
     // A sheet the page opened, by its name.

@@ -88,6 +88,7 @@ TestCase {
         }
         const page = openPage(false)
         tryCompare(child(page, "spikes"), "count", 2)
+        compare(child(page, "sectorPills").selectedIndex, 0, "no sector: \"All sectors\" is the one selected")
         tryVerify(() => findChild(page, "quick-big") !== null)
         mouseClick(findChild(page, "quick-big"))
         tryCompare(volume.value, "quickScan", "big")
@@ -97,6 +98,7 @@ TestCase {
         volume.value.setViewMode("live")
         volume.value.setSector("Hydro Power")
         tryVerify(() => child(page, "spikesEmpty").visible)
+        compare(child(page, "sectorPills").selected, "Hydro Power")
 
         page.selectTab(1)
         tryVerify(() => child(page, "trendTab").visible)
@@ -698,13 +700,33 @@ TestCase {
         }
         const page = openPage(true)
         tryCompare(child(page, "volumeScannerDesk"), "count", 2)
-        compare(volume.value.directionCounts, [1, 1, 0])
-        tryVerify(() => findChild(page, "directionShare") !== null)
+        // The spike table carries no notice above it.
+        compare(child(page, "spikeFrame").results.notice, null)
         page.openAlerts()
         tryVerify(() => {
             const editor = findChild(page.Window.window ? page.Window.window.contentItem : page, "alertEditor")
             return editor !== null && editor.visible
         }, 3000)
+    }
+
+    // The freshness is the answer's: the live list's own time, a settled
+    // scan's trading day; the phone header's time is the live list's too.
+    function test_freshness_isTheAnswersOwnTime() {
+        const page = openPage(true)
+        tryCompare(child(page, "volumeScannerDesk"), "count", 2)
+        const spikeFrame = child(page, "spikeFrame")
+        verify(spikeFrame.freshness !== null)
+        compare(spikeFrame.freshness.asOf.getTime(), new Date("2025-01-05T14:55:00+05:45").getTime())
+        volume.value.setViewMode("1D")
+        tryVerify(() => volume.value.hasView && !volume.value.viewLoading, 3000)
+        tryCompare(spikeFrame.freshness, "live", false)
+        compare(spikeFrame.freshness.asOf.getTime(), new Date("2025-01-03T12:00:00+05:45").getTime())
+        volume.value.setViewMode("live")
+
+        const phone = openPage(false)
+        const header = child(phone, "resultHeader")
+        tryVerify(() => header.visible, 3000)
+        compare(header.fetchedAt.getTime(), new Date("2025-01-05T14:55:00+05:45").getTime())
     }
 
     // Texts of the inspector's section, each with its painted left and right
@@ -764,6 +786,8 @@ TestCase {
             property bool isLive: true
             property string seriesLoadingSymbol: ""
             property string seriesError: ""
+            property string snapshotLoadingSymbol: ""
+            property string snapshotError: ""
             property var snapshots: ({})
             property var seriesHeld: ({})
             property var asked: []
@@ -877,6 +901,36 @@ TestCase {
                 compare(child(box, "historySessions").text, c.shows === "chart" ? "2 sessions" : "", c.name)
                 compare(paintedTexts(child(box, "historyLegend"), box, []).map(t => t.text), ["Up", "Down", "20-day avg"])
             }
+        }
+    }
+
+    Component { id: resultCardComponent; VolumeResultCard { width: 380 } }
+    Component { id: ratioCellComponent; VolumeDeskRatio { } }
+    Component { id: previewComponent; VolumePreviewSheet { width: 380 } }
+
+    // The big-spike marks and the spiking test read the ratio itself, not
+    // its one-decimal text: 4.99 is drawn "5.0×" but is not a 5× spike.
+    function test_spikeMarks_readTheRatioItself() {
+        const cases = [
+            { ratio: 5.0, big: true, spiking: true, size: "a very big" },
+            { ratio: 4.99, big: false, spiking: true, size: "a big" },
+            { ratio: 2.99, big: false, spiking: true, size: "a clear" },
+            { ratio: 2.0, big: false, spiking: true, size: "a clear" },
+            { ratio: 1.99, big: false, spiking: false, size: "a clear" }
+        ]
+        const scanner = createTemporaryObject(fakeScannerComponent, testCase)
+        for (const c of cases) {
+            const row = Object.assign({}, nabilRow, { symbol: "ZZZ", ratio: c.ratio, changePercent: 2.5 })
+            const card = createTemporaryObject(resultCardComponent, testCase, { row: row })
+            compare(child(card, "bigSpikeIcon").visible, c.big, c.ratio + ": card")
+            const cell = createTemporaryObject(ratioCellComponent, testCase, { row: row })
+            compare(child(cell, "hotMark").visible, c.big, c.ratio + ": desk cell")
+            const why = createTemporaryObject(spikeWhyComponent, testCase, { row: row, scanner: scanner })
+            compare(why.spiking, c.spiking, c.ratio + ": inspector against 2×")
+            compare(child(why, "spikeCallout").body, c.spiking ? "Price up" : "Below 2\u00d7", c.ratio)
+            const preview = createTemporaryObject(previewComponent, testCase, { row: row, scanner: scanner })
+            compare(preview.spiking, c.spiking, c.ratio + ": preview against 2×")
+            verify(child(preview, "readingLine").text.indexOf(c.size + " jump") >= 0, c.ratio + ": " + child(preview, "readingLine").text)
         }
     }
 

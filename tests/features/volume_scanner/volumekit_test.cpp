@@ -1,5 +1,6 @@
 #include "features/volume_scanner/volumekit.h"
 
+#include "core/time/figureformat.h"
 #include "features/volume_scanner/volumemodels.h"
 
 #include "fakeclock.h"
@@ -29,40 +30,40 @@ TEST(VolumeKit, ThresholdText_WholeNearAWholeNumber_NoDecimalsFrom100)
         EXPECT_EQ(volumeThresholdText(value), expected) << value;
 }
 
-TEST(VolumeKit, PriceText_GroupsByTheUnroundedValue)
+TEST(VolumeKit, PriceText_IsTheSharedPriceStyle)
 {
     const QList<QPair<double, QString>> cases {
         {999.99, "999.99"},
         {1000, "1,000.00"},
         {-1500.5, "-1,500.50"},
-        {999.999, "1000.00"},
+        {999.999, "1,000.00"},
         {812.3, "812.30"},
+        {123456.7, "1,23,456.70"},
     };
-    for (const auto &[value, expected] : cases)
+    for (const auto &[value, expected] : cases) {
         EXPECT_EQ(volumePriceText(value), expected) << value;
+        EXPECT_EQ(volumePriceText(value), FigureFormat::price(value)) << value;
+    }
     EXPECT_EQ(volumeChangeText(0), QStringLiteral("+0.00%"));
     EXPECT_EQ(volumeChangeText(-1.5), QStringLiteral("-1.50%"));
 }
 
-TEST(VolumeKit, ReadingLine_SizesTheJumpByTheRatioItShows)
+TEST(VolumeKit, ReadingLine_SizesTheJumpByTheRatioItself)
 {
-    // 4.96 reads "5.0×", so it is a very big jump; 2.96 reads "3.0×", a big one.
+    // 4.99 reads "5.0×" but is not yet a very big jump; 2.99 reads "3.0×"
+    // and is still a clear one.
     const struct {
         double ratio;
-        double shown;
         const char *size;
     } cases[] = {
-        {5.0, 5, "a very big"},
-        {4.96, 5, "a very big"},
-        {4.94, 4.9, "a big"},
-        {3.0, 3, "a big"},
-        {2.96, 3, "a big"},
-        {2.94, 2.9, "a clear"},
-        {1.96, 2, "a clear"},
+        {5.0, "a very big"},
+        {4.99, "a big"},
+        {3.0, "a big"},
+        {2.99, "a clear"},
+        {1.96, "a clear"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ratio);
-        EXPECT_DOUBLE_EQ(volumeShownRatio(c.ratio), c.shown);
         const QString line = volumeReadingLine(c.ratio, 20, QStringLiteral("flat"));
         EXPECT_TRUE(line.contains(QString::fromLatin1(c.size) + QStringLiteral(" jump"))) << line.toStdString();
         EXPECT_TRUE(line.contains(QStringLiteral("about ") + volumeThresholdText(c.ratio) + u'\u00d7'));

@@ -30,9 +30,9 @@ TEST(VolumeModels, Snapshot_IsSpiking_FromTheFlagsElseRatioAgainstTheEchoedThres
         {R"({"ratio": 2.0})", false, 2.0},
         {R"({"ratio": "3.5", "threshold": "3"})", true, 3.0},
         {R"({"evaluation": {"ratio": 3.5}, "threshold": 4})", false, 4.0},
-        // Judged on the ratio as drawn: 1.96 reads "2.0×", 1.94 "1.9×".
-        {R"({"evaluation": {"ratio": 1.96}, "params": {"threshold": 2}})", true, 2.0},
-        {R"({"evaluation": {"ratio": 1.94}, "params": {"threshold": 2}})", false, 2.0},
+        // Judged on the ratio itself: 1.96 reads "2.0×" but is below 2.
+        {R"({"evaluation": {"ratio": 1.96}, "params": {"threshold": 2}})", false, 2.0},
+        {R"({"evaluation": {"ratio": 2.0}, "params": {"threshold": 2}})", true, 2.0},
         // Without an "evaluation" object the reply itself is read.
         {R"({"evaluation": [1], "isSpiking": true})", true, 2.0},
         {R"({"evaluation": {"ratio": null}, "params": {"threshold": 1.5}})", false, 1.5},

@@ -56,6 +56,7 @@ Item {
     }
     SwingCandlesWatch { id: candlesWatch; symbol: page.code }
     SwingChartFeed { id: feed; source: page.candlesSource }
+    Component { id: learnSheet; SwingLearnSheet { onSelectionClick: page.selectionClick() } }
 
     function openStock() {
         page.lightImpact()
@@ -64,7 +65,7 @@ Item {
     }
     function showLearn() {
         page.selectionClick()
-        ScannerLearn.showScannerLearnSheet(page, SwingWords.education(""), { initialSize: 0.85, minSize: 0.5, maxSize: 0.95 })
+        return learnSheet.createObject(page).present()
     }
     function retryAnalysis() {
         if (analysisSource)

@@ -40,7 +40,7 @@ Rectangle {
         anchors.bottom: openBar.top
         width: parent.width
 
-        ScannerLoadingCard {
+        SwingLoadingCard {
             objectName: "detailLoading"
             x: DesignMetrics.w(16)
             y: DesignMetrics.w(16)
@@ -48,7 +48,7 @@ Rectangle {
             visible: phone.detail && phone.detail.analysisState === "loading"
             message: "Reading the turns..."
         }
-        ScannerErrorCard {
+        SwingErrorCard {
             objectName: "detailError"
             x: DesignMetrics.w(16)
             y: DesignMetrics.w(16)

@@ -20,7 +20,7 @@ Column {
     bottomPadding: DesignMetrics.w(24)
     spacing: DesignMetrics.w(10)
 
-    ScannerEmptyCard {
+    SwingEmptyCard {
         objectName: "noMoves"
         x: section.inset
         width: section.inner

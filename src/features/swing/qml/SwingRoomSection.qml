@@ -151,7 +151,7 @@ Column {
         }
         Item { width: 1; height: DesignMetrics.w(4) }
     }
-    ScannerEmptyCard {
+    SwingEmptyCard {
         objectName: "noZones"
         x: section.inset
         width: section.inner

@@ -46,10 +46,10 @@ DeskScannerFrame {
 
     title: "Swing Trades"
     icon: "waves-horizontal"
-    // Always set: the pill stays empty until the first answer's day is known.
-    freshness: freshnessPill
-    refreshAction: () => ready && swing.sectors.length === 0 && swing.discoveryError.length > 0
-                         ? swing.retryDiscovery() : swing.refresh()
+    // None before the first answer; then the day that answer describes.
+    freshness: hasResult ? freshnessPill : null
+    // Without a discovery there is nothing to scan with yet: fetch it first.
+    refreshAction: () => ready && !swing.hasDiscovery ? swing.retryDiscovery() : swing.refresh()
     resetAction: atDefaults ? null : (() => swing.resetSettings())
     headerActions: [
         DeskButton {
@@ -70,7 +70,7 @@ DeskScannerFrame {
 
     filters: [
         DeskScanFilterSkeleton {
-            visible: frame.ready && frame.swing.isLoadingDiscovery && frame.swing.sectors.length === 0
+            visible: frame.ready && frame.swing.isLoadingDiscovery && !frame.swing.hasDiscovery
         },
         DeskPaneSection {
             objectName: "lookFor"

@@ -34,7 +34,7 @@ Item {
     }
     function showLearn(focus) {
         page.selectionClick()
-        ScannerLearn.showScannerLearnSheet(page, SwingWords.education(focus ?? ""), { initialSize: 0.85, minSize: 0.5, maxSize: 0.95 })
+        return learnSheet.createObject(page, { focusSection: focus ?? "" }).present()
     }
     function showSettings() {
         page.selectionClick()
@@ -56,6 +56,7 @@ Item {
     Component { id: settingsSheet; SwingSettingsSheet { onSelectionClick: page.selectionClick(); onLightImpact: page.lightImpact() } }
     Component { id: sortSheet; SwingSortSheet { onSelectionClick: page.selectionClick() } }
     Component { id: stockSearch; SwingStockSearch {} }
+    Component { id: learnSheet; SwingLearnSheet { onSelectionClick: page.selectionClick() } }
 
     Loader {
         id: body

@@ -7,7 +7,7 @@ import Tessaron.ScannerKit
 import Tessaron.Swing
 
 // The phone layout of the swing list: the app bar with its three actions,
-// then, in one pull-to-refresh scroll, the header card, the market pulse,
+// then, in one pull-to-refresh scroll, the market pulse,
 // the section bar (held under the app bar as the list scrolls), the sector
 // pills, the setup chips, the level or direction filter and the results.
 Rectangle {
@@ -136,16 +136,6 @@ Rectangle {
                 width: flick.width
 
                 Item { width: 1; height: DesignMetrics.w(12) }
-                ScannerHero {
-                    x: phone.inset
-                    width: parent.width - 2 * phone.inset
-                    icon: "waves-horizontal"
-                    title: "Stocks by their latest swing"
-                    subtitle: "Breakouts, zones, trend, shifts and lines, each in plain words."
-                    learnAction: () => phone.learnRequested(phone.ready ? phone.swing.section : "")
-                    onSelectionClick: phone.selectionClick()
-                }
-                Item { width: 1; height: DesignMetrics.w(12); visible: pulse.visible }
                 SwingMarketPulse {
                     id: pulse
                     objectName: "swingPulse"
@@ -252,19 +242,19 @@ Rectangle {
                     width: parent.width - 2 * phone.inset
                     spacing: DesignMetrics.w(14)
 
-                    ScannerLoadingCard {
+                    SwingLoadingCard {
                         objectName: "swingStarting"
                         width: parent.width
                         visible: phone.resultsState === "starting" || phone.resultsState === "loading"
                         message: "Getting things ready..."
                     }
-                    ScannerLoadingCard {
+                    SwingLoadingCard {
                         objectName: "swingScanning"
                         width: parent.width
                         visible: phone.resultsState === "scanning"
                         message: "Scanning the market..."
                     }
-                    ScannerErrorCard {
+                    SwingErrorCard {
                         objectName: "swingDiscoveryError"
                         width: parent.width
                         visible: phone.resultsState === "discoveryError"
@@ -272,24 +262,16 @@ Rectangle {
                         message: phone.ready ? phone.swing.discoveryError : ""
                         onRetry: phone.swing.retryDiscovery()
                     }
-                    Column {
+                    SwingErrorCard {
+                        objectName: "swingScanError"
                         width: parent.width
                         visible: phone.resultsState === "scanError"
-                        spacing: DesignMetrics.w(8)
-                        ScannerErrorCard {
-                            objectName: "swingScanError"
-                            width: parent.width
-                            title: "Could not load"
-                            message: phone.ready ? phone.swing.scanError : ""
-                            onRetry: phone.swing.refresh()
-                        }
-                        AppText {
-                            objectName: "allSectors"
-                            visible: phone.ready && phone.swing.sector !== null && phone.swing.sector !== undefined
-                            text: "All sectors"
-                            style: AppTextStyle.text13SemiBold.textSecondary
-                            TapHandler { onTapped: phone.swing.setSector(null) }
-                        }
+                        title: "Could not load"
+                        message: phone.ready ? phone.swing.scanError : ""
+                        secondaryLabel: phone.ready && phone.swing.sector !== null && phone.swing.sector !== undefined
+                                        ? "All sectors" : ""
+                        onRetry: phone.swing.refresh()
+                        onSecondary: phone.swing.setSector(null)
                     }
 
                     Item {
@@ -343,7 +325,7 @@ Rectangle {
                         }
                     }
 
-                    ScannerEmptyCard {
+                    SwingEmptyCard {
                         readonly property var copy: phone.ready
                             ? SwingWords.emptyCopy(phone.swing.sector !== null && phone.swing.sector !== undefined,
                                                    phone.swing.setup, phone.swing.countFor(phone.swing.setup))

@@ -27,7 +27,7 @@ Item {
             VolumeDeskHot {
                 objectName: "hotMark"
                 anchors.centerIn: parent
-                visible: VolumeKit.shownRatio(cell.row.ratio) >= 5
+                visible: cell.row.ratio >= 5
             }
         }
         Item { width: 4; height: 1 }

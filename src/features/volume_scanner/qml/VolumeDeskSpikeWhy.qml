@@ -22,7 +22,7 @@ DeskScanWhy {
     readonly property real average: pick("avgVolume")
     readonly property real close: pick("close")
     readonly property real threshold: scanner ? scanner.threshold : 2
-    readonly property bool spiking: held ? snapshot.isSpiking : VolumeKit.shownRatio(row.ratio) >= threshold
+    readonly property bool spiking: held ? snapshot.isSpiking : row.ratio >= threshold
     readonly property bool live: scanner ? scanner.isLive : false
     readonly property int period: scanner ? scanner.period : 20
     readonly property color tone: row.direction === "bullish" ? DeskPalette.gain

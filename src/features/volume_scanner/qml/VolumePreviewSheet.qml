@@ -21,7 +21,7 @@ ColumnLayout {
     readonly property real volume: snapshot && snapshot.volume !== null && snapshot.volume !== undefined ? snapshot.volume : row.volume
     readonly property real average: snapshot && snapshot.avgVolume !== null && snapshot.avgVolume !== undefined ? snapshot.avgVolume : row.avgVolume
     readonly property real ratio: snapshot && snapshot.ratio !== null && snapshot.ratio !== undefined ? snapshot.ratio : row.ratio
-    readonly property bool spiking: snapshot ? snapshot.isSpiking : VolumeKit.shownRatio(row.ratio) >= scanner.threshold
+    readonly property bool spiking: snapshot ? snapshot.isSpiking : row.ratio >= scanner.threshold
     readonly property color tone: row.direction === "bullish" ? AppColors.brandGreen
         : row.direction === "bearish" ? AppColors.loss : AppColors.textTertiary
 

@@ -51,7 +51,7 @@ ScannerPressable {
                     }
                     AppIcon {
                         objectName: "bigSpikeIcon"
-                        visible: VolumeKit.shownRatio(card.row.ratio) >= 5.0
+                        visible: card.row.ratio >= 5.0
                         name: "zap"
                         size: 14
                         color: "#C98F0A"

@@ -67,10 +67,15 @@ Item {
             title: "Volume Scanner"
             icon: "bar-chart-3"
             iconColor: DeskPalette.fromApp(AppColors.brandGreen)
-            freshness: DeskScanFreshness {
+            // Live: as of the list's time; settled: as of its trading day;
+            // none before an answer.
+            freshness: desk.scanner.hasView ? spikeFreshness : null
+            DeskScanFreshness {
+                id: spikeFreshness
                 live: desk.scanner.isLive
                 marketOpen: desk.marketOpen
-                asOf: desk.scanner.fetchedAt ?? new Date(NaN)
+                asOf: desk.scanner.isLive ? (desk.scanner.fetchedAt ?? new Date(NaN))
+                      : desk.scanner.viewDate ? new Date(desk.scanner.viewDate + "T12:00:00+05:45") : new Date(NaN)
             }
             refreshAction: () => desk.rerun()
             resetAction: desk.discoveryLoading ? null : () => desk.scanner.resetFilters()
@@ -109,19 +114,6 @@ Item {
                         action: () => desk.scanner.sector ? desk.scanner.setSector(null) : desk.scanner.applyQuickScan("active")
                     }
                 }
-        notice: Component {
-            DeskShareBar {
-                objectName: "directionShare"
-                title: "Spikes by price move"
-                parts: [
-                    { value: desk.scanner.directionCounts[0], color: DeskPalette.gain, label: "Buying",
-                      tapAction: () => desk.scanner.applyQuickScan("bullish") },
-                    { value: desk.scanner.directionCounts[1], color: DeskPalette.loss, label: "Selling",
-                      tapAction: () => desk.scanner.applyQuickScan("bearish") },
-                    { value: desk.scanner.directionCounts[2], color: DeskPalette.textMuted, label: "Flat" }
-                ]
-            }
-        }
                 columns: [
                     DeskScanColumn { kind: "stock"; priority: 0; nameOf: row => row.companyName !== "" ? row.companyName : row.sector }
                     ,DeskScanColumn { kind: "text"; label: "Sector"; width: 170; priority: 5

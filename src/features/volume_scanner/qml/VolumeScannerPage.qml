@@ -229,7 +229,7 @@ Rectangle {
                             Layout.fillWidth: true
                             visible: page.scanner.sectors.length > 0
                             options: [null].concat(page.scanner.sectors)
-                            selected: page.scanner.sector
+                            selected: page.scanner.sector ?? null
                             labelOf: v => v === null ? "All sectors" : String(v)
                             onValueSelected: value => page.scanner.setSector(value)
                         }
