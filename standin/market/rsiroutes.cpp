@@ -100,7 +100,7 @@ QJsonValue rsiOrNull(const QString &text)
 
 bool rsiMatches(const RsiQuery &query, const RsiRead &read, const ScanBars &bars)
 {
-    const double shown = shown1dp(read.rsi);
+    const double shown = round2dp(read.rsi);
     if (query.range && (shown < query.range->first || shown > query.range->second))
         return false;
     if (!query.zone.isEmpty() && read.zone != query.zone)

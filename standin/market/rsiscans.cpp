@@ -15,7 +15,7 @@ constexpr std::size_t kRsiSignalLookback = 20;
 
 QString rsiZoneOf(double rsi)
 {
-    const double shown = shown1dp(rsi);
+    const double shown = round2dp(rsi);
     return shown > 70 ? QStringLiteral("overbought")
         : shown >= 50 ? QStringLiteral("bullish_zone")
         : shown >= 30 ? QStringLiteral("bearish_zone")
@@ -51,9 +51,9 @@ QString rsiCrossingOf(double previous, double now)
         return QStringLiteral("into_oversold");
     if (before == QLatin1String("oversold") && before != after)
         return QStringLiteral("out_of_oversold");
-    if (shown1dp(previous) < 50 && shown1dp(now) >= 50)
+    if (round2dp(previous) < 50 && round2dp(now) >= 50)
         return QStringLiteral("above_50");
-    if (shown1dp(previous) >= 50 && shown1dp(now) < 50)
+    if (round2dp(previous) >= 50 && round2dp(now) < 50)
         return QStringLiteral("below_50");
     return {};
 }

@@ -13,8 +13,7 @@ namespace tessaron::standin {
 // divergence signal, so a stock reads the same on every page.
 
 // "overbought" above 70, "bullish_zone" from 50, "bearish_zone" from 30,
-// "oversold" below 30, of the RSI as the pages draw it (one decimal of the
-// two sent), so a row listed as oversold never reads "30.0".
+// "oversold" below 30, of the RSI to two decimals as the rows show it.
 QString rsiZoneOf(double rsi);
 // The zone keys, highest first.
 const QStringList &rsiZoneKeys();

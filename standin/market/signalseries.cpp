@@ -39,16 +39,6 @@ double round2dp(double value)
     return std::round(value * 100.0) / 100.0;
 }
 
-double shown1dp(double value)
-{
-    return QString::number(round2dp(value), 'f', 1).toDouble() + 0.0;
-}
-
-double shown2dp(double value)
-{
-    return QString::number(round4dp(value), 'f', 2).toDouble() + 0.0;
-}
-
 double round4dp(double value)
 {
     return std::round(value * 10000.0) / 10000.0;

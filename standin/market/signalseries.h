@@ -27,11 +27,6 @@ struct SignalSeries {
 // Rounded for the document: two decimals, or four for fractions.
 double round2dp(double value);
 double round4dp(double value);
-// A value sent with two decimals as the app draws it with one (the exact
-// binary value rounded, as fixed-point text does): what a page shows of it.
-double shown1dp(double value);
-// The same of a fraction sent with four decimals and drawn with two.
-double shown2dp(double value);
 
 // The exponential average of values over period, seeded with the first value.
 std::vector<double> emaSeries(const std::vector<double> &values, int period);

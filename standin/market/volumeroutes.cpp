@@ -5,7 +5,6 @@
 #include "standin/market/marketservice.h"
 #include "standin/market/scanbars.h"
 #include "standin/market/scanroutes.h"
-#include "standin/market/signalseries.h"
 #include "standin/market/volumescans.h"
 
 #include <QJsonArray>
@@ -57,8 +56,7 @@ QJsonObject volumeParams(const VolumeQuery &query, const MarketData &data)
 
 bool volumeSpikes(const VolumeQuery &query, const VolumeRead &read)
 {
-    // On the ratio as the pages draw it (one decimal): "2.0×" spikes at 2×.
-    return shown1dp(read.ratio) >= query.threshold && read.avgVolume >= query.minAvgVolume && read.avgVolume > 0
+    return read.ratio >= query.threshold && read.avgVolume >= query.minAvgVolume && read.avgVolume > 0
         && volumeDirectionMatches(query.direction, read.direction);
 }
 
@@ -209,7 +207,7 @@ QJsonObject volumeSymbol(MarketService &market, const Request &request)
             QJsonObject {{QStringLiteral("volume"), read.volume}, {QStringLiteral("avgVolume"), read.avgVolume},
                 {QStringLiteral("ratio"), read.ratio}, {QStringLiteral("close"), read.close},
                 {QStringLiteral("prevClose"), read.prevClose}, {QStringLiteral("direction"), read.direction},
-                {QStringLiteral("isSpiking"), read.avgVolume > 0 && shown1dp(read.ratio) >= query.threshold}}}};
+                {QStringLiteral("isSpiking"), read.avgVolume > 0 && read.ratio >= query.threshold}}}};
 }
 
 QJsonObject volumeHistory(MarketService &market, const Request &request)

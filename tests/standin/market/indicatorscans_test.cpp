@@ -225,9 +225,9 @@ TEST_F(IndicatorScanRoutes, RsiRows_AreTheRsiOfTheirPeriodAndTimeframeInTheAsked
             const double rsi = handRsi(closes, c.period, closes.size() - 1);
             EXPECT_NEAR(scanNum(row[u"rsi"]), rsi, 0.006);
             EXPECT_NEAR(scanNum(row[u"previousRsi"]), handRsi(closes, c.period, closes.size() - 2), 0.006);
-            // In the zone as the pages draw the RSI, to one decimal.
-            EXPECT_GE(shown1dp(scanNum(row[u"rsi"])), c.min);
-            EXPECT_LE(shown1dp(scanNum(row[u"rsi"])), c.max);
+            // In the zone on the RSI sent.
+            EXPECT_GE(scanNum(row[u"rsi"]), c.min);
+            EXPECT_LE(scanNum(row[u"rsi"]), c.max);
             EXPECT_GE(scanNum(row[u"rsi"]), before) << "lowest RSI first";
             before = scanNum(row[u"rsi"]);
             listed.insert(row[u"symbol"].toString());
@@ -235,7 +235,7 @@ TEST_F(IndicatorScanRoutes, RsiRows_AreTheRsiOfTheirPeriodAndTimeframeInTheAsked
         // And every stock in the zone is listed.
         for (int security = 0; security < int(data().universe().securities().size()); security += 7) {
             const std::vector<double> closes = closesOf(security, c.chart);
-            const double rsi = shown1dp(handRsi(closes, c.period, closes.size() - 1));
+            const double rsi = round2dp(handRsi(closes, c.period, closes.size() - 1));
             const bool inside = rsi >= c.min && rsi <= c.max;
             EXPECT_EQ(listed.count(data().universe().securities()[std::size_t(security)].symbol) == 1, inside)
                 << security << " " << rsi;

@@ -4,7 +4,6 @@
 #include "standin/core/server.h"
 #include "standin/market/chartbars.h"
 #include "standin/market/marketservice.h"
-#include "standin/market/signalseries.h"
 #include "standin/market/smcscans.h"
 #include "standin/market/volumealertroutes.h"
 
@@ -166,7 +165,7 @@ TEST_F(VolumeSmcRoutes, VolumeRows_AreTheLastBarOverTheMeanOfThePeriodBefore)
             // Both to two decimals, and the spike judged on the ratio as shown.
             EXPECT_DOUBLE_EQ(volNum(row[u"avgVolume"]), std::round(average * 100) / 100);
             EXPECT_DOUBLE_EQ(volNum(row[u"ratio"]), std::round(double(bars[last].volume) / average * 100) / 100);
-            EXPECT_GE(shown1dp(volNum(row[u"ratio"])), c.threshold);
+            EXPECT_GE(volNum(row[u"ratio"]), c.threshold);
             EXPECT_EQ(row[u"direction"].toString(), handDirection(bars, last));
             EXPECT_DOUBLE_EQ(volNum(row[u"close"]), bars[last].close);
             EXPECT_DOUBLE_EQ(volNum(row[u"prevClose"]), bars[last - 1].close);
@@ -180,7 +179,7 @@ TEST_F(VolumeSmcRoutes, VolumeRows_AreTheLastBarOverTheMeanOfThePeriodBefore)
             const std::vector<ChartBar> bars = chartBars(*market, security, c.period);
             const double average = handAverage(bars, bars.size() - 1, c.bars);
             const QString direction = handDirection(bars, bars.size() - 1);
-            const double ratio = average > 0 ? shown1dp(double(bars.back().volume) / average) : 0;
+            const double ratio = average > 0 ? std::round(double(bars.back().volume) / average * 100) / 100 : 0;
             if (average > 0 && std::round(average * 100) / 100 >= c.minAvg && ratio >= c.threshold
                 && (QLatin1String(c.direction) == QLatin1String("all") || direction == QLatin1String(c.direction)))
                 ++spiking;
@@ -209,7 +208,7 @@ TEST_F(VolumeSmcRoutes, Trend_CountsTheDaysEachStockSpiked)
             EXPECT_EQ(cells[k][u"date"], days[k]);
             const double ratio = double(bars[i].volume) / handAverage(bars, i, 10);
             EXPECT_NEAR(volNum(cells[k][u"ratio"]), ratio, 0.006);
-            seen += shown1dp(volNum(cells[k][u"ratio"])) >= 1.5 ? 1 : 0; // as the page draws it
+            seen += volNum(cells[k][u"ratio"]) >= 1.5 ? 1 : 0; // on the ratio sent
         }
         EXPECT_EQ(row[u"daysSeen"].toInt(), seen);
         EXPECT_GE(seen, 2);
@@ -649,8 +648,7 @@ TEST_F(VolumeSmcRoutes, VolumeThreshold_KeepsARowWhoseShownRatioIsIt)
     ASSERT_FALSE(rows.isEmpty());
     int checked = 0;
     for (const QJsonValue row : rows) {
-        // The ratio as the pages draw it, one decimal: 1.96 spikes at 2.
-        const double ratio = shown1dp(volNum(row[u"ratio"]));
+        const double ratio = volNum(row[u"ratio"]);
         if (ratio > 20 || checked == 8)
             continue;
         ++checked;
