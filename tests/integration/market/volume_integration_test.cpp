@@ -114,12 +114,6 @@ struct ExpectedRead {
     QString direction;
 };
 
-// A ratio as the pages draw it, one decimal ("2.0×"): spikes are judged on it.
-double drawnRatio(double ratio)
-{
-    return QString::number(ratio, 'f', 1).toDouble();
-}
-
 ExpectedRead expectedRead(const QList<VolumeBar> &bars, qsizetype at, int period)
 {
     ExpectedRead read;
@@ -298,7 +292,7 @@ void VolumeIntegrationTest::checkScans(bool spikeDay)
             const qsizetype last = bars.size() - 1;
             const auto [average, ratio, direction] = expectedRead(bars, last, query.period);
             const double close = bars.at(last).close, prevClose = bars.at(last - 1).close;
-            const bool spikes = average > 0 && drawnRatio(ratio) >= query.threshold
+            const bool spikes = average > 0 && ratio >= query.threshold
                 && (query.direction == QLatin1String("all") || query.direction == direction)
                 && (!query.sector || *query.sector == sector);
             const auto row = listed.constFind(symbol);
@@ -384,7 +378,7 @@ TEST_F(VolumeIntegrationTest, Trend_HoldsEveryStockThatSpikedOnTwoOfTheLastDays)
         QList<ExpectedRead> reads;
         for (qsizetype i = first; i < bars.size(); ++i) {
             reads.append(expectedRead(bars, i, query.period));
-            if (drawnRatio(reads.last().ratio) >= query.threshold) {
+            if (reads.last().ratio >= query.threshold) {
                 ++spikes;
                 total += reads.last().ratio;
             }

@@ -243,29 +243,28 @@ TEST_F(IndicatorScanRoutes, RsiRows_AreTheRsiOfTheirPeriodAndTimeframeInTheAsked
     }
 }
 
-TEST(RsiZones, AreThoseOfTheRsiAsThePagesDrawIt)
+TEST(RsiZones, AreThoseOfTheRsiSent)
 {
-    // Sent with two decimals, drawn with one: 70.04 reads "70.0" and 29.96
-    // "30.0", neither an extreme; 49.95 reads "50.0", the bullish zone.
+    // On the RSI sent, to two decimals, as the pages read it.
     const struct {
         double rsi;
         const char *zone;
     } cases[] = {
-        {70.06, "overbought"},
-        {70.04, "bullish_zone"},
-        {69.96, "bullish_zone"},
-        {49.95, "bullish_zone"},
-        {49.94, "bearish_zone"},
-        {29.96, "bearish_zone"},
-        {29.94, "oversold"},
+        {70.01, "overbought"},
+        {70.0, "bullish_zone"},
+        {50.0, "bullish_zone"},
+        {49.99, "bearish_zone"},
+        {30.0, "bearish_zone"},
+        {29.99, "oversold"},
+        {70.004, "bullish_zone"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rsi);
         EXPECT_EQ(rsiZoneOf(c.rsi), QLatin1String(c.zone));
     }
-    EXPECT_EQ(rsiCrossingOf(69.9, 70.04), QString()) << "still 70.0 as drawn";
-    EXPECT_EQ(rsiCrossingOf(69.9, 70.06), QStringLiteral("into_overbought"));
-    EXPECT_EQ(rsiCrossingOf(49.9, 49.95), QStringLiteral("above_50"));
+    EXPECT_EQ(rsiCrossingOf(69.9, 70.0), QString()) << "70 is not above 70";
+    EXPECT_EQ(rsiCrossingOf(69.9, 70.01), QStringLiteral("into_overbought"));
+    EXPECT_EQ(rsiCrossingOf(49.99, 50.0), QStringLiteral("above_50"));
 }
 
 TEST_F(IndicatorScanRoutes, RsiRows_AgreeWithTheStocksRsiSeriesAndFilters)
