@@ -138,9 +138,9 @@ QJsonObject dominanceList(MarketService &market, const DominanceQuery &query)
             topSellers.append(dominanceContributor(universe, *flow));
         }
         const qint64 other = std::min(bought, sold);
-        // The ratio as the lists show it, to two decimals: 1.996 reads 2.00 and passes a minimum of 2.
-        const double ratio = other <= 0 ? std::numeric_limits<double>::infinity()
-                                        : std::round(double(std::max(bought, sold)) / double(other) * 100) / 100;
+        // The exact ratio, as the application reads it: 1.996 falls short of a minimum of 2.
+        const double ratio
+            = other <= 0 ? std::numeric_limits<double>::infinity() : double(std::max(bought, sold)) / double(other);
         const bool sellersLead = bought < sold;
         if (ratio < query.minRatio)
             continue;

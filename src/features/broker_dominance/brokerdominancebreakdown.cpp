@@ -85,8 +85,6 @@ QString explanation(const BrokerDominanceRow &row, const QString &periodPhrase)
 {
     const QString bought = BIFmt::qty(row.topBuyersBuyQty);
     const QString sold = BIFmt::qty(row.topSellersSellQty);
-    if (row.topSellersSellQty == 0 && row.topBuyersBuyQty == 0)
-        return QStringLiteral("No broker bought or sold ") + periodPhrase + QStringLiteral(".");
     if (row.topSellersSellQty == 0)
         return QStringLiteral("The top buyers bought ") + bought + QStringLiteral(" units and no broker sold ")
             + periodPhrase + QStringLiteral(".");

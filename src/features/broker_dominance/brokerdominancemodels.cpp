@@ -149,8 +149,7 @@ double BrokerDominanceRow::ratio() const
         return std::numeric_limits<double>::quiet_NaN();
     if (other <= 0)
         return std::numeric_limits<double>::infinity();
-    // To the two decimals the row shows, so its strength and balance agree with its text.
-    return std::round(double(dominantQty()) / double(other) * 100) / 100;
+    return double(dominantQty()) / double(other);
 }
 
 DominanceSide BrokerDominanceRow::side() const

@@ -90,7 +90,7 @@ public:
 
     qint64 dominantQty() const { return std::max(topBuyersBuyQty, topSellersSellQty); }
     qint64 otherQty() const { return std::min(topBuyersBuyQty, topSellersSellQty); }
-    // To the two decimals shown; infinite when the smaller side has nothing,
+    // Exact, not the two decimals shown; infinite when the smaller side has nothing,
     // NaN (no lead, "-") when neither side has anything.
     double ratio() const;
     DominanceSide side() const;

@@ -435,11 +435,10 @@ QString SmShareRow::dateText() const
 
 namespace {
 
-// The share to the one decimal drawn, and its text: "9.96" is drawn "10.0%" and tiered at 10.
-std::pair<double, QString> shownShare(double pctShare)
+// The share as drawn, to one decimal.
+QString drawnShare(double pctShare)
 {
-    const QString text = QLocale::c().toString(pctShare, 'f', 1);
-    return {text.toDouble(), text + u'%'};
+    return QLocale::c().toString(pctShare, 'f', 1) + u'%';
 }
 
 } // namespace
@@ -455,9 +454,8 @@ SmShareRow SmShareRow::of(const AggressiveAccumulator &row)
     out.quantity = row.brokerBuyQty;
     out.totalVolume = row.totalVolume;
     out.pctShare = row.pctShare;
-    const auto [shown, text] = shownShare(row.pctShare);
-    out.shareText = text;
-    const AccumulatorTier tier = accumulatorTierFromWire(std::nullopt, shown).value_or(row.tier);
+    out.shareText = drawnShare(row.pctShare);
+    const AccumulatorTier tier = row.tier;
     out.tierIndex = int(tier);
     out.tierLabel = label(tier);
     out.tierChoiceLabel = out.tierLabel;
@@ -480,9 +478,8 @@ SmShareRow SmShareRow::of(const DistributionLeader &row)
     out.quantity = row.brokerSellQty;
     out.totalVolume = row.totalVolume;
     out.pctShare = row.pctShare;
-    const auto [shown, text] = shownShare(row.pctShare);
-    out.shareText = text;
-    const DistributorTier tier = distributorTierFromWire(std::nullopt, shown).value_or(row.tier);
+    out.shareText = drawnShare(row.pctShare);
+    const DistributorTier tier = row.tier;
     out.tierIndex = int(tier);
     out.tierLabel = label(tier);
     out.tierChoiceLabel = choices[out.tierIndex];

@@ -171,7 +171,7 @@ public:
     qint64 quantity = 0;
     qint64 totalVolume = 0;
     double pctShare = 0;
-    // The share as the table draws it, to one decimal ("10.0%"); the tier is read on it.
+    // The share as the table draws it, to one decimal ("10.0%"); the tier is the record's.
     QString shareText;
     int tierIndex = 0;
     // The table's label ("High Supply"); the desktop's is tierChoiceLabel.

@@ -316,7 +316,7 @@ QList<QStringList> MatchingBuySellNotifier::tableRows() const
     table.reserve(m_rows.rows().size());
     for (const auto &pair : m_rows.rows()) {
         table.append(QStringList {pair.symbol, pair.buyBrokerId, pair.sellBrokerId, BIFmt::qty(pair.matchedUnits),
-            brokerintel::rupees(pair.valueRs)});
+            brokerintel::rupees(std::abs(pair.valueRs))});
     }
     return table;
 }

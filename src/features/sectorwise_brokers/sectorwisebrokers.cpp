@@ -73,8 +73,8 @@ SectorwiseRow SectorwiseRow::of(const AccDistEntry &entry, bool accumulation, in
     row.sellAmount = amountText(entry.sellAmt);
     const qint64 net = entry.buyQty - entry.sellQty;
     row.holdingGains = net >= 1;
-    // Signed both ways: a broker that sold down its holding reads "-600".
-    row.holding = (row.holdingGains ? QStringLiteral("+") : QString()) + FigureFormat::compact(double(net));
+    // Only a gain is signed; a holding sold down shows its size in the loss colour.
+    row.holding = (row.holdingGains ? QStringLiteral("+") : QString()) + quantityText(net);
     const qint64 quantity = accumulation ? entry.buyQty : entry.sellQty;
     const double amount = accumulation ? entry.buyAmt : entry.sellAmt;
     row.average = QStringLiteral("Avg ") + FigureFormat::amount(quantity < 1 ? 0 : amount / double(quantity));

@@ -1,8 +1,12 @@
+#include "core/di/clockprovider.h"
 #include "core/firebase/firebaseproviders.h"
+#include "core/network/rest/restproviders.h"
 #include "core/state/gadgetlist.h"
 #include "features/broker_accumulation/accdisttable.h"
+#include "market/repositories/brokersectorsproviders.h"
 #include "market/repositories/marketrecordsproviders.h"
 #include "qmltestoverrides.h"
+#include "scriptedhttpserver.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqml.h>
@@ -77,6 +81,24 @@ private:
 const test::QmlTestOverride cannedLists("features/broker_accumulation", [](ProviderContainer &container) {
     container.overrideProvider<AccumulationDistributionRepository>(accumulationDistributionRepositoryProvider,
         [](Ref &ref) { return std::make_shared<CannedLists>(ref.lazy(firestoreProvider)); });
+});
+
+// The broker sectors, from a loopback server of their own (never destroyed:
+// its sockets may outlive the test's end).
+const test::QmlTestOverride cannedSectors("features/broker_accumulation", [](ProviderContainer &container) {
+    static auto *server = [] {
+        auto *sectors = new test::ScriptedHttpServer;
+        sectors->setFallback(test::ScriptedResponse::json(200,
+            R"({"content":[{"slug":"banks","displayName":"Commercial Banks","name":"Banks"},)"
+            R"({"slug":"hydro","displayName":"Hydro Power","name":"Hydro"}]})"));
+        return sectors;
+    }();
+    container.overrideProvider<BrokerSectorsRepository>(brokerSectorsRepositoryProvider, [](Ref &ref) {
+        RestClientOptions options = RestClientOptions::defaults();
+        options.baseUrl = server->baseUrl();
+        return std::make_shared<BrokerSectorsRepository>(
+            tessaronApiClient(*ref.watch(idTokenSourceProvider), *ref.watch(clockProvider), std::move(options)));
+    });
 });
 
 // Long tables for the scrolling tests:

@@ -152,6 +152,28 @@ TestCase {
         compare(pushed.length, 1, "no broker, no page")
     }
 
+    // The desktop sector filter is a wrap of chips named as the desk names
+    // sectors, "All sectors" first; a chip picks its sector, "All sectors" none.
+    function test_theDesktopSectorsAreChips() {
+        const screen = openScreen(true)
+        const chips = child(screen, "deskSectorChips")
+        tryVerify(() => chips.visible && chips.options.length === 3, 3000, "the sectors have loaded")
+        compare(chips.options.map(o => o.label), ["All sectors", "Commercial Banks", "Hydropower"])
+        compare(chips.selected, [""])
+        const state = child(screen, "deskAccDistTool").deskState
+
+        // As a click on the chip does (the pane may hold it below the fold).
+        chips.toggleAction(chips.options[2].value)
+        compare(screen.sector.slug, "hydro")
+        compare(screen.sector.displayName, "Hydro Power")
+        compare(chips.selected, ["hydro"])
+        compare(state.sector, "hydro")
+
+        chips.toggleAction(chips.options[0].value)
+        compare(screen.sector, null)
+        compare(state.sector, "")
+    }
+
     // The desktop stock filter is a search field with suggestions; a picked
     // stock shows as a card whose "Clear" gives all stocks back.
     function test_theDesktopStockFilterSearchesInPlace_data() {

@@ -31,8 +31,9 @@ TEST(DominanceBreakdown, VerdictTexts_ForEachKindOfRow)
     const Case cases[] = {
         {800, 0, "∞", "Buyers in control", "The top buyers bought 800 units and no broker sold on the day.",
             DominanceTone::gain},
-        // Nothing traded: no lead, no side in control.
-        {0, 0, "None", "Neither side in control", "No broker bought or sold on the day.", DominanceTone::neutral},
+        // Nothing traded: no lead, no side in control; the words take the first form.
+        {0, 0, "None", "Neither side in control", "The top buyers bought 0 units and no broker sold on the day.",
+            DominanceTone::neutral},
         {0, 2500, "∞", "Sellers in control", "The top sellers sold 2.5 K units and no broker bought on the day.",
             DominanceTone::loss},
         {300, 200, "1.50×", "Buyers in control",
@@ -40,6 +41,11 @@ TEST(DominanceBreakdown, VerdictTexts_ForEachKindOfRow)
             DominanceTone::gain},
         {290, 200, "None", "Neither side in control",
             "The top buyers bought 290 units and the top sellers sold 200 on the day. The gap is only 1.45×, under "
+            "the 1.5× needed for one side to be in control.",
+            DominanceTone::neutral},
+        // The balance reads the exact ratio: 1.499 is under 1.5 although it shows as 1.50×.
+        {1000, 1499, "None", "Neither side in control",
+            "The top buyers bought 1.0 K units and the top sellers sold 1.5 K on the day. The gap is only 1.50×, under "
             "the 1.5× needed for one side to be in control.",
             DominanceTone::neutral},
         {100, 900, "9.00×", "Sellers in control",

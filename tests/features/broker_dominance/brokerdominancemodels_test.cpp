@@ -46,9 +46,10 @@ TEST(BrokerDominanceRow, DerivedValues_AtTheBalanceAndDominanceEdges)
         {290, 200, "1.45×", true, DominanceStrength::strong, DominanceSide::buyers},
         {200, 600, "3.00×", false, DominanceStrength::dominant, DominanceSide::sellers},
         {299, 100, "2.99×", false, DominanceStrength::strong, DominanceSide::buyers},
-        // Read as shown: 2.996 reads 3.00 and is dominant, 1.499 reads 1.50 and is not balanced.
-        {2996, 1000, "3.00×", false, DominanceStrength::dominant, DominanceSide::buyers},
-        {1000, 1499, "1.50×", false, DominanceStrength::strong, DominanceSide::sellers},
+        // The exact ratio decides, not its two-decimal text: 2.996 shows 3.00 yet is strong,
+        // 1.499 shows 1.50 yet is balanced.
+        {2996, 1000, "3.00×", false, DominanceStrength::strong, DominanceSide::buyers},
+        {1000, 1499, "1.50×", true, DominanceStrength::strong, DominanceSide::sellers},
         {1494, 1000, "1.49×", true, DominanceStrength::strong, DominanceSide::buyers},
         {500, 500, "1.00×", true, DominanceStrength::strong, DominanceSide::buyers},
         // Nothing on either side: no lead, and no side in control.

@@ -154,8 +154,10 @@ TEST(BrokerIntelWords, RupeesAndDesktopTierWords)
 
 } // namespace
 
-// The table draws a share to one decimal; the row's tier is the one that figure falls in.
-TEST(BrokerIntelShareRows, TheTierFollowsTheShareAsDrawn)
+// The row keeps the record's tier: the server's tier text wins, and only
+// without one does the exact share decide; the drawn share is never
+// re-tiered (9.96 is drawn 10.0% and stays aggressive).
+TEST(BrokerIntelShareRows, TheTierIsTheRecordsNotTheDrawnShare)
 {
     struct Case {
         const char *json;
@@ -164,12 +166,15 @@ TEST(BrokerIntelShareRows, TheTierFollowsTheShareAsDrawn)
         int tier; // buyers: aggressive 0, dominant 1, apex 2; sellers: pressure 0, high supply 1, peak 2
     };
     const Case cases[] = {
-        {R"({"pctShare": 9.96, "tier": "aggressive"})", true, "10.0%", 1},
+        {R"({"pctShare": 9.96, "tier": "aggressive"})", true, "10.0%", 0},
         {R"({"pctShare": 9.94, "tier": "aggressive"})", true, "9.9%", 0},
-        {R"({"pctShare": 24.97, "tier": "dominant"})", true, "25.0%", 2},
+        {R"({"pctShare": 24.97, "tier": "dominant"})", true, "25.0%", 1},
         {R"({"pctShare": 5, "tier": "aggressive"})", true, "5.0%", 0},
-        {R"({"pctShare": 4.97, "tier": "pressure"})", false, "5.0%", 1},
-        {R"({"pctShare": 9.96, "tier": "high_supply"})", false, "10.0%", 2},
+        {R"({"pctShare": 9.96})", true, "10.0%", 0},
+        {R"({"pctShare": 30, "tier": "Apex"})", true, "30.0%", 2},
+        {R"({"pctShare": 4.97, "tier": "pressure"})", false, "5.0%", 0},
+        {R"({"pctShare": 9.96, "tier": "high_supply"})", false, "10.0%", 1},
+        {R"({"pctShare": 4.97})", false, "5.0%", 0},
         {R"({"pctShare": 2.01, "tier": "pressure"})", false, "2.0%", 0},
     };
     for (const Case &c : cases) {

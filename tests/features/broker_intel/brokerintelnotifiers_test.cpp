@@ -370,13 +370,14 @@ TEST(MatchingBuySellNotifier, BandIsCutOnTheDevice_SectorAndBandKeepEachOther)
     using P = std::pair<std::optional<QString>, qint64>;
     EXPECT_EQ(intel.pairAsks, (QList<P> {{QStringLiteral("hydro"), 4000}, {QStringLiteral("hydro"), 10000}}));
     intel.pairs.answer(0, QList<MatchingPair> {pair("STALE", 12000)});
-    intel.pairs.answer(
-        1, QList<MatchingPair> {pair("A", 10500), pair("B", 11000, 12'500'000), pair("C", 24999), pair("D", 25000)});
+    intel.pairs.answer(1,
+        QList<MatchingPair> {pair("A", 10500), pair("B", 11000, 12'500'000), pair("C", 24999, -950), pair("D", 25000)});
     QStringList symbols;
     for (const auto &row : notifier.rows()->rows())
         symbols << row.symbol;
     EXPECT_EQ(symbols, (QStringList {"B", "C"}));
     EXPECT_EQ(notifier.tableRows()[0], (QStringList {"B", "1", "2", "11.0 K", "Rs 1.25 Cr"}));
+    EXPECT_EQ(notifier.tableRows()[1][4], "Rs 950") << "the value cell writes the amount's size";
 
     notifier.loadSector(QVariant());
     EXPECT_EQ(intel.pairAsks.last(), (P {std::nullopt, 10000})) << "the band stays";

@@ -123,8 +123,8 @@ TEST(SectorwiseFormat, EachSideWordsItsCard)
         bool gains;
     } cases[] = {
         {1'000, 400, true, "60.0%", "+600 qty", "+600", "+Rs 3.00 L", true},
-        {400, 1'000, false, "60.0%", "-600 qty", "-600", "-Rs 3.00 L", false},
-        {0, 500, false, "100.0%", "-500 qty", "-500", "-Rs 2.50 L", false},
+        {400, 1'000, false, "60.0%", "-600 qty", "600", "-Rs 3.00 L", false},
+        {0, 500, false, "100.0%", "-500 qty", "500", "-Rs 2.50 L", false},
         {2'500'000, 1'000'000, true, "60.0%", "+15.00 L qty", "+15.00 L", "+Rs 75.00 Cr", true},
     };
     for (const auto &c : cases) {

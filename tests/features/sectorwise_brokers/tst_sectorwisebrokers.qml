@@ -111,7 +111,7 @@ TestCase {
         compare(page.data.accumulation, false)
         compare(page.data.filteredCount, 1)
         tryCompare(child(page, "cardSymbol-0"), "text", "HDL")
-        compare(child(page, "cardHolding-0").text, "-8.5 K", "a holding sold down is signed")
+        compare(child(page, "cardHolding-0").text, "8.5 K", "a holding sold down shows its size, unsigned")
         compare(child(page, "sortCaption").text, "Sorted by Dist. Amount")
     }
 }

@@ -55,7 +55,7 @@ TEST_F(DominanceRoutes, EveryRowReachesTheRatio_WithItsSumsFromItsTopLists_Wides
         EXPECT_TRUE(reply[u"dateRange"].toString().contains(" to ")) << path;
         double previous = std::numeric_limits<double>::infinity();
         for (const QJsonValue row : rows) {
-            const double ratio = ratioOf(row);
+            const double ratio = exactRatioOf(row);
             EXPECT_GE(ratio, ten ? 1.5 : 2.0) << path;
             EXPECT_LE(ratio, previous) << path << ": the widest gap first";
             previous = ratio;
@@ -184,8 +184,9 @@ TEST_F(DominanceRoutes, BadParameters_Answer400_WithTheReasonAsText)
 
 } // namespace
 
-// A minimum equal to a row's shown ratio keeps the row, also when its unrounded ratio is a little under it.
-TEST_F(DominanceRoutes, AMinimumAtARowsShownRatio_KeepsThatRow)
+// The minimum is held against the exact ratio: a row whose ratio shows as the
+// minimum but is a little under it is left out.
+TEST_F(DominanceRoutes, AMinimumAtARowsShownRatio_DropsThatRowWhenItsExactRatioIsUnder)
 {
     const QJsonArray rows
         = getJson(QStringLiteral("/api/broker-dominance?duration=1M&group=10&minRatio=1"))[u"content"].toArray();
@@ -202,7 +203,7 @@ TEST_F(DominanceRoutes, AMinimumAtARowsShownRatio_KeepsThatRow)
             getJson(QStringLiteral("/api/broker-dominance?duration=1M&group=10&minRatio=") + minimum)[u"content"]
                 .toArray())
             kept = kept || hit[u"symbol"] == row[u"symbol"];
-        EXPECT_TRUE(kept);
+        EXPECT_FALSE(kept);
     }
     EXPECT_GT(tried, 0) << "a ratio that rounds up exists on the pinned day";
 }

@@ -286,39 +286,62 @@ Item {
         }
     }
 
+    // The broker sectors as chips, "All sectors" (no slug) first; four
+    // placeholder chips while they load.
     component DeskSectorChoices: Item {
-        implicitHeight: failed ? failure.implicitHeight : list.implicitHeight
+        id: choices
+        implicitHeight: failed ? failure.implicitHeight : waiting ? placeholders.implicitHeight : chips.implicitHeight
         BrokerSectorsWatch { id: deskSectors }
-        readonly property var rows: deskSectors.value ? deskSectors.value.sectors : null
-        readonly property bool failed: deskSectors.value !== null && deskSectors.value.error.length > 0
-                                       && (rows === null || rows.count === 0)
+        readonly property var notifier: deskSectors.value
+        readonly property var rows: notifier ? notifier.sectors : null
+        readonly property bool failed: notifier !== null && !notifier.loading && notifier.error.length > 0
+                                       && notifier.isEmpty
+        readonly property bool waiting: notifier === null || (notifier.loading && notifier.isEmpty)
         AppText {
             id: failure
             objectName: "deskSectorsFailed"
-            visible: parent.failed
+            visible: choices.failed
             text: "Couldn't load"
-            style: AppTextStyle.base.size(12).textSecondary
+            style: DeskText.caption
         }
-        DeskOptionList {
-            id: list
-            visible: !parent.failed
+        Flow {
+            id: placeholders
+            objectName: "deskSectorsLoading"
+            visible: choices.waiting
+            width: parent.width
+            spacing: 6
+            Repeater {
+                model: choices.waiting ? [80, 64, 92, 70] : []
+                DeskSkeleton {
+                    required property int modelData
+                    width: modelData
+                    height: 26
+                    radius: 13
+                }
+            }
+        }
+        DeskChipWrap {
+            id: chips
+            objectName: "deskSectorChips"
+            visible: !choices.failed && !choices.waiting
             width: parent.width
             options: {
                 const result = [{value: "", label: "All sectors"}]
-                const rows = parent.rows
+                const rows = choices.rows
+                void (rows ? rows.count : 0)
                 for (let i = 0; rows && i < rows.count; ++i)
-                    result.push({value: rows.get(i).slug, label: rows.get(i).displayName})
+                    result.push({value: rows.get(i).slug, label: DeskFormat.deskSectorName(rows.get(i).displayName)})
                 return result
             }
-            selected: screen.sectorSlug
-            changeAction: slug => {
+            selected: [screen.sectorSlug]
+            toggleAction: slug => {
                 if (slug === "") {
                     screen.sector = null
                     return
                 }
-                for (let i = 0; i < parent.rows.count; ++i) {
-                    if (parent.rows.get(i).slug === slug)
-                        screen.sector = {slug: slug, displayName: parent.rows.get(i).displayName}
+                for (let i = 0; i < choices.rows.count; ++i) {
+                    if (choices.rows.get(i).slug === slug)
+                        screen.sector = {slug: slug, displayName: choices.rows.get(i).displayName}
                 }
             }
         }
