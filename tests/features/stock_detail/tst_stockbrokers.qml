@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Kit
 import Tessaron.BrokerFlow
 import Tessaron.StockDetail
 import Tessaron.StockDetailTesting
@@ -94,6 +95,7 @@ TestCase {
         tryVerify(() => child(view, "topBrokersError").visible, 3000)
         compare(child(view, "topBrokersErrorText").text, "<b>Server</b> is down")
         compare(child(view, "topBrokersErrorText").textFormat, Text.PlainText)
+        compare(child(view, "topBrokersRetry").type, ButtonType.Text, "a text button")
     }
 
     function test_miniBarChart_data() {
@@ -138,6 +140,7 @@ TestCase {
         tryCompare(view, "phase", data.state, 3000)
         compare(child(view, "dominanceMessageTitle").text, data.title)
         compare(child(view, "dominanceRetry").visible, data.retry)
+        compare(child(view, "dominanceRetry").type, ButtonType.Text, "a text button")
     }
 
     function test_accDictInBothThemes_data() { return themes() }

@@ -144,6 +144,7 @@ Rectangle {
                         objectName: "dominanceRetry"
                         visible: view.phase === "error"
                         anchors.horizontalCenter: parent.horizontalCenter
+                        type: ButtonType.Text
                         label: "Retry"
                         onClicked: view.notifier.refresh()
                     }

@@ -89,6 +89,7 @@ Rectangle {
         AppButton {
             objectName: "topBrokersRetry"
             anchors.horizontalCenter: parent.horizontalCenter
+            type: ButtonType.Text
             label: "Retry"
             onClicked: view.notifier.refresh()
         }
