@@ -244,9 +244,17 @@ TestCase {
     function test_floorSheetFrameSwitchesByItsBarOnly() {
         const frame = createTemporaryObject(floorTab, testCase.parent, {symbol: "NABIL"})
         verify(findChild(frame, "floorsheetInner").visible)
-        mouseClick(findChild(frame, "innerTab_1"))
+        const tabs = findChild(frame, "innerTabs")
+        verify(tabs !== null, "the kit's tab strip")
+        mouseClick(findChild(tabs, "tab_1"))
         verify(!findChild(frame, "floorsheetInner").visible)
         verify(findChild(frame, "bulkInner").visible)
+        // The strip is one keyboard stop, named for assistive technology.
+        compare(tabs.Accessible.role, Accessible.PageTabList)
+        tabs.forceActiveFocus()
+        keyClick(Qt.Key_Left)
+        verify(findChild(frame, "floorsheetInner").visible)
+        compare(tabs.Accessible.name, "Floorsheet")
     }
 
     function test_newsCardsArePlainText() {
