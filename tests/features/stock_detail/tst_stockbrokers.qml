@@ -26,6 +26,7 @@ TestCase {
     Component { id: dominanceComponent; BrokerDominanceTabView { width: testCase.width; height: testCase.height } }
     Component { id: accDictComponent; AccDictTabView { width: testCase.width; height: testCase.height } }
     Component { id: chartComponent; MiniBarChart { width: 380 } }
+    Component { id: signalSpy; SignalSpy {} }
 
     function child(root, name) {
         const item = findChild(root, name)
@@ -141,6 +142,23 @@ TestCase {
         compare(child(view, "dominanceMessageTitle").text, data.title)
         compare(child(view, "dominanceRetry").visible, data.retry)
         compare(child(view, "dominanceRetry").type, ButtonType.Text, "a text button")
+    }
+
+    function test_dominanceReloads_aFailureShowsAndAnErrorStaysUntilTheRetryLands() {
+        const view = createTemporaryObject(dominanceComponent, testCase, { symbol: "FLAKY" })
+        tryCompare(view, "phase", "data", 3000)
+        view.notifier.refresh()
+        tryCompare(view, "phase", "error", 3000, "a failed reload shows its error, not the older flow")
+        compare(child(view, "dominanceMessageTitle").text, "Could not load broker data")
+        const message = child(view, "dominanceMessageBody").text
+        verify(message !== "")
+
+        const changes = signalSpy.createObject(view, { target: view, signalName: "phaseChanged" })
+        view.notifier.refresh()
+        tryVerify(() => !view.notifier.loading, 3000)
+        compare(changes.count, 0, "the error body stays while the retry runs")
+        compare(view.phase, "error")
+        compare(child(view, "dominanceMessageBody").text, message)
     }
 
     function test_accDictInBothThemes_data() { return themes() }
