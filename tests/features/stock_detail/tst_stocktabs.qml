@@ -286,6 +286,11 @@ TestCase {
         const failed = createTemporaryObject(newsTab, testCase.parent, {symbol: "FAILS"})
         tryVerify(() => failed.failed)
         compare(findChild(failed, "newsErrorText").text, "Exception: Unknown symbol")
+        const retry = findChild(failed, "newsRetry")
+        compare(retry.type, ButtonType.Text, "the kit's text button")
+        mouseClick(retry)
+        tryVerify(() => !failed.retrying)
+        verify(failed.failed, "a retry that fails again shows the error again")
     }
 
     function test_tabsRenderInBothThemes() {
