@@ -103,7 +103,8 @@ TestCase {
         return [{tag: "zeros", values: [0, 0], labels: ["1", "2"], top: 1, touch: 0, broker: "Broker 1", value: "0"},
                 {tag: "scale", values: [100, 50], labels: ["58", "12"], top: 110, touch: 0, broker: "Broker 58", value: "100"},
                 {tag: "millions", values: [1234567], labels: ["58"], top: 1234567 * 1.1, touch: 0, broker: "Broker 58", value: "12.35 L"},
-                {tag: "no label", values: [5, 999], labels: ["7"], top: 999 * 1.1, touch: 1, broker: "", value: "999"}]
+                {tag: "no label", values: [5, 999], labels: ["7"], top: 999 * 1.1, touch: 1, broker: "", value: "999"},
+                {tag: "empty label", values: [5], labels: [""], top: 5 * 1.1, touch: 0, broker: "Broker ", value: "5"}]
     }
     function test_miniBarChart(data) {
         const chart = createTemporaryObject(chartComponent, testCase, { values: data.values, labels: data.labels })
