@@ -4,6 +4,7 @@
 #include "core/errors/appexception.h"
 #include "core/firebase/firebasefunctions.h"
 
+#include <QLocale>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -32,8 +33,9 @@ std::optional<QString> optionalText(const QVariantMap &json, const QString &key)
     const QVariant value = json.value(key);
     if (newsAbsent(value))
         return std::nullopt;
+    // The shortest text that reads back as the number: 1.1, not 1.1000000000000001.
     if (value.typeId() == QMetaType::Double)
-        return QString::number(value.toDouble(), 'g', 17);
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     return value.toString();
 }
 

@@ -74,7 +74,8 @@ QList<FundamentalMetricRow> metricRows(const FundamentalReport &selected, const 
     for (const FigureField &figure : figureFields()) {
         FundamentalMetricRow row {QLatin1String(figure.label), figure.format(selected.*(figure.field)), {}, {}};
         if (const auto change = pctChange(selected.*(figure.field), older ? older->*(figure.field) : std::nullopt)) {
-            row.changeText = u'(' + DeskFormat::percent(change) + u')';
+            // A rise carries no plus sign; a fall keeps its minus.
+            row.changeText = u'(' + DeskFormat::price(change) + QStringLiteral("%)");
             row.changeTone = *change > 0 ? QStringLiteral("gain")
                 : *change < 0            ? QStringLiteral("loss")
                                          : QStringLiteral("neutral");

@@ -25,6 +25,12 @@ QString decimal(double value)
     return DeskFormat::price(value);
 }
 
+QString totalPercent(double value)
+{
+    const QString text = DeskFormat::percent(value, 1);
+    return text.startsWith(u'+') ? text.mid(1) : text;
+}
+
 QString barLabel(const QString &sector)
 {
     QString digits;

@@ -17,6 +17,8 @@ QString formatQty(qint64 quantity);
 QString formatAmount(double amount);
 // "1,23,456.00"
 QString decimal(double value);
+// A broker's share with one decimal, a minus but no plus: "12.3%", "-4.5%".
+QString totalPercent(double value);
 // The broker number's digits; the whole text when it has none.
 QString barLabel(const QString &sector);
 // The bars' scale: the largest value and a tenth, 1 when nothing is above 0.
@@ -37,6 +39,7 @@ public:
     Q_INVOKABLE static QString qty(double quantity) { return stockbrokers::formatQty(qint64(quantity)); }
     Q_INVOKABLE static QString amount(double value) { return stockbrokers::formatAmount(value); }
     Q_INVOKABLE static QString decimal(double value) { return stockbrokers::decimal(value); }
+    Q_INVOKABLE static QString totalPercent(double value) { return stockbrokers::totalPercent(value); }
     Q_INVOKABLE static QString barLabel(const QString &sector) { return stockbrokers::barLabel(sector); }
     Q_INVOKABLE static double chartTop(const QList<double> &values) { return stockbrokers::chartTop(values); }
     Q_INVOKABLE static QString barValue(double value) { return stockbrokers::barValue(value); }

@@ -97,17 +97,17 @@ QString money(double value)
     return RiskReward::npr(exact(value));
 }
 
-// A change that shows as zero gets no sign.
+// An unchanged quote reads as a rise: "+" from zero up, zero as shown.
 QString change(double value)
 {
     const Decimal shown = exact(value).rounded(2);
-    return (shown > Decimal() ? QStringLiteral("+") : QString()) + RiskReward::npr(shown);
+    return (shown >= Decimal() ? QStringLiteral("+") : QString()) + RiskReward::npr(shown);
 }
 
 QString percentage(double value)
 {
     const Decimal shown = exact(value).rounded(2);
-    return (shown > Decimal() ? QStringLiteral("+") : QString()) + shown.toFixed(2) + u'%';
+    return (shown >= Decimal() ? QStringLiteral("+") : QString()) + shown.toFixed(2) + u'%';
 }
 
 QString largeNumber(double value)
@@ -127,6 +127,8 @@ QString whole(double value)
 
 QString changeTone(double value)
 {
+    // As the figure shows it: -0.004 reads "+Rs 0.00", so it is not a fall.
+    value = exact(value).rounded(2).toDouble();
     return value > 0 ? QStringLiteral("gain") : value < 0 ? QStringLiteral("loss") : QStringLiteral("secondary");
 }
 

@@ -42,14 +42,14 @@ struct CompareFacts {
 
 namespace CompareFormat {
 QString money(double value); // "Rs 1,234.50"
-QString change(double value); // "+Rs 12.50", "Rs -12.50"
-QString percentage(double value); // "+1.23%", "-1.50%"
+QString change(double value); // "+Rs 12.50", "-Rs 12.50", "+Rs 0.00"
+QString percentage(double value); // "+1.23%", "-1.50%", "+0.00%"
 // The money style in Cr, L or K: "Rs 1.23 Cr", "Rs 100.0 K", "Rs 999".
 QString largeNumber(double value);
 // Share counts in the same units, without the rupee mark.
 QString largeCount(double value);
 QString whole(double value); // "1,234,567"
-// "gain" above 0, "loss" below, "secondary" at 0.
+// "gain" above 0, "loss" below, "secondary" at 0, as shown to two decimals.
 QString changeTone(double value);
 } // namespace CompareFormat
 

@@ -50,14 +50,15 @@ TEST(CompanyNewsReader, ReadsEntriesInOrder_AndRefusesWhatIsNotNews)
         {"id": 7, "headline": "AGM on Friday", "body": "<p>x</p>", "newsType": "AGM", "newsSource": " NEPSE ",
          "submittedDate": "2024-05-02", "modifiedDate": "2024-05-01T10:00:00", "pdfPath": null},
         {"headline": 42, "body": null, "newsType": null},
-        {}]}})"));
-    ASSERT_EQ(items.size(), 3);
+        {}, {"headline": 1.1}]}})"));
+    ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0].headline, QStringLiteral("AGM on Friday"));
     EXPECT_EQ(items[0].sourceText(), QStringLiteral("NEPSE"));
     EXPECT_EQ(items[0].body, QStringLiteral("<p>x</p>"));
     EXPECT_EQ(items[1].headline, QStringLiteral("42")) << "a number becomes its decimal text";
     EXPECT_EQ(items[1].body, std::nullopt);
     EXPECT_EQ(items[2].headline, QString()) << "an item without a headline is kept";
+    EXPECT_EQ(items[3].headline, QStringLiteral("1.1")) << "a fraction reads as written";
 
     for (const char *empty :
         {R"({"success": true})", R"({"data": null})", R"({"data": {}})", R"({"data": {"news": null}})"})

@@ -102,7 +102,7 @@ TEST(FundamentalsRows, SevenRowsInOrder_ChangesOnlyForTheFiveFigures)
     older.netWorthPerShare = 200;
     const QList<FundamentalMetricRow> rows = fundamentalstab::metricRows(selected, &older);
     EXPECT_EQ(rows,
-        (QList<FundamentalMetricRow> {{"EPS", "12.00", "(+250.00%)", "gain"},
+        (QList<FundamentalMetricRow> {{"EPS", "12.00", "(250.00%)", "gain"},
             {"P/E Ratio", "40.00", "(0.00%)", "neutral"}, {"Net Worth / Share", "—", {}, {}},
             {"Profit (Rs)", "12,34,567.89", {}, {}}, {"Paid-up Capital (Rs)", "—", {}, {}},
             {"Report Type", "Quarterly", {}, {}}, {"Submitted", "2081-10-15", {}, {}}}));

@@ -136,7 +136,8 @@ const test::QmlTestOverride cannedStockTopBrokers("features/stock_detail", [](Pr
 });
 
 // A stock's broker flow: "NABIL" buyers and sellers, "QUIET" nobody
-// traded, anything else a failed read.
+// traded, "FLAKY" NABIL's flow once and then failed reads, anything else a
+// failed read.
 class CannedStockFlow final : public BrokerDominanceRepository {
 public:
     QCoro::Task<StockBrokerFlow> fetchStockFlow(QHash<qint64, QString>, QString symbol, AccDistTimeframe) override
@@ -144,6 +145,8 @@ public:
         StockBrokerFlow flow;
         if (symbol == QLatin1String("QUIET"))
             co_return flow;
+        if (symbol == QLatin1String("FLAKY") && m_flakyReads++ == 0)
+            symbol = QStringLiteral("NABIL");
         if (symbol != QLatin1String("NABIL"))
             throw FetchStatusError(QStringLiteral("Broker flow fetch failed: status=500"));
         flow.dateRange = QStringLiteral("2025-12-04 to 2025-12-05");
@@ -155,6 +158,9 @@ public:
         }
         co_return flow;
     }
+
+private:
+    int m_flakyReads = 0;
 };
 
 const test::QmlTestOverride cannedStockFlow("features/stock_detail", [](ProviderContainer &container) {

@@ -27,6 +27,15 @@ TEST(StockBrokerFigures, QuantitiesAndAmountsShortenAtTheirSteps)
 
     EXPECT_EQ(decimal(1234.5), QStringLiteral("1,234.50"));
     EXPECT_EQ(decimal(123456.5), QStringLiteral("1,23,456.50"));
+
+    // A net seller's share keeps its minus; a share carries no plus.
+    struct PercentCase {
+        double value;
+        QString text;
+    };
+    for (const PercentCase &c :
+        QList<PercentCase> {{12.34, "12.3%"}, {-4.56, "-4.6%"}, {0, "0.0%"}, {-0.04, "0.0%"}, {100, "100.0%"}})
+        EXPECT_EQ(totalPercent(c.value), c.text) << c.value;
 }
 
 TEST(StockBrokerFigures, BarLabelsAreTheBrokerNumbersDigits)

@@ -94,6 +94,15 @@ TestCase {
         waitForRendering(view)
     }
 
+    function test_periodStripKeepsClearOfTheBottomInset() {
+        const view = createTemporaryObject(tabComponent, testCase, { symbol: "NABIL", bottomInset: 24 })
+        tryVerify(() => view.tab.view === "reports", 2000)
+        const strip = child(view, "fundamentalsPeriodStrip")
+        const bottom = strip.mapToItem(view, 0, strip.height).y
+        compare(bottom, view.height - 24, "the tabs end above the inset")
+        compare(child(view, "fundamentalsPeriods").color, AppColors.background)
+    }
+
     function test_emptyAndError_inBothThemes_data() {
         return [
             { tag: "empty light", symbol: "EMPTY", view: "empty", name: "fundamentalsEmpty", mode: lightMode },

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Kit
 import Tessaron.BrokerFlow
 import Tessaron.StockDetail
 import Tessaron.StockDetailTesting
@@ -25,6 +26,7 @@ TestCase {
     Component { id: dominanceComponent; BrokerDominanceTabView { width: testCase.width; height: testCase.height } }
     Component { id: accDictComponent; AccDictTabView { width: testCase.width; height: testCase.height } }
     Component { id: chartComponent; MiniBarChart { width: 380 } }
+    Component { id: signalSpy; SignalSpy {} }
 
     function child(root, name) {
         const item = findChild(root, name)
@@ -94,13 +96,15 @@ TestCase {
         tryVerify(() => child(view, "topBrokersError").visible, 3000)
         compare(child(view, "topBrokersErrorText").text, "<b>Server</b> is down")
         compare(child(view, "topBrokersErrorText").textFormat, Text.PlainText)
+        compare(child(view, "topBrokersRetry").type, ButtonType.Text, "a text button")
     }
 
     function test_miniBarChart_data() {
         return [{tag: "zeros", values: [0, 0], labels: ["1", "2"], top: 1, touch: 0, broker: "Broker 1", value: "0"},
                 {tag: "scale", values: [100, 50], labels: ["58", "12"], top: 110, touch: 0, broker: "Broker 58", value: "100"},
                 {tag: "millions", values: [1234567], labels: ["58"], top: 1234567 * 1.1, touch: 0, broker: "Broker 58", value: "12.35 L"},
-                {tag: "no label", values: [5, 999], labels: ["7"], top: 999 * 1.1, touch: 1, broker: "", value: "999"}]
+                {tag: "no label", values: [5, 999], labels: ["7"], top: 999 * 1.1, touch: 1, broker: "", value: "999"},
+                {tag: "empty label", values: [5], labels: [""], top: 5 * 1.1, touch: 0, broker: "Broker ", value: "5"}]
     }
     function test_miniBarChart(data) {
         const chart = createTemporaryObject(chartComponent, testCase, { values: data.values, labels: data.labels })
@@ -138,6 +142,24 @@ TestCase {
         tryCompare(view, "phase", data.state, 3000)
         compare(child(view, "dominanceMessageTitle").text, data.title)
         compare(child(view, "dominanceRetry").visible, data.retry)
+        compare(child(view, "dominanceRetry").type, ButtonType.Text, "a text button")
+    }
+
+    function test_dominanceReloads_aFailureShowsAndAnErrorStaysUntilTheRetryLands() {
+        const view = createTemporaryObject(dominanceComponent, testCase, { symbol: "FLAKY" })
+        tryCompare(view, "phase", "data", 3000)
+        view.notifier.refresh()
+        tryCompare(view, "phase", "error", 3000, "a failed reload shows its error, not the older flow")
+        compare(child(view, "dominanceMessageTitle").text, "Could not load broker data")
+        const message = child(view, "dominanceMessageBody").text
+        verify(message !== "")
+
+        const changes = signalSpy.createObject(view, { target: view, signalName: "phaseChanged" })
+        view.notifier.refresh()
+        tryVerify(() => !view.notifier.loading, 3000)
+        compare(changes.count, 0, "the error body stays while the retry runs")
+        compare(view.phase, "error")
+        compare(child(view, "dominanceMessageBody").text, message)
     }
 
     function test_accDictInBothThemes_data() { return themes() }

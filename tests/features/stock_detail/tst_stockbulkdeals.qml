@@ -59,6 +59,7 @@ TestCase {
         const view = createTemporaryObject(viewComponent, testCase, { symbol: "NABIL" })
         tryVerify(() => findChild(view, "bulkDeal-0") !== null, 3000)
         const pill = child(view, "bulkOrder")
+        verify(child(pill, "bulkOrderIcon").visible, "the pill shows its icon beside the label")
         compare(child(child(view, "bulkDeal-0"), "dealAmount").text, "Rs 61.20 L")
         mouseClick(pill)
         tryCompare(child(view, "bulkDeal-0").deal, "contractId", 501)

@@ -63,7 +63,7 @@ TestCase {
         const change = values(tab, "Change")
         compare(change[0].text, "-Rs 12.50")
         compare(change[0].color, AppColors.loss)
-        compare(change[1].text, "Rs 0.00")
+        compare(change[1].text, "+Rs 0.00", "an unchanged quote reads as a rise")
         compare(change[1].color, AppColors.textSecondary)
         const turnover = values(tab, "Turnover")
         compare(turnover[0].text, "Rs 2.50 Cr")

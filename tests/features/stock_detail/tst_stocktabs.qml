@@ -244,9 +244,17 @@ TestCase {
     function test_floorSheetFrameSwitchesByItsBarOnly() {
         const frame = createTemporaryObject(floorTab, testCase.parent, {symbol: "NABIL"})
         verify(findChild(frame, "floorsheetInner").visible)
-        mouseClick(findChild(frame, "innerTab_1"))
+        const tabs = findChild(frame, "innerTabs")
+        verify(tabs !== null, "the kit's tab strip")
+        mouseClick(findChild(tabs, "tab_1"))
         verify(!findChild(frame, "floorsheetInner").visible)
         verify(findChild(frame, "bulkInner").visible)
+        // The strip is one keyboard stop, named for assistive technology.
+        compare(tabs.Accessible.role, Accessible.PageTabList)
+        tabs.forceActiveFocus()
+        keyClick(Qt.Key_Left)
+        verify(findChild(frame, "floorsheetInner").visible)
+        compare(tabs.Accessible.name, "Floorsheet")
     }
 
     function test_newsCardsArePlainText() {
@@ -278,6 +286,11 @@ TestCase {
         const failed = createTemporaryObject(newsTab, testCase.parent, {symbol: "FAILS"})
         tryVerify(() => failed.failed)
         compare(findChild(failed, "newsErrorText").text, "Exception: Unknown symbol")
+        const retry = findChild(failed, "newsRetry")
+        compare(retry.type, ButtonType.Text, "the kit's text button")
+        mouseClick(retry)
+        tryVerify(() => !failed.retrying)
+        verify(failed.failed, "a retry that fails again shows the error again")
     }
 
     function test_tabsRenderInBothThemes() {

@@ -87,13 +87,14 @@ TEST(CompareFormat, MoneyChangePercentAndLargeNumbers)
     } cases[] = {
         {CompareFormat::money, 1234.5, "Rs 1,234.50"},
         {CompareFormat::change, -12.5, "-Rs 12.50"},
-        {CompareFormat::change, -0.004, "Rs 0.00"},
+        {CompareFormat::change, -0.004, "+Rs 0.00"},
         {CompareFormat::change, 12.5, "+Rs 12.50"},
-        {CompareFormat::change, 0, "Rs 0.00"},
+        {CompareFormat::change, 0, "+Rs 0.00"},
         {CompareFormat::percentage, 1.234, "+1.23%"},
         {CompareFormat::percentage, -1.5, "-1.50%"},
-        {CompareFormat::percentage, 0, "0.00%"},
-        {CompareFormat::percentage, 0.004, "0.00%"},
+        {CompareFormat::percentage, 0, "+0.00%"},
+        {CompareFormat::percentage, 0.004, "+0.00%"},
+        {CompareFormat::percentage, -0.004, "+0.00%"},
         // The shared money style: one decimal for thousands, none for a whole amount below.
         {CompareFormat::largeNumber, 999, "Rs 999"},
         {CompareFormat::largeNumber, 999.5, "Rs 999.50"},
@@ -108,6 +109,17 @@ TEST(CompareFormat, MoneyChangePercentAndLargeNumbers)
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.format(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(CompareFormat, TheToneFollowsTheShownFigure)
+{
+    const struct {
+        double value;
+        const char *tone;
+    } cases[] = {{12.5, "gain"}, {-12.5, "loss"}, {0, "secondary"}, {-0.004, "secondary"}, {0.004, "secondary"},
+        {0.005, "gain"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(CompareFormat::changeTone(c.value), QString::fromLatin1(c.tone)) << c.value;
 }
 
 TEST(CompareStocksBoard, ShareCountsCarryNoRupeeMark)
@@ -140,7 +152,7 @@ TEST(CompareStocksBoard, OneSidePicked_TheOtherShowsDashesAndNotAvailable)
     EXPECT_EQ(table.value(QStringLiteral("Total Trades")).value(0), QStringLiteral("N/A")) << "no live trade count";
     EXPECT_EQ(table.value(QStringLiteral("Traded Qty")).value(0), QStringLiteral("12,34,567"));
     EXPECT_EQ(table.value(QStringLiteral("Change %")),
-        (QStringList {QStringLiteral("0.00%"), QStringLiteral("--"), QStringLiteral("secondary")}));
+        (QStringList {QStringLiteral("+0.00%"), QStringLiteral("--"), QStringLiteral("secondary")}));
     EXPECT_EQ(table.value(QStringLiteral("Change")),
         (QStringList {QStringLiteral("-Rs 12.50"), QStringLiteral("--"), QStringLiteral("loss")}));
 

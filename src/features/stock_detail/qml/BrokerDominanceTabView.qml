@@ -25,9 +25,23 @@ Rectangle {
     readonly property string dateRange: notifier && (notifier.loading || !notifier.loading)
                                         ? StockBrokersKit.flowDateRange(notifier) : ""
     readonly property bool noTrades: words.buyQty === 0 && words.sellQty === 0
+    // The error of the flow's last finished load: a failed reload shows its
+    // error, even with an older flow kept beside it, and a reload after a
+    // failure keeps the error body until it lands. Read from the notifier in
+    // one expression, so that no step between two states shows.
+    property string keptError: ""
     readonly property string phase: !notifier ? "loading"
-                                  : words.symbol !== undefined ? (noTrades ? "none" : "data")
-                                  : notifier.error !== "" ? "error" : "loading"
+                                  : (notifier.loading ? keptError !== "" : notifier.error !== "") ? "error"
+                                  : words.symbol !== undefined ? (noTrades ? "none" : "data") : "loading"
+    readonly property string errorText: notifier && notifier.error !== "" ? notifier.error : keptError
+    onNotifierChanged: keptError = notifier && !notifier.loading ? notifier.error : ""
+    Connections {
+        target: view.notifier
+        function onStateChanged() {
+            if (!view.notifier.loading)
+                view.keptError = view.notifier.error
+        }
+    }
 
     signal mediumImpact()
     signal lightImpact()
@@ -136,14 +150,14 @@ Rectangle {
                         wrapMode: Text.Wrap
                         textFormat: Text.PlainText
                         text: view.phase === "none" ? "Nobody traded this stock in this period. Try a longer period."
-                              : (view.notifier && view.notifier.error !== "" ? view.notifier.error
-                                 : "Please check your connection and try again.")
+                              : (view.errorText !== "" ? view.errorText : "Please check your connection and try again.")
                         style: AppTextStyle.base.size(12).textSecondary
                     }
                     AppButton {
                         objectName: "dominanceRetry"
                         visible: view.phase === "error"
                         anchors.horizontalCenter: parent.horizontalCenter
+                        type: ButtonType.Text
                         label: "Retry"
                         onClicked: view.notifier.refresh()
                     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
@@ -63,11 +62,11 @@ Rectangle {
             elide: Text.ElideRight
             style: AppTextStyle.text12Regular.textTertiary
         }
-        Button {
+        AppButton {
             objectName: "newsRetry"
             anchors.horizontalCenter: parent.horizontalCenter
-            flat: true
-            text: "Retry"
+            type: ButtonType.Text
+            label: "Retry"
             onClicked: tab.retry()
         }
     }

@@ -13,7 +13,7 @@ Rectangle {
     property string symbol
     // The bulk transactions view of the symbol; the page hands it in.
     property Component bulkTransactions: null
-    property int currentIndex: 0
+    readonly property int currentIndex: innerTabs.currentIndex
     property real bottomInset: 0
     // The desktop page's broker filters for the floor sheet.
     property string buyerFilter: ""
@@ -62,30 +62,21 @@ Rectangle {
         height: DesignMetrics.w(60) + frame.bottomInset
         color: AppColors.appBarBackground
 
-        Row {
-            x: DesignMetrics.w(8)
-            y: DesignMetrics.w(10)
-            spacing: DesignMetrics.w(8)
-            Repeater {
-                model: ["Floorsheet", "Bulk transactions"]
-                Rectangle {
-                    required property string modelData
-                    required property int index
-                    readonly property bool selected: frame.currentIndex === index
-                    objectName: "innerTab_" + index
-                    width: (bar.width - DesignMetrics.w(24)) / 2
-                    height: DesignMetrics.w(40)
-                    radius: DesignMetrics.w(8)
-                    color: selected ? AppColors.accent : "transparent"
-                    AppText {
-                        anchors.centerIn: parent
-                        text: parent.modelData
-                        style: parent.selected ? AppTextStyle.text14SemiBold : AppTextStyle.text14Medium
-                        color: AppColors.textPrimary
-                    }
-                    TapHandler { onTapped: frame.currentIndex = parent.index }
-                }
-            }
+        CustomTabBarOnly {
+            id: innerTabs
+            objectName: "innerTabs"
+            x: DesignMetrics.w(12)
+            y: (DesignMetrics.w(60) - height) / 2
+            width: parent.width - 2 * DesignMetrics.w(12)
+            height: 44
+            labels: ["Floorsheet", "Bulk transactions"]
+            useUnderline: false
+            isScrollable: false
+            selectedFillColor: AppColors.accent
+            selectedColor: AppColors.textPrimary
+            unselectedColor: AppColors.textPrimary
+            selectedTextStyle: AppTextStyle.base.size(14).weight(600).textPrimary
+            unselectedTextStyle: AppTextStyle.base.size(14).weight(500).textPrimary
         }
     }
 }

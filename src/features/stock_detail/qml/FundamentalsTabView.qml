@@ -13,6 +13,8 @@ Item {
     objectName: "fundamentalsTabView"
 
     property string symbol
+    // The system's bottom inset; the period strip keeps its tabs above it.
+    property real bottomInset: 0
     readonly property alias tab: tab
 
     FundamentalsWatch {
@@ -159,7 +161,7 @@ Item {
         Rectangle {
             objectName: "fundamentalsPeriods"
             Layout.fillWidth: true
-            Layout.preferredHeight: periods.height + 1
+            Layout.preferredHeight: periods.height + 1 + root.bottomInset
             color: AppColors.background
 
             Rectangle {

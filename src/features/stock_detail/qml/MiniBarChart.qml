@@ -83,7 +83,7 @@ Rectangle {
             AppText {
                 objectName: "miniBarTipBroker"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tip.visible && StockBrokersKit.labelAt(chart.labels, chart.touched) !== ""
+                text: tip.visible && chart.touched < chart.labels.length
                       ? "Broker " + StockBrokersKit.labelAt(chart.labels, chart.touched) : ""
                 style: AppTextStyle.base.size(11).weight(500).textSecondary
             }

@@ -97,17 +97,29 @@ Rectangle {
                         id: orderPill
                         objectName: "bulkOrder"
                         anchors.right: parent.right
-                        width: orderText.implicitWidth + 2 * DesignMetrics.w(10)
+                        width: orderRow.implicitWidth + 2 * DesignMetrics.w(10)
                         height: orderText.implicitHeight + 2 * DesignMetrics.w(6)
                         radius: height / 2
                         color: AppColors.card
                         border.width: 1
                         border.color: AppColors.border
-                        AppText {
-                            id: orderText
+                        Row {
+                            id: orderRow
                             anchors.centerIn: parent
-                            text: board.orderLabel
-                            style: AppTextStyle.base.size(12).color(AppColors.textSecondary)
+                            spacing: DesignMetrics.w(4)
+                            AppIcon {
+                                objectName: "bulkOrderIcon"
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "arrow-up-down"
+                                size: DesignMetrics.sp(12)
+                                color: AppColors.textSecondary
+                            }
+                            AppText {
+                                id: orderText
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: board.orderLabel
+                                style: AppTextStyle.base.size(12).color(AppColors.textSecondary)
+                            }
                         }
                         TapHandler { onTapped: board.biggestFirst = !board.biggestFirst }
                     }

@@ -76,7 +76,7 @@ Loader {
     }
     Component {
         id: fundamentals
-        FundamentalsTabView { symbol: body.symbol }
+        FundamentalsTabView { symbol: body.symbol; bottomInset: body.bottomInset }
     }
     Component {
         id: compare

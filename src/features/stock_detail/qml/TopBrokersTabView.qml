@@ -89,6 +89,7 @@ Rectangle {
         AppButton {
             objectName: "topBrokersRetry"
             anchors.horizontalCenter: parent.horizontalCenter
+            type: ButtonType.Text
             label: "Retry"
             onClicked: view.notifier.refresh()
         }
@@ -231,7 +232,7 @@ Rectangle {
                     { label: view.listIndex === 1 ? "Net Qty" : "Qty", value: StockBrokersKit.qty(rowItem.row.qty || 0) },
                     { label: view.listIndex === 1 ? "Net Amt (Rs)" : "Amount (Rs)", value: StockBrokersKit.amount(rowItem.row.amount || 0) },
                     { label: "Avg (Rs)", value: StockBrokersKit.decimal(rowItem.row.avgRate || 0) },
-                    { label: "Total %", value: DeskFormat.percent(rowItem.row.totalPercent || 0, 1, false),
+                    { label: "Total %", value: StockBrokersKit.totalPercent(rowItem.row.totalPercent || 0),
                       tint: rowItem.sells ? "#EF4444" : AppColors.success }]
                 Repeater {
                     model: figures.cells
