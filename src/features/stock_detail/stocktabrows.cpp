@@ -24,7 +24,7 @@ QList<QStringList> priceHistory(const QList<PriceHistoryModel> &days)
     QList<QStringList> rows;
     rows.reserve(days.size());
     for (const PriceHistoryModel &day : days)
-        rows.append({day.date, DeskFormat::compact(double(day.volume)), DeskFormat::percent(day.changePercent),
+        rows.append({day.date, DeskFormat::compact(double(day.volume)), day.formattedChangePercent(),
             DeskFormat::price(day.close), DeskFormat::compact(day.turnover)});
     return rows;
 }
