@@ -221,10 +221,7 @@ void StockChartCardModel::recompute()
     m_spots.clear();
     for (const QPointF &point : line.points)
         m_spots.append(point);
-    // A one-day line is drawn against the day's low and high: both fit.
-    const std::optional<StockModel> quote = shown == StockChartTimeframe::d1 ? dayQuote() : std::nullopt;
-    m_bounds = stockchart::valueBounds(
-        line.points, quote ? QList<double> {quote->lowPrice, quote->highPrice} : QList<double>());
+    m_bounds = stockchart::valueBounds(line.points);
     m_axis = line.points.isEmpty() ? DeskAxis() : deskAxis(m_bounds.lower, m_bounds.upper);
     m_bottomInterval = std::max(1, int((line.points.size() + 3) / 4));
     const std::optional<double> change = dayChange();
