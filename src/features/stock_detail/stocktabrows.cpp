@@ -29,6 +29,15 @@ QList<QStringList> priceHistory(const QList<PriceHistoryModel> &days)
     return rows;
 }
 
+QList<bool> priceHistoryFalls(const QList<PriceHistoryModel> &days)
+{
+    QList<bool> falls;
+    falls.reserve(days.size());
+    for (const PriceHistoryModel &day : days)
+        falls.append(day.changePercent < 0);
+    return falls;
+}
+
 QList<QStringList> dividends(const QList<DividendEntry> &entries)
 {
     QList<QStringList> rows;
@@ -66,6 +75,11 @@ int StockTabRows::floorSheetSortField(int column, int order) const
 QList<QStringList> StockTabRows::priceHistory(PriceHistoryNotifier *notifier) const
 {
     return notifier ? stocktabrows::priceHistory(notifier->state().items) : QList<QStringList> {};
+}
+
+QList<bool> StockTabRows::priceHistoryFalls(PriceHistoryNotifier *notifier) const
+{
+    return notifier ? stocktabrows::priceHistoryFalls(notifier->state().items) : QList<bool> {};
 }
 
 QList<QStringList> StockTabRows::dividends(SymbolDividendsNotifier *notifier) const

@@ -99,6 +99,12 @@ TestCase {
         compare(table.rowsModel.rowAt(0), ["2025-01-09", "100.0 K", "+0.00%", "1,000.00", "10.00 Cr"])
         compare(table.rowsModel.rowAt(1).slice(1, 3), ["1.00 L", "-0.50%"])
         compare(table.rowsModel.rowAt(2)[1], "1.00 Cr")
+        // CH% is coloured by the day's own change: zero and up a gain, any fall a loss.
+        const changeCell = position => findChild(findChild(table, "row" + position), "changeCell")
+        compare(changeCell(0).color, AppColors.success)
+        compare(changeCell(1).color, AppColors.loss)
+        compare(changeCell(3).text, "0.00%")
+        compare(changeCell(3).color, AppColors.loss)
         compare(table.sortableColumns.length, 0, "no sorting")
 
         const scroller = findChild(tab, "historyScroller")
