@@ -60,7 +60,6 @@ TEST(StockChartCard, TheValueAxisSpansTheLinesOwnPrices)
     summaries->deliver(test::summaryWith("open", QStringLiteral("Mon, Jan 6")));
     test::settle(20ms);
     StockModel quote = stockWith("NABIL", 511.2);
-    quote.change = 1.2;
     quote.lowPrice = 480;
     quote.highPrice = 540;
     repository->stocks.publish({quote});
@@ -80,7 +79,34 @@ TEST(StockChartCard, TheValueAxisSpansTheLinesOwnPrices)
     EXPECT_DOUBLE_EQ(card.interval(), 2);
     EXPECT_DOUBLE_EQ(card.minY(), 507);
     EXPECT_DOUBLE_EQ(card.maxY(), 517);
-    EXPECT_EQ(card.tone(), QStringLiteral("gain")) << "the day's change colours the one-day line";
+}
+
+// The one-day line takes its colour from the page's stock's change, also
+// for a stock the live list does not hold; other periods compare the ends.
+TEST(StockChartCard, TheOneDayLineIsColouredByThePagesChange)
+{
+    test::LogCapture log;
+    SessionLine service;
+    StockChartNotifier line(QStringLiteral("NABIL"), service);
+    test::settle(20ms);
+    ASSERT_TRUE(line.hasData());
+
+    StockChartCardModel card;
+    card.setSymbol(QStringLiteral("NABIL"));
+    card.setChart(&line);
+    const struct {
+        QVariant change;
+        const char *tone;
+    } cases[] = {
+        {QVariant(), "loss"}, // no stock yet: the last point lies below the first
+        {2.5, "gain"},
+        {-1.0, "loss"},
+        {0.0, "info"},
+    };
+    for (const auto &c : cases) {
+        card.setStockChange(c.change);
+        EXPECT_EQ(card.tone(), QLatin1String(c.tone)) << c.change.toString().toStdString();
+    }
 }
 
 TEST(StockChartCard, LiveTicks_OnlyInCandleStyle_WhileOpen_ForAPositivePrice)

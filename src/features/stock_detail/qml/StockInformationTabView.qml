@@ -120,6 +120,7 @@ Item {
                         objectName: "infoChartSlot"
                         width: parent.width
                         symbol: tab.stock ? tab.stock.symbol : ""
+                        stockChange: tab.stock ? tab.stock.change : undefined
                     }
 
                     CustomTitleWidget { title: "Today's data"; width: parent.width }
