@@ -1,7 +1,10 @@
 #include "features/stock_detail/marketdepth.h"
 
+#include "core/time/figureformat.h"
+
 #include "core/errors/appexception.h"
 #include "core/firebase/firebasefunctions.h"
+#include "core/time/figureformat.h"
 #include "kits/desk/deskformat.h"
 #include "market/models/jsonreaderror.h"
 
@@ -83,21 +86,15 @@ QString quantity(qint64 value)
     return DeskFormat::whole(double(value));
 }
 
-// What shows as zero is no change and carries no sign.
+// An unchanged quote reads as a gain: "+0.00".
 QString signedPrice(double value)
 {
-    const QString size = price(std::abs(value));
-    if (size == u"0.00")
-        return size;
-    return (value > 0 ? QStringLiteral("+") : QStringLiteral("-")) + size;
+    return FigureFormat::plusFromZero(value);
 }
 
 QString signedPercent(double value)
 {
-    const QString size = price(std::abs(value));
-    if (size == u"0.00")
-        return size + QLatin1Char('%');
-    return (value > 0 ? QStringLiteral("+") : QStringLiteral("-")) + size + QLatin1Char('%');
+    return FigureFormat::plusFromZero(value) + QLatin1Char('%');
 }
 
 } // namespace depthformat

@@ -136,7 +136,7 @@ namespace depthformat {
 QString price(double value);
 // "12,34,567".
 QString quantity(qint64 value);
-// "+1.50 (+0.75%)" parts: "+" above zero, "-" below, none for what shows as zero.
+// "+1.50 (+0.75%)" parts: "+" from zero up, "-" below ("0.00" for a fall too small to show).
 QString signedPrice(double value);
 QString signedPercent(double value);
 } // namespace depthformat

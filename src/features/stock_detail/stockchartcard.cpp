@@ -155,6 +155,18 @@ void StockChartCardModel::setFestive(bool festive)
     Q_EMIT inputsChanged();
 }
 
+void StockChartCardModel::setStockChange(const QVariant &change)
+{
+    bool ok = false;
+    const double value = change.toDouble(&ok);
+    const std::optional<double> next = change.isValid() && ok ? std::optional<double>(value) : std::nullopt;
+    if (next == m_stockChange || (next && m_stockChange && std::isnan(*next) && std::isnan(*m_stockChange)))
+        return;
+    m_stockChange = next;
+    recompute();
+    Q_EMIT inputsChanged();
+}
+
 QStringList StockChartCardModel::timeframeTexts()
 {
     return StockChartNotifier::timeframeTexts();
@@ -195,22 +207,9 @@ QString StockChartCardModel::tickLabel(double value) const
     return deskAxisLabel(value, m_axis.step);
 }
 
-std::optional<StockModel> StockChartCardModel::dayQuote() const
-{
-    if (m_timeframe != StockChartTimeframe::d1 || !m_stocks)
-        return std::nullopt;
-    const QList<StockModel> listed = m_stocks->stocks();
-    for (const StockModel &stock : listed) {
-        if (stock.symbol == m_symbol)
-            return stock;
-    }
-    return std::nullopt;
-}
-
 std::optional<double> StockChartCardModel::dayChange() const
 {
-    const std::optional<StockModel> quote = dayQuote();
-    return quote ? std::optional<double>(quote->change) : std::nullopt;
+    return m_timeframe == StockChartTimeframe::d1 ? m_stockChange : std::nullopt;
 }
 
 void StockChartCardModel::recompute()
@@ -221,10 +220,7 @@ void StockChartCardModel::recompute()
     m_spots.clear();
     for (const QPointF &point : line.points)
         m_spots.append(point);
-    // A one-day line is drawn against the day's low and high: both fit.
-    const std::optional<StockModel> quote = shown == StockChartTimeframe::d1 ? dayQuote() : std::nullopt;
-    m_bounds = stockchart::valueBounds(
-        line.points, quote ? QList<double> {quote->lowPrice, quote->highPrice} : QList<double>());
+    m_bounds = stockchart::valueBounds(line.points);
     m_axis = line.points.isEmpty() ? DeskAxis() : deskAxis(m_bounds.lower, m_bounds.upper);
     m_bottomInterval = std::max(1, int((line.points.size() + 3) / 4));
     const std::optional<double> change = dayChange();
@@ -239,7 +235,6 @@ void StockChartCardModel::recompute()
 
 void StockChartCardModel::onStocks()
 {
-    recompute();
     if (!m_candle || !m_stocks || !m_stocks->state().isSuccess())
         return;
     const std::optional<double> price = stockchartcard::liveTickPrice(

@@ -50,6 +50,8 @@ class StockChartCardModel : public QObject {
     Q_PROPERTY(tessaron::MarketSummaryStream *summary READ summary WRITE setSummary NOTIFY inputsChanged)
     Q_PROPERTY(bool candleStyle READ candleStyle WRITE setCandleStyle NOTIFY inputsChanged)
     Q_PROPERTY(bool festive READ festive WRITE setFestive NOTIFY inputsChanged)
+    // The page's stock's change of the day; undefined while there is no stock.
+    Q_PROPERTY(QVariant stockChange READ stockChange WRITE setStockChange NOTIFY inputsChanged)
 
     Q_PROPERTY(QString timeframe READ timeframeText NOTIFY changed)
     Q_PROPERTY(QStringList timeframes READ timeframeTexts CONSTANT)
@@ -82,6 +84,8 @@ public:
     void setCandleStyle(bool candle);
     bool festive() const { return m_festive; }
     void setFestive(bool festive);
+    QVariant stockChange() const { return m_stockChange ? QVariant(*m_stockChange) : QVariant(); }
+    void setStockChange(const QVariant &change);
 
     StockChartTimeframe selected() const { return m_timeframe; }
     QString timeframeText() const { return stockChartTimeframeText(m_timeframe); }
@@ -112,7 +116,6 @@ private:
     void recompute();
     void onStocks();
     std::optional<double> dayChange() const;
-    std::optional<StockModel> dayQuote() const;
 
     QString m_symbol;
     QPointer<StockChartNotifier> m_chart;
@@ -121,6 +124,7 @@ private:
     QPointer<MarketSummaryStream> m_summary;
     bool m_candleStyle = false;
     bool m_festive = false;
+    std::optional<double> m_stockChange;
     StockChartTimeframe m_timeframe = StockChartTimeframe::d1;
     QVariantList m_spots;
     stockchart::ValueBounds m_bounds;

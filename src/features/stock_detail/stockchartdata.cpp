@@ -220,7 +220,7 @@ double niceInterval(double range)
     return std::ceil(rough / 10) * 10;
 }
 
-ValueBounds valueBounds(const QList<QPointF> &points, const QList<double> &alsoShown)
+ValueBounds valueBounds(const QList<QPointF> &points)
 {
     if (points.isEmpty())
         return {};
@@ -228,12 +228,6 @@ ValueBounds valueBounds(const QList<QPointF> &points, const QList<double> &alsoS
     for (const QPointF &point : points) {
         low = std::min(low, point.y());
         high = std::max(high, point.y());
-    }
-    for (const double price : alsoShown) {
-        if (std::isfinite(price) && price > 0) {
-            low = std::min(low, price);
-            high = std::max(high, price);
-        }
     }
     const double interval = niceInterval(high - low);
     return {std::floor(low - interval), std::ceil(high + interval / 2), interval};

@@ -51,15 +51,14 @@ namespace stockchart {
 double niceInterval(double range);
 
 // The value axis of a series: floor(min - interval), ceil(max + interval / 2),
-// the min and max taken over the points and the prices `alsoShown` (the day's
-// low and high beside a one-day line; zero and unreadable ones are left out).
+// the min and max taken over its points.
 struct ValueBounds {
     double lower = 0;
     double upper = 0;
     double interval = 1;
     bool operator==(const ValueBounds &) const = default;
 };
-ValueBounds valueBounds(const QList<QPointF> &points, const QList<double> &alsoShown = {});
+ValueBounds valueBounds(const QList<QPointF> &points);
 
 // The label a point's time or day shows under the axis for the period:
 // "01:05" for "01:05 PM" (1D); "5 Jan", "5", "Jan" for the 1W, 1M and 6M/1Y

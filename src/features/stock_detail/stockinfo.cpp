@@ -1,5 +1,6 @@
 #include "features/stock_detail/stockinfo.h"
 
+#include "core/time/figureformat.h"
 #include "kits/desk/deskformat.h"
 #include "market/models/stockdetail.h"
 #include "market/repositories/stockdetailservice.h"
@@ -195,9 +196,11 @@ QVariantList StockInfoSections::todayRowsOf(const StockModel &s, const StockDeta
     const auto price = [](double value) { return DeskFormat::amount(value); };
     QVariantList rows;
     rows << shadedRow(QStringLiteral("LTP/Close Price"), price(s.ltp), tint, toneOf(s.change));
-    rows << shadedRow(QStringLiteral("Change"), DeskFormat::signedAmount(s.change), tint, toneOf(s.change), true);
-    rows << shadedRow(
-        QStringLiteral("Change Percent"), DeskFormat::percent(s.changePercent), tint, toneOf(s.changePercent), true);
+    // An unchanged quote reads as a gain: "+Rs 0.00", "+0.00%".
+    const QString change = s.change >= 0 ? QStringLiteral("+") + price(s.change) : price(s.change);
+    rows << shadedRow(QStringLiteral("Change"), change, tint, toneOf(s.change), true);
+    rows << shadedRow(QStringLiteral("Change Percent"), FigureFormat::plusFromZero(s.changePercent) + u'%', tint,
+        toneOf(s.changePercent), true);
     rows << shadedRow(QStringLiteral("Previous Closing Price"), price(s.previousClose), background);
     rows << shadedRow(
         QStringLiteral("Total Traded Quantity"), DeskFormat::whole(static_cast<double>(s.totalTradeQuantity)), card);

@@ -151,13 +151,20 @@ void StockPageState::update()
     else
         view = QStringLiteral("loading");
 
+    const QString recordView = failed ? QStringLiteral("error")
+        : fetched                     ? QStringLiteral("content")
+                                      : QStringLiteral("loading");
+    const QString recordError = failed ? error : QString();
     if (view != QLatin1String("error"))
         error.clear(); // the quote stands in: nothing failed that the page shows
     const bool stockMoved = merged != m_stock;
-    const bool faceMoved = view != m_view || error != m_error || stockMoved;
+    const bool faceMoved = view != m_view || error != m_error || stockMoved || recordView != m_recordView
+        || recordError != m_recordError;
     m_stock = std::move(merged);
     m_view = view;
     m_error = error;
+    m_recordView = recordView;
+    m_recordError = recordError;
     if (stockMoved)
         Q_EMIT stockChanged();
     if (faceMoved)

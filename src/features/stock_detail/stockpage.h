@@ -34,9 +34,15 @@ class StockPageState : public QObject {
     Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY sourcesChanged)
     // "loading", "error", "notFound" or "content".
     Q_PROPERTY(QString view READ view NOTIFY changed)
+    // The fetched record's own state, as the phone body shows it: "loading",
+    // "error" or "content" (also when the server has no such stock: the tabs
+    // then show their own waits and empty states).
+    Q_PROPERTY(QString recordView READ recordView NOTIFY changed)
     Q_PROPERTY(bool hasStock READ hasStock NOTIFY changed)
     Q_PROPERTY(tessaron::StockModel stock READ stockOrEmpty NOTIFY stockChanged)
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    // The failed fetch's text, whatever the live quote shows.
+    Q_PROPERTY(QString recordError READ recordError NOTIFY changed)
     Q_PROPERTY(QString notFoundTitle READ notFoundTitle NOTIFY sourcesChanged)
     // The record's optional figures that QML cannot read off the record.
     Q_PROPERTY(QString businessDate READ businessDate NOTIFY stockChanged)
@@ -55,10 +61,12 @@ public:
     void setSymbol(const QString &symbol);
 
     const QString &view() const { return m_view; }
+    const QString &recordView() const { return m_recordView; }
     bool hasStock() const { return m_stock.has_value(); }
     const std::optional<StockModel> &stock() const { return m_stock; }
     StockModel stockOrEmpty() const { return m_stock.value_or(StockModel()); }
     const QString &error() const { return m_error; }
+    const QString &recordError() const { return m_recordError; }
     QString notFoundTitle() const { return m_symbol.toUpper() + QStringLiteral(" not found"); }
     QString businessDate() const { return m_stock ? m_stock->businessDate.value_or(QString()) : QString(); }
     // A 52-week range whose high lies above its low.
@@ -87,7 +95,9 @@ private:
     QString m_symbol;
     std::optional<StockModel> m_stock;
     QString m_view = QStringLiteral("loading");
+    QString m_recordView = QStringLiteral("loading");
     QString m_error;
+    QString m_recordError;
     bool m_visited = false;
 };
 

@@ -24,9 +24,18 @@ QList<QStringList> priceHistory(const QList<PriceHistoryModel> &days)
     QList<QStringList> rows;
     rows.reserve(days.size());
     for (const PriceHistoryModel &day : days)
-        rows.append({day.date, DeskFormat::compact(double(day.volume)), DeskFormat::percent(day.changePercent),
+        rows.append({day.date, DeskFormat::compact(double(day.volume)), day.formattedChangePercent(),
             DeskFormat::price(day.close), DeskFormat::compact(day.turnover)});
     return rows;
+}
+
+QList<bool> priceHistoryFalls(const QList<PriceHistoryModel> &days)
+{
+    QList<bool> falls;
+    falls.reserve(days.size());
+    for (const PriceHistoryModel &day : days)
+        falls.append(day.changePercent < 0);
+    return falls;
 }
 
 QList<QStringList> dividends(const QList<DividendEntry> &entries)
@@ -66,6 +75,11 @@ int StockTabRows::floorSheetSortField(int column, int order) const
 QList<QStringList> StockTabRows::priceHistory(PriceHistoryNotifier *notifier) const
 {
     return notifier ? stocktabrows::priceHistory(notifier->state().items) : QList<QStringList> {};
+}
+
+QList<bool> StockTabRows::priceHistoryFalls(PriceHistoryNotifier *notifier) const
+{
+    return notifier ? stocktabrows::priceHistoryFalls(notifier->state().items) : QList<bool> {};
 }
 
 QList<QStringList> StockTabRows::dividends(SymbolDividendsNotifier *notifier) const

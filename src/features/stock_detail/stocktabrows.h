@@ -22,6 +22,8 @@ namespace stocktabrows {
 // DATE, VOLUME, CH%, CLOSE, TURNOVER; each volume and turnover in its own
 // unit, as every page writes it.
 QList<QStringList> priceHistory(const QList<PriceHistoryModel> &days);
+// Per day, whether its change is below zero (drawn as a loss), also a fall too small to show.
+QList<bool> priceHistoryFalls(const QList<PriceHistoryModel> &days);
 // FY, Bonus, Cash, Total, Book Closure ("—" when the date is absent).
 QList<QStringList> dividends(const QList<DividendEntry> &entries);
 } // namespace stocktabrows
@@ -38,6 +40,7 @@ public:
     // The field to hand the notifier's setSort, or -2 when the column has none.
     Q_INVOKABLE int floorSheetSortField(int column, int order) const;
     Q_INVOKABLE QList<QStringList> priceHistory(tessaron::PriceHistoryNotifier *notifier) const;
+    Q_INVOKABLE QList<bool> priceHistoryFalls(tessaron::PriceHistoryNotifier *notifier) const;
     Q_INVOKABLE QList<QStringList> dividends(tessaron::SymbolDividendsNotifier *notifier) const;
 };
 

@@ -165,6 +165,13 @@ TestCase {
         compare(child(bar, "tugSellLabel").text, data.sellLabel)
         verify(child(bar, "tugBuyPart").width > 0)
         verify(child(bar, "tugSellPart").width > 0)
+        // The buy share sits at its part's left end and the sell share at its right, 8 in.
+        if (data.buyLabel !== "")
+            compare(child(bar, "tugBuyLabel").x, DesignMetrics.w(8))
+        if (data.sellLabel !== "") {
+            const label = child(bar, "tugSellLabel")
+            compare(label.x + label.width, child(bar, "tugSellPart").width - DesignMetrics.w(8))
+        }
     }
 
     function test_desk_filtersAreTheNotifiers_andTheInspectorBreaksDownTheSelectedRow() {

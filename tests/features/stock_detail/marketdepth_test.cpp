@@ -148,7 +148,9 @@ TEST(DepthFormat, QuoteTexts)
         double value;
         QString price, signedPrice, signedPercent;
     } cases[] = {
-        {0, QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00%")},
+        // An unchanged quote reads as a gain.
+        {0, QStringLiteral("0.00"), QStringLiteral("+0.00"), QStringLiteral("+0.00%")},
+        {0.004, QStringLiteral("0.00"), QStringLiteral("+0.00"), QStringLiteral("+0.00%")},
         {1234.5, QStringLiteral("1,234.50"), QStringLiteral("+1,234.50"), QStringLiteral("+1,234.50%")},
         {123456.5, QStringLiteral("1,23,456.50"), QStringLiteral("+1,23,456.50"), QStringLiteral("+1,23,456.50%")},
         {-2.345, QStringLiteral("-2.35"), QStringLiteral("-2.35"), QStringLiteral("-2.35%")},
@@ -158,7 +160,7 @@ TEST(DepthFormat, QuoteTexts)
         EXPECT_EQ(depthformat::signedPrice(c.value), c.signedPrice);
         EXPECT_EQ(depthformat::signedPercent(c.value), c.signedPercent);
     }
-    EXPECT_EQ(depthformat::signedPrice(-0.004), QStringLiteral("0.00")) << "what shows as zero has no sign";
+    EXPECT_EQ(depthformat::signedPrice(-0.004), QStringLiteral("0.00")) << "a fall too small to show has no sign";
     EXPECT_EQ(depthformat::signedPercent(-0.004), QStringLiteral("0.00%"));
     EXPECT_EQ(depthformat::quantity(1234567), QStringLiteral("12,34,567"));
 }

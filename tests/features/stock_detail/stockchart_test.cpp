@@ -153,38 +153,20 @@ TEST(StockChartAxis, NiceInterval_AndBounds)
         (stockchart::ValueBounds {450, 645, 50}));
 }
 
-TEST(StockChartAxis, TheOneDayRangeHoldsTheQuoteAndTheDaysLowAndHigh)
+TEST(StockChartAxis, TheGridStepsRoundInsideTheLinesBounds)
 {
-    // The session's line, its last point the quote; the day traded lower and
-    // higher than any minute sampled.
     const QList<QPointF> line {QPointF(0, 512.4), QPointF(1, 515.1), QPointF(2, 509.8), QPointF(3, 511.2)};
-    const double dayLow = 508.6, dayHigh = 516.9;
-    const struct {
-        const char *name;
-        QList<double> alsoShown;
-        double lowest, highest;
-    } cases[] = {
-        {"the line alone", {}, 509.8, 515.1},
-        {"with the day's low and high", {dayLow, dayHigh}, dayLow, dayHigh},
-        {"a missing low or high is left out", {0, qQNaN()}, 509.8, 515.1},
-    };
-    for (const auto &c : cases) {
-        const stockchart::ValueBounds bounds = stockchart::valueBounds(line, c.alsoShown);
-        EXPECT_LE(bounds.lower, c.lowest) << c.name;
-        EXPECT_GE(bounds.upper, c.highest) << c.name;
-        EXPECT_LE(bounds.lower, line.last().y()) << c.name;
-        EXPECT_GE(bounds.upper, line.last().y()) << c.name;
-        // Every grid label is the exact value of its line, at a round step.
-        const DeskAxis axis = deskAxis(bounds.lower, bounds.upper);
-        ASSERT_GE(axis.ticks.size(), 2) << c.name;
-        for (const DeskAxisTick &tick : axis.ticks) {
-            EXPECT_GE(tick.value, bounds.lower) << c.name;
-            EXPECT_LE(tick.value, bounds.upper) << c.name;
-            EXPECT_EQ(tick.label, deskAxisLabel(tick.value, axis.step)) << c.name;
-            EXPECT_NEAR(std::remainder(tick.value, axis.step), 0, 1e-9) << c.name;
-        }
+    const stockchart::ValueBounds bounds = stockchart::valueBounds(line);
+    EXPECT_EQ(bounds, (stockchart::ValueBounds {507, 517, 2}));
+    // Every grid label is the exact value of its line, at a round step.
+    const DeskAxis axis = deskAxis(bounds.lower, bounds.upper);
+    ASSERT_GE(axis.ticks.size(), 2);
+    for (const DeskAxisTick &tick : axis.ticks) {
+        EXPECT_GE(tick.value, bounds.lower);
+        EXPECT_LE(tick.value, bounds.upper);
+        EXPECT_EQ(tick.label, deskAxisLabel(tick.value, axis.step));
+        EXPECT_NEAR(std::remainder(tick.value, axis.step), 0, 1e-9);
     }
-    EXPECT_EQ(stockchart::valueBounds(line, {dayLow, dayHigh}), (stockchart::ValueBounds {506, 518, 2}));
 }
 
 TEST(StockChartAxis, BottomLabels_ByPeriod)

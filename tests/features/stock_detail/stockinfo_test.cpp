@@ -109,7 +109,8 @@ TEST(StockInfoSections, TodaysFigures_SignsTonesAndTheTradesFallback)
         const char *changeText, *percentText, *trades;
         int tone;
     } cases[] = {
-        {0, 0, std::nullopt, true, "Rs 0.00", "0.00%", "1,234", 0},
+        // An unchanged quote reads as a gain, shaded as no change.
+        {0, 0, std::nullopt, true, "+Rs 0.00", "+0.00%", "1,234", 0},
         {-12.5, -2.1, std::nullopt, false, "-Rs 12.50", "-2.10%", "-", -1},
         {12.5, 2.1, 5, true, "+Rs 12.50", "+2.10%", "5", 1},
     };

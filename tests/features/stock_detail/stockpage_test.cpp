@@ -130,7 +130,7 @@ protected:
 
 } // namespace
 
-TEST_F(StockPageStateTest, AFailedOrEmptyFetchGivesWayToTheLiveQuote_ElseTheListDecides)
+TEST_F(StockPageStateTest, AFailedOrEmptyFetchGivesWayToTheLiveQuote_ElseTheListDecides_ThePhoneGoesByTheFetchAlone)
 {
     StockModel live = test::stockNamed("LIVE");
     live.ltp = 321;
@@ -143,15 +143,20 @@ TEST_F(StockPageStateTest, AFailedOrEmptyFetchGivesWayToTheLiveQuote_ElseTheList
         const char *view;
         double ltp; // of the shown stock, 0 without one
         const char *error;
+        // The phone's body: the fetch's own state, whatever the list holds.
+        const char *recordView;
+        bool recordFailed;
     } cases[] = {
-        {"KNOWN", false, "content", 500, ""},
+        {"KNOWN", false, "content", 500, "", "content", false},
         // The record fails, the quote stands in: no error, no spinner.
-        {"LIVE", true, "content", 321, ""},
-        {"live", true, "content", 321, ""},
-        // An unknown symbol waits for the whole list, then is not found.
-        {"NOPE", false, "loading", 0, ""},
-        {"NOPE", true, "notFound", 0, ""},
-        {"FAIL", true, "error", 0, "The request timed out. Please try again."},
+        {"LIVE", true, "content", 321, "", "error", true},
+        // Its fetch finds nothing: the quote stands in, the phone builds its tabs.
+        {"live", true, "content", 321, "", "content", false},
+        // An unknown symbol waits for the whole list, then is not found; the
+        // phone builds its tabs at once.
+        {"NOPE", false, "loading", 0, "", "content", false},
+        {"NOPE", true, "notFound", 0, "", "content", false},
+        {"FAIL", true, "error", 0, "The request timed out. Please try again.", "error", true},
     };
     for (const auto &c : cases) {
         ProviderContainer fresh;
@@ -176,6 +181,8 @@ TEST_F(StockPageStateTest, AFailedOrEmptyFetchGivesWayToTheLiveQuote_ElseTheList
         EXPECT_EQ(state.hasStock(), c.ltp > 0) << c.symbol;
         EXPECT_DOUBLE_EQ(state.stockOrEmpty().ltp, c.ltp) << c.symbol;
         EXPECT_EQ(state.error(), QLatin1String(c.error)) << c.symbol;
+        EXPECT_EQ(state.recordView(), QLatin1String(c.recordView)) << c.symbol << " list " << c.listLoaded;
+        EXPECT_EQ(!state.recordError().isEmpty(), c.recordFailed) << c.symbol;
     }
 }
 

@@ -54,10 +54,11 @@ TEST(StockTabRows, PriceHistoryVolumeAndTurnoverEachInItsOwnUnit)
     }
 }
 
-TEST(StockTabRows, PriceHistoryChangesAreSigned_ClosesGrouped)
+TEST(StockTabRows, PriceHistoryChangesAreSignedFromZero_ClosesGrouped)
 {
     const QList<QStringList> rows = stocktabrows::priceHistory(
         {day(1, 1, 1.25, 3348.48), day(1, 1, -0.5, 812.3), day(1, 1, 0, 100), day(1, 1, -0.0, 99.996)});
-    EXPECT_EQ(column(rows, 2), (QStringList {"+1.25%", "-0.50%", "0.00%", "0.00%"})) << "no sign for no change";
+    EXPECT_EQ(column(rows, 2), (QStringList {"+1.25%", "-0.50%", "+0.00%", "+0.00%"}))
+        << "an unchanged day reads as a gain";
     EXPECT_EQ(column(rows, 3), (QStringList {"3,348.48", "812.30", "100.00", "100.00"}));
 }

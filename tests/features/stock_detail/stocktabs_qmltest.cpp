@@ -163,11 +163,12 @@ QCoro::Task<PriceHistoryResult> cannedPriceHistory(std::optional<QString> symbol
     if (symbol != u"NABIL" && symbol != u"BROKEN")
         co_return PriceHistoryResult {};
     PriceHistoryResult result;
-    const double changes[] = {0.0, -0.5, 1.25};
+    // The fourth day fell too little to show.
+    const double changes[] = {0.0, -0.5, 1.25, -0.004};
     const qint64 volumes[] = {99999, 100000, 10000000};
     for (int i = 0; i < 30; ++i) {
         const int n = (page - 1) * 30 + i;
-        result.rows.append(day(n, i < 3 ? changes[i] : 0.1, i < 3 ? volumes[i] : 500));
+        result.rows.append(day(n, i < 4 ? changes[i] : 0.1, i < 3 ? volumes[i] : 500));
     }
     result.hasMore = page < 2;
     if (result.hasMore)

@@ -124,7 +124,7 @@ TestCase {
         }
     }
 
-    function test_phone_aQuoteStandsInForAnEmptyFetch_andNeitherIsNotFound() {
+    function test_phone_aQuoteStandsInForAnEmptyFetch_andNeitherStillBuildsTheTabs() {
         const live = openPage("LIVEONLY", false)
         tryCompare(live.pageState, "view", "content", 3000)
         compare(live.pageState.stock.ltp, 210)
@@ -132,12 +132,16 @@ TestCase {
 
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
+            // The server has no such stock: the pager is built, its tabs that
+            // take the stock wait, and no "Retry" is offered.
             const page = openPage("NOPE", false)
-            tryCompare(page.pageState, "view", "notFound", 3000)
-            verify(child(page, "stockPageRetry").visible)
-            compare(child(page, "stockPageFailureText").text, "NOPE not found")
+            tryCompare(page.pageState, "recordView", "content", 3000)
+            tryVerify(() => child(page, "stockPager").visible, 3000)
+            verify(!child(page, "stockPageFailure").visible)
+            verify(!child(page, "stockPageRetry").visible)
             verify(!child(page, "stockPageLoading").visible)
             verify(child(page, "stockTabStrip").visible, "the strip stays")
+            tryVerify(() => findChild(page, "infoLoading") !== null && findChild(page, "infoLoading").visible, 3000)
             waitForRendering(page)
             verify(kitRenders.save(page, "StockDetail-phone-unknown-" + (mode === darkMode ? "dark" : "light")))
         }

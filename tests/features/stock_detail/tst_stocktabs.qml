@@ -51,8 +51,8 @@ TestCase {
         verify(!findChild(tab, "depthBook").active)
         compare(findChild(tab, "depthTitle").text, "NABIL - Nabil Bank Limited", "an empty security name gives the company's")
         const change = findChild(tab, "changeFigure")
-        compare(findChild(change, "label").text, "0.00", "no sign for no change")
-        compare(findChild(change, "value").text, "0.00%")
+        compare(findChild(change, "label").text, "+0.00", "an unchanged quote reads as a gain")
+        compare(findChild(change, "value").text, "+0.00%")
         compare(findChild(findChild(tab, "highFigure"), "value").text, "1,250.25")
         verify(!findChild(tab, "depthRefreshButton").parent.visible)
     }
@@ -95,10 +95,16 @@ TestCase {
         tryVerify(() => !tab.firstLoading)
         const table = findChild(tab, "historyTable")
         compare(table.rowsModel.count, 30)
-        // Each figure in its own unit; no sign for no change.
-        compare(table.rowsModel.rowAt(0), ["2025-01-09", "100.0 K", "0.00%", "1,000.00", "10.00 Cr"])
+        // Each figure in its own unit; an unchanged day reads as a gain.
+        compare(table.rowsModel.rowAt(0), ["2025-01-09", "100.0 K", "+0.00%", "1,000.00", "10.00 Cr"])
         compare(table.rowsModel.rowAt(1).slice(1, 3), ["1.00 L", "-0.50%"])
         compare(table.rowsModel.rowAt(2)[1], "1.00 Cr")
+        // CH% is coloured by the day's own change: zero and up a gain, any fall a loss.
+        const changeCell = position => findChild(findChild(table, "row" + position), "changeCell")
+        compare(changeCell(0).color, AppColors.success)
+        compare(changeCell(1).color, AppColors.loss)
+        compare(changeCell(3).text, "0.00%")
+        compare(changeCell(3).color, AppColors.loss)
         compare(table.sortableColumns.length, 0, "no sorting")
 
         const scroller = findChild(tab, "historyScroller")

@@ -62,10 +62,12 @@ Column {
             Rectangle { anchors.right: parent.right; width: Math.min(parent.width, parent.radius); height: parent.height; color: parent.color }
             AppText {
                 objectName: "tugBuyLabel"
-                anchors.centerIn: parent
+                anchors.left: parent.left
+                anchors.leftMargin: DesignMetrics.w(8)
+                anchors.verticalCenter: parent.verticalCenter
                 visible: text !== ""
                 text: tug.bar.buyLabel
-                style: AppTextStyle.base.size(11).weight(700).color("white")
+                style: AppTextStyle.base.size(12).weight(700).color("white")
             }
         }
         Rectangle {
@@ -78,10 +80,12 @@ Column {
             Rectangle { anchors.left: parent.left; width: Math.min(parent.width, parent.radius); height: parent.height; color: parent.color }
             AppText {
                 objectName: "tugSellLabel"
-                anchors.centerIn: parent
+                anchors.right: parent.right
+                anchors.rightMargin: DesignMetrics.w(8)
+                anchors.verticalCenter: parent.verticalCenter
                 visible: text !== ""
                 text: tug.bar.sellLabel
-                style: AppTextStyle.base.size(11).weight(700).color("white")
+                style: AppTextStyle.base.size(12).weight(700).color("white")
             }
         }
     }

@@ -90,6 +90,8 @@ Rectangle {
                 shrinkWrap: true
                 headers: ["DATE", "VOLUME", "CH%", "CLOSE", "TURNOVER"]
                 rows: scroller.visible ? StockTabRows.priceHistory(tab.history) : []
+                // By the day's own change: a fall too small to show still reads as a loss.
+                readonly property var falls: scroller.visible ? StockTabRows.priceHistoryFalls(tab.history) : []
                 headerColor: AppColors.card
                 columnFlex: ({0: 2})
                 cellBuilders: ({2: changeCell})
@@ -113,13 +115,14 @@ Rectangle {
     Component {
         id: changeCell
         AppText {
+            property int position: -1
             objectName: "changeCell"
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: text.startsWith("-") ? AppColors.loss : AppColors.success
+            color: table.falls[position] ? AppColors.loss : AppColors.success
             style: AppTextStyle.text12Regular.tabular
         }
     }

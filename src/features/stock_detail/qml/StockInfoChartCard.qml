@@ -20,6 +20,8 @@ Rectangle {
     objectName: "stockInfoChartCard"
 
     property string symbol
+    // The page's stock's change of the day: it colours the one-day line.
+    property var stockChange: undefined
     property var router: null
     readonly property var activeRouter: router ? router : appRouter.value
     readonly property alias model: cardModel
@@ -60,6 +62,7 @@ Rectangle {
         summary: market.value
         candleStyle: card.candle
         festive: season.value ? season.value.enabled : false
+        stockChange: card.stockChange
     }
 
     function toneColor(tone) {

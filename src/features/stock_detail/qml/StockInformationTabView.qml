@@ -50,106 +50,115 @@ Item {
         visible: !tab.hasStock
     }
 
-    AppRefreshIndicator {
-        objectName: "infoRefresh"
+    // Made once there is a stock: its chart names no symbol before.
+    Loader {
         anchors.fill: parent
-        visible: tab.hasStock
-        // The document loads anew on its own; the spinner waits for the line chart.
-        refreshAction: () => {
-            if (documentWatch.value)
-                documentWatch.value.refresh()
-            return chartCard.chart ? chartCard.chart.refresh() : null
-        }
-        onMediumImpact: tab.mediumImpact()
-        onLightImpact: tab.lightImpact()
+        active: tab.hasStock
+        sourceComponent: body
+    }
 
-        Flickable {
-            id: flick
-            objectName: "infoBody"
-            anchors.fill: parent
-            contentHeight: column.height + 32
-            boundsBehavior: Flickable.DragOverBounds
-            flickableDirection: Flickable.VerticalFlick
-            clip: true
+    Component {
+        id: body
+        AppRefreshIndicator {
+            objectName: "infoRefresh"
+            // The document loads anew on its own; the spinner waits for the line chart.
+            refreshAction: () => {
+                if (documentWatch.value)
+                    documentWatch.value.refresh()
+                return chartCard.chart ? chartCard.chart.refresh() : null
+            }
+            onMediumImpact: tab.mediumImpact()
+            onLightImpact: tab.lightImpact()
 
-            Column {
-                id: column
-                x: 16
-                y: 12
-                width: flick.width - 32
-                spacing: 12
+            Flickable {
+                id: flick
+                objectName: "infoBody"
+                anchors.fill: parent
+                contentHeight: column.height + 32
+                boundsBehavior: Flickable.DragOverBounds
+                flickableDirection: Flickable.VerticalFlick
+                clip: true
 
                 Column {
-                    width: parent.width
-                    spacing: 6
-                    AppText {
-                        objectName: "infoTitle"
-                        width: parent.width
-                        text: sections.title
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        style: AppTextStyle.text16Bold
-                    }
-                    Flow {
+                    id: column
+                    x: 16
+                    y: 12
+                    width: flick.width - 32
+                    spacing: 12
+
+                    Column {
                         width: parent.width
                         spacing: 6
-                        visible: sections.chips.length > 0
-                        Repeater {
-                            model: sections.chips
-                            StockMetaChip {
-                                required property var modelData
-                                label: modelData.label
-                                kind: modelData.kind
+                        AppText {
+                            objectName: "infoTitle"
+                            width: parent.width
+                            text: sections.title
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            style: AppTextStyle.text16Bold
+                        }
+                        Flow {
+                            width: parent.width
+                            spacing: 6
+                            visible: sections.chips.length > 0
+                            Repeater {
+                                model: sections.chips
+                                StockMetaChip {
+                                    required property var modelData
+                                    label: modelData.label
+                                    kind: modelData.kind
+                                }
                             }
                         }
                     }
-                }
 
-                StockInfoChartCard {
-                    id: chartCard
-                    onSelectionClick: tab.selectionClick()
-                    initialTimeframe: tab.chartTimeframe
-                    onTimeframeChosen: (timeframe) => tab.timeframeChosen(timeframe)
-                    objectName: "infoChartSlot"
-                    width: parent.width
-                    symbol: tab.stock ? tab.stock.symbol : ""
-                }
+                    StockInfoChartCard {
+                        id: chartCard
+                        onSelectionClick: tab.selectionClick()
+                        initialTimeframe: tab.chartTimeframe
+                        onTimeframeChosen: (timeframe) => tab.timeframeChosen(timeframe)
+                        objectName: "infoChartSlot"
+                        width: parent.width
+                        symbol: tab.stock ? tab.stock.symbol : ""
+                        stockChange: tab.stock ? tab.stock.change : undefined
+                    }
 
-                CustomTitleWidget { title: "Today's data"; width: parent.width }
-                Column {
-                    objectName: "infoToday"
-                    width: parent.width
-                    spacing: 4
-                    Repeater {
-                        model: sections.todayModel
-                        KeyValueTile {
-                            required property var model
-                            width: parent.width
-                            label: model.label
-                            value: model.value
-                            backgroundColor: model.shade === "tint" ? tab.tint(tab.toneColor(model.tone))
-                                           : model.shade === "card" ? AppColors.card : AppColors.background
-                            valueColor: model.toned ? tab.toneColor(model.tone)
-                                      : model.shade === "tint" ? AppColors.textSecondary : AppColors.textPrimary
+                    CustomTitleWidget { title: "Today's data"; width: parent.width }
+                    Column {
+                        objectName: "infoToday"
+                        width: parent.width
+                        spacing: 4
+                        Repeater {
+                            model: sections.todayModel
+                            KeyValueTile {
+                                required property var model
+                                width: parent.width
+                                label: model.label
+                                value: model.value
+                                backgroundColor: model.shade === "tint" ? tab.tint(tab.toneColor(model.tone))
+                                               : model.shade === "card" ? AppColors.card : AppColors.background
+                                valueColor: model.toned ? tab.toneColor(model.tone)
+                                          : model.shade === "tint" ? AppColors.textSecondary : AppColors.textPrimary
+                            }
                         }
                     }
-                }
 
-                StockInfoRows {
-                    objectName: "infoFinancial"
-                    width: parent.width
-                    title: "Financial Data"
-                    rows: sections.financialModel
-                }
-                CompanyInfoSection {
-                    objectName: "infoCompany"
-                    width: parent.width
-                    document: documentWatch.value
-                }
+                    StockInfoRows {
+                        objectName: "infoFinancial"
+                        width: parent.width
+                        title: "Financial Data"
+                        rows: sections.financialModel
+                    }
+                    CompanyInfoSection {
+                        objectName: "infoCompany"
+                        width: parent.width
+                        document: documentWatch.value
+                    }
 
-                StockOwnershipSection {
-                    width: parent.width
-                    sections: sections
+                    StockOwnershipSection {
+                        width: parent.width
+                        sections: tab.sections
+                    }
                 }
             }
         }

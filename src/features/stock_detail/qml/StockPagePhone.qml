@@ -6,9 +6,9 @@ import Tessaron.Kit
 import Tessaron.StockDetail
 
 // The phone stock page: the app bar with the symbol, the strip of ten tab
-// labels and the pager under it. A failed or empty fetch gives way to the
-// live quote; with neither the body is the failure or "not found", each with
-// "Retry", while the app bar and the strip stay.
+// labels and the pager under it, by the fetched record's own state: a wait,
+// the failure with "Retry" (the app bar and the strip stay), or the pager,
+// also when the server has no such stock (its tabs show their own waits).
 Rectangle {
     id: phone
     objectName: "stockPagePhone"
@@ -69,7 +69,7 @@ Rectangle {
                 objectName: "stockPageLoading"
                 anchors.centerIn: parent
                 color: AppColors.brandGreen
-                visible: phone.pageState.view === "loading"
+                visible: phone.pageState.recordView === "loading"
             }
 
             Column {
@@ -77,7 +77,7 @@ Rectangle {
                 anchors.centerIn: parent
                 width: parent.width - 48
                 spacing: 12
-                visible: phone.pageState.view === "error" || phone.pageState.view === "notFound"
+                visible: phone.pageState.recordView === "error"
 
                 AppText {
                     objectName: "stockPageFailureText"
@@ -85,8 +85,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
-                    text: phone.pageState.view === "error" ? "Error: " + phone.pageState.error
-                                                           : phone.pageState.notFoundTitle
+                    text: "Error: " + phone.pageState.recordError
                     style: AppTextStyle.text14Medium.textSecondary
                 }
                 AppButton {
@@ -102,7 +101,7 @@ Rectangle {
                 objectName: "stockPager"
                 anchors.fill: parent
                 clip: true
-                visible: phone.pageState.view === "content"
+                visible: phone.pageState.recordView === "content"
                 interactive: visible
 
                 Component.onCompleted: if (contentItem) contentItem.highlightMoveDuration = 300
