@@ -1,6 +1,7 @@
 #include "features/technical_edge/edgelevels.h"
 
 #include "core/base/fixeddecimals.h"
+#include "core/time/formatnpr.h"
 #include "market/models/fibladder.h"
 #include "market/models/pivotlevels.h"
 #include "market/models/srladder.h"
@@ -109,7 +110,7 @@ QVariantMap edgeLevels(const StockSignals &doc)
         rows.append(QVariantMap {{QStringLiteral("price"), level.price},
             {QStringLiteral("source"), levelSourceKey(level.source)},
             {QStringLiteral("word"), levelSourceWord(level.source)},
-            {QStringLiteral("priceText"), fixedDecimals(level.price, 1)},
+            {QStringLiteral("priceText"), groupedDecimals(level.price, 1)},
             {QStringLiteral("near"), awayPct(level.price, ltp, ltp) < 1.5}});
         sources.insert(level.source);
         // Highest first: the last one above is the lowest above, the first at or below the highest below.
@@ -119,15 +120,16 @@ QVariantMap edgeLevels(const StockSignals &doc)
             below = &level;
     }
     m[QStringLiteral("levels")] = rows;
+    m[QStringLiteral("ltpText")] = groupedDecimals(ltp, 1);
     m[QStringLiteral("hasDown")] = below != nullptr;
     if (below) {
         m[QStringLiteral("downPct")] = fixedDecimals(std::abs((ltp - below->price) / ltp * 100), 1) + QLatin1Char('%');
-        m[QStringLiteral("downPrice")] = fixedDecimals(below->price, 1);
+        m[QStringLiteral("downPrice")] = groupedDecimals(below->price, 1);
     }
     m[QStringLiteral("hasUp")] = above != nullptr;
     if (above) {
         m[QStringLiteral("upPct")] = fixedDecimals(std::abs((above->price - ltp) / ltp * 100), 1) + QLatin1Char('%');
-        m[QStringLiteral("upPrice")] = fixedDecimals(above->price, 1);
+        m[QStringLiteral("upPrice")] = groupedDecimals(above->price, 1);
     }
     m[QStringLiteral("ladderHeight")] = std::min(26.0 * levels.size() + 30, 260.0);
     QVariantList legend;

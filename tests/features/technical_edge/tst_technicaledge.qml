@@ -444,12 +444,13 @@ TestCase {
             const card = child(tab, "edgeLevels")
             // The pivot sent as text is no pivot; support 1180 is within 0.35 % of the price of the Fib level.
             compare(card.lv.levels.map(l => l.word + " " + l.priceText),
-                    ["Resistance 1300.0", "Pivot 1262.5", "Pivot 1236.0", "Fib 1183.0"])
+                    ["Resistance 1,300.0", "Pivot 1,262.5", "Pivot 1,236.0", "Fib 1,183.0"])
             compare(child(card, "levelsCount").text, "4 near price")
+            verify(/^\d{1},\d{3}\.\d$/.test(card.lv.ltpText), "the price line's figure grouped: " + card.lv.ltpText)
             compare(child(child(card, "roomDown"), "roomPct").text, "4.2%")
-            compare(child(child(card, "roomDown"), "roomPrice").text, "1183.0")
+            compare(child(child(card, "roomDown"), "roomPrice").text, "1,183.0")
             compare(child(child(card, "roomUp"), "roomPct").text, "0.1%")
-            // Each room in the colour of its direction, in either theme.
+            // Each room in the colour of the level it meets, in either theme.
             verify(Qt.colorEqual(child(card, "roomUp").tone, AppColors.loss), "room up, to resistance")
             verify(Qt.colorEqual(child(card, "roomDown").tone, AppColors.gain), "room down, to support")
             const ladder = child(card, "levelsLadder")
@@ -487,15 +488,15 @@ TestCase {
         compare(child(child(tab, "statPrice"), "value").text, "Rs 1,250.00")
         compare(child(child(tab, "statChange"), "value").text, "-0.40%")
         verify(Qt.colorEqual(child(child(tab, "statChange"), "value").color, AppColors.loss))
-        compare(room("roomUp"), "1.0% 1262.5")
-        compare(room("roomDown"), "1.1% 1236.0")
+        compare(room("roomUp"), "1.0% 1,262.5")
+        compare(room("roomDown"), "1.1% 1,236.0")
         compare(child(card, "levelsLadder").ltp, 1250)
         host.livePrice = 1240
-        compare(room("roomDown"), "0.3% 1236.0")
+        compare(room("roomDown"), "0.3% 1,236.0")
         host.livePrice = 0
         compare(child(child(tab, "statPrice"), "value").text, "Rs 1,234.50", "no quote: the document's price")
         compare(child(child(tab, "statChange"), "value").text, "+10.00%")
-        compare(room("roomUp"), "0.1% 1236.0")
+        compare(room("roomUp"), "0.1% 1,236.0")
     }
 
     function test_candles_partsMissing_data() {

@@ -150,7 +150,7 @@ Rectangle {
                 ctx.moveTo(0, y)
                 ctx.lineTo(lineEnd, y)
                 ctx.stroke()
-                label(ctx, "NOW " + ltp.toFixed(1), width - 2, y - 6, lineColor, 9.5, true, true)
+                label(ctx, "NOW " + levelsCard.lv.ltpText, width - 2, y - 6, lineColor, 9.5, true, true)
                 painted = true
             }
         }
