@@ -1,7 +1,7 @@
 #include "features/premium_content/researchformat.h"
 
 #include "core/base/decimal.h"
-#include "core/time/formatnpr.h"
+#include "core/time/figureformat.h"
 #include "kits/desk/deskformat.h"
 
 #include <QVariantMap>
@@ -18,22 +18,17 @@ QString fixed(double value, int decimals)
     return exact ? exact->toFixed(decimals) : QStringLiteral("NaN");
 }
 
-QString grouped(double value, int decimals)
-{
-    const QString text = fixed(value, decimals);
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    const QString figure = negative ? text.mid(1) : text;
-    const qsizetype point = figure.indexOf(QLatin1Char('.'));
-    const QString whole = groupIndian(point < 0 ? figure : figure.left(point));
-    return (negative ? QStringLiteral("-") : QString()) + whole + (point < 0 ? QString() : figure.mid(point));
-}
-
 QString rupees(double value, int decimals)
 {
-    const QString text = grouped(value, decimals);
-    if (text.startsWith(QLatin1Char('-')))
-        return QStringLiteral("-Rs ") + text.mid(1);
-    return QStringLiteral("Rs ") + text;
+    const auto exact = Decimal::fromDouble(value);
+    if (!exact)
+        return FigureFormat::placeholder;
+    if (decimals > 0)
+        return FigureFormat::amount(*exact);
+    // Whole rupees: the amount rounded once, then the shared grouping.
+    const Decimal shown = exact->rounded(0);
+    const QString figure = FigureFormat::whole(std::fabs(shown.toDouble()));
+    return (shown.isNegative() ? QStringLiteral("-Rs ") : QStringLiteral("Rs ")) + figure;
 }
 
 QString signedPercent(double value, int decimals)
@@ -41,10 +36,10 @@ QString signedPercent(double value, int decimals)
     const auto exact = Decimal::fromDouble(value);
     if (!exact)
         return fixed(value, decimals) + QLatin1Char('%');
-    // What shows as zero is no change and carries no sign.
-    const Decimal shown = exact->rounded(decimals);
-    const QString sign = shown > Decimal() ? QStringLiteral("+") : QString();
-    return sign + (shown.isZero() ? Decimal() : shown).toFixed(decimals) + QLatin1Char('%');
+    // The research pages mark every change from zero up as a gain, an
+    // unchanged level included, as its gain colour does.
+    const QString sign = exact->isNegative() ? QString() : QStringLiteral("+");
+    return sign + exact->toFixed(decimals) + QLatin1Char('%');
 }
 
 QString dayText(const QDateTime &time)

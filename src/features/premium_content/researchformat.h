@@ -13,11 +13,10 @@ namespace research {
 
 // Exactly `decimals` places, no grouping; "NaN" for a value that is not finite.
 QString fixed(double value, int decimals);
-// fixed() in Indian grouping: "-12,34,567.50".
-QString grouped(double value, int decimals);
-// "Rs 1,234.50", "-Rs 0.10".
+// A full amount in the shared money style with two decimals: "Rs 1,234.50",
+// "-Rs 0.10"; with `decimals` 0, whole rupees: "Rs 5,000".
 QString rupees(double value, int decimals = 2);
-// "+" above zero, "-" below, none for what shows as zero; `decimals` places, then "%".
+// "+" from zero up, "-" below; `decimals` places, then "%".
 QString signedPercent(double value, int decimals = 2);
 // "Mar 7, 2025" from the time's own (Nepal) fields.
 QString dayText(const QDateTime &time);

@@ -1,5 +1,6 @@
 // The research pages' QML tests read a document database held in memory:
-// two support setups (one a draft), a weekly summary and nothing else. The
+// two support setups (one a draft), a weekly summary, a weekly trade setup
+// and nothing else. The
 // live list trades SAGBL at 310.25 and lacks DEUBL; a test moves its price:
 //   import Tessaron.PremiumContentTest
 //   ResearchMarketFixture.tradeSagblAt(320.5)
@@ -31,8 +32,8 @@ std::shared_ptr<FakeFirestore> researchDatabase()
         {{"date", researchDay(7)}, {"createdAt", researchDay(7)}, {"stockSymbol", "DEUBL"},
             {"stockName", "Deurali Bank"}, {"immediateSupport", 480}, {"majorSupport", 450},
             {"immediateResistance", 525}, {"majorResistance", 560}, {"supportType", "Swing Low Support"},
-            {"trendDirection", "Uptrend"}, {"entryPrice", 500}, {"remarks", "Holding the zone"}, {"isPublished", true},
-            {"createdBy", "staff"}});
+            {"trendDirection", "Uptrend"}, {"entryPrice", 500}, {"nextResistance", 500},
+            {"remarks", "Holding the zone"}, {"isPublished", true}, {"createdBy", "staff"}});
     db->putDocument(support + "s2",
         {{"date", researchDay(6)}, {"createdAt", researchDay(6)}, {"stockSymbol", "SAGBL"},
             {"stockName", "Sagarmatha Bank"}, {"immediateSupport", 300}, {"majorSupport", 280},
@@ -47,10 +48,18 @@ std::shared_ptr<FakeFirestore> researchDatabase()
             {"nepseIndexChangePercent", -1.234}, {"closingIndex", 2650}, {"weeklyTurnover", 25000000},
             {"majorNews", ""}, {"fullAnalysis", ""}, {"isPublished", false}, {"createdAt", "2025-01-10T16:00:00"},
             {"createdBy", ""},
+            {"sectorPerformance",
+                QVariantList {QVariantMap {{"sectorName", "Banking"}, {"change", 0}, {"changePercent", 0}},
+                    QVariantMap {{"sectorName", "Hydropower"}, {"change", -4}, {"changePercent", -1.5}}}},
             {"topGainers",
                 QVariantList {QVariantMap {{"symbol", "SAGBL"}, {"name", "S"}, {"change", 12}, {"changePercent", 4.56}},
                     QVariantMap {{"symbol", "PHEBL"}, {"name", "P"}, {"change", 2}, {"changePercent", 1}},
                     QVariantMap {{"symbol", "DEUBL"}, {"name", "D"}, {"change", 1}, {"changePercent", 0.5}}}}});
+    db->putDocument(QStringLiteral("premium_content/weekly_trade_setup/items/t1"),
+        {{"date", researchDay(7)}, {"createdAt", researchDay(7)}, {"stockSymbol", "SAGBL"},
+            {"stockName", "Sagarmatha Bank"}, {"minorSupport", 300}, {"minorResistance", 330}, {"majorSupport", 280},
+            {"majorResistance", 350}, {"riskRewardRatio", "1:2"}, {"tradeType", "positional"},
+            {"keyObservations", "Volume rising into resistance"}, {"isPublished", true}, {"createdBy", "staff"}});
     return db;
 }
 

@@ -224,7 +224,9 @@ TEST(ResearchFormat, Figures_RoundHalfAwayFromZero_WithTheirSignsAndUnits)
         {research::rupees(1234567.5), "Rs 12,34,567.50"},
         {research::rupees(-0.1), "-Rs 0.10"},
         {research::rupees(0.125), "Rs 0.13"},
-        {research::signedPercent(0), "0.00%"},
+        {research::rupees(4999.6, 0), "Rs 5,000"},
+        {research::rupees(25000, 0), "Rs 25,000"},
+        {research::signedPercent(0), "+0.00%"}, // no change reads as a gain
         {research::signedPercent(-0.004), "0.00%"},
         {research::signedPercent(0.005), "+0.01%"},
         {research::signedPercent(-2.104), "-2.10%"},
@@ -250,8 +252,8 @@ TEST(ResearchFormat, LevelMeasure_AgainstAReferencePrice)
     const Case cases[] = {
         {525, 500, false, "+5.00%", false},
         {480, 500, true, "-4.00%", false},
-        {500, 500, true, "0.00%", true},
-        {500, 500, false, "0.00%", true},
+        {500, 500, true, "+0.00%", true},
+        {500, 500, false, "+0.00%", true},
         {520, 500, true, "+4.00%", true}, // the price is below the support
         {0, 500, true, "-100.00%", false},
         {480, 0, true, "-", false},

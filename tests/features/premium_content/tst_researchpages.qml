@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Tessaron.Core
+import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.PremiumContent
@@ -89,6 +90,51 @@ TestCase {
         verify(shown.indexOf("+5.00%") >= 0, "immediate resistance 525 from 500")
         const other = cards(page, "stockNearSupportCard").find(c => c.modelData.stockSymbol === "SAGBL")
         compare(findChild(other, "alertTimeLtp").visible, false, "no entry price, no toggle")
+    }
+
+    function textItem(root, text) {
+        if (root.visible === false)
+            return null
+        if (root.text === text)
+            return root
+        for (let i = 0; i < root.children.length; ++i) {
+            const found = textItem(root.children[i], text)
+            if (found)
+                return found
+        }
+        return root.contentItem && root.contentItem !== root ? textItem(root.contentItem, text) : null
+    }
+
+    function test_noChange_readsAsAGain_data() {
+        return [
+            { tag: "a sector that did not move", page: "WeeklySummaryDetailPage", props: { documentId: "w1" }, card: "" },
+            { tag: "a level at the reference price", page: "StocksNearSupportPage", props: {}, card: "stockNearSupportCard" }
+        ]
+    }
+
+    function test_noChange_readsAsAGain(data) {
+        const page = openPage(data.page, false, data.props)
+        let root = page
+        if (data.card !== "") {
+            tryVerify(() => findChild(page, "researchList") !== null && cards(page, data.card).length === 2, 3000)
+            root = cards(page, data.card).find(c => c.modelData.stockSymbol === "DEUBL")
+            // The next resistance stands at the alert price, 500.
+            mouseClick(findChild(root, "alertTimeLtp"))
+        } else {
+            tryVerify(() => page.item !== null, 3000)
+        }
+        tryVerify(() => textItem(root, "+0.00%") !== null, 3000, texts(root).join(" | "))
+        verify(Qt.colorEqual(textItem(root, "+0.00%").color, AppColors.gain))
+    }
+
+    function test_weeklyTradeSetup_observationsInThePrimaryTextColour() {
+        const page = openPage("WeeklyTradeSetupPage", false)
+        tryVerify(() => findChild(page, "researchList") !== null && cards(page, "weeklyTradeSetupCard").length === 1, 3000)
+        const card = cards(page, "weeklyTradeSetupCard")[0]
+        const observations = findChild(findChild(card, "keyObservations"), "researchRemark")
+        compare(observations.text, "Volume rising into resistance")
+        verify(Qt.colorEqual(observations.color, AppColors.textPrimary))
+        verify(texts(card).indexOf("Key Observations") >= 0)
     }
 
     function test_weeklySummary_opensByIdEvenUnpublished_andAMissingIdSaysSo() {

@@ -26,6 +26,7 @@ ResearchCard {
             name: card.modelData.stockName
             ltp: card.ltp
             date: ""
+            icon: "trending-up"
         }
         Column {
             id: chips

@@ -26,17 +26,30 @@ Rectangle {
                 { label: "Current LTP", alert: false, tone: AppColors.brandGreen },
                 { label: "Alert Time LTP", alert: true, tone: AppColors.violet }
             ]
-            delegate: Rectangle {
+            delegate: Item {
+                id: half
                 required property var modelData
                 readonly property bool selected: toggle.alertTime === modelData.alert
                 readonly property real price: modelData.alert ? toggle.entryPrice : toggle.currentLtp
                 objectName: modelData.alert ? "alertTimeLtp" : "currentLtp"
                 width: (toggle.width - DesignMetrics.w(6)) / 2
                 height: toggle.height - DesignMetrics.w(6)
-                radius: DesignMetrics.w(6)
-                color: selected ? AppColors.card : "transparent"
-                border.width: selected ? 1 : 0
-                border.color: Qt.alpha("black", 0.1)
+                // The selected half stands raised on the strip.
+                BoxShadow {
+                    objectName: "selectedShadow"
+                    visible: half.selected
+                    anchors.fill: face
+                    radius: face.radius
+                    color: Qt.alpha("black", 0.1)
+                    blur: 2
+                    offsetY: 1
+                }
+                Rectangle {
+                    id: face
+                    anchors.fill: parent
+                    radius: DesignMetrics.w(6)
+                    color: half.selected ? AppColors.card : "transparent"
+                }
                 Column {
                     anchors.centerIn: parent
                     spacing: DesignMetrics.w(2)

@@ -51,6 +51,7 @@ Page {
             AppButton {
                 objectName: "summariesRetry"
                 anchors.horizontalCenter: parent.horizontalCenter
+                type: ButtonType.Text
                 label: "Retry"
                 onClicked: page.notifier.refresh()
             }

@@ -15,13 +15,27 @@ Item {
     property real ltp: 0
     property string date
     property color dateTone: AppColors.brandGreen
+    // A glyph on a brand-green tile before the symbol, or none.
+    property string icon
 
     width: parent ? parent.width : 0
     implicitHeight: Math.max(left.implicitHeight, chip.implicitHeight)
 
+    Rectangle {
+        id: tile
+        objectName: "researchIconTile"
+        visible: header.icon !== ""
+        anchors.verticalCenter: left.verticalCenter
+        width: visible ? DesignMetrics.w(36) : 0
+        height: width
+        radius: DesignMetrics.w(8)
+        color: Qt.alpha(AppColors.brandGreen, 0.1)
+        AppIcon { anchors.centerIn: parent; name: header.icon || "info"; size: 18; color: AppColors.brandGreen }
+    }
     Column {
         id: left
-        width: parent.width - (chip.visible ? chip.width + DesignMetrics.w(8) : 0)
+        x: tile.visible ? tile.width + DesignMetrics.w(10) : 0
+        width: parent.width - x - (chip.visible ? chip.width + DesignMetrics.w(8) : 0)
         spacing: DesignMetrics.w(2)
         Row {
             spacing: DesignMetrics.w(6)

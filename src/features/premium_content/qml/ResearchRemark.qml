@@ -11,6 +11,7 @@ Rectangle {
     property string icon
     property color tint: AppColors.container
     property color iconTone: AppColors.info
+    property color textTone: AppColors.textSecondary
 
     visible: text !== ""
     width: parent ? parent.width : 0
@@ -44,7 +45,7 @@ Rectangle {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: box.text
-                style: AppTextStyle.text12Regular.textSecondary
+                style: AppTextStyle.text12Regular.color(box.textTone)
             }
         }
     }

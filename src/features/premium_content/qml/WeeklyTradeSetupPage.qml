@@ -86,6 +86,7 @@ ResearchListScaffold {
             objectName: "keyObservations"
             text: card.modelData.keyObservations
             tint: Qt.alpha(AppColors.info, 0.1)
+            textTone: AppColors.textPrimary
         }
     }
 }
