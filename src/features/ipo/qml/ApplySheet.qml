@@ -127,7 +127,8 @@ ColumnLayout {
         AppButton {
             objectName: "addLogin"
             Layout.alignment: Qt.AlignHCenter
-            label: "+  Add MeroShare login"
+            label: "Add MeroShare login"
+            icon: "plus"
             onClicked: sheet.openRoute("/credentials")
         }
     }

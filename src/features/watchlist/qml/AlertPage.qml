@@ -42,7 +42,7 @@ AnimatedScaffold {
         : alerts.error !== "" && alerts.isEmpty ? errorBody
         : alerts.isEmpty ? emptyBody : listBody
     floatingActionButton: Component {
-        AppButton { objectName: "addAlert"; label: "+ Add Alert"; onClicked: page.addAlert() }
+        AppButton { objectName: "addAlert"; label: "Add Alert"; icon: "plus"; onClicked: page.addAlert() }
     }
 
     property var sheetItem: null

@@ -39,7 +39,8 @@ AnimatedScaffold {
     floatingActionButton: Component {
         AppButton {
             objectName: "watchlistAdd"
-            label: "+ Add"
+            label: "Add"
+            icon: "plus"
             onClicked: phone.addStock()
         }
     }
@@ -177,7 +178,7 @@ AnimatedScaffold {
                 AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "eye"; size: 56; color: AppColors.textSecondary }
                 AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "Your watchlist is empty"; style: AppTextStyle.text16SemiBold }
                 AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "Add stocks to keep track of their performance"; style: AppTextStyle.text13Regular.textSecondary }
-                AppButton { objectName: "watchlistAddStocks"; anchors.horizontalCenter: parent.horizontalCenter; label: "+ Add Stocks"; onClicked: phone.addStock() }
+                AppButton { objectName: "watchlistAddStocks"; anchors.horizontalCenter: parent.horizontalCenter; label: "Add Stocks"; icon: "plus"; onClicked: phone.addStock() }
             }
             WatchlistSwitcher { anchors.bottom: parent.bottom; width: parent.width }
         }
