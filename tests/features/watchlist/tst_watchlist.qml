@@ -377,13 +377,17 @@ TestCase {
             compare(page.threshold(c.item), c.text)
     }
 
-    // The app bar names the selected list above the market summary's "as of".
+    // The app bar names the selected list above the market summary's "as of";
+    // the add buttons carry their plus as an icon, not in their text.
     function test_phone_titleAndAsOfLine() {
         const page = openPage("WatchlistPage", false)
         tryVerify(() => findChild(page, "watchlistRows") !== null, 3000)
         const phone = child(page, "watchlistPhone")
         tryCompare(phone, "title", "Banks", 3000)
         compare(phone.subtitle, "As of 2025-01-05 15:00")
+        compare([child(page, "watchlistAdd").label, child(page, "watchlistAdd").icon], ["Add", "plus"])
+        const alertsPage = openPage("AlertPage", false)
+        compare([child(alertsPage, "addAlert").label, child(alertsPage, "addAlert").icon], ["Add Alert", "plus"])
     }
 
     // A reload that shows its loading state puts the spinner in place of the
