@@ -1,8 +1,9 @@
 #include "features/target_alerts/targetalert.h"
 
+#include "core/time/figureformat.h"
+
 #include <QHash>
 #include <QJsonArray>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -270,9 +271,7 @@ QString ordinalOf(int position)
 
 QString targetAlertPrice(Decimal price)
 {
-    // Rounded exactly first; the locale only adds the grouping.
-    static const QLocale us(QLocale::English, QLocale::UnitedStates);
-    return us.toString(price.rounded(2).toDouble(), 'f', 2);
+    return FigureFormat::amount(price);
 }
 
 QString targetLevelLabel(TargetAlertType type, int position)

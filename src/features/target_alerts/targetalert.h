@@ -106,7 +106,7 @@ struct TargetAlertGroup {
 QList<TargetAlertGroup> groupTargetAlerts(const QList<TargetAlert> &alerts);
 // 1st, 2nd, 3rd, 4th, 11th, 12th, 13th, 21st...
 QString ordinalOf(int position);
-// "#,##0.00" in US English: "1,250.50".
+// A level's price in the one money style: "Rs 12,34,567.50".
 QString targetAlertPrice(Decimal price);
 // "2nd SL" / "1st Target" for a level at `position` (from 1).
 QString targetLevelLabel(TargetAlertType type, int position);

@@ -87,6 +87,25 @@ TestCase {
         compare(child(batch, "moreLine").text, "+ 1 more account")
     }
 
+    // The medallion fades outwards from its centre; the win glow sits behind
+    // a card with a win only.
+    function test_shareCard_radialFills() {
+        const card = createTemporaryObject(shareCardComponent, testCase,
+            { single: true, name: "Beta", scrip: "BET", entry: { label: "Mine", masked: "•••• 0123", outcome: "allotted", units: 10, headline: "ALLOTTED 🎉" } })
+        const medallion = child(card, "medallionFill")
+        waitForRendering(medallion, 2000)
+        const image = grabImage(medallion)
+        // How far a pixel is from the background in a corner the fill leaves bare.
+        const bare = image.pixel(1, 1)
+        const tint = p => Math.abs(p.r - bare.r) + Math.abs(p.g - bare.g) + Math.abs(p.b - bare.b)
+        const centre = tint(image.pixel(48, 48)), edge = tint(image.pixel(48, 6))
+        verify(centre > edge + 0.05, centre + " at the centre, " + edge + " near the edge")
+        verify(child(card, "winGlow").visible)
+        const lost = createTemporaryObject(shareCardComponent, testCase,
+            { single: true, name: "Beta", scrip: "BET", entry: { label: "Mine", masked: "•••• 0123", outcome: "notAllotted", units: 0, headline: "NOT ALLOTTED" } })
+        verify(!child(lost, "winGlow").visible)
+    }
+
     function openPage(name, desktop) {
         const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1200 : 412 })
         scope.loader.setSource(pages.url(name))

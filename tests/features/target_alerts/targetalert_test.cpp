@@ -175,8 +175,8 @@ TEST(TargetAlertLabels, OrdinalsPricesAndChipWords)
         {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}};
     for (const auto &[n, text] : ordinals)
         EXPECT_EQ(ordinalOf(n), QString::fromLatin1(text)) << n;
-    const std::pair<const char *, const char *> prices[] = {{"1000", "1,000.00"}, {"950", "950.00"},
-        {"1234567.5", "1,234,567.50"}, {"0.005", "0.01"}, {"1.005", "1.01"}, {"2.675", "2.68"}};
+    const std::pair<const char *, const char *> prices[] = {{"1000", "Rs 1,000.00"}, {"950", "Rs 950.00"},
+        {"1234567.5", "Rs 12,34,567.50"}, {"0.005", "Rs 0.01"}, {"1.005", "Rs 1.01"}, {"2.675", "Rs 2.68"}};
     for (const auto &[value, text] : prices)
         EXPECT_EQ(targetAlertPrice(price(value)), QString::fromLatin1(text)) << value;
     EXPECT_EQ(targetLevelLabel(TargetAlertType::stoploss, 2), "2nd SL");
@@ -189,7 +189,7 @@ TEST(TargetAlertLabels, QmlLevelsAreTheSortedChips)
     alert.priceLevels[2].triggered = true;
     const QVariantList levels = alert.qmlLevels();
     ASSERT_EQ(levels.size(), 3);
-    const QStringList expected {"1st SL|1,000.00|1", "2nd SL|950.00|0", "3rd SL|900.00|0"};
+    const QStringList expected {"1st SL|Rs 1,000.00|1", "2nd SL|Rs 950.00|0", "3rd SL|Rs 900.00|0"};
     for (int i = 0; i < 3; ++i) {
         const QVariantMap level = levels[i].toMap();
         EXPECT_EQ(level["label"].toString() + "|" + level["priceText"].toString() + "|"

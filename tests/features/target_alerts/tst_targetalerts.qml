@@ -218,9 +218,11 @@ TestCase {
     function test_newAlertChecksTheFieldsBeforeTheStock() {
         const page = openPage(false)
         tryVerify(() => all(page, "alertGroup").length === 3, 2000)
+        compare([child(page, "addAlert").label, child(page, "addAlert").icon], ["ADD ALERT", "plus"])
         mouseClick(child(page, "addAlert"))
         const sheet = openSheet()
         compare(child(sheet, "sheetTitle").text, "New Target Alert")
+        compare([child(sheet, "addLevel").label, child(sheet, "addLevel").icon], ["Add Level", "plus"])
         compare(child(sheet, "stockSelectorText").text, "Search and select a stock")
         compare(all(sheet, "levelField").length, 1)
         compare(all(sheet, "removeLevel").length, 0, "one field: no remove button")

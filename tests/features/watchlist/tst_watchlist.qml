@@ -377,6 +377,55 @@ TestCase {
             compare(page.threshold(c.item), c.text)
     }
 
+    // The app bar names the selected list above the market summary's "as of";
+    // the add buttons carry their plus as an icon, not in their text.
+    function test_phone_titleAndAsOfLine() {
+        const page = openPage("WatchlistPage", false)
+        tryVerify(() => findChild(page, "watchlistRows") !== null, 3000)
+        const phone = child(page, "watchlistPhone")
+        tryCompare(phone, "title", "Banks", 3000)
+        compare(phone.subtitle, "As of 2025-01-05 15:00")
+        compare([child(page, "watchlistAdd").label, child(page, "watchlistAdd").icon], ["Add", "plus"])
+        const alertsPage = openPage("AlertPage", false)
+        compare([child(alertsPage, "addAlert").label, child(alertsPage, "addAlert").icon], ["Add Alert", "plus"])
+    }
+
+    // A reload that shows its loading state puts the spinner in place of the
+    // content, also over rows already shown: the watchlist table (which keeps
+    // its list for a pull in progress) and the alerts list.
+    function test_reloads_showTheSpinnerInPlaceOfTheContent() {
+        const page = openPage("WatchlistPage", false)
+        tryVerify(() => findChild(page, "watchlistRows") !== null, 3000)
+        const list = child(page, "watchlistRows")
+        tryVerify(() => list.count > 0, 3000)
+        const shown = list.count
+        const spinner = child(page, "watchlistReloading")
+        verify(!spinner.visible)
+        // The fake may answer within the call: keep every look the reload gave.
+        const looks = []
+        const look = () => looks.push(spinner.visible + "/" + list.opacity)
+        spinner.visibleChanged.connect(look)
+        items.value.refresh()
+        tryVerify(() => looks.length >= 2, 3000)
+        spinner.visibleChanged.disconnect(look)
+        compare(looks, ["true/0", "false/1"], "the reload showed the spinner, then the rows")
+        compare(list.count, shown)
+
+        const alertsPage = openPage("AlertPage", false)
+        tryVerify(() => findChild(alertsPage, "alertRows") !== null, 3000)
+        tryVerify(() => child(alertsPage, "alertRows").count > 0, 3000)
+        const alerts = child(alertsPage, "alertRows").count
+        const bodies = []
+        const record = () => bodies.push(alertsPage.body)
+        alertsPage.bodyChanged.connect(record)
+        alertsPage.alerts.refresh()
+        tryVerify(() => bodies.length >= 2, 3000, "the reload swapped the list for the spinner and back")
+        alertsPage.bodyChanged.disconnect(record)
+        verify(bodies[0] !== bodies[1])
+        tryVerify(() => findChild(alertsPage, "alertRows") !== null, 3000)
+        tryCompare(child(alertsPage, "alertRows"), "count", alerts, 3000)
+    }
+
     // The phone alerts sheet waits for the save's answer: a refused save keeps
     // it open and says why, an accepted one closes it.
     function test_alertsPage_aRefusedSaveKeepsTheSheetOpen() {

@@ -1,6 +1,8 @@
 #include "core/errors/appexception.h"
 #include "features/watchlist/watchlistproviders.h"
 #include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketrepositoryproviders.h"
+#include "market/repositories/marketsummarystream.h"
 #include "market/repositories/stockliststream.h"
 #include "market/repositories/stockrepository.h"
 #include "market/repositories/stockrepositoryproviders.h"
@@ -155,6 +157,13 @@ private:
 const test::QmlTestOverride watchlistFakes("features/watchlist", [](ProviderContainer &container) {
     container.overrideWithValue<StockRepository>(stockRepositoryProvider, std::make_shared<WatchlistMarket>());
     container.overrideWithValue<WatchlistRepository>(watchlistRepositoryProvider, std::make_shared<MemoryWatchlists>());
+    container.overrideProvider(marketSummaryStreamProvider, [](Ref &) {
+        auto summaries = std::make_shared<MarketSummaryStream>();
+        MarketSummary summary;
+        summary.asOf = QStringLiteral("As of 2025-01-05 15:00");
+        summaries->deliver(summary);
+        return summaries;
+    });
 });
 
 } // namespace

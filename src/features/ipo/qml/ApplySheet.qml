@@ -127,7 +127,8 @@ ColumnLayout {
         AppButton {
             objectName: "addLogin"
             Layout.alignment: Qt.AlignHCenter
-            label: "+  Add MeroShare login"
+            label: "Add MeroShare login"
+            icon: "plus"
             onClicked: sheet.openRoute("/credentials")
         }
     }
@@ -234,7 +235,7 @@ ColumnLayout {
         IpoMeroShareLink { Layout.fillWidth: true; links: links.value }
         RowLayout {
             Layout.fillWidth: true
-            AppButton { Layout.fillWidth: true; label: "View in History"; type: ButtonType.Secondary; onClicked: sheet.openRoute("/apply-history") }
+            AppButton { Layout.fillWidth: true; label: "View in History"; icon: "history"; type: ButtonType.Secondary; onClicked: sheet.openRoute("/apply-history") }
             AppButton { objectName: "done"; Layout.fillWidth: true; label: "Done"; onClicked: sheet.close() }
         }
     }

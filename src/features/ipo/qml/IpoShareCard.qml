@@ -35,14 +35,26 @@ Rectangle {
     }
     clip: true
 
-    Rectangle {
+    // The win glow: a radial fade behind the top edge.
+    Canvas {
+        objectName: "winGlow"
+        readonly property color tone: card.gain
         visible: card.win
         x: -30; y: -60
         width: card.width + 60; height: 240
-        radius: height / 2
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.alpha(card.gain, 0.18) }
-            GradientStop { position: 1; color: "transparent" }
+        onToneChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            ctx.save()
+            ctx.scale(width / height, 1)
+            const r = height / 2
+            const fill = ctx.createRadialGradient(r, r, 0, r, r, r)
+            fill.addColorStop(0, Qt.alpha(tone, 0.18))
+            fill.addColorStop(1, Qt.alpha(tone, 0))
+            ctx.fillStyle = fill
+            ctx.fillRect(0, 0, height, height)
+            ctx.restore()
         }
     }
 
@@ -108,9 +120,28 @@ Rectangle {
                         Layout.alignment: Qt.AlignHCenter
                         Layout.topMargin: 18
                         width: 96; height: 96; radius: 48
-                        color: Qt.alpha(card.tone(card.entry.outcome), 0.18)
+                        color: "transparent"
                         border.width: 2
                         border.color: Qt.alpha(card.tone(card.entry.outcome), 0.5)
+                        Canvas {
+                            objectName: "medallionFill"
+                            readonly property color tone: card.tone(card.entry.outcome)
+                            anchors.fill: parent
+                            z: -1
+                            onToneChanged: requestPaint()
+                            onPaint: {
+                                const ctx = getContext("2d")
+                                ctx.reset()
+                                const r = width / 2
+                                const fill = ctx.createRadialGradient(r, r, 0, r, r, r)
+                                fill.addColorStop(0, Qt.alpha(tone, 0.28))
+                                fill.addColorStop(1, Qt.alpha(tone, 0.08))
+                                ctx.fillStyle = fill
+                                ctx.beginPath()
+                                ctx.arc(r, r, r, 0, 2 * Math.PI)
+                                ctx.fill()
+                            }
+                        }
                         AppIcon { anchors.centerIn: parent; name: card.glyph(card.entry.outcome); size: 44; color: card.tone(card.entry.outcome) }
                     }
                     AppText { objectName: "headline"; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 14; text: card.entry.headline || ""; style: AppTextStyle.text24Bold.color(card.tone(card.entry.outcome)).letterSpacing(0.5) }

@@ -368,6 +368,7 @@ Item {
                 objectName: "addLevel"
                 visible: sheet.levelCount < TargetAlertForm.maxLevels
                 label: "Add Level"
+                icon: "plus"
                 type: ButtonType.Text
                 onClicked: sheet.addLevel()
             }

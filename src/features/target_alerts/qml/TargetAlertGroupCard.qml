@@ -144,7 +144,7 @@ Rectangle {
                             delegate: Rectangle {
                                 required property var modelData
                                 objectName: "levelChip"
-                                readonly property string label: modelData.label + " Rs " + modelData.priceText
+                                readonly property string label: modelData.label + " " + modelData.priceText
                                 width: chipRow.implicitWidth + DesignMetrics.w(14)
                                 height: chipRow.implicitHeight + DesignMetrics.w(8)
                                 radius: DesignMetrics.w(8)
@@ -162,7 +162,7 @@ Rectangle {
                                         color: row.tone
                                     }
                                     AppText {
-                                        text: modelData.label + "  Rs " + modelData.priceText
+                                        text: modelData.label + "  " + modelData.priceText
                                         style: AppTextStyle.text12Regular
                                         color: modelData.triggered ? row.tone : AppColors.textPrimary
                                     }

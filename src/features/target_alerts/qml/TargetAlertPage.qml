@@ -130,7 +130,8 @@ Page {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: DesignMetrics.w(16)
-            label: "+  ADD ALERT"
+            label: "ADD ALERT"
+            icon: "plus"
             onClicked: actions.add(null, [])
         }
     }

@@ -38,11 +38,11 @@ AnimatedScaffold {
     }
 
     title: "Stock Alert"
-    body: !alerts || (alerts.loading && alerts.isEmpty) ? loadingBody
-        : alerts.error !== "" && alerts.isEmpty ? errorBody
+    body: !alerts || alerts.loading ? loadingBody
+        : alerts.error !== "" ? errorBody
         : alerts.isEmpty ? emptyBody : listBody
     floatingActionButton: Component {
-        AppButton { objectName: "addAlert"; label: "+ Add Alert"; onClicked: page.addAlert() }
+        AppButton { objectName: "addAlert"; label: "Add Alert"; icon: "plus"; onClicked: page.addAlert() }
     }
 
     property var sheetItem: null
@@ -107,7 +107,7 @@ AnimatedScaffold {
                                        secondaryText: "Cancel", onSecondary: d => d.closeWith(false) })
     }
 
-    Component { id: loadingBody; Item { BusyIndicator { anchors.centerIn: parent; running: true } } }
+    Component { id: loadingBody; Item { BusyIndicator { objectName: "alertsLoading"; anchors.centerIn: parent; running: true } } }
     Component {
         id: errorBody
         Item {

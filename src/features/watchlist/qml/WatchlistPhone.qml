@@ -20,6 +20,7 @@ AnimatedScaffold {
     SelectedWatchlistWatch { id: selectionWatch }
     WatchlistTableWatch { id: tableWatch }
     StockWatch { id: stockWatch }
+    MarketSummaryStreamWatch { id: summaryWatch }
     readonly property var items: itemsWatch.value
     readonly property var selection: selectionWatch.value
     readonly property var table: tableWatch.value
@@ -28,18 +29,24 @@ AnimatedScaffold {
         { key: "symbol", label: "SYM" }, { key: "ltp", label: "LTP" }, { key: "high", label: "HIGH" },
         { key: "low", label: "LOW" }, { key: "ch", label: "CH" }, { key: "chPercent", label: "CH%" }
     ]
-    readonly property string state_: !items || (items.loading && items.isEmpty) ? "loading"
+    readonly property string state_: !items || (items.loading && (items.isEmpty || items.error !== "")) ? "loading"
         : items.error !== "" ? "error"
         : table && table.stocksLoading && table.rows.count === 0 ? "loading"
         : items.isEmpty || !table || table.rows.count === 0 ? "empty" : "rows"
 
+    // A reload over shown rows: the spinner takes the table's place, while the
+    // list itself stays so that a pull in progress can finish.
+    readonly property bool reloading: state_ === "rows" && (items.loading || (table !== null && table.stocksLoading))
+
     title: selection && selection.hasSelection && selection.selectedName !== "" ? selection.selectedName : "My Watchlist"
+    subtitle: summaryWatch.value && summaryWatch.value.hasSummary ? summaryWatch.value.summary.asOf : ""
     switchDuration: 800
     body: state_ === "loading" ? loadingBody : state_ === "error" ? errorBody : state_ === "empty" ? emptyBody : tableBody
     floatingActionButton: Component {
         AppButton {
             objectName: "watchlistAdd"
-            label: "+ Add"
+            label: "Add"
+            icon: "plus"
             onClicked: phone.addStock()
         }
     }
@@ -177,7 +184,7 @@ AnimatedScaffold {
                 AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "eye"; size: 56; color: AppColors.textSecondary }
                 AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "Your watchlist is empty"; style: AppTextStyle.text16SemiBold }
                 AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "Add stocks to keep track of their performance"; style: AppTextStyle.text13Regular.textSecondary }
-                AppButton { objectName: "watchlistAddStocks"; anchors.horizontalCenter: parent.horizontalCenter; label: "+ Add Stocks"; onClicked: phone.addStock() }
+                AppButton { objectName: "watchlistAddStocks"; anchors.horizontalCenter: parent.horizontalCenter; label: "Add Stocks"; icon: "plus"; onClicked: phone.addStock() }
             }
             WatchlistSwitcher { anchors.bottom: parent.bottom; width: parent.width }
         }
@@ -185,8 +192,16 @@ AnimatedScaffold {
     Component {
         id: tableBody
         Item {
+            BusyIndicator {
+                objectName: "watchlistReloading"
+                anchors.centerIn: parent
+                running: phone.reloading
+                visible: running
+                palette.dark: AppColors.brandGreen
+            }
             Item {
                 id: sortBar
+                opacity: phone.reloading ? 0 : 1
                 width: parent.width
                 height: 36
                 AppText { x: 12; anchors.verticalCenter: parent.verticalCenter; text: "Tap column header to sort"; style: AppTextStyle.text12Regular.textSecondary }
@@ -215,6 +230,7 @@ AnimatedScaffold {
                 id: header
                 anchors.top: sortBar.bottom
                 width: parent.width
+                opacity: phone.reloading ? 0 : 1
                 height: 32
                 Repeater {
                     model: phone.columns
@@ -249,6 +265,7 @@ AnimatedScaffold {
                 anchors.top: header.bottom
                 anchors.bottom: switcher.top
                 width: parent.width
+                opacity: phone.reloading ? 0 : 1
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds
                 model: phone.table ? phone.table.rows : null
@@ -327,7 +344,7 @@ AnimatedScaffold {
         }
     }
 
-    // The prices reload beside the items; the shown rows stay meanwhile.
+    // The prices reload beside the items.
     function pullToRefresh(done) {
         phone.page.mediumImpact()
         if (stockWatch.value)
