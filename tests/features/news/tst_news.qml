@@ -41,6 +41,11 @@ TestCase {
     }
 
     Component {
+        id: storyCardComponent
+        RecapStoryCard { width: 412; height: 915 }
+    }
+
+    Component {
         id: guideComponent
         NewsRecapGuide { width: 412 }
     }
@@ -425,6 +430,9 @@ TestCase {
         compare(player.storyCount, 3)
         compare(player.story.title, "Banks lead the <b>market</b> higher")
         verify(!player.guideShown)
+        // The list heads the first batch "Top stories".
+        tryVerify(() => findChild(page, "recapDeskBatchTitle") !== null, 2000)
+        compare(findChild(page, "recapDeskBatchTitle").text, "Top stories")
         page.forceActiveFocus()
         keyClick(Qt.Key_Right)
         compare(player.storyIndex, 1)
@@ -546,5 +554,44 @@ TestCase {
             wait(0)
             compare(host.opener.sheetItem, null)
         }
+    }
+
+    // Dragging a story: the reveal behind it, the tilt and rounding, what
+    // letting go does, and the spring back to rest.
+    function test_storyCardDragReadsOrSkips_data() {
+        return [
+            {tag: "past the mark", link: true, dx: 100, v: 0, offset: 100, armed: true, text: "Let go to read", read: 1, next: 0},
+            {tag: "short and slow", link: true, dx: 50, v: 0, offset: 50, armed: false, text: "Read story", read: 0, next: 0},
+            {tag: "short and quick", link: true, dx: 30, v: 800, offset: 30, armed: false, text: "Read story", read: 1, next: 0},
+            {tag: "held at 150", link: true, dx: 400, v: 0, offset: 150, armed: true, text: "Let go to read", read: 1, next: 0},
+            {tag: "leftward fling", link: true, dx: -100, v: -700, offset: -12, armed: false, text: "Read story", read: 0, next: 1},
+            {tag: "leftward and slow", link: true, dx: -40, v: -300, offset: -6, armed: false, text: "Read story", read: 0, next: 0},
+            {tag: "no link", link: false, dx: 200, v: 900, offset: 30, armed: false, text: "Read story", read: 0, next: 0},
+            {tag: "no link, leftward fling", link: false, dx: -60, v: -700, offset: -9, armed: false, text: "Read story", read: 0, next: 1},
+        ]
+    }
+    function test_storyCardDragReadsOrSkips(data) {
+        const story = {title: "A headline", rank: 1, hasLink: data.link, hasImage: false, source: "", relativeTime: "3h"}
+        const card = createTemporaryObject(storyCardComponent, testCase, {story: story})
+        let reads = 0, nexts = 0
+        const holds = []
+        card.read.connect(() => ++reads)
+        card.next.connect(() => ++nexts)
+        card.hold.connect(on => holds.push(on))
+        card.dragStart()
+        card.dragUpdate(data.dx)
+        fuzzyCompare(card.offset, data.offset, 1e-9)
+        compare(card.armed, data.armed)
+        compare(child(card, "recapRevealText").text, data.text)
+        fuzzyCompare(card.cornerRadius, Math.min(Math.abs(data.offset) / 3, 24), 1e-9)
+        const face = child(card, "recapStoryFace")
+        fuzzyCompare(face.transform[0].angle, data.offset / 3000 * 180 / Math.PI, 1e-9)
+        compare(face.transform[0].origin.y, 915)
+        card.dragEnd(data.v)
+        compare(holds, [true, false])
+        compare(reads, data.read)
+        compare(nexts, data.next)
+        compare(card.armed, false)
+        tryCompare(card, "offset", 0, 1000)
     }
 }
