@@ -163,6 +163,22 @@ TestCase {
             tryVerify(() => shown(testCase.Window.window.contentItem, "detailTitle").length > 0, 2000)
             const title = shown(testCase.Window.window.contentItem, "detailTitle")
             compare(title[title.length - 1].text, item.title)
+            // 16 between the divider and what lies above and below it.
+            const divider = shown(testCase.Window.window.contentItem, "detailDivider").pop()
+            const column = divider.parent.parent
+            const at = divider.mapToItem(column, 0, 0).y
+            let above = -1, below = -1
+            for (let i = 0; i < column.children.length; ++i) {
+                const c = column.children[i]
+                if (!c.visible || c === divider.parent || c.height === 0)
+                    continue
+                if (c.y + c.height <= at)
+                    above = Math.max(above, c.y + c.height)
+                else if (below < 0 || c.y < below)
+                    below = c.y
+            }
+            fuzzyCompare(at - above, DesignMetrics.w(16), 0.01)
+            fuzzyCompare(below - (at + 1), DesignMetrics.w(16), 0.01)
             sheet.close()
         }
         verify(NewsFormat.opensReader(page.feed.items.get(0).url))
@@ -193,6 +209,9 @@ TestCase {
         for (const c of cases) {
             const page = openPage("NewsWebView", false, {url: c.url, newsTitle: "Title", source: c.source})
             compare(child(page, "readerSubtitle").text, c.subtitle)
+            // Back in the primary colour, share and open in the secondary.
+            compare(child(page, "readerBack").tint, AppColors.textPrimary)
+            compare(child(page, "readerShare").tint, AppColors.textSecondary)
             const web = child(page, "readerWeb")
             // A web address reaches a surface (the tests' recording one, or one
             // whose load fails without an engine); anything else never does.
