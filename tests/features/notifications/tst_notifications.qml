@@ -91,6 +91,27 @@ TestCase {
         verify(empty.visible)
     }
 
+    // The green pill slides under the chosen chip, and a narrow bar scrolls
+    // that chip into view 12 clear of its edge.
+    function test_phone_filterPillFollowsTheChoice_andTheBarKeepsItInView() {
+        const page = openPage(false, 300)
+        tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)
+        const bar = child(page, "notificationFilters")
+        const pill = child(page, "filterPill")
+        const chipAt = index => child(page, "filterChip" + index)
+        tryCompare(pill, "width", chipAt(0).width, 1000)
+        compare(bar.contentX, 0)
+        verify(bar.contentWidth > bar.width, "the six chips overflow 300")
+        page.inbox.filter = 5 // Premium
+        const last = chipAt(5)
+        tryCompare(pill, "x", 4 + last.x, 1000)
+        tryCompare(pill, "width", last.width, 1000)
+        const wanted = Math.min(bar.contentWidth - bar.width, last.x + last.width + 12 - bar.width)
+        tryVerify(() => Math.abs(bar.contentX - wanted) < 0.5, 1000, "scrolled to " + wanted + ", at " + bar.contentX)
+        page.inbox.filter = 0
+        tryVerify(() => Math.abs(bar.contentX) < 0.5, 1000, "back at the start")
+    }
+
     function test_phone_tapOpensTheDetailSheet_forATypeWithoutAScreen() {
         const page = openPage(false)
         tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)
