@@ -452,6 +452,13 @@ TestCase {
         // The list heads the first batch "Top stories".
         tryVerify(() => findChild(page, "recapDeskBatchTitle") !== null, 2000)
         compare(findChild(page, "recapDeskBatchTitle").text, "Top stories")
+        // Clicks on the story in the frame go on, and back in its left 30 %.
+        const frame = child(page, "recapFrame")
+        waitForRendering(page)
+        mouseClick(frame, frame.width * 0.8, frame.height / 2)
+        compare(player.storyIndex, 1)
+        mouseClick(frame, frame.width * 0.2, frame.height / 2)
+        compare(player.storyIndex, 0)
         page.forceActiveFocus()
         keyClick(Qt.Key_Right)
         compare(player.storyIndex, 1)
@@ -465,6 +472,37 @@ TestCase {
         keyClick(Qt.Key_Right)
         verify(player.ended)
         compare(player.screenKey, "end-0")
+    }
+
+    // On the phone, over the story: taps go on or back, and a downward drag
+    // is never a tap: a short one does nothing, one past 110 closes the page.
+    function test_recapPhoneDragDownClosesOnlyPast110() {
+        const page = openPage("NewsRecapPage", false, {entry: "news_page"})
+        const player = child(page, "recapPlayer")
+        tryVerify(() => player.screen === "story", 3000)
+        if (player.guideShown)
+            player.guideDone()
+        let closes = 0
+        player.closeRequested.connect(() => ++closes)
+        const area = child(page, "recapGestures")
+        const drag = (dy) => {
+            mousePress(area, 300, 200)
+            const steps = 8
+            // Slow steps: the events' times carry the delays.
+            for (let i = 1; i <= steps; ++i)
+                mouseMove(area, 300, 200 + dy * i / steps, 40, Qt.LeftButton)
+            mouseRelease(area, 300, 200 + dy, Qt.LeftButton, Qt.NoModifier, 120)
+        }
+        drag(60)
+        compare(player.storyIndex, 0, "a short drag is not a tap")
+        compare(closes, 0)
+        drag(150)
+        compare(closes, 1)
+        compare(player.storyIndex, 0)
+        mouseClick(area, 300, 400)
+        compare(player.storyIndex, 1, "a tap on the right goes on")
+        mouseClick(area, 60, 400)
+        compare(player.storyIndex, 0, "a tap in the left 30 % goes back")
     }
 
     function test_recapDeskFillsTheContentArea() {

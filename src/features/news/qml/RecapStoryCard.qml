@@ -15,6 +15,12 @@ Item {
     signal next()
     signal hold(bool on)
     signal pictureReady()
+    // The page's own gestures, from presses on the card: a tap, a long press
+    // and its end, a downward drag.
+    signal tappedAt(real x)
+    signal pressHeld(bool on)
+    signal pulledDown(real distance, real velocity)
+    property bool pullToClose: true
 
     readonly property var gradients: [["#00573F", "#0B1F33"], ["#1E3A8A", "#0B1220"], ["#4C1D95", "#0B1020"], ["#7C2D12", "#120A08"]]
     readonly property var colors: gradients[(story.title ? story.title.length : 0) % 4]
@@ -262,6 +268,18 @@ Item {
         }
     }
 
+    TapHandler {
+        onTapped: point => card.tappedAt(point.position.x)
+        onLongPressed: card.pressHeld(true)
+        onPressedChanged: if (!pressed) card.pressHeld(false)
+    }
+    DragHandler {
+        objectName: "recapPullDown"
+        enabled: card.pullToClose
+        target: null
+        xAxis.enabled: false
+        onActiveChanged: if (!active) card.pulledDown(translation.y, centroid.velocity.y)
+    }
     DragHandler {
         id: drag
         target: null
