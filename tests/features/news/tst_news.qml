@@ -41,6 +41,11 @@ TestCase {
     }
 
     Component {
+        id: storyCardComponent
+        RecapStoryCard { width: 412; height: 915 }
+    }
+
+    Component {
         id: guideComponent
         NewsRecapGuide { width: 412 }
     }
@@ -158,6 +163,22 @@ TestCase {
             tryVerify(() => shown(testCase.Window.window.contentItem, "detailTitle").length > 0, 2000)
             const title = shown(testCase.Window.window.contentItem, "detailTitle")
             compare(title[title.length - 1].text, item.title)
+            // 16 between the divider and what lies above and below it.
+            const divider = shown(testCase.Window.window.contentItem, "detailDivider").pop()
+            const column = divider.parent.parent
+            const at = divider.mapToItem(column, 0, 0).y
+            let above = -1, below = -1
+            for (let i = 0; i < column.children.length; ++i) {
+                const c = column.children[i]
+                if (!c.visible || c === divider.parent || c.height === 0)
+                    continue
+                if (c.y + c.height <= at)
+                    above = Math.max(above, c.y + c.height)
+                else if (below < 0 || c.y < below)
+                    below = c.y
+            }
+            fuzzyCompare(at - above, DesignMetrics.w(16), 0.01)
+            fuzzyCompare(below - (at + 1), DesignMetrics.w(16), 0.01)
             sheet.close()
         }
         verify(NewsFormat.opensReader(page.feed.items.get(0).url))
@@ -188,6 +209,9 @@ TestCase {
         for (const c of cases) {
             const page = openPage("NewsWebView", false, {url: c.url, newsTitle: "Title", source: c.source})
             compare(child(page, "readerSubtitle").text, c.subtitle)
+            // Back in the primary colour, share and open in the secondary.
+            compare(child(page, "readerBack").tint, AppColors.textPrimary)
+            compare(child(page, "readerShare").tint, AppColors.textSecondary)
             const web = child(page, "readerWeb")
             // A web address reaches a surface (the tests' recording one, or one
             // whose load fails without an engine); anything else never does.
@@ -425,6 +449,16 @@ TestCase {
         compare(player.storyCount, 3)
         compare(player.story.title, "Banks lead the <b>market</b> higher")
         verify(!player.guideShown)
+        // The list heads the first batch "Top stories".
+        tryVerify(() => findChild(page, "recapDeskBatchTitle") !== null, 2000)
+        compare(findChild(page, "recapDeskBatchTitle").text, "Top stories")
+        // Clicks on the story in the frame go on, and back in its left 30 %.
+        const frame = child(page, "recapFrame")
+        waitForRendering(page)
+        mouseClick(frame, frame.width * 0.8, frame.height / 2)
+        compare(player.storyIndex, 1)
+        mouseClick(frame, frame.width * 0.2, frame.height / 2)
+        compare(player.storyIndex, 0)
         page.forceActiveFocus()
         keyClick(Qt.Key_Right)
         compare(player.storyIndex, 1)
@@ -438,6 +472,37 @@ TestCase {
         keyClick(Qt.Key_Right)
         verify(player.ended)
         compare(player.screenKey, "end-0")
+    }
+
+    // On the phone, over the story: taps go on or back, and a downward drag
+    // is never a tap: a short one does nothing, one past 110 closes the page.
+    function test_recapPhoneDragDownClosesOnlyPast110() {
+        const page = openPage("NewsRecapPage", false, {entry: "news_page"})
+        const player = child(page, "recapPlayer")
+        tryVerify(() => player.screen === "story", 3000)
+        if (player.guideShown)
+            player.guideDone()
+        let closes = 0
+        player.closeRequested.connect(() => ++closes)
+        const area = child(page, "recapGestures")
+        const drag = (dy) => {
+            mousePress(area, 300, 200)
+            const steps = 8
+            // Slow steps: the events' times carry the delays.
+            for (let i = 1; i <= steps; ++i)
+                mouseMove(area, 300, 200 + dy * i / steps, 40, Qt.LeftButton)
+            mouseRelease(area, 300, 200 + dy, Qt.LeftButton, Qt.NoModifier, 120)
+        }
+        drag(60)
+        compare(player.storyIndex, 0, "a short drag is not a tap")
+        compare(closes, 0)
+        drag(150)
+        compare(closes, 1)
+        compare(player.storyIndex, 0)
+        mouseClick(area, 300, 400)
+        compare(player.storyIndex, 1, "a tap on the right goes on")
+        mouseClick(area, 60, 400)
+        compare(player.storyIndex, 0, "a tap in the left 30 % goes back")
     }
 
     function test_recapDeskFillsTheContentArea() {
@@ -546,5 +611,44 @@ TestCase {
             wait(0)
             compare(host.opener.sheetItem, null)
         }
+    }
+
+    // Dragging a story: the reveal behind it, the tilt and rounding, what
+    // letting go does, and the spring back to rest.
+    function test_storyCardDragReadsOrSkips_data() {
+        return [
+            {tag: "past the mark", link: true, dx: 100, v: 0, offset: 100, armed: true, text: "Let go to read", read: 1, next: 0},
+            {tag: "short and slow", link: true, dx: 50, v: 0, offset: 50, armed: false, text: "Read story", read: 0, next: 0},
+            {tag: "short and quick", link: true, dx: 30, v: 800, offset: 30, armed: false, text: "Read story", read: 1, next: 0},
+            {tag: "held at 150", link: true, dx: 400, v: 0, offset: 150, armed: true, text: "Let go to read", read: 1, next: 0},
+            {tag: "leftward fling", link: true, dx: -100, v: -700, offset: -12, armed: false, text: "Read story", read: 0, next: 1},
+            {tag: "leftward and slow", link: true, dx: -40, v: -300, offset: -6, armed: false, text: "Read story", read: 0, next: 0},
+            {tag: "no link", link: false, dx: 200, v: 900, offset: 30, armed: false, text: "Read story", read: 0, next: 0},
+            {tag: "no link, leftward fling", link: false, dx: -60, v: -700, offset: -9, armed: false, text: "Read story", read: 0, next: 1},
+        ]
+    }
+    function test_storyCardDragReadsOrSkips(data) {
+        const story = {title: "A headline", rank: 1, hasLink: data.link, hasImage: false, source: "", relativeTime: "3h"}
+        const card = createTemporaryObject(storyCardComponent, testCase, {story: story})
+        let reads = 0, nexts = 0
+        const holds = []
+        card.read.connect(() => ++reads)
+        card.next.connect(() => ++nexts)
+        card.hold.connect(on => holds.push(on))
+        card.dragStart()
+        card.dragUpdate(data.dx)
+        fuzzyCompare(card.offset, data.offset, 1e-9)
+        compare(card.armed, data.armed)
+        compare(child(card, "recapRevealText").text, data.text)
+        fuzzyCompare(card.cornerRadius, Math.min(Math.abs(data.offset) / 3, 24), 1e-9)
+        const face = child(card, "recapStoryFace")
+        fuzzyCompare(face.transform[0].angle, data.offset / 3000 * 180 / Math.PI, 1e-9)
+        compare(face.transform[0].origin.y, 915)
+        card.dragEnd(data.v)
+        compare(holds, [true, false])
+        compare(reads, data.read)
+        compare(nexts, data.next)
+        compare(card.armed, false)
+        tryCompare(card, "offset", 0, 1000)
     }
 }

@@ -41,9 +41,11 @@ TestCase {
         inboxList.value.fetchInitial()
     }
 
-    function openPage(desktop, width) {
+    function openPage(desktop, width, height) {
         const scope = createTemporaryObject(scopeComponent, testCase,
                                             { active: desktop, width: width || (desktop ? 1440 : 412) })
+        if (height)
+            scope.height = height
         scope.loader.setSource(pages.url("NotificationPage"))
         tryVerify(() => scope.loader.status === Loader.Ready, 2000)
         return scope.loader.item
@@ -91,6 +93,27 @@ TestCase {
         verify(empty.visible)
     }
 
+    // The green pill slides under the chosen chip, and a narrow bar scrolls
+    // that chip into view 12 clear of its edge.
+    function test_phone_filterPillFollowsTheChoice_andTheBarKeepsItInView() {
+        const page = openPage(false, 300)
+        tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)
+        const bar = child(page, "notificationFilters")
+        const pill = child(page, "filterPill")
+        const chipAt = index => child(page, "filterChip" + index)
+        tryCompare(pill, "width", chipAt(0).width, 1000)
+        compare(bar.contentX, 0)
+        verify(bar.contentWidth > bar.width, "the six chips overflow 300")
+        page.inbox.filter = 5 // Premium
+        const last = chipAt(5)
+        tryCompare(pill, "x", 4 + last.x, 1000)
+        tryCompare(pill, "width", last.width, 1000)
+        const wanted = Math.min(bar.contentWidth - bar.width, last.x + last.width + 12 - bar.width)
+        tryVerify(() => Math.abs(bar.contentX - wanted) < 0.5, 1000, "scrolled to " + wanted + ", at " + bar.contentX)
+        page.inbox.filter = 0
+        tryVerify(() => Math.abs(bar.contentX) < 0.5, 1000, "back at the start")
+    }
+
     function test_phone_tapOpensTheDetailSheet_forATypeWithoutAScreen() {
         const page = openPage(false)
         tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)
@@ -131,6 +154,32 @@ TestCase {
         tryVerify(() => empty.visible)
         compare(empty.title, "No Bulk notifications")
         compare(empty.actionLabel, "Show all")
+    }
+
+    // Arrow keys bring a row out of sight in at 88 % of the list going down
+    // and 12 % going up; a row in sight leaves the list where it is.
+    function test_desk_arrowKeysBringRowsIntoViewAtTheirAlignment() {
+        const page = openPage(true, 1440, 330)
+        tryVerify(() => findChild(page, "deskNotificationRow_broadcast") !== null, 3000)
+        const desk = child(page, "deskNotificationsPage")
+        const rows = child(desk, "deskNotificationRows")
+        verify(rows.contentHeight > rows.height + 100, "the rows overflow: " + rows.contentHeight + " in " + rows.height)
+        desk.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        wait(0)
+        compare(rows.contentY, rows.originY)
+        const placed = (index, alignment) => {
+            const row = rows.itemAtIndex(index)
+            const wanted = row.y - alignment * (rows.height - row.height)
+            const top = rows.originY, bottom = top + rows.contentHeight - rows.height
+            return Math.max(top, Math.min(bottom, wanted))
+        }
+        for (let i = 0; i < 3; ++i)
+            keyClick(Qt.Key_Down)
+        tryVerify(() => Math.abs(rows.contentY - placed(4, 0.88)) < 0.5, 1000, "down: " + rows.contentY)
+        for (let i = 0; i < 4; ++i)
+            keyClick(Qt.Key_Up)
+        tryVerify(() => Math.abs(rows.contentY - placed(0, 0.12)) < 0.5, 1000, "up: " + rows.contentY)
     }
 
     function test_desk_toastFocusSelectsTheNotification() {

@@ -65,7 +65,12 @@ Item {
                 textFormat: Text.PlainText
                 style: AppTextStyle.text11Regular.textTertiary
             }
-            Rectangle { width: parent.width; height: 1; color: AppColors.border }
+            // The divider keeps 16 on each side; the column's spacing gives part of it.
+            Item {
+                width: parent.width
+                height: 1 + 2 * (DesignMetrics.w(16) - column.spacing)
+                Rectangle { objectName: "detailDivider"; anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 1; color: AppColors.border }
+            }
             AppText {
                 objectName: "detailBody"
                 visible: sheet.hasBody

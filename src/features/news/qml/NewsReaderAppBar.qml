@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 
@@ -16,13 +17,22 @@ Rectangle {
     color: AppColors.surface
 
     component BarButton: Item {
+        id: button
         property string icon
         property string tip
+        property color tint: AppColors.textSecondary
         signal clicked()
         width: 44
         height: 44
-        AppIcon { anchors.centerIn: parent; name: parent.icon; size: 20; color: AppColors.textSecondary }
-        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        Accessible.role: Accessible.Button
+        Accessible.name: tip
+        Accessible.onPressAction: clicked()
+        ToolTip.visible: hover.hovered && tip !== ""
+        ToolTip.text: tip
+        ToolTip.delay: 600
+        AppIcon { anchors.centerIn: parent; name: button.icon; size: 20; color: button.tint }
+        HoverHandler { id: hover }
+        MouseArea { anchors.fill: parent; onClicked: button.clicked() }
     }
 
     Row {
@@ -34,6 +44,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             icon: "arrow-left"
             tip: "Back"
+            tint: AppColors.textPrimary
             onClicked: bar.back()
         }
         Column {

@@ -63,7 +63,7 @@ Rectangle {
                     x: 20
                     height: 34
                     spacing: 8
-                    AppText { anchors.verticalCenter: parent.verticalCenter; text: modelData.title; color: "white"; font: DeskText.title.font }
+                    AppText { objectName: "recapDeskBatchTitle"; anchors.verticalCenter: parent.verticalCenter; text: batch === 0 ? "Top stories" : modelData.title; color: "white"; font: DeskText.title.font }
                     AppText { anchors.verticalCenter: parent.verticalCenter; visible: modelData.subtitle !== ""; text: modelData.subtitle; color: Qt.rgba(1, 1, 1, 0.55); font: DeskText.caption.font }
                 }
                 Repeater {
@@ -95,11 +95,23 @@ Rectangle {
                             color: "transparent"
                             border.width: 2.5
                             border.color: row.modelData.passed ? Qt.rgba(1, 1, 1, 0.22) : "#009E72"
-                            NewsThumbnail {
+                            // The picture, else a green tile with the news icon.
+                            Rectangle {
+                                objectName: "recapDeskThumb"
                                 anchors.fill: parent
                                 anchors.margins: 4
                                 radius: width / 2
-                                imageUrl: row.modelData.hasImage ? row.modelData.imageUrl : ""
+                                color: Qt.rgba(0, 0x9E / 255, 0x72 / 255, 0.3)
+                                AppIcon { anchors.centerIn: parent; visible: thumbPicture.status !== Image.Ready; name: "newspaper"; size: 20; color: "white" }
+                                Image {
+                                    id: thumbPicture
+                                    anchors.fill: parent
+                                    source: row.modelData.hasImage ? NewsFormat.pictureSource(row.modelData.imageUrl) : ""
+                                    fillMode: Image.PreserveAspectCrop
+                                    asynchronous: true
+                                    visible: status === Image.Ready
+                                    sourceSize.width: 120
+                                }
                             }
                         }
                         Column {

@@ -68,28 +68,48 @@ Page {
         id: phone
         anchors.fill: parent
         visible: !root.desk
-        RecapScreen { anchors.fill: parent; player: playback; watch: recap }
+        function tapAt(x) {
+            if (!playback.hasBatches)
+                return
+            if (x < width * 0.3)
+                playback.prev()
+            else if (!playback.ended)
+                playback.next()
+        }
+        function pulled(distance, velocity) {
+            if (distance > 110 || velocity > 800)
+                playback.close()
+        }
+        // The story card takes the presses over it and hands the page's
+        // gestures back here.
+        RecapScreen {
+            anchors.fill: parent
+            player: playback
+            watch: recap
+            onTappedAt: x => phone.tapAt(x)
+            onHeld: on => { if (on && playback.hasBatches && !playback.ended) playback.setHolding(true); else if (!on && playback.holding) playback.setHolding(false) }
+            onPulledDown: (distance, velocity) => phone.pulled(distance, velocity)
+        }
         MouseArea {
+            objectName: "recapGestures"
             anchors.fill: parent
             z: -1
-            property real startY: 0
-            onPressed: mouse => startY = mouse.y
             onPressAndHold: if (playback.hasBatches && !playback.ended) playback.setHolding(true)
             onReleased: mouse => {
                 if (playback.holding) {
                     playback.setHolding(false)
                     return
                 }
-                if (mouse.y - startY > 110) {
-                    playback.close()
-                    return
-                }
-                if (!playback.hasBatches)
-                    return
-                if (mouse.x < width * 0.3)
-                    playback.prev()
-                else if (!playback.ended)
-                    playback.next()
+                phone.tapAt(mouse.x)
+            }
+            onCanceled: if (playback.holding) playback.setHolding(false)
+            // A vertical drag takes the press from the tap: down past 110, or
+            // flung down faster than 800 a second, closes the page.
+            DragHandler {
+                objectName: "recapCloseDrag"
+                target: null
+                xAxis.enabled: false
+                onActiveChanged: if (!active) phone.pulled(translation.y, centroid.velocity.y)
             }
         }
         RecapTopBar {

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Kit
+import Tessaron.News
 
 // The end of a batch: caught up, the next batch's tile and "Continue
 // watching other news", or that there is no more; "Browse all news".
@@ -47,13 +48,37 @@ Rectangle {
                     height: 42
                     Repeater {
                         model: end.player.upNext.slice(0, 3)
-                        Item {
+                        // A square with a rim in the page colour: the picture, else a
+                        // green tile with the news icon.
+                        Rectangle {
+                            id: thumb
+                            objectName: "recapUpNextThumb"
                             required property var modelData
                             required property int index
+                            readonly property string pictureSource: modelData.hasImage ? NewsFormat.pictureSource(modelData.imageUrl) : ""
                             x: 28 * index
                             width: 42
                             height: 42
-                            NewsThumbnail { anchors.fill: parent; radius: 10; imageUrl: parent.modelData.imageUrl }
+                            radius: 10
+                            color: Qt.rgba(0, 0x9E / 255, 0x72 / 255, 0.3)
+                            AppIcon {
+                                anchors.centerIn: parent
+                                visible: picture.status !== Image.Ready
+                                name: "newspaper"
+                                size: Math.round(thumb.width * 0.45)
+                                color: "white"
+                            }
+                            Image {
+                                id: picture
+                                anchors.fill: parent
+                                anchors.margins: 2
+                                source: thumb.pictureSource
+                                fillMode: Image.PreserveAspectCrop
+                                asynchronous: true
+                                visible: status === Image.Ready
+                                sourceSize.width: 84
+                            }
+                            Rectangle { anchors.fill: parent; radius: 10; color: "transparent"; border.width: 2; border.color: "#05080F" }
                         }
                     }
                 }
@@ -69,7 +94,21 @@ Rectangle {
                     }
                 }
             }
-            MouseArea { anchors.fill: parent; enabled: !end.player.loadingMore; onClicked: end.player.continueWatching() }
+            AppIcon {
+                anchors.right: parent.right
+                anchors.rightMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                name: "chevron-right"
+                size: 18
+                color: Qt.rgba(1, 1, 1, 0.6)
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: !end.player.loadingMore
+                Accessible.role: Accessible.Button
+                Accessible.name: "Up next"
+                onClicked: end.player.continueWatching()
+            }
         }
         AppCtaButton {
             objectName: "recapContinue"

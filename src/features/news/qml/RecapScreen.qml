@@ -10,6 +10,11 @@ Item {
     property var player
     property var watch
     property bool desktop: false
+    // The page's gestures over the story card, which takes its presses from
+    // the phone's gesture area below it.
+    signal tappedAt(real x)
+    signal held(bool on)
+    signal pulledDown(real distance, real velocity)
 
     Rectangle { anchors.fill: parent; color: "#05080F" }
 
@@ -89,6 +94,10 @@ Item {
                 onNext: screen.player.next()
                 onHold: on => screen.player.setHolding(on)
                 onPictureReady: screen.player.begin(story.key)
+                pullToClose: !screen.desktop
+                onTappedAt: x => screen.tappedAt(x)
+                onPressHeld: on => screen.held(on)
+                onPulledDown: (distance, velocity) => screen.pulledDown(distance, velocity)
             }
         }
     }

@@ -59,6 +59,9 @@ Item {
             }
             Item {
                 objectName: "recapClose"
+                Accessible.role: Accessible.Button
+                Accessible.name: "Close"
+                Accessible.onPressAction: topBar.closeClicked()
                 width: 36
                 height: 36
                 AppIcon { anchors.centerIn: parent; name: "x"; size: 20; color: "white" }

@@ -60,8 +60,20 @@ DeskToolLayout {
         if (count === 0) return
         const next = Math.max(0, Math.min(count - 1, selectedIndex + delta))
         selectedId = rowIdAt(next)
-        rowsView.positionViewAtIndex(next, ListView.Contain)
+        Qt.callLater(() => reveal(next, delta > 0))
         if (next >= count - 3 && list) list.loadMore()
+    }
+    // A row out of sight comes in at 12 % from the top going up, 88 % going down.
+    function reveal(index, down) {
+        const before = rowsView.contentY
+        rowsView.positionViewAtIndex(index, ListView.Contain)
+        const row = rowsView.itemAtIndex(index)
+        if (rowsView.contentY === before || !row)
+            return
+        const target = row.y - (down ? 0.88 : 0.12) * (rowsView.height - row.height)
+        const top = rowsView.originY
+        const bottom = top + Math.max(0, rowsView.contentHeight - rowsView.height)
+        rowsView.contentY = Math.max(top, Math.min(bottom, target))
     }
 
     DeskNotificationFocusWatch { id: focusWatch }

@@ -90,6 +90,26 @@ Page {
                 contentWidth: chipRow.width + DesignMetrics.w(32)
                 flickableDirection: Flickable.HorizontalFlick
                 clip: true
+                readonly property int selected: root.inbox ? root.inbox.filter : 0
+                readonly property Item selectedChip: chipRepeater.count > selected ? chipRepeater.itemAt(selected) : null
+                // Keeps the selected chip in view, 12 clear of either edge.
+                function reveal() {
+                    const chip = selectedChip
+                    if (!chip)
+                        return
+                    const left = chip.x, right = chip.x + chip.width
+                    let target = contentX
+                    if (left - 12 < contentX)
+                        target = left - 12
+                    else if (right + 12 > contentX + width)
+                        target = right + 12 - width
+                    else
+                        return
+                    slide.to = Math.max(0, Math.min(Math.max(0, contentWidth - width), target))
+                    slide.restart()
+                }
+                onSelectedChanged: Qt.callLater(reveal)
+                NumberAnimation { id: slide; target: chips; property: "contentX"; duration: 280; easing.type: Easing.OutCubic }
                 Rectangle {
                     x: DesignMetrics.w(16)
                     y: DesignMetrics.w(8)
@@ -97,23 +117,37 @@ Page {
                     height: DesignMetrics.w(30) + 8
                     radius: 18
                     color: AppColors.card
+                    // The green pill under the selected chip slides to the next one.
+                    Rectangle {
+                        objectName: "filterPill"
+                        visible: chips.selectedChip !== null
+                        x: 4 + (chips.selectedChip ? chips.selectedChip.x : 0)
+                        y: 4
+                        width: chips.selectedChip ? chips.selectedChip.width : 0
+                        height: DesignMetrics.w(30)
+                        radius: 15
+                        color: AppColors.brandGreen
+                        Behavior on x { NumberAnimation { duration: 280; easing.type: Easing.OutCubic } }
+                        Behavior on width { NumberAnimation { duration: 280; easing.type: Easing.OutCubic } }
+                    }
                     Row {
                         id: chipRow
                         x: 4
                         y: 4
                         spacing: 2
                         Repeater {
+                            id: chipRepeater
                             model: root.inbox ? root.inbox.filters : []
-                            delegate: Rectangle {
+                            delegate: Item {
                                 id: chip
                                 required property var modelData
                                 readonly property bool selected: root.inbox && root.inbox.filter === modelData.value
                                 objectName: "filterChip" + modelData.value
                                 width: chipLabel.implicitWidth + DesignMetrics.w(24)
                                 height: DesignMetrics.w(30)
-                                radius: height / 2
-                                color: selected ? AppColors.brandGreen : "transparent"
-                                Behavior on color { ColorAnimation { duration: 280; easing.type: Easing.OutCubic } }
+                                Accessible.role: Accessible.Button
+                                Accessible.name: modelData.label
+                                Accessible.onPressAction: if (root.inbox) root.inbox.filter = chip.modelData.value
                                 AppText {
                                     id: chipLabel
                                     anchors.centerIn: parent
@@ -121,6 +155,7 @@ Page {
                                     font.pixelSize: DesignMetrics.sp(12)
                                     font.weight: Font.Medium
                                     color: chip.selected ? "white" : AppColors.textSecondary
+                                    Behavior on color { ColorAnimation { duration: 280; easing.type: Easing.OutCubic } }
                                 }
                                 MouseArea { anchors.fill: parent; onClicked: if (root.inbox) root.inbox.filter = chip.modelData.value }
                             }
