@@ -160,6 +160,10 @@ TestCase {
         tryVerify(() => findChild(sheet, "stageRow_3") !== null)
         compare(findChild(findChild(sheet, "stageRow_3"), "stageDetail").text, "200 so far")
         compare(findChild(findChild(sheet, "stageRow_0"), "stageLabel").color, AppColors.gain)
+        const spinner = findChild(findChild(sheet, "stageRow_3"), "stageSpinner")
+        verify(spinner.visible)
+        compare(spinner.palette.dark, AppColors.brandGreen, "the active stage turns in brand green")
+        compare(findChild(findChild(sheet, "stageRow_3"), "stageLabel").color, AppColors.brandGreen)
 
         DepositoryFixture.answerPreview(45, 2, 0, 7, 1)
         tryCompare(sheet, "phase", "review")

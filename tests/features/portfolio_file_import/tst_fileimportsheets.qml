@@ -86,6 +86,13 @@ TestCase {
         const auto = findChild(sheet, "importOption_meroShareAuto")
         compare(texts(auto, "optionTitle"), "From MeroShare, automatically")
         compare(findChild(auto, "optionBadge").visible, true)
+        // The depository's own logo tile leads its option; the file options show icons.
+        const logo = findChild(auto, "meroShareLogo")
+        verify(logo && logo.visible)
+        compare(logo.width, DesignMetrics.w(38))
+        compare(logo.color, "#313957")
+        compare(findChild(findChild(sheet, "importOption_tmsFile"), "meroShareLogo").visible, false)
+        compare(findChild(findChild(sheet, "importOption_tmsFile"), "optionIcon").visible, true)
         compare(texts(findChild(sheet, "importOption_tmsFile"), "optionSubtitle"),
                 "Upload a CSV or Excel file from your broker TMS.")
         compare(findChild(findChild(sheet, "importOption_meroShareFile"), "optionBadge").visible, false)

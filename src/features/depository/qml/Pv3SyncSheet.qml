@@ -284,7 +284,7 @@ Pv3SheetScaffold {
                         width: DesignMetrics.w(18)
                         height: width
                         AppIcon { anchors.centerIn: parent; visible: finished; name: "check-circle"; size: parent.width; color: AppColors.gain }
-                        BusyIndicator { anchors.fill: parent; visible: active; running: active }
+                        BusyIndicator { objectName: "stageSpinner"; anchors.fill: parent; visible: active; running: active; palette.dark: AppColors.brandGreen }
                         Rectangle { anchors.fill: parent; visible: !finished && !active; radius: width / 2; color: "transparent"; border.width: 1.5; border.color: AppColors.withOpacityFactor(AppColors.textTertiary, 0.5) }
                     }
                     AppText {

@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.PortfolioKit
+import Tessaron.Depository
 
 // "Bring in your shares": the depository sync or one of the two file
 // choices; closes with "meroShareAuto", "meroShareFile" or "tmsFile", or
@@ -73,30 +74,29 @@ Pv3SheetScaffold {
             border.width: option.highlighted ? 1.5 : 1
             border.color: option.highlighted ? AppColors.withOpacityFactor(AppColors.brandGreen, 0.35) : AppColors.border
 
-            Rectangle {
+            Item {
                 id: lead
-                objectName: option.useLogo ? "depositoryLogo" : "optionIcon"
                 x: DesignMetrics.w(14)
                 anchors.verticalCenter: parent.verticalCenter
                 width: DesignMetrics.w(38)
                 height: width
-                radius: DesignMetrics.w(10)
-                color: option.useLogo ? "#1F4E9C"
-                       : AppColors.withOpacityFactor(option.highlighted ? AppColors.brandGreen : AppColors.textTertiary, 0.13)
-                // The depository's mark until its logo asset is part of the kit.
-                AppText {
+
+                MeroShareLogo {
                     visible: option.useLogo
-                    anchors.centerIn: parent
-                    style: AppTextStyle.text16Bold.poppins
-                    color: "white"
-                    text: "M"
+                    side: lead.width
                 }
-                AppIcon {
+                Rectangle {
+                    objectName: "optionIcon"
                     visible: !option.useLogo
-                    anchors.centerIn: parent
-                    name: option.icon
-                    size: DesignMetrics.w(18)
-                    color: option.highlighted ? AppColors.brandGreen : AppColors.textSecondary
+                    anchors.fill: parent
+                    radius: DesignMetrics.w(10)
+                    color: AppColors.withOpacityFactor(option.highlighted ? AppColors.brandGreen : AppColors.textTertiary, 0.13)
+                    AppIcon {
+                        anchors.centerIn: parent
+                        name: option.icon
+                        size: DesignMetrics.w(18)
+                        color: option.highlighted ? AppColors.brandGreen : AppColors.textSecondary
+                    }
                 }
             }
             Column {
