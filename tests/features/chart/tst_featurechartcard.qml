@@ -70,7 +70,8 @@ TestCase {
         tryVerify(() => !chart.blankChart, 1000)
         tryCompare(card.cardState, "progress", 1, 3000)
         compare(chart.progress, 1)
-        verify(!card.settling)
+        // The finding's drawing ends just after the reveal: bounded, for a busy machine.
+        tryVerify(() => !card.settling, 2000, "settles")
         // It was drawing the finding in meanwhile (read after the fact: a busy
         // machine may not look before the drawing ends).
         verify(settlingSpy.count >= 1, "settling ended")
