@@ -1,6 +1,8 @@
 #include "features/portfolio_import_page/importstocks.h"
 
 #include "core/base/applogger.h"
+#include "core/time/figureformat.h"
+#include "core/time/formatnpr.h"
 #include "market/repositories/portfoliorepository.h"
 
 #include <QVariantList>
@@ -35,9 +37,16 @@ std::optional<Decimal> typedPrice(const QString &text)
     return value;
 }
 
+// A field's text: plain, so it reads back as typed.
 QString twoPlaces(Decimal value)
 {
     return value.toFixed(2);
+}
+
+// A shown figure: the application's grouping.
+QString shownPlaces(Decimal value)
+{
+    return groupFixedText(value.toFixed(2));
 }
 
 } // namespace
@@ -70,7 +79,7 @@ QString ImportStocksNotifier::resolutionExplanation(PortfolioImportConflictResol
 
 QString ImportStocksNotifier::countText(Decimal count)
 {
-    return count == count.rounded(0) ? count.toFixed(0) : count.toFixed(2);
+    return groupFixedText(count == count.rounded(0) ? count.toFixed(0) : count.toFixed(2));
 }
 
 int ImportStocksNotifier::pricedCount() const
@@ -126,9 +135,9 @@ void ImportStocksNotifier::rebuildRows()
     if (m_preview) {
         for (const PortfolioImportEntryRef &entry : m_preview->entries) {
             const bool hasLtp = entry->ltp > Decimal();
-            rows.append({entry->symbol, hasLtp ? QStringLiteral("LTP: ") + twoPlaces(entry->ltp) : QString(),
+            rows.append({entry->symbol, hasLtp ? QStringLiteral("LTP: ") + shownPlaces(entry->ltp) : QString(),
                 countText(entry->quantity),
-                QStringLiteral("Rs ") + (entry->price > Decimal() ? twoPlaces(entry->price) : QStringLiteral("--")),
+                entry->price > Decimal() ? FigureFormat::amount(entry->price) : QStringLiteral("Rs --"),
                 m_fieldTexts.value(entry->symbol), hasLtp ? twoPlaces(entry->ltp) : QStringLiteral("0.00")});
         }
         for (const PortfolioImportConflict &conflict : m_preview->conflicts) {

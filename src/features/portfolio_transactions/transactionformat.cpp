@@ -1,5 +1,7 @@
 #include "features/portfolio_transactions/transactionformat.h"
 
+#include "core/time/figureformat.h"
+#include "core/time/formatnpr.h"
 #include "core/time/markettime.h"
 
 #include <QDateTime>
@@ -10,26 +12,12 @@ namespace tessaron::TransactionFormat {
 QString number(Decimal value)
 {
     // Grouped on the exact fixed text, so no double rounds the cents.
-    QString fixed = value.toFixed(2);
-    QString sign;
-    if (fixed.startsWith(u'-')) {
-        sign = QStringLiteral("-");
-        fixed.remove(0, 1);
-    }
-    const qsizetype point = fixed.indexOf(u'.');
-    const QString whole = fixed.left(point);
-    QString grouped;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            grouped += u',';
-        grouped += whole[i];
-    }
-    return sign + grouped + fixed.mid(point);
+    return groupFixedText(value.toFixed(2));
 }
 
 QString money(Decimal value)
 {
-    return QStringLiteral("Rs ") + number(value);
+    return FigureFormat::amount(value);
 }
 
 QString units(Decimal value)

@@ -12,9 +12,9 @@ namespace tessaron {
 // Nepal time; money keeps its exact value up to the two places shown.
 namespace TransactionFormat {
 
-// "12,345.00": thousands grouped by three, two places, halves away from zero.
+// "12,34,567.00": the application's grouping, two places, halves away from zero.
 QString number(Decimal value);
-// "Rs 12,345.00".
+// "Rs 12,345.00", "-Rs 999.99".
 QString money(Decimal value);
 // The shortest text that reads back the same, always with a fractional part:
 // 10 -> "10.0", 12.5 -> "12.5".

@@ -1,5 +1,8 @@
 #include "market/portfolio_state/classicrows.h"
 
+#include "core/time/figureformat.h"
+#include "core/time/formatnpr.h"
+
 #include <algorithm>
 
 namespace tessaron {
@@ -8,19 +11,6 @@ namespace {
 int signOf(Decimal value)
 {
     return value > Decimal() ? 1 : (value < Decimal() ? -1 : 0);
-}
-
-QString groupDigits(const QString &digits)
-{
-    QString out;
-    out.reserve(digits.size() + digits.size() / 3);
-    const qsizetype lead = digits.size() % 3;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (i - lead) % 3 == 0)
-            out += QLatin1Char(',');
-        out += digits[i];
-    }
-    return out;
 }
 
 Decimal absolute(Decimal value)
@@ -34,27 +24,13 @@ namespace ClassicFormat {
 
 QString amount(Decimal value, int decimals)
 {
-    QString fixed = absolute(value).toFixed(decimals);
-    const qsizetype dot = fixed.indexOf(QLatin1Char('.'));
-    const QString whole = dot < 0 ? fixed : fixed.left(dot);
-    const QString fraction = dot < 0 ? QString() : fixed.mid(dot);
-    const QString grouped = groupDigits(whole) + fraction;
-    // Only a figure that still shows a digit other than 0 keeps its minus.
-    const bool showsNothing
-        = std::none_of(fixed.cbegin(), fixed.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
-    return value.isNegative() && !showsNothing ? QLatin1Char('-') + grouped : grouped;
+    // The application's grouping; the minus stays only on a figure that shows.
+    return groupFixedText(value.toFixed(decimals));
 }
 
 QString money(Decimal value)
 {
-    const QString figure = amount(value);
-    return figure.startsWith(QLatin1Char('-')) ? QStringLiteral("-Rs ") + figure.mid(1)
-                                               : QStringLiteral("Rs ") + figure;
-}
-
-QString magnitude(Decimal value)
-{
-    return money(absolute(value));
+    return FigureFormat::amount(value);
 }
 
 QString wholeUnits(Decimal units)
@@ -111,7 +87,7 @@ ClassicHoldingRow ClassicHoldingRow::of(const PortfolioItem &item)
     row.changePercentText = item.changePercentage.toFixed(1) + QLatin1Char('%');
     row.gainLossText = amount(absolute(item.estimatedGainLoss));
     row.gainBadgeText = gainBadge(item.estimatedGainLoss, item.investment);
-    row.todaysGainText = magnitude(item.todaysGain);
+    row.todaysGainText = money(item.todaysGain);
     row.realGainText = money(item.realGain);
     row.receivableText = amount(item.receivableAmount);
     row.dividendText = amount(item.dividend);
@@ -124,8 +100,8 @@ ClassicHoldingRow ClassicHoldingRow::of(const PortfolioItem &item)
         ? (absolute(item.estimatedGainLoss) / item.investment * Decimal::fromInt(100)).toFixed(2)
         : QStringLiteral("0.00");
     row.returnText = (row.up ? QStringLiteral("+") : QStringLiteral("-")) + returnFigure + QLatin1Char('%');
-    row.estimatedText = magnitude(item.estimatedGainLoss);
-    row.unrealText = magnitude(item.unrealGainLoss);
+    row.estimatedText = money(item.estimatedGainLoss);
+    row.unrealText = money(item.unrealGainLoss);
     row.unrealSign = signOf(item.unrealGainLoss);
     row.soldValueText = amount(item.soldValue);
     return row;
@@ -146,7 +122,7 @@ ClassicSummaryFigures ClassicSummaryFigures::of(const PortfolioSummary &summary,
         + absolute(summary.gainLossPercentage).toFixed(2) + QLatin1Char('%');
     figures.todaysGainText = money(summary.todaysGain);
     figures.realGainText = money(summary.realGain);
-    figures.unrealGainText = magnitude(summary.unrealGainLoss);
+    figures.unrealGainText = money(summary.unrealGainLoss);
     figures.totalPnLText = money(summary.totalPnL);
     figures.receivableText = amount(summary.receivableAmount);
     figures.dividendText = amount(summary.dividend);
@@ -156,7 +132,7 @@ ClassicSummaryFigures ClassicSummaryFigures::of(const PortfolioSummary &summary,
     figures.soldUnitsText = exactUnits(summary.soldUnits);
     figures.percentText = (figures.gain ? QString() : QStringLiteral("-")) + shortPercent(summary.gainLossPercentage)
         + QLatin1Char('%');
-    figures.estimatedText = magnitude(summary.estimatedGainLoss);
+    figures.estimatedText = money(summary.estimatedGainLoss);
     figures.estimatedBasisText = QStringLiteral("after charges and %1% short-term tax")
                                      .arg(shortPercent(ClassicValuation::assumedSaleTaxRate() * Decimal::fromInt(100)));
     figures.unrealSign = signOf(summary.unrealGainLoss);

@@ -11,15 +11,13 @@
 
 namespace tessaron {
 
-// The classic screens' texts: groups of three ("#,##0.00"), rounded half
-// away from zero on the exact value.
+// The classic screens' texts in the application's one figure style (Indian
+// grouping), rounded half away from zero on the exact value.
 namespace ClassicFormat {
-// "1,234.50", "-1,234.50".
+// "12,34,567.50", "-1,234.50".
 QString amount(Decimal value, int decimals = 2);
 // Rupees with the sign before the currency: "Rs 1,234.50", "-Rs 1,234.50".
 QString money(Decimal value);
-// Rupees without a sign, for a figure whose label turns to "Loss" below 0.
-QString magnitude(Decimal value);
 // Whole units, cut: 10.7 reads "10".
 QString wholeUnits(Decimal units);
 // A holding's badge: "+12.3%", "-4.0%", or "-" without investment.
@@ -101,7 +99,7 @@ public:
     QString changePercentText; // one place, its own minus sign
     QString gainLossText; // the absolute estimated gain
     QString gainBadgeText;
-    QString todaysGainText; // money, unsigned: the label says gain or loss
+    QString todaysGainText; // money, signed
     QString realGainText; // money, signed
     QString receivableText;
     QString dividendText;
@@ -111,8 +109,8 @@ public:
     QString priceText; // "1,200.00", "0" without a live price
     QString changeLineText; // "+20.00 (1.69%)", "-3.20 (-1.50%)"
     QString returnText; // "+7.32%", "+0.00%" without investment
-    QString estimatedText; // money, unsigned: the label says profit or loss
-    QString unrealText; // money, unsigned
+    QString estimatedText; // money, signed
+    QString unrealText; // money, signed
     int unrealSign = 0;
     QString soldValueText;
 
@@ -154,11 +152,10 @@ public:
     QString currentValueText = QStringLiteral("0.00");
     QString gainLossText = QStringLiteral("0.00"); // absolute
     QString returnText = QStringLiteral("+0.00%"); // signed
-    // Money: signed ("-Rs 20.00") under a label that stays the same,
-    // unsigned under one that turns to "Loss".
+    // Money, signed: "-Rs 20.00".
     QString todaysGainText = QStringLiteral("Rs 0.00");
     QString realGainText = QStringLiteral("Rs 0.00");
-    QString unrealGainText = QStringLiteral("Rs 0.00"); // unsigned
+    QString unrealGainText = QStringLiteral("Rs 0.00");
     QString totalPnLText = QStringLiteral("Rs 0.00");
     QString receivableText = QStringLiteral("0.00");
     QString dividendText = QStringLiteral("0.00");
@@ -168,7 +165,7 @@ public:
     QString currentUnitsText = QStringLiteral("0.0");
     QString soldUnitsText = QStringLiteral("0.0");
     QString percentText = QStringLiteral("0%"); // "-4.25%", "12.5%"
-    QString estimatedText = QStringLiteral("Rs 0.00"); // money, unsigned
+    QString estimatedText = QStringLiteral("Rs 0.00"); // money, signed
     // What the estimate assumes, under it: other screens value a lot held
     // over a year at the long-term rate, so the two gains must not read as one.
     QString estimatedBasisText;

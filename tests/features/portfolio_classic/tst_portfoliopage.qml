@@ -108,9 +108,9 @@ TestCase {
         const hidcl = findChild(findChild(page, "holding_main_HIDCL"), "portfolioItemCard")
         compare(findChild(hidcl, "price").text, "Rs 240.00")
         verify(!findChild(hidcl, "changeLine").visible, "no change without a live price")
-        // The label says loss: the amount is its size, not "Rs -218.75".
+        // A loss keeps its minus, before the currency as every amount writes it.
         compare(findChild(hidcl, "estimated").label, "Est. Loss")
-        compare(findChild(findChild(hidcl, "estimated"), "value").text, "Rs 218.75")
+        compare(findChild(findChild(hidcl, "estimated"), "value").text, "-Rs 218.75")
         compare(findChild(findChild(hidcl, "estimated"), "value").color, AppColors.loss)
         const summary = findChild(page, "portfolioSummaryCard")
         compare(findChild(findChild(summary, "estimated"), "value").text, "Rs 90.00")
@@ -120,6 +120,8 @@ TestCase {
         compare(basis.text, "after charges and 7.5% short-term tax")
         compare(findChild(findChild(summary, "percent"), "value").text, "0.25%")
         verify(findChild(page, "chip_main") !== null)
+        // The overview is the summary, the holdings and the note: no sector card.
+        compare(findChild(page, "sectorAllocationCard"), null)
 
         // A live tick revalues the rows in place.
         ClassicFixture.publishPrices()

@@ -171,6 +171,16 @@ TEST_F(ImportPage, APortfolioExportOpensInLtpModeAndImportsEveryStock)
     EXPECT_EQ(nabil.first().commission, Decimal());
 }
 
+TEST_F(ImportPage, ShownFiguresAreGroupedAsEveryAmountWhileTheFieldStaysPlain)
+{
+    EXPECT_EQ(pick("holdings.csv",
+                  "S.N.,Scrip,Current Balance,Last Transaction Price (LTP)\n1,NICA,150000,1234.5\n2,HDL,1250.5,600\n"),
+        QString());
+    EXPECT_EQ(rows(),
+        QStringList({"HDL|LTP: 600.00|1,250.50|Rs 600.00|600.00|600.00",
+            "NICA|LTP: 1,234.50|1,50,000|Rs 1,234.50|1234.50|1234.50"}));
+}
+
 TEST_F(ImportPage, AHistoryAsksForPrices_TypedTextBecomesThePriceOnlyWhenItIsANumber)
 {
     EXPECT_EQ(pick("history.csv", history), QString());

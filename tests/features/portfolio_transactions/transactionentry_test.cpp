@@ -318,8 +318,8 @@ TEST(TransactionEntryForm, APickedDayReplacesTheDateOnlyWhenItDiffers)
 TEST(TransactionFormat, MoneyUnitsAndDeleteMessages)
 {
     EXPECT_EQ(TransactionFormat::money(dec("12345")), QStringLiteral("Rs 12,345.00"));
-    EXPECT_EQ(TransactionFormat::money(dec("1234567.005")), QStringLiteral("Rs 1,234,567.01"));
-    EXPECT_EQ(TransactionFormat::money(dec("-999.994")), QStringLiteral("Rs -999.99"));
+    EXPECT_EQ(TransactionFormat::money(dec("1234567.005")), QStringLiteral("Rs 12,34,567.01"));
+    EXPECT_EQ(TransactionFormat::money(dec("-999.994")), QStringLiteral("-Rs 999.99"));
     EXPECT_EQ(TransactionFormat::money(dec("100")), QStringLiteral("Rs 100.00"));
     EXPECT_EQ(TransactionFormat::units(dec("10")), QStringLiteral("10.0"));
     EXPECT_EQ(TransactionFormat::units(dec("12.25")), QStringLiteral("12.25"));

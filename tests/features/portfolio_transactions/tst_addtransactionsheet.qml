@@ -115,6 +115,12 @@ TestCase {
         verify(sheet.opened)
     }
 
+    function test_theStocksPriceIsGroupedAsEveryAmount() {
+        const sheet = open({selectedStock: {symbol: "SHIVM", securityName: "Shivam Cements", sectorName: "",
+                                            ltp: 1234.5, change: 12.3, changePercent: 1.01}})
+        compare(findChild(sheet.contentItem, "stockLtp").text, "LTP: Rs 1,234.50")
+    }
+
     function test_ipoSourceHidesTheChargesAndShowsTheNote() {
         const sheet = open()
         type(sheet, "unitsField", "10")

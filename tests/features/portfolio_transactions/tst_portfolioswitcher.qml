@@ -88,6 +88,10 @@ TestCase {
         tryVerify(() => selection.value.selectedId === "p2", 2000)
         tryVerify(() => second.selected && !main.selected, 2000)
         verify(child(main, "defaultStar").visible, "the default keeps its star unselected")
+        // Unselected: a violet star and a faint border; selected: the green border.
+        tryVerify(() => Qt.colorEqual(child(main, "defaultStar").color, AppColors.violet), 2000)
+        tryVerify(() => Qt.colorEqual(main.border.color, AppColors.withOpacityFactor(AppColors.border, 0.3)), 2000)
+        tryVerify(() => Qt.colorEqual(second.border.color, AppColors.brandGreen), 2000)
         compare(strip.color, AppColors.surface)
     }
 

@@ -221,18 +221,21 @@ TEST(ClassicValuation, TheSelectedPortfolioFollowsTheSelectionRule)
     }
 }
 
-TEST(ClassicFormat, GroupsByThreesAndCutsUnits)
+TEST(ClassicFormat, GroupsTheIndianWayAndCutsUnits)
 {
     struct Case {
         QString got, expected;
     } const table[] = {
         {ClassicFormat::amount(dec("11250")), "11,250.00"},
         {ClassicFormat::amount(dec("-1234.5")), "-1,234.50"},
-        {ClassicFormat::amount(dec("1234567.005")), "1,234,567.01"},
+        {ClassicFormat::amount(dec("1234567.005")), "12,34,567.01"},
+        {ClassicFormat::amount(dec("150000")), "1,50,000.00"},
+        {ClassicFormat::money(dec("-1234567.6")), "-Rs 12,34,567.60"},
         {ClassicFormat::amount(dec("-0.004")), "0.00"},
         {ClassicFormat::amount(dec("999.999")), "1,000.00"},
         {ClassicFormat::wholeUnits(dec("10.7")), "10"},
         {ClassicFormat::wholeUnits(dec("1500")), "1,500"},
+        {ClassicFormat::wholeUnits(dec("250000.9")), "2,50,000"},
         {ClassicFormat::gainBadge(dec("-50"), dec("1000")), "-5.0%"},
         {ClassicFormat::gainBadge(dec("808.75"), dec("11050")), "+7.3%"},
         {ClassicFormat::gainBadge(dec("5"), dec("0")), "-"},
@@ -262,11 +265,10 @@ TEST(ClassicRows, SummaryFiguresCarryTheSignApart)
     EXPECT_EQ(figures.gainLossText, QStringLiteral("1,234.50"));
     EXPECT_EQ(figures.returnText, QStringLiteral("-12.35%"));
     EXPECT_EQ(figures.todaySign, -1);
-    // Under "Estimated Loss" and "Unrealized Loss" the amount is the size of
-    // the loss; "Today's Gain", "Real Gain" and "Total P&L" keep their label,
-    // so their sign goes before the currency.
-    EXPECT_EQ(figures.estimatedText, QStringLiteral("Rs 1,234.50"));
-    EXPECT_EQ(figures.unrealGainText, QStringLiteral("Rs 1,234.50"));
+    // "Gain/Loss" figures of the card are signed money; only the home
+    // block's "Total Loss" reads the size of the loss.
+    EXPECT_EQ(figures.estimatedText, QStringLiteral("-Rs 1,234.50"));
+    EXPECT_EQ(figures.unrealGainText, QStringLiteral("-Rs 1,234.50"));
     EXPECT_EQ(figures.todaysGainText, QStringLiteral("-Rs 20.00"));
     EXPECT_EQ(figures.realGainText, QStringLiteral("-Rs 0.10"));
     EXPECT_EQ(figures.totalPnLText, QStringLiteral("-Rs 1,234.60"));
@@ -278,10 +280,10 @@ TEST(ClassicRows, TheHoldingCardsTexts)
         const char *name, *ltp, *change, *changePercent, *investment, *gain, *today, *real;
         const char *price, *changeLine, *returnText, *estimated, *todayText, *realText;
     } const table[] = {
-        // A loss reads as its size under "Est. Loss" and "Today's Loss", never
-        // "Rs -126.00"; "Realized P&L" keeps its label and signs the amount.
+        // A loss keeps its minus under "Est. Loss", "Today's Loss" and
+        // "Unreal. Loss" too, before the currency as every amount writes it.
         {"a loss", "1000", "-3.2", "-1.5", "10000", "-1234.5", "-126", "-0.1", "1,000.00", "-3.20 (-1.50%)", "-12.35%",
-            "Rs 1,234.50", "Rs 126.00", "-Rs 0.10"},
+            "-Rs 1,234.50", "-Rs 126.00", "-Rs 0.10"},
         {"a gain", "1200", "20", "1.69", "11050", "808.75", "200", "12", "1,200.00", "+20.00 (1.69%)", "+7.32%",
             "Rs 808.75", "Rs 200.00", "Rs 12.00"},
         {"no price, nothing invested", "0", "0", "0", "0", "0", "0", "0", "0", "0.00 (0.00%)", "+0.00%", "Rs 0.00",

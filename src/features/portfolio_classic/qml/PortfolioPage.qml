@@ -369,8 +369,6 @@ Item {
                         }
                     }
 
-                    SectorAllocationCard { width: parent.width }
-
                     // Holdings.
                     Item {
                         objectName: "holdingsState"

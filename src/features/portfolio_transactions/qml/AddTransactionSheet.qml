@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 import Tessaron.SnackBar
 import Tessaron.PortfolioTransactions
 
@@ -222,7 +223,7 @@ AppBottomSheet {
                 readonly property color moveColor: change > 0 ? AppColors.gain : AppColors.loss
                 AppText {
                     objectName: "stockLtp"
-                    text: sheet.effectiveStock ? "LTP: Rs " + Number(sheet.effectiveStock.ltp).toFixed(2) : ""
+                    text: sheet.effectiveStock ? "LTP: Rs " + DeskFormat.price(sheet.effectiveStock.ltp) : ""
                     style: AppTextStyle.text12Medium.poppins
                     color: AppColors.textPrimary
                 }
@@ -234,7 +235,7 @@ AppBottomSheet {
                 }
                 AppText {
                     visible: parent.change !== 0
-                    text: sheet.effectiveStock ? (parent.change > 0 ? "+" : "") + Number(parent.change).toFixed(2)
+                    text: sheet.effectiveStock ? (parent.change > 0 ? "+" : "") + DeskFormat.price(parent.change)
                                                  + " (" + Number(sheet.effectiveStock.changePercent).toFixed(2) + "%)"
                                                : ""
                     style: AppTextStyle.text12Medium.poppins

@@ -18,9 +18,10 @@ Rectangle {
     height: DesignMetrics.w(36)
     radius: height / 2
     color: selected ? AppColors.brandGreen : AppColors.container
-    border.width: selected ? 0 : 1
-    border.color: AppColors.border
+    border.width: 1
+    border.color: selected ? AppColors.brandGreen : AppColors.withOpacityFactor(AppColors.border, 0.3)
     Behavior on color { ColorAnimation { duration: 200 } }
+    Behavior on border.color { ColorAnimation { duration: 200 } }
     Accessible.role: Accessible.Button
     Accessible.name: name
     Accessible.checked: selected
@@ -35,7 +36,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             name: "star"
             size: DesignMetrics.w(14)
-            color: chip.selected ? "white" : "#F59E0B"
+            color: chip.selected ? "white" : AppColors.violet
         }
         AppText {
             anchors.verticalCenter: parent.verticalCenter
