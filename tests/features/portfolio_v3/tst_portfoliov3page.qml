@@ -236,6 +236,45 @@ TestCase {
         tryCompare(Pv3Fixture, "transactionCount", before + 2, 2000)
     }
 
+    // "Add" in the sheet of all dividends records the dividend and leaves the
+    // sheet open; a second add writes a second transaction.
+    function test_allDividendsSheetStaysOpenOnAdd() {
+        const page = readyPage()
+        tryVerify(() => page.portfolio.dividends.visible, 3000, "the dividends card shows")
+        const index = page.portfolio.dividends.estimates.findIndex(e => e.symbol === "SAGBL")
+        page.openAllDividends("main")
+        const sheet = sheetNamed("pv3AllDividendsSheet")
+        const open = host()
+        const add = findChild(findChild(sheet, "dividendRow_SAGBL_" + index), "dividendAdd")
+        verify(add !== null && add.visible)
+        const before = Pv3Fixture.transactionCount
+        for (const round of [1, 2]) {
+            mouseClick(add)
+            tryCompare(Pv3Fixture, "transactionCount", before + round, 2000)
+            compare(Pv3Fixture.lastTransaction.reason, "Dividend 2080/81")
+            verify(host() === open && open.opened, "the sheet stays open")
+        }
+    }
+
+    // The health cards open the share sheet on their own card: what could
+    // hurt on the concentration card, what moves on the risk card.
+    function test_healthCardsShare_data() {
+        return [
+            { tag: "what could hurt you", name: "healthRisk", card: 1 },
+            { tag: "what moves your portfolio", name: "healthMovement", card: 3 },
+        ]
+    }
+    function test_healthCardsShare(data) {
+        const page = readyPage()
+        page.goToTab(1)
+        tryVerify(() => findChild(page, data.name) !== null, 3000, "the analysis tab is made")
+        const card = findChild(page, data.name)
+        verify(typeof card.shareAction === "function", "the card offers a share")
+        card.shareAction()
+        const sheet = sheetNamed("pv3ShareSheet")
+        compare(sheet.card, data.card)
+    }
+
     // Removing a holding deletes its transactions in one write: a failed
     // write leaves the holding whole, a repeat removes it.
     function test_removeHoldingIsOneWrite() {
