@@ -275,6 +275,33 @@ TestCase {
         compare(sheet.card, data.card)
     }
 
+    // A transaction's units come back grouped ("1,200") and its date as a
+    // Nepal day: saving the edit as it stands keeps both, and a typed day is
+    // that Nepal day in any device zone.
+    function test_transactionSheetEdit() {
+        const page = readyPage()
+        let saved = null
+        page.portfolio.saveTransaction({ portfolioId: "main", symbol: "NABIL", type: "buy", source: "secondaryBuy",
+                                         units: "1200", price: "500", day: "2025-01-05" }).then(r => saved = r)
+        tryVerify(() => saved !== null, 2000)
+        verify(saved.ok, "a typed day is stored")
+        const stored = Pv3Fixture.lastTransaction
+        compare(stored.dateText, "5 Jan 2025")
+        compare(stored.day, "2025-01-05")
+        tryVerify(() => page.portfolio.symbolTransactions("NABIL").length === 1, 2000)
+        page.openEditTransaction(page.portfolio.symbolTransactions("NABIL")[0])
+        const sheet = sheetNamed("pv3TransactionSheet")
+        compare(findChild(sheet, "unitsField").text, "1,200")
+        compare(findChild(sheet, "dateField").text, "2025-01-05")
+        findChild(sheet, "priceField").text = "1,234.50"
+        mouseClick(findChild(sheet, "transactionSave"))
+        tryVerify(() => host() === null, 2000, "the edit is saved")
+        const edited = Pv3Fixture.lastTransaction
+        compare(edited.exactUnits, "1200")
+        compare(edited.exactPrice, "1234.5")
+        compare(edited.dateText, "5 Jan 2025")
+    }
+
     // Removing a holding deletes its transactions in one write: a failed
     // write leaves the holding whole, a repeat removes it.
     function test_removeHoldingIsOneWrite() {
