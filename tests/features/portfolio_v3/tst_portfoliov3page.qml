@@ -85,6 +85,19 @@ TestCase {
             compare(findChild(page, "headerName").text, "Ram")
     }
 
+    // The default portfolio's star in the header is filled in its colour
+    // (the icon set's star is an outline).
+    function test_headerDefaultStarIsFilled() {
+        const page = readyPage()
+        const star = findChild(page, "headerDefaultStar")
+        verify(star !== null && star.visible)
+        const c = Math.floor(star.width / 2)
+        tryVerify(() => {
+            const p = star.getContext("2d").getImageData(c, c, 1, 1).data
+            return p[3] === 255 && p[0] === 0x00 && p[1] === 0x9E && p[2] === 0x72
+        }, 3000, "the middle of the star is brand green")
+    }
+
     // Filter and sort reach the header and the rows; the count is the number
     // of rows; sold stocks show only under "All" and "Sold".
     function test_holdingsFilter_data() {
