@@ -4,6 +4,7 @@
 #include "core/base/clock.h"
 #include "core/errors/appexception.h"
 #include "core/storage/preferences.h"
+#include "core/time/markettime.h"
 #include "features/portfolio_v3/deskpv3sort.h"
 #include "features/portfolio_v3/pv3display.h"
 #include "features/portfolio_v3/shareablebuilder.h"
@@ -34,10 +35,11 @@ Decimal ratioPercent(Decimal part, Decimal whole)
     return whole > Decimal() ? part / whole * Decimal::fromInt(100) : Decimal();
 }
 
+// A typed figure; the grouping commas of a prefilled one ("1,200") are no digits.
 std::optional<Decimal> decimalOf(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString)
-        return Decimal::fromString(value.toString());
+        return Decimal::fromString(value.toString().remove(QLatin1Char(',')));
     if (!value.isValid() || value.isNull())
         return std::nullopt;
     return Decimal::fromDouble(value.toDouble());
@@ -672,7 +674,7 @@ QVariantMap Pv3Portfolio::transactionMap(const StockTransaction &t)
         {QStringLiteral("price"), hasPrice ? t.price.toFixed(2) : QString()},
         {QStringLiteral("priceText"), rupees(t.price)},
         {QStringLiteral("missingPrice"), !hasPrice && t.type != TransactionType::Bonus},
-        {QStringLiteral("dateMs"), double(t.date.toMSecsSinceEpoch())}, {QStringLiteral("dateText"), date(t.date)},
+        {QStringLiteral("day"), MarketTime::dayKey(t.date)}, {QStringLiteral("dateText"), date(t.date)},
         {QStringLiteral("reason"), t.reason}};
 }
 
@@ -760,12 +762,23 @@ QCoro::QmlTask Pv3Portfolio::saveTransaction(const QVariantMap &entry)
             throw PortfolioException(QStringLiteral("Enter the number of units."));
         t.units = *units;
         const QString priceText = entry.value(QStringLiteral("price")).toString().trimmed();
-        const std::optional<Decimal> price = priceText.isEmpty() ? Decimal() : Decimal::fromString(priceText);
+        const std::optional<Decimal> price = priceText.isEmpty() ? Decimal() : decimalOf(priceText);
         if (!price || price->isNegative())
             throw PortfolioException(QStringLiteral("Enter a price of 0 or more."));
         t.price = *price;
-        const double ms = entry.value(QStringLiteral("dateMs")).toDouble();
-        t.date = ms > 0 ? QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC) : self->m_clock.now();
+        // The day is a Nepal day whatever the device's zone. A day left as it
+        // was keeps its instant: a new entry's today is now, an edit's own day
+        // its stored time.
+        const QString day = entry.value(QStringLiteral("day")).toString().trimmed();
+        const QDateTime kept = id.isEmpty() ? self->m_clock.now() : t.date;
+        if (day != MarketTime::dayKey(kept)) {
+            const QDate date = QDate::fromString(day, Qt::ISODate);
+            if (!date.isValid() || day.size() != 10)
+                throw PortfolioException(QStringLiteral("Enter the date as YYYY-MM-DD."));
+            t.date = QDateTime(date, QTime(12, 0), QTimeZone(MarketTime::NepalOffsetSeconds)).toUTC();
+        } else {
+            t.date = kept;
+        }
         if (id.isEmpty())
             co_await self->m_repository.addTransaction(t);
         else
@@ -919,6 +932,11 @@ void Pv3Portfolio::acknowledgeShareAmounts()
 QString Pv3Portfolio::rupeesText(double value, int decimals) const
 {
     return rupees(Decimal::fromDouble(value).value_or(Decimal()), std::clamp(decimals, 0, 2));
+}
+
+QString Pv3Portfolio::today() const
+{
+    return MarketTime::dayKey(m_clock.now());
 }
 
 QString Pv3Portfolio::homeTitle(const QString &name) const

@@ -105,7 +105,8 @@ public:
     Q_INVOKABLE QVariantList transactionLog(const QString &kind) const;
     Q_INVOKABLE QVariantMap removeHoldingPrompt(const QString &symbol) const;
 
-    // {portfolioId, id (to edit), symbol, type, source, units, price, dateMs}.
+    // {portfolioId, id (to edit), symbol, type, source, units, price, day}:
+    // day is the Nepal day "yyyy-MM-dd".
     Q_INVOKABLE QCoro::QmlTask saveTransaction(const QVariantMap &entry);
     Q_INVOKABLE QCoro::QmlTask deleteTransaction(const QString &transactionId);
     // Deletes the listed transactions in one write (batches when longer): a
@@ -133,6 +134,8 @@ public:
     // Text forms for values that animate between exact figures.
     Q_INVOKABLE QString rupeesText(double value, int decimals) const;
     Q_INVOKABLE QString homeTitle(const QString &name) const;
+    // The Nepal day of now, "yyyy-MM-dd": a new entry's date.
+    Q_INVOKABLE QString today() const;
     // The sync snack bar's text, "" when nothing was added.
     Q_INVOKABLE QString syncAddedText(const QVariant &added) const;
 

@@ -85,6 +85,19 @@ TestCase {
             compare(findChild(page, "headerName").text, "Ram")
     }
 
+    // The default portfolio's star in the header is filled in its colour
+    // (the icon set's star is an outline).
+    function test_headerDefaultStarIsFilled() {
+        const page = readyPage()
+        const star = findChild(page, "headerDefaultStar")
+        verify(star !== null && star.visible)
+        const c = Math.floor(star.width / 2)
+        tryVerify(() => {
+            const p = star.getContext("2d").getImageData(c, c, 1, 1).data
+            return p[3] === 255 && p[0] === 0x00 && p[1] === 0x9E && p[2] === 0x72
+        }, 3000, "the middle of the star is brand green")
+    }
+
     // Filter and sort reach the header and the rows; the count is the number
     // of rows; sold stocks show only under "All" and "Sold".
     function test_holdingsFilter_data() {
@@ -182,14 +195,21 @@ TestCase {
         page.openShare(0)
         const sheet = sheetNamed("pv3ShareSheet")
         compare(sheet.title, "Share portfolio")
+        const close = findChild(sheet, "pv3SheetClose")
+        verify(close.visible)
         sheet.selectPrivacy(2)
         compare(sheet.title, "Show amounts?")
         compare(sheet.subtitle, "Only this once")
         verify(sheet.content.hasAmounts, "the preview shows the amounts")
         verify(!findChild(sheet, "shareButton").visible)
+        verify(!close.visible, "no close chip while asked")
+        const preview = findChild(sheet, "sharePreview")
+        verify(preview.opacity < 1, "the amounts fade in")
+        tryCompare(preview, "opacity", 1, 2000)
         mouseClick(findChild(sheet, "keepHidden"))
         compare(sheet.privacy, 0)
         compare(sheet.confirming, false)
+        verify(close.visible)
         sheet.selectPrivacy(2)
         mouseClick(findChild(sheet, "showAmounts"))
         compare(sheet.privacy, 2)
@@ -227,6 +247,72 @@ TestCase {
         compare(t.hasSource, false)
         page.recordDividend(cash, "main")
         tryCompare(Pv3Fixture, "transactionCount", before + 2, 2000)
+    }
+
+    // "Add" in the sheet of all dividends records the dividend and leaves the
+    // sheet open; a second add writes a second transaction.
+    function test_allDividendsSheetStaysOpenOnAdd() {
+        const page = readyPage()
+        tryVerify(() => page.portfolio.dividends.visible, 3000, "the dividends card shows")
+        const index = page.portfolio.dividends.estimates.findIndex(e => e.symbol === "SAGBL")
+        page.openAllDividends("main")
+        const sheet = sheetNamed("pv3AllDividendsSheet")
+        const open = host()
+        const add = findChild(findChild(sheet, "dividendRow_SAGBL_" + index), "dividendAdd")
+        verify(add !== null && add.visible)
+        const before = Pv3Fixture.transactionCount
+        for (const round of [1, 2]) {
+            mouseClick(add)
+            tryCompare(Pv3Fixture, "transactionCount", before + round, 2000)
+            compare(Pv3Fixture.lastTransaction.reason, "Dividend 2080/81")
+            verify(host() === open && open.opened, "the sheet stays open")
+        }
+    }
+
+    // The health cards open the share sheet on their own card: what could
+    // hurt on the concentration card, what moves on the risk card.
+    function test_healthCardsShare_data() {
+        return [
+            { tag: "what could hurt you", name: "healthRisk", card: 1 },
+            { tag: "what moves your portfolio", name: "healthMovement", card: 3 },
+        ]
+    }
+    function test_healthCardsShare(data) {
+        const page = readyPage()
+        page.goToTab(1)
+        tryVerify(() => findChild(page, data.name) !== null, 3000, "the analysis tab is made")
+        const card = findChild(page, data.name)
+        verify(typeof card.shareAction === "function", "the card offers a share")
+        card.shareAction()
+        const sheet = sheetNamed("pv3ShareSheet")
+        compare(sheet.card, data.card)
+    }
+
+    // A transaction's units come back grouped ("1,200") and its date as a
+    // Nepal day: saving the edit as it stands keeps both, and a typed day is
+    // that Nepal day in any device zone.
+    function test_transactionSheetEdit() {
+        const page = readyPage()
+        let saved = null
+        page.portfolio.saveTransaction({ portfolioId: "main", symbol: "NABIL", type: "buy", source: "secondaryBuy",
+                                         units: "1200", price: "500", day: "2025-01-05" }).then(r => saved = r)
+        tryVerify(() => saved !== null, 2000)
+        verify(saved.ok, "a typed day is stored")
+        const stored = Pv3Fixture.lastTransaction
+        compare(stored.dateText, "5 Jan 2025")
+        compare(stored.day, "2025-01-05")
+        tryVerify(() => page.portfolio.symbolTransactions("NABIL").length === 1, 2000)
+        page.openEditTransaction(page.portfolio.symbolTransactions("NABIL")[0])
+        const sheet = sheetNamed("pv3TransactionSheet")
+        compare(findChild(sheet, "unitsField").text, "1,200")
+        compare(findChild(sheet, "dateField").text, "2025-01-05")
+        findChild(sheet, "priceField").text = "1,234.50"
+        mouseClick(findChild(sheet, "transactionSave"))
+        tryVerify(() => host() === null, 2000, "the edit is saved")
+        const edited = Pv3Fixture.lastTransaction
+        compare(edited.exactUnits, "1200")
+        compare(edited.exactPrice, "1234.5")
+        compare(edited.dateText, "5 Jan 2025")
     }
 
     // Removing a holding deletes its transactions in one write: a failed

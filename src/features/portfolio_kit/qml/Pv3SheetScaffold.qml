@@ -26,6 +26,8 @@ Item {
     property bool scrollable: true
     property bool animateSize: true
     property bool fillHeight: false
+    // False hides the close button (a step that must be answered first).
+    property bool closable: true
     // The bottom safe-area inset of the platform; none on the desktop.
     property real safeAreaBottom: 0
     readonly property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
@@ -117,9 +119,10 @@ Item {
         Pv3Pressable {
             id: closeButton
             objectName: "pv3SheetClose"
+            visible: scaffold.closable
             anchors.right: parent.right
             anchors.top: parent.top
-            width: DesignMetrics.w(32)
+            width: visible ? DesignMetrics.w(32) : 0
             height: width
             tapAction: () => scaffold.close(undefined)
             onSelectionClick: scaffold.selectionClick()

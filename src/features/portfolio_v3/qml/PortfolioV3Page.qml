@@ -226,10 +226,10 @@ Item {
             })
         })
     }
+    // The sheet stays open over an add: each one records at once.
     function openAllDividends(portfolioId) {
-        return openSheet(allDividendsSheet, { summary: portfolio.dividends }).then(index => {
-            if (index !== undefined && index !== null)
-                return recordDividend(index, portfolioId)
+        return openSheet(allDividendsSheet, {
+            summary: portfolio.dividends, add: index => page.recordDividend(index, portfolioId)
         })
     }
     function recordDividend(index, portfolioId) {
@@ -402,6 +402,7 @@ Item {
         Pv3HealthTab {
             portfolio: page.portfolio
             openHolding: symbol => page.openHoldingBySymbol(symbol)
+            share: card => page.openShare(card)
         }
     }
     Component {

@@ -5,11 +5,12 @@ import Tessaron.PortfolioKit
 import Tessaron.PortfolioV3
 
 // Every dividend matched to the holdings, by stock, largest cash first;
-// "Add" on a row closes the sheet with that estimate's index.
+// "Add" on a row hands `add` that estimate's index and the sheet stays.
 Pv3SheetScaffold {
     id: sheet
     objectName: "pv3AllDividendsSheet"
     property var summary: ({})
+    property var add: null
     readonly property var groups: summary.groups || []
 
     title: "All dividends"
@@ -86,7 +87,7 @@ Pv3SheetScaffold {
                         required property var modelData
                         width: group.width
                         estimate: modelData
-                        add: index => sheet.close(index)
+                        add: index => { if (typeof sheet.add === "function") sheet.add(index) }
                     }
                 }
             }

@@ -39,7 +39,10 @@ Item {
         }
     }
     Pv3Pressable {
+        objectName: "cardShare"
         visible: typeof card.shareAction === "function"
+        Accessible.role: Accessible.Button
+        Accessible.name: "Share"
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: DesignMetrics.w(10)

@@ -12,12 +12,17 @@ Flickable {
 
     property var portfolio: null
     property var openHolding: null
+    // Opens the share sheet on a card: 1 concentration, 3 risk.
+    property var share: null
     readonly property var health: portfolio ? portfolio.health : ({})
     readonly property bool hasOpen: (health.openCount || 0) > 0
     readonly property bool showActions: (health.actions || []).length > 0
     readonly property bool showSectors: (health.sectors || []).length > 0
     readonly property bool showMovement: !!health.riskLoading || (health.movers || []).length > 0
 
+    function shareOn(card) {
+        return typeof share === "function" ? () => share(card) : null
+    }
     function openSymbol(symbol) {
         if (symbol !== "" && typeof openHolding === "function")
             openHolding(symbol)
@@ -70,6 +75,7 @@ Flickable {
                 objectName: "healthRisk"
                 width: parent ? parent.width : 0
                 headline: "What could hurt you"
+                shareAction: tab.shareOn(1)
                 AppText {
                     visible: (tab.health.concentrations || []).length === 0
                     width: parent ? parent.width : 0
@@ -122,6 +128,7 @@ Flickable {
                 objectName: "healthMovement"
                 width: parent ? parent.width : 0
                 headline: "What moves your portfolio"
+                shareAction: tab.shareOn(3)
                 AppText {
                     visible: !!tab.health.riskLoading
                     style: AppTextStyle.text12Regular.poppins

@@ -58,10 +58,34 @@ Item {
                     color: AppColors.textPrimary
                     text: header.portfolio.title || ""
                 }
-                AppIcon {
+                // The icon set's star is an outline: the default mark is filled.
+                Canvas {
+                    id: defaultStar
+                    objectName: "headerDefaultStar"
                     visible: !!header.portfolio.isDefault
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "star"; heavy: true; size: DesignMetrics.w(14); color: header.accent
+                    width: DesignMetrics.w(14); height: width
+                    readonly property color tint: header.accent
+                    onTintChanged: requestPaint()
+                    onWidthChanged: requestPaint()
+                    onPaint: {
+                        const ctx = getContext("2d")
+                        ctx.reset()
+                        const c = width / 2, outer = width / 2, inner = outer * 0.45
+                        ctx.beginPath()
+                        for (let i = 0; i < 10; ++i) {
+                            const r = i % 2 === 0 ? outer : inner
+                            const a = -Math.PI / 2 + i * Math.PI / 5
+                            const x = c + r * Math.cos(a), y = c + 0.05 * width + r * Math.sin(a)
+                            if (i === 0)
+                                ctx.moveTo(x, y)
+                            else
+                                ctx.lineTo(x, y)
+                        }
+                        ctx.closePath()
+                        ctx.fillStyle = tint
+                        ctx.fill()
+                    }
                 }
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "chevron-down"; size: DesignMetrics.w(16); color: AppColors.textSecondary }
             }

@@ -65,9 +65,18 @@ Pv3SheetScaffold {
                         anchors.right: edit.left
                         anchors.verticalCenter: parent.verticalCenter
                         Row {
+                            width: parent ? parent.width : 0
                             spacing: DesignMetrics.w(6)
-                            AppText { style: AppTextStyle.text14SemiBold.poppins; color: AppColors.textPrimary; text: row.modelData.title }
-                            Pv3Pill { visible: row.modelData.isDefault; label: "Default"; anchors.verticalCenter: parent.verticalCenter }
+                            AppText {
+                                objectName: "portfolioName"
+                                width: Math.min(implicitWidth, parent.width - (defaultPill.visible ? defaultPill.width + parent.spacing : 0))
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                style: AppTextStyle.text14SemiBold.poppins
+                                color: AppColors.textPrimary
+                                text: row.modelData.title
+                            }
+                            Pv3Pill { id: defaultPill; visible: row.modelData.isDefault; label: "Default"; anchors.verticalCenter: parent.verticalCenter }
                         }
                         Row {
                             spacing: DesignMetrics.w(6)

@@ -36,6 +36,7 @@ ListView {
         y: 4
         running: tab.refreshing
         visible: running
+        palette.dark: tab.accent
     }
 
     header: Column {
@@ -75,7 +76,7 @@ ListView {
                 color: AppColors.card
                 border.width: 1
                 border.color: AppColors.border
-                BusyIndicator { anchors.centerIn: parent; width: DesignMetrics.w(20); height: width; running: parent.visible }
+                BusyIndicator { anchors.centerIn: parent; width: DesignMetrics.w(20); height: width; running: parent.visible; palette.dark: tab.accent }
             }
             Pv3PerformanceChart {
                 visible: !!tab.portfolio && !(tab.portfolio.historyLoading && tab.portfolio.historyValues.length === 0)
@@ -122,10 +123,14 @@ ListView {
                     height: DesignMetrics.w(28)
                     tapAction: () => tab.host.openFilterSheet()
                     Row {
+                        width: parent ? parent.width : 0
                         height: DesignMetrics.w(28)
                         spacing: DesignMetrics.w(4)
                         AppText {
                             objectName: "filterLabel"
+                            width: Math.min(implicitWidth, parent.width - DesignMetrics.w(56))
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
                             anchors.verticalCenter: parent.verticalCenter
                             style: AppTextStyle.text16Bold.poppins
                             color: AppColors.textPrimary

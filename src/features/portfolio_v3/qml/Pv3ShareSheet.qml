@@ -55,6 +55,7 @@ Pv3SheetScaffold {
 
     title: confirming ? "Show amounts?" : "Share portfolio"
     subtitle: confirming ? "Only this once" : "This is exactly what they'll see"
+    closable: !confirming
 
     body: BrandedShareScope {
         id: scope
@@ -122,10 +123,15 @@ Pv3SheetScaffold {
                 }
             }
             Pv3ShareCard {
+                id: preview
                 objectName: "sharePreview"
                 visible: sheet.hasContent
                 width: parent ? parent.width : 0
                 content: sheet.content
+                // A new card or level fades in.
+                readonly property int shownAs: sheet.card * 10 + sheet.level
+                onShownAsChanged: fade.restart()
+                NumberAnimation { id: fade; target: preview; property: "opacity"; from: 0; to: 1; duration: 220; easing.type: Easing.OutQuad }
             }
             Column {
                 visible: sheet.hasContent && !sheet.confirming

@@ -28,30 +28,14 @@ Pv3SheetScaffold {
     subtitle: editing ? transaction.symbol : ""
     Component.onDestruction: life.shown = false
 
-    function dateText(ms) {
-        const d = new Date(ms)
-        return d.getFullYear() + "-" + String(d.getMonth() + 1).padStart(2, "0") + "-" + String(d.getDate()).padStart(2, "0")
-    }
-    function dateMs() {
-        const parts = dateField.text.trim().split("-")
-        if (parts.length !== 3)
-            return -1
-        const d = new Date(Number(parts[0]), Number(parts[1]) - 1, Number(parts[2]), 12, 0, 0)
-        return isNaN(d.getTime()) ? -1 : d.getTime()
-    }
     function save() {
         if (saving || !portfolio)
             return
-        const ms = dateMs()
-        if (ms < 0) {
-            SnackBar.showErrorSnackBar(sheet, "Enter the date as YYYY-MM-DD.")
-            return
-        }
         saving = true
         portfolio.saveTransaction({
             portfolioId: sheet.portfolioId, id: editing ? transaction.id : "", symbol: symbolField.text,
             type: sheet.type, source: sheet.type === "buy" ? sheet.source : "", units: unitsField.text.trim(),
-            price: priceField.text.trim(), dateMs: ms
+            price: priceField.text.trim(), day: dateField.text.trim()
         }).then(result => {
             if (!life.shown)
                 return
@@ -158,7 +142,8 @@ Pv3SheetScaffold {
             objectName: "dateField"
             width: parent ? parent.width : 0
             hint: "Date (YYYY-MM-DD)"
-            text: sheet.dateText(sheet.editing ? sheet.transaction.dateMs : Date.now())
+            // The Nepal day, whatever the device's zone.
+            text: sheet.editing ? sheet.transaction.day : (sheet.portfolio ? sheet.portfolio.today() : "")
         }
     }
     footer: Pv3PrimaryButton {
