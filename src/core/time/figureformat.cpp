@@ -147,9 +147,9 @@ QString FigureFormat::signedAmount(std::optional<double> value)
     return rupeeText(*value, fixed(std::fabs(*value), 2, true), true);
 }
 
-QString FigureFormat::amount(const Decimal &value)
+QString FigureFormat::amount(const Decimal &value, int decimals)
 {
-    return rupeeText(value.toDouble(), exactFixed(magnitudeOf(value), 2), false);
+    return rupeeText(value.toDouble(), exactFixed(magnitudeOf(value), decimals), false);
 }
 
 QString FigureFormat::signedAmount(const Decimal &value)

@@ -34,7 +34,8 @@ public:
     // Exact figures (money kept as a Decimal) in the same forms, rounded once
     // at the places shown, halves away from zero: 135.015 reads "Rs 135.02",
     // as a message worked out from the same figure writes it.
-    static QString amount(const Decimal &value);
+    // With `decimals` decimals; 0 gives whole rupees: "Rs 2,000", "-Rs 12".
+    static QString amount(const Decimal &value, int decimals = 2);
     // As amount with "+" before a gain: "+Rs 2,766.00", "-Rs 0.10", "Rs 0.00".
     static QString signedAmount(const Decimal &value);
     static QString rupees(const Decimal &value, int decimals = 2);

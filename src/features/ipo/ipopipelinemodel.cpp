@@ -2,7 +2,7 @@
 
 #include "core/firebase/documentsnapshot.h"
 #include "core/firebase/timestamp.h"
-#include "core/time/formatnpr.h"
+#include "core/time/figureformat.h"
 #include "core/time/markettime.h"
 #include "kits/desk/deskformat.h"
 
@@ -292,10 +292,7 @@ namespace ipodisplay {
 
 QString wholeRupees(const Decimal &amount)
 {
-    const QString digits = amount.toFixed(0);
-    if (digits.startsWith(QLatin1Char('-')))
-        return QStringLiteral("-Rs ") + groupIndian(digits.mid(1));
-    return QStringLiteral("Rs ") + groupIndian(digits);
+    return FigureFormat::amount(amount, 0);
 }
 
 QDate nepalDate(const QDateTime &instant)

@@ -6,7 +6,6 @@
 
 #include <QVariantMap>
 
-#include <cmath>
 
 namespace tessaron {
 
@@ -23,12 +22,7 @@ QString rupees(double value, int decimals)
     const auto exact = Decimal::fromDouble(value);
     if (!exact)
         return FigureFormat::placeholder;
-    if (decimals > 0)
-        return FigureFormat::amount(*exact);
-    // Whole rupees: the amount rounded once, then the shared grouping.
-    const Decimal shown = exact->rounded(0);
-    const QString figure = FigureFormat::whole(std::fabs(shown.toDouble()));
-    return (shown.isNegative() ? QStringLiteral("-Rs ") : QStringLiteral("Rs ")) + figure;
+    return FigureFormat::amount(*exact, decimals > 0 ? 2 : 0);
 }
 
 QString signedPercent(double value, int decimals)

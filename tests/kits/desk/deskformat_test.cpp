@@ -163,6 +163,10 @@ TEST(DeskFormatTest, ExactFiguresRoundOnceFromTheFigureItself)
     }
     EXPECT_EQ(DeskFormat::rupees(6.045e5), "Rs 6.04 L");
     EXPECT_EQ(DeskFormat::rupees(*Decimal::fromString(u"604500"), 0), "Rs 6 L");
+    // Whole rupees, rounded once, halves away from zero.
+    EXPECT_EQ(FigureFormat::amount(*Decimal::fromString(u"199999.5"), 0), "Rs 2,00,000");
+    EXPECT_EQ(FigureFormat::amount(*Decimal::fromString(u"-12.4"), 0), "-Rs 12");
+    EXPECT_EQ(FigureFormat::amount(*Decimal::fromString(u"-0.4"), 0), "Rs 0");
 }
 
 TEST(DeskFormatTest, SignedAndPercentSigns)
