@@ -1,5 +1,6 @@
 #include "core/ui/chartaxis.h"
 
+#include "core/time/figureformat.h"
 #include "core/time/formatnpr.h"
 
 #include <QSet>
@@ -123,6 +124,13 @@ QStringList chartAxisLabels(const QList<double> &values)
     for (const double value : values)
         labels.append(chartAxisLabel(value, step));
     return labels;
+}
+
+QString chartShortPrice(double value)
+{
+    if (std::abs(value) >= 100'000)
+        return FigureFormat::compact(value);
+    return groupedDecimals(value, std::abs(value) >= 100 ? 0 : 1);
 }
 
 } // namespace tessaron

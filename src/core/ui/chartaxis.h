@@ -45,4 +45,9 @@ QString chartAxisLabel(double value, double step);
 // those tell every two different prices apart, else two decimals.
 QStringList chartAxisLabels(const QList<double> &values);
 
+// A price marked on a scanner's small chart, short enough for its gutter:
+// from a lakh up in the shared compact units ("2.50 L"), from 100 a whole
+// number grouped the Indian way ("1,234"), below 100 one decimal ("87.4").
+QString chartShortPrice(double value);
+
 } // namespace tessaron

@@ -1,12 +1,12 @@
 #include "features/dow_theory/dowchart.h"
 
 #include "core/state/statenotifier.h"
+#include "core/ui/chartaxis.h"
 #include "features/chart/chartcolour.h"
 #include "features/chart/chartdashes.h"
 #include "features/chart/pricechartproviders.h"
 #include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowwords.h"
-#include "kits/desk/deskaxis.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -125,7 +125,7 @@ DowChartPlan dowChartPlan(
     };
     const auto level = [&](double price, const QString &tag, bool target) {
         if (price != 0)
-            plan.levels.append({yOf(price), price, tag, target});
+            plan.levels.append({yOf(price), price, tag, target, chartShortPrice(price)});
     };
 
     if (kind == DowKind::range) {
@@ -152,6 +152,7 @@ DowChartPlan dowChartPlan(
             if (row.projected() != 0) {
                 plan.projection = QLineF(pb, QPointF(plotW, yOf(row.projected())));
                 plan.projected = row.projected();
+                plan.projectedLabel = chartShortPrice(row.projected());
             }
         }
     }
@@ -227,18 +228,11 @@ void DowSignalChart::paint(QPainter *painter)
     tagFont.setWeight(QFont::Bold);
     tagFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
     const double labelX = width() - m_gutter + 3;
-    // The prices marked at the right, each told apart from the others.
-    QList<double> marked;
-    for (const DowChartPlan::Level &level : plan.levels)
-        marked.append(level.price);
-    if (plan.projection && plan.projected)
-        marked.append(*plan.projected);
-    const QStringList markedLabels = deskAxisLabels(marked);
-    const auto priceLabel = [&](double y, qsizetype index, const QColor &colour) {
+    const auto priceLabel = [&](double y, const QString &label, const QColor &colour) {
         p.setFont(labelFont);
         p.setPen(colour);
         const QFontMetricsF metrics(labelFont);
-        p.drawText(QPointF(labelX, y + (metrics.ascent() - metrics.descent()) / 2), markedLabels.value(index));
+        p.drawText(QPointF(labelX, y + (metrics.ascent() - metrics.descent()) / 2), label);
     };
 
     if (plan.box) {
@@ -266,12 +260,11 @@ void DowSignalChart::paint(QPainter *painter)
     p.setPen(QPen(m_line, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(line);
 
-    for (qsizetype i = 0; i < plan.levels.size(); ++i) {
-        const DowChartPlan::Level &level = plan.levels.at(i);
+    for (const DowChartPlan::Level &level : plan.levels) {
         const QColor colour = level.target ? m_target : m_line;
         p.setPen(QPen(colour, 1.3));
         drawDashedLine(p, QPointF(0, level.y), QPointF(plan.plotWidth, level.y), 5, 3);
-        priceLabel(level.y, i, colour);
+        priceLabel(level.y, level.label, colour);
         if (level.tag.isEmpty())
             continue;
         p.setFont(tagFont);
@@ -296,7 +289,7 @@ void DowSignalChart::paint(QPainter *painter)
         p.drawEllipse(plan.trend->p1(), 3, 3);
         p.drawEllipse(plan.trend->p2(), 3, 3);
         if (plan.projection && plan.projected)
-            priceLabel(plan.projection->p2().y(), plan.levels.size(), m_line);
+            priceLabel(plan.projection->p2().y(), plan.projectedLabel, m_line);
     }
 
     const QPointF last = plan.line.last();

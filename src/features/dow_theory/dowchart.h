@@ -51,6 +51,7 @@ struct DowChartPlan {
         double price = 0;
         QString tag;
         bool target = false;
+        QString label; // the price at the right
     };
     double plotWidth = 0;
     double top = 6;
@@ -60,7 +61,8 @@ struct DowChartPlan {
     QList<Level> levels;
     std::optional<QLineF> trend;
     std::optional<QLineF> projection;
-    std::optional<double> projected; // its price label at the projection's end
+    std::optional<double> projected;
+    QString projectedLabel; // at the projection's end
 
     bool isEmpty() const { return line.isEmpty(); }
 };

@@ -42,18 +42,6 @@ QString dowPriceOrDash(double price)
 
 } // namespace
 
-QString dowRs(double price)
-{
-    QString digits = dowLocale().toString(price, 'f', 3);
-    if (digits.contains(QLatin1Char('.'))) {
-        while (digits.endsWith(QLatin1Char('0')))
-            digits.chop(1);
-        if (digits.endsWith(QLatin1Char('.')))
-            digits.chop(1);
-    }
-    return QStringLiteral("Rs ") + digits;
-}
-
 QString dowDateLabel(const QString &text)
 {
     if (text.isEmpty())
@@ -94,17 +82,6 @@ QString dowSortLabel(const QString &key)
     if (const auto found = labels.constFind(key); found != labels.constEnd())
         return *found;
     return key.isEmpty() ? key : key.left(1).toUpper() + key.mid(1);
-}
-
-QString dowShortPrice(double price)
-{
-    if (price >= 100000)
-        return dowFixed(price / 1000, 0) + QLatin1Char('k');
-    if (price >= 1000)
-        return dowLocale().toString(price, 'f', 0);
-    if (price >= 100)
-        return dowFixed(price, 0);
-    return dowFixed(price, 1);
 }
 
 QList<DowMetric> dowRowMetrics(DowKind kind, const DowSignal &row)

@@ -19,9 +19,6 @@ struct DowMetric {
     bool operator==(const DowMetric &) const = default;
 };
 
-// "Rs 1,234.5": grouped, at most three decimals. The Dow pages write prices
-// with DeskFormat::amount; the technical-edge cards still read this one.
-QString dowRs(double price);
 // "Mar 5" for an ISO day, "—" for an empty text, any other text as it came.
 QString dowDateLabel(const QString &text);
 // "Today", "Yesterday", "3 days ago"; "—" for none.
@@ -30,8 +27,6 @@ QString dowFreshLabel(std::optional<qint64> days);
 QString dowAwayText(double distancePct);
 // "Strongest", "Closest" ...; an unknown key with its first letter upper-cased.
 QString dowSortLabel(const QString &key);
-// The chart's price label: 250k, 1,234, 512, 87.4.
-QString dowShortPrice(double price);
 
 // The three cells of a phone card.
 QList<DowMetric> dowRowMetrics(DowKind kind, const DowSignal &row);

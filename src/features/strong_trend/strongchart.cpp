@@ -1,10 +1,10 @@
 #include "features/strong_trend/strongchart.h"
 
 #include "core/state/statenotifier.h"
+#include "core/ui/chartaxis.h"
 #include "features/chart/chartcolour.h"
 #include "features/chart/pricechartproviders.h"
 #include "features/strong_trend/strongwords.h"
-#include "kits/desk/deskaxis.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -75,6 +75,8 @@ StrongCandlePlan strongCandlePlan(const QList<StrongCandle> &candles, const Stro
     const double pad = (hi - lo) * 0.1;
     plan.scaleBottom = lo - pad;
     plan.scaleTop = hi + pad;
+    plan.topPrice = chartShortPrice(plan.scaleTop);
+    plan.bottomPrice = chartShortPrice(plan.scaleBottom);
     const double pw = plan.plotWidth, ph = plan.plotHeight, t = top;
     const auto y
         = [&](double price) { return t + ph * (1 - (price - plan.scaleBottom) / (plan.scaleTop - plan.scaleBottom)); };
@@ -398,12 +400,8 @@ void StrongRunChart::paintOverlay(QPainter &p, const StrongCandlePlan &plan) con
         if (!plan.lastDay.isEmpty())
             p.drawText(
                 QPointF(plan.plotWidth - axis.horizontalAdvance(plan.lastDay), textTop + axis.ascent()), plan.lastDay);
-        const double span = plan.scaleTop - plan.scaleBottom;
-        for (const DeskAxisTick &tick : deskAxis(plan.scaleBottom, plan.scaleTop, 3).ticks) {
-            const double y = span > 0 ? plan.top + plan.plotHeight * (1 - (tick.value - plan.scaleBottom) / span)
-                                      : plan.top + plan.plotHeight / 2;
-            p.drawText(QPointF(plan.plotWidth + 4, y + (axis.ascent() - axis.descent()) / 2), tick.label);
-        }
+        p.drawText(QPointF(plan.plotWidth + 4, plan.top - 5 + axis.ascent()), plan.topPrice);
+        p.drawText(QPointF(plan.plotWidth + 4, plan.top + plan.plotHeight - 5 + axis.ascent()), plan.bottomPrice);
     }
 }
 

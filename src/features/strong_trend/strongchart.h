@@ -52,6 +52,8 @@ struct StrongCandlePlan {
     double plotHeight = 0;
     double scaleTop = 0;
     double scaleBottom = 0;
+    QString topPrice; // the scale's ends, at the right of the plot's top and bottom
+    QString bottomPrice;
     QList<double> grid;
     QList<Body> bodies;
     bool overlay = false; // from progress 0.55 on

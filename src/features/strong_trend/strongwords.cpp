@@ -119,17 +119,6 @@ int strongSegments(const StrongRow &row)
     return int(std::clamp<qint64>(row.highRunLength() + row.lowRunLength() + 2, 2, 12));
 }
 
-QString strongShortPrice(double price)
-{
-    if (price >= 100000)
-        return QString::number(price / 1000, 'f', 0) + QLatin1Char('k');
-    if (price >= 1000)
-        return strongLocale().toString(price, 'f', 0);
-    if (price < 100)
-        return QString::number(price, 'f', 1);
-    return QString::number(price, 'f', 0);
-}
-
 QString strongDayLabel(const QString &text)
 {
     const auto day = strongDayOf(text);

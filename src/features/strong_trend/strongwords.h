@@ -42,8 +42,6 @@ std::optional<QString> strongProximityCaption(const StrongRow &row, const std::o
 QString strongFooter(const StrongRow &row);
 // The run bar's segments: both runs' pivots, 2 to 12.
 int strongSegments(const StrongRow &row);
-// The chart's right-hand price text: 125k, 2,341, 512, 45.7.
-QString strongShortPrice(double price);
 // "Mar 5" for an ISO day or moment, any other text as it came.
 QString strongDayLabel(const QString &text);
 

@@ -1,6 +1,7 @@
 #include "features/technical_edge/edgekit.h"
 
 #include "core/base/fixeddecimals.h"
+#include "core/ui/chartaxis.h"
 #include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowsignals.h"
 #include "features/dow_theory/dowwords.h"
@@ -139,7 +140,7 @@ QVariantList EdgeKit::proofLevels(const QVariant &document) const
     QVariantList list;
     for (const EdgeProofLevel &level : edgeProofLevels(document.value<StockSignals>()))
         list.append(QVariantMap {{QStringLiteral("price"), level.price}, {QStringLiteral("label"), level.label},
-            {QStringLiteral("tone"), level.tone}, {QStringLiteral("short"), edgeShortPrice(level.price)}});
+            {QStringLiteral("tone"), level.tone}, {QStringLiteral("short"), chartShortPrice(level.price)}});
     return list;
 }
 
@@ -165,7 +166,7 @@ QVariantMap EdgeKit::levels(const QVariant &document) const
 
 QString EdgeKit::shortPrice(double value) const
 {
-    return edgeShortPrice(value);
+    return chartShortPrice(value);
 }
 
 } // namespace tessaron

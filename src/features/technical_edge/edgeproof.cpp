@@ -2,7 +2,6 @@
 
 #include "features/chart/pricechartproviders.h"
 #include "features/dow_theory/dowsignals.h"
-#include "features/dow_theory/dowwords.h"
 #include "market/models/stocksignals.h"
 
 #include <QLocale>
@@ -72,11 +71,6 @@ QList<EdgeProofLevel> edgeProofLevels(const StockSignals &doc)
         }
     }
     return levels;
-}
-
-QString edgeShortPrice(double value)
-{
-    return dowShortPrice(value);
 }
 
 StateNotifier *EdgeProofSeries::source() const

@@ -24,8 +24,6 @@ struct EdgeProofLevel {
 // At most four: the nearest resistance ("R"), the nearest support ("S"), the
 // Fibonacci level under test and the latest Dow break ("Broke").
 QList<EdgeProofLevel> edgeProofLevels(const StockSignals &doc);
-// The chart's price label: 123k, 1,234, 512, 99.9.
-QString edgeShortPrice(double value);
 
 // What the proof chart shows of its daily series (a FeatureChartSeriesWatch's
 // notifier): "loading", "error", "short" (under four valued points) or

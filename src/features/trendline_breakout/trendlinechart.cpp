@@ -1,11 +1,11 @@
 #include "features/trendline_breakout/trendlinechart.h"
 
 #include "core/state/statenotifier.h"
+#include "core/ui/chartaxis.h"
 #include "features/chart/chartcolour.h"
 #include "features/chart/chartdashes.h"
 #include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowwords.h"
-#include "kits/desk/deskaxis.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -79,7 +79,7 @@ TrendlinePlan trendlinePlan(
         if (s >= 1) {
             plan.dotB = pb;
             plan.projection = QLineF(pb, QPointF(pw, y(row.projected())));
-            plan.projectedLabel = deskAxisLabels({row.projected()}).value(0);
+            plan.projectedLabel = chartShortPrice(row.projected());
         }
     }
     if (t >= 0.85 && !row.brokeOn().isEmpty()) {

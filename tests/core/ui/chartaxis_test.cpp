@@ -91,4 +91,15 @@ TEST(ChartAxis, MarkedPricesGetDecimalsOnlyWhenWholeNumbersWouldRepeat)
     EXPECT_EQ(chartAxisLabels({1060, 1060, 987.4}), QStringList({"1,060", "1,060", "987"}));
 }
 
+// The scanners' small charts: the bands of their short price, lakhs and crores
+// in the shared units.
+TEST(ChartShortPrice, EachBandHasItsForm)
+{
+    const std::pair<double, const char *> cases[]
+        = {{87.44, "87.4"}, {99.94, "99.9"}, {100, "100"}, {512.4, "512"}, {1234.5, "1,235"}, {99999.4, "99,999"},
+            {100000, "1.00 L"}, {250400, "2.50 L"}, {123456, "1.23 L"}, {12345678, "1.23 Cr"}};
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(chartShortPrice(value), QString::fromUtf8(text)) << value;
+}
+
 } // namespace

@@ -260,4 +260,61 @@ TestCase {
         tryVerify(() => page.notifier.rows.count === 2, 3000)
         compare(desk.results.error, "")
     }
+
+    // A notifier whose pattern catalogue came back empty, with no error.
+    Component {
+        id: emptyCatalogue
+        DeskScope {
+            property alias desk: desk
+            availableWidth: width
+            active: true
+            width: 1440
+            height: 900
+            CandleDesk {
+                id: desk
+                anchors.fill: parent
+                notifier: QtObject {
+                    property bool busy: false
+                    property ListModel rows: ListModel {}
+                    property var patterns: []
+                    property bool isLoadingPatterns: false
+                    property string patternsError: ""
+                    property string selectedPatternKey: ""
+                    property var selectedPattern: null
+                    property string selectedBias: ""
+                    property string scanError: ""
+                    property string todayError: ""
+                    property int todayCount: 0
+                    property bool isLive: false
+                    property var fetchedAt: null
+                    property var asOfDate: null
+                    property bool showsFormingNotice: false
+                    property var sessionProgress: null
+                    property string sessionProgressLabel: ""
+                    property string tableKey: "empty"
+                    function countForBias(bias) { return 0 }
+                    function clearPattern() {}
+                    function selectPattern(key) {}
+                    function setBias(bias) {}
+                    function setLive(live) {}
+                    function loadInitial() {}
+                    function loadToday() {}
+                    function loadPatterns() {}
+                    function scanSelectedPattern() {}
+                    function loadSymbolHistory(symbol) {}
+                }
+            }
+        }
+    }
+
+    // An empty catalogue still lists "All patterns", alone and chosen.
+    function test_desktop_emptyCatalogue_offersAllPatterns() {
+        const scope = createTemporaryObject(emptyCatalogue, testCase.parent)
+        const list = find(scope.desk, "deskPatternList")
+        tryVerify(() => list.visible, 3000, "the pattern list shows")
+        compare(list.options.length, 1)
+        compare(list.options[0].label, "All patterns")
+        compare(list.selected, "")
+        verify(!find(scope.desk, "deskPatternsError").visible)
+    }
 }

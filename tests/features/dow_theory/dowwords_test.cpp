@@ -38,9 +38,6 @@ const QDateTime dowNow(QDate(2025, 12, 10), QTime(12, 0), Qt::OffsetFromUTC, Mar
 
 TEST(DowWords, PriceDateAndPercentTexts)
 {
-    EXPECT_EQ(dowRs(1234.5), u"Rs 1,234.5");
-    EXPECT_EQ(dowRs(512), u"Rs 512");
-    EXPECT_EQ(dowRs(0.1234), u"Rs 0.123");
     EXPECT_EQ(dowDateLabel("2025-03-05"), u"Mar 5");
     EXPECT_EQ(dowDateLabel(""), u"\u2014");
     EXPECT_EQ(dowDateLabel("last week"), u"last week") << "an unparsable date as sent";
@@ -53,12 +50,6 @@ TEST(DowWords, PriceDateAndPercentTexts)
         = {{0, "Today"}, {1, "Yesterday"}, {2, "2 days ago"}, {-1, "-1 days ago"}, {std::nullopt, "\u2014"}};
     for (const Fresh &f : fresh)
         EXPECT_EQ(dowFreshLabel(f.days), QString::fromUtf8(f.text));
-    struct Short {
-        double price;
-        const char *text;
-    } const shorts[] = {{87.44, "87.4"}, {512.4, "512"}, {1234.4, "1,234"}, {250400, "250k"}};
-    for (const Short &s : shorts)
-        EXPECT_EQ(dowShortPrice(s.price), QString::fromUtf8(s.text)) << s.price;
     EXPECT_EQ(formatPercentage(0), u"+0.00%");
     EXPECT_EQ(formatPercentage(-1.256), u"-1.26%");
     EXPECT_EQ(dowSortLabel("width"), u"Tightest");
@@ -322,6 +313,25 @@ TEST(DowChartPlan, DrawsTheSignalOfEachKind)
         = dowChartPlan(DowKind::range, dowRow(R"({"zone": {"low": 104, "high": 112}})"), points, box, 44);
     ASSERT_TRUE(open.box);
     EXPECT_DOUBLE_EQ(open.box->right(), 200) << "no end day: to the plot's right edge";
+}
+
+// Each marked price reads in the chart's short form, whatever the others are.
+TEST(DowChartPlan, PriceLabelsInTheShortForm)
+{
+    const QList<OhlcPoint> points = dowPointsFrom(QDate(2025, 3, 1), {80, 90, 100, 110});
+    const QSizeF box(244, 112);
+    const DowChartPlan swing = dowChartPlan(DowKind::swing,
+        dowRow(R"({"level": 87.44, "targets": [{"label": "1R", "price": 1234.4}, {"label": "2R", "price": 250400}]})"),
+        points, box, 44);
+    QStringList labels;
+    for (const auto &level : swing.levels)
+        labels << level.label;
+    EXPECT_EQ(labels, QStringList({"87.4", "1,234", "2.50 L"}));
+
+    const DowChartPlan line = dowChartPlan(DowKind::trendline,
+        dowRow(R"({"projected": 512.4, "anchorA": {"date": "2025-03-01", "price": 90}, "anchorB": {"price": 95}})"),
+        points, box, 44);
+    EXPECT_EQ(line.projectedLabel, u"512");
 }
 
 TEST(DowChartPlan, AMissingPriceIsNotDrawn)

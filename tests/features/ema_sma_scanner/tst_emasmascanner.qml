@@ -9,6 +9,7 @@ import Tessaron.ScannerKit
 import Tessaron.ScannerKitTesting
 import Tessaron.ChartFakes
 import Tessaron.EmaSmaScanner
+import Tessaron.SnackBar
 import "../../qml/haptics.js" as Haptics
 
 // The crossover page over canned scans (the crossover fakes of
@@ -169,10 +170,20 @@ TestCase {
         compare(page.notifier.priceVsSlow, "above")
         compare(page.notifier.priceVsFast, "off")
         const field = find(sheet, "fastField")
-        verify(!field.submit("1"), "below the range")
-        compare(find(field, "customEntryError").text, "Enter a number between 2 and 200")
-        verify(field.submit("14"))
-        compare(page.notifier.fast, 14)
+        compare(find(field, "pickList").orientation, ListView.Horizontal, "the quick picks scroll sideways")
+        find(field, "addChip").tapped()
+        const entry = find(Overlay.overlay, "customEntry")
+        const entrySheet = sheetOf(entry)
+        tryCompare(entrySheet, "opened", true)
+        compare(find(entry, "customEntryText").text, "20")
+        for (const typed of ["", "1", "201"]) {
+            SnackBar.bar.clearQueue()
+            verify(!entry.submit(typed), "refused: '" + typed + "'")
+            tryCompare(SnackBar.bar, "message", "Enter a number between 2 and 200", 3000)
+            verify(entrySheet.opened, "the sheet stays open")
+        }
+        verify(entry.submit("14"))
+        tryCompare(page.notifier, "fast", 14, 3000)
         compare(find(field, "addChip").label, "14")
         find(sheet, "setupReset").tapped()
         compare(page.notifier.presetKey, "bullish_9_20")

@@ -94,13 +94,6 @@ TEST(StrongWords, SheetStatsAndSwingLines)
     EXPECT_EQ(strongSubtitle(wordsRow(R"({"companyName": "Co", "sector": "Hydropower"})")), u"Co \u00b7 Hydropower");
     EXPECT_EQ(strongSwingText({"HH", "2025-03-05", 1234.56}), u"Mar 5 \u00b7 1234.6");
     EXPECT_EQ(strongSwingText({"L", "later", 5}), u"later \u00b7 5.0");
-    struct Case {
-        double price;
-        const char *text;
-    } const prices[]
-        = {{125400, "125k"}, {2340.7, "2,341"}, {512.3, "512"}, {45.67, "45.7"}, {101.2, "101"}, {98.8, "98.8"}};
-    for (const Case &c : prices)
-        EXPECT_EQ(strongShortPrice(c.price), QString::fromUtf8(c.text)) << c.price;
 }
 
 TEST(StrongWords, DeskFactsAndSwings)
@@ -209,6 +202,27 @@ TEST(StrongCandlePlan, ScaleCandlesAndTheOverlay)
     EXPECT_TRUE(pair.zigzag.isEmpty()) << "one point draws no zig-zag";
     EXPECT_TRUE(strongCandlePlan(two, between, QSizeF(40, 100), 1).isEmpty()) << "no plot width";
     EXPECT_TRUE(strongCandlePlan(two.mid(0, 1), between, QSizeF(342, 280), 1).isEmpty());
+}
+
+// Only the scale's two ends are written, each in the short price form.
+TEST(StrongCandlePlan, TheScaleEndsInTheShortPriceForm)
+{
+    struct Case {
+        double low, high;
+        const char *top, *bottom;
+    } const cases[] = {
+        {100, 100, "101", "98.8"},
+        {2000, 2500, "2,550", "1,950"},
+        {40, 50, "51.0", "39.0"},
+        {120000, 130000, "1.31 L", "1.19 L"},
+    };
+    for (const Case &c : cases) {
+        const QList<StrongCandle> candles {
+            {QDate(2025, 1, 1), c.low, c.low, c.low, c.low}, {QDate(2025, 1, 2), c.high, c.high, c.high, c.high}};
+        const StrongCandlePlan plan = strongCandlePlan(candles, StrongRow(QJsonObject()), QSizeF(342, 280), 1);
+        EXPECT_EQ(plan.topPrice, QString::fromUtf8(c.top)) << c.high;
+        EXPECT_EQ(plan.bottomPrice, QString::fromUtf8(c.bottom)) << c.low;
+    }
 }
 
 TEST(StrongCandlePlan, CompleteCandlesOnly)

@@ -1,3 +1,4 @@
+#include "features/technical_edge/edgekit.h"
 #include "features/technical_edge/edgeproof.h"
 #include "market/models/stocksignals.h"
 
@@ -42,12 +43,18 @@ TEST(EdgeProof, Levels)
         EXPECT_EQ(levelsOf(json), QString::fromUtf8(levels)) << json;
 }
 
-TEST(EdgeProof, ShortPrices)
+// The chips read the scanners' short chart price: a lakh in the shared units.
+TEST(EdgeProof, ChipPrices)
 {
+    const EdgeKit &kit = *EdgeKit::create(nullptr, nullptr);
     const std::pair<double, const char *> cases[]
-        = {{99.94, "99.9"}, {512.4, "512"}, {1234.4, "1,234"}, {123456, "123k"}, {100, "100"}};
+        = {{99.94, "99.9"}, {512.4, "512"}, {1234.4, "1,234"}, {123456, "1.23 L"}};
     for (const auto &[value, text] : cases)
-        EXPECT_EQ(edgeShortPrice(value), QLatin1String(text)) << value;
+        EXPECT_EQ(kit.shortPrice(value), QLatin1String(text)) << value;
+    const QVariantList levels = kit.proofLevels(QVariant::fromValue(StockSignals::fromJson(
+        QJsonDocument::fromJson(R"({"dow":{"level":[{"kind":"breakout","level":250400}]}})").object())));
+    ASSERT_EQ(levels.size(), 1);
+    EXPECT_EQ(levels.first().toMap().value("short").toString(), u"2.50 L");
 }
 
 } // namespace

@@ -88,6 +88,20 @@ TEST(TrendlinePlan, TheRevealRunsInPhases)
     EXPECT_DOUBLE_EQ(end.bottom, 110);
 }
 
+TEST(TrendlinePlan, TheProjectionLabelIsTheShortPrice)
+{
+    const std::pair<double, const char *> cases[]
+        = {{1234.5, "1,235"}, {56.78, "56.8"}, {250, "250"}, {123456, "1.23 L"}};
+    for (const auto &[projected, text] : cases) {
+        const DowSignal row = chartRow(QStringLiteral(R"({"projected": %1,
+            "anchorA": {"date": "2025-03-01", "price": 100}, "anchorB": {"date": "2025-03-04", "price": 103}})")
+                                           .arg(projected, 0, 'f', 2)
+                                           .toUtf8()
+                                           .constData());
+        EXPECT_EQ(trendlinePlan(closes(6), row, chartBox, 44, 1).projectedLabel, QString::fromUtf8(text)) << projected;
+    }
+}
+
 TEST(TrendlinePlan, PriceScale_FlatPricesAndMissingValues)
 {
     const DowSignal empty = chartRow(R"({"anchorA": {"date": "2025-03-01", "price": 0},

@@ -19,6 +19,8 @@ DeskScannerFrame {
     readonly property bool busy: n !== null && n.busy
     readonly property int hitCount: n ? n.rows.count : 0
     readonly property bool chosen: n !== null && n.selectedPatternKey.length > 0
+    readonly property bool patternsPending: n !== null && n.isLoadingPatterns && n.patterns.length === 0
+    readonly property bool patternsFailed: n !== null && !patternsPending && n.patternsError.length > 0 && n.patterns.length === 0
     readonly property string deskError: n === null ? "" : n.scanError.length > 0 ? n.scanError : !chosen ? n.todayError : ""
 
     function toneOf(bias) {
@@ -117,7 +119,7 @@ DeskScannerFrame {
             Column {
                 width: parent.width
                 spacing: 12
-                visible: desk.n !== null && desk.n.isLoadingPatterns && desk.n.patterns.length === 0
+                visible: desk.patternsPending
                 Repeater {
                     model: 6
                     delegate: DeskSkeleton {
@@ -131,7 +133,7 @@ DeskScannerFrame {
             DeskError {
                 objectName: "deskPatternsError"
                 width: parent.width
-                visible: desk.n !== null && !desk.n.isLoadingPatterns && desk.n.patternsError.length > 0 && desk.n.patterns.length === 0
+                visible: desk.patternsFailed
                 compact: true
                 height: implicitHeight
                 retryAction: () => desk.n.loadPatterns()
@@ -140,7 +142,8 @@ DeskScannerFrame {
                 objectName: "deskPatternList"
                 width: parent.width
                 dense: true
-                visible: desk.n !== null && desk.n.patterns.length > 0
+                // An empty catalogue still offers "All patterns".
+                visible: desk.n !== null && !desk.patternsPending && !desk.patternsFailed
                 options: [{ value: "", label: "All patterns" }].concat((desk.n ? desk.n.patterns : []).map(p => ({
                     value: p.key, label: ScanKit.sentenceCase(p.name), color: desk.toneOf(p.bias) })))
                 selected: desk.n ? desk.n.selectedPatternKey : ""

@@ -2,10 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.SnackBar
 import Tessaron.ScannerKit
 
 // One period: its value, the quick picks and an add chip that asks for any
-// whole number within the bounds (shown on the chip when it is not a pick).
+// whole number within the bounds in a sheet of its own (shown on the chip
+// when it is not a pick).
 Column {
     id: field
 
@@ -20,17 +23,79 @@ Column {
 
     spacing: DesignMetrics.w(6)
 
-    function submit(text) {
+    // The typed period, or null when it is not a whole number within the bounds.
+    function periodOf(text) {
         const v = /^\d+$/.test(text.trim()) ? parseInt(text.trim(), 10) : NaN
-        if (isNaN(v) || v < minimum || v > maximum) {
-            entryError.text = "Enter a number between " + minimum + " and " + maximum
-            return false
+        return isNaN(v) || v < minimum || v > maximum ? null : v
+    }
+    function askCustom() {
+        entryHost.createObject(field).presentWith(entryBody).then(v => {
+            if (typeof v === "number" && typeof field.changeAction === "function")
+                field.changeAction(v)
+        })
+    }
+
+    Component {
+        id: entryHost
+        AppBottomSheet {
+            destroyOnClose: true
+            sheetColor: AppColors.card
         }
-        entryError.text = ""
-        entry.close()
-        if (typeof changeAction === "function")
-            changeAction(v)
-        return true
+    }
+    Component {
+        id: entryBody
+        Column {
+            id: entry
+
+            property var dialog: null
+
+            // Closes with the period, or keeps the sheet and says what is allowed.
+            function submit(text) {
+                const v = field.periodOf(text)
+                if (v === null) {
+                    SnackBar.showSnackBar(entry, "Enter a number between " + field.minimum + " and " + field.maximum)
+                    return false
+                }
+                if (dialog)
+                    dialog.closeWith(v)
+                return true
+            }
+
+            objectName: "customEntry"
+            padding: DesignMetrics.w(18)
+            // Lifted above the on-screen keyboard.
+            bottomPadding: DesignMetrics.w(18) + (Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0)
+            spacing: DesignMetrics.w(10)
+            AppText { text: "Custom " + field.label + " period"; style: AppTextStyle.base.size(15).weight(600).textPrimary }
+            AppText { text: "Allowed range: " + field.minimum + " – " + field.maximum; style: AppTextStyle.text11Medium.textTertiary }
+            TextField {
+                id: entryText
+                objectName: "customEntryText"
+                width: entry.width - entry.leftPadding - entry.rightPadding
+                text: String(field.value)
+                placeholderText: "e.g. 15"
+                inputMethodHints: Qt.ImhDigitsOnly
+                validator: RegularExpressionValidator { regularExpression: /\d*/ }
+                color: AppColors.textPrimary
+                background: Rectangle {
+                    radius: DesignMetrics.w(12)
+                    color: AppColors.withOpacityFactor(AppColors.background, 0.7)
+                    border.width: 1
+                    border.color: AppColors.border
+                }
+                Accessible.name: "Custom " + field.label + " period"
+                Component.onCompleted: forceActiveFocus()
+                onAccepted: entry.submit(text)
+            }
+            AppButton {
+                objectName: "customEntryApply"
+                width: entry.width - entry.leftPadding - entry.rightPadding
+                height: DesignMetrics.w(48)
+                label: "Apply"
+                fillColor: AppColors.brandGreen
+                onClicked: entry.submit(entryText.text)
+            }
+        }
     }
 
     Rectangle {
@@ -55,70 +120,46 @@ Column {
             style: AppTextStyle.base.size(20).weight(700).textPrimary
         }
     }
-    Flow {
+    Item {
         width: parent.width
-        spacing: DesignMetrics.w(6)
-        Repeater {
+        height: DesignMetrics.w(32)
+        ListView {
+            id: pickList
+            objectName: "pickList"
+            width: parent.width - addChip.width - DesignMetrics.w(6)
+            height: parent.height
+            orientation: ListView.Horizontal
+            spacing: DesignMetrics.w(6)
+            clip: true
             model: field.picks
             delegate: ScannerQuickChip {
                 required property int modelData
+                y: (pickList.height - height) / 2
                 objectName: "pick_" + modelData
                 label: String(modelData)
                 selected: field.value === modelData
                 onTapped: if (typeof field.changeAction === "function") field.changeAction(modelData)
             }
         }
-        ScannerQuickChip {
-            objectName: "addChip"
-            label: field.custom ? String(field.value) : "+"
-            selected: field.custom
-            onTapped: {
-                entryText.text = String(field.value)
-                entryError.text = ""
-                entry.open()
+        // The list's right end fades into the card: clear up to 88 % of its width.
+        Rectangle {
+            x: pickList.width * 0.88
+            width: pickList.width - x
+            height: parent.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: AppColors.withOpacityFactor(AppColors.card, 0) }
+                GradientStop { position: 1; color: AppColors.card }
             }
         }
-    }
-
-    Popup {
-        id: entry
-        objectName: "customEntry"
-        parent: Overlay.overlay
-        modal: true
-        x: ((parent ? parent.width : 360) - width) / 2
-        y: ((parent ? parent.height : 640) - height) / 2
-        width: Math.min(360, (parent ? parent.width : 360) - 32)
-        padding: DesignMetrics.w(18)
-        background: Rectangle { color: AppColors.card; radius: DesignMetrics.w(18) }
-        onOpened: entryText.forceActiveFocus()
-        Column {
-            width: entry.availableWidth
-            spacing: DesignMetrics.w(10)
-            AppText { text: "Custom " + field.label + " period"; style: AppTextStyle.base.size(15).weight(600).textPrimary }
-            AppText { text: "Allowed range: " + field.minimum + " – " + field.maximum; style: AppTextStyle.text11Medium.textTertiary }
-            TextField {
-                id: entryText
-                objectName: "customEntryText"
-                width: parent.width
-                placeholderText: "e.g. 15"
-                inputMethodHints: Qt.ImhDigitsOnly
-                validator: RegularExpressionValidator { regularExpression: /\d*/ }
-                onAccepted: field.submit(text)
-            }
-            AppText {
-                id: entryError
-                objectName: "customEntryError"
-                visible: text.length > 0
-                width: parent.width
-                wrapMode: Text.WordWrap
-                style: AppTextStyle.text11Medium.color(AppColors.loss)
-            }
-            ScannerPrimaryButton {
-                objectName: "customEntryApply"
-                width: parent.width
-                label: "Apply"
-                onTapped: field.submit(entryText.text)
-            }
+        ScannerQuickChip {
+            id: addChip
+            objectName: "addChip"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            label: field.custom ? String(field.value) : "+"
+            selected: field.custom
+            onTapped: field.askCustom()
         }
     }
 }
