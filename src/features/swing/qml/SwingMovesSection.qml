@@ -81,7 +81,8 @@ Column {
                         id: strengthTag
                         objectName: "moveStrength"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: moveCard.move.strength.length > 0 ? (moveCard.move.isStrong ? "Strong" : "Light") : ""
+                        visible: moveCard.move.strength.length > 0
+                        text: moveCard.move.isStrong ? "Strong" : "Light"
                         tint: moveCard.move.isStrong ? AppColors.gain : AppColors.textSecondary
                     }
                 }
