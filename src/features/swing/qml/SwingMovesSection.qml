@@ -64,7 +64,7 @@ Column {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - DesignMetrics.w(30) - strengthTag.width - 2 * parent.spacing
+                        width: parent.width - DesignMetrics.w(30) - parent.spacing - (strengthTag.visible ? strengthTag.width + parent.spacing : 0)
                         spacing: DesignMetrics.w(2)
                         AppText {
                             objectName: "moveTitle"
