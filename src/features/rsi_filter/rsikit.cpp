@@ -74,6 +74,16 @@ QColor RsiKit::toneColor(const QString &tone, bool dark)
     return AppColors::brandGreen();
 }
 
+QString RsiKit::divergenceIcon(const QVariant &key)
+{
+    const QString text = key.isValid() && !key.isNull() ? key.toString() : QString();
+    if (text == u"bullish_divergence" || text == u"bullish_confirmation")
+        return QStringLiteral("trending-up");
+    if (text == u"bearish_divergence" || text == u"bearish_confirmation")
+        return QStringLiteral("trending-down");
+    return text == u"none" ? QStringLiteral("minus") : QStringLiteral("activity");
+}
+
 QString RsiKit::zoneWord(double rsi)
 {
     return rsiZoneWord(rsi);

@@ -37,6 +37,8 @@ public:
     // "loss", "amber", "info", "gain" or "brand".
     Q_INVOKABLE static QColor toneColor(const QString &tone, bool dark);
     Q_INVOKABLE static QString zoneWord(double rsi);
+    // The icon of a divergence key: bullish, bearish, "none" or any other.
+    Q_INVOKABLE static QString divergenceIcon(const QVariant &key);
     Q_INVOKABLE static QString rsiText(double rsi, int decimals = 1);
     // "25.0 L", "1.0 K", "999"; empty for none or 0.
     Q_INVOKABLE static QString volumeLabel(const QVariant &volume);

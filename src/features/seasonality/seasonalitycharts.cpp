@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -92,6 +93,11 @@ int seasonBarSlotAt(int count, double x, double width)
     return std::clamp(int(std::floor(x / (width / count))), 0, count - 1);
 }
 
+void seasonSetFontPixels(QFont &font, double pixels, int logicalDpi)
+{
+    font.setPointSizeF(std::max(1.0, pixels) * 72.0 / std::max(1, logicalDpi));
+}
+
 SeasonCanvas::SeasonCanvas(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
@@ -102,7 +108,7 @@ void SeasonCanvas::centredText(QPainter &p, const QString &text, QPointF centre,
     const QColor &colour, double spacing) const
 {
     QFont font = p.font();
-    font.setPixelSize(std::max(1, int(std::lround(size))));
+    seasonSetFontPixels(font, size, p.device()->logicalDpiY());
     font.setWeight(bold ? QFont::Bold : QFont::Medium);
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     p.setFont(font);
@@ -240,7 +246,7 @@ void SeasonMonthBars::paint(QPainter *painter)
             p.drawRoundedRect(QRectF(bar.left() - 2, 0, bar.width() + 4, h - 15), 4, 4);
         }
         QFont font = p.font();
-        font.setPixelSize(9);
+        seasonSetFontPixels(font, 8.5, p.device()->logicalDpiY());
         font.setWeight(isToday ? QFont::Bold : QFont::Medium);
         p.setFont(font);
         p.setPen(isToday ? m_primary : m_tertiary);

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class QFont;
 class QPainter;
 
 namespace tessaron {
@@ -30,6 +31,9 @@ std::optional<int> seasonWheelMonthAt(const QList<SeasonalMonth> &months, QPoint
 QRectF seasonBarRect(const QList<SeasonalMonth> &months, int i, double width, double height);
 // The slot a tap at x selects, within 0 .. n - 1.
 int seasonBarSlotAt(int count, double x, double width);
+// Sets a text size in pixels that may be fractional (8.5), which a pixel
+// size cannot hold, through points at the device's logical dpi.
+void seasonSetFontPixels(QFont &font, double pixels, int logicalDpi);
 
 // The colours every seasonality canvas takes from the theme.
 class SeasonCanvas : public QQuickPaintedItem {

@@ -97,6 +97,9 @@ TestCase {
         verify(blurb.mapToItem(page, 0, 0).y >= header.mapToItem(page, 0, header.height).y, "nothing hides under the tabs")
         floorList.contentY = 600
         tryCompare(header, "y", -(header.height - child(page, "coilBandTabs").height))
+        compare([child(page, "coilBandTabs").height, child(page, "coilTab_lowerBand").height,
+                 child(page, "coilTabIndicator").y + child(page, "coilTabIndicator").height], [48 + 1, 46, 48],
+                "46-high tabs in a 48 bar, the line at its foot, then the divider")
         floorList.contentY = 0
         pages.setCurrentIndex(1)
         tryCompare(coil.value, "activeSignal", "midBand")

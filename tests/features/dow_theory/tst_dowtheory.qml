@@ -113,6 +113,44 @@ TestCase {
 
     // Choices click, a new kind and an opened signal knock, a refresh knocks
     // then taps; the kind on view again plays nothing.
+    Component { id: skeletonComponent; DowSkeleton { width: 380 } }
+
+    // The first load's shape: the kind pills over the signal tabs, and five
+    // signal cards with their dot, lines, figure and three cells, in the
+    // card colour with a sweep between card and the tertiary text.
+    function test_phone_skeletonMirrorsThePage() {
+        const skeleton = createTemporaryObject(skeletonComponent, testCase)
+        const widths = row => {
+            const out = []
+            for (let i = 0; i < row.children.length; ++i)
+                if (row.children[i].width > 0)
+                    out.push(row.children[i].width)
+            return out
+        }
+        compare(widths(child(skeleton, "dowSkeletonKinds")), [80, 96, 72].map(w => DesignMetrics.w(w)))
+        compare(child(skeleton, "dowSkeletonKinds").height, DesignMetrics.w(32))
+        compare(widths(child(skeleton, "dowSkeletonTabs")), [104, 116, 92].map(w => DesignMetrics.w(w)))
+        const rows = child(skeleton, "dowSkeletonRows")
+        compare(findAll(rows, "dowSkeletonRow").length, 5)
+        compare(findAll(rows, "dowSkeletonCells").length, 5, "three cells under each card's line")
+        verify(Qt.colorEqual(skeleton.baseColor, AppColors.card))
+        const highlight = Qt.colorEqual(AppColors.surface, AppColors.card) ? AppColors.border
+            : Qt.tint(AppColors.card, AppColors.withOpacityFactor(AppColors.textTertiary, 0.18))
+        verify(Qt.colorEqual(skeleton.highlightColor, highlight))
+    }
+
+    function findAll(root, name) {
+        const out = []
+        const walk = item => {
+            if (item.objectName === name)
+                out.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(root)
+        return out
+    }
+
     function test_phone_hapticsAtEachMoment() {
         const page = openPage(false)
         const phone = child(page, "dowPhone")

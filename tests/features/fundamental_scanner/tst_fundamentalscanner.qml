@@ -166,6 +166,10 @@ TestCase {
         tryCompare(child(preview, "filingLine"), "text", "EPS: Q2 2081/82 · NP: Q4 2080/81")
         verify(child(preview, "readingText").text.startsWith("Trades at Rs 520.00 earns Rs 31.00 per share on a P/E of 16.8"))
         waitForRendering(preview)
+        const rows = child(preview, "snapshotRows"), filing = child(preview, "filingLine")
+        const open = child(preview, "previewOpen")
+        compare(filing.mapToItem(rows, 0, 0).y - rows.height, DesignMetrics.w(10), "the filing line 10 under the numbers")
+        compare(open.mapToItem(filing, 0, 0).y - filing.height, DesignMetrics.w(14), "the button 14 under it")
         preview.dialog.closeWith(undefined)
     }
 

@@ -131,6 +131,38 @@ TestCase {
         tryVerify(() => findChild(page, "rsiTile_NICA") !== null, 2000)
     }
 
+    Component { id: gaugeComponent; RsiGaugeCard { width: 380 } }
+
+    function test_gauge_aNewLabelFadesIn() {
+        const card = createTemporaryObject(gaugeComponent, testCase, { gauge: { value: 15, label: "Oversold", tone: "brand" } })
+        const label = findChild(card, "rsiGaugeLabel")
+        compare([label.text, label.opacity], ["Oversold", 1])
+        card.gauge = { value: 85, label: "Overbought", tone: "brand" }
+        tryVerify(() => label.opacity < 1, 200, "the old label fades out")
+        tryCompare(label, "text", "Overbought", 1000)
+        tryCompare(label, "opacity", 1, 1000)
+    }
+
+    Component { id: deskWhyComponent; RsiDeskWhy { width: 360 } }
+
+    // The why panel's divergence callout takes the divergence's own icon;
+    // a key we do not know gets the generic one, whatever its side.
+    function test_desktop_whyDivergenceIcon() {
+        const cases = [
+            { key: "bullish_divergence", icon: "trending-up", tint: DeskPalette.gain },
+            { key: "bearish_confirmation", icon: "trending-down", tint: DeskPalette.loss },
+            { key: "hidden_bullish_divergence", icon: "activity", tint: DeskPalette.loss },
+            { key: "bullish_hidden_divergence", icon: "activity", tint: DeskPalette.gain }
+        ]
+        for (const c of cases) {
+            const row = { symbol: "NICA", rsi: 28, divergence: c.key, hasDivergence: true }
+            const why = createTemporaryObject(deskWhyComponent, testCase, { row: row, rsi: rsi.value })
+            const callout = findChild(why, "rsiWhyDivergence")
+            compare(callout.icon, c.icon, c.key)
+            verify(Qt.colorEqual(callout.tint, c.tint), c.key)
+        }
+    }
+
     function test_rsiColour_takesItsBoundsInclusivelyOnTheValue() {
         const amber = Qt.color("#C98F0A")
         const cases = [

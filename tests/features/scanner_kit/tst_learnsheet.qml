@@ -98,8 +98,9 @@ TestCase {
         compare(g.rows[0].term, "Activity score")
         compare(g.rows[1].term, "Spike")
         const wrapped = findChild(g.rows[1], "learnTerm")
-        verify(wrapped.lineCount > 1, "a long meaning wraps")
+        verify(wrapped.contentHeight > 1.8 * wrapped.font.pixelSize, "a long meaning wraps")
         verify(wrapped.x > 0, "and its lines start right of the dot, under the term")
+        verify(wrapped.text.indexOf("font-weight:600") > 0 && wrapped.text.indexOf("<b>") < 0, "the term semi-bold")
         compare(findChild(sheet.contentItem, "learnSheetTitle").text, "Volume Scanner")
     }
 

@@ -33,6 +33,7 @@ TestCase {
     Component { id: cardB; ScannerLoadingCard { message: "Scanning stocks..." } }
     Component { id: statComponent; ScannerMiniStat { width: 80; label: "Close"; value: "1,234.50" } }
     Component { id: actionBarComponent; ScannerSheetActionBar { width: 360 } }
+    Component { id: retryCardComponent; ScannerRetryCard { width: 360; message: "The scanner is resting." } }
 
     function record(name) { return (...args) => testCase.calls.push(args.length ? name + ":" + args.join(",") : name) }
 
@@ -220,6 +221,19 @@ TestCase {
         const stat = createTemporaryObject(statComponent, testCase, { value: "1,23,45,67,890.00 and more" })
         const value = findChild(stat, "miniStatValue")
         verify(value.truncated)
+    }
+
+    // The title 9 under the icon, the sentence 5 under it, "Retry" 11 under
+    // that, all 16 in from the edges.
+    function test_retryCardSpacesItsLines() {
+        const card = createTemporaryObject(retryCardComponent, testCase)
+        const title = findChild(card, "retryCardTitle"), message = findChild(card, "retryCardMessage")
+        const button = findChild(card, "retryCardButton")
+        const top = item => item.mapToItem(card, 0, 0).y
+        compare(top(title) - DesignMetrics.sp(26), DesignMetrics.w(16) + DesignMetrics.w(9))
+        compare(top(message) - (top(title) + title.height), DesignMetrics.w(5))
+        compare(top(button) - (top(message) + message.height), DesignMetrics.w(11))
+        compare(card.height - (top(button) + button.height), DesignMetrics.w(16))
     }
 
     function test_sheetActionBarSplitsOneToTwo() {

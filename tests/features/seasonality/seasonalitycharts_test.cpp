@@ -1,6 +1,7 @@
 #include "features/seasonality/deskseasoncharts.h"
 #include "features/seasonality/seasonalitycharts.h"
 
+#include <QFont>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -86,6 +87,19 @@ TEST(SeasonalityCharts, Bars_HangFromTheZeroLine)
     EXPECT_EQ(seasonBarSlotAt(3, 150, w), 1);
     EXPECT_EQ(seasonBarSlotAt(3, 400, w), 2);
     EXPECT_EQ(seasonBarSlotAt(3, -5, w), 0);
+}
+
+// The bars' month labels and the drift's era labels are 8.5 px, the drift's
+// values 9.5: sizes a whole-pixel font would round up.
+TEST(SeasonalityCharts, FontPixels_KeepTheirHalfPixel)
+{
+    for (const double pixels : {8.5, 9.5}) {
+        for (const int dpi : {72, 96, 144}) {
+            QFont font;
+            seasonSetFontPixels(font, pixels, dpi);
+            EXPECT_DOUBLE_EQ(font.pointSizeF() * dpi / 72.0, pixels) << pixels << " at " << dpi;
+        }
+    }
 }
 
 TEST(SeasonalityCharts, HeatCells_TakeTheirSignAndIntensity)

@@ -60,7 +60,8 @@ constexpr const char *pagesScanJson = R"({
   }
 })";
 
-// A stock's analysis: a range, zones either side and one holding the price,
+// A stock's analysis: a range, zones either side (one of a status we do not
+// know) and one holding the price,
 // a live falling line, labelled turns and breaks.
 constexpr const char *pagesAnalysisJson = R"({
   "symbol": "SHIVM", "ltp": 545.5, "trend": "uptrend", "confirmations": 3,
@@ -75,7 +76,7 @@ constexpr const char *pagesAnalysisJson = R"({
     "active": [
       {"side": "supply", "top": 575, "bottom": 566, "status": "fresh", "touches": 0, "formedOn": "2024-02-26"},
       {"side": "demand", "top": 548, "bottom": 540, "status": "mitigated", "touches": 1, "formedOn": "2024-03-05"},
-      {"side": "demand", "top": 516, "bottom": 508, "status": "fresh", "touches": 0, "formedOn": "2024-02-19"}
+      {"side": "demand", "top": 516, "bottom": 508, "status": "untested", "touches": 0, "formedOn": "2024-02-19"}
     ],
     "historical": [{"side": "supply", "top": 590, "bottom": 582, "status": "broken", "formedOn": "2024-01-02",
                     "brokenOn": "2024-01-30"}]

@@ -5,6 +5,7 @@ import Tessaron.Theme
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.Swing
+import "../../qml/haptics.js" as Haptics
 
 // One stock's swing detail as its route opens it, in the phone and the
 // desktop layout, over the canned analysis and candles of swing_qmltest.cpp.
@@ -89,6 +90,15 @@ TestCase {
         for (const child of findAll(room, "zoneCard"))
             zones.push(child)
         compare(zones.length, 3)
+        const unknown = zones.find(card => card.zone.status === "unknown")
+        const unknownTag = find(unknown, "zoneTag")
+        verify(unknownTag.visible && unknownTag.text === "", "an unknown status: an empty tag, still shown")
+        verify(Qt.colorEqual(unknown.border.color, AppColors.withOpacityFactor(AppColors.gain, 0.16)))
+        const areas = find(room, "areasLabel")
+        compare(areas.heading.text, "AREAS THAT MATTER")
+        compare([areas.heading.font.pixelSize, areas.heading.font.weight],
+                [AppTextStyle.text10Bold.font.pixelSize, Font.Bold], "the swing pages' own block heading")
+        fuzzyCompare(areas.heading.font.letterSpacing, 0.6, 0.01)
         verify(find(scope, "rangeCard").visible)
         compare(find(scope, "rangeTitle").text, "Stuck in a range")
         compare(find(scope, "rangeHold").text, "Well tested", "eight touches in all")
@@ -117,6 +127,11 @@ TestCase {
         const noChart = open(false, { symbol: "NOCHART", listName: "atDemand" })
         tryVerify(() => find(noChart, "chartMessage").visible, 5000)
         compare(find(noChart, "chartMessageText").text, "No chart for this stock yet.")
+
+        const chartDown = open(false, { symbol: "CHARTDOWN" })
+        const retry = find(chartDown, "chartRetry")
+        tryVerify(() => retry.visible, 5000)
+        compare(Haptics.heard(testCase, chartDown.page, () => Haptics.tap(testCase, retry), ["lightImpact"]), ["lightImpact"])
     }
 
     function test_phone_layerChipsSwitchTheOverlay() {

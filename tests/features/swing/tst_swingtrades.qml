@@ -6,6 +6,7 @@ import Tessaron.Theme
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.Swing
+import "../../qml/haptics.js" as Haptics
 
 // The swing list as its route opens it, in the phone and the desktop
 // layout, over the canned scan of swing_qmltest.cpp; drawn in both themes.
@@ -190,7 +191,8 @@ TestCase {
         tryCompare(sheet, "opened", true)
         verify(findChild(sheet.contentItem, "sort_nearest").selected, "the zones start closest first")
         verify(!findChild(sheet.contentItem, "sort_strongest"), "no strongest order for zones")
-        mouseClick(findChild(sheet.contentItem, "sort_name"))
+        compare(Haptics.heard(testCase, scope.page, () => mouseClick(findChild(sheet.contentItem, "sort_name")), []), [],
+                "the sheet's opening gave the only click")
         tryCompare(swingWatch.value, "sort", "name")
         tryVerify(() => !findChild(scope, "swingSortSheet"), 3000, "closed by the choice")
     }
@@ -216,6 +218,10 @@ TestCase {
         fuzzyCompare(sheet.height, sheet.parent.height * 0.85, 1)
         compare(findChild(sheet.contentItem, "learnTitle").text, "How to read Swing Trades")
         compare(sectionKeys(sheet), ["breakouts", "zones", "trend", "shifts", "lines"])
+        const zonesLabel = findChild(findChild(sheet.contentItem, "learnSection_zones"), "learnSectionLabel")
+        compare(zonesLabel.heading.text, zonesLabel.text.toUpperCase(), "the section's name in capitals")
+        compare(zonesLabel.heading.font.weight, Font.Bold)
+        fuzzyCompare(zonesLabel.heading.font.letterSpacing, 0.6, 0.01)
         verify(findChild(sheet.contentItem, "learnBasics"))
         compare(findChild(sheet.contentItem, "learnRisk").title, "A word on risk")
 

@@ -930,6 +930,7 @@ TestCase {
             compare(child(why, "spikeCallout").body, c.spiking ? "Price up" : "Below 2\u00d7", c.ratio)
             const preview = createTemporaryObject(previewComponent, testCase, { row: row, scanner: scanner })
             compare(preview.spiking, c.spiking, c.ratio + ": preview against 2×")
+            compare(child(preview, "spikeBadgeIcon").name, c.spiking ? "zap" : "bar-chart-3", c.ratio + ": badge icon")
             verify(child(preview, "readingLine").text.indexOf(c.size + " jump") >= 0, c.ratio + ": " + child(preview, "readingLine").text)
         }
     }

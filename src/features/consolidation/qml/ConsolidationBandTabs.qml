@@ -35,7 +35,8 @@ Rectangle {
                 readonly property int count: tabs.n && tabs.n.hasResponse ? (tabs.n.counts[modelData] ?? 0) : 0
                 readonly property color tone: tabs.colorOf(modelData)
                 width: tabs.width / Math.max(1, tabs.bands.length)
-                height: 48
+                // The tab is 46 high in the 48 bar; the line runs along the bar's foot.
+                height: 46
                 Row {
                     anchors.centerIn: parent
                     spacing: DesignMetrics.w(6)

@@ -94,33 +94,38 @@ Column {
             }
         }
     }
-    ScannerPanel {
-        objectName: "snapshotRows"
+    // The filing line sits closer under the numbers it dates.
+    Column {
         width: sheet.width - 2 * sheet.padding
-        Column {
-            width: parent.width
-            FundSnapshotRow {
+        spacing: DesignMetrics.w(10)
+        ScannerPanel {
+            objectName: "snapshotRows"
+            width: sheet.width - 2 * sheet.padding
+            Column {
                 width: parent.width
-                label: "LTP"
-                value: DeskFormat.amount(sheet.view.ltp ?? null)
-            }
-            Repeater {
-                model: sheet.metricKeys
-                delegate: FundSnapshotRow {
-                    required property string modelData
+                FundSnapshotRow {
                     width: parent.width
-                    label: FundamentalWords.metricLongLabel(modelData)
-                    value: FundamentalWords.formatMetricValue(modelData, sheet.view[modelData] ?? null)
+                    label: "LTP"
+                    value: DeskFormat.amount(sheet.view.ltp ?? null)
+                }
+                Repeater {
+                    model: sheet.metricKeys
+                    delegate: FundSnapshotRow {
+                        required property string modelData
+                        width: parent.width
+                        label: FundamentalWords.metricLongLabel(modelData)
+                        value: FundamentalWords.formatMetricValue(modelData, sheet.view[modelData] ?? null)
+                    }
                 }
             }
         }
-    }
-    AppText {
-        objectName: "filingLine"
-        width: sheet.width - 2 * sheet.padding
-        wrapMode: Text.WordWrap
-        text: sheet.view.filingLabel ?? "Latest filing data"
-        style: AppTextStyle.text11Regular.textTertiary
+        AppText {
+            objectName: "filingLine"
+            width: sheet.width - 2 * sheet.padding
+            wrapMode: Text.WordWrap
+            text: sheet.view.filingLabel ?? "Latest filing data"
+            style: AppTextStyle.text11Regular.textTertiary
+        }
     }
     ScannerPrimaryButton {
         objectName: "previewOpen"

@@ -35,9 +35,10 @@ DeskScanWhy {
         }
     }
     DeskScanCallout {
+        objectName: "rsiWhyDivergence"
         visible: why.row.hasDivergence === true
         title: why.divergence.title ?? ""
-        icon: String(why.row.divergence ?? "").startsWith("bullish") ? "trending-up" : "trending-down"
+        icon: RsiKit.divergenceIcon(why.row.divergence ?? null)
         tint: String(why.row.divergence ?? "").startsWith("bullish") ? DeskPalette.gain : DeskPalette.loss
     }
     Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.RsiFilter
 
 // The divergence icon of a key on a round tint of its colour.
 Rectangle {
@@ -9,7 +10,7 @@ Rectangle {
     readonly property bool bullish: key === "bullish_divergence" || key === "bullish_confirmation"
     readonly property bool bearish: key === "bearish_divergence" || key === "bearish_confirmation"
     readonly property color tone: bullish ? AppColors.gain : bearish ? AppColors.loss : AppColors.textTertiary
-    readonly property string icon: bullish ? "trending-up" : bearish ? "trending-down" : key === "none" ? "minus" : "activity"
+    readonly property string icon: RsiKit.divergenceIcon(divergence)
     width: DesignMetrics.w(30)
     height: width
     radius: width / 2

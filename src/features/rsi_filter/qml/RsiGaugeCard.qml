@@ -89,10 +89,19 @@ ScannerPanel {
                 style: AppTextStyle.text18Bold.textPrimary
             }
             AppText {
+                id: gaugeLabel
                 objectName: "rsiGaugeLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: card.gauge.label
                 style: AppTextStyle.text11Medium.textSecondary
+                // A new zone's name fades over the old one's in 220 ms.
+                Behavior on text {
+                    SequentialAnimation {
+                        NumberAnimation { target: gaugeLabel; property: "opacity"; to: 0; duration: 110 }
+                        PropertyAction {}
+                        NumberAnimation { target: gaugeLabel; property: "opacity"; to: 1; duration: 110 }
+                    }
+                }
             }
         }
     }

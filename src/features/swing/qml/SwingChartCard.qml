@@ -23,6 +23,7 @@ ScannerPanel {
 
     signal retry()
     signal selectionClick()
+    signal lightImpact()
 
     readonly property var periods: SwingKit.chartPeriods()
     readonly property bool loaded: feed.count > 0
@@ -129,7 +130,12 @@ ScannerPanel {
                     visible: card.chartState === "error"
                     text: "Try again"
                     style: AppTextStyle.text12SemiBold.color(AppColors.brandGreen)
-                    TapHandler { onTapped: card.retry() }
+                    TapHandler {
+                        onTapped: {
+                            card.lightImpact()
+                            card.retry()
+                        }
+                    }
                 }
             }
             Loader {

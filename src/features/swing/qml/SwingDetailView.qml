@@ -49,6 +49,7 @@ Flickable {
             keyLevel: view.detail.hasRow ? view.detail.row.keyLevel : null
             onRetry: view.detail.retryCandles()
             onSelectionClick: view.detail.selectionClick()
+            onLightImpact: view.detail.lightImpact()
         }
         Item { id: tabSlot; width: 1; height: DesignMetrics.w(50) }
         Loader {

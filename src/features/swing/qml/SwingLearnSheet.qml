@@ -127,7 +127,7 @@ AppBottomSheet {
                 required property var modelData
                 objectName: "learnSection_" + modelData.key
                 width: parent.width
-                ScannerBlockLabel { width: parent.width; text: section.modelData.label.toUpperCase() }
+                SwingBlockLabel { objectName: "learnSectionLabel"; width: parent.width; text: section.modelData.label }
                 Repeater {
                     model: section.modelData.setups
                     delegate: Column {

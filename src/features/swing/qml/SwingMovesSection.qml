@@ -64,7 +64,7 @@ Column {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - DesignMetrics.w(30) - strengthTag.width - 2 * parent.spacing
+                        width: parent.width - DesignMetrics.w(30) - parent.spacing - (strengthTag.visible ? strengthTag.width + parent.spacing : 0)
                         spacing: DesignMetrics.w(2)
                         AppText {
                             objectName: "moveTitle"
@@ -81,7 +81,8 @@ Column {
                         id: strengthTag
                         objectName: "moveStrength"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: moveCard.move.strength.length > 0 ? (moveCard.move.isStrong ? "Strong" : "Light") : ""
+                        visible: moveCard.move.strength.length > 0
+                        text: moveCard.move.isStrong ? "Strong" : "Light"
                         tint: moveCard.move.isStrong ? AppColors.gain : AppColors.textSecondary
                     }
                 }

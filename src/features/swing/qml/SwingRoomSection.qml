@@ -94,7 +94,7 @@ Column {
         width: section.inner
         visible: section.zones.length > 0
         spacing: DesignMetrics.w(10)
-        ScannerBlockLabel { width: parent.width; text: "AREAS THAT MATTER" }
+        SwingBlockLabel { objectName: "areasLabel"; width: parent.width; text: "AREAS THAT MATTER" }
         Repeater {
             model: section.zones
             delegate: ScannerPanel {
@@ -125,6 +125,7 @@ Column {
                         }
                         SwingTag {
                             id: zoneTag
+                            objectName: "zoneTag"
                             anchors.verticalCenter: parent.verticalCenter
                             text: section.tagOf(zoneCard.zone.status)
                             tint: zoneCard.zone.status === "fresh" ? AppColors.gain : AppColors.textSecondary
@@ -168,7 +169,7 @@ Column {
         visible: section.lines.length > 0
         spacing: DesignMetrics.w(10)
         Item { width: 1; height: DesignMetrics.w(4) }
-        ScannerBlockLabel { width: parent.width; text: "SLOPING LINES" }
+        SwingBlockLabel { width: parent.width; text: "SLOPING LINES" }
         Repeater {
             model: section.lines
             delegate: SwingLineCard {

@@ -55,7 +55,7 @@ AppBottomSheet {
         bottomPadding: DesignMetrics.w(16)
         spacing: DesignMetrics.w(8)
 
-        ScannerBlockLabel { width: parent.width; text: "HOW BIG A MOVE COUNTS AS A TURN" }
+        SwingBlockLabel { width: parent.width; text: "HOW BIG A MOVE COUNTS AS A TURN" }
         SwingFilterBar {
             objectName: "turnSize"
             width: parent.width
@@ -71,7 +71,7 @@ AppBottomSheet {
             style: AppTextStyle.text11Regular.textSecondary
         }
         Item { width: 1; height: DesignMetrics.w(8) }
-        ScannerBlockLabel { width: parent.width; text: "HOW RECENT A MOVE MUST BE" }
+        SwingBlockLabel { width: parent.width; text: "HOW RECENT A MOVE MUST BE" }
         SwingFilterBar {
             objectName: "recency"
             width: parent.width
@@ -81,7 +81,7 @@ AppBottomSheet {
             onChanged: key => sheet.swing.setMaxBarsSince(key)
         }
         Item { width: 1; height: DesignMetrics.w(8) }
-        ScannerBlockLabel { width: parent.width; text: "HOW CLOSE COUNTS AS NEAR A ZONE" }
+        SwingBlockLabel { width: parent.width; text: "HOW CLOSE COUNTS AS NEAR A ZONE" }
         SwingCloseSlider {
             objectName: "nearZone"
             width: parent.width
@@ -92,7 +92,7 @@ AppBottomSheet {
             onMoved: value => sheet.swing.setNearZonePct(value)
         }
         Item { width: 1; height: DesignMetrics.w(8) }
-        ScannerBlockLabel { width: parent.width; text: "HOW CLOSE COUNTS AS ON A LINE" }
+        SwingBlockLabel { width: parent.width; text: "HOW CLOSE COUNTS AS ON A LINE" }
         SwingCloseSlider {
             objectName: "nearLine"
             width: parent.width

@@ -12,8 +12,6 @@ AppBottomSheet {
 
     property SwingNotifier swing: null
 
-    signal selectionClick()
-
     destroyOnClose: true
     sheetColor: AppColors.background
     barrierColor: "#8c000000"
@@ -85,7 +83,6 @@ AppBottomSheet {
             }
             TapHandler {
                 onTapped: {
-                    sheet.selectionClick()
                     sheet.swing.setSort(tile.modelData.key)
                     sheet.closeWith(tile.modelData.key)
                 }

@@ -3,6 +3,7 @@ import Tessaron.Core
 import Tessaron.Theme
 
 // A small pill tag in its colour: the colour at 12 % inside, at 35 % around.
+// It shows even when empty (a zone of unknown status); callers hide it.
 Rectangle {
     id: tag
 
@@ -11,7 +12,6 @@ Rectangle {
 
     implicitWidth: label.implicitWidth + DesignMetrics.w(14)
     implicitHeight: label.implicitHeight + DesignMetrics.w(6)
-    visible: text.length > 0
     radius: height / 2
     color: AppColors.withOpacityFactor(tint, 0.12)
     border.width: 1

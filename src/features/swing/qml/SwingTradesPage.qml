@@ -54,7 +54,7 @@ Item {
     }
 
     Component { id: settingsSheet; SwingSettingsSheet { onSelectionClick: page.selectionClick(); onLightImpact: page.lightImpact() } }
-    Component { id: sortSheet; SwingSortSheet { onSelectionClick: page.selectionClick() } }
+    Component { id: sortSheet; SwingSortSheet {} }
     Component { id: stockSearch; SwingStockSearch {} }
     Component { id: learnSheet; SwingLearnSheet { onSelectionClick: page.selectionClick() } }
 

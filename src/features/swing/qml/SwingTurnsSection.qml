@@ -74,7 +74,7 @@ Column {
         width: section.inner
         visible: section.latest.length > 0
         spacing: DesignMetrics.w(8)
-        ScannerBlockLabel { width: parent.width; text: "LATEST TURNS" }
+        SwingBlockLabel { width: parent.width; text: "LATEST TURNS" }
         Repeater {
             model: section.latest
             delegate: ScannerPanel {

@@ -43,17 +43,29 @@ ColumnLayout {
         Rectangle {
             objectName: "spikeBadge"
             readonly property color badgeTone: sheet.spiking ? sheet.tone : AppColors.textTertiary
-            implicitWidth: badgeText.implicitWidth + 20
-            implicitHeight: badgeText.implicitHeight + 10
+            implicitWidth: badgeRow.implicitWidth + 20
+            implicitHeight: badgeRow.implicitHeight + 10
             radius: height / 2
             color: AppColors.withOpacityFactor(badgeTone, 0.14)
             border.color: AppColors.withOpacityFactor(badgeTone, 0.4)
-            AppText {
-                id: badgeText
+            Row {
+                id: badgeRow
                 anchors.centerIn: parent
-                text: VolumeKit.ratio(sheet.ratio) + " " + (sheet.spiking ? "ABOVE NORMAL" : "NORMAL")
-                style: AppTextStyle.text11Bold
-                color: parent.badgeTone
+                spacing: 4
+                AppIcon {
+                    objectName: "spikeBadgeIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    // A spike gets the lightning mark; a normal day the scanner's own.
+                    name: sheet.spiking ? "zap" : "bar-chart-3"
+                    size: 12
+                    color: parent.parent.badgeTone
+                }
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: VolumeKit.ratio(sheet.ratio) + " " + (sheet.spiking ? "ABOVE NORMAL" : "NORMAL")
+                    style: AppTextStyle.text11Bold
+                    color: parent.parent.badgeTone
+                }
             }
         }
     }

@@ -25,10 +25,11 @@ Item {
         x: DesignMetrics.w(16)
         width: row.width - x
         wrapMode: Text.WordWrap
-        textFormat: Text.StyledText
+        // Rich text: the term is semi-bold, which styled text cannot say.
+        textFormat: Text.RichText
         style: AppTextStyle.text13Medium.textSecondary
-        text: "<b><font color=\"" + AppColors.textPrimary + "\">" + row.escaped(row.term) + ": </font></b>"
-              + row.escaped(row.meaning)
+        text: "<span style=\"font-weight:600; color:" + AppColors.textPrimary + "\">" + row.escaped(row.term)
+              + ": </span>" + row.escaped(row.meaning)
     }
     function escaped(value) {
         return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")

@@ -14,7 +14,7 @@ Rectangle {
 
     signal retry()
 
-    implicitHeight: column.implicitHeight + DesignMetrics.w(36)
+    implicitHeight: column.implicitHeight + 2 * DesignMetrics.w(16)
     radius: DesignMetrics.w(14)
     color: AppColors.withOpacityFactor(AppColors.loss, 0.08)
     border.color: AppColors.withOpacityFactor(AppColors.loss, 0.25)
@@ -22,16 +22,18 @@ Rectangle {
     Column {
         id: column
         anchors.centerIn: parent
-        width: parent.width - DesignMetrics.w(32)
-        spacing: DesignMetrics.w(6)
+        width: parent.width - 2 * DesignMetrics.w(16)
         AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alert-circle"; size: DesignMetrics.sp(26); color: AppColors.loss }
+        Item { width: 1; height: DesignMetrics.w(9) }
         AppText {
+            objectName: "retryCardTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: card.title
             style: AppTextStyle.text14SemiBold.textPrimary
         }
+        Item { width: 1; height: DesignMetrics.w(5) }
         AppText {
             objectName: "retryCardMessage"
             width: parent.width
@@ -40,6 +42,7 @@ Rectangle {
             text: card.message
             style: AppTextStyle.text12Regular.textSecondary
         }
+        Item { width: 1; height: DesignMetrics.w(11) }
         DeskHover {
             objectName: "retryCardButton"
             anchors.horizontalCenter: parent.horizontalCenter

@@ -10,6 +10,8 @@ Item {
 
     default property alias shapes: holder.data
     readonly property bool running: sweep.running
+    property color baseColor: AppColors.border
+    property color highlightColor: Qt.tint(AppColors.border, AppColors.withOpacityFactor(AppColors.textTertiary, 0.35))
 
     implicitWidth: holder.childrenRect.x + holder.childrenRect.width
     implicitHeight: holder.childrenRect.y + holder.childrenRect.height
@@ -24,8 +26,8 @@ Item {
         objectName: "shimmerBand"
         anchors.fill: parent
         source: holder
-        baseColor: AppColors.border
-        highlightColor: Qt.tint(AppColors.border, AppColors.withOpacityFactor(AppColors.textTertiary, 0.35))
+        baseColor: shimmer.baseColor
+        highlightColor: shimmer.highlightColor
 
         NumberAnimation on progress {
             id: sweep
