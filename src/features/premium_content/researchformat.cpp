@@ -6,7 +6,6 @@
 
 #include <QVariantMap>
 
-
 namespace tessaron {
 
 namespace research {
