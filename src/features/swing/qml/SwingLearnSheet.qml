@@ -128,6 +128,7 @@ AppBottomSheet {
                 objectName: "learnSection_" + modelData.key
                 width: parent.width
                 SwingBlockLabel { objectName: "learnSectionLabel"; width: parent.width; text: section.modelData.label }
+                Item { width: 1; height: DesignMetrics.w(8) } // the block label's space below
                 Repeater {
                     model: section.modelData.setups
                     delegate: Column {
