@@ -3,6 +3,7 @@
 #include "core/base/clock.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
+#include "core/time/formatnpr.h"
 #include "core/time/markettime.h"
 #include "features/portfolio_transactions/transactionformat.h"
 #include "features/portfolio_transactions/transactionrow.h"
@@ -369,6 +370,13 @@ void TransactionEntryForm::componentComplete()
     if (!m_date.isValid() && !m_existing)
         m_date = m_clock ? m_clock->now() : QDateTime::currentDateTimeUtc();
     Q_EMIT changed();
+}
+
+QString TransactionEntryForm::commissionShown() const
+{
+    // What the preview or the record wrote, grouped: "Rs 0", "Rs 3,125.00".
+    const bool number = TransactionEntry::readNumber(m_commission).has_value();
+    return QStringLiteral("Rs ") + (number ? groupFixedText(m_commission) : m_commission);
 }
 
 } // namespace tessaron

@@ -66,6 +66,8 @@ class TransactionEntryForm : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString customWaccText READ customWaccText WRITE setCustomWaccText NOTIFY changed)
     Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY changed)
     Q_PROPERTY(QString commissionText READ commissionText NOTIFY changed)
+    // The commission as the field shows it, grouped as every amount.
+    Q_PROPERTY(QString commissionShown READ commissionShown NOTIFY changed)
     Q_PROPERTY(QString dateText READ dateText NOTIFY changed)
     Q_PROPERTY(QDateTime date READ date NOTIFY changed)
     Q_PROPERTY(bool lowerCgt READ lowerCgt NOTIFY changed)
@@ -124,6 +126,7 @@ public:
     const QString &reason() const { return m_reason; }
     void setReason(const QString &text);
     const QString &commissionText() const { return m_commission; }
+    QString commissionShown() const;
     QString dateText() const;
     const QDateTime &date() const { return m_date; }
     Decimal cgtRate() const { return m_cgtRate; }

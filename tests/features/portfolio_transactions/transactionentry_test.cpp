@@ -4,6 +4,7 @@
 #include "features/portfolio_transactions/transactionformat.h"
 #include "market/repositories/portfolioexception.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,12 @@ TEST(TransactionEntryForm, TypeAndSourceChangesRecomputeFromTheTypedFields)
     form.setUnitsText(QStringLiteral("100"));
     form.setPriceText(QStringLiteral("500"));
     EXPECT_EQ(form.commissionText(), QStringLiteral("212.50"));
+    EXPECT_EQ(form.commissionShown(), QStringLiteral("Rs 212.50"));
+    form.setUnitsText(QStringLiteral("10000"));
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^Rs \\d{1,2},\\d{3}\\.\\d{2}$")).match(form.commissionShown()).hasMatch())
+        << "shown grouped: " << form.commissionShown().toStdString();
+    form.setUnitsText(QStringLiteral("100"));
     form.setType(TransactionType::Dividend);
     EXPECT_EQ(form.commissionText(), QStringLiteral("0"));
     form.setType(TransactionType::Sell);

@@ -390,7 +390,7 @@ AppBottomSheet {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Rs " + entry.commissionText
+                text: entry.commissionShown
                 style: AppTextStyle.text16Regular
                 color: AppColors.textPrimary
             }
