@@ -2,6 +2,7 @@
 
 #include "core/base/decimal.h"
 #include "core/base/detached.h"
+#include "core/time/figureformat.h"
 #include "features/ipo/ipopipelinemodel.h"
 
 namespace tessaron {
@@ -129,7 +130,7 @@ QString ApplySheetModel::amountText() const
     const Decimal price = Decimal::fromString(m_price).value_or(Decimal());
     if (price <= Decimal())
         return {};
-    return ipodisplay::wholeRupees(price * Decimal::fromInt(totalUnits()));
+    return FigureFormat::amount(price * Decimal::fromInt(totalUnits()), 0);
 }
 
 bool ApplySheetModel::hasUnitsError() const

@@ -156,7 +156,7 @@ QString IpoPipelineModel::issuePriceDisplay() const
 {
     if (issuePrice <= Decimal())
         return QStringLiteral("-");
-    return ipodisplay::wholeRupees(issuePrice);
+    return FigureFormat::amount(issuePrice, 0);
 }
 
 QString IpoPipelineModel::tenUnitsCostDisplay() const
@@ -164,7 +164,7 @@ QString IpoPipelineModel::tenUnitsCostDisplay() const
     if (issuePrice <= Decimal())
         return QStringLiteral("-");
     const Decimal cost = (issuePrice * Decimal::fromInt(10)).rounded(0);
-    return ipodisplay::wholeRupees(cost);
+    return FigureFormat::amount(cost, 0);
 }
 
 QString IpoPipelineModel::totalUnitsDisplay() const
@@ -289,11 +289,6 @@ size_t qHash(const IpoPipelineModel &m, size_t seed)
 }
 
 namespace ipodisplay {
-
-QString wholeRupees(const Decimal &amount)
-{
-    return FigureFormat::amount(amount, 0);
-}
 
 QDate nepalDate(const QDateTime &instant)
 {

@@ -87,8 +87,6 @@ struct IpoPipelineModel {
 size_t qHash(const IpoPipelineModel &model, size_t seed = 0);
 
 namespace ipodisplay {
-// Rounded to whole rupees, halves away from zero: "Rs 12,34,567", "-Rs 500".
-QString wholeRupees(const Decimal &amount);
 // "EEE, d MMM yyyy" of the Nepal date; empty when absent.
 QString longDate(const std::optional<QDateTime> &instant);
 // The Nepal calendar date of an instant.
