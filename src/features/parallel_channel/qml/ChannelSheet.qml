@@ -8,27 +8,12 @@ import Tessaron.ParallelChannel
 
 // One stock's channel explained: the header with its band, what the place in
 // the channel means, the channel on the chart, its three lines today with the
-// fitted window, and the way to the stock (the sheet stays beneath it).
-Column {
+// fitted window, and the way to the stock.
+ScannerStockSheet {
     id: sheet
     objectName: "channelSheet"
 
-    property var dialog: null
-    property var row: null
     property color tone: AppColors.textTertiary
-    property var openAction: null
-
-    // Sheets are drawn above every page, so the sheet closes before the
-    // stock's page opens rather than covering it.
-    function openStock() {
-        if (typeof openAction !== "function" || !row)
-            return
-        const action = openAction
-        const symbol = row.symbol
-        if (dialog)
-            dialog.closeWith(undefined)
-        action(symbol)
-    }
 
     readonly property real side: DesignMetrics.w(16)
     readonly property color brand: AppColors.brandGreen

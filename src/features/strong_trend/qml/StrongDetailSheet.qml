@@ -6,27 +6,10 @@ import Tessaron.ScannerKit
 import Tessaron.StrongTrend
 
 // One result explained: the header with its class chip, the run chart and
-// its legend, six statistics, every detected swing and the way to the stock,
-// which opens over the sheet.
-Column {
+// its legend, six statistics, every detected swing and the way to the stock.
+ScannerStockSheet {
     id: sheet
     objectName: "strongDetailSheet"
-
-    property var dialog: null
-    property var row: null
-    property var openAction: null
-
-    // Sheets are drawn above every page, so the sheet closes before the
-    // stock's page opens rather than covering it.
-    function openStock() {
-        if (typeof openAction !== "function" || !row)
-            return
-        const action = openAction
-        const symbol = row.symbol
-        if (dialog)
-            dialog.close()
-        action(symbol)
-    }
 
     signal selectionClick()
 

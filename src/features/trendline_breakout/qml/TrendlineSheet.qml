@@ -8,26 +8,10 @@ import Tessaron.TrendlineBreakout
 
 // One row explained: the header with its badge, the line drawn on the real
 // chart with its legend, what happened, six figures, the two anchors and
-// today's line, and the way to the stock (the sheet stays beneath it).
-Column {
+// today's line, and the way to the stock.
+ScannerStockSheet {
     id: sheet
     objectName: "trendlineSheet"
-
-    property var dialog: null
-    property var row: null
-    property var openAction: null
-
-    // Sheets are drawn above every page, so the sheet closes before the
-    // stock's page opens rather than covering it.
-    function openStock() {
-        if (typeof openAction !== "function" || !row)
-            return
-        const action = openAction
-        const symbol = row.symbol
-        if (dialog)
-            dialog.closeWith(undefined)
-        action(symbol)
-    }
 
     signal selectionClick()
 
