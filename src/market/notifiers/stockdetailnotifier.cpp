@@ -1,5 +1,6 @@
 #include "market/notifiers/stockdetailnotifier.h"
 
+#include "core/base/errortext.h"
 #include "market/repositories/stockrepository.h"
 
 namespace tessaron {
@@ -25,11 +26,13 @@ QCoro::Task<> StockDetailNotifier::load()
         co_return;
     if (fetched->ok()) {
         m_state = State::success(std::move(fetched->value()));
-    } else {
-        const QString message = fetched->error();
-        m_state = State::error(ApiError {message, message, std::nullopt, std::nullopt});
+        finishWith(QString());
+        co_return;
     }
-    finish(*fetched);
+    // The failure's own text ("Exception: ..." for a raised message), not a general sentence.
+    const QString message = errorText(fetched->failure());
+    m_state = State::error(ApiError {message, message, std::nullopt, std::nullopt});
+    finishWith(message);
 }
 
 } // namespace tessaron

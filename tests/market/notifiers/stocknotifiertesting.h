@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <deque>
+#include <exception>
 #include <variant>
 
 namespace tessaron::test {
@@ -38,6 +39,8 @@ public:
     HeldCalls<QList<StockModel>> held;
     QHash<QString, StockModel> known;
     QSet<QString> failing {QStringLiteral("FAIL")};
+    // Single-security reads that raise this error instead.
+    QHash<QString, std::exception_ptr> raising;
     // While set, single-security reads wait for the test too.
     bool holdDetails = false;
     HeldCalls<std::optional<StockModel>> heldDetails;
@@ -72,6 +75,8 @@ private:
     {
         if (failing.contains(symbol))
             throw AppException::ofKind(AppExceptionKind::timeout);
+        if (raising.contains(symbol))
+            std::rethrow_exception(raising.value(symbol));
         co_return known.contains(symbol) ? std::optional<StockModel>(known.value(symbol)) : std::nullopt;
     }
     static QCoro::Task<QList<StockModel>> answered(Answer answer)

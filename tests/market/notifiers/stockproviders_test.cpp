@@ -1,6 +1,7 @@
 #include "market/notifiers/stocklistproviders.h"
 #include "market/notifiers/stockproviders.h"
 #include "market/notifiers/topturnovervolumeproviders.h"
+#include "market/repositories/fetchstatuserror.h"
 #include "stocknotifiertesting.h"
 
 #include "asynctesting.h"
@@ -10,6 +11,7 @@
 #include <QAbstractItemModelTester>
 
 #include <functional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,32 @@ TEST_F(StockProvidersTest, StockDetail_OnePerSymbolAndNoRecordIsSuccess)
     EXPECT_TRUE(failing->hasStock());
     EXPECT_TRUE(failing->error().isEmpty());
     EXPECT_FALSE(failing->loading());
+}
+
+// The page shows the failure's own text form: a network sentence as it is, a
+// raised message after "Exception: ", any other error's own text.
+TEST_F(StockProvidersTest, StockDetail_AFailureKeepsItsOwnText)
+{
+    const struct {
+        const char *symbol;
+        std::exception_ptr error;
+        const char *text;
+    } cases[] = {
+        {"TIMEOUT", std::make_exception_ptr(AppException::ofKind(AppExceptionKind::timeout)),
+            "The request timed out. Please try again."},
+        {"REFUSED", std::make_exception_ptr(FetchStatusError(QStringLiteral("permission-denied"))),
+            "Exception: permission-denied"},
+        {"PLAIN", std::make_exception_ptr(std::runtime_error("store unavailable")), "store unavailable"},
+    };
+    for (const auto &c : cases) {
+        repository->raising.insert(QString::fromLatin1(c.symbol), c.error);
+        auto detail = container.subscribe(stockDetailProvider(QString::fromLatin1(c.symbol)));
+        test::settle(20ms);
+        EXPECT_EQ(detail->error(), QLatin1String(c.text)) << c.symbol;
+        const std::optional<QString> message
+            = detail->state().whenOrNull<QString>({.error = [](const ApiError &error) { return error.message; }});
+        EXPECT_EQ(message, QString::fromLatin1(c.text)) << c.symbol;
+    }
 }
 
 TEST_F(StockProvidersTest, StockDetail_NewestFetchWins_AndAGoneNotifierTakesNoReply)
