@@ -1,7 +1,6 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
-import Tessaron.PortfolioKit
 
 // A rounded card of the portfolio screens; pressable with a tap or long-press
 // action, tinted with `tint`, with a small share icon when `shareAction` is set.
@@ -23,6 +22,7 @@ Item {
         tapAction: card.tapAction
         longPressAction: card.longPressAction
         Rectangle {
+            objectName: "cardFace"
             width: card.width
             height: card.height
             radius: DesignMetrics.w(20)

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.PortfolioKit
 import Tessaron.PortfolioV3
 
 // One fully sold holding: what was sold and the booked result.

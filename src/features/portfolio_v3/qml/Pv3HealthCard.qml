@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.PortfolioKit
 import Tessaron.PortfolioV3
 
 // A health card: a headline over its rows.
