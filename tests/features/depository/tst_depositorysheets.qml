@@ -150,7 +150,15 @@ TestCase {
         compare(sheet.sync.accounts[0].title, "MeroShare", "an empty label")
         compare(sheet.sync.accounts[0].subtitle, "DP 13700 · asha01")
         tryVerify(() => findChild(sheet, "account_" + sheet.sync.accounts[0].credId) !== null)
-        tap(findChild(sheet, "account_" + sheet.sync.accounts[0].credId))
+        // Each login is a portfolio card: the card colour, its border, its corners.
+        const tile = findChild(sheet, "account_" + sheet.sync.accounts[0].credId)
+        const face = findChild(tile, "cardFace")
+        verify(face !== null, "drawn on the portfolio card")
+        compare(face.color, AppColors.card)
+        compare(face.border.color, AppColors.border)
+        compare(face.radius, DesignMetrics.w(20))
+        compare(findChild(tile, "accountTitle").text, "MeroShare")
+        tap(tile)
         tryCompare(sheet, "phase", "chooseScope")
         compare(sheet.sync.scope, "fullHistory")
 

@@ -179,29 +179,28 @@ Pv3SheetScaffold {
             }
             Repeater {
                 model: sheet.sync ? sheet.sync.accounts : []
-                delegate: Pv3Pressable {
+                delegate: Pv3Card {
                     required property var modelData
                     objectName: "account_" + modelData.credId
                     width: parent.width
-                    implicitHeight: DesignMetrics.w(64)
                     tapAction: () => sheet.sync.chooseAccount(modelData.credId)
-                    Rectangle {
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.title
+                    Item {
                         width: parent.width
-                        height: parent.height
-                        radius: DesignMetrics.w(14)
-                        color: AppColors.surface
-                        border.width: 1
-                        border.color: AppColors.border
-                        MeroShareLogo { id: tileLogo; x: DesignMetrics.w(12); anchors.verticalCenter: parent.verticalCenter; side: DesignMetrics.w(36) }
+                        height: Math.max(tileLogo.height, tileTexts.implicitHeight)
+                        MeroShareLogo { id: tileLogo; anchors.verticalCenter: parent.verticalCenter; side: DesignMetrics.w(36) }
                         Column {
+                            id: tileTexts
                             anchors.left: tileLogo.right
                             anchors.leftMargin: DesignMetrics.w(10)
                             anchors.right: syncIcon.left
+                            anchors.rightMargin: DesignMetrics.w(10)
                             anchors.verticalCenter: parent.verticalCenter
-                            AppText { objectName: "accountTitle"; width: parent.width; elide: Text.ElideRight; text: modelData.title; style: AppTextStyle.text14SemiBold.poppins; color: AppColors.textPrimary }
-                            AppText { text: modelData.subtitle; style: AppTextStyle.text11Regular.poppins; color: AppColors.textTertiary }
+                            AppText { objectName: "accountTitle"; width: parent.width; elide: Text.ElideRight; maximumLineCount: 1; text: modelData.title; style: AppTextStyle.text14SemiBold.poppins; color: AppColors.textPrimary }
+                            AppText { objectName: "accountSubtitle"; width: parent.width; elide: Text.ElideRight; text: modelData.subtitle; style: AppTextStyle.text11Regular.poppins; color: AppColors.textTertiary }
                         }
-                        AppIcon { id: syncIcon; anchors.right: parent.right; anchors.rightMargin: DesignMetrics.w(14); anchors.verticalCenter: parent.verticalCenter; name: "refresh-cw"; size: DesignMetrics.w(16); color: AppColors.brandGreen }
+                        AppIcon { id: syncIcon; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; name: "refresh-cw"; size: DesignMetrics.w(16); color: AppColors.brandGreen }
                     }
                 }
             }
