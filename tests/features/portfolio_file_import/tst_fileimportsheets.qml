@@ -85,7 +85,11 @@ TestCase {
         compare(findChild(sheet, "pv3SheetBox").color, AppColors.background)
         const auto = findChild(sheet, "importOption_meroShareAuto")
         compare(texts(auto, "optionTitle"), "From MeroShare, automatically")
-        compare(findChild(auto, "optionBadge").visible, true)
+        // The recommendation wears the portfolio pages' pill, in brand green.
+        const badge = findChild(auto, "optionBadge")
+        compare(badge.visible, true)
+        compare(badge.label, "Easiest")
+        compare(badge.tone, AppColors.brandGreen)
         // The depository's own logo tile leads its option; the file options show icons.
         const logo = findChild(auto, "meroShareLogo")
         verify(logo && logo.visible)

@@ -116,21 +116,12 @@ Pv3SheetScaffold {
                         color: AppColors.textPrimary
                         text: option.optionTitle
                     }
-                    Rectangle {
+                    Pv3Pill {
                         objectName: "optionBadge"
                         visible: option.badge !== ""
                         anchors.verticalCenter: parent.verticalCenter
-                        width: badgeLabel.implicitWidth + DesignMetrics.w(12)
-                        height: badgeLabel.implicitHeight + DesignMetrics.w(4)
-                        radius: height / 2
-                        color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.12)
-                        AppText {
-                            id: badgeLabel
-                            anchors.centerIn: parent
-                            style: AppTextStyle.text10Bold.poppins
-                            color: AppColors.brandGreen
-                            text: option.badge
-                        }
+                        label: option.badge
+                        tone: AppColors.brandGreen
                     }
                 }
                 AppText {
