@@ -90,6 +90,7 @@ TestCase {
         compare(badge.visible, true)
         compare(badge.label, "Easiest")
         compare(badge.tone, AppColors.brandGreen)
+        verify(badge.x + badge.width <= badge.parent.width + 0.5, "the badge stays inside the text column")
         // The depository's own logo tile leads its option; the file options show icons.
         const logo = findChild(auto, "meroShareLogo")
         verify(logo && logo.visible)

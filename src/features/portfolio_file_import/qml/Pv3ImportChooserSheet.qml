@@ -110,13 +110,18 @@ Pv3SheetScaffold {
                 Row {
                     spacing: DesignMetrics.w(6)
                     width: parent.width
+                    // A long title gives way to the badge on a narrow phone.
                     AppText {
                         objectName: "optionTitle"
+                        width: Math.min(implicitWidth, parent.width - (badge.visible ? badge.width + parent.spacing : 0))
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
                         style: AppTextStyle.text14SemiBold.poppins
                         color: AppColors.textPrimary
                         text: option.optionTitle
                     }
                     Pv3Pill {
+                        id: badge
                         objectName: "optionBadge"
                         visible: option.badge !== ""
                         anchors.verticalCenter: parent.verticalCenter
