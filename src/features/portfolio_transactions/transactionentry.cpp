@@ -199,6 +199,10 @@ void TransactionEntryForm::setPortfolioId(const QString &id)
 
 void TransactionEntryForm::setType(TransactionType type)
 {
+    // Only a change of type reruns the charges: tapping the chosen type keeps
+    // the edited record's own.
+    if (type == m_type)
+        return;
     m_type = type;
     recalculate();
 }
@@ -234,7 +238,6 @@ void TransactionEntryForm::setUnitsText(const QString &text)
     if (text == m_units)
         return;
     m_units = text;
-    m_unitsChecked = true;
     recalculate();
 }
 
@@ -243,7 +246,6 @@ void TransactionEntryForm::setPriceText(const QString &text)
     if (text == m_price)
         return;
     m_price = text;
-    m_priceChecked = true;
     recalculate();
 }
 
@@ -268,6 +270,11 @@ QString TransactionEntryForm::dateText() const
     return TransactionFormat::shortDate(m_date);
 }
 
+QString TransactionEntryForm::day() const
+{
+    return MarketTime::toNepal(m_date).date().toString(Qt::ISODate);
+}
+
 bool TransactionEntryForm::lowerCgt() const
 {
     return m_cgtRate == lowerCgtRate();
@@ -275,7 +282,7 @@ bool TransactionEntryForm::lowerCgt() const
 
 QString TransactionEntryForm::priceError() const
 {
-    if (!m_priceChecked || m_type == TransactionType::Bonus)
+    if (!m_validated || m_type == TransactionType::Bonus)
         return {};
     return TransactionEntry::priceError(m_price);
 }
@@ -325,8 +332,7 @@ StockTransaction TransactionEntryForm::transaction() const
 
 QCoro::Task<QVariantMap> TransactionEntryForm::submit()
 {
-    m_unitsChecked = true;
-    m_priceChecked = true;
+    m_validated = true;
     Q_EMIT changed();
     const auto answer = [](bool ok, const QString &message) {
         return QVariantMap {{QStringLiteral("ok"), ok}, {QStringLiteral("message"), message}};

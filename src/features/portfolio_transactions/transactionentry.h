@@ -70,6 +70,8 @@ class TransactionEntryForm : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString commissionShown READ commissionShown NOTIFY changed)
     Q_PROPERTY(QString dateText READ dateText NOTIFY changed)
     Q_PROPERTY(QDateTime date READ date NOTIFY changed)
+    // The date's day in Nepal, "yyyy-MM-dd": where the date picker opens.
+    Q_PROPERTY(QString day READ day NOTIFY changed)
     Q_PROPERTY(bool lowerCgt READ lowerCgt NOTIFY changed)
     Q_PROPERTY(QString unitsError READ unitsError NOTIFY changed)
     Q_PROPERTY(QString priceError READ priceError NOTIFY changed)
@@ -129,9 +131,11 @@ public:
     QString commissionShown() const;
     QString dateText() const;
     const QDateTime &date() const { return m_date; }
+    QString day() const;
     Decimal cgtRate() const { return m_cgtRate; }
     bool lowerCgt() const;
-    QString unitsError() const { return m_unitsChecked ? TransactionEntry::unitsError(m_units) : QString(); }
+    // The field messages: none until a submission has checked the fields.
+    QString unitsError() const { return m_validated ? TransactionEntry::unitsError(m_units) : QString(); }
     QString priceError() const;
     QString symbol() const;
     QString waccHint() const;
@@ -161,8 +165,7 @@ private:
     QString m_customWacc;
     std::optional<Decimal> m_currentWacc;
     QPointer<PortfolioNotifier> m_holdings;
-    bool m_unitsChecked = false;
-    bool m_priceChecked = false;
+    bool m_validated = false;
 };
 
 } // namespace tessaron

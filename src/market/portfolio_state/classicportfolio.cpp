@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <exception>
 #include <utility>
 
 namespace tessaron {
@@ -454,15 +455,23 @@ QCoro::Task<> TransactionsNotifier::write(Write kind, StockTransaction transacti
     QCoro::Task<> task = kind == Write::Add ? m_repository.addTransaction(transaction)
         : kind == Write::Update             ? m_repository.updateTransaction(transaction)
                                 : m_repository.deleteTransaction(transaction.id, portfolioId, transaction.symbol);
-    auto result = co_await m_write.run(this, std::move(task));
-    if (!result)
-        co_return;
-    if (!result->ok()) {
-        finishWith(QString());
-        std::rethrow_exception(result->failure());
-    }
-    // The written transaction's own portfolio, whatever is selected now.
+    // Every write reports its own outcome, also one overtaken by a later
+    // write (a second tap while the first waits): never a failure as success.
     QPointer<TransactionsNotifier> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (self)
+            finishWith(QString());
+        std::rethrow_exception(failure);
+    }
+    if (!self)
+        co_return;
+    // The written transaction's own portfolio, whatever is selected now.
     co_await readFor(portfolioId);
     if (self)
         m_holdings.refreshHoldings();

@@ -277,7 +277,6 @@ private:
     QList<StockTransaction> m_transactions;
     GadgetList<ClassicTransactionRow> m_rows {&ClassicTransactionRow::id};
     LatestCall m_call;
-    LatestCall m_write;
 };
 
 // Every transaction of the selected portfolio, newest first.

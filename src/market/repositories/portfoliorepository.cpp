@@ -514,8 +514,14 @@ QCoro::Task<int> PortfolioRepository::syncHoldingsFromTransactions(QString portf
     QSet<QString> symbols;
     for (const auto &[symbol, group] : groups) {
         symbols.insert(symbol);
-        const PortfolioItem holding = *HoldingRules::rebuild(portfolioId, symbol, group);
         const auto found = indexed.constFind(symbol);
+        if (found == indexed.constEnd() && !plainSegment(symbol)) {
+            // A damaged ledger row cannot name a holding document; it must not
+            // keep every other holding of the portfolio from its rebuild.
+            AppLogger::w(QStringLiteral("Skipping transactions of a symbol that names no holding: \"%1\"").arg(symbol));
+            continue;
+        }
+        const PortfolioItem holding = *HoldingRules::rebuild(portfolioId, symbol, group);
         if (found != indexed.constEnd() && HoldingRules::sameHolding(found->data(), holding))
             continue;
         const DocumentReference target

@@ -169,6 +169,8 @@ TEST(TransactionEntryForm, EditPrefillsTheRecordAndKeepsItsStoredCharges)
     expected.customWacc = dec("700.13"); // the field shows two places
     EXPECT_EQ(target.updated.first(), expected) << target.updated.first().toString().toStdString();
 
+    form.setType(TransactionType::Sell);
+    EXPECT_EQ(form.commissionText(), QStringLiteral("99.99")) << "tapping the chosen type changes nothing";
     form.chooseCgt(false);
     EXPECT_EQ(form.commissionText(), QStringLiteral("71.29")) << "a tax choice reruns the preview";
 }
@@ -268,13 +270,17 @@ TEST(TransactionEntryForm, InvalidFieldsOrNoStockWriteNothing)
             form.setUnitsText(QString::fromLatin1(c.units));
         if (*c.price)
             form.setPriceText(QString::fromLatin1(c.price));
-        EXPECT_EQ(form.unitsError(), QString::fromLatin1(*c.units ? c.unitsError : "")) << c.name;
+        // The form checks its fields on a submission only, not while typing.
+        EXPECT_EQ(form.unitsError(), QString()) << c.name;
+        EXPECT_EQ(form.priceError(), QString()) << c.name;
         const QVariantMap answer = waitFor(form.submit());
         EXPECT_FALSE(answer.value(QStringLiteral("ok")).toBool()) << c.name;
         EXPECT_EQ(answer.value(QStringLiteral("message")).toString(), QString::fromLatin1(c.message)) << c.name;
         EXPECT_EQ(form.unitsError(), QString::fromLatin1(c.unitsError)) << c.name;
         EXPECT_EQ(form.priceError(), QString::fromLatin1(c.priceError)) << c.name;
         EXPECT_TRUE(target.added.isEmpty()) << c.name;
+        form.setUnitsText(QStringLiteral("7"));
+        EXPECT_EQ(form.unitsError(), QString()) << c.name << ": once checked, a mended field drops its message";
     }
     // A bonus has no price to check.
     test::FakeClock clock;

@@ -168,6 +168,21 @@ TestCase {
         verify(stored.indexOf("source: TransactionSource.secondaryBuy") > 0, stored)
     }
 
+    function test_theDatePickerOpensOnTheShownDayInAnyZone() {
+        const sheet = open()
+        // Nepal's midnight: the day before in every zone west of Nepal.
+        sheet.form.pickDay(new Date(2024, 2, 5))
+        compare(findChild(sheet.contentItem, "dateText").text, "Mar 05, 2024")
+        sheet.selectDate()
+        let shown = null
+        tryVerify(() => (shown = findChild(testCase.Overlay.overlay, "selectedDate")) !== null, 2000,
+                  "the picker opens")
+        compare(shown.text, "Tue, 5 Mar")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => findChild(testCase.Overlay.overlay, "selectedDate") === null, 2000, "the picker closes")
+        compare(findChild(sheet.contentItem, "dateText").text, "Mar 05, 2024")
+    }
+
     function test_theStockBoxOpensTheSearchAndTakesThePick() {
         const sheet = open()
         tap(sheet, "stockBox")

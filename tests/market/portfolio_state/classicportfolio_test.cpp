@@ -305,6 +305,48 @@ TEST_F(ClassicState, ATransactionWriteReloadsItsOwnPortfolioAndRefreshesTheHoldi
     EXPECT_EQ(store->transactions.count(), reads);
 }
 
+TEST_F(ClassicState, EachOfTwoOverlappingWritesReportsItsOwnOutcome)
+{
+    loadPortfolios();
+    store->items.answer(0, QList<PortfolioItem> {});
+    auto nabil = container.subscribe(transactionsProvider(QStringLiteral("NABIL")));
+    store->transactions.answer(0, QList<StockTransaction> {});
+
+    StockTransaction bought;
+    bought.symbol = QStringLiteral("NABIL");
+    bought.portfolioId = QStringLiteral("p1");
+    // The outcome each caller saw: "" for a success, the message otherwise.
+    std::optional<QString> first;
+    std::optional<QString> second;
+    const auto submit = [&](std::optional<QString> &seen) -> QCoro::Task<> {
+        try {
+            co_await nabil->addTransaction(bought);
+            seen = QString();
+        } catch (const PortfolioException &error) {
+            seen = error.message();
+        }
+    };
+    auto firstTap = submit(first);
+    const int firstWrite = store->writes.last();
+    auto secondTap = submit(second);
+    const int secondWrite = store->writes.last();
+    ASSERT_NE(firstWrite, secondWrite);
+
+    // The first write fails after the second began: still its caller's failure.
+    store->writes.fail(firstWrite, PortfolioException(QStringLiteral("Failed to add transaction: offline")));
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(*first, QStringLiteral("Failed to add transaction: offline"));
+
+    const int reads = store->transactions.count();
+    store->writes.answer(secondWrite);
+    ASSERT_EQ(store->transactions.count(), reads + 1) << "the written symbol is read again";
+    store->transactions.answer(store->transactions.last(), QList<StockTransaction> {bought});
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(*second, QString());
+    EXPECT_EQ(nabil->transactions().size(), 1);
+    EXPECT_FALSE(nabil->loading());
+}
+
 TEST_F(ClassicState, SignOutStartsTheNextAccountWithNoSelection)
 {
     loadPortfolios();

@@ -224,6 +224,8 @@ TEST_F(PortfolioStore, SyncRebuildsInOneBatch_WritesNothingWhenUnchanged_AndDele
     store.putDocument(path("transactions", QStringLiteral("broken")),
         {{QStringLiteral("portfolioId"), QStringLiteral("p1")}, {QStringLiteral("symbol"), QStringLiteral("NABIL")},
             {QStringLiteral("type"), QStringLiteral("buy")}, {QStringLiteral("units"), QStringLiteral("many")}});
+    // Nor does a row whose symbol names no holding document keep the others from their rebuild.
+    putTransaction(QStringLiteral("A/B"), TransactionType::Buy, "1", "1");
 
     EXPECT_EQ(test::waitFor(repo.syncHoldingsFromTransactions(QStringLiteral("p1"))), 3);
     EXPECT_EQ(store.count(Op::Commit), 1);
@@ -232,6 +234,7 @@ TEST_F(PortfolioStore, SyncRebuildsInOneBatch_WritesNothingWhenUnchanged_AndDele
     EXPECT_FALSE(holding(QStringLiteral("p1_OLD"))) << "an orphan holding is deleted";
     EXPECT_FALSE(holding(QStringLiteral("p2_HDL"))) << "another portfolio is not touched";
     EXPECT_EQ(log.withPrefix(QStringLiteral("Skipping unreadable transaction broken: ")).size(), 1);
+    EXPECT_EQ(log.withPrefix(QStringLiteral("Skipping transactions of a symbol that names no holding")).size(), 1);
     EXPECT_TRUE(log.infos.contains(QStringLiteral("Holdings synced for p1: 3 changed")));
 
     const int writes = int(store.writes().size());

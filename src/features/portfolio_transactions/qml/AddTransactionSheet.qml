@@ -71,9 +71,15 @@ AppBottomSheet {
             entry.chooseStock(stock.symbol)
         })
     }
+    // The picker takes local midnights: the date's own day in Nepal, whatever
+    // the device's zone.
+    function pickerDay() {
+        const parts = entry.day.split("-").map(Number)
+        return new Date(parts[0], parts[1] - 1, parts[2])
+    }
     function selectDate() {
         const first = new Date(2010, 0, 1)
-        AppPickers.showAppDatePicker(dateField, first, entry.date, AppPickers.today()).then(day => {
+        AppPickers.showAppDatePicker(dateField, first, pickerDay(), AppPickers.today()).then(day => {
             if (sheet.shown && day !== undefined)
                 entry.pickDay(day)
         })
