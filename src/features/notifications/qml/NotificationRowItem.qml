@@ -39,7 +39,7 @@ Item {
             id: tile
             width: DesignMetrics.w(40)
             height: width
-            radius: 10
+            radius: DesignMetrics.w(10)
             color: Qt.alpha(row.typeColor, 0.12)
             AppIcon { anchors.centerIn: parent; name: row.icon; size: DesignMetrics.w(20); color: row.typeColor }
         }
