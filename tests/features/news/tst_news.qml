@@ -153,6 +153,43 @@ TestCase {
         }
     }
 
+    // The loading view: one featured card with a 16:9 block, then five
+    // compact ones with a square block, all shimmering every 1.2 s.
+    function test_loadingCardsShimmer() {
+        const page = openPage("NewsListPage", false)
+        const loading = child(page, "newsLoading")
+        loading.opacity = 1 // held in sight past the first load
+        tryCompare(loading, "opacity", 1, 1000)
+        const shimmers = []
+        for (let i = 0; i < loading.children.length; ++i) {
+            const card = loading.children[i]
+            if (card.featured !== undefined)
+                shimmers.push(card)
+        }
+        compare(shimmers.map(card => card.featured), [true, false, false, false, false, false])
+        for (const card of shimmers) {
+            compare(child(card, "newsShimmerSweep").period, 1200)
+            compare(child(card, "newsShimmerPicture").visible, card.featured)
+            compare(child(card, "newsShimmerSquare").visible, !card.featured)
+        }
+    }
+
+    // A change of state cross-fades: the list still shows as the error view
+    // comes in after a failed refresh, then gives way to it.
+    function test_stateChangeCrossFades() {
+        const page = openPage("NewsListPage", false)
+        tryVerify(() => page.phase === "data", 3000)
+        const data = child(page, "newsData"), error = child(page, "newsError")
+        tryCompare(child(page, "newsLoading"), "visible", false, 1000)
+        let listAtSwitch = null
+        page.phaseChanged.connect(() => { if (listAtSwitch === null) listAtSwitch = data.visible })
+        NewsFixture.reset("failing")
+        page.feed.refresh()
+        tryCompare(page, "phase", "err", 3000)
+        compare(listAtSwitch, true, "the old body stays while the new one fades in")
+        tryVerify(() => !data.visible && error.opacity === 1, 1000)
+    }
+
     function test_itemsWithoutAWebLinkOpenTheirDetailSheet() {
         const page = openPage("NewsListPage", false)
         tryVerify(() => page.phase === "data", 3000)
