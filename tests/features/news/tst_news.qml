@@ -46,6 +46,11 @@ TestCase {
     }
 
     Component {
+        id: metaRowComponent
+        Item { property alias row: meta; NewsMetaRow { id: meta } }
+    }
+
+    Component {
         id: guideComponent
         NewsRecapGuide { width: 412 }
     }
@@ -172,6 +177,22 @@ TestCase {
             compare(child(card, "newsShimmerPicture").visible, card.featured)
             compare(child(card, "newsShimmerSquare").visible, !card.featured)
         }
+    }
+
+    // On a narrow card the publisher badge shrinks, cutting its label, so
+    // the chip, the dot and the time still fit; with room it keeps its width.
+    function test_metaRowBadgeGivesWayOnANarrowCard_data() {
+        return [ { tag: "narrow", width: 150, shrunk: true }, { tag: "wide", width: 400, shrunk: false } ]
+    }
+    function test_metaRowBadgeGivesWayOnANarrowCard(data) {
+        const holder = createTemporaryObject(metaRowComponent, testCase, { width: data.width })
+        holder.row.item = { sourceLabel: "A publisher with a very long name", sourceColor: "#0EA5E9",
+                            symbol: "NABIL", publishedAt: new Date() }
+        const badge = child(holder.row, "newsMetaBadge")
+        const time = child(holder.row, "newsTime")
+        tryVerify(() => time.x > 0, 1000)
+        compare(badge.width < badge.implicitWidth, data.shrunk)
+        verify(time.x + time.width <= data.width + 0.5, "the time ends at " + (time.x + time.width))
     }
 
     // A change of state cross-fades: the list still shows as the error view
