@@ -209,6 +209,16 @@ TestCase {
         tryCompare(page, "phase", "err", 3000)
         compare(listAtSwitch, true, "the old body stays while the new one fades in")
         tryVerify(() => !data.visible && error.opacity === 1, 1000)
+
+        // Pulling the error view down asks again.
+        NewsFixture.reset("")
+        const list = child(error, "newsErrorList")
+        const x = list.width / 2
+        mousePress(list, x, 20)
+        for (let y = 20; y <= 220; y += 10)
+            mouseMove(list, x, y, 16)
+        mouseRelease(list, x, 220)
+        tryCompare(page, "phase", "data", 3000)
     }
 
     function test_itemsWithoutAWebLinkOpenTheirDetailSheet() {

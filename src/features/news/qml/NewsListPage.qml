@@ -107,13 +107,21 @@ Page {
                 visible: opacity > 0
                 Behavior on opacity { NumberAnimation { duration: 220; easing.type: root.phase === "err" ? Easing.OutCubic : Easing.InCubic } }
                 refreshAction: () => root.feed.refresh()
-                Column {
-                    anchors.centerIn: parent
-                    width: parent.width - DesignMetrics.w(48)
-                    spacing: DesignMetrics.w(8)
-                    AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "cloud-off"; size: DesignMetrics.sp(40); color: AppColors.textTertiary }
-                    AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Couldn't load news"; style: AppTextStyle.text16SemiBold }
-                    AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; text: "Check your connection and pull down to retry."; style: AppTextStyle.text13Regular.textSecondary }
+                // A list that can always be pulled, holding the message.
+                Flickable {
+                    objectName: "newsErrorList"
+                    anchors.fill: parent
+                    contentHeight: height
+                    flickableDirection: Flickable.VerticalFlick
+                    boundsBehavior: Flickable.DragOverBounds
+                    Column {
+                        anchors.centerIn: parent
+                        width: parent.width - DesignMetrics.w(48)
+                        spacing: DesignMetrics.w(8)
+                        AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "cloud-off"; size: DesignMetrics.sp(40); color: AppColors.textTertiary }
+                        AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Couldn't load news"; style: AppTextStyle.text16SemiBold }
+                        AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; text: "Check your connection and pull down to retry."; style: AppTextStyle.text13Regular.textSecondary }
+                    }
                 }
             }
 
