@@ -177,6 +177,17 @@ TestCase {
         verify(!child(page, "caughtUp").visible)
     }
 
+    // A failed first load reads as the compact desk error with "Retry".
+    function test_desk_failureShowsTheCompactError() {
+        InboxMode.mode = "fail"
+        inboxList.value.fetchInitial()
+        const page = openPage(true)
+        const error = child(page, "deskNotificationsError")
+        tryVerify(() => error.visible, 3000)
+        compare(error.compact, true)
+        compare([error.title, error.actionLabel], ["Couldn't load", "Retry"])
+    }
+
     function test_desk_keysSelect_filterKeepsAcrossLayouts_andEmptyFilterOffersShowAll() {
         const page = openPage(true)
         tryVerify(() => findChild(page, "deskNotificationRow_broadcast") !== null, 3000)
@@ -234,6 +245,8 @@ TestCase {
         const desk = child(page, "deskNotificationsPage")
         compare(child(desk, "deskSplitSide").width, 236)
         compare(desk.selected.id, "target_alert")
+        compare(child(child(desk, "deskNotificationRow_target_alert"), "deskRowTitle").font.pixelSize,
+                DeskText.title.font.pixelSize, "a row's title in the title style")
         const title = child(desk, "deskDetailTitle")
         compare(title.font.pixelSize, 22)
         fuzzyCompare(title.font.letterSpacing, -0.3, 0.01)

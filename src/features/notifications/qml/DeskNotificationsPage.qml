@@ -182,6 +182,7 @@ DeskToolLayout {
             DeskError {
                 objectName: "deskNotificationsError"
                 anchors.centerIn: parent
+                compact: true
                 visible: !view.waiting && view.failed
                 retryAction: () => { if (view.list) view.list.fetchInitial() }
             }
@@ -240,12 +241,13 @@ DeskToolLayout {
                             color: view.colors ? view.colors.desk(deskRow.deskColor) : DeskPalette.textMuted
                         }
                         AppText {
+                            objectName: "deskRowTitle"
                             x: 34; y: 9
                             width: parent.width - x - rowTime.implicitWidth - 16
                             text: deskRow.deskTitle
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            style: DeskText.title.size(13)
+                            style: DeskText.title
                         }
                         AppText {
                             id: rowTime
