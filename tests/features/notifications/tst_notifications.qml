@@ -115,6 +115,26 @@ TestCase {
         tryVerify(() => Math.abs(bar.contentX) < 0.5, 1000, "back at the start")
     }
 
+    // Radii are design lengths too: on a larger phone they grow with the rest.
+    function test_phone_radiiFollowTheDesignScaling() {
+        DesignMetrics.update(375 * 1.2, 812 * 1.2)
+        try {
+            compare(DesignMetrics.w(10), 12)
+            const page = openPage(false, 450, 974)
+            tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)
+            const cases = [
+                [child(page, "filterTrack"), 18],
+                [child(page, "filterPill"), 15],
+                [child(page, "dayHeader").parent, 12],
+                [child(child(page, "notificationRow_broadcast"), "typeTile"), 10],
+            ]
+            for (const [item, design] of cases)
+                fuzzyCompare(item.radius, design * 1.2, 0.001, item.objectName)
+        } finally {
+            DesignMetrics.update(375, 812)
+        }
+    }
+
     function test_phone_tapOpensTheDetailSheet_forATypeWithoutAScreen() {
         const page = openPage(false)
         tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)

@@ -111,6 +111,7 @@ Page {
                 onSelectedChanged: Qt.callLater(reveal)
                 NumberAnimation { id: slide; target: chips; property: "contentX"; duration: 280; easing.type: Easing.OutCubic }
                 Rectangle {
+                    objectName: "filterTrack"
                     x: DesignMetrics.w(16)
                     y: DesignMetrics.w(8)
                     width: chipRow.width + 8

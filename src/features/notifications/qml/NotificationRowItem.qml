@@ -37,6 +37,7 @@ Item {
         implicitHeight: Math.max(tile.height, texts.implicitHeight)
         Rectangle {
             id: tile
+            objectName: "typeTile"
             width: DesignMetrics.w(40)
             height: width
             radius: DesignMetrics.w(10)
