@@ -9,6 +9,7 @@
 #include "features/desk_notifications/notificationtypes.h"
 #include "features/portfolio_switch/portfoliostylestore.h"
 #include "features/services/featurelinks.h"
+#include "kits/desk/deskformat.h"
 #include "market/notifiers/computedvalue.h"
 #include "market/notifiers/stocklistproviders.h"
 
@@ -37,7 +38,7 @@ QVariantMap mapOf(const NotificationRow &row)
     return map;
 }
 
-NotificationRow rowOf(const AppNotification &n, const QSet<QString> &listed)
+NotificationRow rowOf(const AppNotification &n, const QSet<QString> &listed, const QDateTime &now)
 {
     NotificationRow row;
     row.id = n.id;
@@ -51,7 +52,8 @@ NotificationRow rowOf(const AppNotification &n, const QSet<QString> &listed)
     const QDateTime nepal = MarketTime::toNepal(n.createdAt);
     const QLocale english(QLocale::English);
     row.time = english.toString(nepal.time(), QStringLiteral("hh:mm AP"));
-    row.dateTime = english.toString(nepal, QStringLiteral("MMM d, yyyy, h:mm AP"));
+    row.deskTime = DeskFormat::time(n.createdAt);
+    row.dateTime = DeskFormat::dateTime(n.createdAt, now);
     row.icon = mobileTypeIcon(n.type);
     row.color = mobileTypeColor(n.type);
     row.deskIcon = deskTypeIcon(n.type);
@@ -147,8 +149,10 @@ void NotificationInbox::rebuild()
     QList<QString> days;
     QHash<QString, QList<NotificationRow>> groups;
     for (const AppNotification &n : shown) {
-        NotificationRow row = rowOf(n, listed);
+        NotificationRow row = rowOf(n, listed, now);
         row.day = notificationDayLabel(n.createdAt, now);
+        // Every row of a group shares its Nepal date, so the desktop's label keeps the groups.
+        row.deskDay = row.day == dayOf(n.createdAt) ? DeskFormat::day(n.createdAt, now) : row.day;
         if (!groups.contains(row.day))
             days.append(row.day);
         groups[row.day].append(std::move(row));
@@ -198,7 +202,7 @@ QVariantMap NotificationInbox::sheet(const QString &id) const
     if (!n)
         return {};
     const QSet<QString> listed = m_symbols ? m_symbols() : QSet<QString>();
-    QVariantMap map = mapOf(rowOf(*n, listed));
+    QVariantMap map = mapOf(rowOf(*n, listed, m_clock.now()));
     // The sheet's action is always the primary link, target or not.
     map.insert(QStringLiteral("linkLabel"), QString());
     map.insert(QStringLiteral("linkHref"), QString());

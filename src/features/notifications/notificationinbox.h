@@ -34,8 +34,10 @@ struct NotificationRow {
     Q_PROPERTY(QString deskTitle MEMBER deskTitle)
     Q_PROPERTY(QString deskBody MEMBER deskBody)
     Q_PROPERTY(QString day MEMBER day)
+    Q_PROPERTY(QString deskDay MEMBER deskDay)
     Q_PROPERTY(bool lastOfDay MEMBER lastOfDay)
     Q_PROPERTY(QString time MEMBER time)
+    Q_PROPERTY(QString deskTime MEMBER deskTime)
     Q_PROPERTY(QString dateTime MEMBER dateTime)
     Q_PROPERTY(QString icon MEMBER icon)
     Q_PROPERTY(QString color MEMBER color)
@@ -56,9 +58,11 @@ public:
     QString deskTitle; // tool keys as titles
     QString deskBody; // the same, white space collapsed
     QString day; // "Today", "Yesterday", "Dec 05, 2026"
+    QString deskDay; // the same group in the desktop's dates: "Today", "Yesterday", "Sat, Dec 5"
     bool lastOfDay = false;
     QString time; // "09:05 AM", Nepal time
-    QString dateTime;
+    QString deskTime; // "9:05 AM"
+    QString dateTime; // the desktop's date and time
     QString icon;
     QString color; // "#RRGGBB" or a palette role
     QString deskIcon;

@@ -46,6 +46,11 @@ TestCase {
     }
 
     Component {
+        id: metaRowComponent
+        Item { property alias row: meta; NewsMetaRow { id: meta } }
+    }
+
+    Component {
         id: guideComponent
         NewsRecapGuide { width: 412 }
     }
@@ -151,6 +156,69 @@ TestCase {
             if (c.text !== "")
                 compare(child(page, "newsEmptyTitle").text, c.text)
         }
+    }
+
+    // The loading view: one featured card with a 16:9 block, then five
+    // compact ones with a square block, all shimmering every 1.2 s.
+    function test_loadingCardsShimmer() {
+        const page = openPage("NewsListPage", false)
+        const loading = child(page, "newsLoading")
+        loading.opacity = 1 // held in sight past the first load
+        tryCompare(loading, "opacity", 1, 1000)
+        const shimmers = []
+        for (let i = 0; i < loading.children.length; ++i) {
+            const card = loading.children[i]
+            if (card.featured !== undefined)
+                shimmers.push(card)
+        }
+        compare(shimmers.map(card => card.featured), [true, false, false, false, false, false])
+        for (const card of shimmers) {
+            compare(child(card, "newsShimmerSweep").period, 1200)
+            compare(child(card, "newsShimmerPicture").visible, card.featured)
+            compare(child(card, "newsShimmerSquare").visible, !card.featured)
+        }
+    }
+
+    // On a narrow card the publisher badge shrinks, cutting its label, so
+    // the chip, the dot and the time still fit; with room it keeps its width.
+    function test_metaRowBadgeGivesWayOnANarrowCard_data() {
+        return [ { tag: "narrow", width: 150, shrunk: true }, { tag: "wide", width: 400, shrunk: false } ]
+    }
+    function test_metaRowBadgeGivesWayOnANarrowCard(data) {
+        const holder = createTemporaryObject(metaRowComponent, testCase, { width: data.width })
+        holder.row.item = { sourceLabel: "A publisher with a very long name", sourceColor: "#0EA5E9",
+                            symbol: "NABIL", publishedAt: new Date() }
+        const badge = child(holder.row, "newsMetaBadge")
+        const time = child(holder.row, "newsTime")
+        tryVerify(() => time.x > 0, 1000)
+        compare(badge.width < badge.implicitWidth, data.shrunk)
+        verify(time.x + time.width <= data.width + 0.5, "the time ends at " + (time.x + time.width))
+    }
+
+    // A change of state cross-fades: the list still shows as the error view
+    // comes in after a failed refresh, then gives way to it.
+    function test_stateChangeCrossFades() {
+        const page = openPage("NewsListPage", false)
+        tryVerify(() => page.phase === "data", 3000)
+        const data = child(page, "newsData"), error = child(page, "newsError")
+        tryCompare(child(page, "newsLoading"), "visible", false, 1000)
+        let listAtSwitch = null
+        page.phaseChanged.connect(() => { if (listAtSwitch === null) listAtSwitch = data.visible })
+        NewsFixture.reset("failing")
+        page.feed.refresh()
+        tryCompare(page, "phase", "err", 3000)
+        compare(listAtSwitch, true, "the old body stays while the new one fades in")
+        tryVerify(() => !data.visible && error.opacity === 1, 1000)
+
+        // Pulling the error view down asks again.
+        NewsFixture.reset("")
+        const list = child(error, "newsErrorList")
+        const x = list.width / 2
+        mousePress(list, x, 20)
+        for (let y = 20; y <= 220; y += 10)
+            mouseMove(list, x, y, 16)
+        mouseRelease(list, x, 220)
+        tryCompare(page, "phase", "data", 3000)
     }
 
     function test_itemsWithoutAWebLinkOpenTheirDetailSheet() {

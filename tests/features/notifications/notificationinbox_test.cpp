@@ -98,6 +98,39 @@ TEST(NotificationInbox, DayGroups_FollowNepalMidnight_InAnyZone)
     }
 }
 
+// The desktop list and detail write dates the desktop's way; its day headers
+// keep the same groups, "Today" and "Yesterday" as on the phone.
+TEST(NotificationInbox, DesktopDates_UseTheDesktopsFormat)
+{
+    test::FakeClock clock(nepal(2026, 12, 19, 12, 0));
+    HeldPages pages;
+    PaginatedNotifications list(pages);
+    NotificationInbox inbox(list, {}, nullptr, {}, clock);
+    pages.calls.answer(0,
+        NotificationPage {{at(QStringLiteral("today"), QStringLiteral("news"), nepal(2026, 12, 19, 9, 5)),
+                              at(QStringLiteral("yesterday"), QStringLiteral("news"), nepal(2026, 12, 18, 21, 30)),
+                              at(QStringLiteral("thisYear"), QStringLiteral("news"), nepal(2026, 12, 5, 14, 0)),
+                              at(QStringLiteral("lastYear"), QStringLiteral("news"), nepal(2025, 12, 5, 8, 0))},
+            std::nullopt});
+    const QList<NotificationRow> rows = inbox.rowList();
+    ASSERT_EQ(rows.size(), 4);
+    const struct {
+        QString deskDay, deskTime, dateTime;
+    } expected[] = {
+        {QStringLiteral("Today"), QStringLiteral("9:05 AM"), QStringLiteral("Sat, Dec 19, 9:05 AM")},
+        {QStringLiteral("Yesterday"), QStringLiteral("9:30 PM"), QStringLiteral("Fri, Dec 18, 9:30 PM")},
+        {QStringLiteral("Sat, Dec 5"), QStringLiteral("2:00 PM"), QStringLiteral("Sat, Dec 5, 2:00 PM")},
+        {QStringLiteral("Fri, Dec 5, 2025"), QStringLiteral("8:00 AM"), QStringLiteral("Fri, Dec 5, 2025, 8:00 AM")},
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].id.toStdString());
+        EXPECT_EQ(rows[i].deskDay, expected[i].deskDay);
+        EXPECT_EQ(rows[i].deskTime, expected[i].deskTime);
+        EXPECT_EQ(rows[i].dateTime, expected[i].dateTime);
+    }
+    EXPECT_EQ(rows[0].time, QStringLiteral("09:05 AM")) << "the phone keeps its own";
+}
+
 TEST(NotificationInbox, Filter_RowsCountsAndTheCaughtUpFooter)
 {
     test::FakeClock clock(nepal(2026, 12, 19, 12, 0));

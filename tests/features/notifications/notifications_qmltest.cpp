@@ -1,10 +1,11 @@
 #include "features/desk_notifications/desknotificationsproviders.h"
 #include "features/desk_notifications/notificationrepository.h"
+#include "heldcalls.h"
 #include "qmltestoverrides.h"
 
 #include <QDateTime>
-#include <QJSEngine>
-#include <QJSValue>
+#include <QObject>
+#include <QQmlEngine>
 #include <QTimeZone>
 #include <QtQml/qqml.h>
 
@@ -14,24 +15,38 @@ namespace {
 
 using namespace tessaron;
 
-// InboxMode.mode, set by the QML test: "" a page of notifications, "empty"
-// none, "fail" a failed load.
-QJSValue &inboxMode()
+// InboxMode, set by the QML test: mode "" a page of notifications, "empty"
+// none, "fail" a failed load, "holdFirst" a first page that waits, "more" a
+// page with a next one that waits; release() answers the waiting calls.
+class InboxModeFixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString mode MEMBER mode)
+public:
+    Q_INVOKABLE void release() { held.failWaiting(std::runtime_error("released")); }
+    QString mode;
+    test::HeldCalls<NotificationPage> held;
+};
+
+InboxModeFixture &inboxMode()
 {
-    static QJSValue mode;
-    return mode;
+    static InboxModeFixture fixture;
+    return fixture;
 }
 
 // One of several kinds; a title holds markup, which must show as typed.
 class CannedInbox : public NotificationRepository {
 public:
     CannedInbox() : NotificationRepository(nullptr) { }
-    QCoro::Task<NotificationPage> fetchNotifications(int, std::optional<QString>) override
+    QCoro::Task<NotificationPage> fetchNotifications(int, std::optional<QString> cursor) override
     {
-        const QString mode = inboxMode().isObject() ? inboxMode().property("mode").toString() : QString();
+        const QString mode = inboxMode().mode;
         if (mode == QLatin1String("fail"))
             throw std::runtime_error("Failed to fetch notifications: 500");
+        if (mode == QLatin1String("holdFirst") || (mode == QLatin1String("more") && cursor))
+            co_return co_await inboxMode().held.call();
         NotificationPage page;
+        if (mode == QLatin1String("more"))
+            page.nextCursor = QStringLiteral("next");
         if (mode == QLatin1String("empty"))
             co_return page;
         const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -61,11 +76,12 @@ const test::QmlTestOverride cannedInbox("features/notifications", [](ProviderCon
         notificationRepositoryProvider, std::make_shared<CannedInbox>());
 });
 
-const int inboxModeType = qmlRegisterSingletonType(
-    "Tessaron.NotificationsTest", 1, 0, "InboxMode", [](QQmlEngine *, QJSEngine *engine) -> QJSValue {
-        inboxMode() = engine->newObject();
-        inboxMode().setProperty("mode", QString());
-        return inboxMode();
+const int inboxModeType = qmlRegisterSingletonType<InboxModeFixture>(
+    "Tessaron.NotificationsTest", 1, 0, "InboxMode", [](QQmlEngine *, QJSEngine *) -> QObject * {
+        QQmlEngine::setObjectOwnership(&inboxMode(), QQmlEngine::CppOwnership);
+        return &inboxMode();
     });
 
 } // namespace
+
+#include "notifications_qmltest.moc"

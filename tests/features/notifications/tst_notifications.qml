@@ -37,6 +37,7 @@ TestCase {
     function cleanup() {
         theme.value.setThemeMode(lightMode)
         InboxMode.mode = ""
+        InboxMode.release()
         // The list outlives pages; start each test from a fresh first page.
         inboxList.value.fetchInitial()
     }
@@ -114,6 +115,26 @@ TestCase {
         tryVerify(() => Math.abs(bar.contentX) < 0.5, 1000, "back at the start")
     }
 
+    // Radii are design lengths too: on a larger phone they grow with the rest.
+    function test_phone_radiiFollowTheDesignScaling() {
+        DesignMetrics.update(375 * 1.2, 812 * 1.2)
+        try {
+            compare(DesignMetrics.w(10), 12)
+            const page = openPage(false, 450, 974)
+            tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)
+            const cases = [
+                [child(page, "filterTrack"), 18],
+                [child(page, "filterPill"), 15],
+                [child(page, "dayHeader").parent, 12],
+                [child(child(page, "notificationRow_broadcast"), "typeTile"), 10],
+            ]
+            for (const [item, design] of cases)
+                fuzzyCompare(item.radius, design * 1.2, 0.001, item.objectName)
+        } finally {
+            DesignMetrics.update(375, 812)
+        }
+    }
+
     function test_phone_tapOpensTheDetailSheet_forATypeWithoutAScreen() {
         const page = openPage(false)
         tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)
@@ -131,6 +152,60 @@ TestCase {
         InboxMode.mode = ""
         mouseClick(child(page, "notificationsRetry"))
         tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)
+    }
+
+    // The first load shows a day chip over eight loading rows, all but the
+    // last with a divider, their bars varying by row; rows shimmer at 1150 ms.
+    function test_phone_firstLoadSkeleton() {
+        InboxMode.mode = "holdFirst"
+        inboxList.value.fetchInitial()
+        const page = openPage(false)
+        const skeleton = child(page, "notificationsLoading")
+        verify(skeleton.visible)
+        compare(skeleton.count, 8)
+        compare(skeleton.boundsBehavior, Flickable.DragOverBounds)
+        verify(findChild(skeleton, "dateChipShimmer") !== null, "a day chip placeholder heads the rows")
+        skeleton.height = 2000 // every row made
+        tryVerify(() => skeleton.itemAtIndex(7) !== null, 1000)
+        const titleWidths = []
+        for (let i = 0; i < 8; ++i) {
+            const row = skeleton.itemAtIndex(i)
+            compare(child(row, "rowDivider").visible, i < 7, "divider of row " + i)
+            compare(child(row, "rowShimmer").period, 1150)
+            verify(child(row, "shortBodyBar").width < child(row, "bodyBar").width, "second body bar is shorter")
+            titleWidths.push(child(row, "titleBar").width)
+        }
+        compare(new Set(titleWidths.slice(0, 4)).size, 4, "four different title bars: " + titleWidths)
+        compare(titleWidths[4], titleWidths[0], "the widths repeat every four rows")
+        verify(findChild(page, "notificationRows").visible === false)
+    }
+
+    // While the next page loads, two loading rows follow the last group, the
+    // first with a divider, and the caught-up line waits.
+    function test_phone_nextPageShowsTwoLoadingRows() {
+        InboxMode.mode = "more"
+        inboxList.value.fetchInitial()
+        const page = openPage(false)
+        tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)
+        compare(findChild(page, "loadingMoreRow0"), null)
+        page.list.loadMore()
+        tryVerify(() => findChild(page, "loadingMoreRow1") !== null, 1000)
+        const first = child(page, "loadingMoreRow0"), second = child(page, "loadingMoreRow1")
+        compare(child(first, "rowDivider").visible, true)
+        compare(child(second, "rowDivider").visible, false)
+        tryVerify(() => second.y >= first.y + first.height, 1000, "the second follows the first")
+        verify(!child(page, "caughtUp").visible)
+    }
+
+    // A failed first load reads as the compact desk error with "Retry".
+    function test_desk_failureShowsTheCompactError() {
+        InboxMode.mode = "fail"
+        inboxList.value.fetchInitial()
+        const page = openPage(true)
+        const error = child(page, "deskNotificationsError")
+        tryVerify(() => error.visible, 3000)
+        compare(error.compact, true)
+        compare([error.title, error.actionLabel], ["Couldn't load", "Retry"])
     }
 
     function test_desk_keysSelect_filterKeepsAcrossLayouts_andEmptyFilterOffersShowAll() {
@@ -180,6 +255,60 @@ TestCase {
         for (let i = 0; i < 4; ++i)
             keyClick(Qt.Key_Up)
         tryVerify(() => Math.abs(rows.contentY - placed(0, 0.12)) < 0.5, 1000, "up: " + rows.contentY)
+    }
+
+    // The side starts 236 wide; the detail's title and body keep their own
+    // line heights and spacing; a stock notification shows its quote strip.
+    function test_desk_sideDetailAndQuoteStrip() {
+        const page = openPage(true)
+        tryVerify(() => findChild(page, "deskNotificationRow_target_alert") !== null, 3000)
+        const desk = child(page, "deskNotificationsPage")
+        compare(child(desk, "deskSplitSide").width, 236)
+        compare(desk.selected.id, "target_alert")
+        compare(child(child(desk, "deskNotificationRow_target_alert"), "deskRowTitle").font.pixelSize,
+                DeskText.title.font.pixelSize, "a row's title in the title style")
+        const title = child(desk, "deskDetailTitle")
+        compare(title.font.pixelSize, 22)
+        fuzzyCompare(title.font.letterSpacing, -0.3, 0.01)
+        compare(title.lineHeightMode, Text.FixedHeight)
+        fuzzyCompare(title.lineHeight, 22 * 1.3, 0.01)
+        const body = child(desk, "deskDetailBody")
+        compare(body.lineHeightMode, Text.FixedHeight)
+        fuzzyCompare(body.lineHeight, body.font.pixelSize * 1.6, 0.01) // sizes are whole pixels
+        const strip = child(desk, "deskDetailQuote")
+        verify(strip.visible)
+        compare(strip.symbol, "NABIL")
+    }
+
+    // A newly selected notification is read from the top of the detail.
+    function test_desk_newSelectionShowsTheDetailFromItsTop() {
+        const page = openPage(true, 1440, 300)
+        tryVerify(() => findChild(page, "deskNotificationRow_broadcast") !== null, 3000)
+        const desk = child(page, "deskNotificationsPage")
+        const detail = child(desk, "deskDetailScroll")
+        tryVerify(() => detail.contentHeight > detail.height, 1000, "the detail overflows: " + detail.contentHeight + " in " + detail.height)
+        detail.contentY = detail.contentHeight - detail.height
+        desk.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(desk.selectedId, "broadcast")
+        compare(detail.contentY, 0)
+    }
+
+    // While the next page loads the list ends in an 18 wide green ring, not
+    // the "Load more" button.
+    function test_desk_nextPageShowsTheGreenRing() {
+        InboxMode.mode = "more"
+        inboxList.value.fetchInitial()
+        const page = openPage(true)
+        tryVerify(() => findChild(page, "deskNotificationRow_broadcast") !== null, 3000)
+        const desk = child(page, "deskNotificationsPage")
+        tryVerify(() => child(desk, "deskLoadMore").visible, 1000)
+        page.list.loadMore()
+        const ring = child(desk, "deskLoadingMore")
+        tryVerify(() => ring.visible, 1000)
+        verify(!child(desk, "deskLoadMore").visible)
+        compare([ring.width, ring.height, ring.strokeWidth], [18, 18, 2])
+        verify(Qt.colorEqual(ring.color, AppColors.brandGreen))
     }
 
     function test_desk_toastFocusSelectsTheNotification() {

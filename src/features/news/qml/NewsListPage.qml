@@ -74,16 +74,25 @@ Page {
             id: body
             objectName: "newsBody"
             property string key: (root.selectedSource === "" ? "all" : root.selectedSource) + "|" + root.phase
+            property string shownPhase: root.phase
             anchors.top: filters.bottom
             anchors.topMargin: DesignMetrics.w(6)
             anchors.bottom: parent.bottom
             width: parent.width
-            onKeyChanged: fade.restart()
-            NumberAnimation { id: fade; target: body; property: "opacity"; from: 0.2; to: 1; duration: 220; easing.type: Easing.OutCubic }
+            // A new state's body fades in over the old one fading out; a new
+            // source in the same state fades its body in afresh.
+            onKeyChanged: {
+                if (shownPhase === root.phase)
+                    fade.restart()
+                shownPhase = root.phase
+            }
+            NumberAnimation { id: fade; target: body; property: "opacity"; from: 0; to: 1; duration: 220; easing.type: Easing.OutCubic }
 
             Column {
                 objectName: "newsLoading"
-                visible: root.phase === "load"
+                opacity: root.phase === "load" ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity { NumberAnimation { duration: 220; easing.type: root.phase === "load" ? Easing.OutCubic : Easing.InCubic } }
                 x: DesignMetrics.w(16)
                 width: parent.width - 2 * x
                 spacing: DesignMetrics.w(12)
@@ -94,21 +103,34 @@ Page {
             AppRefreshIndicator {
                 objectName: "newsError"
                 anchors.fill: parent
-                visible: root.phase === "err"
+                opacity: root.phase === "err" ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity { NumberAnimation { duration: 220; easing.type: root.phase === "err" ? Easing.OutCubic : Easing.InCubic } }
                 refreshAction: () => root.feed.refresh()
-                Column {
-                    anchors.centerIn: parent
-                    width: parent.width - DesignMetrics.w(48)
-                    spacing: DesignMetrics.w(8)
-                    AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "cloud-off"; size: DesignMetrics.sp(40); color: AppColors.textTertiary }
-                    AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Couldn't load news"; style: AppTextStyle.text16SemiBold }
-                    AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; text: "Check your connection and pull down to retry."; style: AppTextStyle.text13Regular.textSecondary }
+                // A list that can always be pulled, holding the message.
+                Flickable {
+                    objectName: "newsErrorList"
+                    anchors.fill: parent
+                    contentHeight: height
+                    flickableDirection: Flickable.VerticalFlick
+                    boundsBehavior: Flickable.DragOverBounds
+                    Column {
+                        anchors.centerIn: parent
+                        width: parent.width - DesignMetrics.w(48)
+                        spacing: DesignMetrics.w(8)
+                        AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "cloud-off"; size: DesignMetrics.sp(40); color: AppColors.textTertiary }
+                        AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Couldn't load news"; style: AppTextStyle.text16SemiBold }
+                        AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; text: "Check your connection and pull down to retry."; style: AppTextStyle.text13Regular.textSecondary }
+                    }
                 }
             }
 
             AppRefreshIndicator {
+                objectName: "newsData"
                 anchors.fill: parent
-                visible: root.phase === "data"
+                opacity: root.phase === "data" ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity { NumberAnimation { duration: 220; easing.type: root.phase === "data" ? Easing.OutCubic : Easing.InCubic } }
                 refreshAction: () => root.feed.refresh()
                 flickable: list
                 ListView {
@@ -147,7 +169,7 @@ Page {
                 }
                 Column {
                     objectName: "newsEmpty"
-                    visible: root.feed && root.feed.count === 0
+                    visible: root.phase === "data" && root.feed && root.feed.count === 0
                     anchors.centerIn: parent
                     width: parent.width - DesignMetrics.w(48)
                     spacing: DesignMetrics.w(8)

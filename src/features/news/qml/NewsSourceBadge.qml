@@ -10,7 +10,7 @@ Rectangle {
     property color tint: "#6366F1"
     property bool compact: true
 
-    implicitWidth: row.implicitWidth + DesignMetrics.w(compact ? 12 : 16)
+    implicitWidth: dot.width + row.spacing + labelText.implicitWidth + DesignMetrics.w(compact ? 12 : 16)
     implicitHeight: row.implicitHeight + DesignMetrics.w(compact ? 4 : 6)
     radius: height / 2
     color: Qt.rgba(tint.r, tint.g, tint.b, 0.12)
@@ -19,6 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: DesignMetrics.w(4)
         Rectangle {
+            id: dot
             anchors.verticalCenter: parent.verticalCenter
             width: DesignMetrics.w(6)
             height: width
@@ -26,10 +27,13 @@ Rectangle {
             color: badge.tint
         }
         AppText {
+            id: labelText
             text: badge.label
             textFormat: Text.PlainText
             color: badge.tint
             style: badge.compact ? AppTextStyle.text10Bold : AppTextStyle.text11SemiBold
+            // Cut short when the badge is given less than its width.
+            width: Math.max(0, Math.min(implicitWidth, badge.width - DesignMetrics.w(badge.compact ? 12 : 16) - dot.width - row.spacing))
             elide: Text.ElideRight
         }
     }

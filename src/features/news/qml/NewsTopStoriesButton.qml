@@ -16,7 +16,8 @@ Rectangle {
     opacity: count > 0 ? 1 : 0
     scale: count > 0 ? (press.pressed ? 0.97 : 1) : 0.8
     Behavior on opacity { NumberAnimation { duration: 300 } }
-    Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
+    // Overshoots only on the way in.
+    Behavior on scale { NumberAnimation { duration: 300; easing.type: button.count > 0 ? Easing.OutBack : Easing.Linear } }
     width: row.implicitWidth + DesignMetrics.w(28)
     height: DesignMetrics.w(46)
     radius: height / 2

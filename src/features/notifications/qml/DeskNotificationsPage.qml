@@ -5,6 +5,7 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.Kit
 import Tessaron.Routing
+import Tessaron.ScannerKit
 import Tessaron.DeskNotifications
 import Tessaron.Notifications
 
@@ -101,6 +102,9 @@ DeskToolLayout {
 
     // The filters move into the header below 900.
     showSide: width >= 900
+    initialSideWidth: 236
+    minSideWidth: 210
+    maxSideWidth: 300
     title: "Notifications"
     icon: DeskToolIcon { icon: "bell" }
     actions: [
@@ -178,6 +182,7 @@ DeskToolLayout {
             DeskError {
                 objectName: "deskNotificationsError"
                 anchors.centerIn: parent
+                compact: true
                 visible: !view.waiting && view.failed
                 retryAction: () => { if (view.list) view.list.fetchInitial() }
             }
@@ -202,7 +207,7 @@ DeskToolLayout {
                 clip: true
                 model: view.inbox ? view.inbox.rows : null
                 ScrollBar.vertical: ScrollBar {}
-                section.property: "day"
+                section.property: "deskDay"
                 section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
                 section.delegate: Rectangle {
                     required property string section
@@ -217,7 +222,7 @@ DeskToolLayout {
                     required property string id
                     required property string deskTitle
                     required property string deskBody
-                    required property string time
+                    required property string deskTime
                     required property string deskIcon
                     required property string deskColor
                     objectName: "deskNotificationRow_" + id
@@ -236,17 +241,18 @@ DeskToolLayout {
                             color: view.colors ? view.colors.desk(deskRow.deskColor) : DeskPalette.textMuted
                         }
                         AppText {
+                            objectName: "deskRowTitle"
                             x: 34; y: 9
                             width: parent.width - x - rowTime.implicitWidth - 16
                             text: deskRow.deskTitle
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            style: DeskText.title.size(13)
+                            style: DeskText.title
                         }
                         AppText {
                             id: rowTime
                             anchors.right: parent.right; anchors.rightMargin: 10; y: 10
-                            text: deskRow.time
+                            text: deskRow.deskTime
                             style: DeskText.numberSmall.size(11.5).color(DeskPalette.textMuted)
                         }
                         AppText {
@@ -265,7 +271,14 @@ DeskToolLayout {
                     Column {
                         id: footerCol
                         anchors.horizontalCenter: parent.horizontalCenter
-                        BusyIndicator { visible: view.list && view.list.isLoadingMore; running: visible; width: 18; height: 18 }
+                        ProgressRing {
+                            objectName: "deskLoadingMore"
+                            visible: !!view.list && view.list.isLoadingMore
+                            width: 18
+                            height: 18
+                            strokeWidth: 2
+                            color: AppColors.brandGreen
+                        }
                         DeskButton {
                             objectName: "deskLoadMore"
                             visible: view.list && !view.list.isLoadingMore && view.list.hasMore
@@ -311,6 +324,10 @@ DeskToolLayout {
             }
             Flickable {
                 id: detailFlick
+                objectName: "deskDetailScroll"
+                // Another notification is read from its top.
+                readonly property string shownId: view.selected.id || ""
+                onShownIdChanged: contentY = 0
                 anchors.top: detailHeader.bottom
                 anchors.bottom: parent.bottom
                 width: parent.width
@@ -327,22 +344,20 @@ DeskToolLayout {
                         objectName: "deskDetailTitle"
                         width: parent.width
                         html: view.selected.titleHtml || ""
-                        style: DeskText.h1.size(22)
-                        lineHeightMode: Text.ProportionalHeight
-                        lineHeight: 1.3
+                        style: DeskText.h1.size(22).height(1.3).letterSpacing(-0.3)
                         linkAction: href => view.inbox.openLink(href)
                     }
                     LinkedNotificationText {
                         objectName: "deskDetailBody"
                         width: parent.width
                         html: view.selected.bodyHtml || ""
-                        style: DeskText.body.size(15.5).color(Qt.alpha(DeskPalette.text, 0.9))
-                        lineHeightMode: Text.ProportionalHeight
-                        lineHeight: 1.6
+                        style: DeskText.body.size(15.5).height(1.6).color(Qt.alpha(DeskPalette.text, 0.9))
                         linkAction: href => view.inbox.openLink(href)
                     }
-                    DeskSymbolBadge {
-                        visible: (view.selected.symbol || "") !== ""
+                    DeskStockQuoteStrip {
+                        objectName: "deskDetailQuote"
+                        visible: symbol !== ""
+                        width: parent.width
                         symbol: view.selected.symbol || ""
                     }
                     DeskButton {

@@ -111,11 +111,12 @@ Page {
                 onSelectedChanged: Qt.callLater(reveal)
                 NumberAnimation { id: slide; target: chips; property: "contentX"; duration: 280; easing.type: Easing.OutCubic }
                 Rectangle {
+                    objectName: "filterTrack"
                     x: DesignMetrics.w(16)
                     y: DesignMetrics.w(8)
                     width: chipRow.width + 8
                     height: DesignMetrics.w(30) + 8
-                    radius: 18
+                    radius: DesignMetrics.w(18)
                     color: AppColors.card
                     // The green pill under the selected chip slides to the next one.
                     Rectangle {
@@ -125,7 +126,7 @@ Page {
                         y: 4
                         width: chips.selectedChip ? chips.selectedChip.width : 0
                         height: DesignMetrics.w(30)
-                        radius: 15
+                        radius: DesignMetrics.w(15)
                         color: AppColors.brandGreen
                         Behavior on x { NumberAnimation { duration: 280; easing.type: Easing.OutCubic } }
                         Behavior on width { NumberAnimation { duration: 280; easing.type: Easing.OutCubic } }
@@ -168,18 +169,16 @@ Page {
                 anchors.bottom: parent.bottom
                 width: parent.width
 
-                ListLoadingWidget {
-                    objectName: "notificationsLoading"
+                NotificationLoadingSkeleton {
                     anchors.fill: parent
                     visible: root.waiting
-                    itemCount: 8
                 }
                 Column {
                     objectName: "notificationsError"
                     anchors.centerIn: parent
                     visible: !root.waiting && root.failed
                     spacing: DesignMetrics.w(8)
-                    AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alert-circle"; size: 48; color: AppColors.loss }
+                    AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alert-circle"; size: DesignMetrics.w(48); color: AppColors.loss }
                     AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Error loading notifications"
@@ -216,7 +215,7 @@ Page {
                                 anchors.centerIn: parent
                                 width: dayLabel.implicitWidth + DesignMetrics.w(20)
                                 height: dayLabel.implicitHeight + DesignMetrics.w(8)
-                                radius: 12
+                                radius: DesignMetrics.w(12)
                                 color: AppColors.card
                                 AppText {
                                     id: dayLabel
@@ -240,13 +239,12 @@ Page {
                             width: rows.width
                             Repeater {
                                 model: root.list && root.list.isLoadingMore ? 2 : 0
-                                delegate: Rectangle {
-                                    objectName: "loadingMoreRow"
-                                    x: DesignMetrics.w(16)
-                                    width: rows.width - 2 * x
-                                    height: DesignMetrics.w(64)
-                                    color: "transparent"
-                                    Rectangle { anchors.fill: parent; anchors.margins: DesignMetrics.w(8); radius: 10; color: AppColors.card }
+                                delegate: NotificationLoadingRowSkeleton {
+                                    required property int index
+                                    objectName: "loadingMoreRow" + index
+                                    width: rows.width
+                                    rowIndex: index
+                                    divider: index === 0
                                 }
                             }
                             AppText {
@@ -273,7 +271,7 @@ Page {
                     y: DesignMetrics.w(200)
                     width: parent.width
                     spacing: DesignMetrics.w(8)
-                    AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "bell-off"; size: 48; color: AppColors.textSecondary }
+                    AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "bell-off"; size: DesignMetrics.w(48); color: AppColors.textSecondary }
                     AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "No notifications yet"

@@ -37,9 +37,10 @@ Item {
         implicitHeight: Math.max(tile.height, texts.implicitHeight)
         Rectangle {
             id: tile
+            objectName: "typeTile"
             width: DesignMetrics.w(40)
             height: width
-            radius: 10
+            radius: DesignMetrics.w(10)
             color: Qt.alpha(row.typeColor, 0.12)
             AppIcon { anchors.centerIn: parent; name: row.icon; size: DesignMetrics.w(20); color: row.typeColor }
         }

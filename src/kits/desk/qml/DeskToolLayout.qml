@@ -26,6 +26,8 @@ Rectangle {
     property real bodyPadding: 0
     property Component inspector: null
     property real initialSideWidth: 264
+    property real minSideWidth: DeskTool.sideMin
+    property real maxSideWidth: DeskTool.sideMax
     property bool showSide: true
     // Inside a workspace pane: the compact header.
     // Compact inside a workspace pane.
@@ -141,8 +143,8 @@ Rectangle {
                 main: bodyPane
                 inspector: layout.inspector
                 initialSideWidth: layout.initialSideWidth
-                minSideWidth: DeskTool.sideMin
-                maxSideWidth: DeskTool.sideMax
+                minSideWidth: layout.minSideWidth
+                maxSideWidth: layout.maxSideWidth
                 sideMinTotalWidth: DeskTool.sideThreshold
                 inspectorMinTotalWidth: DeskTool.inspectorThreshold
             }

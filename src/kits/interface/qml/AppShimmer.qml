@@ -3,7 +3,7 @@ import Tessaron.Kit
 
 // A loading placeholder: the shapes placed inside (any colour; only their
 // outline counts) are drawn in the base colour with a highlight band that
-// sweeps across them from left to right once every 1.5 seconds.
+// sweeps across them from left to right once every `period` ms (1.5 s).
 //   AppShimmer { baseColor: AppColors.surface; highlightColor: ...
 //                Rectangle { width: 200; height: 86; radius: 16 } }
 // A shape that changes without changing the placeholder's size needs
@@ -14,6 +14,7 @@ Item {
     default property alias shapes: holder.data
     property color baseColor: "#ebebf4"
     property color highlightColor: "#f5f5f5"
+    property int period: 1500
 
     // Stopped, the band stays where `progress` (0 to 1 across) puts it.
     property bool running: true
@@ -44,7 +45,7 @@ Item {
             running: root.running && root.visible && root.Window.visibility !== Window.Hidden && root.Window.visibility !== Window.Minimized
             from: 0
             to: 1
-            duration: 1500
+            duration: root.period
             loops: Animation.Infinite
         }
     }
