@@ -29,6 +29,23 @@ QCoro::Task<QString> sentenceOf(QCoro::Task<> task)
     co_return QString();
 }
 
+// A store write awaited to its own end: its failure, or none. Each write
+// reports its own outcome, also one overtaken by a later write (a second tap
+// while the first waits), so a failure never passes as a success.
+struct WriteOutcome {
+    std::exception_ptr failure; // a task cannot carry an exception_ptr itself
+};
+
+QCoro::Task<WriteOutcome> outcomeOf(QCoro::Task<> write)
+{
+    try {
+        co_await std::move(write);
+    } catch (...) {
+        co_return WriteOutcome {std::current_exception()};
+    }
+    co_return WriteOutcome {};
+}
+
 QList<ClassicTransactionRow> transactionRows(const QList<StockTransaction> &transactions)
 {
     QList<ClassicTransactionRow> rows;
@@ -310,24 +327,25 @@ void PortfolioNotifier::onStocksPublished()
     notify();
 }
 
-void PortfolioNotifier::restoreAfterFailedWrite()
+void PortfolioNotifier::afterWrite(bool failed)
 {
-    // The shown holdings stay; only the busy state goes.
-    finishWith(QString());
+    if (failed)
+        finishWith(QString()); // the shown holdings stay; only the busy state goes
+    else
+        refreshHoldings();
 }
 
 QCoro::Task<> PortfolioNotifier::deletePortfolioItem(QString portfolioId, QString symbol)
 {
     setLoading(true);
-    auto result
-        = co_await m_write.run(this, m_repository.deletePortfolioItem(std::move(portfolioId), std::move(symbol)));
-    if (!result)
-        co_return;
-    if (!result->ok()) {
-        restoreAfterFailedWrite();
-        std::rethrow_exception(result->failure());
-    }
-    refreshHoldings();
+    QPointer<PortfolioNotifier> self(this);
+    QCoro::Task<WriteOutcome> written
+        = outcomeOf(m_repository.deletePortfolioItem(std::move(portfolioId), std::move(symbol)));
+    const std::exception_ptr failure = (co_await std::move(written)).failure;
+    if (self)
+        self->afterWrite(failure != nullptr);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<> PortfolioNotifier::recalculateAllHoldings()
@@ -336,14 +354,13 @@ QCoro::Task<> PortfolioNotifier::recalculateAllHoldings()
     if (!id)
         co_return;
     setLoading(true);
-    auto result = co_await m_write.run(this, m_repository.recalculateAllHoldings(*id));
-    if (!result)
-        co_return;
-    if (!result->ok()) {
-        restoreAfterFailedWrite();
-        std::rethrow_exception(result->failure());
-    }
-    refreshHoldings();
+    QPointer<PortfolioNotifier> self(this);
+    QCoro::Task<WriteOutcome> written = outcomeOf(m_repository.recalculateAllHoldings(*id));
+    const std::exception_ptr failure = (co_await std::move(written)).failure;
+    if (self)
+        self->afterWrite(failure != nullptr);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::QmlTask PortfolioNotifier::removeHolding(const QString &portfolioId, const QString &symbol)
@@ -455,15 +472,9 @@ QCoro::Task<> TransactionsNotifier::write(Write kind, StockTransaction transacti
     QCoro::Task<> task = kind == Write::Add ? m_repository.addTransaction(transaction)
         : kind == Write::Update             ? m_repository.updateTransaction(transaction)
                                 : m_repository.deleteTransaction(transaction.id, portfolioId, transaction.symbol);
-    // Every write reports its own outcome, also one overtaken by a later
-    // write (a second tap while the first waits): never a failure as success.
     QPointer<TransactionsNotifier> self(this);
-    std::exception_ptr failure;
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    QCoro::Task<WriteOutcome> written = outcomeOf(std::move(task));
+    const std::exception_ptr failure = (co_await std::move(written)).failure;
     if (failure) {
         if (self)
             finishWith(QString());

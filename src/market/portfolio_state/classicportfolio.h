@@ -167,7 +167,7 @@ private:
     void onSelectionChanged();
     void onStocksPublished();
     void publish(const QList<PortfolioItem> &stored);
-    void restoreAfterFailedWrite();
+    void afterWrite(bool failed);
 
     PortfolioRepository &m_repository;
     SelectedPortfolioIdNotifier &m_selection;
@@ -180,7 +180,6 @@ private:
     GadgetList<ClassicHoldingRow> m_rows {&ClassicHoldingRow::symbol};
     GadgetList<ClassicHoldingRow> m_preview {&ClassicHoldingRow::symbol};
     LatestCall m_call;
-    LatestCall m_write;
 };
 
 // The summary of the valued holdings; follows their state.

@@ -249,6 +249,42 @@ TEST_F(ClassicState, HoldingsCommandsRefreshFromTheStoreOrLeaveTheListShown)
     EXPECT_EQ(store->items.count(), 2) << "no refresh after a failed write";
 }
 
+TEST_F(ClassicState, AHoldingsCommandOvertakenByAnotherStillReportsItsOwnFailure)
+{
+    loadPortfolios();
+    store->items.answer(0, QList<PortfolioItem> {holding("NABIL", "10", "1100", "11000")});
+
+    // The outcome each caller saw: "" for a success, the message otherwise.
+    std::optional<QString> removal;
+    std::optional<QString> recalculation;
+    auto removing = [&]() -> QCoro::Task<> {
+        try {
+            co_await holdings->deletePortfolioItem(QStringLiteral("p1"), QStringLiteral("NABIL"));
+            removal = QString();
+        } catch (const PortfolioException &error) {
+            removal = error.message();
+        }
+    }();
+    const int removeWrite = store->writes.last();
+    auto recalculating = [&]() -> QCoro::Task<> {
+        try {
+            co_await holdings->recalculateAllHoldings();
+            recalculation = QString();
+        } catch (const PortfolioException &error) {
+            recalculation = error.message();
+        }
+    }();
+    const int recalculateWrite = store->writes.last();
+    ASSERT_NE(removeWrite, recalculateWrite);
+
+    store->writes.fail(removeWrite, PortfolioException(QStringLiteral("Failed to delete: offline")));
+    ASSERT_TRUE(removal.has_value());
+    EXPECT_EQ(*removal, QStringLiteral("Failed to delete: offline"));
+    store->writes.answer(recalculateWrite);
+    ASSERT_TRUE(recalculation.has_value());
+    EXPECT_EQ(*recalculation, QString());
+}
+
 TEST_F(ClassicState, ATransactionWriteReloadsItsOwnPortfolioAndRefreshesTheHoldings)
 {
     loadPortfolios();
