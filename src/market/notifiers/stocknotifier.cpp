@@ -172,8 +172,10 @@ QCoro::Task<> StockNotifier::fetchList(QString asOf, QString failureLog)
     if (!fetched)
         co_return;
     if (!fetched->ok()) {
-        AppLogger::e(failureLog, errorText(fetched->failure()));
-        showFailure(fetched->error());
+        // The failure's own text, as the stock record's notifier shows it.
+        const QString message = errorText(fetched->failure());
+        AppLogger::e(failureLog, message);
+        showFailure(message);
         co_return;
     }
     showList(fetched->value());

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QStringList>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -143,6 +145,17 @@ TEST_F(StockNotifierTest, StreamFailure_ShowsAnErrorOnlyWhenNoListIsShown)
     EXPECT_EQ(notifier->error(), "Something went wrong. Please try again later.");
     repository->stocks.publish(stocksNamed({"B"}));
     EXPECT_TRUE(notifier->error().isEmpty());
+}
+
+TEST_F(StockNotifierTest, AFailedFirstFetch_ShowsTheFailuresOwnText)
+{
+    // The application's own failures read the same either way; any other
+    // error is shown as its text, not as the general sentence.
+    repository->answers = {std::make_exception_ptr(std::runtime_error("Exception: list unavailable"))};
+    auto notifier = make();
+    summary("closed", Today);
+    ASSERT_TRUE(test::isError(notifier->state()));
+    EXPECT_EQ(notifier->error(), "Exception: list unavailable");
 }
 
 TEST_F(StockNotifierTest, FailedFetch_KeepsTheShownListAndTheCacheAndShowsTheFailure)

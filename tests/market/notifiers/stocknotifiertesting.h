@@ -32,7 +32,7 @@ protected:
 // waits until the test answers it through `held`.
 class FakeStockRepository final : public StockRepository {
 public:
-    using Answer = std::variant<QList<StockModel>, AppException>;
+    using Answer = std::variant<QList<StockModel>, AppException, std::exception_ptr>;
     std::deque<Answer> answers;
     int fetches = 0;
     bool holdFetches = false;
@@ -83,6 +83,8 @@ private:
     {
         if (const auto *failure = std::get_if<AppException>(&answer))
             throw *failure;
+        if (const auto *failure = std::get_if<std::exception_ptr>(&answer))
+            std::rethrow_exception(*failure);
         co_return std::get<QList<StockModel>>(answer);
     }
 };
