@@ -24,8 +24,6 @@ Rectangle {
         period: 1200
         baseColor: Qt.alpha(AppColors.textTertiary, 0.14)
         highlightColor: Qt.alpha(AppColors.textTertiary, 0.26)
-        onWidthChanged: refreshMask()
-        onHeightChanged: refreshMask()
 
         Rectangle {
             objectName: "newsShimmerPicture"

@@ -7,6 +7,4 @@ AppShimmer {
     period: 1150
     baseColor: AppColors.border
     highlightColor: Qt.tint(AppColors.border, AppColors.withOpacityFactor(AppColors.textTertiary, 0.35))
-    onWidthChanged: refreshMask()
-    onHeightChanged: refreshMask()
 }

@@ -18,9 +18,6 @@ AppShimmer {
     highlightColor: "#fff5f5f5"
     implicitWidth: 0
 
-    onWidthChanged: refreshMask()
-    onHeightChanged: refreshMask()
-
     Column {
         anchors {
             left: parent.left
