@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/check-format.sh
+bash scripts/check-conflict-markers.sh
 python3 scripts/check-layers.py --links
 python3 scripts/check-coawait.py
 python3 scripts/check-bench-modules.py
