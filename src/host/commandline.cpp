@@ -107,7 +107,7 @@ QByteArray UsageText()
            "\n"
            "Qt's own options apply too, among them -platform NAME (offscreen, xcb,\n"
            "wayland). The services it talks to are set by environment variables\n"
-           "(TESSARON_API_BASE_URL and the others docs/building.md lists).\n";
+           "(TESSARON_API_BASE_URL and the others; see man tessaron).\n";
 }
 
 QByteArray VersionText()

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace tessaron {
@@ -17,6 +18,15 @@ namespace {
 bool hiddenByOpacity()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The platform's quit key; a platform whose key scheme has none (offscreen
+// reads the Windows scheme) takes Ctrl+Q, this desktop's convention.
+bool isQuitKey(const QKeyEvent &key)
+{
+    if (!QKeySequence::keyBindings(QKeySequence::Quit).isEmpty())
+        return key.matches(QKeySequence::Quit);
+    return key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Q);
 }
 
 } // namespace
@@ -114,6 +124,11 @@ bool TopLevelWindow::eventFilter(QObject *watched, QEvent *event)
     // the close was accepted is known once it is over.
     if (watched == m_content && event->type() == QEvent::Close)
         QMetaObject::invokeMethod(this, &TopLevelWindow::onContentClosed, Qt::QueuedConnection);
+    // Quitting closes the window, so it ends as a click on its close button does.
+    if (watched == m_content && event->type() == QEvent::KeyPress && isQuitKey(*static_cast<QKeyEvent *>(event))) {
+        m_content->close();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

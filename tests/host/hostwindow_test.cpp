@@ -4,6 +4,7 @@
 #include "hosttestsupport.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
@@ -121,4 +122,26 @@ TEST_F(HostWindowTest, Close_ReleasesTheChannelAndTheEngine)
     EXPECT_EQ(m_window.controller(), nullptr);
     EXPECT_TRUE(view.isNull());
     EXPECT_EQ(m_log.messages().count(QStringLiteral("HostWindow::OnDestroy entered")), 2);
+}
+
+TEST_F(HostWindowTest, QuitKey_ClosesTheWindowAsItsCloseButtonDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(createAndShow());
+    QPointer<QQuickWindow> view = m_window.controller()->view();
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty())
+        quitKeys = {QKeySequence(Qt::ControlModifier | Qt::Key_Q)};
+    const QKeyCombination quit = quitKeys.first()[0];
+
+    QKeyEvent plainQ(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    QCoreApplication::sendEvent(view, &plainQ);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_window.hasWindow());
+
+    QKeyEvent press(QEvent::KeyPress, quit.key(), quit.keyboardModifiers());
+    QCoreApplication::sendEvent(view, &press);
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(m_window.hasWindow());
+    EXPECT_TRUE(view.isNull());
 }
