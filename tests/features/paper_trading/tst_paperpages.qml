@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import Tessaron.Theme
 import Tessaron.PaperTrading
@@ -19,7 +20,24 @@ TestCase {
     }
     Component { id: sheetComponent; PaperTradeSheet {} }
 
+    readonly property Item overlay: T.Overlay.overlay
+
     function child(item, name) { return findChild(item, name) }
+    // Whether a tooltip of that text shows over the window.
+    function tipShows(text) {
+        const showing = item => {
+            if (!item.visible || item.opacity === 0)
+                return false
+            if (item.text === text)
+                return true
+            for (let i = 0; i < item.children.length; ++i) {
+                if (showing(item.children[i]))
+                    return true
+            }
+            return false
+        }
+        return showing(overlay)
+    }
     function typeInto(input, text) {
         input.forceActiveFocus()
         input.selectAll()
@@ -91,6 +109,26 @@ TestCase {
         tryVerify(() => trade.visible && !portfolio.visible, 3000, "only the trade tab is in the chain")
         child(page, "torvaTabPages").currentIndex = 2
         tryVerify(() => portfolio.visible && !trade.visible, 3000, "the portfolio tab comes in, the trade tab leaves")
+    }
+
+    // The focus a page gives its first control as it opens shows no tooltip;
+    // the keyboard's and the pointer's do.
+    function test_2_anActionsTooltip_followsTheKeyboardOrThePointer() {
+        const loader = createTemporaryObject(terminalComponent, testCase.parent, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        const page = loader.item
+        const history = child(page, "historyAction")
+        history.forceActiveFocus()
+        verify(history.activeFocus)
+        wait(300)
+        verify(!tipShows("Transaction History"), "a focus given on opening")
+        child(page, "settingsAction").forceActiveFocus()
+        history.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(() => tipShows("Transaction History"), 2000, "the keyboard's focus")
+        child(page, "settingsAction").forceActiveFocus()
+        tryVerify(() => !tipShows("Transaction History"), 2000)
+        mouseMove(history, history.width / 2, history.height / 2)
+        tryVerify(() => tipShows("Transaction History"), 2000, "the pointer")
     }
 
     function openSheet(properties) {
