@@ -1,8 +1,12 @@
 # tessaron_qml_module(<target> URI <Tessaron.X> [qt_add_qml_module arguments...])
 # Our QML modules: version 1.0 under qrc:/qt/qml, built into qml/Tessaron/X.
-# Ahead-of-time compilation of their QML follows TESSARON_QML_CACHEGEN; builds
-# without it still load every QML file in the tests (qml_compile_tests), so a
-# file that does not compile fails them.
+# Ahead-of-time compilation of their QML follows TESSARON_QML_CACHEGEN (on in
+# every preset, so that the tests run the QML as users do); builds without it
+# still load every QML file in the tests (qml_compile_tests), so a file that does
+# not compile fails them. The QML is compiled to byte code only: Qt 6.4's
+# compiler to C++ converts some values otherwise than the engine does (a QObject
+# or a list held in a var property), which broke pages without a word or with a
+# warning, while the byte code runs as the engine runs the source.
 function(tessaron_qml_module target)
   cmake_parse_arguments(M "" "URI" "" ${ARGN})
   string(REPLACE "." "/" module_path ${M_URI})
@@ -18,6 +22,7 @@ function(tessaron_qml_module target)
     DEPENDENCIES QtQuick
     ${cachegen}
     ${M_UNPARSED_ARGUMENTS})
+  set_property(TARGET ${target} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
   set_property(GLOBAL APPEND PROPERTY TESSARON_QML_MODULE_TARGETS ${target})
   # Qt's plugin class and its static initializer: one small unit each, most of
   # it Qt's headers, so the shared precompiled header (SharedPch.cmake) pays.
