@@ -50,11 +50,12 @@ GadgetListModel *StockNotifier::stockRows()
     return &m_rows;
 }
 
-void StockNotifier::showList(QList<StockModel> stocks)
+void StockNotifier::showList(QList<StockModel> stocks, Source source)
 {
     if (m_rowsFollowed)
         m_rows.setRows(stocks);
     m_state = State::success(std::move(stocks));
+    m_source = source;
     finishWith({});
 }
 
@@ -75,7 +76,7 @@ void StockNotifier::loadCacheForInstantDisplay()
         std::optional<QList<StockModel>> cached = m_cache.getCachedStocks();
         if (cached && !cached->isEmpty() && !m_state.isSuccess()) {
             AppLogger::i(QStringLiteral("StockNotifier: instant display from cache (%1 stocks)").arg(cached->size()));
-            showList(std::move(*cached));
+            showList(std::move(*cached), Source::dayCache);
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("StockNotifier: cache load error"), errorText(std::current_exception()));
@@ -104,8 +105,15 @@ void StockNotifier::onMarketSummary(const std::optional<MarketSummary> &previous
         return;
     }
     if (m_streamActive) {
-        cacheCurrentStocks(asOf);
+        // Only an answer of the backend is the day's list. A cached copy (or
+        // no list yet) is settled as when closed: leaving the stream drops
+        // the answer it may still have been waiting for.
+        const bool answered = m_state.isSuccess() && m_source == Source::backend;
+        if (answered)
+            cacheCurrentStocks(asOf);
         detachStream();
+        if (!answered)
+            startDetached(serveCacheOrFetch(asOf));
         return;
     }
     startDetached(serveCacheOrFetch(asOf));
@@ -118,11 +126,12 @@ void StockNotifier::attachStream()
     AppLogger::i(QStringLiteral("StockNotifier: attaching live stocks stream (SSE)"));
     StockListStream *stream = m_repository.getAllStocksStream();
     m_stream = stream;
-    m_streamConnections << connect(stream, &StockListStream::published, this, &StockNotifier::onLiveList)
+    m_streamConnections << connect(stream, &StockListStream::published, this,
+        [this, stream](const QList<StockModel> &stocks) { onLiveList(stocks, stream->isLatestCached()); })
                         << connect(stream, &StockListStream::failed, this, &StockNotifier::onStreamError);
     // What the stream already had comes first; listen() may publish more.
     if (stream->latest())
-        onLiveList(*stream->latest());
+        onLiveList(*stream->latest(), stream->isLatestCached());
     stream->listen();
 }
 
@@ -138,12 +147,21 @@ void StockNotifier::detachStream()
     m_streamActive = false;
 }
 
-void StockNotifier::onLiveList(const QList<StockModel> &stocks)
+void StockNotifier::onLiveList(const QList<StockModel> &stocks, bool cached)
 {
     AppLogger::i(QStringLiteral("StockNotifier: received %1 stocks from SSE").arg(stocks.size()));
+    if (cached) {
+        // A cached copy is older than any answer, shown or still on its way.
+        if (m_state.isSuccess() && m_source == Source::backend) {
+            AppLogger::i(QStringLiteral("StockNotifier: cached stocks skipped, a newer list is shown"));
+            return;
+        }
+        showList(stocks, Source::streamCache);
+        return;
+    }
     // A fetch still running answers with an older list than this one.
     m_fetch.cancel();
-    showList(stocks);
+    showList(stocks, Source::backend);
 }
 
 void StockNotifier::onStreamError(const QString &message)
@@ -154,7 +172,8 @@ void StockNotifier::onStreamError(const QString &message)
 
 QCoro::Task<> StockNotifier::serveCacheOrFetch(QString asOf)
 {
-    if (m_cache.isCacheFreshFor(asOf) && m_state.isSuccess()) {
+    // The stream's cached snapshot is of no known day, whatever the disk list's day.
+    if (m_cache.isCacheFreshFor(asOf) && m_state.isSuccess() && m_source != Source::streamCache) {
         AppLogger::i(QStringLiteral("StockNotifier: cache is fresh for asOf=") + asOf);
         co_return;
     }
@@ -178,7 +197,7 @@ QCoro::Task<> StockNotifier::fetchList(QString asOf, QString failureLog)
         showFailure(message);
         co_return;
     }
-    showList(fetched->value());
+    showList(fetched->value(), Source::backend);
     if (asOf.isEmpty())
         co_return;
     QCoro::Task<> caching = m_cache.cacheStocks(std::move(fetched->value()), asOf);

@@ -23,7 +23,9 @@ class StockRepository;
 // otherwise the list of the current market day is shown, from the cache when
 // it belongs to that day, else by one fetch, and each settled list is cached
 // under the market day. A failed load never replaces a shown list or the
-// cache, and a fetch answered after a newer list arrived is dropped.
+// cache, and a fetch answered after a newer list arrived is dropped. Only an
+// answer of the backend is taken as the market day's list: a copy from a
+// cache gives way to it and is never stored as that day's.
 // QML reads the list as `stocks`, keyed by symbol; error is the last failed
 // load's sentence until the next list.
 class StockNotifier : public StateNotifier {
@@ -59,19 +61,27 @@ private:
     void onMarketSummary(const std::optional<MarketSummary> &previous, const MarketSummary &summary);
     void attachStream();
     void detachStream();
-    void onLiveList(const QList<StockModel> &stocks);
+    void onLiveList(const QList<StockModel> &stocks, bool cached);
     void onStreamError(const QString &message);
     QCoro::Task<> serveCacheOrFetch(QString asOf);
     // Fetches the whole list, shows it and caches it under a non-empty asOf.
     QCoro::Task<> fetchList(QString asOf, QString failureLog);
     void cacheCurrentStocks(const QString &asOf);
-    void showList(QList<StockModel> stocks);
+    // Where a shown list came from.
+    enum class Source {
+        none,
+        dayCache, // the disk list of its market day
+        streamCache, // the live stream's cached snapshot, of no known day
+        backend, // an answer of the backend in this run
+    };
+    void showList(QList<StockModel> stocks, Source source);
     void showFailure(const QString &message);
 
     StockRepository &m_repository;
     BoxCacheService &m_cache;
     MarketSummaryStream &m_summaries;
     State m_state = State::loading();
+    Source m_source = Source::none;
     GadgetList<StockModel> m_rows {&StockModel::symbol};
     bool m_rowsFollowed = false;
     std::optional<MarketSummary> m_lastSummary;

@@ -67,7 +67,8 @@ template <typename T, typename Stream> void ListHub<T, Stream>::emitList(QList<T
     if (m_disposed)
         return;
     ++m_published;
-    this->publish(list);
+    // Only a list read from the cache is not written back.
+    this->publish(list, !persist);
     if (persist)
         m_persistQueue.add(std::move(list));
 }

@@ -11,13 +11,14 @@ MarketIndexListStream::MarketIndexListStream(QObject *parent) : StateNotifier(pa
 
 MarketIndexListStream::~MarketIndexListStream() = default;
 
-void MarketIndexListStream::publish(QList<MarketIndexModel> list)
+void MarketIndexListStream::publish(QList<MarketIndexModel> list, bool cached)
 {
     if (m_ended)
         return;
     if (m_rowsFollowed)
         m_rows.setRows(list);
     m_latest = std::move(list);
+    m_latestCached = cached;
     finishWith({});
     Q_EMIT published(*m_latest);
 }

@@ -26,6 +26,9 @@ public:
     ~MarketIndexListStream() override;
 
     const std::optional<QList<MarketIndexModel>> &latest() const { return m_latest; }
+    // The last list is a copy from the local cache, not an answer of the
+    // backend: any answer is newer.
+    bool isLatestCached() const { return m_latestCached; }
     bool isEnded() const { return m_ended; }
     // Filled from the first time it is asked for: a list no view shows is
     // not diffed on every live tick.
@@ -34,8 +37,9 @@ public:
     // A listener arrived; starts the source the first time.
     void listen() { onListen(); }
 
-    // Called by the source: a new list, a failure, the end.
-    void publish(QList<MarketIndexModel> list);
+    // Called by the source: a new list (`cached` when read from the local
+    // cache), a failure, the end.
+    void publish(QList<MarketIndexModel> list, bool cached = false);
     void fail(const QString &message);
     void end();
 
@@ -52,6 +56,7 @@ protected:
 
 private:
     std::optional<QList<MarketIndexModel>> m_latest;
+    bool m_latestCached = false;
     GadgetList<MarketIndexModel> m_rows {&MarketIndexModel::key};
     bool m_rowsFollowed = false;
     bool m_ended = false;

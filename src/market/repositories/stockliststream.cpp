@@ -6,11 +6,12 @@ StockListStream::StockListStream(QObject *parent) : QObject(parent) { }
 
 StockListStream::~StockListStream() = default;
 
-void StockListStream::publish(QList<StockModel> list)
+void StockListStream::publish(QList<StockModel> list, bool cached)
 {
     if (m_ended)
         return;
     m_latest = std::move(list);
+    m_latestCached = cached;
     Q_EMIT published(*m_latest);
 }
 

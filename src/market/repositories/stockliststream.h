@@ -19,12 +19,16 @@ public:
     ~StockListStream() override;
 
     const std::optional<QList<StockModel>> &latest() const { return m_latest; }
+    // The last list is a copy from the local cache, not an answer of the
+    // backend: any answer is newer.
+    bool isLatestCached() const { return m_latestCached; }
     bool isEnded() const { return m_ended; }
     // A listener arrived; starts the source the first time.
     void listen() { onListen(); }
 
-    // Called by the source: a new list, a failure, the end.
-    void publish(QList<StockModel> list);
+    // Called by the source: a new list (`cached` when read from the local
+    // cache), a failure, the end.
+    void publish(QList<StockModel> list, bool cached = false);
     void fail(const QString &message);
     void end();
 
@@ -39,6 +43,7 @@ protected:
 
 private:
     std::optional<QList<StockModel>> m_latest;
+    bool m_latestCached = false;
     bool m_ended = false;
 };
 

@@ -4,7 +4,11 @@
 #include "core/storage/storageproviders.h"
 #include "features/chart/indicatorchartrepositories.h"
 #include "features/chart/pricechartrepository.h"
+#include "features/home/homepulse.h"
+#include "features/home/marketbreadth.h"
 #include "market/notifiers/stockproviders.h"
+#include "market/repositories/backendstockmapping.h"
+#include "market/repositories/boxcacheservice.h"
 #include "market/repositories/marketrecordsproviders.h"
 #include "market/repositories/marketrepositoryproviders.h"
 #include "market/repositories/marketsummarystream.h"
@@ -17,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -25,6 +30,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace tessaron;
@@ -390,4 +396,124 @@ TEST_F(MarketIntegrationTest, FloorSheet_PagesOfTheDayReadInFull)
     ASSERT_FALSE(filtered.value->items.isEmpty());
     for (const FloorSheetItem &trade : filtered.value->items)
         EXPECT_EQ(trade.symbol, oneSymbol.symbol);
+}
+
+namespace {
+
+// Points the application's clients at one stand-in after another, and back at
+// what they pointed at before once the test is over.
+class ClientOrigins {
+public:
+    explicit ClientOrigins(const test::StandinProcess &any)
+    {
+        for (const QString &name : any.clientEnvironment(QProcessEnvironment()).keys()) {
+            const QByteArray key = name.toLatin1();
+            m_saved.insert(key,
+                qEnvironmentVariableIsSet(key.constData()) ? std::optional(qgetenv(key.constData())) : std::nullopt);
+        }
+    }
+    ~ClientOrigins()
+    {
+        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
+            if (it.value())
+                qputenv(it.key().constData(), *it.value());
+            else
+                qunsetenv(it.key().constData());
+        }
+    }
+
+private:
+    QHash<QByteArray, std::optional<QByteArray>> m_saved;
+};
+
+// The stand-in's answer to GET "/api/stocks", read as the application reads it.
+QList<StockModel> restStocks(const test::StandinProcess &standin)
+{
+    const test::StandinProcess::Reply reply = standin.request("GET", QStringLiteral("/api/stocks"));
+    EXPECT_EQ(reply.status, 200);
+    QList<StockModel> stocks;
+    for (const QJsonValue &row : reply.json().value(QStringLiteral("stocks")).toArray())
+        stocks.append(mapBackendStock(row.toObject()));
+    return stocks;
+}
+
+} // namespace
+
+// The same market day seen open in one run and closed in the next: the closed
+// session's list replaces the open one's cached prices in the list, the
+// dashboard's market pulse and the disk, for this run and the next.
+TEST(MarketRestartIntegrationTest, ClosedSessionAfterAnOpenRun_ReplacesTheCachedOpenPrices)
+{
+    QTemporaryDir standinData;
+    QTemporaryDir boxFolder;
+    ASSERT_TRUE(standinData.isValid() && boxFolder.isValid());
+    test::StandinProcess::Options options;
+    options.dataDir = standinData.path();
+    // A Monday afternoon in Nepal, after the session: both runs see that day.
+    options.now = QDateTime(QDate(2025, 1, 6), QTime(10, 30), Qt::UTC);
+    options.extraArguments = {QStringLiteral("--market"), QStringLiteral("open")};
+    auto open = std::make_unique<test::StandinProcess>(options);
+    ASSERT_TRUE(open->start()) << open->errorString().toStdString();
+    const ClientOrigins restore(*open);
+    open->applyToEnvironment();
+
+    std::vector<Prices> openLists;
+    {
+        MarketLayer first(boxFolder.path());
+        first.watch();
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return first.summary().isOpen() && first.stocks().stocks().size() >= MinimumListSize; },
+            std::chrono::seconds(15)));
+        // Give the cache writes of the list and the summary a moment to reach the file.
+        test::settle(std::chrono::milliseconds(500));
+        for (const MarketLayer::Shown &shown : first.shown())
+            openLists.push_back(shown.prices);
+    }
+    open.reset();
+
+    options.extraArguments = {QStringLiteral("--market"), QStringLiteral("closed")};
+    test::StandinProcess closed(options);
+    ASSERT_TRUE(closed.start()) << closed.errorString().toStdString();
+    closed.applyToEnvironment();
+    const QList<StockModel> closedStocks = restStocks(closed);
+    const Prices closedPrices = pricesOf(closedStocks);
+    ASSERT_GE(closedPrices.size(), MinimumListSize);
+    ASSERT_EQ(std::find(openLists.begin(), openLists.end(), closedPrices), openLists.end())
+        << "the closed session shows the open run's prices";
+
+    // The market's status answers before the large list does, as it does on a real line.
+    constexpr int ListDelayMs = 3000;
+    ASSERT_TRUE(closed.delayRequests(QStringLiteral("/api/stocks"), ListDelayMs, 2));
+    ASSERT_TRUE(closed.delayRequests(QStringLiteral("/api/market/snapshot"), 500, 1));
+    ASSERT_TRUE(closed.delayRequests(QStringLiteral("/sse/"), 1000, 1));
+    {
+        MarketLayer second(boxFolder.path());
+        second.watch();
+        HomePulseSource pulse;
+        pulse.attach(second.container());
+        ASSERT_TRUE(test::waitUntil([&] { return !second.shown().empty(); }, std::chrono::seconds(5)));
+        ASSERT_NE(std::find(openLists.begin(), openLists.end(), second.shown().front().prices), openLists.end())
+            << "the second run did not start from the open run's cached list";
+
+        EXPECT_TRUE(test::waitUntil(
+            [&] {
+                const auto onDisk = second.container().read(boxCacheServiceProvider)->getCachedStocks();
+                return !second.summary().isOpen() && pricesOf(second.stocks().stocks()) == closedPrices
+                    && !second.stocks().isStreamActive() && onDisk && pricesOf(*onDisk) == closedPrices;
+            },
+            std::chrono::seconds(15)))
+            << "open: " << second.summary().isOpen() << ", lists shown: " << second.shown().size();
+        const MarketBreadth breadth = MarketBreadth::of(closedStocks);
+        EXPECT_EQ(pulse.advanced(), breadth.advanced);
+        EXPECT_EQ(pulse.declined(), breadth.declined);
+        EXPECT_EQ(pulse.unchanged(), breadth.unchanged);
+        EXPECT_EQ(pulse.upperCircuit(), breadth.positiveCircuit);
+        EXPECT_EQ(pulse.lowerCircuit(), breadth.negativeCircuit);
+    }
+
+    // The next start shows the closed session from the disk at once.
+    MarketLayer third(boxFolder.path());
+    third.watch();
+    ASSERT_FALSE(third.shown().empty());
+    EXPECT_EQ(third.shown().front().prices, closedPrices);
 }

@@ -1,18 +1,24 @@
 #include "asynctesting.h"
+#include "core/firebase/firebaseproviders.h"
 #include "logcapture.h"
 #include "market/notifiers/stocknotifier.h"
+#include "market/repositories/backendstockmapping.h"
+#include "market/repositories/stockrepositoryv2.h"
 #include "stocknotifiertesting.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
 using namespace tessaron;
+using test::ScriptedResponse;
 using test::stocksNamed;
 using test::summaryWith;
 using test::symbolsOf;
@@ -25,12 +31,15 @@ const QString Yesterday = QStringLiteral("Sun, Jan 5");
 
 class StockNotifierTest : public ::testing::Test {
 protected:
-    StockNotifierTest()
-        : store(std::make_shared<test::MemoryBoxStore>()),
-          cache(std::make_shared<BoxCacheService>(store)),
-          repository(std::make_shared<test::FakeStockRepository>()),
-          summaries(std::make_shared<MarketSummaryStream>())
+    StockNotifierTest() { renew(); }
+
+    // An empty disk, repository and summary stream (for each case of a table).
+    void renew()
     {
+        store = std::make_shared<test::MemoryBoxStore>();
+        cache = std::make_shared<BoxCacheService>(store);
+        repository = std::make_shared<test::FakeStockRepository>();
+        summaries = std::make_shared<MarketSummaryStream>();
         test::waitFor(cache->init());
     }
 
@@ -127,6 +136,79 @@ TEST_F(StockNotifierTest, OpenThenClosed_CachesTheLastLiveListAndDetachesWithout
     summary("open", Today); // reopening attaches again and takes the stream's last list
     EXPECT_TRUE(notifier->isStreamActive());
     EXPECT_EQ(shown(*notifier), QStringList {"AFTER"});
+}
+
+// A close while the stream is followed keeps the shown list as the day's only
+// when the backend answered it; otherwise the day's list is looked up or
+// fetched as for any closed market, and the stream's answer still on its way
+// is not waited for.
+TEST_F(StockNotifierTest, ClosingWhileFollowingTheStream_StoresOnlyAnAnswerAsTheDaysList)
+{
+    struct Case {
+        const char *name;
+        QStringList onDisk; // under asOfOnDisk, before the start
+        QString asOfOnDisk;
+        std::optional<QStringList> fromStream; // while open
+        bool streamCached;
+        QStringList shownAfter;
+        int fetches;
+    };
+    const std::vector<Case> cases {
+        {"a live list", {}, {}, QStringList {"LIVE"}, false, {"LIVE"}, 0},
+        {"the stream's copy from its cache", {}, {}, QStringList {"COPY"}, true, {"DAY"}, 1},
+        {"the disk list of an older day", {"OLD"}, Yesterday, std::nullopt, false, {"DAY"}, 1},
+        {"the disk list of that day", {"SAME"}, Today, std::nullopt, false, {"SAME"}, 0},
+        {"the disk list of that day, then the stream's copy", {"SAME"}, Today, QStringList {"COPY"}, true, {"DAY"}, 1},
+        {"no list yet", {}, {}, std::nullopt, false, {"DAY"}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        renew();
+        if (!c.onDisk.isEmpty())
+            cached(c.onDisk, c.asOfOnDisk);
+        repository->answers = {stocksNamed({"DAY"})};
+        auto notifier = make();
+        summary("open", Today); // as the last run left the summary's cache
+        if (c.fromStream)
+            repository->stocks.publish(stocksNamed(*c.fromStream), c.streamCached);
+
+        summary("closed", Today);
+        const bool settled
+            = waitUntil([&] { return cache->isCacheFreshFor(Today) && shown(*notifier) == c.shownAfter; });
+        EXPECT_TRUE(settled) << "shown: " << shown(*notifier).join(',').toStdString()
+                             << ", on disk: " << cachedSymbols().join(',').toStdString();
+        if (!settled)
+            continue;
+        EXPECT_FALSE(notifier->isStreamActive());
+        EXPECT_EQ(cachedSymbols(), c.shownAfter);
+        repository->stocks.publish(stocksNamed({"LATE"})); // no longer followed
+        summary("closed", Today); // the day's list is known now
+        EXPECT_EQ(shown(*notifier), c.shownAfter);
+        EXPECT_EQ(repository->fetches, c.fetches);
+    }
+}
+
+// The stream's copy from its cache is older than any answer: it never
+// replaces one, nor drops a fetch on its way.
+TEST_F(StockNotifierTest, StreamCopyFromTheCache_GivesWayToEveryAnswer)
+{
+    repository->holdFetches = true;
+    auto notifier = make();
+    summary("closed", Today);
+    ASSERT_EQ(repository->held.waiting(), 1);
+    summary("open", Today);
+    repository->stocks.publish(stocksNamed({"COPY"}), true);
+    EXPECT_EQ(shown(*notifier), QStringList {"COPY"}); // better than nothing meanwhile
+    repository->held.answer(0, stocksNamed({"FETCHED"}));
+    EXPECT_EQ(shown(*notifier), QStringList {"FETCHED"});
+
+    repository->stocks.publish(stocksNamed({"COPY"}), true);
+    EXPECT_EQ(shown(*notifier), QStringList {"FETCHED"});
+    summary("open", Today);
+    notifier->refresh(); // re-attaching finds the copy as the stream's last list
+    EXPECT_EQ(shown(*notifier), QStringList {"FETCHED"});
+    repository->stocks.publish(stocksNamed({"LIVE"}));
+    EXPECT_EQ(shown(*notifier), QStringList {"LIVE"});
 }
 
 TEST_F(StockNotifierTest, StreamFailure_ShowsAnErrorOnlyWhenNoListIsShown)
@@ -303,4 +385,86 @@ TEST_F(StockNotifierTest, QmlList_IsKeyedBySymbolAndFollowsEveryShownList)
     EXPECT_EQ(c.data(notifier->stockRows()->roleNames().key("symbol")).toString(), "C");
     EXPECT_DOUBLE_EQ(c.data(notifier->stockRows()->roleNames().key("ltp")).toDouble(), 42);
     EXPECT_FALSE(notifier->isEmpty());
+}
+
+namespace {
+
+// The notifier over the REST repository, its live hub and a disk in memory:
+// the second start of a day whose first run saw the market open.
+class StockNotifierOverHubTest : public ::testing::Test {
+protected:
+    StockNotifierOverHubTest()
+        : cache(std::make_shared<BoxCacheService>(backend.boxes)),
+          repository(
+              Lazy<Firestore>(container, firestoreProvider), backend.rest, backend.live, backend.boxes, *backend.clock),
+          summaries(std::make_shared<MarketSummaryStream>())
+    {
+        test::waitFor(cache->init());
+    }
+
+    // What the first run's live list left in the hub's cache.
+    void hubCacheHolds(const QList<QJsonObject> &rows, std::chrono::milliseconds age)
+    {
+        QJsonArray data;
+        for (const QJsonObject &row : rows)
+            data.append(mapBackendStock(row).toJson());
+        backend.boxes->boxes[QStringLiteral("cache_v2_stocks")].insert(QStringLiteral("live_stocks"),
+            QJsonObject {
+                {"_cachedAt", backend.clock->now().toMSecsSinceEpoch() - qint64(age.count())}, {"data", data}});
+    }
+
+    static std::optional<double> ltpOf(const QList<StockModel> &stocks, const QString &symbol)
+    {
+        for (const StockModel &stock : stocks) {
+            if (stock.symbol == symbol)
+                return stock.ltp;
+        }
+        return std::nullopt;
+    }
+
+    void summary(const QString &status)
+    {
+        summaries->deliver(test::summaryWith(status, Today));
+        test::settle(20ms);
+    }
+
+    test::LogCapture log;
+    test::LiveBackend backend;
+    ProviderContainer container;
+    std::shared_ptr<BoxCacheService> cache;
+    StockRepositoryV2 repository;
+    std::shared_ptr<MarketSummaryStream> summaries;
+};
+
+} // namespace
+
+TEST_F(StockNotifierOverHubTest, ClosedAnswerAfterTheOpenSessionsCache_ReplacesItEverywhereAndOnDisk)
+{
+    hubCacheHolds({test::stockRow("NABIL", 110)}, 1h); // the open session, an hour ago
+    backend.server.enqueue(
+        "/api/stocks", ScriptedResponse::json(200, test::stocksBody({test::stockRow("NABIL", 120)})));
+    test::HeldReply slowList = backend.server.hold("/api/stocks"); // the large list answers last
+    backend.openStream();
+    auto notifier = std::make_unique<StockNotifier>(repository, *cache, *summaries);
+
+    summary("open"); // the last run's summary, from its cache
+    ASSERT_TRUE(waitUntil([&] { return ltpOf(notifier->stocks(), "NABIL") == 110; }));
+    test::waitOrFail([&] { return slowList.isWaiting(); });
+    summary("closed"); // the snapshot of the closed session, same market day
+
+    slowList.release();
+    ASSERT_TRUE(waitUntil([&] {
+        return ltpOf(notifier->stocks(), "NABIL") == 120 && cache->isCacheFreshFor(Today)
+            && ltpOf(cache->getCachedStocks().value_or(QList<StockModel>()), "NABIL") == 120;
+    })) << "shown: "
+        << ltpOf(notifier->stocks(), "NABIL").value_or(0)
+        << ", on disk: " << ltpOf(cache->getCachedStocks().value_or(QList<StockModel>()), "NABIL").value_or(0);
+    const int requests = backend.server.requestCount("/api/stocks");
+    summary("closed");
+    EXPECT_EQ(backend.server.requestCount("/api/stocks"), requests);
+
+    // The next start shows the closed session at once.
+    notifier.reset();
+    auto next = std::make_unique<StockNotifier>(repository, *cache, *summaries);
+    EXPECT_EQ(ltpOf(next->stocks(), "NABIL"), 120);
 }
