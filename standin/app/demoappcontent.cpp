@@ -301,7 +301,7 @@ bool seedDemoBanners(DocumentStore &store, const QString &databaseRoot, const QS
         {QStringLiteral("ctaLabel"), QStringLiteral("Open Smart Portfolio")},
         {QStringLiteral("audience"), QStringLiteral("everyone")}, {QStringLiteral("action"), QStringLiteral("feature")},
         {QStringLiteral("featureKey"), QStringLiteral("smart_portfolio")}, {QStringLiteral("imageUrl"), imageUrl},
-        {QStringLiteral("frequency"), QStringLiteral("everyLaunch")}, {QStringLiteral("isActive"), true},
+        {QStringLiteral("frequency"), QStringLiteral("daily")}, {QStringLiteral("isActive"), true},
         {QStringLiteral("expiresAt"), iso(now.addDays(14))}, {QStringLiteral("createdAt"), iso(now.addDays(-1))},
         {QStringLiteral("updatedAt"), iso(now.addDays(-1))}};
     const QJsonObject ended {{QStringLiteral("title"), QStringLiteral("Dashain offer")},

@@ -44,7 +44,7 @@ bool seedDemoReviews(DocumentStore &store, const QString &databaseRoot, const QD
 bool seedDemoMembers(DocumentStore &store, const QString &databaseRoot, const QDateTime &now);
 
 // Two announcements in app_config/promo_banners/items: "demo-banner-live",
-// published, shown every launch, opening the smart portfolio, ending in two
+// published, shown once a day, opening the smart portfolio, ending in two
 // weeks; and "demo-banner-ended", published but over since yesterday.
 bool seedDemoBanners(DocumentStore &store, const QString &databaseRoot, const QString &imageUrl, const QDateTime &now);
 

@@ -73,7 +73,7 @@ TEST_F(BannersIntegrationTest, OnlyTheLiveBannerIsListed_AndItsPictureIsServedHe
     EXPECT_EQ(banner.id, std::optional<QString>("demo-banner-live"));
     EXPECT_EQ(banner.action, PromoBannerAction::feature);
     EXPECT_EQ(banner.featureKey, std::optional<QString>("smart_portfolio"));
-    EXPECT_EQ(banner.frequency, PromoBannerFrequency::everyLaunch);
+    EXPECT_EQ(banner.frequency, PromoBannerFrequency::daily) << "a start after a sign-in the same day shows it no more";
     ASSERT_TRUE(banner.imageUrl.startsWith(endpoints.storage.toString())) << banner.imageUrl.toStdString();
 
     const QImage picture = QImage::fromData(download(QUrl(banner.imageUrl)));
