@@ -121,11 +121,18 @@ TestCase {
         for (const expected of pages) {
             scrollToEnd(list)
             const end = list.contentY
+            const last = list.count - 1
+            const lastY = list.itemAtIndex(last).y
             tryCompare(list, "count", 2 + expected.loaded, 3000)
             compare(book.hasMore, expected.more)
-            // The page is added below: the list stays where it was scrolled.
+            // The count is the model's: the list lays the new rows out, and
+            // learns its new height, when it is next polished.
+            tryVerify(() => !isPolishScheduled(list), 3000, "the new page laid out")
+            // The page is added below: the list stays where it was scrolled,
+            // the last row read where it was.
             compare(list.contentY, end)
-            verify(list.contentHeight > end + list.height, "the new page below the view")
+            compare(list.indexAt(list.width / 2, lastY + 1), last, "the last row read in its place")
+            verify(list.originY + list.contentHeight > end + list.height, "the new page below the view")
         }
         scrollToEnd(list)
         compare(list.count, 2 + 40)
