@@ -155,6 +155,7 @@ TestCase {
             height: 900
             readonly property alias plainBar: plainBar
             readonly property alias actionBar: actionBar
+            readonly property alias subtitledBar: subtitledBar
 
             Column {
                 anchors.fill: parent
@@ -167,8 +168,13 @@ TestCase {
                     id: actionBar
                     width: parent.width
                     title: "Top Gainers"
-                    subtitle: "As of 13:30"
                     actions: [ Item { objectName: "barAction"; width: 40; height: 40 } ]
+                }
+                CustomAppBar {
+                    id: subtitledBar
+                    width: parent.width
+                    title: "Top Gainers"
+                    subtitle: "As of 13:30"
                 }
             }
         }
@@ -197,11 +203,15 @@ TestCase {
         verify(host.actionBar.visible, "a bar with actions keeps them")
         verify(!findChild(host.actionBar, "title").visible, "the top bar holds the title")
         verify(findChild(host.actionBar, "barAction") !== null)
+        // A subtitle alone reads as a bar scrolled half away: its title stays above it.
+        verify(findChild(host.subtitledBar, "title").visible, "a subtitle keeps its title")
+        tryVerify(() => findChild(host.subtitledBar, "subtitle").y > findChild(host.subtitledBar, "title").y, 2000)
+        compare(host.subtitledBar.height, 56)
 
         host.width = 800
         verify(!host.chromeShown)
         tryCompare(host.plainBar, "visible", true)
-        compare(visibleBackControls(host), 2, "without the chrome the page's own bars come back")
+        compare(visibleBackControls(host), 3, "without the chrome the page's own bars come back")
     }
 
     function test_theTopBarNamesThePageOnTop() {

@@ -10,9 +10,10 @@ import Tessaron.Kit
 // `actions` at the trailing end. The router is the application's unless the
 // page hands it its own (a workspace pane's). On a page of the application's
 // router in the desktop layout the shell's top bar already shows the title
-// and the back control: the bar keeps only its subtitle, actions and a
-// page's own leading control (a step back, not the router's) there, and takes
-// no room without them.
+// and the back control: the bar keeps only its actions and a page's own
+// leading control (a step back, not the router's) there, and takes no room
+// without them; a subtitle keeps its title above it, as alone it reads as a
+// bar scrolled half away.
 Rectangle {
     id: bar
 
@@ -33,7 +34,9 @@ Rectangle {
     readonly property bool ownLeading: leading !== null
     readonly property bool keptInDeskFrame: subtitle !== "" || actionRow.children.length > 0 || ownLeading
 
-    implicitHeight: inDeskFrame ? (keptInDeskFrame ? 44 : 0) : toolbarHeight
+    readonly property bool titleShown: !inDeskFrame || subtitle !== ""
+
+    implicitHeight: inDeskFrame && subtitle === "" ? (keptInDeskFrame ? 44 : 0) : toolbarHeight
     visible: !inDeskFrame || keptInDeskFrame
     color: backgroundColor
 
@@ -83,7 +86,7 @@ Rectangle {
 
         AppText {
             objectName: "title"
-            visible: !bar.inDeskFrame
+            visible: bar.titleShown
             width: parent.width
             text: bar.title
             // Titles may be outside text (a symbol from a link): never markup.
