@@ -184,6 +184,20 @@ protected:
     }
 };
 
+// The first shown item of that name, found through the visual tree.
+const QQuickItem *shownItemNamed(const QQuickItem &root, const QString &name)
+{
+    if (!root.isVisible())
+        return nullptr;
+    if (root.objectName() == name)
+        return &root;
+    for (const QQuickItem *child : root.childItems()) {
+        if (const QQuickItem *found = shownItemNamed(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
 {
     const QJsonArray stocks = standin().request("GET", QStringLiteral("/api/stocks")).json()[u"stocks"].toArray();
@@ -222,9 +236,10 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
             router.pushLocation(page.location);
         ASSERT_TRUE(test::waitUntil([&] { return router.top().path == page.path; }, 10s))
             << "on " << router.currentLocation().toStdString();
+        // A body shows once its data came, which no page load waits for.
+        EXPECT_TRUE(test::waitUntil([&] { return shownItemNamed(root, page.body) != nullptr; }, 30s))
+            << page.body.toStdString() << " does not show";
         EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
-        const auto *body = root.findChild<QQuickItem *>(page.body);
-        EXPECT_TRUE(body && body->isVisible()) << page.body.toStdString() << " does not show";
         const QStringList unnamed = test::unnamedControls(root);
         EXPECT_TRUE(unnamed.isEmpty()) << unnamed.size() << " controls without a role or name:\n  "
                                        << unnamed.join(QStringLiteral("\n  ")).toStdString();
@@ -293,20 +308,6 @@ const QQuickItem *deskSurfaceNamed(QQuickItem &root, const QString &name, bool i
         return &root;
     for (QQuickItem *child : root.childItems()) {
         if (const QQuickItem *found = deskSurfaceNamed(*child, name, inside))
-            return found;
-    }
-    return nullptr;
-}
-
-// The first shown item of that name, found through the visual tree.
-const QQuickItem *shownItemNamed(const QQuickItem &root, const QString &name)
-{
-    if (!root.isVisible())
-        return nullptr;
-    if (root.objectName() == name)
-        return &root;
-    for (const QQuickItem *child : root.childItems()) {
-        if (const QQuickItem *found = shownItemNamed(*child, name))
             return found;
     }
     return nullptr;

@@ -37,7 +37,11 @@ protected:
         QUrl apiRoot = standin().baseUrl();
         apiRoot.setPath(QStringLiteral("/v1"));
         const QString project = standin().projectId().isEmpty() ? options.projectId : standin().projectId();
-        firestore = std::make_shared<RestFirestore>(RestFirestore::Settings {project, apiRoot, {}, 10s}, tokens, clock);
+        // The read-back counts and pages the thousands of rows the calculation
+        // wrote, which a loaded stand-in takes many seconds to scan before it
+        // answers: the application's own reply bounds, not the short one the
+        // suites with small reads take.
+        firestore = std::make_shared<RestFirestore>(RestFirestore::Settings {project, apiRoot, {}}, tokens, clock);
         container.overrideWithValue<Firestore>(firestoreProvider, firestore);
     }
 

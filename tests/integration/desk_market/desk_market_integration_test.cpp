@@ -14,6 +14,7 @@
 
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,22 @@ protected:
     ProviderContainer container;
 };
 
-TEST_F(DeskMarketIntegrationTest, TopTraders_FollowThePeriodAndSectorAsTheServerRanksThem)
+// The ranking the model shows and the one asked for after it must be of one
+// moment: an open session moves between the two reads, a closed market on a
+// pinned day does not.
+class DeskTopTradersIntegrationTest : public DeskMarketIntegrationTest {
+public:
+    static void SetUpTestSuite()
+    {
+        test::StandinProcess::Options options;
+        options.extraArguments = {QStringLiteral("--market"), QStringLiteral("closed")};
+        options.now = QDateTime(QDate(2028, 2, 29), QTime(12, 0), QTimeZone(5 * 3600 + 45 * 60));
+        if (startStandin(options))
+            standin().applyToEnvironment();
+    }
+};
+
+TEST_F(DeskTopTradersIntegrationTest, TopTraders_FollowThePeriodAndSectorAsTheServerRanksThem)
 {
     DeskTopTradersModel model;
     model.setTableWidth(900);
@@ -85,6 +101,7 @@ TEST_F(DeskMarketIntegrationTest, TopTraders_FollowThePeriodAndSectorAsTheServer
         if (row[u"percentChange"].toDouble() > 0)
             expected.append(row[u"symbol"].toString());
     }
+    ASSERT_FALSE(expected.isEmpty()) << "the pinned day has hydropower gainers over the week";
     QStringList shown = symbolsOf(*model.rows());
     EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()), QSet<QString>(expected.begin(), expected.end()));
 

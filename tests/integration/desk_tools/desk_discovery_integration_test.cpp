@@ -17,8 +17,18 @@ using namespace tessaron;
 namespace {
 
 // The desktop discovery pages' notifiers over the application's providers,
-// against the stand-in with its market open.
-class DeskDiscoveryIntegrationTest : public test::OpenMarketStandinTest {
+// against the stand-in with its market closed: an open session moves the
+// trending scores between the table's read and the test's own.
+class DeskDiscoveryIntegrationTest : public test::StandinTest {
+public:
+    static void SetUpTestSuite()
+    {
+        test::StandinProcess::Options options;
+        options.extraArguments = {QStringLiteral("--market"), QStringLiteral("closed")};
+        if (startStandin(options))
+            standin().applyToEnvironment();
+    }
+
 protected:
     ProviderContainer container;
 };

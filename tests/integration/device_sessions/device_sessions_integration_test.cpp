@@ -199,16 +199,25 @@ TEST_F(DeviceSessionsIntegration, AnUnreadableRequestWrittenByTheAccountsOwnClie
     QSignalSpy offers(laptopGate.get(), &DeviceSessionGateController::approvalRequested);
     test::LogCapture log;
 
-    // Whether the server keeps it or not, this client shows its own write at once.
+    // Whether the server keeps it or not, this client shows its own write at
+    // once on the document its watch holds. The gate's watch holds none until
+    // its first read is answered, which may come after the server refused the
+    // write: so it is written again until the watch shows it.
     const QString sessionPath = QStringLiteral("device_sessions/") + laptop->auth->currentUser()->uid;
-    try {
-        test::waitFor(laptop->firestore->doc(sessionPath)
-                          .update({{QStringLiteral("pendingRequest"),
-                              QVariantMap {{QStringLiteral("requestId"), 7},
-                                  {QStringLiteral("deviceId"), QStringLiteral("x")}}}}));
-    } catch (const FirestoreException &) {
-    }
-    EXPECT_GE(log.count(QStringLiteral("Device session stream error")), 1);
+    const QString streamError = QStringLiteral("Device session stream error");
+    const auto writeUnreadableRequest = [&] {
+        try {
+            test::waitFor(laptop->firestore->doc(sessionPath)
+                              .update({{QStringLiteral("pendingRequest"),
+                                  QVariantMap {{QStringLiteral("requestId"), 7},
+                                      {QStringLiteral("deviceId"), QStringLiteral("x")}}}}));
+        } catch (const FirestoreException &) {
+        }
+        if (log.count(streamError) == 0)
+            test::settle(100ms); // the watch's read
+        return log.count(streamError) >= 1;
+    };
+    test::waitOrFail(writeUnreadableRequest, 20s);
     EXPECT_EQ(laptopGate->stage(), DeviceSessionGateController::Stage::active);
     EXPECT_TRUE(offers.isEmpty());
 

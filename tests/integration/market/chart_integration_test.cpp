@@ -92,23 +92,36 @@ TEST_F(ChartIntegrationTest, PriceChart_DailySeriesEndsWithTheLiveSession)
 TEST_F(ChartIntegrationTest, IndicatorSeries_AgreeWithTheCandlesDayByDay)
 {
     const QString symbol = firstSymbol();
-    auto series = container.subscribe(
-        priceChartProvider(PriceChartRequest {symbol, QStringLiteral("1D"), QStringLiteral("6M")}));
-    const auto candles = test::waitCatching(series->result());
-    ASSERT_TRUE(candles.value);
-    const QList<OhlcPoint> &points = candles.value->points;
-    ASSERT_GE(points.size(), 60);
-    const std::optional<QDateTime> from = QDateTime(points.first().date, QTime(12, 0));
+    PriceChartRepository &charts = *container.read(priceChartRepositoryProvider);
+    const std::optional<QDateTime> sixMonths = fromForRange(QStringLiteral("6M"), QDateTime::currentDateTime());
 
-    const auto ema
-        = test::waitCatching(container.read(emaScannerRepositoryProvider)
-                                 ->fetchSeries(symbol, QStringLiteral("ema"), 9, 21, QStringLiteral("1D"), from));
-    ASSERT_TRUE(ema.value);
-    const QList<EmaSeriesPoint> emaAligned = alignEmaToCandles(points, &*ema.value);
-    ASSERT_EQ(ema.value->points.size(), points.size()) << "one point per candle";
+    // The live close moves with the stand-in's ticks: the candles and the
+    // averages are of one moment when the candles read after the averages
+    // are the same as before them.
+    QList<OhlcPoint> points;
+    std::optional<EmaSeriesResponse> ema;
+    for (int attempt = 0; attempt < 5 && !ema; ++attempt) {
+        const auto before = test::waitCatching(charts.fetchSeries(symbol, QStringLiteral("1D"), sixMonths));
+        ASSERT_TRUE(before.value);
+        ASSERT_GE(before.value->points.size(), 60);
+        const auto read
+            = test::waitCatching(container.read(emaScannerRepositoryProvider)
+                                     ->fetchSeries(symbol, QStringLiteral("ema"), 9, 21, QStringLiteral("1D"),
+                                         QDateTime(before.value->points.first().date, QTime(12, 0))));
+        const auto after = test::waitCatching(charts.fetchSeries(symbol, QStringLiteral("1D"), sixMonths));
+        ASSERT_TRUE(read.value && after.value);
+        if (after.value->points == before.value->points) {
+            points = before.value->points;
+            ema = read.value;
+        }
+    }
+    ASSERT_TRUE(ema) << "the session moved during every attempt";
+    const std::optional<QDateTime> from = QDateTime(points.first().date, QTime(12, 0));
+    const QList<EmaSeriesPoint> emaAligned = alignEmaToCandles(points, &*ema);
+    ASSERT_EQ(ema->points.size(), points.size()) << "one point per candle";
     for (qsizetype i = 0; i < points.size(); ++i) {
-        EXPECT_EQ(ema.value->points.at(i).date, points.at(i).date);
-        EXPECT_DOUBLE_EQ(*ema.value->points.at(i).close, *points.at(i).close) << "the averages read the same closes";
+        EXPECT_EQ(ema->points.at(i).date, points.at(i).date);
+        EXPECT_DOUBLE_EQ(*ema->points.at(i).close, *points.at(i).close) << "the averages read the same closes";
         EXPECT_TRUE(emaAligned.at(i).fast && emaAligned.at(i).slow);
     }
 
