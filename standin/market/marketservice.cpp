@@ -157,7 +157,15 @@ QDateTime MarketService::now() const
 
 QString MarketService::fetchedAt() const
 {
-    return m_clock.now().toUTC().toString(Qt::ISODateWithMs);
+    const QDateTime now = m_clock.now().toUTC();
+    const QDateTime nepal = nepalTime(now);
+    const QDate day = marketDay();
+    // A session forced open on a day without trading is the trading day
+    // before's: its answers carry that day, at the clock's time of day, as a
+    // running session's carry today, so no page reads the next day beside it.
+    if (!isOpen() || nepal.date() == day)
+        return now.toString(Qt::ISODateWithMs);
+    return QDateTime(day, nepal.time(), Qt::OffsetFromUTC, kNepalOffsetSeconds).toUTC().toString(Qt::ISODateWithMs);
 }
 
 QString MarketService::quotedAt() const

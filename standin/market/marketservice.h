@@ -92,9 +92,11 @@ public:
     MarketData &data();
     // The stand-in's clock (UTC).
     QDateTime now() const;
+    // When an answer was made (UTC, ISO-8601): now, but on the market day
+    // while a session forced open on a day without trading runs.
     QString fetchedAt() const;
-    // When the quotes were last current: now while the session runs, else the
-    // market day's close (UTC, ISO-8601).
+    // When the quotes were last current: fetchedAt() while the session runs,
+    // else the market day's close (UTC, ISO-8601).
     QString quotedAt() const;
 
     // A security's bars now; the one source of its days for every route.

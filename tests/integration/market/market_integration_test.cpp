@@ -6,6 +6,9 @@
 #include "features/chart/pricechartrepository.h"
 #include "features/home/homepulse.h"
 #include "features/home/marketbreadth.h"
+#include "features/watchlist/deskwatchlist.h"
+#include "market/models/marketasof.h"
+#include "market/notifiers/marketindexproviders.h"
 #include "market/notifiers/stockproviders.h"
 #include "market/repositories/backendstockmapping.h"
 #include "market/repositories/boxcacheservice.h"
@@ -516,4 +519,40 @@ TEST(MarketRestartIntegrationTest, ClosedSessionAfterAnOpenRun_ReplacesTheCached
     third.watch();
     ASSERT_FALSE(third.shown().empty());
     EXPECT_EQ(third.shown().front().prices, closedPrices);
+}
+
+// A session forced open on a day without trading (New Year's Day 2027, a
+// Friday, 20:24 in Nepal) is the Thursday's: the watchlist page's chip, read
+// from the market summary, and the status bar, read from the NEPSE index,
+// show that one day, the chip its time.
+TEST(MarketDayIntegrationTest, ForcedOpenOnAFriday_TheChipAndTheStatusBarShowOneDay)
+{
+    QTemporaryDir boxFolder;
+    ASSERT_TRUE(boxFolder.isValid());
+    test::StandinProcess::Options options;
+    options.now = QDateTime(QDate(2027, 1, 1), QTime(20, 24), Qt::OffsetFromUTC, 20700);
+    options.extraArguments = {QStringLiteral("--market"), QStringLiteral("open")};
+    test::StandinProcess standin(options);
+    ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
+    const ClientOrigins restore(standin);
+    standin.applyToEnvironment();
+
+    MarketLayer layer(boxFolder.path());
+    layer.watch();
+    const std::shared_ptr<MarketIndexListStream> indices = layer.container().read(marketIndicesProvider);
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            const std::optional<MarketSummary> &summary = layer.summary().latest();
+            return summary && summary->isOpen() && summary->asOf && !indices->isLatestCached()
+                && nepseIndexIn(indices->latest().value_or(QList<MarketIndexModel> {}));
+        },
+        std::chrono::seconds(15)))
+        << "no open summary and index list";
+    const MarketSummary summary = *layer.summary().latest();
+    const QString statusBar = marketAsOf(nepseIndexIn(*indices->latest()), summary).value_or(QString());
+    const QString chip = deskAsOfLabel(*summary.asOf, summary.isOpen());
+    EXPECT_TRUE(statusBar.startsWith(QStringLiteral("Thu, Dec 31, "))) << statusBar.toStdString();
+    EXPECT_TRUE(summary.asOf->startsWith(QStringLiteral("Thu, Dec 31, "))) << summary.asOf->toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2} [AP]M$")).match(chip).hasMatch())
+        << "the chip of a live session is its time: " << chip.toStdString();
 }

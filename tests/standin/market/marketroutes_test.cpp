@@ -627,6 +627,56 @@ TEST_F(ForcedOpenMarket, OutsideItsHours_TheSessionStartsAtItsGivenMinute)
     EXPECT_EQ(t.last().toInteger() - t.first().toInteger(), 150 * 60);
 }
 
+// A session forced open on a day without trading is the trading day before's:
+// every answer's time falls on that day, as a running session's falls on today,
+// so the pages' day and time agree whichever answer they read them from.
+TEST_F(ForcedOpenMarket, OnADayWithoutTrading_EveryStampFallsOnTheSessionsDay)
+{
+    const auto nepal = [](QDate day, QTime time) { return QDateTime(day, time, Qt::OffsetFromUTC, 20700); };
+    const struct {
+        const char *what;
+        QDateTime clock;
+        QDate session;
+    } cases[] = {
+        {"Friday evening", nepal(QDate(2027, 1, 1), QTime(20, 24)), QDate(2026, 12, 31)},
+        {"Saturday noon", nepal(QDate(2027, 1, 2), QTime(12, 0)), QDate(2026, 12, 31)},
+        {"Prithvi Jayanti, a Monday holiday", nepal(QDate(2027, 1, 11), QTime(12, 30)), QDate(2027, 1, 10)},
+        {"a Sunday before its session", nepal(QDate(2027, 1, 3), QTime(9, 5)), QDate(2027, 1, 3)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.setNow(c.clock.toUTC());
+        const QString day = c.session.toString(Qt::ISODate);
+        // The session's day at the clock's time of day.
+        const std::string stamp = nepal(c.session, c.clock.time()).toString(Qt::ISODate).toStdString();
+        const auto at = [](const QJsonValue &text) {
+            return QDateTime::fromString(text.toString(), Qt::ISODateWithMs)
+                .toOffsetFromUtc(20700)
+                .toString(Qt::ISODate)
+                .toStdString();
+        };
+
+        const QJsonObject snapshot = getJson(QStringLiteral("/api/market/snapshot"));
+        const QJsonObject status = snapshot[u"status"].toObject();
+        const QJsonObject summary = snapshot[u"summary"].toObject();
+        EXPECT_EQ(status[u"state"].toString(), u"open");
+        EXPECT_EQ(status[u"asOfDate"].toString(), day);
+        EXPECT_EQ(summary[u"asOfDate"].toString(), day);
+        EXPECT_EQ(at(summary[u"fetchedAt"]), stamp) << "the summary's time";
+
+        const QJsonObject nepse = getJson(QStringLiteral("/api/indices"))[u"top"].toArray().first().toObject();
+        EXPECT_EQ(at(nepse[u"generatedTime"]), stamp) << "the index's time";
+        const QJsonObject stock = getJson(withSymbol(QStringLiteral("/api/stocks/NABIL")))[u"stock"].toObject();
+        EXPECT_EQ(stock[u"businessDate"].toString(), day);
+        EXPECT_EQ(at(stock[u"lastUpdatedDateTime"]), stamp) << "a quote's time";
+        const QJsonObject volume = getJson(QStringLiteral("/api/volume/today"));
+        EXPECT_EQ(volume[u"date"].toString(), day);
+        EXPECT_EQ(at(volume[u"updatedAt"]), stamp) << "the live volume list's time";
+        EXPECT_EQ(at(getJson(QStringLiteral("/api/rsi/live/scan?min=0&max=100"))[u"fetchedAt"]), stamp)
+            << "a live scan's time";
+    }
+}
+
 TEST_F(MarketRoutes, Quotes_AreStampedWithTheSessionTheyComeFrom)
 {
     // Forced closed at 12:00, the quotes are those of the day's close.
