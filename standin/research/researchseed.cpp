@@ -11,6 +11,7 @@
 #include "standin/market/stockfundamentals.h"
 
 #include <QJsonArray>
+#include <QLocale>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -454,6 +455,8 @@ private:
         const std::vector<int> ends = weekEnds(WeeklyItems);
         const std::vector<IndexSeries> &indices = m_data.indices();
         const IndexSeries &nepse = indices.front();
+        // The prose groups its figures as the app's own texts do (1,455.31).
+        const QLocale prose(QLocale::English, QLocale::India);
         for (int k = 0; k + 1 < int(ends.size()); ++k) {
             const int end = ends[std::size_t(k)], before = ends[std::size_t(k + 1)];
             double turnover = 0;
@@ -493,7 +496,7 @@ private:
                 {"topLosers", k % 4 == 3 ? QJsonArray() : losers},
                 {"majorNews",
                     QStringLiteral("The index closed the week at %1 on a turnover of Rs %2 crore.")
-                        .arg(nepse.close[std::size_t(end)], 0, 'f', 2)
+                        .arg(prose.toString(nepse.close[std::size_t(end)], 'f', 2))
                         .arg(turnover / 1e7, 0, 'f', 2)},
                 {"fullAnalysis",
                     k % 3 == 2 ? QJsonValue()

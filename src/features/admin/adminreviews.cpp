@@ -57,8 +57,9 @@ QCoro::Task<AdminReviewsRepository::Page> AdminReviewsRepository::page(
     co_return page;
 }
 
-AdminReviewsNotifier::AdminReviewsNotifier(AdminReviewsRepository &pages, ReviewRepository &stats, QObject *parent)
-    : QObject(parent), m_pages(pages), m_statsStore(stats)
+AdminReviewsNotifier::AdminReviewsNotifier(
+    std::shared_ptr<AdminReviewsRepository> pages, std::shared_ptr<ReviewRepository> stats, QObject *parent)
+    : QObject(parent), m_pages(std::move(pages)), m_statsStore(std::move(stats))
 {
 }
 
@@ -118,7 +119,8 @@ QCoro::Task<> AdminReviewsNotifier::nextPage()
     m_loading = true;
     m_pageError.clear();
     Q_EMIT changed();
-    auto result = co_await m_pageCall.run(this, m_pages.page(m_cursor, m_rating));
+    const std::shared_ptr<AdminReviewsRepository> pages = m_pages;
+    auto result = co_await m_pageCall.run(this, pages->page(m_cursor, m_rating));
     if (!result)
         co_return; // a newer filter dropped it, or the page is gone
     m_loading = false;
@@ -147,7 +149,8 @@ QCoro::Task<> AdminReviewsNotifier::nextPage()
 QCoro::Task<> AdminReviewsNotifier::loadStats()
 {
     m_statsError.clear();
-    auto result = co_await m_statsCall.run(this, m_statsStore.getReviewStats());
+    const std::shared_ptr<ReviewRepository> store = m_statsStore;
+    auto result = co_await m_statsCall.run(this, store->getReviewStats());
     if (!result)
         co_return;
     if (result->ok())

@@ -13,6 +13,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 namespace tessaron {
@@ -77,6 +78,8 @@ private:
 // ratings, a rating filter and the reviews page by page. A filter change
 // drops a read still under way, so an older read never joins the newer
 // list; a failed read shows its error with a retry and clears its flag.
+// A read holds the store it runs in: it resumes there after the page may
+// have gone.
 class AdminReviewsNotifier : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -96,7 +99,8 @@ class AdminReviewsNotifier : public QObject {
     // {"rating", "count", "share" (0 to 1)} for 5, 4, 3, 2, 1.
     Q_PROPERTY(QVariantList distribution READ distribution NOTIFY changed)
 public:
-    AdminReviewsNotifier(AdminReviewsRepository &pages, ReviewRepository &stats, QObject *parent = nullptr);
+    AdminReviewsNotifier(std::shared_ptr<AdminReviewsRepository> pages, std::shared_ptr<ReviewRepository> stats,
+        QObject *parent = nullptr);
     ~AdminReviewsNotifier() override;
 
     GadgetList<AdminReviewRow> *reviews() { return &m_reviews; }
@@ -131,8 +135,8 @@ Q_SIGNALS:
 private:
     void restart();
 
-    AdminReviewsRepository &m_pages;
-    ReviewRepository &m_statsStore;
+    std::shared_ptr<AdminReviewsRepository> m_pages;
+    std::shared_ptr<ReviewRepository> m_statsStore;
     GadgetList<AdminReviewRow> m_reviews {&AdminReviewRow::id};
     std::optional<DocumentSnapshot> m_cursor;
     std::optional<int> m_rating;

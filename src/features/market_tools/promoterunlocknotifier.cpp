@@ -6,6 +6,7 @@
 #include "core/base/errortext.h"
 #include "core/firebase/firestore.h"
 
+#include <QPointer>
 #include <QUuid>
 
 #include <algorithm>
@@ -152,20 +153,26 @@ int PromoterUnlockNotifier::countOf(int holderType, bool upcoming) const
 
 QCoro::Task<> PromoterUnlockNotifier::create(PromoterUnlockModel record)
 {
+    QPointer<PromoterUnlockNotifier> self(this);
     co_await m_repository.create(std::move(record));
-    reload();
+    if (self)
+        self->reload();
 }
 
 QCoro::Task<> PromoterUnlockNotifier::updateItem(PromoterUnlockModel record)
 {
+    QPointer<PromoterUnlockNotifier> self(this);
     co_await m_repository.update(std::move(record));
-    reload();
+    if (self)
+        self->reload();
 }
 
 QCoro::Task<> PromoterUnlockNotifier::remove(QString id)
 {
+    QPointer<PromoterUnlockNotifier> self(this);
     co_await m_repository.remove(std::move(id));
-    reload();
+    if (self)
+        self->reload();
 }
 
 } // namespace tessaron

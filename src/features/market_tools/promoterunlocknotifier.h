@@ -64,7 +64,8 @@ public:
     Q_INVOKABLE QVariantList rowsOf(int holderType, bool upcoming) const;
     Q_INVOKABLE int countOf(int holderType, bool upcoming) const;
 
-    // The admin console's writes: each reloads the list once it is done.
+    // The admin console's writes: each reloads the list once it is done,
+    // unless the list has gone meanwhile (the console page closed).
     QCoro::Task<> create(PromoterUnlockModel record);
     QCoro::Task<> updateItem(PromoterUnlockModel record);
     QCoro::Task<> remove(QString id);

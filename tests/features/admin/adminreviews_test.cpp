@@ -115,46 +115,46 @@ TEST(AdminReviewsRepository, AnUnreadableReviewCostsOnlyItsCard)
 
 TEST(AdminReviewsNotifier, ReadsNothingUntilStarted_AndAnOlderReadNeverJoinsTheNewerFilter)
 {
-    HeldPages pages;
-    HeldStats stats;
+    auto pages = std::make_shared<HeldPages>();
+    auto stats = std::make_shared<HeldStats>();
     AdminReviewsNotifier reviews(pages, stats);
-    EXPECT_EQ(pages.calls.count() + stats.calls.count(), 0);
+    EXPECT_EQ(pages->calls.count() + stats->calls.count(), 0);
     reviews.start();
     reviews.setRatingFilter(1);
-    EXPECT_EQ(pages.ratings, (QList<int> {0, 1}));
-    pages.calls.answer(1, reviewPage(QStringLiteral("one"), 2));
-    pages.calls.answer(0, reviewPage(QStringLiteral("all"), 20));
+    EXPECT_EQ(pages->ratings, (QList<int> {0, 1}));
+    pages->calls.answer(1, reviewPage(QStringLiteral("one"), 2));
+    pages->calls.answer(0, reviewPage(QStringLiteral("all"), 20));
     ASSERT_EQ(reviews.reviews()->size(), 2);
     EXPECT_EQ(reviews.reviews()->rows().first().id, QStringLiteral("one0"));
     EXPECT_FALSE(reviews.hasMore());
     EXPECT_FALSE(reviews.loading());
-    EXPECT_EQ(stats.calls.count(), 1) << "the figures always describe every review";
+    EXPECT_EQ(stats->calls.count(), 1) << "the figures always describe every review";
 }
 
 TEST(AdminReviewsNotifier, AFailedRead_ClearsItsFlag_AndRetries)
 {
-    HeldPages pages;
-    HeldStats stats;
+    auto pages = std::make_shared<HeldPages>();
+    auto stats = std::make_shared<HeldStats>();
     AdminReviewsNotifier reviews(pages, stats);
     reviews.start();
-    pages.calls.fail(0, std::runtime_error("unavailable"));
+    pages->calls.fail(0, std::runtime_error("unavailable"));
     EXPECT_FALSE(reviews.loading());
     EXPECT_FALSE(reviews.pageError().isEmpty());
     EXPECT_TRUE(reviews.hasMore());
     reviews.retry();
-    pages.calls.answer(1, reviewPage(QStringLiteral("r"), 3));
+    pages->calls.answer(1, reviewPage(QStringLiteral("r"), 3));
     EXPECT_EQ(reviews.reviews()->size(), 3);
     EXPECT_TRUE(reviews.pageError().isEmpty());
 }
 
 TEST(AdminReviewsNotifier, Figures_AverageToOneDecimal_BarsBySharesOfAll)
 {
-    HeldPages pages;
-    HeldStats stats;
+    auto pages = std::make_shared<HeldPages>();
+    auto stats = std::make_shared<HeldStats>();
     AdminReviewsNotifier reviews(pages, stats);
     EXPECT_EQ(reviews.average(), QStringLiteral("0.0"));
     reviews.start();
-    stats.calls.answer(0, ReviewStats {});
+    stats->calls.answer(0, ReviewStats {});
     EXPECT_TRUE(reviews.statsLoaded());
     EXPECT_EQ(reviews.average(), QStringLiteral("0.0"));
     for (const QVariant &bar : reviews.distribution())
@@ -166,7 +166,7 @@ TEST(AdminReviewsNotifier, Figures_AverageToOneDecimal_BarsBySharesOfAll)
     some.distribution = {{1, 0}, {2, 0}, {3, 0}, {4, 2}, {5, 1}, {0, 1}};
     some.feedbackCount = 2;
     reviews.refresh();
-    stats.calls.answer(1, some);
+    stats->calls.answer(1, some);
     EXPECT_EQ(reviews.average(), QStringLiteral("4.3"));
     EXPECT_EQ(reviews.feedbackCount(), 2);
     QList<int> ratings;
@@ -177,5 +177,5 @@ TEST(AdminReviewsNotifier, Figures_AverageToOneDecimal_BarsBySharesOfAll)
     }
     EXPECT_EQ(ratings, (QList<int> {5, 4, 3, 2, 1}));
     EXPECT_EQ(shares, (QList<double> {0.25, 0.5, 0.0, 0.0, 0.0}));
-    EXPECT_EQ(pages.ratings.size(), 2) << "the list starts again after the figures";
+    EXPECT_EQ(pages->ratings.size(), 2) << "the list starts again after the figures";
 }

@@ -6,6 +6,8 @@
 
 #include <QTimeZone>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -198,4 +200,33 @@ TEST(AdminLockIns, FailedWritesSayWhy_AndKeepTheList)
     test::waitOrFail([&] { return !console.notifier->loading(); });
     EXPECT_TRUE(lockIns.rows().isEmpty());
     EXPECT_FALSE(console.db->document("promoter_unlocks/p1").has_value());
+}
+
+TEST(AdminLockIns, AWriteThatEndsAfterThePageHasGone_LandsAndReadsNoListAgain)
+{
+    using Write = std::function<QCoro::Task<QVariantMap>(AdminLockIns &)>;
+    const struct {
+        const char *what;
+        Write write;
+        int documents; // stored once it lands
+    } cases[] = {
+        {"add", [](AdminLockIns &page) { return page.saveTask(form("1,000", "10"), QString()); }, 2},
+        {"edit", [](AdminLockIns &page) { return page.saveTask(page.formOf("p1"), "p1"); }, 1},
+        {"delete", [](AdminLockIns &page) { return page.removeTask("p1"); }, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Console console(utc("2025-03-01T06:00:00Z"));
+        console.put("p1", "promoter", "2025-06-01T00:00:00Z");
+        AdminLockIns &lockIns = console.start();
+        const int reads = console.db->count(FakeFirestore::Operation::Query);
+        console.db->hold();
+        QCoro::Task<QVariantMap> writing = c.write(lockIns);
+        console.lockIns.reset();
+        console.notifier.reset();
+        console.db->release();
+        EXPECT_TRUE(test::waitFor(std::move(writing)).isEmpty()) << "nobody is left to tell";
+        EXPECT_EQ(console.db->paths().size(), c.documents);
+        EXPECT_EQ(console.db->count(FakeFirestore::Operation::Query), reads);
+    }
 }

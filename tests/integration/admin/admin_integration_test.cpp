@@ -1,6 +1,8 @@
 #include "core/base/clock.h"
+#include "core/di/providercontainer.h"
 #include "core/firebase/firebaseendpoints.h"
 #include "core/firebase/firebaseoptions.h"
+#include "core/firebase/firebaseproviders.h"
 #include "core/firebase/firestore/restfirestore.h"
 #include "core/firebase/query.h"
 #include "core/firebase/storage/restfirebasestorage.h"
@@ -294,4 +296,43 @@ TEST_F(AdminConsoleTest, SeededFeedback_EveryStatusAndType_AndOnlyTheBucketsScre
     const UserFeedbackModel elsewhere = seeded.value(QStringLiteral("demo-feedback-5"));
     ASSERT_TRUE(elsewhere.imageUrl.has_value());
     EXPECT_EQ(rule.usable(*elsewhere.imageUrl), QString());
+}
+
+TEST_F(AdminConsoleTest, ReviewsLeftWhileItsFirstPageLoads_AfterAnotherConsolePage_EndsItsReadsQuietly)
+{
+    signInAdmin();
+    ProviderContainer container;
+    container.overrideWithValue<Firestore>(firestoreProvider, firestore);
+    // The page store reads with a clock that goes with it: a read resuming in
+    // a store that has gone calls a clock that has gone too.
+    container.overrideProvider(adminReviewsRepositoryProvider, [](Ref &ref) {
+        std::shared_ptr<Firestore> db = ref.watch(firestoreProvider);
+        auto clock = std::make_shared<SystemClock>();
+        return std::shared_ptr<AdminReviewsRepository>(
+            new AdminReviewsRepository(*db, *clock), [db, clock](AdminReviewsRepository *store) mutable {
+                delete store;
+                clock.reset();
+            });
+    });
+
+    // Each page's watch is a use of its provider, let go as the page leaves.
+    auto users = container.subscribe(adminUsersProvider);
+    test::waitOrFail([&] { return users->countsLoaded() && !users->loading(); }, 10s);
+    // The reviews' figures and first page are held, then a probe read behind them.
+    ASSERT_TRUE(standin().delayRequests(QStringLiteral("/v1/projects/"), 1500, 3));
+    auto reviews = container.subscribe(adminReviewsProvider);
+    users.reset();
+    reviews->start();
+    ASSERT_TRUE(reviews->loading());
+    std::weak_ptr<AdminReviewsRepository> store = container.read(adminReviewsRepositoryProvider);
+    reviews.reset();
+    container.flushDisposals();
+    ASSERT_FALSE(container.exists(adminReviewsProvider));
+    ASSERT_FALSE(container.exists(adminUsersProvider));
+
+    // Answered behind the held reads: those have come back by then, to a page that has gone.
+    const QuerySnapshot probe
+        = test::waitFor(Query(firestore.get(), QStringLiteral("app_reviews")).limit(1).get(), 15s);
+    EXPECT_EQ(probe.size(), 1);
+    test::waitOrFail([&] { return store.expired(); }, 10s);
 }
