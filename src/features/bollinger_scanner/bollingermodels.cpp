@@ -3,6 +3,7 @@
 #include "core/time/markettime.h"
 #include "features/bollinger_scanner/bollingerkit.h"
 #include "market/utils/jsonreaders.h"
+#include "market/utils/ondemandjson.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -417,7 +418,7 @@ BollingerScanResponse BollingerScanResponse::fromJson(const QJsonObject &json)
     return response;
 }
 
-BollingerSymbolSnapshot BollingerSymbolSnapshot::fromJson(const QJsonObject &json)
+BollingerSymbolSnapshot BollingerSymbolSnapshot::fromJson(const QJsonObject &json, QByteArrayView reply)
 {
     BollingerSymbolSnapshot snapshot;
     snapshot.symbol = asString(bollAt(json, "symbol")).toUpper();
@@ -431,13 +432,9 @@ BollingerSymbolSnapshot BollingerSymbolSnapshot::fromJson(const QJsonObject &jso
     snapshot.lower = asDouble(bollAt(json, "lower"));
     snapshot.percentB = asDouble(bollAt(json, "percentB"));
     snapshot.width = asDouble(bollAt(json, "width"));
-    const QJsonValue flags = bollAt(json, "signals");
-    if (flags.isObject()) {
-        const QJsonObject object = flags.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (it.value().isBool())
-                snapshot.signalFlags.append({it.key(), it.value().toBool()});
-        }
+    for (const auto &[key, flag] : ondemandjson::orderedMembers(reply, {"signals"})) {
+        if (flag.isBool())
+            snapshot.signalFlags.append({key, flag.toBool()});
     }
     return snapshot;
 }

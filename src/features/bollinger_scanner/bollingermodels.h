@@ -2,6 +2,7 @@
 
 #include "core/network/rest/restrequest.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
@@ -218,7 +219,9 @@ struct BollingerSymbolSnapshot {
     // Signal key to whether it is active, in the reply's order.
     QList<std::pair<QString, bool>> signalFlags;
 
-    static BollingerSymbolSnapshot fromJson(const QJsonObject &json);
+    // `reply` is the text `json` was read from: the signals' order comes from
+    // it, as the object keeps its keys sorted.
+    static BollingerSymbolSnapshot fromJson(const QJsonObject &json, QByteArrayView reply);
     QStringList activeSignals() const;
     bool fits(const BollingerScanQuery &query) const;
     // For QML: {close, basis, upper, lower, percentB, width (null when absent), activeSignals}.

@@ -44,9 +44,9 @@ RestQuery bollBandQuery(const QString &timeframe, int period, double multiplier)
         {QStringLiteral("multiplier"), bollingerDecimal(multiplier)}};
 }
 
-// One GET: the body of a 200 reply, else the tool's sentence for the failure.
+// One GET: a 200 reply, else the tool's sentence for the failure.
 // Only locals after the wait: the repository may be gone by then.
-QCoro::Task<QJsonValue> bollGet(RestClient *client, QString path, RestQuery query)
+QCoro::Task<RestResponse> bollReply(RestClient *client, QString path, RestQuery query)
 {
     RestResponse response;
     try {
@@ -68,6 +68,13 @@ QCoro::Task<QJsonValue> bollGet(RestClient *client, QString path, RestQuery quer
                 .value_or(QStringLiteral("Bollinger scanner could not load right now (%1).").arg(status)),
             status);
     }
+    co_return response;
+}
+
+// The body of a 200 reply.
+QCoro::Task<QJsonValue> bollGet(RestClient *client, QString path, RestQuery query)
+{
+    const RestResponse response = co_await bollReply(client, std::move(path), std::move(query));
     co_return response.data;
 }
 
@@ -120,8 +127,9 @@ QCoro::Task<BollingerSymbolSnapshot> BollingerScannerRepository::fetchSymbol(
 {
     RestQuery query = bollBandQuery(timeframe, period, multiplier);
     query.append({QStringLiteral("proximity"), bollingerDecimal(proximity)});
-    const QJsonValue body = co_await bollGet(m_client, bollSymbolPath(symbol), query);
-    co_return BollingerSymbolSnapshot::fromJson(bollObject(body, "Bollinger value is not available for this stock."));
+    const RestResponse reply = co_await bollReply(m_client, bollSymbolPath(symbol), query);
+    co_return BollingerSymbolSnapshot::fromJson(
+        bollObject(reply.data, "Bollinger value is not available for this stock."), reply.body);
 }
 
 QCoro::Task<BollingerSeriesResponse> BollingerScannerRepository::fetchSeries(

@@ -315,7 +315,7 @@ QString macdSymbolSegment(const QString &symbol)
 
 } // namespace
 
-QCoro::Task<QJsonObject> MacdSignalRepository::getObject(QString path, RestQuery query, QString notObject)
+QCoro::Task<RestResponse> MacdSignalRepository::getReply(QString path, RestQuery query, QString notObject)
 {
     RestResponse response;
     try {
@@ -338,6 +338,12 @@ QCoro::Task<QJsonObject> MacdSignalRepository::getObject(QString path, RestQuery
     }
     if (!response.data.isObject())
         throw MacdSignalException(AppExceptionKind::unknown, notObject);
+    co_return response;
+}
+
+QCoro::Task<QJsonObject> MacdSignalRepository::getObject(QString path, RestQuery query, QString notObject)
+{
+    const RestResponse response = co_await getReply(std::move(path), std::move(query), std::move(notObject));
     co_return response.data.toObject();
 }
 
@@ -373,9 +379,9 @@ QCoro::Task<MacdSymbolSnapshot> MacdSignalRepository::fetchSymbol(QString symbol
 {
     const QString path = QStringLiteral("/api/macd/symbol/") + macdSymbolSegment(symbol);
     RestQuery query {{QStringLiteral("timeframe"), timeframe}};
-    auto call = getObject(path, std::move(query), QStringLiteral("MACD value is not available for this stock."));
-    const QJsonObject json = co_await std::move(call);
-    co_return MacdSymbolSnapshot::fromJson(json);
+    auto call = getReply(path, std::move(query), QStringLiteral("MACD value is not available for this stock."));
+    const RestResponse reply = co_await std::move(call);
+    co_return MacdSymbolSnapshot::fromJson(reply.data.toObject(), reply.body);
 }
 
 } // namespace tessaron

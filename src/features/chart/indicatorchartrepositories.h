@@ -4,6 +4,7 @@
 #include "core/errors/appexception.h"
 #include "core/network/rest/restproviders.h"
 #include "core/network/rest/restrequest.h"
+#include "core/network/rest/restresponse.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -140,6 +141,8 @@ protected:
     MacdSignalRepository() = default;
 
 private:
+    // A 200 reply whose body is an object, else the filter's sentence for the failure.
+    QCoro::Task<RestResponse> getReply(QString path, RestQuery query, QString notObject);
     QCoro::Task<QJsonObject> getObject(QString path, RestQuery query, QString notObject);
 
     std::shared_ptr<RestClient> m_client;

@@ -3,6 +3,7 @@
 #include "core/network/rest/replymessage.h"
 #include "features/chart/ohlcseries.h"
 #include "market/utils/jsonreaders.h"
+#include "market/utils/ondemandjson.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -202,7 +203,7 @@ MacdScanResponse MacdScanResponse::fromJson(const QJsonObject &json)
     return response;
 }
 
-MacdSymbolSnapshot MacdSymbolSnapshot::fromJson(const QJsonObject &json)
+MacdSymbolSnapshot MacdSymbolSnapshot::fromJson(const QJsonObject &json, QByteArrayView reply)
 {
     MacdSymbolSnapshot snapshot;
     snapshot.symbol = macdText(json, "symbol").toUpper();
@@ -210,10 +211,9 @@ MacdSymbolSnapshot MacdSymbolSnapshot::fromJson(const QJsonObject &json)
     snapshot.macd = asDouble(json.value(QLatin1String("macd")));
     snapshot.signal = asDouble(json.value(QLatin1String("signal")));
     snapshot.histogram = asDouble(json.value(QLatin1String("histogram")));
-    const QJsonObject flags = json.value(QLatin1String("signals")).toObject();
-    for (auto it = flags.begin(); it != flags.end(); ++it) {
-        if (it.value().isBool())
-            snapshot.flags.append({it.key(), it.value().toBool()});
+    for (const auto &[key, flag] : ondemandjson::orderedMembers(reply, {"signals"})) {
+        if (flag.isBool())
+            snapshot.flags.append({key, flag.toBool()});
     }
     snapshot.divergence = macdNullableText(json.value(QLatin1String("divergence")));
     return snapshot;

@@ -2,6 +2,7 @@
 
 #include "core/network/rest/restrequest.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QHash>
 #include <QJsonValue>
@@ -107,7 +108,9 @@ struct MacdSymbolSnapshot {
     QList<std::pair<QString, bool>> flags; // "signals" of the reply, by key
     std::optional<QString> divergence;
 
-    static MacdSymbolSnapshot fromJson(const QJsonObject &json);
+    // `reply` is the text `json` was read from: the flags' order comes from
+    // it, as the object keeps its keys sorted.
+    static MacdSymbolSnapshot fromJson(const QJsonObject &json, QByteArrayView reply);
     // The keys whose flag is set, in reply order.
     QStringList activeSignals() const;
     bool operator==(const MacdSymbolSnapshot &) const = default;

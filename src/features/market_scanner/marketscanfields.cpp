@@ -1,6 +1,7 @@
 #include "features/market_scanner/marketscanfields.h"
 
 #include "features/market_scanner/marketscanfieldtable.h"
+#include "market/utils/ondemandjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,6 +97,16 @@ bool ScanFields::contains(QStringView key) const
 bool ScanFields::contains(QLatin1String key) const
 {
     return m_table ? findMember(*m_table, key) != nullptr : m_object.contains(key);
+}
+
+OrderedMembers ScanFields::members(QLatin1String key) const
+{
+    if (!m_table)
+        return asMembers(m_object.value(key));
+    const ScanMember *member = findMember(*m_table, key);
+    if (!member || member->kind != JsonScalar::Nested)
+        return {};
+    return ondemandjson::orderedMembers(member->nested->text);
 }
 
 bool ScanFields::isEmpty() const

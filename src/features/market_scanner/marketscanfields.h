@@ -1,5 +1,7 @@
 #pragma once
 
+#include "market/utils/jsonreaders.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -27,6 +29,9 @@ public:
     bool contains(QLatin1String key) const;
     bool contains(QStringView key) const;
     bool isEmpty() const;
+    // The members of the member `key` in the reply's order, as the parsed
+    // object's sorted keys lose it; none when it is no object.
+    OrderedMembers members(QLatin1String key) const;
     // The members as one object (what the page hands back for a row).
     QJsonObject toObject() const;
 

@@ -55,7 +55,7 @@ MarketScanItem MarketScanItem::fromRow(MarketScannerKind kind, const MarketScann
         const QString nearest = asString(json.value(QLatin1String("nearestLevel")));
         item.nearest = scanwords::pivotLevelLabel(nearest);
         item.nearestTone = scanwords::pivotLevelTone(nearest);
-        const auto price = pivotLevelPrice(json.value(QLatin1String("levels")), nearest.toLower());
+        const auto price = pivotLevelPrice(json.members(QLatin1String("levels")), nearest.toLower());
         if (const auto away = deskPivotAway(row, price))
             item.pivotAway = *away;
         if (price)

@@ -154,9 +154,18 @@ public:
 class MarketSymbolDetail {
 public:
     MarketSymbolDetail() = default;
-    explicit MarketSymbolDetail(QJsonObject object) : json(std::move(object)) { }
+    // The levels in the object's own order, which is sorted.
+    explicit MarketSymbolDetail(QJsonObject object)
+        : json(std::move(object)), levels(asMembers(json.value(QLatin1String("levels"))))
+    {
+    }
+    // `levels`: the members of the object's "levels" in the reply's order.
+    MarketSymbolDetail(QJsonObject object, OrderedMembers levels) : json(std::move(object)), levels(std::move(levels))
+    {
+    }
 
     QJsonObject json;
+    OrderedMembers levels;
 
     QString symbol() const { return MarketScannerRow(json).symbol(); }
     double ltp() const { return MarketScannerRow(json).ltp(); }

@@ -195,15 +195,14 @@ BigStat headerThirdStat(MarketScannerKind kind, const MarketScannerRow &row)
     return {};
 }
 
-QList<std::pair<QString, double>> pivotLevelMap(const QJsonValue &value)
+QList<std::pair<QString, double>> pivotLevelMap(const OrderedMembers &map)
 {
     QList<std::pair<QString, double>> levels;
-    const QJsonObject map = asMap(value);
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        const auto price = asDouble(it.value());
+    for (const auto &[name, value] : map) {
+        const auto price = asDouble(value);
         if (!price || !(*price > 0))
             continue;
-        const QString key = it.key().toLower();
+        const QString key = name.toLower();
         const auto same
             = std::find_if(levels.begin(), levels.end(), [&](const auto &level) { return level.first == key; });
         if (same != levels.end())
@@ -214,15 +213,14 @@ QList<std::pair<QString, double>> pivotLevelMap(const QJsonValue &value)
     return levels;
 }
 
-std::optional<double> pivotLevelPrice(const QJsonValue &levels, const QString &key)
+std::optional<double> pivotLevelPrice(const OrderedMembers &levels, const QString &key)
 {
     // As the level map answers (the last positive price of the key wins),
     // without building the map: a table reads this for every row.
     std::optional<double> found;
-    const QJsonObject map = asMap(levels);
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        const auto price = asDouble(it.value());
-        if (price && *price > 0 && it.key().toLower() == key)
+    for (const auto &[name, value] : levels) {
+        const auto price = asDouble(value);
+        if (price && *price > 0 && name.toLower() == key)
             found = *price;
     }
     return found;
@@ -233,7 +231,7 @@ QString pivotZoneKey(const MarketScannerRow &row)
     const QString zone = textOf(row.json, "zone");
     if (!zone.isEmpty() && zone != QLatin1String("unknown"))
         return zone;
-    QList<std::pair<QString, double>> levels = pivotLevelMap(row.json.value(QLatin1String("levels")));
+    QList<std::pair<QString, double>> levels = pivotLevelMap(row.json.members(QLatin1String("levels")));
     const double p = row.ltp();
     if (levels.isEmpty() || !(p > 0))
         return {};
@@ -413,7 +411,7 @@ std::optional<PivotSignal> deskPivotSignal(const MarketScannerRow &row)
 std::optional<double> deskPivotAway(const MarketScannerRow &row)
 {
     return deskPivotAway(
-        row, pivotLevelPrice(row.json.value(QLatin1String("levels")), textOf(row.json, "nearestLevel").toLower()));
+        row, pivotLevelPrice(row.json.members(QLatin1String("levels")), textOf(row.json, "nearestLevel").toLower()));
 }
 
 std::optional<double> deskPivotAway(const MarketScannerRow &row, std::optional<double> levelPrice)

@@ -41,9 +41,10 @@ QString rowSignal(const ScanFields &json);
 // The sheet header's third figure.
 BigStat headerThirdStat(MarketScannerKind kind, const MarketScannerRow &row);
 
-// Pivot levels by lower-case key, positive prices only, in the map's key order.
-QList<std::pair<QString, double>> pivotLevelMap(const QJsonValue &value);
-std::optional<double> pivotLevelPrice(const QJsonValue &levels, const QString &key);
+// Pivot levels by lower-case key, positive prices only, in the map's order
+// (ScanFields::members); of two spellings of a level the later counts.
+QList<std::pair<QString, double>> pivotLevelMap(const OrderedMembers &levels);
+std::optional<double> pivotLevelPrice(const OrderedMembers &levels, const QString &key);
 // The band that holds the price ("between_pp_r1"), as sent or derived from the levels.
 QString pivotZoneKey(const MarketScannerRow &row);
 // "Between PP and R1", "Above R3", "Below S2"; none for any other zone.

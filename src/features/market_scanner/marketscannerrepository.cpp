@@ -7,6 +7,7 @@
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "core/network/rest/restrequest.h"
+#include "market/utils/ondemandjson.h"
 
 #include <QJsonObject>
 
@@ -46,7 +47,7 @@ QString MarketScannerRepository::friendlyMessage(const QString &text)
     return marketScannerReplies().sentence(text);
 }
 
-QCoro::Task<QJsonValue> MarketScannerRepository::get(
+QCoro::Task<RestResponse> MarketScannerRepository::get(
     MarketScannerKind kind, QString path, RestQuery query, std::function<bool(QByteArrayView)> readBody)
 {
     const QString title = marketScannerTitle(kind);
@@ -68,7 +69,7 @@ QCoro::Task<QJsonValue> MarketScannerRepository::get(
         throw MarketScannerException(message.value_or(safe.message()), safe.kind(), safe.statusCode());
     }
     if (response.statusCode == 200)
-        co_return response.data;
+        co_return response;
     if (response.data.isNull() && !response.body.isEmpty()) {
         // Read from its text as a success: its sentence is in the parsed body.
         const JsonReplyDecoder::Result decoded = JsonReplyDecoder::decode(response.body);
@@ -85,7 +86,7 @@ QCoro::Task<QJsonValue> MarketScannerRepository::get(
 QCoro::Task<MarketScannerDiscovery> MarketScannerRepository::fetchDiscovery(MarketScannerKind kind)
 {
     auto call = get(kind, marketScannerSegment(kind) + QStringLiteral("/list"), {});
-    const QJsonValue body = co_await std::move(call);
+    const QJsonValue body = (co_await std::move(call)).data;
     if (!body.isObject())
         throw MarketScannerException(marketScannerTitle(kind) + QStringLiteral(" is not available yet."));
     co_return MarketScannerDiscovery::fromJson(body.toObject());
@@ -102,7 +103,7 @@ QCoro::Task<MarketScannerResponse> MarketScannerRepository::scan(MarketScannerKi
         *read = MarketScannerResponse::read(body);
         return read->has_value();
     });
-    const QJsonValue body = co_await std::move(call);
+    const QJsonValue body = (co_await std::move(call)).data;
     if (*read)
         co_return std::move(**read);
     if (!body.isObject())
@@ -130,10 +131,10 @@ QCoro::Task<MarketSymbolDetail> MarketScannerRepository::fetchSymbol(
         parameters.append({QStringLiteral("lookback"), query.lookback});
     }
     auto call = get(kind, marketScannerSegment(kind) + QStringLiteral("/symbol/") + segment, std::move(parameters));
-    const QJsonValue body = co_await std::move(call);
-    if (!body.isObject())
+    const RestResponse reply = co_await std::move(call);
+    if (!reply.data.isObject())
         throw MarketScannerException(notFound);
-    co_return MarketSymbolDetail(body.toObject());
+    co_return MarketSymbolDetail(reply.data.toObject(), ondemandjson::orderedMembers(reply.body, {"levels"}));
 }
 
 } // namespace tessaron

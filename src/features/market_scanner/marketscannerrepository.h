@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/rest/restproviders.h"
+#include "core/network/rest/restresponse.h"
 #include "features/market_scanner/marketscannermodels.h"
 
 #include <QJsonValue>
@@ -40,7 +41,7 @@ protected:
 
 private:
     // `readBody`, when given, may read a successful reply from its text; the value is then null.
-    QCoro::Task<QJsonValue> get(
+    QCoro::Task<RestResponse> get(
         MarketScannerKind kind, QString path, RestQuery query, std::function<bool(QByteArrayView)> readBody = nullptr);
 
     RestClient *m_client = nullptr;

@@ -143,9 +143,9 @@ QVariantMap ladderMap(const QString &title, const QString &subtitle, const QList
 QVariantMap pivotWhy(const DeskWhyInput &input, const MarketScannerRow &row)
 {
     const QJsonObject detail = input.detail ? input.detail->json : QJsonObject();
-    QList<std::pair<QString, double>> map = pivotLevelMap(row.json.value(QLatin1String("levels")));
-    if (map.isEmpty())
-        map = pivotLevelMap(detail.value(QLatin1String("levels")));
+    QList<std::pair<QString, double>> map = pivotLevelMap(row.json.members(QLatin1String("levels")));
+    if (map.isEmpty() && input.detail)
+        map = pivotLevelMap(input.detail->levels);
     QList<DeskLevel> levels;
     for (const auto &[key, price] : map)
         levels.append({key.toUpper(), price, pivotLevelTone(key), {}});

@@ -75,26 +75,45 @@ bool MonthDrift::hasDrifted() const
     return std::llabs(microPoints(driftPts().value_or(0))) >= microPoints(2.0);
 }
 
-QList<std::pair<QString, QString>> seasonalityCaveats(const QJsonValue &value)
+QList<std::pair<QString, QString>> seasonalityCaveats(const OrderedMembers &caveats)
 {
     QList<std::pair<QString, QString>> out;
-    if (!value.isObject())
-        return out;
-    // The decoded object keeps its keys sorted, so that is the order shown.
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.value().isString())
-            out.append({it.key(), it.value().toString()});
+    for (const auto &[key, value] : caveats) {
+        if (value.isString())
+            out.append({key, value.toString()});
     }
     return out;
 }
 
-QStringList seasonalityCaveatTexts(const QJsonValue &value)
+namespace {
+
+QStringList textsOf(const QList<std::pair<QString, QString>> &caveats)
 {
     QStringList out;
-    for (const auto &[key, text] : seasonalityCaveats(value))
+    for (const auto &[key, text] : caveats)
         out.append(text);
     return out;
+}
+
+} // namespace
+
+SeasonalityReport::SeasonalityReport(QJsonObject map)
+    : SeasonalityReport(map, asMembers(map.value(QLatin1String("caveats"))))
+{
+}
+
+QStringList SeasonalityReport::caveatTexts() const
+{
+    return textsOf(m_caveats);
+}
+
+SeasonalityGrid::SeasonalityGrid(QJsonObject map) : SeasonalityGrid(map, asMembers(map.value(QLatin1String("caveats"))))
+{
+}
+
+QStringList SeasonalityGrid::caveatTexts() const
+{
+    return textsOf(m_caveats);
 }
 
 std::optional<SeasonalityTarget> SeasonalityReport::target() const

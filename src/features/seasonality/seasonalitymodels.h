@@ -4,6 +4,7 @@
 #include "market/models/bstoday.h"
 #include "market/models/mapview.h"
 #include "market/models/seasonalmonth.h"
+#include "market/utils/jsonreaders.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -196,9 +197,8 @@ private:
     QVariantList qmlObservedEras() const { return variantsOf(observedEras()); }
 };
 
-// Caveat texts in the reply's order; entries that are not text are dropped.
-QList<std::pair<QString, QString>> seasonalityCaveats(const QJsonValue &value);
-QStringList seasonalityCaveatTexts(const QJsonValue &value);
+// Caveat texts in the given order; entries that are not text are dropped.
+QList<std::pair<QString, QString>> seasonalityCaveats(const OrderedMembers &caveats);
 
 // The reply of a target or symbol report.
 class SeasonalityReport : public MapView {
@@ -213,7 +213,14 @@ class SeasonalityReport : public MapView {
     Q_PROPERTY(QStringList caveats READ caveatTexts CONSTANT)
     Q_PROPERTY(int todayMonth READ todayMonth CONSTANT)
 public:
-    using MapView::MapView;
+    SeasonalityReport() = default;
+    // The caveats in the map's own order, which is sorted.
+    explicit SeasonalityReport(QJsonObject map);
+    // `caveats`: the members of the map's "caveats" in the reply's order.
+    SeasonalityReport(QJsonObject map, const OrderedMembers &caveats)
+        : MapView(std::move(map)), m_caveats(seasonalityCaveats(caveats))
+    {
+    }
 
     std::optional<SeasonalityTarget> target() const;
     std::optional<SeasonalitySummary> summary() const { return section<SeasonalitySummary>(QStringLiteral("summary")); }
@@ -228,8 +235,9 @@ public:
         return section<SeasonalityCoverage>(QStringLiteral("coverage"));
     }
     QList<MonthDrift> drift() const { return sections<MonthDrift>(QStringLiteral("drift")); }
-    QList<std::pair<QString, QString>> caveats() const { return seasonalityCaveats(at(QStringLiteral("caveats"))); }
-    QStringList caveatTexts() const { return seasonalityCaveatTexts(at(QStringLiteral("caveats"))); }
+    // Key to text, in the reply's order.
+    const QList<std::pair<QString, QString>> &caveats() const { return m_caveats; }
+    QStringList caveatTexts() const;
 
     // Today's month of the summary; 1 when it is missing.
     int todayMonth() const;
@@ -249,6 +257,8 @@ private:
     QVariant qmlResolvedFrom() const { return variantOf(resolvedFrom()); }
     QVariant qmlCoverage() const { return variantOf(coverage()); }
     QVariantList qmlDrift() const { return variantsOf(drift()); }
+
+    QList<std::pair<QString, QString>> m_caveats;
 };
 
 // One column of a grid.
@@ -323,7 +333,14 @@ class SeasonalityGrid : public MapView {
     Q_PROPERTY(double maxAbsAvg READ maxAbsAvg CONSTANT)
     Q_PROPERTY(QVariantList leaders READ qmlLeaders CONSTANT)
 public:
-    using MapView::MapView;
+    SeasonalityGrid() = default;
+    // The caveats in the map's own order, which is sorted.
+    explicit SeasonalityGrid(QJsonObject map);
+    // `caveats`: the members of the map's "caveats" in the reply's order.
+    SeasonalityGrid(QJsonObject map, const OrderedMembers &caveats)
+        : MapView(std::move(map)), m_caveats(seasonalityCaveats(caveats))
+    {
+    }
 
     QList<GridRow> rows() const { return sections<GridRow>(QStringLiteral("rows")); }
     // The columns: "upcoming" whenever the reply has that key, else "months".
@@ -331,8 +348,9 @@ public:
     std::optional<BsToday> today() const { return section<BsToday>(QStringLiteral("today")); }
     // Today's month; 0 (no column) when missing.
     int todayMonth() const;
-    QList<std::pair<QString, QString>> caveats() const { return seasonalityCaveats(at(QStringLiteral("caveats"))); }
-    QStringList caveatTexts() const { return seasonalityCaveatTexts(at(QStringLiteral("caveats"))); }
+    // Key to text, in the reply's order.
+    const QList<std::pair<QString, QString>> &caveats() const { return m_caveats; }
+    QStringList caveatTexts() const;
     // The colour scale: the largest absolute mean of any cell, 1 when that is 0.
     double maxAbsAvg() const;
     // Per column, in column order, the first row with the strictly best mean;
@@ -344,6 +362,8 @@ private:
     QVariantList qmlMonths() const { return variantsOf(months()); }
     QVariant qmlToday() const { return variantOf(today()); }
     QVariantList qmlLeaders() const;
+
+    QList<std::pair<QString, QString>> m_caveats;
 };
 
 } // namespace tessaron

@@ -6,6 +6,7 @@
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "core/network/rest/restrequest.h"
+#include "market/utils/ondemandjson.h"
 
 #include <stdexcept>
 
@@ -40,7 +41,17 @@ std::optional<QString> SeasonalityRepository::messageFromBody(const QJsonValue &
     return replyMessage(body, rule);
 }
 
-QCoro::Task<QJsonObject> SeasonalityRepository::get(QString path, QList<QPair<QString, QString>> query)
+namespace {
+
+// A report or grid whose caveats keep the reply's order.
+template <typename View> View caveatsInOrder(const RestResponse &reply)
+{
+    return View(reply.data.toObject(), ondemandjson::orderedMembers(reply.body, {"caveats"}));
+}
+
+} // namespace
+
+QCoro::Task<RestResponse> SeasonalityRepository::get(QString path, QList<QPair<QString, QString>> query)
 {
     RestResponse response;
     try {
@@ -61,7 +72,7 @@ QCoro::Task<QJsonObject> SeasonalityRepository::get(QString path, QList<QPair<QS
     if (response.statusCode == 200) {
         if (!response.data.isObject())
             throw SeasonalityException(QStringLiteral("Seasonality is not available yet."));
-        co_return response.data.toObject();
+        co_return response;
     }
     throw SeasonalityException(
         messageFromBody(response.data)
@@ -72,32 +83,32 @@ QCoro::Task<QJsonObject> SeasonalityRepository::get(QString path, QList<QPair<QS
 QCoro::Task<SeasonalityCatalogue> SeasonalityRepository::fetchCatalogue()
 {
     auto call = get(QStringLiteral("/api/seasonality/list"), {});
-    co_return SeasonalityCatalogue::fromJson(co_await std::move(call));
+    co_return SeasonalityCatalogue::fromJson((co_await std::move(call)).data.toObject());
 }
 
 QCoro::Task<SeasonalityReport> SeasonalityRepository::fetchTarget(QString slug, std::optional<int> minBsYear)
 {
     auto call = get(QStringLiteral("/api/seasonality/") + seasonSegment(slug), yearQuery(minBsYear));
-    co_return SeasonalityReport(co_await std::move(call));
+    co_return caveatsInOrder<SeasonalityReport>(co_await std::move(call));
 }
 
 QCoro::Task<SeasonalityReport> SeasonalityRepository::fetchSymbol(QString symbol)
 {
     auto call = get(QStringLiteral("/api/seasonality/symbol/") + seasonSegment(symbol.trimmed().toUpper()), {});
-    co_return SeasonalityReport(co_await std::move(call));
+    co_return caveatsInOrder<SeasonalityReport>(co_await std::move(call));
 }
 
 QCoro::Task<SeasonalityGrid> SeasonalityRepository::fetchCompare(std::optional<int> minBsYear)
 {
     auto call = get(QStringLiteral("/api/seasonality/compare"), yearQuery(minBsYear));
-    co_return SeasonalityGrid(co_await std::move(call));
+    co_return caveatsInOrder<SeasonalityGrid>(co_await std::move(call));
 }
 
 QCoro::Task<SeasonalityGrid> SeasonalityRepository::fetchCalendar(int monthsAhead)
 {
     auto call = get(
         QStringLiteral("/api/seasonality/calendar"), {{QStringLiteral("monthsAhead"), QString::number(monthsAhead)}});
-    co_return SeasonalityGrid(co_await std::move(call));
+    co_return caveatsInOrder<SeasonalityGrid>(co_await std::move(call));
 }
 
 } // namespace tessaron

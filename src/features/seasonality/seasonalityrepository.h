@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/rest/restproviders.h"
+#include "core/network/rest/restresponse.h"
 #include "features/seasonality/seasonalitymodels.h"
 
 #include <QJsonObject>
@@ -39,7 +40,8 @@ protected:
     SeasonalityRepository() = default; // a test's fake
 
 private:
-    QCoro::Task<QJsonObject> get(QString path, QList<QPair<QString, QString>> query);
+    // A 200 reply whose body is an object.
+    QCoro::Task<RestResponse> get(QString path, QList<QPair<QString, QString>> query);
 
     RestClient *m_client = nullptr;
 };

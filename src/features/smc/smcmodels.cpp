@@ -3,6 +3,7 @@
 #include "features/smc/smckit.h"
 #include "market/models/replyrows.h"
 #include "market/utils/jsonreaders.h"
+#include "market/utils/ondemandjson.h"
 
 #include <QJsonArray>
 #include <QVariantMap>
@@ -120,15 +121,12 @@ QString SmcRow::bucketIcon() const
     return smcBucketIcon(bucket);
 }
 
-SmcResponse SmcResponse::fromJson(SmcConcept kind, const QJsonObject &json)
+SmcResponse SmcResponse::fromJson(SmcConcept kind, const QJsonObject &json, QByteArrayView reply)
 {
     SmcResponse response;
-    const QJsonObject counts = asMap(json.value(QLatin1String("counts")));
-    // QJsonObject keeps its keys sorted, not in reply order; the buckets'
-    // own order is the one every screen shows anyway.
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
-        if (const auto count = asInt(it.value()))
-            response.counts.append({it.key(), *count});
+    for (const auto &[key, value] : ondemandjson::orderedMembers(reply, {"counts"})) {
+        if (const auto count = asInt(value))
+            response.counts.append({key, *count});
     }
     const auto add = [&](const QJsonArray &list, const QString &name,
                          const std::function<QString(const QJsonObject &)> &bucketOf) {
@@ -144,11 +142,9 @@ SmcResponse SmcResponse::fromJson(SmcConcept kind, const QJsonObject &json)
         }
     };
     if (smcUsesListsShape(kind)) {
-        const QJsonObject lists = asMap(json.value(QLatin1String("lists")));
-        for (auto it = lists.constBegin(); it != lists.constEnd(); ++it) {
-            add(smcArrayOf(it.value()), it.key(),
+        for (const auto &[key, list] : ondemandjson::orderedMembers(reply, {"lists"}))
+            add(smcArrayOf(list), key,
                 [](const QJsonObject &row) { return asString(row.value(QLatin1String("event"))); });
-        }
     } else {
         add(smcArrayOf(json.value(QLatin1String("results"))), QStringLiteral("results"),
             [kind](const QJsonObject &row) { return inferBucket(kind, row); });

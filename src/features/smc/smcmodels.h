@@ -3,6 +3,7 @@
 #include "core/errors/appexception.h"
 #include "features/smc/smcconcept.h"
 
+#include <QByteArrayView>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -94,7 +95,9 @@ struct SmcResponse {
     QList<QPair<QString, qint64>> counts; // by bucket key, in reply order
     QList<SmcRow> rows;
 
-    static SmcResponse fromJson(SmcConcept kind, const QJsonObject &json);
+    // `reply` is the text `json` was read from: the counts' and the lists'
+    // order comes from it, as the object keeps its keys sorted.
+    static SmcResponse fromJson(SmcConcept kind, const QJsonObject &json, QByteArrayView reply);
     // The row's bucket in the results shape (every concept but structure).
     static QString inferBucket(SmcConcept kind, const QJsonObject &row);
     // The nearer of two maps' "distancePct" names the key (a tie goes to the

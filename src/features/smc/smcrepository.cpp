@@ -42,7 +42,7 @@ QString SmcRepository::friendlyMessage(const QString &code)
     return smcReplies().sentence(code);
 }
 
-QCoro::Task<QJsonValue> SmcRepository::get(SmcConcept kind, QString path, QList<QPair<QString, QString>> query)
+QCoro::Task<RestResponse> SmcRepository::get(SmcConcept kind, QString path, QList<QPair<QString, QString>> query)
 {
     const QString title = smcTitle(kind);
     RestResponse response;
@@ -59,7 +59,7 @@ QCoro::Task<QJsonValue> SmcRepository::get(SmcConcept kind, QString path, QList<
         throw SmcException(message.value_or(safe.message()), safe.kind(), safe.statusCode());
     }
     if (response.statusCode == 200)
-        co_return response.data;
+        co_return response;
     const AppExceptionKind kindOfStatus = AppException::fromStatusCode(response.statusCode).kind();
     throw SmcException(
         messageFromBody(response.data)
@@ -70,7 +70,7 @@ QCoro::Task<QJsonValue> SmcRepository::get(SmcConcept kind, QString path, QList<
 QCoro::Task<SmcDiscovery> SmcRepository::fetchDiscovery(SmcConcept kind)
 {
     auto call = get(kind, smcApiBase(kind) + QStringLiteral("/list"), {});
-    const QJsonValue body = co_await std::move(call);
+    const QJsonValue body = (co_await std::move(call)).data;
     if (!body.isObject())
         throw SmcException(smcTitle(kind) + QStringLiteral(" is not available yet."));
     co_return SmcDiscovery::fromJson(body.toObject());
@@ -79,10 +79,10 @@ QCoro::Task<SmcDiscovery> SmcRepository::fetchDiscovery(SmcConcept kind)
 QCoro::Task<SmcResponse> SmcRepository::scan(SmcConcept kind, SmcQuery query)
 {
     auto call = get(kind, smcApiBase(kind) + QStringLiteral("/scan"), query.toQueryParameters(kind));
-    const QJsonValue body = co_await std::move(call);
-    if (!body.isObject())
+    const RestResponse reply = co_await std::move(call);
+    if (!reply.data.isObject())
         throw SmcException(smcTitle(kind) + QStringLiteral(" returned no results."));
-    co_return SmcResponse::fromJson(kind, body.toObject());
+    co_return SmcResponse::fromJson(kind, reply.data.toObject(), reply.body);
 }
 
 } // namespace tessaron

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/rest/restproviders.h"
+#include "core/network/rest/restresponse.h"
 #include "features/smc/smcmodels.h"
 
 #include <QJsonValue>
@@ -35,7 +36,7 @@ protected:
     SmcRepository() = default; // a test's fake
 
 private:
-    QCoro::Task<QJsonValue> get(SmcConcept kind, QString path, QList<QPair<QString, QString>> query);
+    QCoro::Task<RestResponse> get(SmcConcept kind, QString path, QList<QPair<QString, QString>> query);
 
     RestClient *m_client = nullptr;
 };

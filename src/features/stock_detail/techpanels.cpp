@@ -73,10 +73,10 @@ QVariantMap techTile(
 
 QVariantList techVerdictTiles(const TechnicalSummary &summary)
 {
-    const QMap<QString, QString> components = summary.components();
+    const auto lean = [&](const char *key) { return summary.component(QString::fromLatin1(key)).value_or(QString()); };
     QVariantList tiles;
     const auto leaning = [&](const char *key, const char *label, const char *hint) {
-        const QString text = components.value(QLatin1String(key));
+        const QString text = lean(key);
         if (!text.isEmpty())
             tiles.append(techTile(
                 QLatin1String(label), deskSentence(text), techToneRole(deskToneOf(text)), {}, QLatin1String(hint)));
@@ -84,7 +84,7 @@ QVariantList techVerdictTiles(const TechnicalSummary &summary)
     leaning("momentum", "Momentum", "RSI and MACD together");
     leaning("trend", "Trend", "EMA stack and swing structure");
     leaning("volume", "Volume", "Heavy volume on up or down days");
-    if (const QString text = components.value(QStringLiteral("volatility")); !text.isEmpty()) {
+    if (const QString text = lean("volatility"); !text.isEmpty()) {
         const bool heated = text == u"high" || text == u"elevated";
         const std::optional<double> atr = summary.atr() ? summary.atr()->atrPct() : std::nullopt;
         tiles.append(techTile(QStringLiteral("Volatility"), deskSentence(text),
@@ -92,7 +92,7 @@ QVariantList techVerdictTiles(const TechnicalSummary &summary)
             atr ? QStringLiteral("ATR ") + QString::number(*atr, 'f', 1) + QLatin1Char('%') : QString(),
             QStringLiteral("Average daily range as a share of price")));
     }
-    if (const QString text = components.value(QStringLiteral("bands")); !text.isEmpty()) {
+    if (const QString text = lean("bands"); !text.isEmpty()) {
         const bool squeeze = text == u"squeeze";
         const bool expanding = text == u"expansion";
         tiles.append(techTile(QStringLiteral("Bands"),
@@ -356,8 +356,8 @@ QVariantMap techVolume(const StockSignals &doc)
     const bool spike = eval && eval->isSpike();
     QString read = QStringLiteral("neutral");
     const auto &summary = doc.technicalSummary();
-    if (summary && summary->components().contains(QStringLiteral("volume"))) {
-        read = summary->components().value(QStringLiteral("volume"));
+    if (const auto volume = summary ? summary->component(QStringLiteral("volume")) : std::nullopt) {
+        read = *volume;
     } else if (ratio >= 1.5 && eval) {
         const DeskTone lean = deskToneOf(eval->direction());
         read = lean == DeskTone::up  ? QStringLiteral("accumulation")

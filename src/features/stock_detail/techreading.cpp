@@ -229,10 +229,9 @@ QList<DeskLevel> deskNearLevels(const StockSignals &doc)
         }
     }
     if (doc.pivot()) {
-        const QJsonObject levels = doc.pivot()->levels();
-        for (auto it = levels.begin(); it != levels.end(); ++it) {
-            if (it.value().isDouble() && std::isfinite(it.value().toDouble()) && it.value().toDouble() > 0)
-                candidates.append({it.value().toDouble(), DeskLevelKind::pivot, it.key().toUpper(), {}});
+        for (const auto &[name, price] : doc.pivot()->orderedLevels()) {
+            if (price.isDouble() && std::isfinite(price.toDouble()) && price.toDouble() > 0)
+                candidates.append({price.toDouble(), DeskLevelKind::pivot, name.toUpper(), {}});
         }
     }
     if (doc.fibonacci()) {

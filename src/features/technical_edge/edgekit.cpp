@@ -110,13 +110,12 @@ QVariantMap EdgeKit::verdict(const QVariant &summary) const
             {QStringLiteral("weightText"), fixedDecimals(signal.weight(), 1)}});
     const auto title = [](const QString &text) { return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1); };
     QVariantList components;
-    const QMap<QString, QString> map = view.components();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const QString tone = it.value() == QLatin1String("bullish")                         ? QStringLiteral("gain")
-            : it.value() == QLatin1String("bearish") || it.value() == QLatin1String("high") ? QStringLiteral("loss")
-                                                                                            : QString();
-        components.append(QVariantMap {{QStringLiteral("name"), title(it.key())},
-            {QStringLiteral("value"), title(it.value())}, {QStringLiteral("tone"), tone}});
+    for (const auto &[name, lean] : view.components()) {
+        const QString tone = lean == QLatin1String("bullish")                   ? QStringLiteral("gain")
+            : lean == QLatin1String("bearish") || lean == QLatin1String("high") ? QStringLiteral("loss")
+                                                                                : QString();
+        components.append(QVariantMap {{QStringLiteral("name"), title(name)}, {QStringLiteral("value"), title(lean)},
+            {QStringLiteral("tone"), tone}});
     }
     const auto position = view.weekPosition();
     const auto whole = [](std::optional<double> v) { return v ? fixedDecimals(*v, 0) : QString(); };

@@ -66,11 +66,10 @@ QList<EdgePriceLevel> edgeCollectLevels(const StockSignals &doc)
         }
     }
     if (doc.pivot()) {
-        const QJsonObject pivots = doc.pivot()->levels();
-        for (auto it = pivots.begin(); it != pivots.end(); ++it) {
+        for (const auto &[name, price] : doc.pivot()->orderedLevels()) {
             // Only a JSON number counts here: a numeric text is not a pivot.
-            if (it.value().isDouble() && it.value().toDouble() > 0)
-                all.append({it.value().toDouble(), LevelSource::pivot});
+            if (price.isDouble() && price.toDouble() > 0)
+                all.append({price.toDouble(), LevelSource::pivot});
         }
     }
     if (doc.fibonacci()) {

@@ -4,6 +4,8 @@
 
 namespace tessaron {
 
+PivotLevels::PivotLevels(QJsonObject map) : PivotLevels(map, asMembers(map.value(QLatin1String("levels")))) { }
+
 QJsonObject PivotLevels::levels() const
 {
     return asMap(at(QStringLiteral("levels")));

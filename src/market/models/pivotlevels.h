@@ -1,6 +1,7 @@
 #pragma once
 
 #include "market/models/mapview.h"
+#include "market/utils/jsonreaders.h"
 
 #include <functional>
 
@@ -13,10 +14,16 @@ class PivotLevels : public MapView {
     Q_PROPERTY(QString breakout READ breakout CONSTANT)
     Q_PROPERTY(QString breakdown READ breakdown CONSTANT)
 public:
-    using MapView::MapView;
+    PivotLevels() = default;
+    // The levels in the map's own order, which is sorted.
+    explicit PivotLevels(QJsonObject map);
+    // `levels`: the members of the map's "levels" in the reply's order.
+    PivotLevels(QJsonObject map, OrderedMembers levels) : MapView(std::move(map)), m_levels(std::move(levels)) { }
 
     // Level name to price, as sent.
     QJsonObject levels() const;
+    // The same in the reply's order.
+    const OrderedMembers &orderedLevels() const { return m_levels; }
     std::optional<double> level(const QString &name) const;
     // level() bound to this view, for callers that take a lookup function.
     std::function<std::optional<double>(const QString &)> levelLookup() const
@@ -29,6 +36,9 @@ public:
     QString breakdown() const { return text(QStringLiteral("breakdown")); }
 
     Q_INVOKABLE QVariant levelValue(const QString &name) const { return variantOf(level(name)); }
+
+private:
+    OrderedMembers m_levels;
 };
 
 } // namespace tessaron

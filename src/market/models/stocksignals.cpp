@@ -2,6 +2,7 @@
 
 #include "market/models/replyrows.h"
 #include "market/utils/jsonreaders.h"
+#include "market/utils/ondemandjson.h"
 
 #include <QJsonArray>
 
@@ -33,7 +34,7 @@ StockSignals::StockSignals()
         m_dow.insert(kind, {});
 }
 
-StockSignals StockSignals::fromJson(const QJsonObject &json)
+StockSignals StockSignals::fromJson(const QJsonObject &json, QByteArrayView reply)
 {
     StockSignals s;
     s.m_symbol = asString(json.value(QLatin1String("symbol")));
@@ -49,6 +50,8 @@ StockSignals StockSignals::fromJson(const QJsonObject &json)
     s.m_pva = sectionOf<PvaRow>(json, "pva");
     s.m_sr = sectionOf<SrLadder>(json, "sr");
     s.m_pivot = sectionOf<PivotLevels>(json, "pivot");
+    if (s.m_pivot && !reply.isEmpty())
+        s.m_pivot = PivotLevels(s.m_pivot->map(), ondemandjson::orderedMembers(reply, {"pivot", "levels"}));
     s.m_fibonacci = sectionOf<FibLadder>(json, "fibonacci");
     s.m_volume = sectionOf<VolumeEval>(json, "volume");
     s.m_channel = sectionOf<ChannelFit>(json, "channel");
@@ -56,6 +59,10 @@ StockSignals StockSignals::fromJson(const QJsonObject &json)
     s.m_strongTrend = sectionOf<StrongTrendRead>(json, "strongTrend");
     s.m_consolidation = sectionOf<ConsolidationRead>(json, "consolidation");
     s.m_technicalSummary = sectionOf<TechnicalSummary>(json, "technicalSummary");
+    if (s.m_technicalSummary && !reply.isEmpty()) {
+        s.m_technicalSummary = TechnicalSummary(
+            s.m_technicalSummary->map(), ondemandjson::orderedMembers(reply, {"technicalSummary", "components"}));
+    }
     s.m_rsi = sectionOf<RsiRead>(json, "rsi");
     s.m_macd = sectionOf<MacdRead>(json, "macd");
     s.m_bollinger = sectionOf<BollingerRead>(json, "bollinger");

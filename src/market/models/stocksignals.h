@@ -67,7 +67,11 @@ public:
     StockSignals();
 
     // Throws TooManyRowsError for a list of rows past maxReplyRows().
-    static StockSignals fromJson(const QJsonObject &json);
+    // `reply` is the text `json` was read from: the maps shown in the
+    // server's order (the summary's components, the pivot levels) follow it,
+    // as the object keeps its keys sorted. Without it, a document built in
+    // code, they follow the object.
+    static StockSignals fromJson(const QJsonObject &json, QByteArrayView reply = {});
 
     // The whole document as received.
     const QJsonObject &raw() const { return m_raw; }

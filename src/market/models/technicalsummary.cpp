@@ -4,15 +4,26 @@
 
 namespace tessaron {
 
-QMap<QString, QString> TechnicalSummary::components() const
+TechnicalSummary::TechnicalSummary(QJsonObject map)
+    : TechnicalSummary(map, asMembers(map.value(QLatin1String("components"))))
 {
-    QMap<QString, QString> result;
-    const QJsonObject map = asMap(at(QStringLiteral("components")));
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        if (it.value().isString())
-            result.insert(it.key(), it.value().toString());
+}
+
+TechnicalSummary::TechnicalSummary(QJsonObject map, const OrderedMembers &components) : MapView(std::move(map))
+{
+    for (const auto &[name, value] : components) {
+        if (value.isString())
+            m_components.append({name, value.toString()});
     }
-    return result;
+}
+
+std::optional<QString> TechnicalSummary::component(const QString &name) const
+{
+    for (const auto &[key, lean] : m_components) {
+        if (key == name)
+            return lean;
+    }
+    return std::nullopt;
 }
 
 int TechnicalSummary::countOf(const QString &lean) const
@@ -35,12 +46,11 @@ double TechnicalSummary::weightOf(const QString &lean) const
     return total;
 }
 
-QVariantMap TechnicalSummary::qmlComponents() const
+QVariantList TechnicalSummary::qmlComponents() const
 {
-    QVariantMap result;
-    const auto map = components();
-    for (auto it = map.begin(); it != map.end(); ++it)
-        result.insert(it.key(), it.value());
+    QVariantList result;
+    for (const auto &[name, lean] : m_components)
+        result.append(QVariantMap {{QStringLiteral("name"), name}, {QStringLiteral("value"), lean}});
     return result;
 }
 

@@ -67,7 +67,7 @@ QCoro::Task<StockSignals> StockSignalsRepository::fetch(QString symbol) const
         if (!response.data.isObject())
             throw StockSignalsException(QStringLiteral("Technicals are not available yet."));
         try {
-            StockSignals document = StockSignals::fromJson(response.data.toObject());
+            StockSignals document = StockSignals::fromJson(response.data.toObject(), response.body);
             co_return document;
         } catch (const TooManyRowsError &error) {
             AppLogger::e(QStringLiteral("StockSignals: %1 failed").arg(path), error.message());

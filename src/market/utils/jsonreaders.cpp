@@ -198,6 +198,15 @@ QJsonObject asMap(const QJsonValue &value)
     return value.isObject() ? value.toObject() : QJsonObject();
 }
 
+OrderedMembers asMembers(const QJsonValue &value)
+{
+    OrderedMembers members;
+    const QJsonObject object = asMap(value);
+    for (auto it = object.begin(); it != object.end(); ++it)
+        members.append({it.key(), it.value()});
+    return members;
+}
+
 std::optional<QDateTime> asDate(const QJsonValue &value)
 {
     const QString text = asString(value);

@@ -11,6 +11,7 @@
 
 #include <concepts>
 #include <optional>
+#include <utility>
 
 // Tolerant readers for loosely typed server replies. None of them fails: a
 // value of an unexpected kind gives the documented default (empty text, none,
@@ -19,6 +20,11 @@
 // The QVariant forms accept exactly a QVariant (so a literal such as
 // asString(u"x"_qs) is never ambiguous); an invalid QVariant counts as "none".
 namespace tessaron {
+
+// An object's members in the order its text gives them: a QJsonObject keeps
+// its keys sorted, and some lists are shown in the order the server chose
+// (ondemandjson::orderedMembers reads them).
+using OrderedMembers = QList<std::pair<QString, QJsonValue>>;
 
 // Trimmed text form: integers without decimals (12), reals in their shortest
 // form with a fraction (0.382), true/false, texts as themselves, lists and
@@ -38,6 +44,10 @@ std::optional<double> asDouble(const QJsonValue &value);
 
 // A copy of an object; anything else gives an empty object.
 QJsonObject asMap(const QJsonValue &value);
+
+// The members of an object in its own order, which is sorted: for objects
+// built in code, which have no other. Anything else gives none.
+OrderedMembers asMembers(const QJsonValue &value);
 
 // ISO-8601 date with optional time ("T" or space), fraction and zone ("Z" or
 // an offset). Text without a zone is Nepal wall time and keeps Nepal's offset;

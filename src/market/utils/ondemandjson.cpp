@@ -5,12 +5,14 @@
 #include <QString>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -316,6 +318,58 @@ void skip(od::value &value, int depth)
     }
     case od::json_type::null: readNull(value); return;
     }
+}
+
+namespace {
+
+// Into `out` the members of the object `path` leads to from `object`, a
+// container at `depth`.
+void collectMembers(od::object &object, std::span<const std::string_view> path, int depth, OrderedMembers &out)
+{
+    members(object, [&](std::string_view key, od::value &value) {
+        if (path.empty()) {
+            const QString name = jsonText(key);
+            QJsonValue member = toJson(value, depth);
+            const auto same
+                = std::find_if(out.begin(), out.end(), [&](const auto &held) { return held.first == name; });
+            if (same != out.end())
+                same->second = std::move(member);
+            else
+                out.append({name, std::move(member)});
+            return;
+        }
+        if (key == path.front()) {
+            out.clear();
+            if (value.type() == od::json_type::object) {
+                const int inner = enter(depth);
+                od::object nested = value.get_object();
+                collectMembers(nested, path.subspan(1), inner, out);
+                return;
+            }
+        }
+        skip(value, depth);
+    });
+}
+
+} // namespace
+
+OrderedMembers orderedMembers(QByteArrayView json, std::initializer_list<std::string_view> path)
+{
+    OrderedMembers out;
+    try {
+        readReply(json, [&](Document &reply) {
+            od::document &root = reply.root();
+            if (root.type() != od::json_type::object) {
+                skipRoot(reply);
+                return;
+            }
+            od::object object = root.get_object();
+            collectMembers(object, std::span(path.begin(), path.size()), 1, out);
+        });
+    } catch (const JsonScanError &) {
+        return {};
+    }
+    return out;
 }
 
 void skipRoot(Document &reply)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "market/utils/jsonreaders.h"
 #include "market/utils/jsonscalar.h"
 #include "market/utils/plainnumber.h"
 
@@ -13,6 +14,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -286,5 +288,12 @@ template <typename Walk> void readReply(QStringView text, Walk &&walk)
     Document document(text);
     walkReply(document, walk);
 }
+
+// The members of the object that `path` (member names from the root) leads
+// to in `json`, with their values as the general reader holds them. A name
+// given twice keeps its first place and its last value; a path name given
+// twice follows the last, as the general reader does. Empty when the text is
+// not JSON or the path leads to no object.
+OrderedMembers orderedMembers(QByteArrayView json, std::initializer_list<std::string_view> path = {});
 
 } // namespace tessaron::ondemandjson

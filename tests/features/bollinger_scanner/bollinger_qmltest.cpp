@@ -51,9 +51,10 @@ public:
     }
     QCoro::Task<BollingerSymbolSnapshot> fetchSymbol(QString symbol, QString, int, double, double) override
     {
-        BollingerSymbolSnapshot snapshot = BollingerSymbolSnapshot::fromJson(bollCannedJson(R"({
+        const char *reply = R"({
             "timeframe": "1D", "period": 20, "multiplier": 2.0, "proximity": 1.0, "close": 515, "percentB": 1.1,
-            "signals": {"breakout": true, "bullish": true, "squeeze": false}})"));
+            "signals": {"breakout": true, "bullish": true, "squeeze": false}})";
+        BollingerSymbolSnapshot snapshot = BollingerSymbolSnapshot::fromJson(bollCannedJson(reply), reply);
         snapshot.symbol = symbol;
         co_return snapshot;
     }

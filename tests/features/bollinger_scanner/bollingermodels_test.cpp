@@ -214,8 +214,9 @@ TEST(BollingerScanResponse, Read_EchoesParamsFirst_AndToleratesLooseRows)
 
 TEST(BollingerReplies, SnapshotSeriesAndSummary_KeepWhatTheyCanRead)
 {
-    const BollingerSymbolSnapshot snapshot = BollingerSymbolSnapshot::fromJson(modelsJson(
-        R"({"symbol": "nica", "timeframe": "1D", "close": 10, "signals": {"squeeze": "yes", "breakout": true, "bullish": false}})"));
+    const char *reply
+        = R"({"symbol": "nica", "timeframe": "1D", "close": 10, "signals": {"squeeze": "yes", "breakout": true, "bullish": false}})";
+    const BollingerSymbolSnapshot snapshot = BollingerSymbolSnapshot::fromJson(modelsJson(reply), reply);
     EXPECT_EQ(snapshot.symbol, QStringLiteral("NICA"));
     EXPECT_EQ(snapshot.signalFlags.size(), 2);
     EXPECT_EQ(snapshot.activeSignals(), QStringList {QStringLiteral("breakout")});
@@ -236,6 +237,26 @@ TEST(BollingerReplies, SnapshotSeriesAndSummary_KeepWhatTheyCanRead)
     EXPECT_EQ(summary.signalCounts.value(QStringLiteral("squeeze")), 3);
     EXPECT_EQ(summary.signalCounts.value(QStringLiteral("cross"), -1), 0);
     EXPECT_TRUE(summary.crossings.isEmpty());
+}
+
+TEST(BollingerReplies, SnapshotActiveSignals_KeepTheReplysOrder)
+{
+    const struct {
+        const char *signalsText;
+        const char *active;
+    } cases[] = {
+        {R"({"squeeze": true, "breakout": true, "bullish": true})", "squeeze,breakout,bullish"},
+        {R"({"walk_upper": true, "bearish": false, "above_upper": true})", "walk_upper,above_upper"},
+        {R"({"z": true, "a": true, "z": false})", "a"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray reply = QByteArray(R"({"symbol": "nica", "signals": )") + c.signalsText + '}';
+        const BollingerSymbolSnapshot snapshot
+            = BollingerSymbolSnapshot::fromJson(modelsJson(reply.constData()), reply);
+        EXPECT_EQ(snapshot.activeSignals().join(u','), QLatin1String(c.active)) << c.signalsText;
+        EXPECT_EQ(snapshot.toVariant().value(QStringLiteral("activeSignals")).toStringList().join(u','),
+            QLatin1String(c.active));
+    }
 }
 
 } // namespace

@@ -137,9 +137,10 @@ TEST(MacdReplies, ReadTolerantly)
     EXPECT_TRUE(MacdScanResponse::fromJson(json(R"({"date":"later"})")).results.isEmpty())
         << "no results is an empty result";
 
-    const MacdSymbolSnapshot snapshot = MacdSymbolSnapshot::fromJson(json(R"({"symbol":"nica","timeframe":"weekly",
+    const char *snapshotReply = R"({"symbol":"nica","timeframe":"weekly",
         "macd":null,"signal":2,"signals":{"bullish_crossover":true,"above_zero":"yes","below_zero":false},
-        "divergence":"null"})"));
+        "divergence":"null"})";
+    const MacdSymbolSnapshot snapshot = MacdSymbolSnapshot::fromJson(json(snapshotReply), snapshotReply);
     EXPECT_EQ(snapshot.symbol, u"NICA");
     EXPECT_EQ(snapshot.macd, std::nullopt);
     EXPECT_EQ(snapshot.signal, 2);
@@ -180,6 +181,33 @@ template <typename T> QString sentenceOf(QCoro::Task<T> task)
         return QStringLiteral("other: ") + QString::fromUtf8(e.what());
     }
     return QStringLiteral("(no failure)");
+}
+
+TEST(MacdReplies, SnapshotActiveSignals_KeepTheReplysOrder)
+{
+    const struct {
+        const char *signalsText;
+        const char *active;
+    } cases[] = {
+        {R"({"zero_cross_up":true,"bullish_crossover":true,"above_zero":true})",
+            "zero_cross_up,bullish_crossover,above_zero"},
+        {R"({"histogram_rising":true,"bearish_crossover":false,"above_zero":true})", "histogram_rising,above_zero"},
+        {R"({"z":true,"a":true,"z":false})", "a"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray reply = QByteArray(R"({"symbol":"nica","signals":)") + c.signalsText + '}';
+        const MacdSymbolSnapshot snapshot = MacdSymbolSnapshot::fromJson(json(reply.constData()), reply);
+        EXPECT_EQ(snapshot.activeSignals().join(u','), QLatin1String(c.active)) << c.signalsText;
+    }
+}
+
+TEST_F(MacdRepositoryWire, SnapshotSignals_KeepTheOrderOfTheReplysText)
+{
+    server->enqueue("/api/macd/symbol/NICA",
+        ScriptedResponse::json(200, R"({"symbol":"NICA","signals":{"zero_cross_up":true,"above_zero":true}})"));
+    MacdSignalRepository macd = repository();
+    EXPECT_EQ(test::waitFor(macd.fetchSymbol(QStringLiteral("NICA"), QStringLiteral("daily"))).activeSignals(),
+        (QStringList {QStringLiteral("zero_cross_up"), QStringLiteral("above_zero")}));
 }
 
 TEST_F(MacdRepositoryWire, SendsEachCallsPathAndParameters_TheSymbolAsOneSegment)

@@ -264,7 +264,7 @@ TEST(MarketScanRows, PivotLevelPrice_ReadsTheLevelsAsTheLevelMap)
     for (const Case &c : cases) {
         const MarketScannerRow row = test::scanRow(
             QStringLiteral(R"({"ltp":50,"nearestLevel":"%1","levels":%2})").arg(c.key, c.levels).toUtf8().constData());
-        const QJsonValue levels = row.json.value(QLatin1String("levels"));
+        const OrderedMembers levels = row.json.members(QLatin1String("levels"));
         EXPECT_EQ(pivotLevelPrice(levels, QString::fromLatin1(c.key)), c.price) << c.levels;
         std::optional<double> mapped;
         for (const auto &[name, price] : pivotLevelMap(levels)) {
@@ -275,6 +275,35 @@ TEST(MarketScanRows, PivotLevelPrice_ReadsTheLevelsAsTheLevelMap)
         const MarketScanItem item = MarketScanItem::fromRow(MarketScannerKind::pivot, row, QDateTime());
         EXPECT_EQ(item.levelPrice, c.price ? QVariant(*c.price) : QVariant()) << c.levels;
         EXPECT_EQ(item.pivotAway, c.price ? QVariant(std::abs(*c.price - 50) / 50 * 100) : QVariant()) << c.levels;
+    }
+}
+
+// Rows read from the reply's text keep its order of levels: the later of two
+// spellings counts, and levels of equal price stay in that order.
+TEST(MarketScanRows, PivotLevels_FollowTheReplysOrder)
+{
+    struct Case {
+        const char *row;
+        const char *map;
+        std::optional<double> pp;
+        const char *zone;
+    };
+    const Case cases[] = {
+        {R"({"ltp":105,"levels":{"r1":110,"pp":100,"s1":90}})", "r1,pp,s1", 100, "between_pp_r1"},
+        {R"({"ltp":50,"levels":{"pp":102,"PP":100}})", "pp", 100, "below_pp"},
+        {R"({"ltp":100,"levels":{"r1":100,"pp":100}})", "r1,pp", 100, "between_pp_r1"},
+        {R"({"ltp":100,"levels":{"s1":"90","pp":"x","r2":120}})", "s1,r2", std::nullopt, "between_s1_r2"},
+    };
+    for (const Case &c : cases) {
+        const auto read = MarketScannerResponse::read(QByteArray(R"({"results":[)") + c.row + "]}");
+        ASSERT_TRUE(read && read->results.size() == 1) << c.row;
+        const MarketScannerRow &row = read->results.first();
+        QStringList keys;
+        for (const auto &[key, price] : pivotLevelMap(row.json.members(QLatin1String("levels"))))
+            keys << key;
+        EXPECT_EQ(keys.join(u','), QLatin1String(c.map)) << c.row;
+        EXPECT_EQ(pivotLevelPrice(row.json.members(QLatin1String("levels")), QStringLiteral("pp")), c.pp) << c.row;
+        EXPECT_EQ(pivotZoneKey(row), QLatin1String(c.zone)) << c.row;
     }
 }
 

@@ -34,6 +34,25 @@ protected:
     }
 };
 
+TEST_F(RepositoryOverServer, ScanAndDetail_KeepTheOrderOfTheLevelsInTheReplysText)
+{
+    server.enqueue(
+        "*", test::ScriptedResponse::json(200, R"({"results":[{"symbol":"NABIL","levels":{"r1":110,"pp":100}}]})"));
+    server.enqueue(
+        "*", test::ScriptedResponse::json(200, R"({"symbol":"NABIL","levels":{"s1":90,"pp":100,"r1":110}})"));
+    const MarketScannerResponse scan = test::waitFor(repository.scan(MarketScannerKind::pivot, {}));
+    ASSERT_EQ(scan.results.size(), 1);
+    QStringList rowKeys;
+    for (const auto &[key, price] : scan.results.first().json.members(QLatin1String("levels")))
+        rowKeys << key;
+    EXPECT_EQ(rowKeys, (QStringList {"r1", "pp"}));
+    const MarketSymbolDetail detail = test::waitFor(repository.fetchSymbol(MarketScannerKind::pivot, "NABIL", {}));
+    QStringList detailKeys;
+    for (const auto &[key, price] : detail.levels)
+        detailKeys << key;
+    EXPECT_EQ(detailKeys, (QStringList {"s1", "pp", "r1"}));
+}
+
 TEST_F(RepositoryOverServer, EachOperation_AsksItsPathAndParameters)
 {
     server.setFallback(test::ScriptedResponse::json(200, R"({"results":[],"symbol":"NABIL"})"));

@@ -1,4 +1,5 @@
 #include "features/seasonality/seasonalitymodels.h"
+#include "market/utils/ondemandjson.h"
 
 #include <QJsonDocument>
 
@@ -157,6 +158,24 @@ TEST(SeasonalityModels, Caveats_KeepOnlyTexts)
     const SeasonalityReport report(seasonJson(R"({"caveats":{"a":"First.","b":3,"c":"Second."}})"));
     EXPECT_EQ(report.caveatTexts(), (QStringList {"First.", "Second."}));
     EXPECT_TRUE(SeasonalityReport(seasonJson(R"({"caveats":["x"]})")).caveats().isEmpty());
+}
+
+TEST(SeasonalityModels, Caveats_KeepTheReplysOrder)
+{
+    const struct {
+        const char *caveats;
+        QStringList texts;
+    } cases[] = {
+        {R"({"z":"First.","a":"Second.","m":"Third."})", {"First.", "Second.", "Third."}},
+        {R"({"c":"First.","b":3,"a":"Second."})", {"First.", "Second."}},
+        {R"({"b":"Old.","a":"Other.","b":"New."})", {"New.", "Other."}},
+    };
+    for (const auto &c : cases) {
+        const QByteArray reply = QByteArray(R"({"caveats":)") + c.caveats + '}';
+        const OrderedMembers caveats = ondemandjson::orderedMembers(reply, {"caveats"});
+        EXPECT_EQ(SeasonalityReport(seasonJson(reply.constData()), caveats).caveatTexts(), c.texts) << c.caveats;
+        EXPECT_EQ(SeasonalityGrid(seasonJson(reply.constData()), caveats).caveatTexts(), c.texts) << c.caveats;
+    }
 }
 
 TEST(SeasonalityModels, Grid_ScaleColumnsAndLeaders)

@@ -65,6 +65,17 @@ TEST_F(SeasonalityOverServer, Requests_CarryTheirParametersAndOneSegmentEach)
     EXPECT_EQ(server.requests().size(), 9);
 }
 
+TEST_F(SeasonalityOverServer, Caveats_KeepTheOrderOfTheReplysText)
+{
+    server.setFallback(test::ScriptedResponse::json(200, R"({"caveats":{"survivorship":"Listed stocks only.",
+        "adjusted":"Not dividend adjusted.","few":"Few years."}})"));
+    const QStringList expected {"Listed stocks only.", "Not dividend adjusted.", "Few years."};
+    EXPECT_EQ(test::waitFor(repository.fetchTarget(QStringLiteral("banking"), std::nullopt)).caveatTexts(), expected);
+    EXPECT_EQ(test::waitFor(repository.fetchSymbol(QStringLiteral("NABIL"))).caveatTexts(), expected);
+    EXPECT_EQ(test::waitFor(repository.fetchCompare(std::nullopt)).caveatTexts(), expected);
+    EXPECT_EQ(test::waitFor(repository.fetchCalendar(3)).caveatTexts(), expected);
+}
+
 TEST_F(SeasonalityOverServer, Failures_AreTheUsersSentence)
 {
     const QString transport503 = AppException::fromStatusCode(503).message();

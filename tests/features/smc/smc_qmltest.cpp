@@ -35,9 +35,11 @@ public:
     {
         if (query.bucket == QLatin1String("fail"))
             throw SmcException(QStringLiteral("Please choose a valid filter."));
-        if (query.sector == QLatin1String("empty"))
-            co_return SmcResponse::fromJson(kind, cannedSmcJson(R"({"counts":{},"results":[],"lists":{}})"));
-        co_return SmcResponse::fromJson(kind, cannedSmcJson(replyOf(kind)));
+        if (query.sector == QLatin1String("empty")) {
+            const char *none = R"({"counts":{},"results":[],"lists":{}})";
+            co_return SmcResponse::fromJson(kind, cannedSmcJson(none), none);
+        }
+        co_return SmcResponse::fromJson(kind, cannedSmcJson(replyOf(kind)), replyOf(kind));
     }
 
 private:

@@ -123,6 +123,35 @@ TEST(SmcResponse, StructureReadsItsListsAndEveryRowsOwnEvent)
         << "a row's own event, not the list it came in; results are not this shape";
 }
 
+TEST(SmcResponse, CountsAndLists_KeepTheReplysOrder)
+{
+    const struct {
+        SmcConcept kind;
+        const char *reply;
+        const char *counts;
+        const char *symbols;
+    } cases[] = {
+        {SmcConcept::structure, R"({"counts":{"rangeBreak":1,"CHoCH":2,"BOS":3},
+            "lists":{"rangeBreak":[{"symbol":"C"}],"CHoCH":[{"symbol":"B"}],"BOS":[{"symbol":"A"}]}})",
+            "rangeBreak=1,CHoCH=2,BOS=3", "C,B,A"},
+        {SmcConcept::liquidity, R"({"counts":{"sell":5,"buy":"4"},"results":[{"symbol":"Z"},{"symbol":"Y"}]})",
+            "sell=5,buy=4", "Z,Y"},
+        {SmcConcept::structure, R"({"counts":{"x":1,"a":"n/a","b":2,"x":7},"lists":{"z":[{"symbol":"Q"}],"y":5}})",
+            "x=7,b=2", "Q"},
+    };
+    for (const auto &c : cases) {
+        const SmcResponse response = test::smcResponse(c.kind, c.reply);
+        QStringList counts;
+        for (const auto &[key, count] : response.counts)
+            counts << key + QLatin1Char('=') + QString::number(count);
+        QStringList symbols;
+        for (const SmcRow &row : response.rows)
+            symbols << row.symbol();
+        EXPECT_EQ(counts.join(u','), QLatin1String(c.counts)) << c.reply;
+        EXPECT_EQ(symbols.join(u','), QLatin1String(c.symbols)) << c.reply;
+    }
+}
+
 TEST(SmcResponse, ResultsShape_IsEveryOtherConcepts)
 {
     EXPECT_TRUE(test::smcResponse(SmcConcept::orderBlocks, R"({"lists":{"bullish":[{"symbol":"A"}]}})").rows.isEmpty());

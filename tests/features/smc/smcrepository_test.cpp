@@ -52,6 +52,16 @@ TEST_F(SmcRepositoryOverServer, DiscoveryAndScan_AskTheConceptsPaths)
             "/api/smc/false-breakout/scan?kind=bearish&direction=asc&limit=50&offset=0"}));
 }
 
+TEST_F(SmcRepositoryOverServer, Scan_KeepsTheOrderOfTheReplysText)
+{
+    server.enqueue("*", test::ScriptedResponse::json(200, R"({"counts":{"rangeBreak":2,"CHoCH":1,"BOS":4},
+        "lists":{"rangeBreak":[{"symbol":"NICA","event":"rangeBreak"}],"BOS":[{"symbol":"HBL","event":"BOS"}]}})"));
+    const SmcResponse response = test::waitFor(repository.scan(SmcConcept::structure, {}));
+    EXPECT_EQ(response.counts, (QList<QPair<QString, qint64>> {{"rangeBreak", 2}, {"CHoCH", 1}, {"BOS", 4}}));
+    ASSERT_EQ(response.rows.size(), 2);
+    EXPECT_EQ(response.rows[0].symbol(), "NICA");
+}
+
 struct SmcErrorCase {
     const char *name;
     SmcConcept kind;

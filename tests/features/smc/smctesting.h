@@ -29,7 +29,7 @@ inline SmcDiscovery smcDiscovery(const char *json)
 
 inline SmcResponse smcResponse(SmcConcept kind, const char *json)
 {
-    return SmcResponse::fromJson(kind, smcJson(json));
+    return SmcResponse::fromJson(kind, smcJson(json), json);
 }
 
 inline SmcRow smcRow(SmcConcept kind, const char *json, QString bucket = {})

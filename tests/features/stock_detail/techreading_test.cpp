@@ -12,9 +12,10 @@ using namespace tessaron::technicals;
 
 namespace {
 
+// Read as the repository reads a reply: with its text.
 StockSignals docOf(const char *json)
 {
-    return StockSignals::fromJson(QJsonDocument::fromJson(QByteArray(json)).object());
+    return StockSignals::fromJson(QJsonDocument::fromJson(QByteArray(json)).object(), json);
 }
 
 TechnicalSummary summaryOf(const char *json)
@@ -201,6 +202,8 @@ TEST(TechReading, NearLevels)
         // A support and a pivot at one price keep the support (gathered first).
         {R"({"ltp":100,"pivot":{"levels":{"s1":98}},"sr":{"ladder":[{"kind":"support","price":98,"touches":3}]}})",
             "Support 98.00 (3 touches)"},
+        // Pivots at one price: the first the reply names stays.
+        {R"({"ltp":100,"pivot":{"levels":{"s1":99,"pp":99,"r2":101,"r1":101}}})", "R2 101.00, S1 99.00"},
         // Pivots only as JSON numbers above 0; kinds other than "support" resist; one touch has no note.
         {R"({"ltp":100,"pivot":{"levels":{"pp":"99.5","r1":103,"s1":-3}},"sr":{"ladder":[{"kind":"Support","price":96,
             "touches":1}]},"fibonacci":{"levels":[{"label":"0.618","price":94},{"label":"0.5","price":0}]}})",

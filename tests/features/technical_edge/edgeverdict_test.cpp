@@ -1,4 +1,6 @@
+#include "features/technical_edge/edgekit.h"
 #include "features/technical_edge/edgeverdict.h"
+#include "market/models/stocksignals.h"
 #include "market/models/technicalsummary.h"
 
 #include <QJsonDocument>
@@ -13,6 +15,28 @@ namespace {
 TechnicalSummary summaryOf(const char *json)
 {
     return TechnicalSummary(QJsonDocument::fromJson(QByteArray(json)).object());
+}
+
+// The component chips come in the order the reply gives the components.
+TEST(EdgeVerdict, ComponentChips_FollowTheReply)
+{
+    const EdgeKit &kit = *EdgeKit::create(nullptr, nullptr);
+    const struct {
+        const char *components;
+        const char *chips;
+    } cases[] = {
+        {R"({"volume":"neutral","trend":"bullish","bands":"squeeze"})", "Volume=Neutral,Trend=Bullish,Bands=Squeeze"},
+        {R"({"trend":"bearish","momentum":3,"atr":"high"})", "Trend=Bearish,Atr=High"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray reply = QByteArray(R"({"technicalSummary":{"components":)") + c.components + "}}";
+        const StockSignals doc = StockSignals::fromJson(QJsonDocument::fromJson(reply).object(), reply);
+        QStringList chips;
+        for (const QVariant &chip :
+            kit.verdict(QVariant::fromValue(*doc.technicalSummary())).value("components").toList())
+            chips << chip.toMap().value("name").toString() + u'=' + chip.toMap().value("value").toString();
+        EXPECT_EQ(chips.join(u','), QLatin1String(c.chips)) << c.components;
+    }
 }
 
 TEST(EdgeVerdict, SentenceAndConfidence)

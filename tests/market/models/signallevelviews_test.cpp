@@ -54,6 +54,29 @@ TEST(SrLevel, IsAnchor_OnlyForOriginExactlyAnchor)
         EXPECT_EQ(SrLevel(object(c.json)).isAnchor(), c.expected) << c.json;
 }
 
+TEST(PivotLevels, OrderedLevels_KeepTheReplysOrder)
+{
+    const struct {
+        const char *levels;
+        const char *read;
+    } cases[] = {
+        {R"({"r2": 120, "r1": 110, "pp": 100, "s1": 90})", "r2,r1,pp,s1"},
+        {R"({"pp": 100, "S1": "90", "r1": 110})", "pp,S1,r1"},
+        {R"({"s1": 90, "pp": 100, "s1": 91})", "s1,pp"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray reply = QByteArray(R"({"pivot": {"levels": )") + c.levels + "}}";
+        const auto pivot = StockSignals::fromJson(object(reply.constData()), reply).pivot();
+        ASSERT_TRUE(pivot);
+        QStringList read;
+        for (const auto &[name, price] : pivot->orderedLevels())
+            read << name;
+        EXPECT_EQ(read.join(u','), c.read) << c.levels;
+    }
+    const auto built = StockSignals::fromJson(object(R"({"pivot": {"levels": {"s1": 90, "pp": 100}}})")).pivot();
+    EXPECT_EQ(built->orderedLevels().size(), 2) << "a document built in code keeps its own order";
+}
+
 TEST(PivotLevels, Level_ReadsNamedPricesTolerantly)
 {
     const PivotLevels pivot = *StockSignals::fromJson(signalsFixture()).pivot();

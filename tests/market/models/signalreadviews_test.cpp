@@ -1,6 +1,8 @@
 #include "market/models/stocksignals.h"
 #include "signalsfixture.h"
 
+#include <QMetaProperty>
+
 using namespace tessaron;
 using tessaron::test::object;
 using tessaron::test::signalsFixture;
@@ -20,13 +22,42 @@ TEST(TechnicalSummary, Fixture_ReadsVerdictCountsAndNestedReads)
     EXPECT_EQ(summary->bearCount(), 1);
     EXPECT_DOUBLE_EQ(summary->bullWeight(), 3.5);
     EXPECT_DOUBLE_EQ(summary->bearWeight(), 1.0);
-    EXPECT_EQ(summary->components().value("momentum"), "bullish");
-    EXPECT_EQ(summary->components().value("bands"), "squeeze");
-    EXPECT_FALSE(summary->components().contains("weight"));
+    EXPECT_EQ(summary->component("momentum"), "bullish");
+    EXPECT_EQ(summary->component("bands"), "squeeze");
+    EXPECT_EQ(summary->component("weight"), std::nullopt);
     EXPECT_EQ(summary->weekPosition()->high(), 620.0);
     EXPECT_EQ(summary->weekPosition()->percentOfRange(), 34.7);
     EXPECT_EQ(summary->atr()->atrPct(), 2.35);
     EXPECT_EQ(summary->atr()->volatility(), "elevated");
+}
+
+TEST(TechnicalSummary, Components_KeepTheReplysOrder)
+{
+    const struct {
+        const char *components;
+        const char *read;
+    } cases[] = {
+        {R"({"trend": "bullish", "momentum": "bearish", "bands": "squeeze"})",
+            "trend=bullish,momentum=bearish,bands=squeeze"},
+        {R"({"volume": "neutral", "weight": 2, "atr": "high"})", "volume=neutral,atr=high"},
+        {R"({"volume": "neutral", "bands": "expansion", "volume": "accumulation"})",
+            "volume=accumulation,bands=expansion"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray reply = QByteArray(R"({"technicalSummary": {"components": )") + c.components + "}}";
+        const auto summary = StockSignals::fromJson(object(reply.constData()), reply).technicalSummary();
+        ASSERT_TRUE(summary);
+        QStringList read;
+        for (const auto &[name, lean] : summary->components())
+            read << name + u'=' + lean;
+        EXPECT_EQ(read.join(u','), c.read) << c.components;
+        QStringList shown;
+        const QMetaProperty property = TechnicalSummary::staticMetaObject.property(
+            TechnicalSummary::staticMetaObject.indexOfProperty("components"));
+        for (const QVariant &chip : property.readOnGadget(&*summary).toList())
+            shown << chip.toMap().value("name").toString() + u'=' + chip.toMap().value("value").toString();
+        EXPECT_EQ(shown.join(u','), c.read) << c.components;
+    }
 }
 
 TEST(TechnicalSummary, Score_DefaultsToFiftyAndReadsTolerantly)

@@ -79,6 +79,24 @@ TEST_F(StockSignalsRepositoryTest, Fetch_Ok_RequestsTrimmedUpperCaseSymbolAndRea
     EXPECT_EQ(outcome.value->raw().value("prevClose").toInt(), 505);
 }
 
+TEST_F(StockSignalsRepositoryTest, Fetch_KeepsTheOrderOfTheReplysText)
+{
+    server.enqueue("/api/signals/NABIL", ScriptedResponse::json(200, R"({"symbol": "NABIL",
+        "pivot": {"levels": {"r1": 516, "pp": 508.2, "s1": 500}},
+        "technicalSummary": {"components": {"trend": "bullish", "momentum": "bearish"}}})"));
+
+    const auto outcome = fetch(QStringLiteral("NABIL"));
+
+    ASSERT_TRUE(outcome.value) << failureMessage(outcome).toStdString();
+    QStringList levels;
+    for (const auto &[name, price] : outcome.value->pivot()->orderedLevels())
+        levels << name;
+    EXPECT_EQ(levels.join(u','), "r1,pp,s1");
+    const auto &components = outcome.value->technicalSummary()->components();
+    ASSERT_EQ(components.size(), 2);
+    EXPECT_EQ(components.first().first, "trend");
+}
+
 TEST_F(StockSignalsRepositoryTest, Fetch_SymbolStaysOnePathSegment)
 {
     server.setFallback(ScriptedResponse::json(404, "{}"));

@@ -294,3 +294,38 @@ TEST(OnDemandJson, RepliesReadOnManyThreadsKeepOneParser)
     EXPECT_LT(afterFour, afterOne + text.size());
 }
 #endif
+
+TEST(OnDemandJson, OrderedMembers_KeepTheTextsOrder)
+{
+    const auto keysOf = [](const OrderedMembers &members) {
+        QStringList keys;
+        for (const auto &[key, value] : members)
+            keys.append(key);
+        return keys.join(u',');
+    };
+    const struct {
+        const char *text;
+        std::initializer_list<std::string_view> path;
+        const char *keys;
+    } cases[] = {
+        {R"({"zeta":1,"alpha":2,"mid":3})", {}, "zeta,alpha,mid"},
+        {R"({"a":0,"inner":{"s2":1,"r1":2,"pp":3}})", {"inner"}, "s2,r1,pp"},
+        {R"({"x":{"y":{"b":1,"a":2}}})", {"x", "y"}, "b,a"},
+        // A repeated name keeps its first place.
+        {R"({"b":1,"a":2,"b":3})", {}, "b,a"},
+        // A repeated path name: the last counts, as for the general reader.
+        {R"({"o":{"q":1},"o":{"z":1,"y":2}})", {"o"}, "z,y"},
+        {R"({"o":{"q":1},"o":5})", {"o"}, ""},
+        {R"({"o":[1,2]})", {"o"}, ""},
+        {R"({"p":1})", {"o"}, ""},
+        {R"([{"a":1}])", {}, ""},
+        {R"({"b":1,"a":)", {}, ""},
+        {R"({"b":1} x)", {}, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(keysOf(orderedMembers(QByteArray(c.text), c.path)), QLatin1String(c.keys)) << c.text;
+    const OrderedMembers members = orderedMembers(R"({"b":1,"a":{"n":[true]},"b":"last"})");
+    ASSERT_EQ(members.size(), 2);
+    EXPECT_EQ(members.at(0).second, QJsonValue(QStringLiteral("last")));
+    EXPECT_EQ(members.at(1).second, QJsonValue(QJsonObject {{QStringLiteral("n"), QJsonArray {true}}}));
+}
