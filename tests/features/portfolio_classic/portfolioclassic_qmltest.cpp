@@ -4,6 +4,7 @@
 //   ClassicFixture.reset("holdings")  // "holdings", "none", "failing", "empty", "soldOut", "slow"
 //   ClassicFixture.publishPrices()    // a live tick for NABIL
 //   ClassicFixture.created            // names the store was asked to create
+//   ClassicFixture.holdItems = true   // holdings answer at answerItems()
 #include "../../market/portfolio_state/classicstatetesting.h"
 #include "market/portfolio_state/classicportfolioproviders.h"
 #include "qmltestoverrides.h"
@@ -21,6 +22,8 @@ public:
     QStringList created;
     QStringList deleted;
     test::HeldCalls<QList<PortfolioItem>> slowItems;
+    bool holdItems = false;
+    test::HeldCalls<void> heldItems;
 
     QCoro::Task<QList<Portfolio>> getPortfolios() override
     {
@@ -45,6 +48,8 @@ public:
     {
         if (scenario == u"slow")
             co_return co_await slowItems.call();
+        if (holdItems)
+            co_await heldItems.call();
         if (scenario == u"empty" || portfolioId != u"main")
             co_return QList<PortfolioItem> {};
         PortfolioItem nabil = test::holding(QStringLiteral("NABIL"), "10", "1100", "11050", portfolioId);
@@ -91,6 +96,8 @@ class ClassicFixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(QStringList created READ created)
     Q_PROPERTY(QStringList deleted READ deleted)
+    Q_PROPERTY(bool holdItems READ holdItems WRITE setHoldItems)
+    Q_PROPERTY(int heldItems READ heldItems)
 public:
     static ClassicFixture &instance()
     {
@@ -100,6 +107,16 @@ public:
     void attach(ProviderContainer &container) { m_container = &container; }
     QStringList created() const { return store->created; }
     QStringList deleted() const { return store->deleted; }
+    bool holdItems() const { return store->holdItems; }
+    void setHoldItems(bool held) { store->holdItems = held; }
+    int heldItems() const { return store->heldItems.waiting(); }
+    // Answers the oldest held read of the holdings (they are answered in order).
+    Q_INVOKABLE void answerItems()
+    {
+        test::HeldCalls<void> &held = store->heldItems;
+        if (held.waiting() > 0)
+            held.answer(held.count() - held.waiting());
+    }
 
     // A fresh classic state over the scenario: the list is read anew and no
     // portfolio is selected.
@@ -108,6 +125,7 @@ public:
         store->scenario = scenario;
         store->created.clear();
         store->deleted.clear();
+        store->holdItems = false;
         prices->list = QList<StockModel> {
             test::stock(QStringLiteral("NABIL"), 1200, 20, 1.69, QStringLiteral("Commercial Banks"))};
         m_container->invalidate(portfolioRepositoryProvider);

@@ -198,6 +198,21 @@ TestCase {
         compare(addSpy.count, 0)
     }
 
+    // A pull's spinner stays until the reload of the holdings has ended.
+    function test_pullRefreshSpinsUntilTheReloadEnds() {
+        const page = openPage("holdings")
+        holdingsShown(page)
+        const indicator = findChild(page, "overview").parent.parent
+        verify(indicator.refreshAction !== undefined, "the overview's refresh indicator")
+        ClassicFixture.holdItems = true
+        indicator.show()
+        tryCompare(ClassicFixture, "heldItems", 1, 2000)
+        wait(100)
+        verify(indicator.refreshing, "the reload still runs")
+        ClassicFixture.answerItems()
+        tryCompare(indicator, "refreshing", false, 2000)
+    }
+
     function test_rendersBothLayoutsInBothThemes() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -168,7 +168,7 @@ TestCase {
         const strip = open(3)
         ClassicStoreFixture.failWrites = "offline"
         let shown = ""
-        const message = strip.actions.createTask("Fourth").then(error => shown = error)
+        strip.actions.createTask("Fourth").then(error => shown = error)
         tryVerify(() => shown !== "", 2000)
         verify(shown.indexOf("Failed to create portfolio: ") === 0, shown)
         verify(shown.indexOf("offline") > 0, shown)

@@ -5,6 +5,7 @@
 //   Pv3Fixture.seed("holdings")     // "none", "empty" or "holdings"
 //   Pv3Fixture.failDeletesAfter = 1  // the second delete fails
 //   Pv3Fixture.failCommits = 1       // the next batched write fails whole
+//   Pv3Fixture.holdCommits = true    // a batched write ends at releaseCommits()
 //   Pv3Fixture.failSettings = true   // the settings write throws
 //   Pv3Fixture.setPrices({ SAGBL: 450 }) // the live list quotes them (none: it fails)
 #include "../portfolio_switch/memoryboxes.h"
@@ -32,7 +33,9 @@
 #include <QtQml/qqml.h>
 
 #include <algorithm>
+#include <coroutine>
 #include <map>
+#include <utility>
 
 namespace tessaron {
 
@@ -90,6 +93,10 @@ public:
     }
     QCoro::Task<> deleteTransactions(QStringList ids) override
     {
+        if (holdCommits) {
+            Release release {this};
+            co_await release;
+        }
         if (failCommits > 0) {
             --failCommits;
             throw PortfolioException(QStringLiteral("Failed to delete transactions: unavailable"));
@@ -165,14 +172,29 @@ public:
         });
     }
 
+    void releaseCommits()
+    {
+        holdCommits = false;
+        if (auto waiting = std::exchange(m_waiting, {}))
+            waiting.resume();
+    }
+
     QList<Portfolio> portfolios;
     QList<StockTransaction> transactions;
     int failDeletesAfter = -1;
     int failCommits = 0;
+    bool holdCommits = false;
     int commits = 0;
     int deletes = 0;
 
 private:
+    struct Release {
+        MemoryPortfolios *store;
+        bool await_ready() const { return !store->holdCommits; }
+        void await_suspend(std::coroutine_handle<> handle) { store->m_waiting = handle; }
+        void await_resume() const { }
+    };
+    std::coroutine_handle<> m_waiting;
     QObject m_guard;
     int m_next = 0;
     std::map<int, PortfoliosCallback> m_portfolioWatchers;
@@ -274,6 +296,7 @@ class Pv3Fixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(int failDeletesAfter READ failDeletesAfter WRITE setFailDeletesAfter)
     Q_PROPERTY(int failCommits READ failCommits WRITE setFailCommits)
+    Q_PROPERTY(bool holdCommits READ holdCommits WRITE setHoldCommits)
     Q_PROPERTY(int commits READ commits)
     Q_PROPERTY(bool failSettings READ failSettings WRITE setFailSettings)
     Q_PROPERTY(int transactionCount READ transactionCount)
@@ -290,6 +313,9 @@ public:
     void setFailDeletesAfter(int after) { store->failDeletesAfter = after; }
     int failCommits() const { return store->failCommits; }
     void setFailCommits(int count) { store->failCommits = count; }
+    bool holdCommits() const { return store->holdCommits; }
+    void setHoldCommits(bool held) { store->holdCommits = held; }
+    Q_INVOKABLE void releaseCommits() { store->releaseCommits(); }
     int commits() const { return store->commits; }
     bool failSettings() const { return boxes->writes == test::MemoryBoxes::Writes::throwing; }
     void setFailSettings(bool fail)
@@ -339,6 +365,7 @@ public:
             m_container->invalidate(stockProvider);
         }
         store->failCommits = 0;
+        store->holdCommits = false;
         store->commits = 0;
         boxes->writes = test::MemoryBoxes::Writes::kept;
         boxes->values.clear();

@@ -109,6 +109,7 @@ TestCase {
         return out
     }
     function cleanup() {
+        Pv3Fixture.releaseCommits()
         for (let i = 0; i < 3; ++i) {
             const panel = findChild(overlay(), "deskDialogPanel")
             if (!panel)
@@ -539,6 +540,44 @@ TestCase {
         tryCompare(Pv3Fixture, "transactionCount", before - count, 2000)
         compare(Pv3Fixture.commits, 1)
         tryVerify(() => desk.selectedSymbol !== "" && desk.selectedSymbol !== symbol, 3000, "the next first row")
+    }
+
+    // Narrow, the holding dialog's removal waits for the write: the link
+    // stays off while it runs, a done removal closes the dialog, a failed one
+    // leaves it open with the link back on.
+    function test_removeFromDialog_data() {
+        return [{ tag: "removed", fail: 0, closes: true }, { tag: "failed", fail: 1, closes: false }]
+    }
+    function test_removeFromDialog(data) {
+        const desk = readyDesk(1100)
+        const symbol = rowsOf(desk)[0]
+        const count = desk.portfolio.symbolTransactions(symbol).length
+        const before = Pv3Fixture.transactionCount
+        desk.showHolding(symbol, false)
+        const sheet = child(overlay(), "deskSheetBody")
+        tryVerify(() => sheet.item !== null, 2000, "the holding dialog")
+        const link = child(sheet.item, "deskPv3RemoveHolding")
+        Pv3Fixture.failCommits = data.fail
+        Pv3Fixture.holdCommits = true
+        mouseClick(link)
+        mouseClick(child(overlay(), "deskConfirmAccept"))
+        tryVerify(() => findChild(overlay(), "deskConfirmAccept") === null, 2000, "the confirmation closed")
+        wait(100)
+        verify(link.tapAction === null, "the link is off while the write runs")
+        verify(findChild(overlay(), "deskSheetBody") === sheet, "the dialog waits for the write")
+        mouseClick(link)
+        wait(50)
+        verify(findChild(overlay(), "deskConfirmAccept") === null, "no second confirmation")
+
+        Pv3Fixture.releaseCommits()
+        if (data.closes) {
+            tryVerify(() => findChild(overlay(), "deskSheetBody") === null, 2000, "the dialog closed")
+            tryCompare(Pv3Fixture, "transactionCount", before - count, 2000)
+        } else {
+            tryVerify(() => link.tapAction !== null, 2000, "the link is back on")
+            compare(Pv3Fixture.transactionCount, before)
+            verify(findChild(overlay(), "deskSheetBody") === sheet, "the dialog stays")
+        }
     }
 
     // "Add" records the dividend once however often it is clicked, and an

@@ -317,6 +317,17 @@ TestCase {
 
     // Removing a holding deletes its transactions in one write: a failed
     // write leaves the holding whole, a repeat removes it.
+    // A pull ends once the prices were fetched afresh; their task is handed
+    // on as a promise, not as a task (QML warns of a task's then() called
+    // with two callbacks).
+    function test_pullEndsWithThePrices() {
+        const page = readyPage()
+        Pv3Fixture.setPrices({ SAGBL: 450 })
+        let ended = false
+        page.refresh().then(() => ended = true)
+        tryVerify(() => ended, 3000, "the pull ended")
+    }
+
     function test_removeHoldingIsOneWrite() {
         const page = readyPage()
         const prompt = page.portfolio.removeHoldingPrompt("SAGBL")

@@ -28,7 +28,7 @@ Page {
         const scanning = scanner.scan(false)
         if (!hadApplied && phoneView.item)
             phoneView.item.scrollToResultsIfHidden()
-        return scanning.then(() => {
+        return Tasks.promise(scanning).then(() => {
             if (!root.scanner)
                 return
             if (!hadApplied && phoneView.item)

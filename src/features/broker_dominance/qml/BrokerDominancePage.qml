@@ -56,7 +56,7 @@ Page {
 
     function refresh() {
         root.mediumImpact()
-        return root.notifier.refresh().then(() => root.lightImpact())
+        return Tasks.promise(root.notifier.refresh()).then(() => root.lightImpact())
     }
 
     Component {

@@ -121,7 +121,7 @@ Page {
                     visible: !root.waiting && root.notifier.error === "" && !root.notifier.isEmpty
                     refreshAction: () => {
                         root.mediumImpact()
-                        return root.notifier.refresh().then(() => root.lightImpact())
+                        return Tasks.promise(root.notifier.refresh()).then(() => root.lightImpact())
                     }
                     Flickable {
                         anchors.fill: parent

@@ -134,7 +134,7 @@ Page {
                     visible: !root.waiting && root.notifier.error === "" && !root.notifier.isEmpty
                     refreshAction: () => {
                         root.mediumImpact()
-                        return root.notifier.loadSector(root.sector).then(() => root.lightImpact())
+                        return Tasks.promise(root.notifier.loadSector(root.sector)).then(() => root.lightImpact())
                     }
                     Flickable {
                         anchors.fill: parent

@@ -36,7 +36,7 @@ Rectangle {
                 return
             phone.lightImpact()
             phone.historyView = true
-            return phone.n.loadSymbolHistory(stock.symbol)
+            return Tasks.promise(phone.n.loadSymbolHistory(stock.symbol))
         })
     }
     function openHit(hit) {

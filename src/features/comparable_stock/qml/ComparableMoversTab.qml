@@ -82,7 +82,7 @@ Item {
         visible: tab.state === "list"
         refreshAction: () => {
             tab.page.mediumImpact()
-            return tab.n.refresh().then(() => tab.page.lightImpact())
+            return Tasks.promise(tab.n.refresh()).then(() => tab.page.lightImpact())
         }
 
         Flickable {

@@ -71,7 +71,7 @@ Rectangle {
             if (!phone.n)
                 return undefined
             phone.page.mediumImpact()
-            return phone.n.refresh().then(() => phone.page.lightImpact())
+            return Tasks.promise(phone.n.refresh()).then(() => phone.page.lightImpact())
         }
         bodyName: "emaBody"
 

@@ -30,7 +30,7 @@ CrossoverPhoneFrame {
     function refresh() {
         if (!n)
             return Promise.resolve()
-        return n.loadDiscovery().then(() => phone.n && phone.n.hasApplied ? phone.n.scan() : undefined)
+        return Tasks.promise(n.loadDiscovery()).then(() => phone.n && phone.n.hasApplied ? Tasks.promise(phone.n.scan()) : undefined)
     }
 
     property string sheetSymbol

@@ -41,7 +41,7 @@ Item {
         const applied = n.hasApplied
         if (!applied && phoneLoader.item)
             phoneLoader.item.scrollToResultsIfHidden()
-        return n.scan().then(() => {
+        return Tasks.promise(n.scan()).then(() => {
             if (!page.notifier)
                 return
             if (!applied && phoneLoader.item)

@@ -40,7 +40,7 @@ Rectangle {
             return Promise.resolve()
         page.mediumImpact()
         const applied = n.hasApplied
-        return n.loadDiscovery().then(() => phone.n && applied && phone.n.hasApplied ? phone.n.scan() : undefined)
+        return Tasks.promise(n.loadDiscovery()).then(() => phone.n && applied && phone.n.hasApplied ? Tasks.promise(phone.n.scan()) : undefined)
                 .then(() => page.lightImpact())
     }
 

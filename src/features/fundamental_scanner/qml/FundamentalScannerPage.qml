@@ -38,7 +38,7 @@ Item {
         const applied = n.hasApplied
         if (!applied && phoneLoader.item)
             phoneLoader.item.scrollToResultsIfHidden()
-        return n.scan().then(() => {
+        return Tasks.promise(n.scan()).then(() => {
             if (!fundPage.notifier)
                 return
             if (!applied && phoneLoader.item)

@@ -38,7 +38,7 @@ Item {
         const shown = n.hasApplied && n.hasResponse
         if (!shown && phoneLoader.item)
             phoneLoader.item.scrollToResultsIfHidden()
-        return n.scan().then(() => {
+        return Tasks.promise(n.scan()).then(() => {
             if (!macdPage.notifier)
                 return
             if (!shown && phoneLoader.item)

@@ -57,7 +57,7 @@ Item {
         const body = phoneLoader.item
         if (!applied && body)
             body.scrollToResultsIfHidden()
-        return notifier.scan().then(() => {
+        return Tasks.promise(notifier.scan()).then(() => {
             if (!applied && phoneLoader.item)
                 phoneLoader.item.scrollToResultsIfHidden()
             if (page.notifier && page.notifier.scanError.length > 0)

@@ -81,7 +81,7 @@ Item {
                 .present().then(order => {
                     if (!life.alive || !order)
                         return
-                    return actionsWatch.value.sell(order.stockName, order.symbol, order.price, order.quantity, order.wacc)
+                    return Tasks.promise(actionsWatch.value.sell(order.stockName, order.symbol, order.price, order.quantity, order.wacc))
                         .then(result => {
                             if (!life.alive)
                                 return

@@ -90,7 +90,7 @@ Item {
                 const text = "Rs " + DeskFormat.whole(amount)
                 if (!had || isReset) {
                     const call = had ? notifier.reset(amount) : notifier.create(amount)
-                    return call.then(result => {
+                    return Tasks.promise(call).then(result => {
                         if (!life.alive)
                             return
                         if (!result.ok)
@@ -212,7 +212,7 @@ Item {
             return visibilityDialog.createObject(page, { showName: current }).present().then(value => {
                 if (!life.alive || value === null || value === undefined || value === current)
                     return
-                return choice.setShowName(value).then(result => {
+                return Tasks.promise(choice.setShowName(value)).then(result => {
                     if (!life.alive || !result.ok)
                         return
                     SnackBar.showSnackBar(page, value ? "Your name is now visible on the leaderboard"

@@ -95,7 +95,7 @@ Item {
                     }
                     const text = "Rs " + DeskFormat.whole(amount)
                     if (!had) {
-                        return notifier.create(amount).then(result => {
+                        return Tasks.promise(notifier.create(amount)).then(result => {
                             if (!life.alive)
                                 return
                             if (result.ok)
@@ -105,7 +105,7 @@ Item {
                         })
                     }
                     if (isReset) {
-                        return notifier.reset(amount).then(result => {
+                        return Tasks.promise(notifier.reset(amount)).then(result => {
                             if (!life.alive)
                                 return
                             if (result.ok)

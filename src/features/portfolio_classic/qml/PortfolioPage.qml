@@ -68,7 +68,7 @@ Item {
         if (!activeRouter)
             return
         const name = selectedPortfolio && selectedPortfolio.present ? selectedPortfolio.portfolio.name : ""
-        Promise.resolve(activeRouter.pushLocation(RouteLocations.importStocks(portfolioId, name)))
+        Tasks.promise(activeRouter.pushLocation(RouteLocations.importStocks(portfolioId, name)))
             .then(result => page.importClosed(result))
     }
 
@@ -116,7 +116,7 @@ Item {
     }
     function refreshPortfolio() {
         mediumImpact()
-        return holdings.refresh().then(() => page.lightImpact())
+        return Tasks.promise(holdings.refresh()).then(() => page.lightImpact())
     }
     function recalculate() {
         mediumImpact()

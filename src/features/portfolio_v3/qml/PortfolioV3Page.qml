@@ -220,7 +220,7 @@ Item {
             confirmation = null
             if (sure !== true || !mounted)
                 return
-            return portfolio.removeHolding(prompt.ids).then(result => {
+            return Tasks.promise(portfolio.removeHolding(prompt.ids)).then(result => {
                 if (!result.ok && mounted)
                     SnackBar.showErrorSnackBar(page, "Could not remove it. Please try again.")
             })
@@ -236,7 +236,7 @@ Item {
         if (!portfolio || !portfolioId)
             return Promise.resolve()
         const symbol = (portfolio.dividends.estimates[index] || {}).symbol || ""
-        return portfolio.recordDividend(index, portfolioId).then(result => {
+        return Tasks.promise(portfolio.recordDividend(index, portfolioId)).then(result => {
             if (!mounted)
                 return
             if (result.ok)
@@ -249,7 +249,7 @@ Item {
     function refresh() {
         watch.retry()
         if (stocks.value)
-            return Promise.resolve(stocks.value.refresh())
+            return Tasks.promise(stocks.value.refresh())
         return Promise.resolve()
     }
     StockWatch { id: stocks }

@@ -78,8 +78,7 @@ Item {
     function pullRefresh() {
         phone.page.mediumImpact()
         const done = () => phone.page.lightImpact()
-        const task = rsi.refreshScanTask()
-        return task && task.then ? task.then(done) : done()
+        return Tasks.promise(rsi.refreshScanTask()).then(done)
     }
 
     NumberAnimation {

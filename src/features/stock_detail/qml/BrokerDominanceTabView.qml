@@ -95,7 +95,7 @@ Rectangle {
         backgroundColor: AppColors.surface
         refreshAction: () => {
             view.mediumImpact()
-            return view.notifier.refresh().then(() => view.lightImpact(), () => view.lightImpact())
+            return Tasks.promise(view.notifier.refresh()).then(() => view.lightImpact(), () => view.lightImpact())
         }
         Flickable {
             id: body

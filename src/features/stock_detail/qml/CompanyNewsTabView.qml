@@ -26,7 +26,7 @@ Rectangle {
         // The error view stays until the new result arrives.
         tab.shownError = tab.newsState.error
         tab.retrying = true
-        return tab.newsState.refresh().then(() => tab.retrying = false)
+        return Tasks.promise(tab.newsState.refresh()).then(() => tab.retrying = false)
     }
 
     ProgressRing {

@@ -58,7 +58,7 @@ Rectangle {
         visible: !!view.notifier && !view.notifier.loading && !view.notifier.isEmpty
         refreshAction: () => {
             view.mediumImpact()
-            return view.notifier.refresh().then(() => view.lightImpact())
+            return Tasks.promise(view.notifier.refresh()).then(() => view.lightImpact())
         }
         ListView {
             id: list

@@ -119,8 +119,7 @@ Rectangle {
         refreshAction: () => {
             phone.mediumImpact()
             const done = () => phone.lightImpact()
-            const task = phone.swing.refresh()
-            return task && task.then ? task.then(done, done) : Promise.resolve().then(done)
+            return Tasks.promise(phone.swing.refresh()).then(done, done)
         }
 
         Flickable {

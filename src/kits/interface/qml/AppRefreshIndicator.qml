@@ -18,7 +18,7 @@ Item {
     id: root
 
     default property alias content: holder.data
-    // A function; may return a Promise.
+    // A function; may return a Promise or a C++ task.
     property var refreshAction
     property color color: AppColors.brandGreen
     property color backgroundColor: AppColors.surface
@@ -56,10 +56,7 @@ Item {
             finish()
             throw error
         }
-        // A notifier's task takes one callback, a promise two.
-        const task = result && !(result instanceof Promise) && typeof result.then === "function"
-        const settled = task ? new Promise(resolve => result.then(resolve)) : Promise.resolve(result)
-        settled.then(finish, finish)
+        Tasks.promise(result).then(finish, finish)
     }
 
     DashainSeasonWatch { id: season }
@@ -95,7 +92,7 @@ Item {
         anchors.fill: parent
         active: root.festive && root.flickable !== null
         sourceComponent: FestiveRefreshIndicator {
-            onRefresh: () => root.refreshAction ? root.refreshAction() : undefined
+            onRefresh: () => root.refreshAction ? Tasks.promise(root.refreshAction()) : undefined
             content: root.flickable
         }
         onActiveChanged: {

@@ -82,7 +82,7 @@ Item {
             return DeskDialogs.showDeskConfirm(desk, "Remove", prompt.text, prompt.title, { destructive: true }).then(yes => {
                 if (yes !== true || !desk.mounted)
                     return false
-                return desk.book.removeHolding(symbol).then(result => {
+                return Tasks.promise(desk.book.removeHolding(symbol)).then(result => {
                     if (!result.ok && desk.mounted)
                         SnackBar.showErrorSnackBar(desk, "Could not remove it. Please try again.")
                     return result.ok === true

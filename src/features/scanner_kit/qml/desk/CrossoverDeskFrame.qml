@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.Market
 import Tessaron.ScannerKit
@@ -18,7 +19,7 @@ DeskScannerFrame {
     readonly property DeskScanPrices livePrices: prices
 
     freshness: n !== null && n.hasResponse ? freshnessPill : null
-    refreshAction: () => frame.n.loadDiscovery().then(() => frame.n && frame.n.hasApplied ? frame.n.scan() : undefined)
+    refreshAction: () => Tasks.promise(frame.n.loadDiscovery()).then(() => frame.n && frame.n.hasApplied ? Tasks.promise(frame.n.scan()) : undefined)
 
     DeskScanFreshness {
         id: freshnessPill
