@@ -8,6 +8,7 @@
 #include <qt_windows.h>
 #else
 #include <QFile>
+#include <QStandardPaths>
 #endif
 
 namespace tessaron {
@@ -22,32 +23,37 @@ const Clock &logClock()
     return s_clock ? *s_clock : systemClock;
 }
 
+#ifdef Q_OS_WIN
 constexpr qsizetype MaxTempPathLength = 259;
 
 QString temporaryFolder()
 {
-#ifdef Q_OS_WIN
     wchar_t buffer[MAX_PATH + 1] = {};
     const DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
     if (length == 0 || length > MAX_PATH)
         return {};
-    return QString::fromWCharArray(buffer, length);
-#else
-    return QDir::tempPath();
-#endif
+    QString temp = QString::fromWCharArray(buffer, length);
+    if (temp.endsWith(QLatin1Char('\\')) || temp.endsWith(QLatin1Char('/')))
+        temp.chop(1);
+    return temp.size() <= MaxTempPathLength ? temp : QString();
 }
+#endif
 
 QString baseFolder()
 {
     const QString appData = qEnvironmentVariable("APPDATA");
     if (!appData.isEmpty())
         return appData;
-    QString temp = temporaryFolder();
-    if (temp.endsWith(QLatin1Char('\\')) || temp.endsWith(QLatin1Char('/')))
-        temp.chop(1);
-    if (!temp.isEmpty() && temp.size() <= MaxTempPathLength)
-        return temp;
-    return QStringLiteral(".");
+#ifdef Q_OS_WIN
+    const QString fallback = temporaryFolder();
+#else
+    // The user's own data folder, where the module's logs lie too: the shared
+    // temporary folder would let every user of the machine read the log.
+    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!fallback.isEmpty())
+        QDir().mkpath(fallback);
+#endif
+    return fallback.isEmpty() ? QStringLiteral(".") : fallback;
 }
 
 void makeFolder(const QString &path)
@@ -55,7 +61,7 @@ void makeFolder(const QString &path)
 #ifdef Q_OS_WIN
     CreateDirectoryW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), nullptr);
 #else
-    QDir().mkdir(path);
+    QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 #endif
 }
 

@@ -19,9 +19,10 @@ inline constexpr auto NativeLogFileName = "tessaron_native.log";
 void AppendNativeLog(QByteArrayView message);
 
 // The log folder (base + "/Tessaron/Logs"), after creating the product and log
-// folders (the base folder itself is never created). The base is "APPDATA"
-// when set and not empty, else the temporary folder without one trailing
-// separator when that path has at most 259 characters, else ".".
+// folders (owner-only off Windows). The base is "APPDATA" when set and not
+// empty (never created); else, on Windows, the temporary folder without one
+// trailing separator when that path has at most 259 characters, and elsewhere
+// the user's data folder (~/.local/share); else ".".
 QString NativeLogDirectory();
 
 // The local time as year-MM-ddTHH:mm:ss.zzz, the year as a plain number.

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +20,7 @@ class EnvironmentGuard {
 public:
     EnvironmentGuard()
     {
-        for (const char *name : {"APPDATA", "TMPDIR"})
+        for (const char *name : {"APPDATA", "TMPDIR", "XDG_DATA_HOME"})
             m_saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
     }
     ~EnvironmentGuard()
@@ -41,6 +44,7 @@ private:
 
 } // namespace
 
+#ifdef Q_OS_WIN
 TEST(NativeLogTest, Directory_ChoosesAppDataThenTempThenCurrentFolder)
 {
     EnvironmentGuard guard;
@@ -80,6 +84,47 @@ TEST(NativeLogTest, Directory_ChoosesAppDataThenTempThenCurrentFolder)
     }
     QDir::setCurrent(savedCurrent);
 }
+#else
+// Without "APPDATA" the log lies in the user's own data folder, beside the
+// module's logs, never in the temporary folder that every user shares; the
+// folders it makes are the owner's alone.
+TEST(NativeLogTest, Directory_ChoosesAppDataThenTheUsersDataFolder_MadeOwnerOnly)
+{
+    EnvironmentGuard guard;
+    QTemporaryDir appData;
+    QTemporaryDir temp;
+    QTemporaryDir home;
+    const QString dataHome = home.filePath(QStringLiteral("share"));
+    qputenv("TMPDIR", temp.path().toUtf8());
+    qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+
+    const struct {
+        const char *name;
+        std::optional<QString> appData;
+        QString expectedBase;
+    } cases[] = {
+        {"APPDATA set", appData.path(), appData.path()},
+        {"APPDATA empty", QString(), dataHome},
+        {"APPDATA unset", std::nullopt, dataHome},
+    };
+    constexpr auto othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.appData)
+            qputenv("APPDATA", c.appData->toUtf8());
+        else
+            qunsetenv("APPDATA");
+
+        const QString folder = NativeLogDirectory();
+        EXPECT_EQ(folder, c.expectedBase + QStringLiteral("/Tessaron/Logs"));
+        ASSERT_TRUE(QFileInfo(folder).isDir());
+        for (const QString &made : {folder, QFileInfo(folder).path()})
+            EXPECT_EQ((QFileInfo(made).permissions() & othersMay).toInt(), 0) << qPrintable(made);
+    }
+    EXPECT_FALSE(QFileInfo::exists(temp.filePath(QStringLiteral("Tessaron"))));
+}
+#endif
 
 TEST(NativeLogTest, Append_MissingBaseFolder_IsNeverCreatedAndTheLineIsDropped)
 {

@@ -95,21 +95,6 @@ QString realParameter(double value)
     return value == std::floor(value) ? QString::number(value, 'f', 1) : QString::number(value, 'g', 15);
 }
 
-// Equal conditions keep one place: the later rule replaces the earlier.
-QList<StrategyRule> distinctRules(const QList<StrategyRule> &rules)
-{
-    QList<StrategyRule> kept;
-    for (const StrategyRule &rule : rules) {
-        auto same
-            = std::find_if(kept.begin(), kept.end(), [&](const StrategyRule &k) { return k.sameCondition(rule); });
-        if (same != kept.end())
-            *same = rule;
-        else
-            kept.append(rule);
-    }
-    return kept;
-}
-
 // The scans of one evaluation: a few at a time, the first failure kept and
 // no new scan started after it.
 struct ScanQueue {
@@ -248,7 +233,7 @@ QList<StrategyMatch> intersectRuleResults(const QList<RuleResult> &results)
 QCoro::Task<QList<StrategyMatch>> StrategyRepository::evaluate(QList<StrategyRule> rules)
 {
     auto queue = std::make_shared<ScanQueue>();
-    queue->rules = distinctRules(rules);
+    queue->rules = std::move(rules);
     if (queue->rules.isEmpty())
         co_return {};
     queue->results.resize(queue->rules.size());

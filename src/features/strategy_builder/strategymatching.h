@@ -63,9 +63,10 @@ struct RuleRequest {
 // order) that knows. The results are in rule order.
 QList<StrategyMatch> intersectRuleResults(const QList<RuleResult> &results);
 
-// Which stocks pass every rule of a strategy right now: one GET per distinct
-// rule to a scanner's "/scan" (the server computes it over its bars; the
-// device only intersects the symbol sets). At most MaxInFlight at once, each
+// Which stocks pass every rule of a strategy right now: one GET per rule
+// (two bounds of one kind and option are two scans) to a scanner's "/scan"
+// (the server computes it over its bars; the device only intersects the
+// symbol sets). At most MaxInFlight at once, each
 // within ScanLimit. Keeps nothing between calls.
 class StrategyRepository {
 public:

@@ -80,9 +80,13 @@ TestCase {
     function test_refused(data) {
         for (const desktop of [false, true]) {
             AdminFixture.signIn(data.who)
-            for (const screen of ["AdminDashboardPage", "AdminUsersPage"]) {
+            // Under the bar of the page asked for, not the dashboard's.
+            const titles = { AdminDashboardPage: "Admin Panel", AdminUsersPage: "User Management",
+                             AdminWeeklySummaryPage: "Weekly Summaries", AdminHoldingInfoPage: "Stock Holdings" }
+            for (const screen in titles) {
                 const gate = openGate(screen, desktop)
                 tryCompare(gate, "access", "denied", 3000)
+                compare(findChild(gate, "adminGateBar").title, titles[screen], screen)
                 const denied = findChild(gate, "adminDenied")
                 verify(denied.visible)
                 compare(denied.children[1].text, "Access Denied")

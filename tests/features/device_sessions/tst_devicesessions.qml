@@ -86,6 +86,36 @@ TestCase {
         compare(completions.count, 2)
     }
 
+    // A secondary click offers "Paste", which goes through the same filter
+    // as typing.
+    function test_aSecondaryClickOffersPaste() {
+        const field = createTemporaryObject(codeFieldComponent, testCase.parent)
+        completions.target = field
+        const source = createTemporaryQmlObject('import QtQuick; TextInput { text: "12 34-56" }', testCase)
+        source.selectAll()
+        source.copy()
+        mouseClick(field, 20, field.height / 2, Qt.RightButton)
+        let menu = null
+        tryVerify(() => (menu = findChild(field, "deskContextMenu")) !== null && menu.opened, 3000)
+        compare(menu.entries.map(e => e.label), ["Paste"])
+        mouseClick(findChild(menu.contentItem, "deskMenuRow_0"))
+        tryCompare(field, "text", "123456", 3000)
+        compare(completions.count, 1)
+    }
+
+    // Focused again with all six boxes full, the last box shows the cursor.
+    function test_aFullFieldFocusedAgain_showsTheCursorInTheLastBox() {
+        const field = createTemporaryObject(codeFieldComponent, testCase.parent)
+        findNamed(field, "otpInput").text = "123456"
+        verify(!findNamed(field, "otpInput").activeFocus)
+        mouseClick(field, field.width / 2, field.height / 2)
+        tryVerify(() => findNamed(field, "otpInput").activeFocus, 3000)
+        for (let i = 0; i < 6; ++i)
+            compare(findNamed(findNamed(field, "otpBox" + i), "otpCaret").visible, i === 5, "box " + i)
+        field.enabled = false
+        verify(!findNamed(findNamed(field, "otpBox5"), "otpCaret").visible, "no cursor while disabled")
+    }
+
     function test_boxesFollowTheWidth_data() {
         return [ { tag: "300 wide", width: 300, box: (300 - 40) / 6 }, { tag: "wide", width: 600, box: 48 } ]
     }

@@ -263,6 +263,23 @@ TestCase {
         verify(!findChild(body, "deskStockAlertsEmpty").visible)
     }
 
+    // The stock is picked in the search sheet over the page, not on a page of
+    // its own; the settings sheet then opens for it, named by its company
+    // when it has no security name.
+    function test_stockAlerts_addPicksInTheSearchSheet() {
+        const page = openPage("StockAlertsPage", false)
+        mouseClick(findChild(page, "addStockAlert"))
+        tryVerify(() => findChild(page, "stockSearchSheet") !== null, 3000, "the search sheet opens")
+        const search = findChild(page, "stockSearchSheet")
+        tryCompare(search, "opened", true, 3000)
+        search.pick({ symbol: "NABIL", securityName: "", companyName: "Nabil Bank Limited" })
+        tryVerify(() => findChild(page, "alertSettingsSheet") !== null, 3000)
+        const settings = findChild(page, "alertSettingsSheet")
+        compare(settings.item.symbol, "NABIL")
+        compare(settings.item.stockName, "Nabil Bank Limited")
+        compare(settings.item.alertType, "none")
+    }
+
     function test_stockAlerts_valuesReadInTheirTypesUnit() {
         const page = openPage("StockAlertsPage", false)
         const cases = [

@@ -2,6 +2,8 @@
 // steer (import Tessaron.PaperTesting):
 //   PaperFixture.setMarketOpen(true)   // the live summary reads "open"
 //   PaperFixture.orders                // the orders placed, "buy 10 NABIL @ 500"
+//   PaperFixture.setShowName(false)    // the stored leaderboard choice
+//   PaperFixture.setShowNameFails(true) // reading that choice fails
 #include "core/base/clock.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
 #include "features/paper_trading/papertradingproviders.h"
@@ -14,6 +16,7 @@
 #include <QtQml/qqml.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tessaron {
 
@@ -45,6 +48,7 @@ constexpr int ownIndex = 6; // Anil Rai
 class PaperFixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(QStringList orders READ orders)
+    Q_PROPERTY(int showNameReads MEMBER m_showNameReads)
 public:
     static PaperFixture &instance()
     {
@@ -66,6 +70,17 @@ public:
     Q_INVOKABLE void setHoldingCost(const QString &cost) { m_holdingCost = Decimal::fromString(cost).value(); }
     Decimal holdingCost() const { return m_holdingCost; }
 
+    // The stored show-name choice, its reads counted; a failing read throws.
+    Q_INVOKABLE void setShowName(bool shown) { m_showName = shown; }
+    Q_INVOKABLE void setShowNameFails(bool fails) { m_showNameFails = fails; }
+    bool readShowName()
+    {
+        ++m_showNameReads;
+        if (m_showNameFails)
+            throw std::runtime_error("the choice could not be read");
+        return m_showName;
+    }
+
     // A summary closed as the other tests' (the empty one's status), or open.
     Q_INVOKABLE void setMarketOpen(bool open)
     {
@@ -85,6 +100,9 @@ private:
     QStringList m_orders;
     int m_completedOrders = 0;
     Decimal m_holdingCost = Decimal::fromInt(5000);
+    bool m_showName = true;
+    bool m_showNameFails = false;
+    int m_showNameReads = 0;
 };
 
 // No portfolio until one is created, then 10 NABIL held at 500 of which 7
@@ -199,7 +217,7 @@ public:
         co_return page;
     }
     QCoro::Task<std::optional<int>> getCurrentUserRank() override { co_return rank(ownIndex); }
-    QCoro::Task<bool> getLeaderboardVisibility() override { co_return true; }
+    QCoro::Task<bool> getLeaderboardVisibility() override { co_return PaperFixture::instance().readShowName(); }
 
 private:
     static QString id(int index)

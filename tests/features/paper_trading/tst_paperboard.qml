@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Tessaron.Theme
 import Tessaron.PaperTrading
+import Tessaron.PaperTesting
 
 // The leaderboard page over the canned board (paper_qmltest.cpp): 25 traders
 // in pages of 10, tied at 1,42,500 and at 64,000, the signed-in user one of
@@ -14,6 +15,8 @@ TestCase {
     height: 900
 
     PaperPortfolioWatch { id: portfolioWatch }
+    // Keeps the page's show-name choice alive from before the page opens.
+    PaperShowNameWatch { id: showNameWatch }
     Component {
         id: boardComponent
         Loader { source: pages.url("PaperLeaderboardPage") }
@@ -117,6 +120,56 @@ TestCase {
         const card = child(loader.item, "leaderboardCard")
         tryCompare(child(card, "subtitle"), "text", "Rank #6", 3000)
         compare(child(card, "topBadge").children[0].text, "TOP 6")
+    }
+
+    // "Leaderboard Settings" reads the stored choice when it is asked for: a
+    // choice changed since the page opened shows as it is now, and a failed
+    // read opens no dialog (in place of one showing the default "on").
+    function test_leaderboardSettings_readTheChoiceWhenAsked_data() {
+        return [
+            { tag: "changed since the page opened", stored: false, fails: false, dialog: true },
+            { tag: "a failed read", stored: true, fails: true, dialog: false },
+        ]
+    }
+    function test_leaderboardSettings_readTheChoiceWhenAsked(data) {
+        ensurePortfolio()
+        PaperFixture.setShowName(true)
+        PaperFixture.setShowNameFails(false)
+        let read = false
+        showNameWatch.value.refresh().then(() => read = true)
+        tryVerify(() => read, 3000)
+        compare(showNameWatch.value.showName, true)
+        const loader = createTemporaryObject(homeComponent, testCase.parent, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        const page = loader.item
+        tryVerify(() => child(page, "leaderboardCard") !== null, 3000)
+
+        PaperFixture.setShowName(data.stored)
+        PaperFixture.setShowNameFails(data.fails)
+        if (data.fails) {
+            // What an earlier failed read leaves: the default "on".
+            read = false
+            showNameWatch.value.refresh().then(() => read = true)
+            tryVerify(() => read, 3000)
+            verify(showNameWatch.value.error !== "")
+        }
+        const reads = PaperFixture.showNameReads
+        const settings = child(page, "settingsAction")
+        mouseClick(settings, settings.width / 2, settings.height / 2)
+        tryVerify(() => PaperFixture.showNameReads > reads, 3000, "read when asked")
+        if (data.dialog) {
+            tryVerify(() => child(page, "leaderboardVisibilityDialog") !== null, 3000)
+            const dialog = child(page, "leaderboardVisibilityDialog")
+            tryCompare(dialog, "opened", true)
+            compare(child(dialog.contentItem, "showNameSwitch").checked, data.stored)
+            mouseClick(child(dialog.contentItem, "closeButton"))
+            tryVerify(() => child(page, "leaderboardVisibilityDialog") === null, 3000)
+        } else {
+            wait(200)
+            compare(child(page, "leaderboardVisibilityDialog"), null, "the flow ends")
+        }
+        PaperFixture.setShowName(true)
+        PaperFixture.setShowNameFails(false)
     }
 
     function test_paging_loadsTenAtATime_untilTheEnd() {

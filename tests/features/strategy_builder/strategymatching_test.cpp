@@ -185,7 +185,21 @@ TEST(StrategyRepository, AnErrorMemberFailsTheWholeEvaluation)
     }
 }
 
-TEST(StrategyRepository, AtMostSixInFlight_EqualConditionsAskOnce_EachWithinThirtySeconds)
+TEST(StrategyRepository, TwoBoundsOfOneKindAndOption_AreTwoScans_BothHeld)
+{
+    test::FakeClock clock;
+    HeldScans scans(clock);
+    auto evaluation = scans.evaluate({pe15, {RuleKind::fundamental, "pe_below", 20.0}});
+    ASSERT_EQ(scans.calls.count(), 2) << "one scan per rule";
+    EXPECT_EQ(scans.requests[0].query.first(), (QPair<QString, QString>("peMax", "15.0")));
+    EXPECT_EQ(scans.requests[1].query.first(), (QPair<QString, QString>("peMax", "20.0")));
+    scans.calls.answer(0, reply({row("A", {{"pe", 12}})}));
+    scans.calls.answer(1, reply({row("A", {{"pe", 12}}), row("B", {{"pe", 18}})}));
+    const QList<StrategyMatch> expected {{"A", "A", "", {"P/E 12.0", "P/E 12.0"}}};
+    EXPECT_EQ(test::waitFor(evaluation), expected) << "B passes only the looser bound";
+}
+
+TEST(StrategyRepository, AtMostSixInFlight_EachWithinThirtySeconds)
 {
     test::FakeClock clock;
     HeldScans scans(clock);
@@ -194,19 +208,18 @@ TEST(StrategyRepository, AtMostSixInFlight_EqualConditionsAskOnce_EachWithinThir
         for (const RuleOption &option : RuleCatalog::forKind(kind))
             rules.append({kind, option.key, {}});
     }
-    rules.append({RuleKind::fundamental, "pe_below", 12.0}); // replaces the earlier P/E-below rule
+    rules.append({RuleKind::fundamental, "pe_below", 12.0});
     rules.append(rsi);
     auto evaluation = scans.evaluate(rules);
     EXPECT_EQ(scans.calls.count(), 6);
     for (int i = 0; i < 6; ++i)
         scans.calls.answer(i, reply({row("A")}));
     EXPECT_EQ(scans.calls.count(), 12) << "each finished scan lets the next one go";
-    for (int i = 6; i < 12; ++i)
+    for (int i = 6; i < 18; ++i)
         scans.calls.answer(i, reply({row("A")}));
-    for (int i = 12; i < 18; ++i)
-        scans.calls.answer(i, reply({row("A")}));
-    ASSERT_EQ(scans.calls.count(), 21);
-    EXPECT_EQ(scans.requests[19].query.first(), (QPair<QString, QString>("peMax", "12.0")));
+    ASSERT_EQ(scans.calls.count(), int(rules.size())) << "one scan per rule, equal ones too";
+    EXPECT_EQ(scans.requests[rules.size() - 2].query.first(), (QPair<QString, QString>("peMax", "12.0")));
+    EXPECT_EQ(scans.requests.last(), StrategyRepository::requestFor(rsi));
     clock.advance(29999ms);
     EXPECT_FALSE(evaluation.isReady());
     clock.advance(1ms);

@@ -26,14 +26,44 @@ Page {
     readonly property string pageTitle: content.item && typeof content.item.pageTitle === "string"
         ? content.item.pageTitle : ""
 
+    // The title each console page gives its own bar, so that a refusal or a
+    // wait reads as the page asked for (the page itself is not built then).
+    readonly property var screenTitles: ({
+        AdminDashboardPage: "Admin Panel",
+        AdminWeeklySummaryPage: "Weekly Summaries",
+        AdminNepseNewsPage: "NEPSE News",
+        AdminWeeklyWatchlistPage: "Weekly Watchlists",
+        AdminBreakoutAlertsPage: "Breakout Alerts",
+        AdminEducationPage: "Education Articles",
+        AdminUsersPage: "User Management",
+        AdminBrokersPage: "Manage Brokers",
+        AdminStocksNearSupportPage: "Stocks Near Support",
+        AdminBreakableResistancePage: "Breakable Resistance",
+        AdminStrongConsolidationPage: "Strong Consolidation",
+        AdminBreakoutStockPage: "Breakout Stocks",
+        AdminWeeklyTradeSetupPage: "Weekly Trade Setups",
+        AdminSipStocksPage: "SIP Stocks",
+        AdminInvestmentStocksPage: "Investment Stocks",
+        AdminAccumulationDistributionPage: "Acc/Dist Data Management",
+        AdminAppSettingsPage: "App Settings",
+        AdminPromoBannersPage: "Promo Banners",
+        AdminPromoterUnlockPage: "Promoter Unlock",
+        AdminIpoPipelinePage: "IPO Pipeline",
+        AdminHoldingInfoPage: "Stock Holdings",
+        AdminBroadcastNotificationPage: "Broadcast Notification",
+        AdminReviewsPage: "App Reviews",
+        AdminFeedbackPage: "Feedback"
+    })
+
     IsAdminWatch { id: admin }
     AppRouterWatch { id: appRouter }
 
     CustomAppBar {
         id: bar
+        objectName: "adminGateBar"
         width: parent.width
         visible: gate.access !== "admin"
-        title: "Admin Panel"
+        title: gate.screenTitles[gate.screen] ?? "Admin Panel"
         router: gate.router ? gate.router : appRouter.value
     }
 

@@ -1,10 +1,12 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 
 // Six boxes for the e-mailed device code. Only digits are kept, whatever is
 // typed or pasted, cut to six; at six digits `completed` fires with them and
-// the field lets the keyboard focus go.
+// the field lets the keyboard focus go. A secondary click or a long press
+// offers "Paste".
 Item {
     id: field
     objectName: "device-otp-field"
@@ -70,6 +72,7 @@ Item {
             model: field.length
             Rectangle {
                 id: box
+                objectName: "otpBox" + index
                 required property int index
                 readonly property string digit: index < field.text.length ? field.text.charAt(index) : ""
                 readonly property bool focusedBox: field.enabled && field.focusedField
@@ -98,6 +101,7 @@ Item {
                 }
 
                 AppText {
+                    id: digitText
                     anchors.centerIn: parent
                     text: box.digit
                     style: AppTextStyle.text24Bold.spaceGrotesk
@@ -108,8 +112,13 @@ Item {
 
                 Rectangle {
                     id: caret
-                    visible: box.focusedBox && box.digit === ""
-                    anchors.centerIn: parent
+                    objectName: "otpCaret"
+                    // In a full field the focused box is the last one: the
+                    // cursor stands after its digit.
+                    visible: box.focusedBox
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: box.digit === "" ? (parent.width - width) / 2
+                        : Math.min(parent.width - width - 4, (parent.width + digitText.contentWidth) / 2 + 2)
                     width: 2
                     height: parent.height * 0.42
                     color: AppColors.brandGreen
@@ -124,10 +133,24 @@ Item {
         }
     }
 
+    function offerPaste(x, y) {
+        input.forceActiveFocus()
+        DeskDialogs.showDeskContextMenu(field, [{ label: "Paste", icon: "clipboard", action: () => input.paste() }],
+                                        field.mapToGlobal(x, y))
+    }
+
     MouseArea {
+        objectName: "otpPointer"
         anchors.fill: parent
         enabled: field.enabled
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
         cursorShape: Qt.IBeamCursor
-        onClicked: input.forceActiveFocus()
+        onClicked: event => {
+            if (event.button === Qt.RightButton)
+                field.offerPaste(event.x, event.y)
+            else
+                input.forceActiveFocus()
+        }
+        onPressAndHold: event => field.offerPaste(event.x, event.y)
     }
 }

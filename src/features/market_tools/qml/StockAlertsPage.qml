@@ -8,6 +8,7 @@ import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.PushPermission
 import Tessaron.DeskFrame
+import Tessaron.Home
 import Tessaron.Watchlist
 import Tessaron.DeskAlerts
 import Tessaron.MarketTools
@@ -30,7 +31,6 @@ Page {
 
     StockAlertsWatch { id: alertsWatch }
     StockAlertActionsWatch { id: actions }
-    AppRouterWatch { id: appRouter }
     NotificationPermissionHost { id: permission; page: root }
 
     // "Rs 10,000.00" for a price, "5.00%" for a change, "5,00,00,000" for a
@@ -71,10 +71,9 @@ Page {
         return sheetHost.createObject(root).presentWith(sheetBody)
     }
 
+    Component { id: picker; StockSearchSheet {} }
     function addNewAlert() {
-        if (!appRouter.value)
-            return
-        appRouter.value.pushLocation("/select-stock").then(stock => {
+        picker.createObject(root).present().then(stock => {
             if (!stock || !root.visible)
                 return
             const name = (stock.securityName ?? "") !== "" ? stock.securityName : (stock.companyName ?? "")

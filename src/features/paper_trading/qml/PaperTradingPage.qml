@@ -205,8 +205,9 @@ Item {
         const choice = showNameWatch.value
         if (!choice)
             return
-        flows.settled(choice).then(() => {
-            if (!life.alive)
+        // The stored choice as it is now; a failed read opens nothing.
+        choice.refresh().then(() => {
+            if (!life.alive || choice.loading || choice.error)
                 return
             const current = choice.showName
             return visibilityDialog.createObject(page, { showName: current }).present().then(value => {
