@@ -38,7 +38,7 @@ TestCase {
             { tag: "the wallet to the paisa", summary: { walletBalance: 594812.92 }, wallet: "Rs 5,94,812.92", total: "Rs 0",
               pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
             // The collateral row is in lakh and crore units, as every page writes them.
-            { tag: "under a lakh", summary: { totalCollateral: 99999.4 }, wallet: "Rs 0.00", total: "Rs 100.0 K", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
+            { tag: "under a lakh", summary: { totalCollateral: 99999.4 }, wallet: "Rs 0.00", total: "Rs 1.00 L", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
             { tag: "ten lakh", summary: { totalCollateral: 1000000 }, wallet: "Rs 0.00", total: "Rs 10.00 L", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
             { tag: "a crore", summary: { totalCollateral: 12345678 }, wallet: "Rs 0.00", total: "Rs 1.23 Cr", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
             { tag: "a day's loss", summary: { todaysGain: -500 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "-Rs 500.00" },
