@@ -51,18 +51,37 @@ QString unitOf(double magnitude)
     return {};
 }
 
+QString unitAbove(const QString &unit)
+{
+    if (unit.isEmpty())
+        return thousand;
+    return unit == thousand ? lakh : crore;
+}
+
 // A non-negative amount in a unit, its digits written by digits(divisor,
 // places): the thousand unit always has one decimal, no unit gives none for
-// a whole number and two otherwise.
-template <typename Digits> QString inUnitOf(bool isWhole, const QString &unit, int decimals, const Digits &digits)
+// a whole number and two otherwise. Digits that round up to the next unit's
+// threshold take that unit: 99,999 reads "1.00 L", never "100.0 K".
+template <typename Digits> QString inUnitOf(bool isWhole, QString unit, int decimals, const Digits &digits)
 {
-    if (unit == crore)
-        return digits(10'000'000, decimals) + QStringLiteral(" Cr");
-    if (unit == lakh)
-        return digits(100'000, decimals) + QStringLiteral(" L");
-    if (unit == thousand)
-        return digits(1'000, 1) + QStringLiteral(" K");
-    return digits(1, isWhole ? 0 : 2);
+    const auto shown = [&](const QString &in) {
+        if (in == crore)
+            return digits(10'000'000, decimals);
+        if (in == lakh)
+            return digits(100'000, decimals);
+        if (in == thousand)
+            return digits(1'000, 1);
+        return digits(1, isWhole ? 0 : 2);
+    };
+    QString text = shown(unit);
+    if (unit != crore) {
+        const std::optional<Decimal> figure = Decimal::fromString(QString(text).remove(u','));
+        if (figure && *figure >= Decimal::fromInt(unit.isEmpty() ? 1'000 : 100)) {
+            unit = unitAbove(unit);
+            text = shown(unit);
+        }
+    }
+    return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
 }
 
 QString inUnit(double magnitude, const QString &unit, int decimals)

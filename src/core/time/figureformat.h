@@ -21,7 +21,8 @@ public:
     static QString price(std::optional<double> value);
     // Rounded to an integer, halves away from zero.
     static QString whole(std::optional<double> value);
-    // Crore, lakh and thousand units: "12.35 Cr", "2.50 L", "-4.5 K", "999".
+    // Crore, lakh and thousand units: "12.35 Cr", "2.50 L", "-4.5 K", "999";
+    // a figure that rounds up to a unit's threshold reads in it: 99,999 is "1.00 L".
     static QString compact(std::optional<double> value, int decimals = 2);
     static QString rupees(std::optional<double> value, int decimals = 2);
     // As rupees with "+" before a gain: "+Rs 0.10", "-Rs 4.5 K", "Rs 0".

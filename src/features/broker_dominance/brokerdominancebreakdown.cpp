@@ -94,9 +94,14 @@ QString explanation(const BrokerDominanceRow &row, const QString &periodPhrase)
     const QString base = QStringLiteral("The top buyers bought ") + bought
         + QStringLiteral(" units and the top sellers sold ") + sold + QLatin1Char(' ') + periodPhrase
         + QStringLiteral(".");
-    if (row.isBalanced())
-        return base + QStringLiteral(" The gap is only ") + row.ratioText() + QStringLiteral(", under the ")
-            + label(DominanceRatioThreshold::x1_5) + QStringLiteral(" needed for one side to be in control.");
+    if (row.isBalanced()) {
+        const QString needed = QStringLiteral("the ") + label(DominanceRatioThreshold::x1_5)
+            + QStringLiteral(" needed for one side to be in control.");
+        // A ratio just short of the bar reads as the bar itself (1.499 as 1.50×): no figure then.
+        if (row.ratioText() == ratioText(kMinDominanceRatio))
+            return base + QStringLiteral(" The gap is just under ") + needed;
+        return base + QStringLiteral(" The gap is only ") + row.ratioText() + QStringLiteral(", under ") + needed;
+    }
     return base + QLatin1Char(' ') + row.sideLabel() + QStringLiteral(" are ahead by ") + row.ratioText()
         + QStringLiteral(".");
 }

@@ -83,8 +83,6 @@ QCoro::Task<QJsonObject> BrokerIntelApiRepository::getPageData(QString path, Que
     }
     if (failed)
         throw BrokerIntelException(*failed);
-    if (response.statusCode == 503)
-        throw BrokerIntelException(preparingMessage());
     if (response.statusCode == 429) {
         AppLogger::i(QStringLiteral("BrokerIntel: 429 on ") + path + QStringLiteral("; backing off and retrying once"));
         co_await m_clock->sleep(1s);
@@ -93,11 +91,13 @@ QCoro::Task<QJsonObject> BrokerIntelApiRepository::getPageData(QString path, Que
             response = co_await std::move(retry);
         } catch (const RestFailure &error) {
             AppLogger::e(QStringLiteral("BrokerIntel: ") + path + QStringLiteral(" retry failed"), error.message());
-            failed = safeErrorMessage(std::current_exception());
+            failed = biTransportSentence(error); // a 503 reads the same after a retry
         }
         if (failed)
             throw BrokerIntelException(*failed);
     }
+    if (response.statusCode == 503)
+        throw BrokerIntelException(preparingMessage());
     if (response.statusCode == 200 && response.data.isObject())
         co_return response.data.toObject();
     throw BrokerIntelException(QStringLiteral("Failed to load (status=%1).").arg(response.statusCode));

@@ -100,14 +100,15 @@ void MarketIndicesPhoneModel::recompute()
         return;
     const std::optional<QList<MarketIndexModel>> &all = m_indices->latest();
     m_error.clear();
-    if (all && all->isEmpty()) {
+    // An error replaces the body even over figures shown before: they are stale now.
+    if (!m_indices->error().isEmpty()) {
+        m_status = QStringLiteral("error");
+        m_error = m_indices->error();
+    } else if (all && all->isEmpty()) {
         m_status = QStringLiteral("empty");
         m_error = QStringLiteral("No market indices available");
     } else if (all) {
         m_status = QStringLiteral("ready");
-    } else if (!m_indices->error().isEmpty()) {
-        m_status = QStringLiteral("error");
-        m_error = m_indices->error();
     } else {
         m_status = QStringLiteral("loading");
     }

@@ -80,10 +80,10 @@ QString PaperDaysSingleton::dateTimeLabel(const QDateTime &instant) const
     return MarketTime::label(instant);
 }
 
-QString PaperFormatSingleton::amount(const QVariant &value) const
+QString PaperFormatSingleton::amount(const QVariant &value, int decimals) const
 {
     const auto exact = exactOf(value);
-    return exact ? DeskFormat::amount(*exact) : DeskFormat::placeholder;
+    return exact ? DeskFormat::amount(*exact, decimals) : DeskFormat::placeholder;
 }
 
 QString PaperFormatSingleton::signedAmount(const QVariant &value) const

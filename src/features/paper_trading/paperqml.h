@@ -51,8 +51,8 @@ class PaperFormatSingleton : public QObject {
 public:
     using QObject::QObject;
 
-    // Money: "Rs 5,94,812.92", "-Rs 1,65,536.00"; "-" when unreadable.
-    Q_INVOKABLE QString amount(const QVariant &value) const;
+    // Money: "Rs 5,94,812.92", "-Rs 1,65,536.00"; 0 decimals "Rs 1,235"; "-" when unreadable.
+    Q_INVOKABLE QString amount(const QVariant &value, int decimals = 2) const;
     // "+Rs 2,766.00" for a gain, "-Rs 55,032.00", "Rs 0.00".
     Q_INVOKABLE QString signedAmount(const QVariant &value) const;
     // In units: "Rs 6.20 L", "-Rs 4.5 K", "Rs 999".

@@ -451,16 +451,6 @@ QList<int> DeskPv3Book::sectorColours() const
     return colours;
 }
 
-bool DeskPv3Book::isRecorded(const DividendEstimate &estimate, const QList<StockTransaction> &transactions)
-{
-    const QString reason = QStringLiteral("Dividend ") + estimate.fiscalYear();
-    for (const StockTransaction &t : transactions)
-        if (t.type == TransactionType::Dividend && t.symbol.compare(estimate.symbol, Qt::CaseInsensitive) == 0
-            && t.reason.trimmed() == reason)
-            return true;
-    return false;
-}
-
 bool DeskPv3Book::isUpcoming(const DividendEstimate &estimate, const QDateTime &now)
 {
     const std::optional<QDateTime> closure = estimate.bookClosure();
@@ -475,7 +465,6 @@ QVariantMap DeskPv3Book::computeDividends() const
 {
     const DividendSummary &summary = m_dividends.summary();
     const QDateTime now = m_clock.now();
-    const QList<StockTransaction> &transactions = m_transactions.transactions();
     QVariantList rows;
     for (qsizetype i = 0; i < summary.estimates.size(); ++i) {
         const DividendEstimate &e = summary.estimates.at(i);
@@ -487,6 +476,7 @@ QVariantMap DeskPv3Book::computeDividends() const
             parts.append(pct(cashPct) + QStringLiteral("% cash"));
         if (bonusPct > Decimal())
             parts.append(pct(bonusPct) + QStringLiteral("% bonus"));
+        // Recording never retires an estimate: a second add writes a second transaction.
         const bool upcoming = isUpcoming(e, now);
         const std::optional<QDateTime> closure = e.bookClosure();
         rows.append(QVariantMap {{QStringLiteral("index"), int(i)}, {QStringLiteral("symbol"), e.symbol},
@@ -501,7 +491,7 @@ QVariantMap DeskPv3Book::computeDividends() const
             {QStringLiteral("hasBonus"), bonusPct > Decimal()},
             {QStringLiteral("bonusUnits"), qlonglong(e.bonusUnits())},
             {QStringLiteral("bonusText"), QStringLiteral("+") + deskUnits(Decimal::fromInt(e.bonusUnits()))},
-            {QStringLiteral("canAdd"), cashPct > Decimal() && !upcoming && !isRecorded(e, transactions)}});
+            {QStringLiteral("canAdd"), cashPct > Decimal() && !upcoming}});
     }
     const Decimal recorded = summary.recordedCash;
     return {{QStringLiteral("visible"), !m_dividends.loading() && summary.hasEarnings()},

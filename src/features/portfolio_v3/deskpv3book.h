@@ -232,8 +232,6 @@ public:
     Q_INVOKABLE void keepScroll(const QString &key, double y) { m_scroll.insert(key, y); }
     Q_INVOKABLE double scrollOf(const QString &key) const { return m_scroll.value(key, 0); }
 
-    // Whether a dividend transaction of the estimate's symbol and fiscal year exists.
-    static bool isRecorded(const DividendEstimate &estimate, const QList<StockTransaction> &transactions);
     // Until Nepal midnight that starts the book-closure day; undated counts as past.
     static bool isUpcoming(const DividendEstimate &estimate, const QDateTime &now);
 

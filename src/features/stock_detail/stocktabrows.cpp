@@ -24,8 +24,8 @@ QList<QStringList> priceHistory(const QList<PriceHistoryModel> &days)
     QList<QStringList> rows;
     rows.reserve(days.size());
     for (const PriceHistoryModel &day : days)
-        rows.append({day.date, DeskFormat::compact(double(day.volume)), day.formattedChangePercent(),
-            DeskFormat::price(day.close), DeskFormat::compact(day.turnover)});
+        rows.append({day.date, day.formattedVolume(), day.formattedChangePercent(), DeskFormat::price(day.close),
+            day.formattedTurnover()});
     return rows;
 }
 

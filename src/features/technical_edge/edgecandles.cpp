@@ -1,5 +1,6 @@
 #include "features/technical_edge/edgecandles.h"
 
+#include "core/base/decimal.h"
 #include "core/time/figureformat.h"
 #include "features/seasonality/seasonalitykit.h"
 #include "market/models/candlestickhit.h"
@@ -35,6 +36,9 @@ QString biasTone(const QJsonObject &hit)
 
 QString edgeMoney(double rupees)
 {
+    const std::optional<Decimal> exact = Decimal::fromDouble(rupees);
+    if (exact && (exact->isNegative() ? -*exact : *exact).rounded(0) < Decimal::fromInt(100'000))
+        return FigureFormat::amount(*exact, 0);
     return FigureFormat::rupees(rupees, 1);
 }
 

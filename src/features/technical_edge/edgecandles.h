@@ -19,7 +19,8 @@ class Capitalization;
 class CandlestickHit;
 class LastCandle;
 
-// The market capitalisation in the one money style, to one decimal: "Rs 24.6 Cr".
+// The market capitalisation in the one money style, to one decimal from a
+// lakh and in whole rupees below it (no thousands): "Rs 24.6 Cr", "Rs 99,999".
 QString edgeMoney(double rupees);
 
 // The capitalization section's readers; they read the map on every call.

@@ -106,7 +106,8 @@ QString PriceHistoryModel::formattedChangePercent() const
 
 QString PriceHistoryModel::formattedVolume() const
 {
-    return FigureFormat::compact(double(volume));
+    // The history table counts shares in full below a lakh: 99,999 reads "99,999".
+    return volume < 100'000 ? FigureFormat::whole(double(volume)) : FigureFormat::compact(double(volume));
 }
 
 size_t qHash(const PriceHistoryModel &row, size_t seed)

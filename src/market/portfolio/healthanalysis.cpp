@@ -135,7 +135,9 @@ QList<PortfolioAction> actionsOf(
         const Decimal gain = h.unrealisedPnl(now);
         if (!institution && days && *days <= 365 && 365 - *days <= 45 && gain > Decimal()) {
             const Decimal saving = gain * longTermSaving;
-            if (saving >= Hundred) {
+            // Above 100, not from it: the rate difference falls a hair short of 2.5 %, so a gain of
+            // exactly 4,000 saves just under 100 and is not worth the wait.
+            if (saving > Hundred) {
                 const int left = int(365 - *days);
                 actions.append({ActionKind::LongTermSoon, h.symbol,
                     h.symbol + QStringLiteral(" reaches one year in ") + QString::number(left)

@@ -95,8 +95,11 @@ QCoro::Task<DividendLeaderboardResult> DividendService::getLeaderboard(QString s
         throw error;
     }
     if (reply.statusCode != 200 || !reply.data.isObject()) {
+        // The client raises the statuses that are failures; any other reply means no leaderboard to show.
         AppLogger::w(QStringLiteral("DividendService: leaderboard non-200 (%1)").arg(reply.statusCode));
-        throw AppException::fromStatusCode(reply.statusCode == 200 ? 500 : reply.statusCode);
+        DividendLeaderboardResult empty;
+        empty.sort = sort;
+        co_return empty;
     }
     co_return DividendLeaderboardResult::fromJson(reply.data.toObject());
 }
@@ -122,7 +125,7 @@ QCoro::Task<QList<DividendEntry>> DividendService::getRecentDividends(QString sy
     if (reply.statusCode != 200 || !reply.data.isObject()) {
         AppLogger::w(
             QStringLiteral("DividendService: corporate-actions non-200 (%1) for ").arg(reply.statusCode) + upper);
-        throw AppException::fromStatusCode(reply.statusCode == 200 ? 500 : reply.statusCode);
+        co_return QList<DividendEntry> {};
     }
     QList<DividendEntry> dividends;
     for (const QJsonValue &item : entriesOf(reply.data.toObject())) {

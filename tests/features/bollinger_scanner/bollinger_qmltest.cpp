@@ -2,6 +2,9 @@
 #include "qmltestoverrides.h"
 
 #include <QJsonDocument>
+#include <QQmlPropertyMap>
+#include <QtQml/qqml.h>
+#include <qcorotimer.h>
 
 namespace {
 
@@ -12,12 +15,25 @@ QJsonObject bollCannedJson(const char *text)
     return QJsonDocument::fromJson(QByteArray(text)).object();
 }
 
+// What the test tunes: BollingerFake.scanDelayMs keeps each scan running that long.
+QQmlPropertyMap &bollFake()
+{
+    static QQmlPropertyMap *map = [] {
+        auto *created = new QQmlPropertyMap;
+        created->insert(QStringLiteral("scanDelayMs"), 0);
+        return created;
+    }();
+    return *map;
+}
+
 // Answers at once: a discovery with crossings, three breakouts, their counts,
 // readings and histories.
 class CannedBollinger : public BollingerScannerRepository {
 public:
     QCoro::Task<BollingerScanResponse> scan(BollingerScanQuery query) override
     {
+        if (const int delay = bollFake().value(QStringLiteral("scanDelayMs")).toInt(); delay > 0)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(delay));
         BollingerScanResponse response = BollingerScanResponse::fromJson(bollCannedJson(R"({
             "signal": "breakout", "live": true, "provisional": true, "total": 5,
             "date": "2025-01-05", "fetchedAt": "2025-01-05T05:30:00Z",
@@ -75,6 +91,9 @@ public:
 const test::QmlTestOverride cannedBollinger([](ProviderContainer &container) {
     container.overrideWithValue<BollingerScannerRepository>(
         bollingerScannerRepositoryProvider, std::make_shared<CannedBollinger>());
+    static const int registered
+        = qmlRegisterSingletonInstance("Tessaron.BollingerFakes", 1, 0, "BollingerFake", &bollFake());
+    Q_UNUSED(registered);
 });
 
 } // namespace

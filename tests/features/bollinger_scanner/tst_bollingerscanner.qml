@@ -5,6 +5,7 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.BollingerScanner
+import Tessaron.BollingerFakes
 import "../../qml/haptics.js" as Haptics
 
 // The page as its route opens it, over canned replies (bollinger_qmltest.cpp),
@@ -65,6 +66,24 @@ TestCase {
     }
     function test_desktopPercentBTone_onTheValue(data) {
         verify(Qt.colorEqual(tone.deskPercentB(data.percentB), DeskPalette[data.colour]))
+    }
+
+    // A page closed while its scan runs is left alone when the scan ends,
+    // although the scanner, which outlives the page, is still there.
+    function test_phone_aScanEndingAfterThePageClosedTouchesNothing() {
+        const page = openPage(false, 412, 915)
+        const scanner = page.scanner
+        let taps = 0
+        page.lightImpact.connect(() => taps++)
+        const loader = page.parent
+        BollingerFake.scanDelayMs = 200
+        page.applyFilter()
+        verify(scanner.isScanning)
+        loader.source = ""
+        tryVerify(() => !scanner.isScanning, 3000)
+        BollingerFake.scanDelayMs = 0
+        wait(100)
+        compare(taps, 0, "no haptic from a closed page")
     }
 
     function test_phone_showsFiltersCardsAndThePreview() {

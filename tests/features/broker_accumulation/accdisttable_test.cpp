@@ -42,7 +42,7 @@ TEST(AccDistTable, QuantityAndAmountCellsAtTheirThresholds)
         {1000, "1.0 K"},
         {2500, "2.5 K"},
         {12345, "12.3 K"},
-        {99999, "100.0 K"},
+        {99999, "1.00 L"},
         {100000, "1.00 L"},
         {1234567, "12.35 L"},
         {25000000, "2.50 Cr"},

@@ -43,9 +43,14 @@ TEST(DominanceBreakdown, VerdictTexts_ForEachKindOfRow)
             "The top buyers bought 290 units and the top sellers sold 200 on the day. The gap is only 1.45×, under "
             "the 1.5× needed for one side to be in control.",
             DominanceTone::neutral},
-        // The balance reads the exact ratio: 1.499 is under 1.5 although it shows as 1.50×.
+        // The balance reads the exact ratio: 1.499 is under 1.5 although it shows as 1.50×, so
+        // the sentence names no figure that reads as the bar.
         {1000, 1499, "None", "Neither side in control",
-            "The top buyers bought 1.0 K units and the top sellers sold 1.5 K on the day. The gap is only 1.50×, under "
+            "The top buyers bought 1.0 K units and the top sellers sold 1.5 K on the day. The gap is just under "
+            "the 1.5× needed for one side to be in control.",
+            DominanceTone::neutral},
+        {1000, 1494, "None", "Neither side in control",
+            "The top buyers bought 1.0 K units and the top sellers sold 1.5 K on the day. The gap is only 1.49×, under "
             "the 1.5× needed for one side to be in control.",
             DominanceTone::neutral},
         {100, 900, "9.00×", "Sellers in control",

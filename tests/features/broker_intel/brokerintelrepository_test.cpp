@@ -161,6 +161,8 @@ TEST(BrokerIntelApiRepository, Failures_BecomeTheirSentences)
         {"a list body", {test::ScriptedResponse::json(200, "[]")}, QStringLiteral("Failed to load (status=200)."), 1},
         {"a second 429", {test::ScriptedResponse::json(429, "{}"), test::ScriptedResponse::json(429, "{}")},
             QStringLiteral("Failed to load (status=429)."), 2},
+        {"a 429, then 503", {test::ScriptedResponse::json(429, "{}"), test::ScriptedResponse::json(503, "{}")},
+            BrokerIntelApiRepository::preparingMessage(), 2},
     };
     for (const auto &c : cases) {
         IntelServer s;

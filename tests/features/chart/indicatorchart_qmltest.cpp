@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QQmlPropertyMap>
 #include <QtQml/qqml.h>
+#include <qcorotimer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -195,6 +196,9 @@ public:
     QCoro::Task<EmaScanResponse> scan(EmaScanQuery query) override
     {
         countCall(QStringLiteral("ema_scan"));
+        // A test sets ChartFakeCalls.ema_scan_delay_ms to keep a scan running a while.
+        if (const int delay = calls().value(QStringLiteral("ema_scan_delay_ms")).toInt(); delay > 0)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(delay));
         if (query.fast == 50 && !query.presetKey)
             throw AppException(AppExceptionKind::server, QStringLiteral("The crossover scan is busy."));
         if (query.sector == u"Hydro Power")
@@ -236,6 +240,7 @@ const test::QmlTestOverride cannedIndicatorChart([](ProviderContainer &container
         [](Ref &ref) { return std::make_shared<CannedMacd>(ref.watch(tessaronApiClientProvider)); });
     container.overrideProvider<EmaScannerRepository>(emaScannerRepositoryProvider,
         [](Ref &ref) { return std::make_shared<CannedEma>(ref.watch(tessaronApiClientProvider)); });
+    calls().insert(QStringLiteral("ema_scan_delay_ms"), 0);
     static const int registered = qmlRegisterSingletonInstance("Tessaron.ChartFakes", 1, 0, "ChartFakeCalls", &calls());
     Q_UNUSED(registered);
 });

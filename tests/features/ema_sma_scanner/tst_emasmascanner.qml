@@ -128,6 +128,28 @@ TestCase {
         return item.sheet
     }
 
+    // A page closed while its scan runs shows nothing once the scan fails,
+    // although the notifier, which outlives the page, is still there.
+    function test_phone_aScanEndingAfterThePageClosedShowsNothing() {
+        const page = openPage(false)
+        const n = page.notifier
+        n.setFast(50)
+        n.setSlow(200)
+        SnackBar.bar.clearQueue()
+        let taps = 0
+        page.lightImpact.connect(() => taps++)
+        const loader = page.parent
+        ChartFakeCalls.ema_scan_delay_ms = 200
+        page.applyFilter()
+        verify(n.isScanning)
+        loader.source = ""
+        tryVerify(() => !n.isScanning && n.scanError.length > 0, 3000)
+        ChartFakeCalls.ema_scan_delay_ms = 0
+        wait(100)
+        verify(SnackBar.bar.message !== "The crossover scan is busy.", "no snack bar from a closed page")
+        compare(taps, 0, "no haptic from a closed page")
+    }
+
     // Choices and sheet openings click; a scan knocks and, once in, taps, and
     // so does a pull; the setup sheet's reset clicks and its apply knocks.
     function test_phone_hapticsAtEachMoment() {

@@ -89,7 +89,7 @@ TEST(DividendLeaderboard, SortAndFiscalYear_ReloadOnlyWhenTheyChangeOrNothingIsS
     EXPECT_FALSE(notifier.loading());
 }
 
-TEST(DividendService, Replies_RefusalsAreFailures_OnlyDividendActionsKept)
+TEST(DividendService, Replies_UnusableRepliesAreEmpty_OnlyDividendActionsKept)
 {
     test::LiveBackend backend;
     DividendService service(backend.rest);
@@ -97,7 +97,6 @@ TEST(DividendService, Replies_RefusalsAreFailures_OnlyDividendActionsKept)
         test::ScriptedResponse::json(200,
             R"({"fiscalYear":"2080/81","entries":[{"symbol":"NABIL","currentPrice":"1,250","cashPct":"12.5",)"
             R"("totalDividendPct":15,"fiscalYearAd":2024},7]})"));
-    backend.server.enqueue("/api/dividends/leaderboard", test::ScriptedResponse::json(404, "{}"));
     const DividendLeaderboardResult result
         = test::waitFor(service.getLeaderboard(QStringLiteral("yield"), QStringLiteral("")));
     EXPECT_EQ(backend.server.requests().back().target, QByteArray("/api/dividends/leaderboard?sort=yield"))
@@ -109,8 +108,23 @@ TEST(DividendService, Replies_RefusalsAreFailures_OnlyDividendActionsKept)
     EXPECT_EQ(result.entries[0].fiscalYearAd, QStringLiteral("2024"));
     EXPECT_EQ(result.entries[0].bookClosureDateAd, std::nullopt);
 
-    EXPECT_THROW(test::waitFor(service.getLeaderboard(QStringLiteral("total"), std::nullopt)), AppException)
-        << "a refused reply is a failure, never an empty leaderboard";
+    // Replies the client hands back that hold no leaderboard: empty for the sort asked for, not a failure.
+    const std::pair<int, QByteArray> unusable[] = {{404, "{}"}, {400, R"({"fiscalYear":"2080/81"})"}, {200, "[1]"}};
+    for (const auto &[status, body] : unusable) {
+        test::LiveBackend replying;
+        DividendService asked(replying.rest);
+        replying.server.enqueue("/api/dividends/leaderboard", test::ScriptedResponse::json(status, body));
+        DividendLeaderboardResult empty;
+        EXPECT_NO_THROW(empty = test::waitFor(asked.getLeaderboard(QStringLiteral("yield"), std::nullopt))) << status;
+        EXPECT_EQ(empty.sort, QStringLiteral("yield")) << status;
+        EXPECT_EQ(empty.fiscalYear, QString()) << status;
+        EXPECT_TRUE(empty.entries.isEmpty()) << status;
+
+        replying.server.enqueue("/api/stocks/NABIL/corporate-actions", test::ScriptedResponse::json(status, body));
+        QList<DividendEntry> none {DividendEntry {}};
+        EXPECT_NO_THROW(none = test::waitFor(asked.getRecentDividends(QStringLiteral("NABIL")))) << status;
+        EXPECT_TRUE(none.isEmpty()) << status;
+    }
 
     backend.server.enqueue("/api/stocks/NABIL/corporate-actions",
         test::ScriptedResponse::json(200,

@@ -251,7 +251,7 @@ TEST(SupplyDemand, Reply_MissingPartsAreEmpty_AMalformedRowFailsTheWholeReply)
 TEST(SupplyDemand, QuantityForm)
 {
     EXPECT_EQ(formatSupplyDemandQuantity(999), QStringLiteral("999"));
-    EXPECT_EQ(formatSupplyDemandQuantity(99999), QStringLiteral("100.0 K"));
+    EXPECT_EQ(formatSupplyDemandQuantity(99999), QStringLiteral("1.00 L"));
     EXPECT_EQ(formatSupplyDemandQuantity(1234567), QStringLiteral("12.35 L"));
     EXPECT_EQ(formatSupplyDemandQuantity(25000000), QStringLiteral("2.50 Cr"));
 }

@@ -41,7 +41,7 @@ TEST(Leaderboard, MetricsFollowTheBoard)
     EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::gainers, stock("G", 10, 0)), "+0.00%");
     EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::losers, a), "-9.98%");
     EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::turnover, a), "1.23 Cr");
-    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::turnover, stock("B", 1, 1, 99999)), "100.0 K");
+    EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::turnover, stock("B", 1, 1, 99999)), "1.00 L");
     EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::turnover, stock("C", 1, 1, 999.6)), "999.60");
     EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::volume, a), "12.35 L");
     EXPECT_EQ(leaderboard::metricValue(LeaderboardKind::traded, a), "0") << "no trade count reads 0";

@@ -168,7 +168,7 @@ TEST(IndexShare, TurnoverInTheSharedUnits)
     } cases[] = {
         {12345678, "Rs 1.23 Cr"},
         {13429600000, "Rs 1,342.96 Cr"},
-        {99999, "Rs 100.0 K"},
+        {99999, "Rs 1.00 L"},
         {100000, "Rs 1.00 L"},
         {999, "Rs 999"},
         {700.5, "Rs 700.50"},

@@ -105,7 +105,7 @@ TEST(SectorPageTexts, RowsNumberFromOneAndFormatTheirMetric)
         << "the gainers and losers tabs carry no plus sign";
     EXPECT_EQ(sectorpage::rankingRows(1, {entryOf("A", -2, 0)}).first().mid(2, 2), (QStringList {"-2.00", "-2.00%"}));
     EXPECT_EQ(sectorpage::localRows(2, {stock}).first().at(2), "1.23 Cr");
-    EXPECT_EQ(sectorpage::localRows(3, {stock}).first().at(2), "100.0 K");
+    EXPECT_EQ(sectorpage::localRows(3, {stock}).first().at(2), "1.00 L");
     EXPECT_TRUE(sectorpage::localRows(3, {stock}).first().at(3).startsWith("+"));
     EXPECT_EQ(sectorpage::rankingRows(1, {entryOf("A", -2, 0), entryOf("B", -1, 0)}).at(1).at(0), "2");
     EXPECT_EQ(sectorpage::emptyText(1, "Banking"), "No losers for Banking");

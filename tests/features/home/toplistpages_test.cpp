@@ -29,7 +29,8 @@ TEST(TopListPages, AmountsTakeTheFirstUnitTheyReach)
 {
     const std::pair<double, const char *> cases[] {{123'456'789, "12.35 Cr"}, {12'000'000, "1.20 Cr"},
         {10'000'000, "1.00 Cr"}, {9'500'000, "95.00 L"}, {2'500'000, "25.00 L"}, {100'000, "1.00 L"},
-        {99'999.99, "100.0 K"}, {4'321, "4.3 K"}, {1'000, "1.0 K"}, {999, "999"}, {700, "700"}, {0, "0"}};
+        {99'999.99, "1.00 L"}, {99'949, "99.9 K"}, {4'321, "4.3 K"}, {1'000, "1.0 K"}, {999, "999"}, {700, "700"},
+        {0, "0"}};
     for (const auto &[value, text] : cases)
         EXPECT_EQ(toplists::units(value), text) << value;
 }

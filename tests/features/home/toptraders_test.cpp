@@ -44,7 +44,7 @@ TEST(TopTraders, RowsOfEachTab)
     // The gainers and losers tabs show their moves without a plus sign.
     EXPECT_EQ(toptraders::rows(0, entries).first(), (QStringList {"1", "A", "17.50", "3.50%", "512.00"}));
     EXPECT_EQ(toptraders::rows(1, {entry("L", -2.25)}).first(), (QStringList {"1", "L", "-11.25", "-2.25%", "512.00"}));
-    EXPECT_EQ(toptraders::rows(2, entries).at(0), (QStringList {"1", "A", "100.00 L", "+3.50%", "512.00"}));
+    EXPECT_EQ(toptraders::rows(2, entries).at(0), (QStringList {"1", "A", "1.00 Cr", "+3.50%", "512.00"}));
     EXPECT_EQ(toptraders::rows(2, entries).at(1), (QStringList {"2", "B", "999.50", "+0.00%", "512.00"}));
     EXPECT_EQ(toptraders::rows(3, entries).at(0).at(2), "1.0 K");
     EXPECT_EQ(toptraders::rows(3, entries).at(1).at(2), "999");

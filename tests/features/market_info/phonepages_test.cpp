@@ -214,6 +214,14 @@ TEST_F(PhonePageModelsTest, IndicesKeepTheLastSubIndicesAndNameAnEmptyListAsAnEr
     test::settle(10ms);
     EXPECT_EQ(model.subRows().size(), 1) << "the sub-index stream's error never shows";
 
+    market.repository->indices.fail(QStringLiteral("Network error"));
+    test::settle(10ms);
+    EXPECT_EQ(model.status(), "error") << "the index stream's error replaces the figures shown";
+    EXPECT_EQ(model.error(), "Network error");
+    market.repository->indices.publish({indexQuote(58, "NEPSE Index", "index", 0, 100, 2100)});
+    test::settle(10ms);
+    EXPECT_EQ(model.status(), "ready") << "a new list clears it";
+
     market.repository->indices.publish({});
     test::settle(10ms);
     EXPECT_EQ(model.status(), "empty");

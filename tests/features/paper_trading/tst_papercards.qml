@@ -17,6 +17,8 @@ TestCase {
     Component { id: quickComponent; PaperQuickAccessCards { width: 388 } }
     Component { id: pendingComponent; PendingSettlementsCard { width: 388 } }
     Component { id: holdingCardComponent; ExpandableHoldingCard { width: 388 } }
+    Component { id: stripComponent; PaperHoldingsList { width: 388 } }
+    Component { id: stripModel; ListModel {} }
 
     function child(item, name) { return findChild(item, name) }
     function zeroSummary(changes) {
@@ -36,7 +38,7 @@ TestCase {
             { tag: "the wallet to the paisa", summary: { walletBalance: 594812.92 }, wallet: "Rs 5,94,812.92", total: "Rs 0",
               pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
             // The collateral row is in lakh and crore units, as every page writes them.
-            { tag: "under a lakh", summary: { totalCollateral: 99999.4 }, wallet: "Rs 0.00", total: "Rs 100.0 K", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
+            { tag: "under a lakh", summary: { totalCollateral: 99999.4 }, wallet: "Rs 0.00", total: "Rs 1.00 L", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
             { tag: "ten lakh", summary: { totalCollateral: 1000000 }, wallet: "Rs 0.00", total: "Rs 10.00 L", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
             { tag: "a crore", summary: { totalCollateral: 12345678 }, wallet: "Rs 0.00", total: "Rs 1.23 Cr", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
             { tag: "a day's loss", summary: { todaysGain: -500 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "-Rs 500.00" },
@@ -203,5 +205,24 @@ TestCase {
         card.expanded = true
         compare(child(card, "todayCell").value, data.todayText)
         compare(child(card, "todayCell").valueColor, data.todayLoss ? AppColors.loss : AppColors.brandGreen)
+    }
+
+    // The home page's holdings strip: a gain and an even holding read with
+    // "+" beside the up arrow, a loss with its minus.
+    function test_holdingsStripGain_data() {
+        return [
+            { tag: "even", gain: 0, text: "+Rs 0", loss: false },
+            { tag: "a gain", gain: 1234.5, text: "+Rs 1.2 K", loss: false },
+            { tag: "a loss", gain: -2500, text: "-Rs 2.5 K", loss: true },
+        ]
+    }
+    function test_holdingsStripGain(data) {
+        const model = createTemporaryObject(stripModel, testCase)
+        model.append({ symbol: "NABIL", currentUnits: 10, estimatedGainLoss: data.gain })
+        const list = createTemporaryObject(stripComponent, testCase, { holdings: model })
+        let card = null
+        tryVerify(() => (card = child(list, "stripCard_NABIL")) !== null, 2000)
+        compare(child(card, "stripGain").text, data.text)
+        compare(child(card, "stripGain").color, data.loss ? AppColors.loss : AppColors.gain)
     }
 }

@@ -134,10 +134,10 @@ TestCase {
 
     function test_actionDialogTexts_data() {
         return [
-            { tag: "no change", fields: {}, initial: "N", ltp: "Rs 1,234.50", change: "+0.00%", up: true },
-            { tag: "a rise", fields: { change: 15, changePercentage: 1.25 }, initial: "N", ltp: "Rs 1,234.50", change: "+1.25%", up: true },
-            { tag: "a fall", fields: { change: -5.2, changePercentage: -1.234, lastTradedPrice: 999.49 }, initial: "N", ltp: "Rs 999.49", change: "-1.23%", up: false },
-            { tag: "no symbol", fields: { symbol: "" }, initial: "?", ltp: "Rs 1,234.50", change: "+0.00%", up: true },
+            { tag: "no change", fields: {}, initial: "N", ltp: "Rs 1,235", change: "+0.00%", up: true },
+            { tag: "a rise", fields: { change: 15, changePercentage: 1.25 }, initial: "N", ltp: "Rs 1,235", change: "+1.25%", up: true },
+            { tag: "a fall", fields: { change: -5.2, changePercentage: -1.234, lastTradedPrice: 999.49 }, initial: "N", ltp: "Rs 999", change: "-1.23%", up: false },
+            { tag: "no symbol", fields: { symbol: "" }, initial: "?", ltp: "Rs 1,235", change: "+0.00%", up: true },
         ]
     }
     function test_actionDialogTexts(data) {

@@ -172,9 +172,8 @@ TEST(DeskPv3Columns, BreakpointsDropColumnsInOrder)
 
 // 100 units at a 10 % cash dividend: gross 1,000, 5 % tax, net 950, recorded
 // as 100 units at 9.5. The tag ends and the button shows at Nepal midnight of
-// the book-closure day, whatever the device's zone; an estimate already
-// recorded (a dividend transaction of that symbol and fiscal year) has none.
-TEST(DeskPv3Dividends, NetCashUpcomingAndRecorded)
+// the book-closure day, whatever the device's zone.
+TEST(DeskPv3Dividends, NetCashAndUpcoming)
 {
     DividendEstimate e;
     e.symbol = QStringLiteral("NABIL");
@@ -206,16 +205,6 @@ TEST(DeskPv3Dividends, NetCashUpcomingAndRecorded)
     DividendEstimate undated = e;
     undated.entry.bookClosureDateAd = std::nullopt;
     EXPECT_FALSE(DeskPv3Book::isUpcoming(undated, midnight.addDays(-30)));
-
-    StockTransaction other = t;
-    other.reason = QStringLiteral("Dividend 2081/82");
-    StockTransaction buy = t;
-    buy.type = TransactionType::Buy;
-    EXPECT_FALSE(DeskPv3Book::isRecorded(e, {other, buy}));
-    EXPECT_TRUE(DeskPv3Book::isRecorded(e, {other, t}));
-    StockTransaction elsewhere = t;
-    elsewhere.symbol = QStringLiteral("SBL");
-    EXPECT_FALSE(DeskPv3Book::isRecorded(e, {elsewhere}));
 }
 
 // The biggest position by value against the analysis total; the earlier of equals.

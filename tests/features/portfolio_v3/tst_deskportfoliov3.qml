@@ -580,9 +580,10 @@ TestCase {
         }
     }
 
-    // "Add" records the dividend once however often it is clicked, and an
-    // estimate already recorded offers no button.
-    function test_dividendAddsOnce() {
+    // "Add" records the dividend once per click that is not waiting on an
+    // earlier one; the button stays once recorded, and adding it again writes
+    // a second transaction.
+    function test_dividendAddsOncePerClick() {
         const desk = readyDesk(1440)
         const panel = child(desk, "deskPv3Dividends")
         tryVerify(() => panel.visible, 3000)
@@ -597,9 +598,15 @@ TestCase {
         const t = Pv3Fixture.lastTransaction
         compare(t.exactPrice, "9.5")
         compare(t.reason, "Dividend 2080/81")
-        tryVerify(() => !desk.book.dividends.rows.find(r => r.symbol === "SAGBL").canAdd, 2000)
         wait(100)
         compare(Pv3Fixture.transactionCount, before + 1)
+        const after = desk.book.dividends.rows.find(r => r.symbol === "SAGBL")
+        verify(after.canAdd, "the button stays once recorded")
+        const again = child(child(panel, "deskPv3Dividend_SAGBL"), "deskPv3DividendAdd")
+        tryVerify(() => again.visible && again.tapAction !== null, 2000)
+        panel.record(after)
+        tryCompare(Pv3Fixture, "transactionCount", before + 2, 2000)
+        compare(Pv3Fixture.lastTransaction.reason, "Dividend 2080/81")
         const bonus = desk.book.dividends.rows.find(r => r.symbol === "PHEBL")
         verify(!bonus.canAdd, "a bonus offers no add")
     }

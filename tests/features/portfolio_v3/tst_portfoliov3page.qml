@@ -187,6 +187,32 @@ TestCase {
         verify(image.width > 0 && image.height > 0)
     }
 
+    // A sheet of the page covers it as another page would: the style
+    // check-in waits while one is open and may come once it is closed.
+    function test_styleCheckInWaitsUnderASheet_data() {
+        return [
+            { tag: "add transaction", which: "transaction", name: "pv3TransactionSheet" },
+            { tag: "holding detail", which: "detail", name: "pv3HoldingDetailSheet" },
+            { tag: "share", which: "share", name: "pv3ShareSheet" },
+        ]
+    }
+    function test_styleCheckInWaitsUnderASheet(data) {
+        const page = readyPage()
+        const checkIn = findChild(page, "pv3StyleCheckIn")
+        tryVerify(() => checkIn.value !== null, 2000)
+        verify(checkIn.value.topMost, "nothing covers the page")
+        switch (data.which) {
+        case "transaction": page.openAddTransaction("main", "SAGBL"); break
+        case "detail": page.openHoldingDetail("SAGBL", "main"); break
+        case "share": page.openShare(0); break
+        }
+        sheetNamed(data.name)
+        verify(page.visible, "the sheet leaves the page visible")
+        verify(!checkIn.value.topMost, "the sheet covers the page")
+        closeSheets()
+        tryVerify(() => checkIn.value.topMost, 2000, "uncovered once the sheet is gone")
+    }
+
     // The first "Show amounts" asks first: the preview already shows them,
     // "Keep hidden" returns with the level unchanged, "Show amounts" keeps
     // the answer on the device so a later sheet switches at once.

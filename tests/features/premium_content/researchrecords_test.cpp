@@ -230,7 +230,7 @@ TEST(ResearchFormat, Figures_RoundHalfAwayFromZero_WithTheirSignsAndUnits)
         {research::signedPercent(-0.004), "0.00%"},
         {research::signedPercent(0.005), "+0.01%"},
         {research::signedPercent(-2.104), "-2.10%"},
-        {research::turnover(99999), "Rs 100.0 K"},
+        {research::turnover(99999), "Rs 1.00 L"},
         {research::turnover(100000), "Rs 1.00 L"},
         {research::turnover(25000000), "Rs 2.50 Cr"},
         {research::turnover(3450000000.0), "Rs 345.00 Cr"},

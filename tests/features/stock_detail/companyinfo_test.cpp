@@ -37,7 +37,7 @@ TEST(CompanyInfoRows, CapitalInItsUnitUpToCrore_PricesInFull)
         {1e12, "Rs 1,00,000.00 Cr", "Rs 10,00,00,00,00,000.00"},
         {13429600000, "Rs 1,342.96 Cr", "Rs 13,42,96,00,000.00"},
         {1e7, "Rs 1.00 Cr", "Rs 1,00,00,000.00"},
-        {9999999, "Rs 100.00 L", "Rs 99,99,999.00"}, // rounded within its unit
+        {9999999, "Rs 1.00 Cr", "Rs 99,99,999.00"}, // rounded up to the next unit
         {1e5, "Rs 1.00 L", "Rs 1,00,000.00"},
         {1234.5, "Rs 1.2 K", "Rs 1,234.50"},
         {700, "Rs 700", "Rs 700.00"},

@@ -21,7 +21,7 @@ TEST(StockBrokerFigures, QuantitiesAndAmountsShortenAtTheirSteps)
         double amount;
         QString text;
     };
-    for (const AmountCase &c : QList<AmountCase> {{10'000'000, "1.00 Cr"}, {9'999'999, "100.00 L"}, {100'000, "1.00 L"},
+    for (const AmountCase &c : QList<AmountCase> {{10'000'000, "1.00 Cr"}, {9'999'999, "1.00 Cr"}, {100'000, "1.00 L"},
              {1'000, "1.0 K"}, {999, "999"}, {-25'000'000, "-2.50 Cr"}, {13'429'600'000, "1,342.96 Cr"}})
         EXPECT_EQ(formatAmount(c.amount), c.text) << c.amount;
 

@@ -153,7 +153,8 @@ TEST(StockInfoSections, FinancialData_QuoteFirstDocumentFillsAndCountsAreNotRupe
     EXPECT_EQ(valueOf(rows, "Shares Outstanding"), "15.00 Cr");
     EXPECT_EQ(valueOf(rows, "Listed Shares"), "2.50 Cr");
 
-    // Large figures in crore at most, grouped, and a sub-thousand one whole.
+    // Large figures in crore at most, grouped, and a sub-thousand one whole;
+    // one that rounds up to a thousand reads in thousands.
     const struct {
         double value;
         const char *amount, *count;
@@ -164,7 +165,7 @@ TEST(StockInfoSections, FinancialData_QuoteFirstDocumentFillsAndCountsAreNotRupe
         {100000, "Rs 1.00 L", "1.00 L"},
         {1000, "Rs 1.0 K", "1.0 K"},
         {700, "Rs 700", "700"},
-        {999.999, "Rs 1,000.00", "1,000.00"},
+        {999.999, "Rs 1.0 K", "1.0 K"},
         {-5000, "-Rs 5.0 K", "-5.0 K"},
     };
     for (const auto &c : large) {

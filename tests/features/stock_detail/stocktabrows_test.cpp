@@ -31,26 +31,28 @@ QStringList column(const QList<QStringList> &rows, int index)
 
 // Each figure reads in its own unit, as on every other page: a turnover of
 // 4.55 lakh never reads "0.05 Cr" because its column holds a crore, and a
-// volume under a thousand is whole.
+// volume under a thousand is whole. A volume below a lakh is written in full.
 TEST(StockTabRows, PriceHistoryVolumeAndTurnoverEachInItsOwnUnit)
 {
     const struct {
         const char *name;
         QList<qint64> volumes;
-        QStringList texts;
+        QStringList volumeTexts;
+        QStringList turnoverTexts;
     } cases[] = {
-        {"below a thousand", {999, 700, 0}, {"999", "700", "0"}},
-        {"thousands", {99999, 1500}, {"100.0 K", "1.5 K"}},
-        {"lakhs beside a crore", {10000000, 455000, 123456789}, {"1.00 Cr", "4.55 L", "12.35 Cr"}},
-        {"a thousand crore", {12345678900, 10000000}, {"1,234.57 Cr", "1.00 Cr"}},
+        {"below a thousand", {999, 700, 0}, {"999", "700", "0"}, {"999", "700", "0"}},
+        {"thousands", {99999, 1500}, {"99,999", "1,500"}, {"1.00 L", "1.5 K"}},
+        {"lakhs beside a crore", {10000000, 455000, 123456789}, {"1.00 Cr", "4.55 L", "12.35 Cr"},
+            {"1.00 Cr", "4.55 L", "12.35 Cr"}},
+        {"a thousand crore", {12345678900, 10000000}, {"1,234.57 Cr", "1.00 Cr"}, {"1,234.57 Cr", "1.00 Cr"}},
     };
     for (const auto &c : cases) {
         QList<PriceHistoryModel> days;
         for (qint64 volume : c.volumes)
             days.append(day(volume, double(volume)));
         const QList<QStringList> rows = stocktabrows::priceHistory(days);
-        EXPECT_EQ(column(rows, 1), c.texts) << c.name;
-        EXPECT_EQ(column(rows, 4), c.texts) << c.name << ": turnover";
+        EXPECT_EQ(column(rows, 1), c.volumeTexts) << c.name;
+        EXPECT_EQ(column(rows, 4), c.turnoverTexts) << c.name << ": turnover";
     }
 }
 

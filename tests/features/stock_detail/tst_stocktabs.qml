@@ -96,7 +96,7 @@ TestCase {
         const table = findChild(tab, "historyTable")
         compare(table.rowsModel.count, 30)
         // Each figure in its own unit; an unchanged day reads as a gain.
-        compare(table.rowsModel.rowAt(0), ["2025-01-09", "100.0 K", "+0.00%", "1,000.00", "10.00 Cr"])
+        compare(table.rowsModel.rowAt(0), ["2025-01-09", "99,999", "+0.00%", "1,000.00", "10.00 Cr"])
         compare(table.rowsModel.rowAt(1).slice(1, 3), ["1.00 L", "-0.50%"])
         compare(table.rowsModel.rowAt(2)[1], "1.00 Cr")
         // CH% is coloured by the day's own change: zero and up a gain, any fall a loss.

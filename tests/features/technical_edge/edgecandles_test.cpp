@@ -17,7 +17,8 @@ QJsonObject objectOf(const char *json)
     return QJsonDocument::fromJson(QByteArray(json)).object();
 }
 
-// The application's one money style: units stop at crore.
+// The application's one money style: units stop at crore; below a lakh the
+// whole rupees.
 TEST(EdgeCandles, MoneyInTheSharedUnits)
 {
     const std::pair<double, const char *> cases[] = {
@@ -26,7 +27,9 @@ TEST(EdgeCandles, MoneyInTheSharedUnits)
         {1e7, "Rs 1.0 Cr"},
         {250000, "Rs 2.5 L"},
         {100000, "Rs 1.0 L"},
-        {99999, "Rs 100.0 K"},
+        {99999, "Rs 99,999"},
+        {99999.6, "Rs 1.0 L"},
+        {1000, "Rs 1,000"},
         {512, "Rs 512"},
         {0, "Rs 0"},
     };

@@ -113,7 +113,7 @@ TEST(TopBrokersAmount, ThresholdsTakeTheirUnit)
         {999, "Rs 999"},
         {999.4, "Rs 999.40"},
         {1'000, "Rs 1.0 K"},
-        {99'999, "Rs 100.0 K"},
+        {99'999, "Rs 1.00 L"},
         {100'000, "Rs 1.00 L"},
         {10'000'000, "Rs 1.00 Cr"},
         {-5'000, "-Rs 5.0 K"},

@@ -112,12 +112,14 @@ TEST(StockCalculatorService, FormatsInTheSharedMoneyStyle)
         {"165", 2, "Rs 165"},
         {"10000000", 2, "Rs 1.00 Cr"},
         {"100000", 2, "Rs 1.00 L"},
-        {"99999.999", 2, "Rs 100.0 K"},
+        {"99999.999", 2, "Rs 1.00 L"},
         {"-150000", 2, "-Rs 1.50 L"},
         {"-5174.175", 2, "-Rs 5.2 K"},
         {"-0.1", 2, "-Rs 0.10"},
-        {"-999.999", 2, "-Rs 1,000.00"},
-        {"999.999", 2, "Rs 1,000.00"},
+        // Rounding up to a thousand reaches the thousand unit.
+        {"-999.999", 2, "-Rs 1.0 K"},
+        {"999.999", 2, "Rs 1.0 K"},
+        {"999.994", 2, "Rs 999.99"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(StockCalculatorService::formatCurrency(dec(c.amount), c.decimals), QString::fromLatin1(c.text))

@@ -99,7 +99,7 @@ TEST(CompareFormat, MoneyChangePercentAndLargeNumbers)
         {CompareFormat::largeNumber, 999, "Rs 999"},
         {CompareFormat::largeNumber, 999.5, "Rs 999.50"},
         {CompareFormat::largeNumber, 1000, "Rs 1.0 K"},
-        {CompareFormat::largeNumber, 99999, "Rs 100.0 K"},
+        {CompareFormat::largeNumber, 99999, "Rs 1.00 L"},
         {CompareFormat::largeNumber, 100000, "Rs 1.00 L"},
         {CompareFormat::largeNumber, 12345678, "Rs 1.23 Cr"},
         {CompareFormat::largeCount, 270500000, "27.05 Cr"},

@@ -158,7 +158,7 @@ TEST(TrendingWords, AmountsInTheOneMoneyStyle)
         {TrendingWords::sortFact(QStringLiteral("score"), 30000000000.0, 0, 0), "Rs 3,000.00 Cr traded"},
         {TrendingWords::sortFact(QStringLiteral("turnover"), 1000000, 0, 0), "Rs 10.00 L traded"},
         {TrendingWords::sortFact(QStringLiteral("volume"), 0, 1500, 0), "1.5 K shares traded"},
-        {TrendingWords::sortFact(QStringLiteral("volume"), 0, 9999999, 0), "100.00 L shares traded"},
+        {TrendingWords::sortFact(QStringLiteral("volume"), 0, 9999999, 0), "1.00 Cr shares traded"},
         {TrendingWords::sortFact(QStringLiteral("transactions"), 0, 0, 950), "950 trades"},
         {TrendingWords::sortFact(QStringLiteral("score"), 0, 0, 0), "Rs 0 traded"},
     };

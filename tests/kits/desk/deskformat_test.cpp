@@ -80,8 +80,11 @@ TEST(DeskFormatTest, CompactPicksTheUnit)
         {{123456789, "12.35 Cr"}, {1.2345678901234e13, "12,34,567.89 Cr"}, {9.87654321e7, "9.88 Cr"},
             {10000000, "1.00 Cr"},
             // Figures are grouped once they reach four digits, also by rounding.
-            {9999960000.0, "1,000.00 Cr"}, {12345678900.0, "1,234.57 Cr"}, {9999999, "100.00 L"}, {100000, "1.00 L"},
-            {250000, "2.50 L"}, {99999, "100.0 K"}, {1000, "1.0 K"}, {-4500, "-4.5 K"}, {999, "999"}, {12.5, "12.50"},
+            {9999960000.0, "1,000.00 Cr"}, {12345678900.0, "1,234.57 Cr"}, {100000, "1.00 L"}, {250000, "2.50 L"},
+            {1000, "1.0 K"}, {-4500, "-4.5 K"}, {999, "999"}, {12.5, "12.50"},
+            // A figure that rounds up to the next unit's threshold reads in that unit.
+            {9999999, "1.00 Cr"}, {9999499, "99.99 L"}, {99999, "1.00 L"}, {-99950, "-1.00 L"}, {99949, "99.9 K"},
+            {999.996, "1.0 K"}, {999.994, "999.99"},
             // Each value in its own unit on every page: a turnover of 3.01
             // crore never reads "301.17 L", a volume of 700 never "0.7 K".
             {30117000, "3.01 Cr"}, {700, "700"}, {-700, "-700"}, {7, "7"}, {0, "0"}, {-0.0, "0"}, {-7, "-7"},
@@ -96,6 +99,9 @@ TEST(DeskFormatTest, CompactAndRupeesTakeDecimals)
     // The thousand unit always has one decimal.
     EXPECT_EQ(DeskFormat::compact(4567, 3), "4.6 K");
     EXPECT_EQ(DeskFormat::rupees(123456789, 0), "Rs 12 Cr");
+    // The next unit is reached at the decimals asked for.
+    EXPECT_EQ(DeskFormat::rupees(9999999, 0), "Rs 1 Cr");
+    EXPECT_EQ(DeskFormat::compact(9949999, 0), "99 L");
     // Fixed-point text rounds the stored value: 1.005 is stored just below,
     // 11.125 exactly (a tie rounds up).
     EXPECT_EQ(DeskFormat::compact(100500), "1.00 L");
@@ -123,7 +129,7 @@ TEST(DeskFormatTest, MoneyPutsTheSignBeforeTheCurrency)
         {-0.0, "Rs 0", "Rs 0", "Rs 0.00", "Rs 0.00"},
         {-0.004, "Rs 0.00", "Rs 0.00", "Rs 0.00", "Rs 0.00"},
         {0.005, "Rs 0.01", "+Rs 0.01", "Rs 0.01", "+Rs 0.01"},
-        {99999.995, "Rs 100.0 K", "+Rs 100.0 K", "Rs 99,999.99", "+Rs 99,999.99"},
+        {99999.995, "Rs 1.00 L", "+Rs 1.00 L", "Rs 99,999.99", "+Rs 99,999.99"},
     };
     for (const auto &c : cases) {
         const std::string tag = c.value ? std::to_string(*c.value) : "null";
@@ -150,7 +156,8 @@ TEST(DeskFormatTest, ExactFiguresRoundOnceFromTheFigureItself)
         {"-165536", "-Rs 1,65,536.00", "-Rs 1,65,536.00", "-Rs 1.66 L", "-Rs 1.66 L"},
         {"-0.004", "Rs 0.00", "Rs 0.00", "Rs 0.00", "Rs 0.00"},
         {"0", "Rs 0.00", "Rs 0.00", "Rs 0", "Rs 0"},
-        {"99999.96", "Rs 99,999.96", "+Rs 99,999.96", "Rs 100.0 K", "+Rs 100.0 K"},
+        {"99999.96", "Rs 99,999.96", "+Rs 99,999.96", "Rs 1.00 L", "+Rs 1.00 L"},
+        {"9999999.5", "Rs 99,99,999.50", "+Rs 99,99,999.50", "Rs 1.00 Cr", "+Rs 1.00 Cr"},
         {"12345678.5", "Rs 1,23,45,678.50", "+Rs 1,23,45,678.50", "Rs 1.23 Cr", "+Rs 1.23 Cr"},
         {"43.75", "Rs 43.75", "+Rs 43.75", "Rs 43.75", "+Rs 43.75"},
     };

@@ -51,8 +51,8 @@ TEST(TurnoverVolumeUtils, FormatVolume)
     const struct {
         qint64 count;
         const char *text;
-    } cases[] = {{700, "700"}, {999, "999"}, {1000, "1.0 K"}, {99999, "100.0 K"}, {100000, "1.00 L"},
-        {9999999, "100.00 L"}, {10000000, "1.00 Cr"}, {0, "0"}, {-5000000, "-50.00 L"}, {-999, "-999"}};
+    } cases[] = {{700, "700"}, {999, "999"}, {1000, "1.0 K"}, {99999, "1.00 L"}, {100000, "1.00 L"},
+        {9999999, "1.00 Cr"}, {10000000, "1.00 Cr"}, {0, "0"}, {-5000000, "-50.00 L"}, {-999, "-999"}};
     for (const auto &c : cases)
         EXPECT_EQ(TurnoverVolumeUtils::formatVolume(c.count), QString::fromLatin1(c.text)) << c.count;
 }

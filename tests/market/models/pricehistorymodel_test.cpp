@@ -70,13 +70,15 @@ TEST(PriceHistoryModel, JsonRoundTrip_KeepsTwelveKeys)
     EXPECT_TRUE(row.toString().startsWith(QStringLiteral("PriceHistoryModel(symbol: NABIL, date: 2025-01-05, ")));
 }
 
-// Price history has its own compact texts: units with a blank, " Cr" and " L" only.
+// Price history has its own compact texts: units with a blank, " Cr" and " L"
+// only; a volume below a lakh in full.
 TEST(PriceHistoryModel, DisplayTexts)
 {
     const struct {
         double turnover;
         const char *text;
-    } turnovers[] = {{25000000, "2.50 Cr"}, {150000, "1.50 L"}, {99999.4, "100.0 K"}, {999, "999"}, {0, "0"}};
+    } turnovers[]
+        = {{25000000, "2.50 Cr"}, {150000, "1.50 L"}, {99999.4, "1.00 L"}, {99949, "99.9 K"}, {999, "999"}, {0, "0"}};
     for (const auto &c : turnovers) {
         PriceHistoryModel row;
         row.turnover = c.turnover;
@@ -85,8 +87,8 @@ TEST(PriceHistoryModel, DisplayTexts)
     const struct {
         qint64 volume;
         const char *text;
-    } volumes[] = {{12000000, "1.20 Cr"}, {10000000, "1.00 Cr"}, {9999999, "100.00 L"}, {100000, "1.00 L"},
-        {99999, "100.0 K"}, {1234, "1.2 K"}, {700, "700"}, {0, "0"}};
+    } volumes[] = {{12000000, "1.20 Cr"}, {10000000, "1.00 Cr"}, {9999999, "1.00 Cr"}, {100000, "1.00 L"},
+        {99999, "99,999"}, {1234, "1,234"}, {700, "700"}, {0, "0"}};
     for (const auto &c : volumes) {
         PriceHistoryModel row;
         row.volume = c.volume;

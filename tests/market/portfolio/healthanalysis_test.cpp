@@ -53,17 +53,17 @@ TEST(PortfolioHealthActions, EachRuleAtItsThresholds)
         const char *amount;
         std::optional<int> daysLeft;
     } cases[] = {
-        {"a year in 35 days saves exactly 100", worth("NABIL", "10000", "14000", 330), NoCharges,
-            ActionKind::LongTermSoon, "NABIL reaches one year in 35 days", "100", 35},
-        {"a saving just under 100", worth("NABIL", "10000", "13999.6", 330), NoCharges, std::nullopt, "", "0",
-            std::nullopt},
+        {"a gain of 4,000 at 330 days saves under 100", worth("NABIL", "10000", "14000", 330), NoCharges, std::nullopt,
+            "", "0", std::nullopt},
+        {"a gain of 4,001 in 35 days", worth("NABIL", "10000", "14001", 330), NoCharges, ActionKind::LongTermSoon,
+            "NABIL reaches one year in 35 days", "100.025", 35},
         {"46 days off is too far", worth("NABIL", "10000", "14000", 319), NoCharges, std::nullopt, "", "0",
             std::nullopt},
-        {"exactly a year: 0 days", worth("NABIL", "10000", "14000", 365), NoCharges, ActionKind::LongTermSoon,
-            "NABIL reaches one year in 0 days", "100", 0},
-        {"one day, singular", worth("NABIL", "10000", "14000", 364), NoCharges, ActionKind::LongTermSoon,
-            "NABIL reaches one year in 1 day", "100", 1},
-        {"an institution never waits", worth("NABIL", "10000", "14000", 330), institution, std::nullopt, "", "0",
+        {"exactly a year: 0 days", worth("NABIL", "10000", "14001", 365), NoCharges, ActionKind::LongTermSoon,
+            "NABIL reaches one year in 0 days", "100.025", 0},
+        {"one day, singular", worth("NABIL", "10000", "14001", 364), NoCharges, ActionKind::LongTermSoon,
+            "NABIL reaches one year in 1 day", "100.025", 1},
+        {"an institution never waits", worth("NABIL", "10000", "14001", 330), institution, std::nullopt, "", "0",
             std::nullopt},
         {"a loss of exactly 500", worth("NABIL", "10000", "9500"), NoCharges, std::nullopt, "", "0", std::nullopt},
         {"a loss past 500 at 7.5 %", worth("NABIL", "10000", "9499"), NoCharges, ActionKind::HarvestableLoss,
@@ -106,7 +106,7 @@ TEST(PortfolioHealthActions, TextsOfEachKind)
     closed.hasMissingPrice = true;
     const QList<PortfolioAction> individual
         = analyse({open, closed, worth("HIDCL", "10000", "9000"), worth("AHPC", "10000", "16000", 366),
-                      worth("SHIVM", "10000", "14000", 340)})
+                      worth("SHIVM", "10000", "14001", 340)})
               .actions;
     const struct {
         ActionKind kind;

@@ -17,9 +17,9 @@ TEST(MarketIndexUtils, AmountFormats)
         const char *text;
     } cases[] = {
         {&MarketIndexUtils::formatTurnover, "turnover", 0, "N/A"},
-        {&MarketIndexUtils::formatTurnover, "turnover", 99999, "100.0 K"},
+        {&MarketIndexUtils::formatTurnover, "turnover", 99999, "1.00 L"},
         {&MarketIndexUtils::formatTurnover, "turnover", 100000, "1.00 L"},
-        {&MarketIndexUtils::formatTurnover, "turnover", 9999999, "100.00 L"},
+        {&MarketIndexUtils::formatTurnover, "turnover", 9999999, "1.00 Cr"},
         {&MarketIndexUtils::formatTurnover, "turnover", 10000000, "1.00 Cr"},
         {&MarketIndexUtils::formatTurnover, "turnover", 1234567890, "123.46 Cr"},
         {&MarketIndexUtils::formatTurnover, "turnover", 150000000000, "15,000.00 Cr"},
@@ -27,7 +27,7 @@ TEST(MarketIndexUtils, AmountFormats)
         {&MarketIndexUtils::formatVolume, "volume", 700, "700"},
         {&MarketIndexUtils::formatVolume, "volume", 999, "999"},
         {&MarketIndexUtils::formatVolume, "volume", 1000, "1.0 K"},
-        {&MarketIndexUtils::formatVolume, "volume", 99999, "100.0 K"},
+        {&MarketIndexUtils::formatVolume, "volume", 99999, "1.00 L"},
         {&MarketIndexUtils::formatVolume, "volume", 100000, "1.00 L"},
         {&MarketIndexUtils::formatVolume, "volume", 2500000000, "250.00 Cr"},
         {&MarketIndexUtils::formatVolume, "volume", 0, "N/A"},

@@ -154,7 +154,8 @@ Column {
                             elide: Text.ElideRight
                             style: AppTextStyle.text11Bold
                             color: holdingCard.tone
-                            text: PaperFormat.signedRupees(holdingCard.estimatedGainLoss)
+                            // An even holding reads as a gain, as its colour and arrow do.
+                            text: (holdingCard.gain ? "+" : "") + PaperFormat.rupees(holdingCard.estimatedGainLoss)
                         }
                     }
                 }

@@ -109,7 +109,7 @@ T.Popup {
                 AppText {
                     objectName: "actionLtp"
                     style: AppTextStyle.text18Bold
-                    text: PaperFormat.amount(dialog.holding ? dialog.holding.lastTradedPrice : 0)
+                    text: PaperFormat.amount(dialog.holding ? dialog.holding.lastTradedPrice : 0, 0)
                 }
             }
             Rectangle {

@@ -56,14 +56,15 @@ Item {
     MarketSummaryStreamWatch { id: market }
     AppRouterWatch { id: appRouter }
     PortfolioStyleWatch { id: styleWatch }
-    PortfolioStyleCheckInWatch { id: checkIn }
+    PortfolioStyleCheckInWatch { id: checkIn; objectName: "pv3StyleCheckIn" }
     PortfolioStyleOpener { id: styles; context: page; router: page.activeRouter }
     Connections {
         target: checkIn.value
         function onDue() { styles.showPortfolioStyleSheet("checkIn", true) }
     }
     Binding { target: checkIn.value; property: "mounted"; value: page.life.shown; when: !!checkIn.value }
-    Binding { target: checkIn.value; property: "topMost"; value: page.visible; when: !!checkIn.value }
+    // The page's own sheets leave it visible, yet cover it as another page would.
+    Binding { target: checkIn.value; property: "topMost"; value: page.visible && page.openSheets === 0; when: !!checkIn.value }
 
     Component.onCompleted: Qt.callLater(maybeShowIntro)
     Component.onDestruction: {
@@ -85,10 +86,16 @@ Item {
             return Promise.resolve(undefined)
         pendingProps = props || {}
         // The desktop body opens the same sheets in desk dialogs.
-        if (page.DesktopLayout.isActive)
-            return DeskDialogs.showDeskSheetDialog(page, component, { maxWidth: (props && props.deskWidth) || 560 })
-        return Pv3Sheets.showPv3Sheet(page, component)
+        const shown = page.DesktopLayout.isActive
+            ? DeskDialogs.showDeskSheetDialog(page, component, { maxWidth: (props && props.deskWidth) || 560 })
+            : Pv3Sheets.showPv3Sheet(page, component)
+        openSheets++
+        const life = page.life
+        const closed = () => { if (life.shown) page.openSheets-- }
+        return shown.then(value => { closed(); return value }, error => { closed(); throw error })
     }
+    // Sheets opened from the page and not yet closed.
+    property int openSheets: 0
     property var pendingProps: ({})
     // The removal question while it is asked.
     property var confirmation: null
