@@ -1,6 +1,5 @@
 #include "features/admin_research/researchform.h"
 
-#include "core/base/typednumber.h"
 #include "core/time/markettime.h"
 #include "features/admin_research/researchinput.h"
 
@@ -11,13 +10,18 @@
 
 namespace tessaron::researchform {
 
+QString invalidNumber()
+{
+    return QStringLiteral("Enter a valid number");
+}
+
 void readNumber(double &target, const QVariantMap &values, const QString &key, QVariantMap &problems)
 {
     const QString text = values.value(key).toString();
     if (const std::optional<double> value = researchinput::readNumber(text))
         target = *value;
     else
-        problems.insert(key, typednumber::refusal(text));
+        problems.insert(key, invalidNumber());
 }
 
 void fillNumber(QVariantMap &values, const QString &key, double value, bool editing)

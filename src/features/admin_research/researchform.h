@@ -9,6 +9,9 @@
 
 namespace tessaron::researchform {
 
+// What every research editor says of a number that does not read.
+QString invalidNumber();
+
 // The field's text read as a plain number; a text that does not read leaves
 // target as it was and names the field's problem.
 void readNumber(double &target, const QVariantMap &values, const QString &key, QVariantMap &problems);

@@ -50,7 +50,7 @@ void WeeklySummaryKind::fill(QVariantMap &values, const Record &item, bool editi
 
 void WeeklySummaryKind::read(Record &item, const QVariantMap &values, FormProblems &problems)
 {
-    const QString valid = QStringLiteral("Enter a valid number");
+    const QString valid = researchform::invalidNumber();
     researchform::readRequiredNumber(
         item.closingIndex, values, closing, QStringLiteral("Closing index is required"), valid, problems);
     researchform::readRequiredNumber(

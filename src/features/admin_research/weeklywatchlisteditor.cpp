@@ -107,8 +107,8 @@ QVariantMap WeeklyWatchlistKind::readRow(const QVariantMap &values)
     if (row.name.isEmpty())
         row.name = row.symbol;
     FormProblems problems;
-    researchform::readRequiredNumber(row.currentPrice, values, price, QStringLiteral("Price is required"),
-        QStringLiteral("Enter a valid number"), problems);
+    researchform::readRequiredNumber(
+        row.currentPrice, values, price, QStringLiteral("Price is required"), researchform::invalidNumber(), problems);
     researchform::readRequiredText(
         row.reason, values, QStringLiteral("reason"), QStringLiteral("Reason is required"), problems);
     row.triggerType = triggerTypeFromString(values.value(QStringLiteral("triggerType")).toString());

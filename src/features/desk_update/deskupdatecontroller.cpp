@@ -231,7 +231,7 @@ QCoro::Task<> DeskUpdateController::run()
     if (!verdict.trusted) {
         QFile::remove(path);
         setSavedPath({});
-        fail(verdict.reason);
+        fail(verdict.reason, verdict.checked ? SignatureRefused : CannotVerify);
         co_return;
     }
     if (!handover->start(path)) {
@@ -302,9 +302,10 @@ void DeskUpdateController::setSavedPath(const QString &path)
     emit savedPathChanged();
 }
 
-void DeskUpdateController::fail(const QString &reason)
+void DeskUpdateController::fail(const QString &reason, Failure failure)
 {
     AppLogger::e(QStringLiteral("Update download failed"), reason);
+    m_failure = failure;
     setStage(Failed);
 }
 

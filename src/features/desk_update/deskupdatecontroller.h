@@ -40,10 +40,16 @@ class DeskUpdateController : public QObject {
     // The progress in whole percent; -1 while it is not known.
     Q_PROPERTY(int percent READ percent NOTIFY progressChanged)
     Q_PROPERTY(QString savedPath READ savedPath NOTIFY savedPathChanged)
+    // What went wrong, while the stage is Failed.
+    Q_PROPERTY(Failure failure READ failure NOTIFY stageChanged)
 
 public:
     enum Stage { Ready, Downloading, Installing, Done, Failed };
     Q_ENUM(Stage)
+    // The transfer or the start failed; the downloaded installer's signature
+    // was refused; or it could not be checked here, so it was refused unchecked.
+    enum Failure { DownloadFailed, SignatureRefused, CannotVerify };
+    Q_ENUM(Failure)
 
     static constexpr std::chrono::milliseconds HandoverDelay {600};
 
@@ -65,6 +71,7 @@ public:
     double progress() const { return m_progress; }
     int percent() const;
     QString savedPath() const { return m_savedPath; }
+    Failure failure() const { return m_failure; }
 
     // Starts the download; only from Ready.
     Q_INVOKABLE void download();
@@ -91,7 +98,7 @@ private:
     void setStage(Stage stage);
     void setProgress(double progress);
     void setSavedPath(const QString &path);
-    void fail(const QString &reason);
+    void fail(const QString &reason, Failure failure = DownloadFailed);
 
     QPointer<DeskUpdateEnvironment> m_environment;
     QString m_currentVersion;
@@ -101,6 +108,7 @@ private:
     Stage m_stage = Ready;
     double m_progress = -1;
     QString m_savedPath;
+    Failure m_failure = DownloadFailed;
     QPointer<QNetworkReply> m_reply;
     bool m_cancelled = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

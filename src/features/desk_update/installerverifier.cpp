@@ -87,13 +87,14 @@ QCoro::Task<InstallerVerdict> AuthenticodeVerifier::verify(QString path)
 {
 #ifdef Q_OS_WIN
     if (m_publisher.isEmpty())
-        co_return InstallerVerdict::refuse(QStringLiteral("no publisher is configured to check the installer against"));
+        co_return InstallerVerdict::unchecked(
+            QStringLiteral("no publisher is configured to check the installer against"));
     // The chain and revocation checks may reach the network: not on the interface thread.
     const QString publisher = m_publisher;
     co_return co_await QtConcurrent::run([path, publisher] { return verifyFile(path, publisher); });
 #else
     Q_UNUSED(path);
-    co_return InstallerVerdict::refuse(QStringLiteral("the installer's signature cannot be checked on this system"));
+    co_return InstallerVerdict::unchecked(QStringLiteral("the installer's signature cannot be checked on this system"));
 #endif
 }
 

@@ -10,9 +10,12 @@ namespace tessaron {
 struct InstallerVerdict {
     bool trusted = false;
     QString reason;
+    // False when the file was refused unchecked: this system has no check.
+    bool checked = true;
 
     static InstallerVerdict trust() { return {true, {}}; }
     static InstallerVerdict refuse(QString reason) { return {false, std::move(reason)}; }
+    static InstallerVerdict unchecked(QString reason) { return {false, std::move(reason), false}; }
 };
 
 // Checks that a downloaded installer may be started.

@@ -10,6 +10,7 @@
 #include "market/utils/jsonreaders.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 namespace tessaron {
 
@@ -180,19 +181,47 @@ QCoro::Task<AccDistResponse> AccumulationDistributionRepository::fetchAll(
         if (!firestore)
             throw AppException::ofKind(AppExceptionKind::cancelled);
         const QString collection = QStringLiteral("broker_aggregates/data/") + key;
-        Query query = firestore->collection(collection)
-                          .orderBy(QStringLiteral("acc_amt"), SortDirection::Descending)
-                          .limit(PageSize);
+        bool restarted = false;
+        std::optional<DocumentSnapshot> after;
         if (cursor) {
             const DocumentReference cursorRef = firestore->doc(collection, *cursor);
             QCoro::Task<DocumentSnapshot> read = cursorRef.get();
-            const DocumentSnapshot cursorDoc = co_await std::move(read);
+            DocumentSnapshot cursorDoc = co_await std::move(read);
             if (cursorDoc.exists())
-                query = query.startAfter(cursorDoc);
+                after = std::move(cursorDoc);
+            else
+                restarted = true;
+        }
+        // With the cursor's document gone the list starts again from the top:
+        // read past the rows already shown and leave those out.
+        const int limit = restarted ? int(existingEntries.size()) + PageSize : PageSize;
+        Query query = firestore->collection(collection)
+                          .orderBy(QStringLiteral("acc_amt"), SortDirection::Descending)
+                          .limit(limit);
+        if (after)
+            query = query.startAfter(*after);
+        QSet<QPair<QString, QString>> shown;
+        if (restarted) {
+            for (const AccDistEntry &entry : existingEntries)
+                shown.insert({entry.symbol, entry.brokerId});
         }
         QCoro::Task<QuerySnapshot> run = query.get();
         const QuerySnapshot snapshot = co_await std::move(run);
-        if (snapshot.isEmpty()) {
+        QList<AccDistEntry> page;
+        QString lastId;
+        bool more = snapshot.size() >= limit;
+        for (const DocumentSnapshot &document : snapshot.documents()) {
+            AccDistEntry entry = entryFromDocument(document);
+            const bool seen = shown.contains({entry.symbol, entry.brokerId});
+            if (!seen && page.size() == PageSize) {
+                more = true;
+                break;
+            }
+            if (!seen)
+                page.append(std::move(entry));
+            lastId = document.id();
+        }
+        if (page.isEmpty()) {
             if (!cursor)
                 co_return AccDistResponse::empty(key);
             AccDistResponse response = AccDistResponse::empty(key);
@@ -203,11 +232,9 @@ QCoro::Task<AccDistResponse> AccumulationDistributionRepository::fetchAll(
         AccDistResponse response;
         response.success = true;
         response.timeframe = key;
-        response.entries = existingEntries;
-        for (const DocumentSnapshot &document : snapshot.documents())
-            response.entries.append(entryFromDocument(document));
-        response.hasMore = snapshot.size() >= PageSize;
-        response.lastDocId = snapshot.documents().last().id();
+        response.entries = existingEntries + page;
+        response.hasMore = more;
+        response.lastDocId = lastId;
         response.totalCount = response.entries.size();
         response.currentPage = cursor ? existingEntries.size() / PageSize + 1 : 1;
         co_return response;

@@ -59,7 +59,7 @@ TEST(StocksNearSupportEditor, StockFirst_ThenTheSixLevelsMustHoldNumbers_TheEntr
             {"nextResistance", "Required"}}))
         << "0 and 1,000 pass; the entry price is not checked";
     values.insert("entryPrice", "letters");
-    EXPECT_EQ(h.problems("", values).value("entryPrice"), QStringLiteral("\"letters\" is not a number"));
+    EXPECT_EQ(h.problems("", values).value("entryPrice"), QStringLiteral("Enter a valid number"));
     EXPECT_EQ(int(h.db.writes().size()), writes);
 
     for (const char *key : {"immediateSupport", "immediateResistance", "nextSupport", "nextResistance"})

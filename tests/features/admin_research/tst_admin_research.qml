@@ -110,7 +110,7 @@ TestCase {
         form.stockName = symbol + " Limited"
         form.submit()
         tryVerify(() => shown(form, "problem_minorSupport").length === 1, 2000)
-        compare(findChild(form, "problem_minorSupport").text, "\"12,5\" is not a number")
+        compare(findChild(form, "problem_minorSupport").text, "Enter a valid number")
         compare(ResearchFixture.writes(), writes)
 
         findChild(form, "input_minorSupport").text = "1,000"

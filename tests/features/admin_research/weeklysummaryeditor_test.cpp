@@ -42,6 +42,7 @@ TEST_F(WeeklySummaryEditorTest, EveryFigureAndTheNews_AreRequired_WithTheirOwnMe
         {"closingIndex", "", "Closing index is required"},
         {"closingIndex", "abc", "Enter a valid number"},
         {"closingIndex", "   ", "Enter a valid number"},
+        {"closingIndex", "12,5", "Enter a valid number"},
         {"nepseIndexChange", "", "Required"},
         {"nepseIndexChange", "12,5", "Invalid"},
         {"nepseIndexChangePercent", "abc", "Invalid"},

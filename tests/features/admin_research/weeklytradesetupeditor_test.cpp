@@ -45,7 +45,9 @@ TEST_F(WeeklyTradeSetupEditorTest, Save_ChecksTheStockFirst_ThenTheNumbers_AndWr
     EXPECT_FALSE(unreadable.value("ok").toBool());
     const QVariantMap problems = unreadable.value("problems").toMap();
     EXPECT_EQ(problems.keys(), (QStringList {"majorSupport", "minorSupport"}));
-    EXPECT_EQ(problems.value("minorSupport"), QStringLiteral("\"12,5\" is not a number"));
+    // The same sentence as the summary and watchlist editors give for "12,5".
+    EXPECT_EQ(problems.value("minorSupport"), QStringLiteral("Enter a valid number"));
+    EXPECT_EQ(problems.value("majorSupport"), QStringLiteral("Enter a valid number"));
     EXPECT_EQ(int(db.writes().size()), writes) << "nothing written for either";
 
     values.insert("minorSupport", "1,000");

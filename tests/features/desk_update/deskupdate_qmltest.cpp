@@ -7,6 +7,7 @@
 //   DeskUpdateFixture.serveStalled(10000, 2000) // 2000 of 10000 bytes, then nothing
 //   DeskUpdateFixture.holdCheck = true; DeskUpdateFixture.releaseCheck()
 //   DeskUpdateFixture.refuseSignature("...");  DeskUpdateFixture.advance(600)
+//   DeskUpdateFixture.cannotCheckSignature("...");  DeskUpdateFixture.serveStatus(500)
 #include "deskupdatefakes.h"
 #include "fakeclock.h"
 #include "features/desk_update/deskupdateenvironment.h"
@@ -102,6 +103,11 @@ public:
         reply.delayBetweenParts = std::chrono::milliseconds(30);
         m_server->enqueue(m_path, reply);
     }
+    // A reply that is no installer.
+    Q_INVOKABLE void serveStatus(int status)
+    {
+        m_server->enqueue(m_path, test::ScriptedResponse::text(status, "broken"));
+    }
     // Part of the installer, then the transfer waits.
     Q_INVOKABLE void serveStalled(int size, int sent)
     {
@@ -114,6 +120,10 @@ public:
     Q_INVOKABLE void refuseSignature(const QString &reason)
     {
         m_fakes.verifier->verdict = InstallerVerdict::refuse(reason);
+    }
+    Q_INVOKABLE void cannotCheckSignature(const QString &reason)
+    {
+        m_fakes.verifier->verdict = InstallerVerdict::unchecked(reason);
     }
     Q_INVOKABLE void releaseCheck()
     {

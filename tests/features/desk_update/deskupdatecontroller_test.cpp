@@ -225,6 +225,7 @@ TEST_F(DeskUpdateControllerTest, BadSignature_FailsDeletesTheFileAndNeverStartsI
     EXPECT_TRUE(m_fakes.handover->started.isEmpty());
     EXPECT_TRUE(folderEntries().isEmpty());
     EXPECT_TRUE(controller->savedPath().isEmpty());
+    EXPECT_EQ(controller->failure(), DeskUpdateController::SignatureRefused) << "the download itself went well";
     EXPECT_EQ(
         m_log.errors, QStringList {QStringLiteral("Update download failed | the installer is signed by \"Someone\"")});
     m_clock.advance(1000ms);
@@ -246,6 +247,7 @@ TEST_F(DeskUpdateControllerTest, NoSignatureCheckOnThisSystem_FailsClosed)
 
     EXPECT_TRUE(m_fakes.handover->started.isEmpty());
     EXPECT_TRUE(folderEntries().isEmpty());
+    EXPECT_EQ(controller->failure(), DeskUpdateController::CannotVerify) << "downloaded, refused unchecked";
     ASSERT_EQ(m_log.errors.size(), 1);
     EXPECT_EQ(m_log.errors[0],
         QStringLiteral("Update download failed | the installer's signature cannot be checked on this system"));
@@ -308,6 +310,7 @@ TEST_F(DeskUpdateControllerTest, TransferFailures_FailWithoutTokensInTheLogAndLe
         EXPECT_TRUE(m_log.errors[0].contains(detail)) << qPrintable(m_log.errors[0]);
         EXPECT_FALSE(m_log.errors[0].contains(QStringLiteral("secret"))) << qPrintable(m_log.errors[0]);
         EXPECT_TRUE(folderEntries().isEmpty()) << qPrintable(detail);
+        EXPECT_EQ(controller->failure(), DeskUpdateController::DownloadFailed) << qPrintable(detail);
     }
     EXPECT_EQ(m_server.requestCount("/elsewhere.exe"), 0);
     EXPECT_TRUE(m_fakes.verifier->checked.isEmpty());

@@ -191,12 +191,28 @@ TestCase {
         compare(DeskUpdateFixture.started, [])
     }
 
-    function test_badSignature_failsAndOffersTheBrowser() {
-        DeskUpdateFixture.serve(4000, true)
-        DeskUpdateFixture.refuseSignature("the installer is signed by someone else")
+    readonly property string refusedText: "The update was downloaded, but it failed its signature check, so it wasn't opened."
+    readonly property string uncheckedText: "The update was downloaded, but it can't be verified here, so it wasn't opened."
+
+    // A refused installer was downloaded: the line says why it was not opened.
+    function test_failure_saysWhatWentWrongAndOffersTheBrowser_data() {
+        return [ { tag: "transfer fails", check: "", expected: "Couldn't download the update" },
+                 { tag: "refused", check: "refuse", expected: testCase.refusedText },
+                 { tag: "no check here", check: "none", expected: testCase.uncheckedText } ]
+    }
+
+    function test_failure_saysWhatWentWrongAndOffersTheBrowser(data) {
+        if (data.check === "")
+            DeskUpdateFixture.serveStatus(500)
+        else
+            DeskUpdateFixture.serve(4000, true)
+        if (data.check === "none")
+            DeskUpdateFixture.cannotCheckSignature("the installer's signature cannot be checked on this system")
+        else if (data.check === "refuse")
+            DeskUpdateFixture.refuseSignature("the installer is signed by someone else")
         open()
         mouseClick(part("deskUpdatePrimary"))
-        tryCompare(findChild(testCase.overlay, "deskUpdateStatusText"), "text", "Couldn't download the update", 5000)
+        tryCompare(findChild(testCase.overlay, "deskUpdateStatusText"), "text", data.expected, 5000)
         compare(findChild(testCase.overlay, "deskUpdateStatusText").color, DeskPalette.loss)
         compare(label("deskUpdateLater"), "Later")
         compare(label("deskUpdatePrimary"), "Open in browser")
@@ -248,7 +264,7 @@ TestCase {
         render("DeskUpdateDialog-installing-" + data.tag)
         DeskUpdateFixture.refuseSignature("refused")
         DeskUpdateFixture.releaseCheck()
-        tryCompare(findChild(testCase.overlay, "deskUpdateStatusText"), "text", "Couldn't download the update", 5000)
+        tryCompare(findChild(testCase.overlay, "deskUpdateStatusText"), "text", testCase.refusedText, 5000)
         render("DeskUpdateDialog-failed-" + data.tag)
         dialog().stage = DeskUpdateController.Done
         render("DeskUpdateDialog-done-" + data.tag)

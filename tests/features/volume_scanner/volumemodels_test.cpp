@@ -218,8 +218,8 @@ TEST(VolumeModels, MessageFromBody_MapsMachineCodes)
     };
     for (const Case &c : cases)
         EXPECT_EQ(volumeMessageFromBody(QJsonDocument::fromJson(c.body).object()), c.expected) << c.body;
-    EXPECT_EQ(
-        volumeMessageFromBody(QJsonValue(QStringLiteral("<html>down</html>"))), QStringLiteral("<html>down</html>"));
+    EXPECT_EQ(volumeMessageFromBody(QJsonValue(QStringLiteral("<html>down</html>"))), std::nullopt);
+    EXPECT_EQ(volumeMessageFromBody(QJsonValue(QStringLiteral("Down for upkeep"))), QStringLiteral("Down for upkeep"));
     EXPECT_EQ(volumeMessageFromBody(QJsonValue()), std::nullopt);
 }
 

@@ -93,7 +93,11 @@ TEST(VolumeScannerRepository, Failures_BecomeTheSentenceUsersRead)
         {422, R"({"message": "Sector is closed today"})", true, QStringLiteral("Sector is closed today"), false},
         {404, "", false, QStringLiteral("Volume scanner could not load right now (404)."), false},
         {500, R"({"message": "invalid_period"})", true, QStringLiteral("Period must be between 5 and 100."), true},
-        {503, "<html>busy</html>", false, QStringLiteral("<html>busy</html>"), true},
+        {503, "<html>busy</html>", false, AppException::fromStatusCode(503).message(), true},
+        {502, "<html><body><h1>502 Bad Gateway</h1></body></html>", false, AppException::fromStatusCode(502).message(),
+            true},
+        {404, "<html>gone</html>", false, QStringLiteral("Volume scanner could not load right now (404)."), false},
+        {409, "Scan is rebuilding", false, QStringLiteral("Scan is rebuilding"), false},
         {503, "", false, AppException::fromStatusCode(503).message(), true},
         {200, "[]", true, QStringLiteral("Volume scan returned an unknown response."), false},
     };

@@ -30,6 +30,16 @@ QuerySnapshot documents(int count)
     return QuerySnapshot(docs);
 }
 
+// The top `count` rows of the list, one broker each, best first.
+QuerySnapshot ranked(int count)
+{
+    QList<DocumentSnapshot> docs;
+    for (int i = 0; i < count; ++i)
+        docs.append(DocumentSnapshot(QStringLiteral("broker_aggregates/data/1_week/r%1").arg(i), true,
+            {{"symbol", "NABIL"}, {"broker_id", qint64(i + 1)}, {"buy_qty", qint64(500 - i)}, {"sell_qty", 1}}));
+    return QuerySnapshot(docs);
+}
+
 class AccumulationDistributionRepositoryTest : public ::testing::Test, protected MarketRecordsServer {
 protected:
     std::shared_ptr<CannedFirestore> store = std::make_shared<CannedFirestore>();
@@ -172,6 +182,46 @@ TEST_F(AccumulationDistributionRepositoryTest, FetchAll_ReadsDocumentStoreWithCu
     store->fail = true;
     const auto failed = waitCatching(repository.fetchAll(AccDistTimeframe::oneWeek));
     EXPECT_EQ(failed.value->error, QStringLiteral("Failed to fetch data: store offline"));
+}
+
+TEST_F(AccumulationDistributionRepositoryTest, FetchAll_CursorGone_RestartsWithoutRepeatingShownRows)
+{
+    store->answer = ranked(100);
+    const auto first = waitCatching(repository.fetchAll(AccDistTimeframe::oneWeek));
+    ASSERT_TRUE(first.value);
+    ASSERT_EQ(first.value->entries.size(), 100);
+
+    struct Case {
+        const char *name;
+        int rows; // in the list when the restarted page is read
+        int newRows;
+        bool hasMore;
+        QString lastDocId;
+    };
+    const Case cases[] = {
+        {"three more rows", 103, 3, false, QStringLiteral("r102")},
+        {"more than a page further", 250, 100, true, QStringLiteral("r199")},
+        {"nothing new", 100, 0, false, QStringLiteral("gone")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        store->queries.clear();
+        store->answer = ranked(std::min(c.rows, 200));
+        const auto next = waitCatching(
+            repository.fetchAll(AccDistTimeframe::oneWeek, QStringLiteral("gone"), first.value->entries));
+        ASSERT_TRUE(next.value);
+        ASSERT_EQ(store->queries.size(), 1);
+        EXPECT_FALSE(store->queries[0].startAfterDocument.has_value());
+        EXPECT_EQ(store->queries[0].limit, 200) << "reads past the rows already shown";
+        const QList<AccDistEntry> &entries = next.value->entries;
+        EXPECT_EQ(entries.size(), 100 + c.newRows);
+        QSet<QString> brokers;
+        for (const AccDistEntry &entry : entries)
+            brokers.insert(entry.brokerId);
+        EXPECT_EQ(brokers.size(), entries.size()) << "no row is shown twice";
+        EXPECT_EQ(next.value->hasMore, c.hasMore);
+        EXPECT_EQ(next.value->lastDocId, c.lastDocId);
+    }
 }
 
 TEST_F(AccumulationDistributionRepositoryTest, TopBrokers_BothSidesAndFailures)

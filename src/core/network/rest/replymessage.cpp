@@ -1,5 +1,7 @@
 #include "core/network/rest/replymessage.h"
 
+#include "core/base/markuptext.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -20,7 +22,9 @@ std::optional<QString> replyMessage(const QJsonValue &body, const ReplyMessageRu
         const bool hides
             = rule.messageHidesError ? !message.isUndefined() : !message.isUndefined() && !message.isNull();
         said = hides ? message : object.value(QLatin1String("error"));
-    } else if (rule.textBody) {
+    } else if (rule.textBody && plainTextOf(body.toString()) == body.toString()) {
+        // A gateway's error page is markup, not a sentence; the caller's own
+        // sentence for the status reads better than its tags.
         said = body;
     }
     if (!said.isString() || said.toString().trimmed().isEmpty())

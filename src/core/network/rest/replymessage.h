@@ -15,7 +15,7 @@ namespace tessaron {
 struct ReplyMessageRule {
     // Server codes (compared trimmed) and the sentence each shows.
     QHash<QString, QString> codes;
-    // A body that is itself a text is the message.
+    // A body that is itself a text is the message, unless it is markup.
     bool textBody = true;
     // A "message" member, even a null one, hides "error".
     bool messageHidesError = false;
@@ -27,8 +27,9 @@ struct ReplyMessageRule {
 };
 
 // The sentence of a failed reply's body: its "message" (its "error" when
-// "message" is missing or null), or the body when it is a text, through the
-// rule's codes; none when there is no text that is not blank.
+// "message" is missing or null), or the body when it is a text without
+// markup, through the rule's codes; none when there is no text that is not
+// blank.
 std::optional<QString> replyMessage(const QJsonValue &body, const ReplyMessageRule &rule);
 
 } // namespace tessaron

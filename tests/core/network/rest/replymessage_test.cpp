@@ -48,6 +48,12 @@ TEST(ReplyMessage, ReadsMessageThenErrorThroughTheToolsRule)
         {R"("   ")", plain, std::nullopt},
         {R"([1])", plain, std::nullopt},
         {R"(null)", plain, std::nullopt},
+        // A gateway's error page gives the caller's own sentence; plain text stays.
+        {R"("<html>busy</html>")", plain, std::nullopt},
+        {R"("<!DOCTYPE html><html><body><h1>502 Bad Gateway</h1></body></html>")", blanks, std::nullopt},
+        {R"("<center>nginx</center>")", plain, std::nullopt},
+        {R"("Service restarting, 5 < 6 minutes")", plain, QStringLiteral("Service restarting, 5 < 6 minutes")},
+        {R"({"message":"<b>kept</b>"})", plain, QStringLiteral("<b>kept</b>")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.body);

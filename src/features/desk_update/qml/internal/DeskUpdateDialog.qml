@@ -167,6 +167,7 @@ T.Popup {
             stage: dialog.stage
             progress: controller.progress
             percent: controller.percent
+            failure: controller.failure
         }
 
         Row {

@@ -13,6 +13,7 @@ ColumnLayout {
     property int stage: DeskUpdateController.Ready
     property real progress: -1
     property int percent: -1
+    property int failure: DeskUpdateController.DownloadFailed
 
     spacing: 8
 
@@ -34,6 +35,12 @@ ColumnLayout {
             case DeskUpdateController.Installing:
                 return "Opening the installer…"
             case DeskUpdateController.Failed:
+                switch (status.failure) {
+                case DeskUpdateController.CannotVerify:
+                    return "The update was downloaded, but it can't be verified here, so it wasn't opened."
+                case DeskUpdateController.SignatureRefused:
+                    return "The update was downloaded, but it failed its signature check, so it wasn't opened."
+                }
                 return "Couldn't download the update"
             case DeskUpdateController.Done:
                 return "Downloaded to your Downloads folder."
