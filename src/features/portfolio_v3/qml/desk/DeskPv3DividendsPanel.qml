@@ -16,6 +16,10 @@ DeskPanel {
     property string sortKey: ""
     property bool sortAscending: false
     property var busy: ({})
+    // A recording may end after the panel has gone (its page closed): the
+    // answer then touches nothing of it.
+    readonly property var life: ({ alive: true })
+    Component.onDestruction: life.alive = false
 
     readonly property var allRows: summary.rows || []
     readonly property var sortedRows: {
@@ -58,7 +62,10 @@ DeskPanel {
         if (busy[key] || !recordAction)
             return
         busy = Object.assign({}, busy, { [key]: true })
+        const life = panel.life
         Promise.resolve(recordAction(row)).then(() => {
+            if (!life.alive)
+                return
             const next = Object.assign({}, busy)
             delete next[key]
             busy = next
