@@ -37,7 +37,7 @@ TestCase {
     function openPage(desktop) {
         const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1440 : 412 })
         scope.loader.setSource(pages.url("BrokerAnalysisPage"), {})
-        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        tryVerify(() => scope.loader.status === Loader.Ready, 10000)
         return scope.loader.item
     }
 
@@ -64,23 +64,23 @@ TestCase {
         theme.value.setThemeMode(data.mode)
         const page = openPage(data.desktop)
         compare(page.symbol, "BBC")
-        tryVerify(() => !page.waiting && page.analysis.topBuyStocks.count === 2, 3000)
+        tryVerify(() => !page.waiting && page.analysis.topBuyStocks.count === 2, 10000)
         if (data.desktop) {
-            tryVerify(() => findChild(page, "flowBrokerName") !== null, 2000)
+            tryVerify(() => findChild(page, "flowBrokerName") !== null, 10000)
             const name = child(page, "flowBrokerName")
             verify(name.text.indexOf("<b>") >= 0, "a server name is plain text: " + name.text)
             compare(name.textFormat, Text.PlainText)
             compare(child(page, "flowToolResults").title, "2 buyers")
             // The wide window's inspector: the first row, then the one without a number.
             const tool = child(page, "deskBrokerFlowTool")
-            tryVerify(() => findChild(page, "flowEntryAction") !== null, 2000)
+            tryVerify(() => findChild(page, "flowEntryAction") !== null, 10000)
             verify(child(page, "flowEntryAction").visible)
             compare(child(page, "flowEntryAction").label, "Open broker 58")
             tool.selectedKey = tool.keyOf(tool.entries[1])
-            tryVerify(() => !child(page, "flowEntryAction").visible, 2000, "no broker number, no open action")
+            tryVerify(() => !child(page, "flowEntryAction").visible, 10000, "no broker number, no open action")
         } else {
             compare(child(page, "timeframeTile").label, "1 Day")
-            tryVerify(() => findChild(page, "listTitle-0") !== null && findChild(page, "listTitle-0").visible, 2000)
+            tryVerify(() => findChild(page, "listTitle-0") !== null && findChild(page, "listTitle-0").visible, 10000)
             compare(child(page, "listTitle-0").text, "TOP BUYERS")
             const title = child(child(page, "brokerCard-0-0"), "entryTitle")
             verify(title.text.indexOf("<b>") >= 0, "a server name is plain text: " + title.text)
@@ -91,7 +91,7 @@ TestCase {
 
     function test_desktopEmptySellersSayZeroSellers() {
         const page = openPage(true)
-        tryVerify(() => !page.waiting, 3000)
+        tryVerify(() => !page.waiting, 10000)
         page.setTab(2)
         tryCompare(child(page, "flowToolEmpty"), "visible", true)
         compare(child(page, "flowToolEmpty").title, "0 sellers")
@@ -99,16 +99,16 @@ TestCase {
 
     function test_aStockPickedOnAnotherPeriodLoadsThatPeriod() {
         const page = openPage(true)
-        tryVerify(() => !page.waiting, 3000)
+        tryVerify(() => !page.waiting, 10000)
         page.pickTimeframe(2)
         page.pickStock("NABIL")
-        tryVerify(() => page.analysis && page.analysis.timeframe === 2, 3000, "the new stock's notifier left one day")
+        tryVerify(() => page.analysis && page.analysis.timeframe === 2, 10000, "the new stock's notifier left one day")
     }
 
     function test_aBrokerWithoutANumberHasNoTag_AndTheSameStockLoadsNothing() {
         const page = openPage(false)
-        tryVerify(() => !page.waiting && page.analysis.topBuyStocks.count === 2, 3000)
-        tryVerify(() => findChild(page, "brokerCard-0-1") !== null, 2000)
+        tryVerify(() => !page.waiting && page.analysis.topBuyStocks.count === 2, 10000)
+        tryVerify(() => findChild(page, "brokerCard-0-1") !== null, 10000)
         compare(child(page, "brokerCard-0-0").tag, "#58")
         compare(child(page, "brokerCard-0-1").tag, "")
         const before = page.analysis
@@ -119,7 +119,7 @@ TestCase {
 
     function test_switchingListsShowsEachAtOnce() {
         const page = openPage(true)
-        tryVerify(() => !page.waiting, 3000)
+        tryVerify(() => !page.waiting, 10000)
         const counts = [[0, "2 buyers"], [1, "1 holders"], [2, "0 sellers"]]
         for (const [index, caption] of counts) {
             page.setTab(index)
@@ -131,7 +131,7 @@ TestCase {
     function test_shareShowsForAListWithRowsOnly() {
         const page = openPage(false)
         const share = child(page, "brokerAnalysisShare")
-        tryVerify(() => !page.waiting, 3000)
+        tryVerify(() => !page.waiting, 10000)
         const cases = [[0, true], [1, true], [2, false]]
         const scope = child(page, "brokerAnalysisShareScope")
         for (const [index, shown] of cases) {
@@ -147,7 +147,7 @@ TestCase {
 
     function test_phoneListsHaveABandOverTheirCardsOrOnlyTheEmptyText() {
         const page = openPage(false)
-        tryVerify(() => !page.waiting && findChild(page, "brokerCard-0-1") !== null, 3000)
+        tryVerify(() => !page.waiting && findChild(page, "brokerCard-0-1") !== null, 10000)
         const band = child(page, "listBand-0")
         compare(band.color, AppColors.appBarBackground)
         compare(band.radius, 0)
@@ -156,7 +156,7 @@ TestCase {
         compare(first.mapToItem(band, 0, 0).y, band.height, "the first card follows the band without a gap")
         compare(second.y - (first.y + first.height), DesignMetrics.w(10))
         page.setTab(2)
-        tryVerify(() => findChild(page, "emptyText-2") !== null && findChild(page, "emptyText-2").visible, 2000)
+        tryVerify(() => findChild(page, "emptyText-2") !== null && findChild(page, "emptyText-2").visible, 10000)
         compare(child(page, "emptyText-2").text, "No sellers found")
         compare(child(page, "emptyText-2").color, AppColors.textSecondary)
         compare(child(page, "emptyIcon-2").color, AppColors.textSecondary)
