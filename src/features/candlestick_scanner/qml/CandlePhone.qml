@@ -101,7 +101,7 @@ Rectangle {
         refreshAction: () => {
             phone.lightImpact()
             const task = phone.n ? phone.n.loadInitial() : null
-            const loaded = task && task.then ? new Promise(resolve => task.then(resolve)) : Promise.resolve()
+            const loaded = Tasks.promise(task)
             return loaded.then(() => { PremiumHaptics.success() })
         }
 

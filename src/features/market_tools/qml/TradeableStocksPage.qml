@@ -30,12 +30,8 @@ Page {
                 SnackBar.showSuccessSnackBar(root, entry ? "Stock updated successfully" : "Stock added successfully")
         })
     }
-    // A promise of the write's error sentence (a task's then() takes one callback).
-    function settled(task) {
-        return new Promise(resolve => task.then(resolve))
-    }
     function save(symbol, note) {
-        return settled(formEntry ? stocks.edit(formEntry.id, symbol, note) : stocks.add(symbol, note))
+        return Tasks.promise(formEntry ? stocks.edit(formEntry.id, symbol, note) : stocks.add(symbol, note))
     }
     function confirmDelete(entry) {
         return AppDialogs.show(root, {
@@ -45,7 +41,7 @@ Page {
             secondaryText: "Cancel", onSecondary: d => d.closeWith(false),
             primaryText: "Delete",
             // The dialog stays while the write and the reload run.
-            onPrimary: d => root.settled(root.stocks.removeEntry(entry.id)).then(error => {
+            onPrimary: d => Tasks.promise(root.stocks.removeEntry(entry.id)).then(error => {
                 if (error === "") {
                     d.closeWith(true)
                     SnackBar.showSuccessSnackBar(root, "Stock removed successfully")

@@ -169,7 +169,7 @@ Item {
             page.placing = true
             let order
             if (buying) {
-                order = flows.answer(page.actions.buy(page.stockName(stock), symbol, price, units))
+                order = Tasks.promise(page.actions.buy(page.stockName(stock), symbol, price, units))
             } else {
                 order = flows.settled(pricedWatch.value).then(() => {
                     if (!life.alive)
@@ -179,7 +179,7 @@ Item {
                         SnackBar.showErrorSnackBar(page, "You don't hold any " + symbol + " shares")
                         return null
                     }
-                    return flows.answer(page.actions.sell(page.stockName(stock), symbol, price, units, holding.wacc))
+                    return Tasks.promise(page.actions.sell(page.stockName(stock), symbol, price, units, holding.wacc))
                 })
             }
             return order.then(result => {

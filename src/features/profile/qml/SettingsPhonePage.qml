@@ -41,8 +41,7 @@ Rectangle {
     function checkPermission() {
         if (!permission.value)
             return
-        const task = permission.value.permissionState()
-        const check = new Promise(resolve => task.then(resolve))
+        const check = Tasks.promise(permission.value.permissionState())
         permissionCheck = check
         permissionState = ""
         check.then(name => {
@@ -60,8 +59,7 @@ Rectangle {
                     page.push("/notification-settings")
                 return
             }
-            const opened = permission.value.openSystemSettings()
-            new Promise(resolve => opened.then(resolve)).then(() => {
+            Tasks.promise(permission.value.openSystemSettings()).then(() => {
                 if (page.visible)
                     page.checkPermission()
             })

@@ -56,7 +56,7 @@ Item {
         const done = () => page.lightImpact()
         if (!smart)
             return Promise.resolve().then(done)
-        return new Promise(resolve => smart.refresh().then(resolve)).then(done)
+        return Tasks.promise(smart.refresh()).then(done)
     }
     // A pull on any tab: the holdings and the transactions read again (the
     // indicator gives the haptics).

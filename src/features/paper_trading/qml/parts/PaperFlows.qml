@@ -21,12 +21,6 @@ QtObject {
         })
     }
 
-    // A command's answer as a promise. A command's task is no promise: it
-    // takes one callback, where a promise chain handing it on would give two.
-    function answer(task) {
-        return new Promise(resolve => task.then(resolve))
-    }
-
     // The rows of a GadgetListModel as a plain list.
     function rowsOf(model) {
         const rows = []
@@ -36,5 +30,4 @@ QtObject {
             rows.push(model.get(i))
         return rows
     }
-
 }
