@@ -90,3 +90,25 @@ TEST(DeskRouteTitles, ThePageOnTopDecides)
     for (const auto &c : cases)
         EXPECT_EQ(deskHeaderTitle(c.depth, c.top, c.section), QString::fromUtf8(c.title)) << c.what;
 }
+
+// A page whose own header names it differently from its catalogue entry: the
+// top bar takes the header's name, so one page reads one name.
+TEST(DeskRouteTitles, PagesKeepTheNameTheirHeaderShows)
+{
+    const struct {
+        const char *path;
+        const char *title;
+    } cases[] = {
+        {"/promoter-unlock", "Lock-in Tracker"},
+        {"/admin/promoter-unlock", "Promoter Unlock"},
+        {"/share-market-journey", "Share Market Journey"},
+        {"/trading-journal/edit", "New Trade Plan"},
+        {"/stock-alerts", "Stock Alerts"},
+        {"/alerts", "Stock Alert"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(deskHeaderTitle(2, {QString::fromLatin1(c.path), {}, {}}, std::nullopt), QLatin1String(c.title))
+            << c.path;
+    EXPECT_EQ(deskHeaderTitle(2, {"/trading-journal/edit", "CreateEditJournalPage", "Edit Trade Plan"}, std::nullopt),
+        QLatin1String("Edit Trade Plan"));
+}

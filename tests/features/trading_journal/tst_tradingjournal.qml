@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Tessaron.DeskFrame
 import Tessaron.TradingJournal
 import Tessaron.TradingJournalTesting
 
@@ -30,6 +31,19 @@ TestCase {
         Loader { source: pages.url("CreateEditJournalPage") }
     }
 
+    Component {
+        id: deskEditorComponent
+        DeskScope {
+            property alias loader: loader
+            property var entry
+            width: 1280
+            height: 900
+            availableWidth: width
+            active: true
+            Loader { id: loader; anchors.fill: parent }
+            Component.onCompleted: loader.setSource(pages.url("CreateEditJournalPage"), { entry: entry })
+        }
+    }
     Component {
         id: heldWatch
         TradingJournalWatch { }
@@ -132,6 +146,23 @@ TestCase {
         for (const [name, shortcut] of [["deskSaveDraft", "Ctrl S"], ["deskActivate", "Ctrl \u21b5"]]) {
             const button = findChild(holder.form, name)
             compare(button.tooltip, shortcut, name)
+        }
+    }
+
+    // On the desktop the top bar names the page as its form's header does:
+    // "New Trade Plan" for a new plan, "Edit Trade Plan" for the route's one.
+    function test_deskTopBarTitleIsTheFormsHeader() {
+        const held = createTemporaryObject(heldWatch, testCase)
+        tryVerify(() => held.value !== null && held.value.rows.length === 1, 3000)
+        const plan = held.value.journalValue(held.value.rows[0].id)
+        for (const [entry, title] of [[undefined, "New Trade Plan"], [plan, "Edit Trade Plan"]]) {
+            const scope = createTemporaryObject(deskEditorComponent, testCase.parent, { entry: entry })
+            tryCompare(scope.loader, "status", Loader.Ready)
+            const page = scope.loader.item
+            const form = findChild(page, "journalDeskForm")
+            tryVerify(() => form !== null)
+            compare(form.title, title)
+            compare(page.pageTitle, title, "the page's own title for the top bar")
         }
     }
 }

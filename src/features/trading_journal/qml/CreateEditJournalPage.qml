@@ -24,6 +24,8 @@ Page {
     property var entry
 
     property bool entryTab: true
+    // The top bar names the plan as the desktop form's header does.
+    readonly property string pageTitle: deskBody.item ? deskBody.item.title : ""
     readonly property var router: routerWatch.value
 
     TradingJournalWatch { id: journals }
@@ -63,6 +65,7 @@ Page {
     }
 
     Loader {
+        id: deskBody
         objectName: "deskBody"
         anchors.fill: parent
         active: root.DesktopLayout.isActive

@@ -15,6 +15,7 @@ Item {
     id: desk
     objectName: "journalDeskForm"
     property var editor
+    readonly property string title: editor && editor.editing ? "Edit Trade Plan" : "New Trade Plan"
     signal saveAsked(bool asDraft)
 
     readonly property var s: editor ? editor.summary : ({})
@@ -41,7 +42,7 @@ Item {
     DeskToolHeader {
         id: header
         width: parent.width
-        title: desk.editor.editing ? "Edit Trade Plan" : "New Trade Plan"
+        title: desk.title
         icon: DeskToolIcon { icon: "notebook-pen" }
         trailing: Row {
             spacing: 10
