@@ -24,6 +24,30 @@ template <typename Less> QList<AccDistEntry> sortedTop(QList<AccDistEntry> rows,
     return rows;
 }
 
+// Rank orders. Rows equal on the ranked figure stand by the other figure of
+// their side, largest first, so a tie never shows the smaller amount above.
+bool byBought(const AccDistEntry &a, const AccDistEntry &b)
+{
+    return a.buyAmt != b.buyAmt ? a.buyAmt > b.buyAmt : a.buyQty > b.buyQty;
+}
+
+bool bySold(const AccDistEntry &a, const AccDistEntry &b)
+{
+    return a.sellAmt != b.sellAmt ? a.sellAmt > b.sellAmt : a.sellQty > b.sellQty;
+}
+
+bool bySharesBought(const AccDistEntry &a, const AccDistEntry &b)
+{
+    return a.buyQty != b.buyQty ? a.buyQty > b.buyQty : a.buyAmt > b.buyAmt;
+}
+
+bool bySharesKept(const AccDistEntry &a, const AccDistEntry &b)
+{
+    const qint64 keptA = a.buyQty - a.sellQty;
+    const qint64 keptB = b.buyQty - b.sellQty;
+    return keptA != keptB ? keptA > keptB : a.buyAmt - a.sellAmt > b.buyAmt - b.sellAmt;
+}
+
 template <typename Build> QList<BrokerStockEntry> build(const QList<AccDistEntry> &rows, Build builder)
 {
     QList<BrokerStockEntry> entries;
@@ -182,19 +206,14 @@ QCoro::Task<BrokerAnalysisResponse> BrokerAnalysisRepository::brokerAnalysis(
     response.brokerName = name;
     response.timeframe = accdisttimeframe::key(timeframe);
     response.updatedAt = acc.date ? acc.date : (dist.date ? dist.date : nowInNepal());
-    response.topBuyStocks = build(sortedTop(acc.rows, BrokerListSize,
-                                      [](const AccDistEntry &a, const AccDistEntry &b) { return a.buyAmt > b.buyAmt; }),
-        &BrokerStockEntry::fromAccDistForBuy);
+    response.topBuyStocks = build(sortedTop(acc.rows, BrokerListSize, byBought), &BrokerStockEntry::fromAccDistForBuy);
     QList<AccDistEntry> holding;
     for (const AccDistEntry &row : acc.rows) {
         if (row.buyQty > row.sellQty && holding.size() < BrokerListSize)
             holding.append(row);
     }
     response.topHoldingStocks = build(holding, &BrokerStockEntry::fromAccDistForHolding);
-    response.topSellStocks
-        = build(sortedTop(dist.rows, BrokerListSize,
-                    [](const AccDistEntry &a, const AccDistEntry &b) { return a.sellAmt > b.sellAmt; }),
-            &BrokerStockEntry::fromAccDistForSell);
+    response.topSellStocks = build(sortedTop(dist.rows, BrokerListSize, bySold), &BrokerStockEntry::fromAccDistForSell);
     co_return response;
 }
 
@@ -251,17 +270,10 @@ QCoro::Task<BrokerAnalysisResponse> BrokerAnalysisRepository::stockAnalysis(QStr
     response.brokerName = upper;
     response.timeframe = accdisttimeframe::key(timeframe);
     response.updatedAt = buyers.date ? buyers.date : (sellers.date ? sellers.date : nowInNepal());
-    response.topBuyStocks = build(sortedTop(bought, StockListSize,
-                                      [](const AccDistEntry &a, const AccDistEntry &b) { return a.buyQty > b.buyQty; }),
-        &BrokerStockEntry::forBuyOnStock);
-    response.topHoldingStocks = build(
-        sortedTop(holding, StockListSize,
-            [](const AccDistEntry &a, const AccDistEntry &b) { return a.buyQty - a.sellQty > b.buyQty - b.sellQty; }),
-        &BrokerStockEntry::forHoldingOnStock);
-    response.topSellStocks
-        = build(sortedTop(sold, StockListSize,
-                    [](const AccDistEntry &a, const AccDistEntry &b) { return a.sellAmt > b.sellAmt; }),
-            &BrokerStockEntry::forSellOnStock);
+    response.topBuyStocks = build(sortedTop(bought, StockListSize, bySharesBought), &BrokerStockEntry::forBuyOnStock);
+    response.topHoldingStocks
+        = build(sortedTop(holding, StockListSize, bySharesKept), &BrokerStockEntry::forHoldingOnStock);
+    response.topSellStocks = build(sortedTop(sold, StockListSize, bySold), &BrokerStockEntry::forSellOnStock);
     co_return response;
 }
 

@@ -135,6 +135,32 @@ TEST_F(BrokerAnalysisRepositoryTest, Stock_ListsJoinNamesAndBoundPercent)
     EXPECT_EQ(r.updatedAt->date(), QDate(2025, 1, 3));
 }
 
+// Brokers level on the figure a list ranks by stand by the amount beside it,
+// largest first, whatever order the reply gave them in: 22 shares for
+// Rs 58,320 never ranks above 22 shares for Rs 59,523.20.
+TEST_F(BrokerAnalysisRepositoryTest, Stock_TiesOnTheRankedFigureStandByAmount)
+{
+    server.enqueue("/api/broker-analysis/accumulation", ScriptedResponse::json(200, R"({"content":[
+        {"brokerId": 43, "symbol": "BBC", "buyQuantity": 22, "buyAmount": 58320, "sellQuantity": 0, "sellAmount": 0},
+        {"brokerId": 57, "symbol": "BBC", "buyQuantity": 22, "buyAmount": 59274.6, "sellQuantity": 0, "sellAmount": 0},
+        {"brokerId": 50, "symbol": "BBC", "buyQuantity": 22, "buyAmount": 59523.2, "sellQuantity": 0, "sellAmount": 0},
+        {"brokerId": 7, "symbol": "BBC", "buyQuantity": 30, "buyAmount": 50000, "sellQuantity": 8, "sellAmount": 20000}
+        ]})"));
+    server.enqueue("/api/broker-analysis/distribution", ScriptedResponse::json(200, R"({"content":[
+        {"brokerId": 43, "symbol": "BBC", "buyQuantity": 0, "buyAmount": 0, "sellQuantity": 10, "sellAmount": 27000},
+        {"brokerId": 57, "symbol": "BBC", "buyQuantity": 0, "buyAmount": 0, "sellQuantity": 12, "sellAmount": 27000}
+        ]})"));
+    const auto outcome
+        = waitCatching(repository.fetchStockBrokerAnalysis(QStringLiteral("BBC"), AccDistTimeframe::oneDay));
+    ASSERT_TRUE(outcome.value);
+    const BrokerAnalysisResponse &r = *outcome.value;
+    EXPECT_EQ(symbols(r.topBuyStocks), (QStringList {"Broker 7", "Broker 50", "Broker 57", "Broker 43"}))
+        << "by shares bought, then by amount";
+    EXPECT_EQ(symbols(r.topHoldingStocks), (QStringList {"Broker 50", "Broker 57", "Broker 43", "Broker 7"}))
+        << "by shares kept, then by worth kept";
+    EXPECT_EQ(symbols(r.topSellStocks), (QStringList {"Broker 57", "Broker 43"})) << "by amount, then by shares";
+}
+
 TEST_F(BrokerAnalysisRepositoryTest, Failures_AreFailureResponses)
 {
     server.setFallback(ScriptedResponse::json(500, R"({})"));
