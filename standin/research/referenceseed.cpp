@@ -120,7 +120,7 @@ QList<ReferenceDocument> referenceDocuments(const MarketData &market, const QDat
             "meet in the order book; trades settle two days later (T+2)."},
         {"Reading support & resistance", "Technical Analysis", 3, true, false,
             "Support is a price where buying has held a fall before; resistance one where selling has capped a "
-            "rise. A close through either often starts a new move.\nUse them to place stops <not promises>."},
+            "rise. A close through either often starts a new move.\nUse them to place stops, not as promises."},
         {"Position sizing", "Risk Management", 4, true, false,
             "Risk a small, fixed part of your capital on each trade, say 1-2 %.\nDecide the stop first, then the "
             "number of shares: risk amount / (entry - stop)."},
