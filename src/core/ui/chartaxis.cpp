@@ -126,6 +126,22 @@ QStringList chartAxisLabels(const QList<double> &values)
     return labels;
 }
 
+QStringList chartTickLabels(const QList<double> &values, int (*decimals)(double))
+{
+    const qsizetype distinct = QSet<double>(values.begin(), values.end()).size();
+    QStringList labels;
+    for (int extra = 0; extra <= 2; ++extra) {
+        labels.clear();
+        for (const double value : values) {
+            const int own = decimals(value);
+            labels.append(groupedDecimals(value, std::max(own, std::min(own + extra, 2))));
+        }
+        if (QSet<QString>(labels.begin(), labels.end()).size() == distinct)
+            break;
+    }
+    return labels;
+}
+
 QString chartShortPrice(double value)
 {
     if (std::abs(value) >= 100'000)

@@ -45,6 +45,11 @@ QString chartAxisLabel(double value, double step);
 // those tell every two different prices apart, else two decimals.
 QStringList chartAxisLabels(const QList<double> &values);
 
+// Labels of a chart's own evenly spaced ticks, each at the decimals the
+// chart's price rule gives it, with one more decimal at a time (up to two)
+// where that rule would print two ticks alike ("1,008" twice).
+QStringList chartTickLabels(const QList<double> &values, int (*decimals)(double));
+
 // A price marked on a scanner's small chart, short enough for its gutter:
 // from a lakh up in the shared compact units ("2.50 L"), from 100 a whole
 // number grouped the Indian way ("1,234"), below 100 one decimal ("87.4").

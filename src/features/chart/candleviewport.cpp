@@ -20,6 +20,11 @@ constexpr double RoundingSlack = 1e-9;
 
 constexpr qint64 MsPerDay = 24LL * 60 * 60 * 1000;
 
+int candlePriceDecimals(double price)
+{
+    return price >= 1000 ? 0 : price >= 100 ? 1 : 2;
+}
+
 } // namespace
 
 CandleViewport CandleViewport::initial(int total, int wanted)
@@ -90,11 +95,13 @@ double CandlePriceScale::yOf(double price, double top, double height) const
 
 QList<DeskAxisTick> CandlePriceScale::gridTicks() const
 {
+    QList<double> prices;
+    for (int i = 0; i <= 4; ++i)
+        prices.append(low + i * span() / 4);
+    const QStringList labels = chartTickLabels(prices, candlePriceDecimals);
     QList<DeskAxisTick> ticks;
-    for (int i = 0; i <= 4; ++i) {
-        const double price = low + i * span() / 4;
-        ticks.append({price, formatCandlePrice(price)});
-    }
+    for (qsizetype i = 0; i < prices.size(); ++i)
+        ticks.append({prices.at(i), labels.at(i)});
     return ticks;
 }
 
@@ -128,11 +135,7 @@ CandlePriceScale candlePriceScale(std::span<const Candle> candles, const QList<d
 
 QString formatCandlePrice(double price)
 {
-    if (price >= 1000)
-        return groupedDecimals(price, 0);
-    if (price >= 100)
-        return groupedDecimals(price, 1);
-    return groupedDecimals(price, 2);
+    return groupedDecimals(price, candlePriceDecimals(price));
 }
 
 QString formatCandleVolume(double volume)

@@ -64,7 +64,8 @@ struct CandlePriceScale {
     // The y of a price in a pane of the given top and height (higher prices up).
     double yOf(double price, double top, double height) const;
     // Five grid prices, bottom to top, a quarter of the span apart, with
-    // their labels.
+    // their labels: prices by the chart's rule, with more decimals where two
+    // would read alike.
     QList<DeskAxisTick> gridTicks() const;
 };
 

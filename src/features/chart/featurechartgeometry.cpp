@@ -1,6 +1,7 @@
 #include "features/chart/featurechartgeometry.h"
 
 #include "core/time/formatnpr.h"
+#include "core/ui/chartaxis.h"
 
 #include <QEasingCurve>
 #include <QPointF>
@@ -35,6 +36,11 @@ template <typename Visit> void forEachAxisPrice(const FeatureChartOverlay &overl
         for (const FeatureChartPoint &point : overlay.zigZag->points)
             visit(point.price);
     }
+}
+
+int featurePriceDecimals(double price)
+{
+    return price < 1000.0 ? 1 : 0;
 }
 
 } // namespace
@@ -143,9 +149,14 @@ QList<double> FeatureChartGeometry::gridPrices() const
     return prices;
 }
 
+QStringList FeatureChartGeometry::gridLabels() const
+{
+    return chartTickLabels(gridPrices(), featurePriceDecimals);
+}
+
 QString formatFeaturePrice(double price)
 {
-    return groupedDecimals(price, price < 1000.0 ? 1 : 0);
+    return groupedDecimals(price, featurePriceDecimals(price));
 }
 
 double featureRevealProgress(double value)

@@ -4,6 +4,7 @@
 #include "features/chart/ohlcseries.h"
 
 #include <QSizeF>
+#include <QStringList>
 
 #include <optional>
 
@@ -36,6 +37,9 @@ public:
     // The four grid prices, bottom to top: the plot's bottom and top and two
     // between, a third of the span apart.
     QList<double> gridPrices() const;
+    // Their labels: feature chart prices, with more decimals where two would
+    // read alike.
+    QStringList gridLabels() const;
 
     double yOf(double price) const;
     // yOf held inside the plot.

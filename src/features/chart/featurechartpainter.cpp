@@ -106,14 +106,16 @@ public:
     {
         const QFontMetricsF metrics(style.font);
         p.setFont(style.font);
-        for (const double price : g.gridPrices()) {
-            const double y = g.yOf(price);
+        const QList<double> prices = g.gridPrices();
+        const QStringList labels = g.gridLabels();
+        for (qsizetype i = 0; i < prices.size(); ++i) {
+            const double y = g.yOf(prices.at(i));
             p.setPen(strokePen(withAlpha(style.grid, 0.5), 1.0));
             p.drawLine(QPointF(0, y), QPointF(g.plotWidth(), y));
             p.setPen(style.axisText);
             const QRectF box(
                 g.plotWidth() + 4, y - metrics.height() / 2, FeatureChartGeometry::labelWidth, metrics.height());
-            p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, formatFeaturePrice(price));
+            p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, labels.at(i));
         }
     }
 

@@ -19,6 +19,11 @@ namespace tessaron {
 
 namespace {
 
+int chartAxisPriceDecimals(double value)
+{
+    return std::abs(value) >= 1000 ? 0 : 2;
+}
+
 IndicatorChartColors fromPalette(const AppColors::Palette &palette)
 {
     return {palette.gain, palette.loss, palette.border, palette.textPrimary, palette.textSecondary,
@@ -98,16 +103,18 @@ void strokeValueLine(QPainter &painter, const ChartLayout &layout, const QList<s
 
 QString formatChartAxisPrice(double value)
 {
-    return groupedDecimals(value, std::abs(value) >= 1000 ? 0 : 2);
+    return groupedDecimals(value, chartAxisPriceDecimals(value));
 }
 
 QList<DeskAxisTick> chartPriceTicks(const ChartLayout &layout)
 {
+    QList<double> values;
+    for (int k = 0; k <= 4; ++k)
+        values.append(layout.minPrice + k * (layout.maxPrice - layout.minPrice) / 4);
+    const QStringList labels = chartTickLabels(values, chartAxisPriceDecimals);
     QList<DeskAxisTick> ticks;
-    for (int k = 0; k <= 4; ++k) {
-        const double value = layout.minPrice + k * (layout.maxPrice - layout.minPrice) / 4;
-        ticks.append({value, formatChartAxisPrice(value)});
-    }
+    for (qsizetype k = 0; k < values.size(); ++k)
+        ticks.append({values.at(k), labels.at(k)});
     return ticks;
 }
 

@@ -37,7 +37,8 @@ inline const QColor indicatorAmber {0xC9, 0x8F, 0x0A};
 void strokeValueLine(QPainter &painter, const ChartLayout &layout, const QList<std::optional<double>> &values,
     const std::function<double(double)> &yFor, const QPen &pen, double dash = 0, double gap = 0);
 
-// Price-axis ticks: five values from minPrice to maxPrice, a quarter apart.
+// Price-axis ticks: five values from minPrice to maxPrice, a quarter apart,
+// labelled as formatChartAxisPrice with more decimals where two would read alike.
 QList<DeskAxisTick> chartPriceTicks(const ChartLayout &layout);
 // "1,000" from 1000 up (by magnitude), else two decimals ("999.99").
 QString formatChartAxisPrice(double value);

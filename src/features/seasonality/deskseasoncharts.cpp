@@ -256,20 +256,6 @@ QString deskSeasonPlain(std::optional<double> value, int digits)
     return value ? seasonPctPlain(value, digits) : QStringLiteral("-");
 }
 
-QString deskBsMonthShort(const QString &name)
-{
-    const QString lower = name.toLower();
-    for (const char *start : {"ashad", "asar", "asad"}) {
-        if (lower.startsWith(QLatin1String(start)))
-            return QStringLiteral("Asa");
-    }
-    for (const char *start : {"ashw", "asoj", "aswin"}) {
-        if (lower.startsWith(QLatin1String(start)))
-            return QStringLiteral("Asw");
-    }
-    return name.size() < 4 ? name : name.left(3);
-}
-
 DeskHeatGeometry DeskHeatGeometry::forWidth(double width, int months, double maxCell)
 {
     DeskHeatGeometry g;
@@ -352,7 +338,7 @@ void DeskSeasonBars::paint(QPainter *painter)
         const double monthTop = H - 40 + 8;
         const double monthHeight = QFontMetricsF(monthFont).height();
         p.drawText(QRectF(x - slot / 2, monthTop, slot, monthHeight), Qt::AlignHCenter | Qt::AlignTop,
-            deskBsMonthShort(m.monthName()));
+            seasonShortMonth(m.monthName()));
         if (today) {
             const QFont nowFont = deskSeasonFont(m_family, 10.5, 600);
             p.setFont(nowFont);
@@ -609,7 +595,7 @@ void DeskSeasonHeatmap::paintGrid(QPainter &p)
         p.setFont(today ? headerBold : header);
         p.setPen(today ? m_text : m_muted);
         const QString name
-            = g.cellWidth >= 58 ? m_months.at(i).monthName() : deskBsMonthShort(m_months.at(i).monthName());
+            = g.cellWidth >= 58 ? m_months.at(i).monthName() : seasonShortMonth(m_months.at(i).monthName());
         const QRectF box(
             DeskHeatGeometry::NameWidth + double(i) * cellStep, 0, g.cellWidth, DeskHeatGeometry::HeaderHeight - 4);
         p.drawText(box, Qt::AlignCenter, QFontMetricsF(p.font()).elidedText(name, Qt::ElideRight, box.width()));

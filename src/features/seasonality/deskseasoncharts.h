@@ -21,9 +21,6 @@ namespace tessaron {
 // the kit's forms (+2.1%, 67%).
 QString deskSeasonSigned(std::optional<double> value);
 QString deskSeasonPlain(std::optional<double> value, int digits = 0);
-// The three-letter label of a Bikram Sambat month: Asa and Asw for the two
-// months of several spellings, else the first three letters as written.
-QString deskBsMonthShort(const QString &name);
 
 // A heatmap cell's box with rounded corners in the painter's brush, the
 // pixels of QPainter::drawRoundedRect; with `frame` the ring of a pen that

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace tessaron {
 
@@ -166,6 +167,17 @@ QString seasonSwingWords(const SeasonalMonth &month)
 
 QString seasonShortMonth(const QString &name)
 {
+    // Ashadh and Ashwin share their first three letters; each of their
+    // spellings gets a label of its own so that no two months read alike.
+    const QString lower = name.toLower();
+    for (const char *start : {"ashad", "asar", "asad"}) {
+        if (lower.startsWith(QLatin1String(start)))
+            return QStringLiteral("Asa");
+    }
+    for (const char *start : {"ashw", "asoj", "aswin"}) {
+        if (lower.startsWith(QLatin1String(start)))
+            return QStringLiteral("Asw");
+    }
     return name.left(3);
 }
 
@@ -213,11 +225,6 @@ QString SeasonKit::deskSigned(const QVariant &value) const
 QString SeasonKit::deskPlain(const QVariant &value, int digits) const
 {
     return deskSeasonPlain(value.isNull() || !value.isValid() ? std::nullopt : std::optional(value.toDouble()), digits);
-}
-
-QString SeasonKit::bsMonthShort(const QString &name) const
-{
-    return deskBsMonthShort(name);
 }
 
 QString SeasonKit::reliabilityTone(const QString &grade) const

@@ -39,7 +39,9 @@ QString seasonReading(const SeasonalMonth &month);
 QString seasonVerdict(SeasonalReliability grade);
 // How the yearly swing compares with the headline move.
 QString seasonSwingWords(const SeasonalMonth &month);
-// The first three characters of a month's name.
+// The three-letter label of a Bikram Sambat month, on the phone and the
+// desktop alike: Asa and Asw for the two months of several spellings, else
+// the first three letters as written (a shorter name whole).
 QString seasonShortMonth(const QString &name);
 // Heatmap intensity |v| / scale within 0..1; 0 for none.
 double seasonHeatIntensity(std::optional<double> value, double scale);
@@ -58,7 +60,6 @@ public:
     // The desktop view's forms: "-" for a missing value.
     Q_INVOKABLE QString deskSigned(const QVariant &value) const;
     Q_INVOKABLE QString deskPlain(const QVariant &value, int digits = 0) const;
-    Q_INVOKABLE QString bsMonthShort(const QString &name) const;
     Q_INVOKABLE QString pctPlain(const QVariant &value, int digits = 0) const;
     Q_INVOKABLE QString fixed(const QVariant &value, int digits) const;
     Q_INVOKABLE QString pctTone(const QVariant &value) const;

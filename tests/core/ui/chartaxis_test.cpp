@@ -91,6 +91,31 @@ TEST(ChartAxis, MarkedPricesGetDecimalsOnlyWhenWholeNumbersWouldRepeat)
     EXPECT_EQ(chartAxisLabels({1060, 1060, 987.4}), QStringList({"1,060", "1,060", "987"}));
 }
 
+int wholeFromThousand(double value)
+{
+    return value >= 1000 ? 0 : value >= 100 ? 1 : 2;
+}
+
+// A chart's own ticks keep its price rule until two of them would read alike.
+TEST(ChartTickLabels, MoreDecimalsOnlyWhereTheRuleWouldRepeatALabel)
+{
+    const struct {
+        const char *name;
+        QList<double> values;
+        QStringList labels;
+    } cases[] = {
+        {"apart at the rule", {1000, 1250, 1500}, {"1,000", "1,250", "1,500"}},
+        {"a debenture's quarter-rupee grid", {1007.54, 1007.82, 1008.1, 1008.38, 1008.66},
+            {"1,007.5", "1,007.8", "1,008.1", "1,008.4", "1,008.7"}},
+        {"a tenth is not enough", {1007.5, 1007.53, 1007.56}, {"1,007.50", "1,007.53", "1,007.56"}},
+        {"each tick its own rule across 1000", {999.94, 1000.2}, {"999.9", "1,000"}},
+        {"two decimals are the finest", {5.001, 5.002}, {"5.00", "5.00"}},
+        {"the same price twice is one label", {1060, 1060}, {"1,060", "1,060"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(chartTickLabels(c.values, wholeFromThousand), c.labels) << c.name;
+}
+
 // The scanners' small charts: the bands of their short price, lakhs and crores
 // in the shared units.
 TEST(ChartShortPrice, EachBandHasItsForm)

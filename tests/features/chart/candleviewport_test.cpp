@@ -137,6 +137,22 @@ TEST(CandlePriceScale, PadsTheRangeBySixPercent)
             {100, QStringLiteral("100.0")}, {105.6, QStringLiteral("105.6")}, {111.2, QStringLiteral("111.2")}}));
 }
 
+// A debenture that held at Rs 1,007.60 all day: whole rupees would print
+// "1,008" three times on the quick view's axis.
+TEST(CandlePriceScale, GridLabelsOfANarrowScaleAboveAThousandReadApart)
+{
+    const CandlePriceScale scale = candlePriceScale(QList<Candle> {bar(1007.6, 1007.6), bar(1007.6, 1007.6)});
+    QStringList labels;
+    for (const DeskAxisTick &tick : scale.gridTicks())
+        labels.append(tick.label);
+    EXPECT_EQ(labels, (QStringList {"1,007.5", "1,007.8", "1,008.1", "1,008.4", "1,008.7"}));
+    // Where whole rupees tell the lines apart they stay whole.
+    labels.clear();
+    for (const DeskAxisTick &tick : candlePriceScale(QList<Candle> {bar(1000, 1100)}).gridTicks())
+        labels.append(tick.label);
+    EXPECT_EQ(labels, (QStringList {"994.0", "1,022", "1,050", "1,078", "1,106"}));
+}
+
 TEST(CandlePriceScale, FlatPinnedAndUnreadablePrices)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -127,6 +127,17 @@ TEST(FeatureChartGeometry, PriceRange_CandlesThenOverlayWithinReach)
     EXPECT_FALSE(FeatureChartGeometry(fixedCandles(), {}, QSizeF(49, 29)).isEmpty());
 }
 
+// The pivot chart of a debenture that did not move: whole rupees would label
+// two of the four lines "1,008".
+TEST(FeatureChartGeometry, GridLabelsReadApartOnANarrowRangeAboveAThousand)
+{
+    const QList<OhlcPoint> flat {candle(QDate(2024, 3, 7), 1007.5, 1007.5, 1007.5, 1007.5)};
+    EXPECT_EQ(FeatureChartGeometry(flat, {}, ChartSize).gridLabels(),
+        QStringList({"1,007.4", "1,007.8", "1,008.2", "1,008.6"}));
+    EXPECT_EQ(FeatureChartGeometry(fixedCandles(), {}, ChartSize).gridLabels(),
+        QStringList({"93.4", "101.1", "108.9", "116.6"}));
+}
+
 TEST(FeatureChartGeometry, DayIndexes_ExactInterpolatedAndExtrapolated)
 {
     const FeatureChartGeometry g(fixedCandles(), {}, ChartSize);

@@ -140,6 +140,17 @@ TEST(IndicatorChartLabels, PriceTicksAndDateLabels)
             {5, QStringLiteral("Jan 3")}}));
 }
 
+TEST(IndicatorChartLabels, PriceTicksOfANarrowRangeAboveAThousandReadApart)
+{
+    ChartLayout layout;
+    layout.minPrice = 1007.2;
+    layout.maxPrice = 1008.4;
+    QStringList labels;
+    for (const DeskAxisTick &tick : chartPriceTicks(layout))
+        labels.append(tick.label);
+    EXPECT_EQ(labels, (QStringList {"1,007.2", "1,007.5", "1,007.8", "1,008.1", "1,008.4"}));
+}
+
 TEST(IndicatorChartReadout, LinesAndZoneColours)
 {
     const IndicatorChartColors colors = IndicatorChartColors::light();

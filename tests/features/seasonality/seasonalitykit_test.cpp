@@ -108,8 +108,26 @@ TEST(SeasonalityKit, Heat_IntensityAndTheWhiteTextLine)
     EXPECT_TRUE(seasonHeatTextWhite(0.4501, 1.0));
     EXPECT_FALSE(seasonHeatTextWhite(2.7, 6.0));
     EXPECT_TRUE(seasonHeatTextWhite(-4.5, 4.5));
-    EXPECT_EQ(seasonShortMonth("Baisakh"), "Bai");
-    EXPECT_EQ(seasonShortMonth("Ma"), "Ma");
+}
+
+// The wheel, the bars and both heatmaps label months with one rule: twelve
+// months, twelve labels, whichever spelling the server sends.
+TEST(SeasonalityKit, ShortMonth_NoTwoMonthsReadAlike)
+{
+    const QStringList year {"Baisakh", "Jestha", "Ashadh", "Shrawan", "Bhadra", "Ashwin", "Kartik", "Mangsir", "Poush",
+        "Magh", "Falgun", "Chaitra"};
+    QStringList labels;
+    for (const QString &name : year)
+        labels.append(seasonShortMonth(name));
+    EXPECT_EQ(
+        labels, QStringList({"Bai", "Jes", "Asa", "Shr", "Bha", "Asw", "Kar", "Man", "Pou", "Mag", "Fal", "Cha"}));
+
+    const struct {
+        QString name, label;
+    } spellings[] = {{"Asar", "Asa"}, {"ASAD", "Asa"}, {"ashadh", "Asa"}, {"Asoj", "Asw"}, {"Aswin", "Asw"},
+        {"ASHWIN", "Asw"}, {"Pus", "Pus"}, {"Ma", "Ma"}, {"", ""}};
+    for (const auto &c : spellings)
+        EXPECT_EQ(seasonShortMonth(c.name), c.label) << c.name.toStdString();
 }
 
 } // namespace
