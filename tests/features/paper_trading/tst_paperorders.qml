@@ -145,6 +145,22 @@ TestCase {
         compare(child(card, data.cardFigure).value, "Rs 4,000.00")
     }
 
+    // The floating TRADE button covers the foot of the home page until it is
+    // scrolled to its end, where the holdings stand clear above the button.
+    function test_home_scrollsItsHoldingsClearOfTheTradeButton() {
+        const page = openPage("PaperTradingPage")
+        tryVerify(() => child(page, "paperHoldingsList") !== null && child(page, "holdingsCount") !== null
+                         && child(page, "holdingsCount").visible, 3000)
+        const flick = child(page, "homeContent")
+        const button = child(page, "tradeButton")
+        const holdings = child(page, "paperHoldingsList")
+        tryCompare(button, "label", "TRADE", 3000)
+        flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+        const listBottom = holdings.mapToItem(page, 0, holdings.height).y
+        const buttonTop = button.mapToItem(page, 0, 0).y
+        verify(listBottom <= buttonTop, "the strip ends at " + listBottom + ", the button starts at " + buttonTop)
+    }
+
     function test_sale_fromAHoldingsPage_data() {
         return [
             { tag: "portfolio", page: "PaperPortfolioPage", card: "portfolioCard_NABIL" },
