@@ -432,6 +432,13 @@ QCoro::Task<> PendingSettlementsNotifier::load()
     auto result = co_await m_call.run(this, settleThenList(m_repository, portfolio->id));
     if (!result)
         co_return;
+    if (result->ok() && result->value().settled > 0) {
+        // What settled changed the wallet and the holdings: this list shows
+        // with them once they are read again (the next run finds nothing
+        // more to settle), never beside the holdings of before.
+        m_portfolio.invalidate();
+        co_return;
+    }
     if (result->ok()) {
         m_settlements = result->value().pending;
         const QDateTime now = m_clock.now();
@@ -442,10 +449,6 @@ QCoro::Task<> PendingSettlementsNotifier::load()
     }
     finish(*result);
     Q_EMIT published();
-    // What settled changed the wallet and the holdings: read them again (the
-    // next run finds nothing more to settle).
-    if (result->ok() && result->value().settled > 0)
-        m_portfolio.invalidate();
 }
 
 QList<SettlementDayRow> PendingSettlementsNotifier::groupByDay(
@@ -527,6 +530,12 @@ PaperPricedHoldings::PaperPricedHoldings(PaperHoldingsNotifier &holdings, StockP
     update();
 }
 
+bool PaperPricedHoldings::reading() const
+{
+    // A read that has ended but is not priced yet is still being read here.
+    return m_holdings.loading() || m_holdings.items() != m_pricedFrom;
+}
+
 bool PaperPricedHoldings::loading() const
 {
     return !m_items && m_holdings.error().isEmpty();
@@ -545,6 +554,7 @@ QCoro::QmlTask PaperPricedHoldings::refresh()
 void PaperPricedHoldings::update()
 {
     const auto &stored = m_holdings.items();
+    m_pricedFrom = stored;
     if (!stored) {
         m_items.reset();
         m_rows.clear();
@@ -601,14 +611,22 @@ PaperSummaryRow PaperSummaryView::row() const
 
 void PaperSummaryView::update()
 {
-    std::optional<PaperTradingSummary> next;
-    if (m_portfolio.loaded() && !m_portfolio.present())
-        next = PaperTradingSummary {};
-    else if (m_portfolio.present() && m_holdings.items() && m_pending.settlements())
-        next = computeSummary(m_portfolio.portfolio(), *m_holdings.items(), *m_pending.settlements());
-    // While one of the three reads again, the last figures stay.
-    if (next || !error().isEmpty())
-        m_summary = next;
+    if (!error().isEmpty()) {
+        m_summary.reset();
+        m_inputs.reset();
+    } else if (m_portfolio.loaded() && !m_portfolio.present()) {
+        m_summary = PaperTradingSummary {};
+        m_inputs.reset();
+    } else if (m_portfolio.present() && m_holdings.items() && m_pending.settlements()) {
+        Inputs inputs {*m_portfolio.portfolio(), *m_holdings.pricedFrom(), *m_pending.settlements()};
+        const bool reading = m_portfolio.loading() || m_holdings.reading() || m_pending.loading();
+        // A settlement or an order changes the three; until all are read
+        // again the last figures stay, unless only the prices moved.
+        if (!reading || inputs == m_inputs) {
+            m_summary = computeSummary(m_portfolio.portfolio(), *m_holdings.items(), *m_pending.settlements());
+            m_inputs = std::move(inputs);
+        }
+    }
     Q_EMIT changed();
 }
 

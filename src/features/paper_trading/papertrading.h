@@ -301,6 +301,10 @@ public:
 
     // None while the holdings are not read.
     const std::optional<QList<PortfolioItem>> &items() const { return m_items; }
+    // The stored holdings items() were priced from.
+    const std::optional<QList<PortfolioItem>> &pricedFrom() const { return m_pricedFrom; }
+    // The stored holdings are read again (or for the first time).
+    bool reading() const;
     bool loading() const;
     QString error() const;
     bool isEmpty() const { return m_rows.size() == 0; }
@@ -317,11 +321,14 @@ private:
     PaperHoldingsNotifier &m_holdings;
     StockPriceFeed &m_stocks;
     std::optional<QList<PortfolioItem>> m_items;
+    std::optional<QList<PortfolioItem>> m_pricedFrom;
     GadgetList<PaperHoldingRow> m_rows {&PaperHoldingRow::symbol};
 };
 
 // The wallet summary of the portfolio, the priced holdings and the pending
-// settlements; all zero without a portfolio.
+// settlements; all zero without a portfolio. Its figures pair reads of one
+// moment: while one of the three is read again, a new value of another waits
+// for it (a new price is taken at once).
 class PaperSummaryView : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -354,6 +361,14 @@ private:
     PaperPricedHoldings &m_holdings;
     PendingSettlementsNotifier &m_pending;
     std::optional<PaperTradingSummary> m_summary;
+    // What m_summary was computed from, prices aside.
+    struct Inputs {
+        Portfolio portfolio;
+        QList<PortfolioItem> holdings;
+        QList<PendingSettlement> pending;
+        friend bool operator==(const Inputs &, const Inputs &) = default;
+    };
+    std::optional<Inputs> m_inputs;
 };
 
 // The units of one symbol that can be sold now: held (settled) units less

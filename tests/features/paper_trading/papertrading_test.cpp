@@ -5,6 +5,7 @@
 #include "features/paper_trading/paperviewformat.h"
 #include "heldcalls.h"
 #include "market/models/stockmodel.h"
+#include "market/portfolio_state/stockpricefeed.h"
 
 #include <QTimeZone>
 
@@ -259,6 +260,121 @@ TEST(PaperSummary, FiguresOfThePortfolioHoldingsAndPendingBuys)
 
     EXPECT_EQ(computeSummary(std::nullopt, priced, {buy}), PaperTradingSummary {});
     EXPECT_EQ(computeSummary(p, {}, {}).pnLPercentage, Decimal()) << "no division by zero";
+}
+
+// A store in which a buy of 10 SUNFC at 300 (net 3,035) matures: the
+// holdings read and the settlement run answer when the test says so, and a
+// read sees the store as it was when it was asked.
+class MaturingStore : public HeldOrders {
+public:
+    QCoro::Task<QList<PortfolioItem>> getPaperHoldings(QString) override
+    {
+        const QList<PortfolioItem> seen = settled ? QList<PortfolioItem> {held("NABIL", "5000"), held("SUNFC", "3000")}
+                                                  : QList<PortfolioItem> {held("NABIL", "5000")};
+        co_await holdingReads.call();
+        co_return seen;
+    }
+    QCoro::Task<int> processMaturedSettlements(QString) override
+    {
+        const int count = co_await runs.call();
+        settled = settled || count > 0;
+        co_return count;
+    }
+    QCoro::Task<QList<PendingSettlement>> getPendingSettlements(QString) override
+    {
+        co_return settled ? QList<PendingSettlement> {buy("KOSLI", "2040")}
+                          : QList<PendingSettlement> {buy("SUNFC", "3035"), buy("KOSLI", "2040")};
+    }
+
+    static PortfolioItem held(const char *symbol, const char *investment)
+    {
+        PortfolioItem item;
+        item.symbol = QString::fromLatin1(symbol);
+        item.currentUnits = num("10");
+        item.investment = num(investment);
+        return item;
+    }
+    static PendingSettlement buy(const char *symbol, const char *net)
+    {
+        PendingSettlement s;
+        s.id = QString::fromLatin1(symbol);
+        s.symbol = s.id;
+        s.netAmount = num(net);
+        return s;
+    }
+
+    bool settled = false;
+    test::HeldCalls<void> holdingReads;
+    test::HeldCalls<int> runs;
+};
+
+class Prices final : public StockPriceFeed {
+public:
+    std::optional<QList<StockModel>> list;
+    std::optional<QList<StockModel>> current() const override { return list; }
+    void publish(QList<StockModel> next)
+    {
+        list = std::move(next);
+        Q_EMIT published();
+    }
+};
+
+// The summary pairs holdings and pending buys read at one moment: before the
+// settlement (NABIL, with SUNFC and KOSLI pending: 5,000 + 3,035 + 2,040) or
+// after it (NABIL and SUNFC, with KOSLI pending: 8,000 + 2,040), never the
+// holdings of before with the pending buys of after, whichever read of the
+// second round answers first.
+TEST(PaperSummaryMoment, ASettlementShowsWholeOnceItsReadsAreIn)
+{
+    for (const bool holdingsFirst : {true, false}) {
+        SCOPED_TRACE(holdingsFirst ? "holdings answer first" : "pending answer first");
+        test::FakeClock clock;
+        MaturingStore store;
+        Prices prices;
+        PaperPortfolioNotifier portfolio {store};
+        PaperHoldingsNotifier holdings {store, portfolio};
+        PendingSettlementsNotifier pending {store, portfolio, clock};
+        PaperPricedHoldings priced {holdings, prices};
+        PaperSummaryView summary {portfolio, priced, pending};
+        QStringList shown;
+        QObject::connect(&summary, &PaperSummaryView::changed, [&] {
+            if (summary.summary()) {
+                const QString figures = QStringLiteral("%1 held, %2 utilized")
+                                            .arg(summary.summary()->holdingsCount)
+                                            .arg(summary.summary()->utilizedCollateral.toString());
+                if (shown.isEmpty() || shown.last() != figures)
+                    shown << figures;
+            }
+        });
+
+        // The first reads: the holdings as they stand, then the run settles SUNFC.
+        ASSERT_TRUE(test::waitUntil([&] { return store.holdingReads.count() == 1 && store.runs.count() == 1; }));
+        store.holdingReads.answer(0);
+        store.runs.answer(0, 1);
+        // What it settled is read again.
+        ASSERT_TRUE(test::waitUntil([&] { return store.holdingReads.count() == 2 && store.runs.count() == 2; }));
+        if (holdingsFirst) {
+            store.holdingReads.answer(1);
+            store.runs.answer(1, 0);
+        } else {
+            store.runs.answer(1, 0);
+            store.holdingReads.answer(1);
+        }
+        ASSERT_TRUE(test::waitUntil([&] { return !holdings.loading() && !pending.loading() && !portfolio.loading(); }));
+        EXPECT_EQ(shown, QStringList {QStringLiteral("2 held, 10040 utilized")});
+        EXPECT_EQ(summary.summary()->availableCollateral, num("89960"));
+
+        // A new price while the settlements are read again is taken at once.
+        auto refreshed = pending.refresh();
+        ASSERT_TRUE(test::waitUntil([&] { return store.runs.count() == 3; }));
+        StockModel nabil;
+        nabil.symbol = QStringLiteral("NABIL");
+        nabil.ltp = 520;
+        prices.publish({nabil});
+        EXPECT_EQ(summary.summary()->currentWorth, num("5200"));
+        store.runs.answer(2, 0);
+        ASSERT_TRUE(test::waitUntil([&] { return !pending.loading(); }));
+    }
 }
 
 TEST(PaperSettlementRows, EachNepalDayReadOnce_RowsAndGroupsAgree)

@@ -124,6 +124,43 @@ TestCase {
                                                               property: data.property || "value", shown: data.shown })
     }
 
+    // A page already open follows a new read of the holdings: each card
+    // with the totals above it, so the cards add up to them.
+    function test_openHoldingsPages_cardsFollowANewRead_withTheirTotals_data() {
+        return [
+            { tag: "holdings", page: "PaperHoldingsPage", total: "investedStat", card: "holdingCard_NABIL", cardFigure: "cardInvested" },
+            { tag: "portfolio", page: "PaperPortfolioPage", total: "summaryInvestment", card: "portfolioCard_NABIL", cardFigure: "cardInvestment" },
+        ]
+    }
+    function test_openHoldingsPages_cardsFollowANewRead_withTheirTotals(data) {
+        const page = openPage(data.page)
+        tryVerify(() => child(page, data.card) !== null && child(page, data.card).visible, 3000)
+        const card = child(page, data.card)
+        tryCompare(child(card, data.cardFigure), "value", "Rs 5,000.00", 3000)
+        compare(child(page, data.total).value, "Rs 5,000.00")
+
+        setHoldingCost("4000")
+        tryCompare(child(page, data.total), "value", "Rs 4,000.00", 3000)
+        compare(child(page, data.card), card, "the same card, redrawn")
+        compare(child(card, data.cardFigure).value, "Rs 4,000.00")
+    }
+
+    // The floating TRADE button covers the foot of the home page until it is
+    // scrolled to its end, where the holdings stand clear above the button.
+    function test_home_scrollsItsHoldingsClearOfTheTradeButton() {
+        const page = openPage("PaperTradingPage")
+        tryVerify(() => child(page, "paperHoldingsList") !== null && child(page, "holdingsCount") !== null
+                         && child(page, "holdingsCount").visible, 3000)
+        const flick = child(page, "homeContent")
+        const button = child(page, "tradeButton")
+        const holdings = child(page, "paperHoldingsList")
+        tryCompare(button, "label", "TRADE", 3000)
+        flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+        const listBottom = holdings.mapToItem(page, 0, holdings.height).y
+        const buttonTop = button.mapToItem(page, 0, 0).y
+        verify(listBottom <= buttonTop, "the strip ends at " + listBottom + ", the button starts at " + buttonTop)
+    }
+
     function test_sale_fromAHoldingsPage_data() {
         return [
             { tag: "portfolio", page: "PaperPortfolioPage", card: "portfolioCard_NABIL" },

@@ -134,10 +134,12 @@ Item {
                     }
                 }
                 delegate: HoldingCard {
-                    required property int index
+                    // The row itself, so a new price or a new read redraws the
+                    // card as it does the totals above.
+                    required property var modelData
                     x: 16
                     width: list.width - 32
-                    row: page.priced.rows.get(index)
+                    row: modelData
                     openAtBuild: page.marketOpen
                 }
             }
@@ -292,7 +294,7 @@ Item {
             height: 48
             radius: 10
             color: AppColors.withOpacityFactor(holdingCard.profitColor, 0.08)
-            StripValue { x: 10; anchors.verticalCenter: parent.verticalCenter; label: "Invested"; value: PaperFormat.amount(holdingCard.row.investment) }
+            StripValue { objectName: "cardInvested"; x: 10; anchors.verticalCenter: parent.verticalCenter; label: "Invested"; value: PaperFormat.amount(holdingCard.row.investment) }
             StripValue { anchors.horizontalCenter: parent.horizontalCenter; anchors.verticalCenter: parent.verticalCenter; label: "P&L"; valueColor: holdingCard.profitColor; value: PaperFormat.signedAmount(holdingCard.row.estimatedGainLoss) }
             StripValue { anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; label: "Today"; valueColor: holdingCard.todayColor; value: PaperFormat.signedAmount(holdingCard.row.todaysGain) }
         }

@@ -162,10 +162,13 @@ Item {
                         Column {
                             id: slot
                             required property int index
+                            // The row itself, so a new price or a new read
+                            // redraws the card as it does the summary.
+                            required property var modelData
                             width: column.width
                             PortfolioHoldingCard {
                                 width: parent.width
-                                row: page.priced.rows.get(slot.index)
+                                row: slot.modelData
                                 onDetailRequested: page.openStock(row.symbol)
                                 onSellRequested: page.sellFlow(row)
                             }
@@ -343,7 +346,7 @@ Item {
                 width: parent.width
                 CardInfo { width: parent.width / 3; label: "Current Units"; value: PaperFormat.fixed(holdingCard.row.currentUnits, 0) }
                 CardInfo { width: parent.width / 3; label: "WACC"; value: PaperFormat.amount(holdingCard.row.wacc) }
-                CardInfo { width: parent.width / 3; label: "Investment"; value: PaperFormat.amount(holdingCard.row.investment) }
+                CardInfo { objectName: "cardInvestment"; width: parent.width / 3; label: "Investment"; value: PaperFormat.amount(holdingCard.row.investment) }
             }
             Row {
                 width: parent.width
