@@ -18,9 +18,14 @@ QCoro::Task<QStringList> StoreClassicHoldings::portfolioIds()
     if (!repository)
         throw std::runtime_error("the application closed");
     const QList<Portfolio> portfolios = co_await repository->getPortfolios();
+    // Paper holdings are written by paper trading's own settlements: rebuilt
+    // from its transactions they would count pending buys, settle a buy twice
+    // and take fees into cost.
     QStringList ids;
-    for (const Portfolio &portfolio : portfolios)
-        ids << portfolio.id;
+    for (const Portfolio &portfolio : portfolios) {
+        if (portfolio.type != PortfolioType::Paper)
+            ids << portfolio.id;
+    }
     co_return ids;
 }
 

@@ -12,8 +12,9 @@ using test::holding;
 using test::portfolio;
 
 // The style switch's rebuild goes through the classic store by default:
-// every portfolio, the paper one too, then the classic holdings read again.
-TEST(StoreClassicHoldings, TheDefaultRebuildSyncsEveryStoredPortfolioThenReloadsTheClassicHoldings)
+// every real portfolio, then the classic holdings read again. The paper one is
+// left to paper trading's settlements, whose rules a rebuild does not know.
+TEST(StoreClassicHoldings, TheDefaultRebuildSyncsEveryRealPortfolioThenReloadsTheClassicHoldings)
 {
     test::ClassicStateFixture fixture;
     auto &store = *fixture.store;
@@ -32,8 +33,7 @@ TEST(StoreClassicHoldings, TheDefaultRebuildSyncsEveryStoredPortfolioThenReloads
     store.portfolios.answer(
         store.portfolios.last(), QList<Portfolio> {portfolio("p1"), portfolio("paper", PortfolioType::Paper)});
     store.syncs.answer(0, 1);
-    store.syncs.answer(1, 0);
-    EXPECT_EQ(store.syncedIds, (QStringList {"p1", "paper"}));
+    EXPECT_EQ(store.syncedIds, (QStringList {"p1"}));
     EXPECT_TRUE(done);
     ASSERT_EQ(store.items.count(), 2) << "one holding changed: the classic holdings are read again";
     store.items.answer(1, QList<PortfolioItem> {holding("NABIL", "20", "1100", "22000")});
