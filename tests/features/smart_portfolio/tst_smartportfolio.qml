@@ -67,6 +67,8 @@ TestCase {
         tryCompare(cardValue(page, "Portfolio Value"), "text", "Rs 22,450.00")
         compare(cardValue(page, "Total P/L").text, "Rs 1,207.06")
         compare(findChild(findChild(page, "card_Total P/L"), "metricSub").text, "+5.75%")
+        // The P/L is the classic estimate after a sale's charges, and says so.
+        compare(findChild(findChild(page, "card_Total P/L"), "metricNote").text, "after charges and 7.5% short-term tax")
         compare(cardValue(page, "Today's Change").text, "-Rs 20.00")
         compare(cardValue(page, "Today's Change").color, AppColors.loss)
         compare(cardValue(page, "Total Invested").text, "Rs 21,000.00")
