@@ -79,8 +79,18 @@ TestCase {
         const first = () => list.itemAtIndex(0) ? list.itemAtIndex(0).objectName : ""
         // The data block's horizontal scroll carries the header strip along.
         const data = findChild(page, "dataStrip")
+        // Narrower than its columns: the strip scrolls, says so, and shows at
+        // rest only whole columns, never a header or figure cut at its edge.
+        verify(data.width < data.contentWidth)
+        compare(findChild(page, "dataScrollBar").policy, ScrollBar.AlwaysOn)
+        const whole = (name, cell) => findChild(page, "sortHeader_" + name).contentItem.opacity === 1
+                                     && findChild(findChild(page, "dataRow_NABIL"), "cell_" + cell).opacity === 1
+        verify(whole("LTP", 2))
+        verify(!whole("Invested", 3), "the column the edge would cut waits for the scroll")
         data.contentX = data.contentWidth - data.width
         tryCompare(findChild(page, "headerStrip"), "contentX", data.contentX)
+        verify(whole("CH%", 6) && whole("P/L", 5))
+        verify(!whole("Qty", 0))
         waitForRendering(page)
         mouseClick(findChild(page, "sortHeader_P/L"))
         tryVerify(() => first() === "fixedRow_NABIL", 3000, "largest gain first")
