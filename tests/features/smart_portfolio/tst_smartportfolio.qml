@@ -33,9 +33,9 @@ TestCase {
     Component { id: sectorRow; SectorChangeRow { width: 320 } }
     Component { id: menuRow; DeskMenuRow { width: 120 } }
 
-    function openPage(scenario) {
+    function openPage(scenario, width) {
         ViewsFixture.reset(scenario)
-        const scope = createTemporaryObject(scoped, testCase.parent, { width: 412, height: 900 })
+        const scope = createTemporaryObject(scoped, testCase.parent, { width: width || 412, height: 900 })
         tryCompare(scope.loader, "status", Loader.Ready)
         return scope.loader.item
     }
@@ -82,7 +82,8 @@ TestCase {
         // Narrower than its columns: the strip scrolls, says so, and shows at
         // rest only whole columns, never a header or figure cut at its edge.
         verify(data.width < data.contentWidth)
-        compare(findChild(page, "dataScrollBar").policy, ScrollBar.AlwaysOn)
+        const bar = findChild(page, "dataScrollBar")
+        verify(bar.visible && bar.policy === ScrollBar.AlwaysOn)
         const whole = (name, cell) => findChild(page, "sortHeader_" + name).contentItem.opacity === 1
                                      && findChild(findChild(page, "dataRow_NABIL"), "cell_" + cell).opacity === 1
         verify(whole("LTP", 2))
@@ -100,6 +101,17 @@ TestCase {
         wait(Qt.styleHints.mouseDoubleClickInterval + 50)
         mouseClick(findChild(page, "sortHeader_CH%"))
         tryVerify(() => first() === "fixedRow_NABIL", 3000, "a new column sorts largest first")
+    }
+
+    // Where every column fits there is nothing to scroll and nothing hidden.
+    function test_wideTableShowsEveryColumnWithoutAScrollBar() {
+        const page = openPage("holdings", 1000)
+        tryVerify(() => shown(page, "fixedRow_NABIL"), 5000)
+        verify(!findChild(page, "dataScrollBar").visible)
+        for (const [i, name] of ["Qty", "WACC", "LTP", "Invested", "Current", "P/L", "CH%"].entries()) {
+            compare(findChild(page, "sortHeader_" + name).contentItem.opacity, 1, name)
+            compare(findChild(findChild(page, "dataRow_NABIL"), "cell_" + i).opacity, 1, name)
+        }
     }
 
     SignalSpy { id: opens; signalName: "openStock" }

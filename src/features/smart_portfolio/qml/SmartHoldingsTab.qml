@@ -256,7 +256,9 @@ Item {
                 onMovementEnded: table.settle()
                 ScrollBar.horizontal: ScrollBar {
                     objectName: "dataScrollBar"
-                    policy: dataStrip.contentWidth > dataStrip.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                    // Always shown while the columns overflow, so the strip reads as scrollable.
+                    visible: dataStrip.contentWidth > dataStrip.width
+                    policy: ScrollBar.AlwaysOn
                 }
                 ListView {
                     id: dataList
