@@ -427,12 +427,9 @@ QVariantList Pv3Portfolio::historyPoints() const
             {QStringLiteral("value"), point.value.toDouble()}, {QStringLiteral("invested"), point.invested.toDouble()},
             {QStringLiteral("dateText"), date(point.date)}, {QStringLiteral("valueText"), rupees(point.value, 0)},
             {QStringLiteral("investedText"), deskRs(point.invested)},
-            {QStringLiteral("gainText"), deskSignedRs(point.value - point.invested)},
-            {QStringLiteral("gainPercentText"),
-                Pv3Format::percent(point.invested > Decimal()
-                        ? (point.value - point.invested) / point.invested * Decimal::fromInt(100)
-                        : Decimal())},
-            {QStringLiteral("gainSign"), Pv3Display::changeSign(point.value - point.invested)}});
+            {QStringLiteral("gainText"), deskSignedRs(historyGain(point))},
+            {QStringLiteral("gainPercentText"), Pv3Format::percent(ratioPercent(historyGain(point), point.invested))},
+            {QStringLiteral("gainSign"), Pv3Display::changeSign(historyGain(point))}});
     m_historyPoints = points;
     return points;
 }
@@ -440,13 +437,12 @@ QVariantList Pv3Portfolio::historyPoints() const
 QVariantMap Pv3Portfolio::buildHistoryChange() const
 {
     const QList<PortfolioPoint> &history = m_holdings.history();
-    if (history.size() < 2)
+    const std::optional<HistoryChange> &change = m_holdings.historyChange();
+    if (!change)
         return {{QStringLiteral("count"), int(history.size())}};
-    const Decimal first = history.first().value;
-    const Decimal change = history.last().value - first;
-    return {{QStringLiteral("count"), int(history.size())}, {QStringLiteral("changeText"), signedRupees(change)},
-        {QStringLiteral("percentText"), percent(ratioPercent(change, first))},
-        {QStringLiteral("sign"), Pv3Display::changeSign(change)},
+    return {{QStringLiteral("count"), int(history.size())}, {QStringLiteral("changeText"), signedRupees(change->gain)},
+        {QStringLiteral("percentText"), percent(change->percent())},
+        {QStringLiteral("sign"), Pv3Display::changeSign(change->gain)},
         {QStringLiteral("valueText"), rupees(history.last().value, 0)}};
 }
 

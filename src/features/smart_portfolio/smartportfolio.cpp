@@ -4,6 +4,7 @@
 #include "core/base/clock.h"
 #include "core/time/markettime.h"
 #include "kits/desk/deskformat.h"
+#include "market/portfolio_state/classicrows.h"
 #include "market/repositories/portfolioexception.h"
 
 #include <QLocale>
@@ -89,6 +90,7 @@ QVariantMap SmartPortfolio::header() const
         {QStringLiteral("valueText"), money(summary->currentValue)},
         {QStringLiteral("pnlText"), money(summary->estimatedGainLoss)},
         {QStringLiteral("pnlPercentText"), signedPercent(summary->gainLossPercentage)},
+        {QStringLiteral("pnlBasisText"), ClassicSummaryFigures::estimatedBasis()},
         {QStringLiteral("pnlUp"), !summary->estimatedGainLoss.isNegative()},
         {QStringLiteral("todayText"), money(summary->todaysGain)},
         {QStringLiteral("todayUp"), !summary->todaysGain.isNegative()},

@@ -525,6 +525,7 @@ void PortfolioV3Holdings::recompute()
     for (auto it = live.cbegin(); it != live.cend(); ++it)
         ltps.insert(it.key(), it->ltp);
     m_history = PortfolioHistoryBuilder::fromLoadedCloses(m_closes.series(), ltps, m_range.range(), transactions, now);
+    m_historyChange = PortfolioHistoryBuilder::change(m_history, m_range.range(), transactions, now);
     m_risk = RiskAnalyser::analyse(m_closes.series().value_or(ClosesBySymbol()), m_open, &m_volatility);
     const QHash<QString, QString> sectorsBySymbol = m_symbolSectors;
     m_health = PortfolioAnalyser::analyse(

@@ -271,6 +271,7 @@ public:
     const QList<SectorSlice> &sectorAllocation() const { return m_sectors; }
     const QHash<QString, QString> &symbolSectors() const { return m_symbolSectors; }
     const QList<PortfolioPoint> &history() const { return m_history; }
+    const std::optional<HistoryChange> &historyChange() const { return m_historyChange; }
     bool historyLoading() const;
     const RiskAnalysis &risk() const { return m_risk; }
     const PortfolioAnalysis &health() const { return m_health; }
@@ -303,6 +304,7 @@ private:
     QList<SectorSlice> m_sectors;
     QHash<QString, QString> m_symbolSectors;
     QList<PortfolioPoint> m_history;
+    std::optional<HistoryChange> m_historyChange;
     RiskAnalysis m_risk;
     RiskAnalyser::VolatilityMemo m_volatility;
     PortfolioAnalysis m_health;

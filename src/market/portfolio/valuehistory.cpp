@@ -33,6 +33,16 @@ std::optional<int> historyRangeWindowDays(HistoryRange range)
     return std::nullopt;
 }
 
+Decimal historyGain(const PortfolioPoint &point)
+{
+    return point.value - point.invested;
+}
+
+Decimal HistoryChange::percent() const
+{
+    return base > Decimal() ? gain / base * Decimal::fromInt(100) : Decimal();
+}
+
 namespace {
 
 struct Replayed {
@@ -86,6 +96,14 @@ Decimal decimalOfCount(Decimal::Count count)
     return Decimal::fromInt(qint64(whole)) + Decimal::fromInt(rest) / Decimal::fromInt(Decimal::Scale);
 }
 
+// The first day a range shows: its window's start, or the first
+// transaction's day when that is later.
+QDate firstShownDay(QDate start, QDate today, HistoryRange range)
+{
+    const std::optional<int> window = historyRangeWindowDays(range);
+    return window ? std::max(start, today.addDays(-*window)) : start;
+}
+
 void apply(Replayed &state, const StockTransaction &row)
 {
     state.basis.add(row);
@@ -113,8 +131,7 @@ QList<PortfolioPoint> build(const ClosesBySymbol &closes, const QHash<QString, D
 
     const QDate start = rows.front().day;
     const QDate today = MarketTime::toNepal(now).date();
-    const std::optional<int> window = historyRangeWindowDays(range);
-    const QDate firstShown = window ? std::max(start, today.addDays(-*window)) : start;
+    const QDate firstShown = firstShownDay(start, today, range);
 
     QHash<QString, qsizetype> slotOf;
     std::vector<Replayed> states;
@@ -182,6 +199,23 @@ QList<PortfolioPoint> fromLoadedCloses(const std::optional<ClosesBySymbol> &clos
     if (!closes || closes->isEmpty())
         return {};
     return build(*closes, live, range, transactions, now);
+}
+
+std::optional<HistoryChange> change(const QList<PortfolioPoint> &points, HistoryRange range,
+    const QList<StockTransaction> &transactions, const QDateTime &now)
+{
+    if (points.size() < 2 || transactions.isEmpty())
+        return std::nullopt;
+    qint64 first = transactions.front().date.toMSecsSinceEpoch();
+    for (const StockTransaction &row : transactions)
+        first = std::min(first, row.date.toMSecsSinceEpoch());
+    const QDate start = nepalDayOf(first);
+    const bool fromNothing = firstShownDay(start, MarketTime::toNepal(now).date(), range) == start;
+    const PortfolioPoint opening = fromNothing ? PortfolioPoint {} : points.front();
+    const PortfolioPoint &latest = points.back();
+    const Decimal putIn = latest.invested - opening.invested;
+    return HistoryChange {
+        historyGain(latest) - historyGain(opening), opening.value + (putIn > Decimal() ? putIn : Decimal())};
 }
 
 } // namespace PortfolioHistoryBuilder

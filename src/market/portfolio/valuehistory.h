@@ -32,6 +32,20 @@ struct PortfolioPoint {
     friend bool operator==(const PortfolioPoint &, const PortfolioPoint &) = default;
 };
 
+// The gain of one day: what its holdings were worth over what they cost.
+Decimal historyGain(const PortfolioPoint &point);
+
+// What the shown days gained. Money put in or taken out is no gain, so the
+// change is the latest day's gain less the gain the first shown day already
+// stood at; a range that takes in the first transaction starts from nothing.
+struct HistoryChange {
+    Decimal gain;
+    Decimal base; // the start's value and the money put in since
+    Decimal percent() const; // of the base; 0 without one
+
+    friend bool operator==(const HistoryChange &, const HistoryChange &) = default;
+};
+
 // Replays a portfolio's transactions day by day from the first one to today,
 // valuing what is held at the last close seen (today: the live price).
 namespace PortfolioHistoryBuilder {
@@ -43,6 +57,10 @@ QList<PortfolioPoint> build(const ClosesBySymbol &closes, const QHash<QString, D
 // and none for an empty map.
 QList<PortfolioPoint> fromLoadedCloses(const std::optional<ClosesBySymbol> &closes, const QHash<QString, Decimal> &live,
     HistoryRange range, const QList<StockTransaction> &transactions, const QDateTime &now);
+// The change over points `build` gave for the same range, transactions and
+// moment; none for fewer than two points.
+std::optional<HistoryChange> change(const QList<PortfolioPoint> &points, HistoryRange range,
+    const QList<StockTransaction> &transactions, const QDateTime &now);
 
 } // namespace PortfolioHistoryBuilder
 } // namespace tessaron

@@ -133,10 +133,15 @@ ClassicSummaryFigures ClassicSummaryFigures::of(const PortfolioSummary &summary,
     figures.percentText = (figures.gain ? QString() : QStringLiteral("-")) + shortPercent(summary.gainLossPercentage)
         + QLatin1Char('%');
     figures.estimatedText = money(summary.estimatedGainLoss);
-    figures.estimatedBasisText = QStringLiteral("after charges and %1% short-term tax")
-                                     .arg(shortPercent(ClassicValuation::assumedSaleTaxRate() * Decimal::fromInt(100)));
+    figures.estimatedBasisText = estimatedBasis();
     figures.unrealSign = signOf(summary.unrealGainLoss);
     return figures;
+}
+
+QString ClassicSummaryFigures::estimatedBasis()
+{
+    return QStringLiteral("after charges and %1% short-term tax")
+        .arg(ClassicFormat::shortPercent(ClassicValuation::assumedSaleTaxRate() * Decimal::fromInt(100)));
 }
 
 ClassicSectorRow ClassicSectorRow::of(const SectorAllocation &allocation)

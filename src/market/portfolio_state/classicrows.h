@@ -172,6 +172,9 @@ public:
     int unrealSign = 0;
 
     static ClassicSummaryFigures of(const PortfolioSummary &summary, int heldCount);
+    // "after charges and 7.5% short-term tax": every screen that shows the
+    // estimate says so under it.
+    static QString estimatedBasis();
     friend bool operator==(const ClassicSummaryFigures &, const ClassicSummaryFigures &) = default;
 };
 

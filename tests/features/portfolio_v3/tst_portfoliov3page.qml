@@ -480,7 +480,7 @@ TestCase {
 
     // The demo portfolio at Rs 42,770: the value card and the home card show
     // one profit under one name; the dividends recorded in the portfolio and
-    // the cash its declared dividends come to are two sums.
+    // the cash its declared dividends come to are two sums, each named.
     function test_demoFigures_oneProfit_twoDividendSums() {
         const page = openPage("demo")
         tryCompare(page, "listState", "ready", 3000)
@@ -492,11 +492,13 @@ TestCase {
         compare(profit.hint, "+17.89%")
         const dividends = findChild(hero, "heroDividends")
         compare(dividends.value, "Rs 450")
+        compare(dividends.hint, "Recorded")
 
         tryVerify(() => page.portfolio.dividends.visible, 3000, "the dividends card shows")
         const card = findChild(page, "pv3DividendCard")
         compare(findChild(card, "dividendsCardBasis").text, "2 from your stocks")
         compare(page.portfolio.dividends.totalNetCashText, "Rs 1,496")
+        compare(findChild(card, "dividendsCardMeasure").text, "Cash after tax")
 
         const home = createTemporaryObject(homeCardComponent, testCase)
         const homeProfit = findChild(home, "homeCardProfit")

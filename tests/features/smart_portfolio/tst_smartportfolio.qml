@@ -33,9 +33,9 @@ TestCase {
     Component { id: sectorRow; SectorChangeRow { width: 320 } }
     Component { id: menuRow; DeskMenuRow { width: 120 } }
 
-    function openPage(scenario) {
+    function openPage(scenario, width) {
         ViewsFixture.reset(scenario)
-        const scope = createTemporaryObject(scoped, testCase.parent, { width: 412, height: 900 })
+        const scope = createTemporaryObject(scoped, testCase.parent, { width: width || 412, height: 900 })
         tryCompare(scope.loader, "status", Loader.Ready)
         return scope.loader.item
     }
@@ -67,6 +67,8 @@ TestCase {
         tryCompare(cardValue(page, "Portfolio Value"), "text", "Rs 22,450.00")
         compare(cardValue(page, "Total P/L").text, "Rs 1,207.06")
         compare(findChild(findChild(page, "card_Total P/L"), "metricSub").text, "+5.75%")
+        // The P/L is the classic estimate after a sale's charges, and says so.
+        compare(findChild(findChild(page, "card_Total P/L"), "metricNote").text, "after charges and 7.5% short-term tax")
         compare(cardValue(page, "Today's Change").text, "-Rs 20.00")
         compare(cardValue(page, "Today's Change").color, AppColors.loss)
         compare(cardValue(page, "Total Invested").text, "Rs 21,000.00")
@@ -77,8 +79,19 @@ TestCase {
         const first = () => list.itemAtIndex(0) ? list.itemAtIndex(0).objectName : ""
         // The data block's horizontal scroll carries the header strip along.
         const data = findChild(page, "dataStrip")
+        // Narrower than its columns: the strip scrolls, says so, and shows at
+        // rest only whole columns, never a header or figure cut at its edge.
+        verify(data.width < data.contentWidth)
+        const bar = findChild(page, "dataScrollBar")
+        verify(bar.visible && bar.policy === ScrollBar.AlwaysOn)
+        const whole = (name, cell) => findChild(page, "sortHeader_" + name).contentItem.opacity === 1
+                                     && findChild(findChild(page, "dataRow_NABIL"), "cell_" + cell).opacity === 1
+        verify(whole("LTP", 2))
+        verify(!whole("Invested", 3), "the column the edge would cut waits for the scroll")
         data.contentX = data.contentWidth - data.width
         tryCompare(findChild(page, "headerStrip"), "contentX", data.contentX)
+        verify(whole("CH%", 6) && whole("P/L", 5))
+        verify(!whole("Qty", 0))
         waitForRendering(page)
         mouseClick(findChild(page, "sortHeader_P/L"))
         tryVerify(() => first() === "fixedRow_NABIL", 3000, "largest gain first")
@@ -88,6 +101,17 @@ TestCase {
         wait(Qt.styleHints.mouseDoubleClickInterval + 50)
         mouseClick(findChild(page, "sortHeader_CH%"))
         tryVerify(() => first() === "fixedRow_NABIL", 3000, "a new column sorts largest first")
+    }
+
+    // Where every column fits there is nothing to scroll and nothing hidden.
+    function test_wideTableShowsEveryColumnWithoutAScrollBar() {
+        const page = openPage("holdings", 1000)
+        tryVerify(() => shown(page, "fixedRow_NABIL"), 5000)
+        verify(!findChild(page, "dataScrollBar").visible)
+        for (const [i, name] of ["Qty", "WACC", "LTP", "Invested", "Current", "P/L", "CH%"].entries()) {
+            compare(findChild(page, "sortHeader_" + name).contentItem.opacity, 1, name)
+            compare(findChild(findChild(page, "dataRow_NABIL"), "cell_" + i).opacity, 1, name)
+        }
     }
 
     SignalSpy { id: opens; signalName: "openStock" }

@@ -194,3 +194,47 @@ TEST(PortfolioHistory, RangesAndCloseSeries)
         {QDate(2024, 12, 31), dec("1")}, {QDate(2025, 1, 2), dec("2")}, {QDate(2025, 1, 3), dec("3")}};
     EXPECT_EQ(read, expected);
 }
+
+// The performance card's change over a range: what the holdings gained, not
+// what the value moved, so a buy inside the range is no gain.
+TEST(PortfolioHistory, ChangeOverARangeLeavesOutMoneyPutIn)
+{
+    CloseSeries daily;
+    for (int daysAgo = 40; daysAgo >= 1; --daysAgo)
+        daily.append({Today.addDays(-daysAgo), dec(daysAgo > 20 ? "100" : "200")});
+    const ClosesBySymbol closes {{QStringLiteral("NABIL"), daily}};
+    const QHash<QString, Decimal> live {{QStringLiteral("NABIL"), dec("210")}};
+    const QList<StockTransaction> twoBuys = transactions({
+        {T::Buy, "NABIL", "10", "100", "0", 40},
+        {T::Buy, "NABIL", "10", "200", "0", 20},
+    });
+    const QList<StockTransaction> oneBuy = transactions({{T::Buy, "NABIL", "10", "100", "0", 40}});
+    const QList<StockTransaction> recentBuy = transactions({{T::Buy, "NABIL", "10", "100", "50", 10}});
+    const struct {
+        const char *why;
+        const QList<StockTransaction> &rows;
+        HistoryRange range;
+        const char *gain;
+        const char *base;
+    } cases[] = {
+        // Worth 4,200 on 3,000 put in; the value moved 3,200 since the first day.
+        {"all time: the gain so far, on the money put in", twoBuys, HistoryRange::All, "1200", "3000"},
+        // Day -30 stands at 1,000 on 1,000; the 2,000 bought on day -20 is no gain.
+        {"a range cutting into what was held", twoBuys, HistoryRange::OneMonth, "1200", "3000"},
+        {"nothing bought or sold: the value's move", oneBuy, HistoryRange::OneMonth, "1100", "1000"},
+        // Bought for 1,050 with commission inside the month, worth 2,100 today;
+        // its first day already stood at 2,000.
+        {"a range taking in the first buy starts from nothing", recentBuy, HistoryRange::OneMonth, "1050", "1050"},
+    };
+    for (const auto &c : cases) {
+        const QList<PortfolioPoint> points = PortfolioHistoryBuilder::build(closes, live, c.range, c.rows, testNow());
+        const std::optional<HistoryChange> change = PortfolioHistoryBuilder::change(points, c.range, c.rows, testNow());
+        ASSERT_TRUE(change) << c.why;
+        EXPECT_EQ(change->gain, dec(c.gain)) << c.why;
+        EXPECT_EQ(change->base, dec(c.base)) << c.why;
+    }
+    const QList<PortfolioPoint> one {{Today, dec("100"), dec("90")}};
+    EXPECT_FALSE(PortfolioHistoryBuilder::change(one, HistoryRange::All, oneBuy, testNow())) << "one point";
+    EXPECT_EQ((HistoryChange {dec("150"), dec("1050")}.percent().rounded(2)), dec("14.29"));
+    EXPECT_EQ((HistoryChange {dec("150"), Decimal()}.percent()), Decimal()) << "no base, no percent";
+}

@@ -37,11 +37,22 @@ Pv3Card {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: DesignMetrics.w(6)
-                AppText {
+                Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    style: AppTextStyle.text15Bold.poppins
-                    color: AppColors.gain
-                    text: card.summary.totalNetCashText || ""
+                    AppText {
+                        anchors.right: parent.right
+                        style: AppTextStyle.text15Bold.poppins
+                        color: AppColors.gain
+                        text: card.summary.totalNetCashText || ""
+                    }
+                    // The desktop's name for the same sum, apart from the recorded dividends.
+                    AppText {
+                        objectName: "dividendsCardMeasure"
+                        anchors.right: parent.right
+                        style: AppTextStyle.text11Regular.poppins
+                        color: AppColors.textTertiary
+                        text: "Cash after tax"
+                    }
                 }
                 AppIcon {
                     anchors.verticalCenter: parent.verticalCenter

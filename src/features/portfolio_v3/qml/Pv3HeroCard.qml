@@ -123,6 +123,8 @@ Pv3Card {
                         objectName: "heroDividends"
                         width: parent.width / 2; alignEnd: true; label: "Dividends"
                         value: hero.totals.dividendsText || ""
+                        // Not the declared dividends' cash of the dividends card.
+                        hint: "Recorded"
                     }
                 }
             }

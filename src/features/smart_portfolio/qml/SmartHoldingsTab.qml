@@ -7,7 +7,9 @@ import Tessaron.PortfolioKit
 import Tessaron.Desk
 
 // The holdings table: a fixed "Stock" column beside seven scrolling columns,
-// sortable by a tap on a header, with an add-lot button on every row. From
+// sortable by a tap on a header, with an add-lot button on every row. Where
+// the columns do not all fit they scroll, and at rest a column shows whole or
+// not at all, so no figure or header is cut at the edge. From
 // the keyboard the rows are one stop of the Tab chain: Up and Down (Home,
 // End) move the ringed row, Enter or Space opens its stock.
 Item {
@@ -75,6 +77,40 @@ Item {
                     to.contentX = Math.max(0, Math.min(from.contentX, Math.max(0, to.contentWidth - to.width)))
                 if (vertical) syncingV = false; else syncingH = false
             }
+            function columnStart(i) {
+                let x = 0
+                for (let k = 0; k < i; ++k)
+                    x += tab.widths[k]
+                return x
+            }
+            // Whole inside the scrolled view, or the strip moving under the finger.
+            function wholeColumn(i) {
+                if (dataStrip.moving)
+                    return true
+                const start = columnStart(i) - dataStrip.contentX
+                return start >= -0.5 && start + tab.widths[i] <= dataStrip.width + 0.5
+            }
+            function reveal(i) {
+                const start = columnStart(i)
+                const end = Math.max(0, dataStrip.contentWidth - dataStrip.width)
+                if (start < dataStrip.contentX)
+                    dataStrip.contentX = start
+                else if (start + tab.widths[i] > dataStrip.contentX + dataStrip.width)
+                    dataStrip.contentX = Math.min(end, start + tab.widths[i] - dataStrip.width)
+            }
+            // At rest the strip stops at the column start nearest to it, or at its end.
+            function settle() {
+                const end = dataStrip.contentWidth - dataStrip.width
+                if (end <= 0)
+                    return
+                let best = end
+                for (let i = 0; i < tab.widths.length; ++i) {
+                    const start = Math.min(columnStart(i), end)
+                    if (Math.abs(start - dataStrip.contentX) < Math.abs(best - dataStrip.contentX))
+                        best = start
+                }
+                dataStrip.contentX = best
+            }
 
             // Header row.
             Rectangle {
@@ -103,18 +139,22 @@ Item {
                             required property int index
                             readonly property bool sorted: !!tab.smart && tab.smart.sortColumn === index
                             objectName: "sortHeader_" + modelData
+                            readonly property bool whole: table.wholeColumn(index)
                             Accessible.role: Accessible.ColumnHeader
                             Accessible.name: "Sort by " + modelData
                             focusPolicy: Qt.StrongFocus
                             width: tab.widths[index]
                             height: 40
-                            onClicked: { tab.selectionClick(); tab.smart.sortBy(index) }
+                            // A hidden header takes no tap; one reached by Tab scrolls into view.
+                            onClicked: if (whole) { tab.selectionClick(); tab.smart.sortBy(index) }
+                            onActiveFocusChanged: if (activeFocus) table.reveal(index)
                             background: Rectangle {
                                 color: head.sorted ? Qt.rgba(0, 0.62, 0.447, 0.08) : AppColors.container
                                 border.width: head.visualFocus ? 2 : 0
                                 border.color: tab.brand
                             }
                             contentItem: Row {
+                                opacity: head.whole ? 1 : 0
                                 layoutDirection: Qt.RightToLeft
                                 rightPadding: 8
                                 spacing: 2
@@ -213,7 +253,13 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 onContentXChanged: table.link(dataStrip, headerStrip, false)
-                ScrollBar.horizontal: ScrollBar { }
+                onMovementEnded: table.settle()
+                ScrollBar.horizontal: ScrollBar {
+                    objectName: "dataScrollBar"
+                    // Always shown while the columns overflow, so the strip reads as scrollable.
+                    visible: dataStrip.contentWidth > dataStrip.width
+                    policy: ScrollBar.AlwaysOn
+                }
                 ListView {
                     id: dataList
                     objectName: "dataList"
@@ -245,12 +291,14 @@ Item {
                                 AppText {
                                     required property string modelData
                                     required property int index
+                                    objectName: "cell_" + index
                                     width: tab.widths[index]
                                     height: 44
                                     rightPadding: 8
                                     horizontalAlignment: Text.AlignRight
                                     verticalAlignment: Text.AlignVCenter
                                     elide: Text.ElideRight
+                                    opacity: table.wholeColumn(index) ? 1 : 0
                                     style: AppTextStyle.text12Regular.poppins
                                     color: index === 5 ? (dataRow.modelData.plUp ? AppColors.gain : AppColors.loss)
                                          : index === 6 ? (dataRow.modelData.changeUp ? AppColors.gain : AppColors.loss)

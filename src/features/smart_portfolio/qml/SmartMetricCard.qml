@@ -3,12 +3,14 @@ import Tessaron.Core
 import Tessaron.Theme
 
 // One card of the dashboard header: an icon and label, the value in the
-// card's colour and an optional second line.
+// card's colour, an optional second line and an optional note on what the
+// figure assumes.
 Rectangle {
     id: card
     property string label
     property string value
     property string subValue
+    property string note
     property color tone: AppColors.textPrimary
     property string icon
 
@@ -50,6 +52,15 @@ Rectangle {
             style: AppTextStyle.text11Medium.poppins
             color: card.tone
             text: card.subValue
+        }
+        AppText {
+            objectName: "metricNote"
+            visible: card.note !== ""
+            width: parent.width
+            wrapMode: Text.WordWrap
+            style: AppTextStyle.text10Regular
+            color: AppColors.textTertiary
+            text: card.note
         }
     }
 }

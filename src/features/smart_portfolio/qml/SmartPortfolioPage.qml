@@ -175,6 +175,7 @@ Item {
                         label: "Total P/L"
                         value: content.header.pnlText || ""
                         subValue: content.header.pnlPercentText || ""
+                        note: content.header.pnlBasisText || ""
                         tone: content.header.pnlUp ? AppColors.gain : AppColors.loss
                         icon: content.header.pnlUp ? "trending-up" : "trending-down"
                     }
