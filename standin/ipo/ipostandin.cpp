@@ -93,6 +93,8 @@ QJsonObject PipelineIssue::document() const
     day("closingDate", closing, 17);
     day("allotmentDate", allotment, 12);
     day("listingDate", listing, 11);
+    day("applicationDate", applied, 10);
+    day("dateOfSebon", approved, 10);
     const QDate made = opening.value_or(closing.value_or(QDate(2025, 1, 1))).addDays(-10);
     day("createdAt", made, 9);
     day("updatedAt", made, 9);
@@ -180,6 +182,12 @@ QList<PipelineIssue> pipelineIssues(const QDate &today)
             issue.listing = issue.closing->addDays(8);
         issue.subscriptionPercent = subscribed[i % 6];
         issue.companyId = 100 + i;
+    }
+    // Applied and approved a set time before opening; the undated issue
+    // applied last, approved and awaiting its dates.
+    for (PipelineIssue &issue : issues) {
+        issue.applied = issue.opening ? issue.opening->addDays(-75) : today.addDays(-30);
+        issue.approved = issue.opening ? issue.opening->addDays(-21) : today.addDays(-7);
     }
     return issues;
 }

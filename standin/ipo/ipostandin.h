@@ -45,6 +45,10 @@ struct PipelineIssue {
     std::optional<QDate> closing;
     std::optional<QDate> allotment;
     std::optional<QDate> listing;
+    // The issuer's application to the regulator and its approval, weeks
+    // before the issue opens: the pipeline lists the newest application first.
+    QDate applied;
+    QDate approved;
     int price = 100;
     int units = 0;
     int minUnits = 10;

@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QLocale>
+#include <QSet>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -166,14 +167,15 @@ private:
     };
     // The first stock from the k-th of a kind on whose market of `day` its
     // list's condition holds (`barsFit` first, on the bars alone, then
-    // `levelsFit` on the levels up to that day), so that a pick sits where
-    // its list says; none when no stock fits.
+    // `levelsFit` on the levels up to that day) and that its list does not
+    // name already (m_taken), so that a pick sits where its list says; none
+    // when no stock fits.
     template <typename BarsFit, typename LevelsFit>
     std::optional<Pick> pickOn(int k, int offset, int day, BarsFit barsFit, LevelsFit levelsFit)
     {
         for (int tried = 0; tried < m_equities.size(); ++tried) {
             const int at = m_equities[(k * 7 + offset + tried) % m_equities.size()];
-            if (!barsFit(m_data.bars(at), day))
+            if (m_taken.contains(at) || !barsFit(m_data.bars(at), day))
                 continue;
             Levels levels = levelsAt(m_data, at, day);
             if (levelsFit(levels))
@@ -283,6 +285,8 @@ private:
 
     void consolidations()
     {
+        // One card per stock: a stock that stays in its box for weeks is picked once.
+        m_taken.clear();
         int cursor = m_day;
         for (int k = 0; k < ListItems; ++k) {
             const auto picked
@@ -290,6 +294,7 @@ private:
             if (!picked)
                 continue;
             const auto &[at, itemDay, l, day] = *picked;
+            m_taken.insert(at);
             const Security &s = securityAt(at);
             const ConsolidationBox box = consolidationBox(l.series, 20);
             int upper = 0, lower = 0;
@@ -307,6 +312,7 @@ private:
             publishing(item, k, day);
             add("strong_consolidation", QStringLiteral("consolidation-%1").arg(k + 1), item, levelTimes());
         }
+        m_taken.clear();
     }
 
     void breakouts()
@@ -630,6 +636,9 @@ private:
     int m_day = 0;
     QList<int> m_equities;
     QList<Item> m_items;
+    // The stocks the list being picked names already, for a list of one card
+    // per stock; empty for the others.
+    QSet<int> m_taken;
 };
 
 } // namespace

@@ -17,12 +17,6 @@ QVariantMap outcome(bool ok, const QString &message)
     return {{QStringLiteral("ok"), ok}, {QStringLiteral("message"), message}};
 }
 
-bool appliedLater(const IpoPipelineModel &a, const IpoPipelineModel &b)
-{
-    const QDateTime none;
-    return a.applicationDate.value_or(none) > b.applicationDate.value_or(none);
-}
-
 } // namespace
 
 AdminIpoPipeline::AdminIpoPipeline(IpoPipelineRepository &repository, Clock &clock, QObject *parent)
@@ -103,7 +97,6 @@ QCoro::Task<> AdminIpoPipeline::refreshTask()
     // Only the latest read is shown.
     if (!self || generation != m_generation)
         co_return;
-    std::stable_sort(records.begin(), records.end(), appliedLater);
     if (error.isEmpty())
         m_records = std::move(records);
     m_error = error;

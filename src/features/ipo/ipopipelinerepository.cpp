@@ -54,6 +54,13 @@ bool opensEarlier(const IpoPipelineModel &a, const IpoPipelineModel &b)
     return a.id < b.id;
 }
 
+// The newest application first; a record without one last.
+bool appliedLater(const IpoPipelineModel &a, const IpoPipelineModel &b)
+{
+    const QDateTime none;
+    return a.applicationDate.value_or(none) > b.applicationDate.value_or(none);
+}
+
 } // namespace
 
 IpoPipelineRepository::IpoPipelineRepository(std::shared_ptr<Firestore> firestore) : m_firestore(std::move(firestore))
@@ -139,7 +146,11 @@ QDateTime IpoPipelineRepository::nepalDayStart(const QDateTime &now)
 QCoro::Task<QList<IpoPipelineModel>> IpoPipelineRepository::fetchAll()
 {
     const QuerySnapshot snapshot = co_await m_firestore->collection(Collection).get();
-    co_return readAll(snapshot);
+    QList<IpoPipelineModel> issues = readAll(snapshot);
+    // Sorted here rather than by the store, which would leave out a record
+    // that has no application date.
+    std::stable_sort(issues.begin(), issues.end(), appliedLater);
+    co_return issues;
 }
 
 QCoro::Task<QList<IpoPipelineModel>> IpoPipelineRepository::fetchActive(QDateTime todayStart)

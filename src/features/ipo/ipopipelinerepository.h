@@ -32,7 +32,8 @@ public:
     explicit IpoPipelineRepository(std::shared_ptr<Firestore> firestore);
     virtual ~IpoPipelineRepository();
 
-    // Virtual so that tests hold the replies.
+    // Every record, the newest application first. Virtual so that tests
+    // hold the replies.
     virtual QCoro::Task<QList<IpoPipelineModel>> fetchAll();
     // Sorted by opening date, undated last.
     virtual QCoro::Task<QList<IpoPipelineModel>> fetchActive(QDateTime todayStart);

@@ -1,5 +1,9 @@
 #include "features/ipo/ipopipelinenotifiers.h"
 
+#include "core/firebase/testing/fakefirestore.h"
+#include "core/firebase/timestamp.h"
+
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "heldcalls.h"
 
@@ -167,3 +171,29 @@ TEST(IpoPipelineNotifier, RowsOfATab_ShowEachIssuesUnitsCompact)
 }
 
 } // namespace
+
+// The pipeline tab reads the records as the store keeps them, ordered as the
+// back office lists them: the newest application first, whatever the ids say;
+// a record without an application date is kept, after the dated ones.
+TEST(IpoPipelineNotifier, RowsOfATab_NewestApplicationFirst)
+{
+    test::FakeClock clock {QDateTime(QDate(2025, 3, 5), QTime(4, 0), Qt::UTC)};
+    auto db = std::make_shared<FakeFirestore>(clock);
+    const auto day = [](int m, int d) {
+        return QVariant::fromValue(Timestamp::fromDateTime(QDateTime(QDate(2025, m, d), QTime(4, 15), Qt::UTC)));
+    };
+    db->putDocument("ipo_pipeline/a-undated", {{"symbol", "UNDT"}, {"type", "ipo"}});
+    db->putDocument("ipo_pipeline/b-oldest",
+        {{"symbol", "OLDX"}, {"type", "ipo"}, {"applicationDate", day(1, 5)}, {"openingDate", day(3, 1)}});
+    db->putDocument("ipo_pipeline/c-newest",
+        {{"symbol", "NEWX"}, {"type", "ipo"}, {"applicationDate", day(2, 20)}, {"openingDate", day(4, 10)}});
+    db->putDocument("ipo_pipeline/d-middle",
+        {{"symbol", "MIDX"}, {"type", "ipo"}, {"applicationDate", day(1, 25)}, {"openingDate", day(3, 20)}});
+    IpoPipelineRepository repository {db};
+    IpoPipelineNotifier notifier(repository, clock, [] { return QSet<QString> {}; });
+    ASSERT_TRUE(test::waitUntil([&] { return !notifier.loading(); }, std::chrono::seconds(5)));
+    QStringList shown;
+    for (const QVariant &row : notifier.rowsOf(0))
+        shown << row.value<IpoIssueRow>().symbol;
+    EXPECT_EQ(shown, (QStringList {"NEWX", "MIDX", "OLDX", "UNDT"}));
+}

@@ -229,6 +229,61 @@ TestCase {
         verify(detail.checked !== "")
     }
 
+    ThemeWatch { id: theme }
+
+    // WCAG's contrast ratio of two opaque colours.
+    function contrast(a, b) {
+        const lum = c => {
+            const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+            return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+        }
+        const x = lum(a), y = lum(b)
+        return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05)
+    }
+
+    Component {
+        id: ctaComponent
+        Rectangle {
+            property alias button: cta
+            width: 380
+            height: 80
+            color: AppColors.background
+            BigCtaButton { id: cta; y: 13; width: parent.width; label: "Check all"; icon: "search-check" }
+        }
+    }
+
+    // "Check all" before a company is chosen (inactive) and a button without
+    // an action cannot run, and still read: the label stands out from the fill
+    // it is drawn on, in either theme.
+    function test_inactiveBigCtaButton_isReadable_data() {
+        return [
+            { tag: "inactive, light", mode: 1, active: false, tap: true },
+            { tag: "inactive, dark", mode: 2, active: false, tap: true },
+            { tag: "no action, light", mode: 1, active: true, tap: false },
+            { tag: "no action, dark", mode: 2, active: true, tap: false }
+        ]
+    }
+    function test_inactiveBigCtaButton_isReadable(data) {
+        const before = theme.value.mode
+        theme.value.setThemeMode(data.mode)
+        tryCompare(AppColors, "isDark", data.mode === 2)
+        const host = createTemporaryObject(ctaComponent, testCase)
+        const button = host.button
+        button.active = data.active
+        button.onTap = data.tap ? () => {} : null
+        verify(!button.usable)
+        const label = findChild(button, "ctaLabel")
+        waitForRendering(host)
+        const image = grabImage(host)
+        const fill = image.pixel(10, button.y + button.height / 2)
+        const ratio = contrast(label.color, fill)
+        theme.value.setThemeMode(before)
+        verify(ratio >= 4.5, "label " + label.color + " on " + fill + ": " + ratio.toFixed(2))
+        // The label's own colour is the one drawn.
+        for (let item = label; item !== host; item = item.parent)
+            compare(item.opacity, 1, "nothing fades the button")
+    }
+
     function test_meroSharePage_replyErrorThenRetryThenShown() {
         const page = openPage("MeroSharePage", true)
         const view = child(page, "webView")

@@ -6,6 +6,7 @@ import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.PremiumContent
 import Tessaron.PremiumContentTest
+import Tessaron.ScannerKit
 
 // The research pages as their routes open them, over the documents of
 // premium_content_qmltest.cpp, in the mobile layout unless told.
@@ -187,6 +188,30 @@ TestCase {
         verify(texts(view).indexOf("310.25") < 0, "no cell keeps the old price")
         ResearchMarketFixture.tradeSagblAt(310.25)
         tryVerify(() => view.liveLtp({stockSymbol: "SAGBL"}) === 310.25, 3000)
+    }
+
+    TradeLabAddedColumn { id: addedColumn; dateOf: row => row.date }
+    Component {
+        id: addedCell
+        DeskScanCellItem { column: addedColumn; height: 44 }
+    }
+
+    // The "Added" date is the only cell that tells two picks of one stock
+    // apart: the widest dates show whole in the column, at the width a table
+    // row gives its cell (the column's less 6 either side).
+    function test_tradeLabAddedColumn_showsTheWholeDate() {
+        for (const iso of ["2026-12-30T09:15:00Z", "2026-05-28T09:15:00Z", "2026-09-30T09:15:00Z", "2026-11-28T09:15:00Z"]) {
+            const cell = createTemporaryObject(addedCell, testCase, { row: { date: new Date(iso) }, width: addedColumn.width - 12 })
+            compare(cell.text, DeskFormat.date(new Date(iso)))
+            verify(/^[A-Z][a-z]{2} \d{1,2}, \d{4}$/.test(cell.text), cell.text)
+            const parts = []
+            for (let i = 0; i < cell.children.length; ++i) {
+                if (cell.children[i].visible && cell.children[i].text === cell.text)
+                    parts.push(cell.children[i])
+            }
+            compare(parts.length, 1, "one line shows " + cell.text)
+            verify(!parts[0].truncated, cell.text + " is cut at " + addedColumn.width)
+        }
     }
 
     function test_tradeLabView_selectsAPickByItsId() {

@@ -175,6 +175,35 @@ TEST_F(IpoIntegrationTest, Pipeline_ActiveAndClosedPages_AsTheNotifiersShowThem)
     EXPECT_EQ(all.issues().size(), 30);
 }
 
+// The seeded issues applied a set time before they open, so the pipeline
+// (newest application first) runs from the latest opening back in every tab;
+// the issue without dates applied last and heads its tab.
+TEST_F(IpoIntegrationTest, Pipeline_EachTabRunsFromTheLatestOpeningBack)
+{
+    auto repository = std::make_shared<IpoPipelineRepository>(firestore);
+    IpoPipelineNotifier all(*repository, clock, [] { return QSet<QString> {}; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !all.loading(); }, 10000));
+    ASSERT_EQ(all.issues().size(), 30);
+    for (const IpoPipelineModel &issue : all.issues())
+        EXPECT_TRUE(issue.applicationDate && issue.dateOfSebon) << issue.symbol.toStdString();
+    int undated = 0;
+    for (int tab = 0; tab < 7; ++tab) {
+        SCOPED_TRACE(tab);
+        const QVariantList rows = all.rowsOf(tab);
+        EXPECT_FALSE(rows.isEmpty());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const IpoIssueRow row = rows[i].value<IpoIssueRow>();
+            if (row.openingMs < 0) {
+                EXPECT_EQ(i, 0) << row.symbol.toStdString() << ": the undated issue heads its tab";
+                ++undated;
+            } else if (i > 0 && rows[i - 1].value<IpoIssueRow>().openingMs >= 0) {
+                EXPECT_LE(row.openingMs, rows[i - 1].value<IpoIssueRow>().openingMs) << row.symbol.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(undated, 1);
+}
+
 TEST_F(IpoIntegrationTest, Apply_WithTheDemoLogin_ThenAgainIsAlreadyApplied_AndNoSecretIsStored)
 {
     const QString symbol = openSymbol();

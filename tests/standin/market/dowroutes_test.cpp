@@ -193,6 +193,29 @@ TEST_F(DowScanRoutes, Discoveries_GiveTheSectorsAndDefaultsAScanAccepts)
     }
 }
 
+// "All sectors" is the sectors the discovery offers: a debenture, in none of
+// them, never heads a list of shares breaking out.
+TEST_F(DowScanRoutes, Rows_AreOfTheSectorsTheDiscoveryLists)
+{
+    for (const DowKindCase &kind : kDowKinds) {
+        SCOPED_TRACE(kind.base);
+        QStringList slugs;
+        for (const QJsonValue sector :
+            getJson(QLatin1String(kind.base) + QStringLiteral("/list"))[u"sectors"].toArray())
+            slugs.append(sector[u"slug"].toString());
+        int rows = 0;
+        for (const QString &type : kind.types) {
+            for (const QJsonValue row : scan(kind)[u"lists"][type].toArray()) {
+                const Security &info = data().universe().securities()[std::size_t(securityOf(row))];
+                EXPECT_TRUE(slugs.contains(data().universe().sectorOf(info).slug))
+                    << row[u"symbol"].toString().toStdString() << " " << info.companyName.toStdString();
+                ++rows;
+            }
+        }
+        EXPECT_GT(rows, 0);
+    }
+}
+
 TEST_F(DowScanRoutes, Rows_AreBreaksAndNearMissesOfTheStocksOwnBars)
 {
     for (const QString &date : QStringList {QStringLiteral("2025-01-05"), QStringLiteral("2024-11-20")}) {

@@ -162,6 +162,20 @@ TEST_P(ResearchPicks, EveryPick_SitsWhereItsListSaysOnItsDate)
         EXPECT_EQ(kinds[QString::fromLatin1(kind)], 26) << kind << ": a pick for every day";
 }
 
+// A consolidating pick is one card per stock: a stock that holds its box for
+// weeks fits the list on many days but is named once.
+TEST_P(ResearchPicks, ConsolidatingPicks_NameEachStockOnce)
+{
+    std::map<QString, QStringList> named;
+    for (const auto &[path, item] : researchItems(*market)) {
+        if (path.section(u'/', 1, 1) == u"strong_consolidation")
+            named[item[u"stockSymbol"].toString()].append(path.section(u'/', -1));
+    }
+    EXPECT_EQ(named.size(), 26u);
+    for (const auto &[symbol, ids] : named)
+        EXPECT_EQ(ids.size(), 1) << symbol.toStdString() << ": " << ids.join(u' ').toStdString();
+}
+
 // Market days of different weekdays and seasons (UTC moments after the day's close).
 INSTANTIATE_TEST_SUITE_P(MarketDays, ResearchPicks,
     ::testing::Values("2025-01-05T12:00:00Z", "2026-07-15T12:00:00Z", "2027-03-18T12:00:00Z", "2028-02-29T12:00:00Z"));
