@@ -61,7 +61,7 @@ Rectangle {
     // clear of that half.
     Binding {
         target: home.item
-        when: home.item !== null
+        when: home.item !== null && home.item.bottomClearance !== undefined
         property: "bottomClearance"
         value: dock.item ? dock.item.height / 2 : 0
     }
