@@ -484,8 +484,7 @@ QVariantMap DeskPv3Book::computeDividends() const
             {QStringLiteral("closureMs"), closure ? double(closure->toMSecsSinceEpoch()) : 0.0},
             {QStringLiteral("closureText"), closure ? Pv3Format::date(*closure) : QStringLiteral("-")},
             {QStringLiteral("declared"),
-                parts.join(QStringLiteral(" + ")) + QStringLiteral(" on ") + deskUnits(e.units)
-                    + QStringLiteral(" units")},
+                parts.join(QStringLiteral(" + ")) + QStringLiteral(" on ") + Pv3Format::unitCount(e.units)},
             {QStringLiteral("hasCash"), cashPct > Decimal()}, {QStringLiteral("netCash"), e.netCash().toDouble()},
             {QStringLiteral("netCashText"), Pv3Format::amount(e.netCash(), 0)},
             {QStringLiteral("hasBonus"), bonusPct > Decimal()},

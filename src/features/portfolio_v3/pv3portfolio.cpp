@@ -62,8 +62,8 @@ QVariantMap holdingMap(const Holding &h, const QDateTime &now)
         {QStringLiteral("name"), h.name.isEmpty() ? symbol : h.name},
         {QStringLiteral("initials"), symbol.isEmpty() ? QStringLiteral("?") : symbol.left(2)},
         {QStringLiteral("isClosed"), h.isClosed()},
-        {QStringLiteral("unitsText"), units(h.units) + QStringLiteral(" units")},
-        {QStringLiteral("soldText"), QStringLiteral("Sold ") + units(h.soldUnits) + QStringLiteral(" units")},
+        {QStringLiteral("unitsText"), unitCount(h.units)},
+        {QStringLiteral("soldText"), QStringLiteral("Sold ") + unitCount(h.soldUnits)},
         {QStringLiteral("hasPrice"), h.hasPrice},
         {QStringLiteral("ltp"), h.ltp.toDouble()},
         {QStringLiteral("ltpText"), rupees(h.ltp)},
@@ -481,10 +481,10 @@ QVariantMap Pv3Portfolio::buildDividends() const
         const QVariantMap row {{QStringLiteral("index"), int(i)}, {QStringLiteral("symbol"), e.symbol},
             {QStringLiteral("fiscalYear"), e.fiscalYear()}, {QStringLiteral("upcoming"), !e.isPast(now)},
             {QStringLiteral("description"),
-                parts.join(QStringLiteral(" + ")) + QStringLiteral(" on ") + units(e.units) + QStringLiteral(" units")},
+                parts.join(QStringLiteral(" + ")) + QStringLiteral(" on ") + unitCount(e.units)},
             {QStringLiteral("hasCash"), cash}, {QStringLiteral("netCashText"), rupees(e.netCash(), 0)},
             {QStringLiteral("hasBonus"), bonus},
-            {QStringLiteral("bonusText"), QStringLiteral("+%1 units").arg(e.bonusUnits())},
+            {QStringLiteral("bonusText"), QStringLiteral("+") + unitCount(Decimal::fromInt(e.bonusUnits()))},
             {QStringLiteral("canAdd"), cash && e.isPast(now)}};
         estimates.append(row);
         if (!symbols.contains(e.symbol))
@@ -504,7 +504,7 @@ QVariantMap Pv3Portfolio::buildDividends() const
             {QStringLiteral("cashText"), rupees(cashBySymbol.value(symbol), 0)},
             {QStringLiteral("hasBonus"), bonusBySymbol.value(symbol) > 0},
             {QStringLiteral("bonusText"),
-                QStringLiteral("+") + units(Decimal::fromInt(bonusBySymbol.value(symbol))) + QStringLiteral(" units")},
+                QStringLiteral("+") + unitCount(Decimal::fromInt(bonusBySymbol.value(symbol)))},
             {QStringLiteral("rows"), rowsBySymbol.value(symbol)}});
     }
     return {{QStringLiteral("visible"), !m_dividends.loading() && summary.hasEarnings()},
@@ -632,9 +632,9 @@ QVariantMap Pv3Portfolio::holdingDetail(const QString &symbol) const
     QVariantMap map = holdingMap(h, now);
     QString subtitle;
     if (h.isClosed()) {
-        subtitle = QStringLiteral("Closed position · sold ") + units(h.soldUnits) + QStringLiteral(" units");
+        subtitle = QStringLiteral("Closed position · sold ") + unitCount(h.soldUnits);
     } else {
-        subtitle = units(h.units) + QStringLiteral(" units");
+        subtitle = unitCount(h.units);
         if (const auto days = h.holdingDays(now))
             subtitle += QStringLiteral(" · held ") + relativeDays(*days);
     }
@@ -649,7 +649,7 @@ QVariantMap Pv3Portfolio::holdingDetail(const QString &symbol) const
         {QStringLiteral("hasSold"), h.soldUnits > Decimal()},
         {QStringLiteral("detailBookedText"), signedRupees(booked)},
         {QStringLiteral("detailBookedSign"), Pv3Display::changeSign(booked)},
-        {QStringLiteral("soldUnitsText"), units(h.soldUnits) + QStringLiteral(" units sold")},
+        {QStringLiteral("soldUnitsText"), unitCount(h.soldUnits) + QStringLiteral(" sold")},
         {QStringLiteral("hasDividends"), h.dividends > Decimal()},
         {QStringLiteral("dividendsText"), rupees(h.dividends, 0)},
         {QStringLiteral("taxText"), longTerm ? QStringLiteral("5% (long term)") : QStringLiteral("7.5% (short term)")},
@@ -666,7 +666,7 @@ QVariantMap Pv3Portfolio::transactionMap(const StockTransaction &t)
         {QStringLiteral("portfolioId"), t.portfolioId}, {QStringLiteral("type"), storedText(t.type)},
         {QStringLiteral("source"), t.source ? storedText(*t.source) : QStringLiteral("secondaryBuy")},
         {QStringLiteral("badge"), typeBadge(t)}, {QStringLiteral("units"), units(t.units)},
-        {QStringLiteral("unitsText"), units(t.units) + QStringLiteral(" units")},
+        {QStringLiteral("unitsText"), unitCount(t.units)},
         {QStringLiteral("price"), hasPrice ? t.price.toFixed(2) : QString()},
         {QStringLiteral("priceText"), rupees(t.price)},
         {QStringLiteral("missingPrice"), !hasPrice && t.type != TransactionType::Bonus},

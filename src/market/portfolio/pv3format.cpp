@@ -28,6 +28,11 @@ QString units(Decimal value)
     return amount(value, value == value.rounded(0) ? 0 : 2);
 }
 
+QString unitCount(Decimal value)
+{
+    return units(value) + (value == Decimal::fromInt(1) ? QStringLiteral(" unit") : QStringLiteral(" units"));
+}
+
 QString rupees(Decimal value, int decimals)
 {
     return QStringLiteral("Rs ") + amount(value, decimals);

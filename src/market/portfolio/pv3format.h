@@ -18,6 +18,8 @@ namespace Pv3Format {
 QString amount(Decimal value, int decimals);
 // No places for a whole number, else 2.
 QString units(Decimal value);
+// The units with their noun: "1 unit", "10 units", "2.50 units".
+QString unitCount(Decimal value);
 QString rupees(Decimal value, int decimals = 2);
 // "+ Rs 1,200", "- Rs 1,234": whole rupees of the absolute value.
 QString signedRupees(Decimal value);

@@ -60,6 +60,21 @@ TestCase {
         tryCompare(routerWatch.value, "currentLocation", "/live-nepse-sector")
     }
 
+    // The docked button stands half over the home column: scrolled to its
+    // end, the column's last section stops above the button, not under it.
+    function test_mobileLayout_homeScrollsItsEndClearOfTheDockedButton() {
+        const screen = openHome(400)
+        const button = findChild(screen, "liveSectorButton")
+        const scroller = findChild(screen, "homeScroller")
+        const column = findChild(screen, "homeColumn")
+        verify(button && scroller && column)
+        tryVerify(() => scroller.contentHeight > scroller.height, 5000, "the home column is taller than its view")
+        scroller.contentY = scroller.contentHeight - scroller.height + scroller.originY
+        const columnBottom = column.mapToItem(screen, 0, column.height).y
+        const buttonTop = button.mapToItem(screen, 0, 0).y
+        verify(columnBottom <= buttonTop, "column ends at " + columnBottom + ", the button starts at " + buttonTop)
+    }
+
     // The festive season swaps the green button for the kit's kite; both open the sector page.
     function test_liveSectorButton_festiveSeasonShowsTheKite_data() {
         return [

@@ -45,6 +45,21 @@ TestCase {
         }
     }
 
+    // A list longer than the frame.
+    Component {
+        id: longListBody
+        ListView {
+            objectName: "longListBody"
+            model: 20
+            delegate: Rectangle {
+                required property int index
+                objectName: "row" + index
+                width: ListView.view.width
+                height: 52
+            }
+        }
+    }
+
     Component {
         id: fabComponent
         Rectangle {
@@ -102,6 +117,25 @@ TestCase {
         compare(corner.x, scaffold.width - 16)
         compare(corner.y, scaffold.height - 16)
         compare(findChild(scaffold, "scaffoldBody").y, 56, "the body starts under the 56-high bar")
+    }
+
+    // The strip the button covers, margins included; none without a button.
+    // A body ending with it scrolls its last row clear of the button.
+    function test_floatingClearanceLetsTheLastRowScrollClear() {
+        const bare = createTemporaryObject(scaffoldComponent, testCase.parent, { body: listBody })
+        compare(bare.floatingClearance, 0)
+        const scaffold = createTemporaryObject(scaffoldComponent, testCase.parent,
+                                               { body: longListBody, floatingActionButton: fabComponent })
+        compare(scaffold.floatingClearance, 56 + 2 * 16)
+        const list = findChild(scaffold, "longListBody")
+        verify(list)
+        list.bottomMargin = scaffold.floatingClearance
+        list.contentY = list.contentHeight + list.bottomMargin - list.height + list.originY
+        const last = findChild(list, "row19")
+        verify(last)
+        const fab = findChild(scaffold, "fab")
+        const lastBottom = last.mapToItem(scaffold, 0, last.height).y
+        verify(lastBottom <= fab.mapToItem(scaffold, 0, 0).y, "the last row ends at " + lastBottom)
     }
 
     function test_renders_data() {

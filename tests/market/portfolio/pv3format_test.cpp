@@ -65,6 +65,26 @@ TEST(Pv3Format, UnitsRupeesSignedRupeesAndPercent)
         EXPECT_EQ(c.text, QString::fromUtf8(c.expected));
 }
 
+// One unit reads in the singular ("1 unit", not "1 units"); every other count,
+// fractions and zero too, in the plural.
+TEST(Pv3Format, UnitCountsTakeTheirNoun)
+{
+    const struct {
+        const char *value;
+        const char *text;
+    } cases[] = {
+        {"1", "1 unit"},
+        {"1.00", "1 unit"},
+        {"2", "2 units"},
+        {"0", "0 units"},
+        {"1.5", "1.50 units"},
+        {"0.5", "0.50 units"},
+        {"1500", "1,500 units"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Pv3Format::unitCount(dec(c.value)), QString::fromUtf8(c.text)) << c.value;
+}
+
 TEST(Pv3Format, DatesAndDaySpans)
 {
     EXPECT_EQ(Pv3Format::date(QDate(2024, 3, 1)), QStringLiteral("1 Mar 2024"));

@@ -57,7 +57,17 @@ Rectangle {
         sourceComponent: BottomNavBar { }
     }
 
+    // The docked button stands half over the page: the page scrolls its end
+    // clear of that half.
+    Binding {
+        target: home.item
+        when: home.item !== null && home.item.bottomClearance !== undefined
+        property: "bottomClearance"
+        value: dock.item ? dock.item.height / 2 : 0
+    }
+
     Loader {
+        id: dock
         active: screen.phone
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: bar.top }
         sourceComponent: LiveSectorButton {

@@ -21,6 +21,9 @@ Rectangle {
     property Router router
     property string pageName
     property string displayLocation
+    // How far a control floating over the page's foot (the home frame's
+    // docked button) reaches up into it: the column scrolls its end clear.
+    property real bottomClearance: 0
 
     readonly property HomePageState homeState: stateWatch.value
     readonly property bool festive: season.value ? season.value.enabled : false
@@ -123,7 +126,8 @@ Rectangle {
         active: !page.DesktopLayout.isActive
         Component.onCompleted: setSource("home/HomePhoneColumn.qml", {
             homeState: Qt.binding(() => page.homeState),
-            festive: Qt.binding(() => page.festive)
+            festive: Qt.binding(() => page.festive),
+            bottomClearance: Qt.binding(() => page.bottomClearance)
         })
     }
     Connections {

@@ -166,6 +166,8 @@ AnimatedScaffold {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 clip: true
+                // The last alerts scroll clear of the floating button.
+                bottomMargin: page.floatingClearance
                 model: page.alerts ? page.alerts.alerts : null
                 delegate: SwipeDelegate {
                     id: row

@@ -267,6 +267,9 @@ AnimatedScaffold {
                 width: parent.width
                 opacity: phone.reloading ? 0 : 1
                 clip: true
+                // The last rows scroll clear of the floating Add button, which
+                // stands partly over the switcher below the rows.
+                bottomMargin: Math.max(0, phone.floatingClearance - switcher.height)
                 boundsBehavior: Flickable.DragOverBounds
                 model: phone.table ? phone.table.rows : null
                 onContentYChanged: if (contentY < -80 && !refreshing) {

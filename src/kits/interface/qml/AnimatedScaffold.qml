@@ -7,6 +7,9 @@ import Tessaron.Kit
 // Setting another body component cross-fades: the old body fades out while the
 // new one fades in, over switchDuration with switchEasing (the fade-out runs
 // the same curve, reversed). The first body appears at once.
+// A body whose scrolling content reaches the frame's foot ends it with
+// floatingClearance of room (bottomMargin: scaffold.floatingClearance), so
+// that its last rows scroll clear of the floating button.
 //   AnimatedScaffold { title: "My Watchlist"; switchDuration: 800; switchEasing: Easing.OutQuad
 //                      body: loading ? skeleton : list }
 Rectangle {
@@ -19,6 +22,9 @@ Rectangle {
     property int switchEasing: Easing.OutQuad
     property Component floatingActionButton
     readonly property Item currentBody: d.current ? d.current.item : null
+    // The strip at the foot that the floating button covers, its margins
+    // included; 0 without a button.
+    readonly property real floatingClearance: fab.item ? fab.item.height + 2 * fab.anchors.margins : 0
 
     color: AppTheme.pageBackground
 

@@ -15,6 +15,9 @@ AppRefreshIndicator {
 
     property var homeState: null
     property bool festive: false
+    // Added below the last section, so that a control floating over the
+    // column's foot can be scrolled clear of.
+    property real bottomClearance: 0
 
     signal openLocation(string location)
 
@@ -56,7 +59,7 @@ AppRefreshIndicator {
         objectName: "homeScroller"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.height + 24
+        contentHeight: column.y + column.height + 12 + refresher.bottomClearance
         boundsBehavior: Flickable.DragOverBounds
         clip: true
 
