@@ -160,9 +160,17 @@ void DeskModalObserver::popupHiding()
     closed(sender());
 }
 
+void DeskModalObserver::setPage(QQuickItem *page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    Q_EMIT pageChanged();
+}
+
 // Qt hands the focus of a closed pop-up to the window's content item, which
 // leaves it nowhere in particular; the item that opened the pop-up takes it
-// back, as long as it can still hold it.
+// back, as long as it can still hold it, else the page's first control.
 void DeskModalObserver::popupClosed()
 {
     QObject *popup = sender();
@@ -172,12 +180,29 @@ void DeskModalObserver::popupClosed()
     const QPointer<QQuickItem> opener = it->item;
     const Qt::FocusReason reason = it->reason;
     m_openers.erase(it);
-    if (!opener || !m_window || opener->window() != m_window || !opener->isVisible() || !opener->isEnabled())
+    if (!m_window)
         return;
     const QQuickItem *now = m_window->activeFocusItem();
     if (now && now != m_window->contentItem())
         return;
-    opener->forceActiveFocus(reason);
+    const auto holds = [this](const QQuickItem *item) {
+        return item && item->window() == m_window && item != m_window->contentItem() && item->isVisible()
+            && item->isEnabled();
+    };
+    // A pop-up that opened before the page placed the focus (an announcement
+    // as the home shows) was opened from no control: the page's first one
+    // takes the focus, not the window's first (the sidebar's).
+    if (holds(opener) && opener->activeFocusOnTab()) {
+        opener->forceActiveFocus(reason);
+        return;
+    }
+    QQuickItem *first = m_page && m_page->isVisible() ? m_page->nextItemInFocusChain(true) : nullptr;
+    if (first && m_page->isAncestorOf(first)) {
+        first->forceActiveFocus(reason);
+        return;
+    }
+    if (holds(opener))
+        opener->forceActiveFocus(reason);
 }
 
 void DeskModalObserver::opened(QObject *popup)

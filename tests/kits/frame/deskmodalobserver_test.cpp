@@ -197,4 +197,69 @@ Window {
     EXPECT_EQ(observer.barrierColor(), QColor(0, 0, 0, 0x59));
 }
 
+// A closed pop-up hands the focus back to the control that opened it; one
+// opened from no control (an announcement as a page shows), or whose control
+// has gone meanwhile, hands it to the page's first control.
+TEST(ModalObserverFocus, AClosedPopupHandsTheFocusToItsOpenerElseToThePage)
+{
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    width: 600; height: 400; visible: true
+    property alias page: page
+    property alias dialog: dialog
+    property alias chrome: chrome
+    property alias opener: opener
+    Rectangle { id: chrome; width: 40; height: 40; activeFocusOnTab: true }
+    Item {
+        id: page
+        x: 100; width: 400; height: 300
+        Rectangle { objectName: "firstControl"; width: 40; height: 40; activeFocusOnTab: true }
+        Rectangle { id: opener; objectName: "opener"; y: 50; width: 40; height: 40; activeFocusOnTab: true }
+    }
+    Popup { id: dialog; modal: true; focus: true }
+}
+)");
+    ASSERT_FALSE(engine.rootObjects().isEmpty());
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    window->requestActivate();
+    auto *page = window->property("page").value<QQuickItem *>();
+    auto *opener = window->property("opener").value<QQuickItem *>();
+    auto *first = page->findChild<QQuickItem *>(QStringLiteral("firstControl"));
+    QObject *dialog = window->property("dialog").value<QObject *>();
+    DeskModalObserver observer;
+    observer.watch(window);
+    observer.setPage(page);
+    test::settle();
+
+    const struct {
+        const char *kind;
+        QQuickItem *focusedBefore; // null: nothing
+        bool openerHidden;
+        QQuickItem *focusedAfter;
+    } cases[] = {
+        {"opened from a control", opener, false, opener},
+        {"opened from no control", nullptr, false, first},
+        {"its control hidden meanwhile", opener, true, first},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        opener->setVisible(true);
+        if (c.focusedBefore)
+            c.focusedBefore->forceActiveFocus(Qt::TabFocusReason);
+        else if (window->activeFocusItem())
+            window->activeFocusItem()->setFocus(false);
+        QMetaObject::invokeMethod(dialog, "open");
+        ASSERT_TRUE(test::waitUntil([&] { return observer.isOpen(); }));
+        if (c.openerHidden)
+            opener->setVisible(false);
+        QMetaObject::invokeMethod(dialog, "close");
+        EXPECT_TRUE(test::waitUntil([&] { return window->activeFocusItem() == c.focusedAfter; }))
+            << "the focus is on "
+            << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString() : "nothing");
+    }
+}
+
 } // namespace
