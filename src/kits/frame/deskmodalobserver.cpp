@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -205,11 +207,33 @@ void DeskModalObserver::popupClosed()
         opener->forceActiveFocus(reason);
 }
 
+namespace {
+
+// A reader names a dialog by the title it shows. The controls' Dialog is
+// named so by itself; a pop-up of our own that has a title is given it, unless
+// it names itself.
+void nameByTitle(QObject *popup)
+{
+    const QVariant shown = popup->property("title");
+    const QString title = shown.typeId() == QMetaType::QString ? shown.toString() : QString();
+    auto *content = popup->property("contentItem").value<QQuickItem *>();
+    QQuickItem *box = content ? content->parentItem() : nullptr;
+    QQmlContext *context = qmlContext(popup);
+    if (title.isEmpty() || !box || !box->inherits("QQuickPopupItem") || !context)
+        return;
+    QQmlProperty name(box, QStringLiteral("Accessible.name"), context);
+    if (name.isValid() && name.read().toString().isEmpty())
+        name.write(title);
+}
+
+} // namespace
+
 void DeskModalObserver::opened(QObject *popup)
 {
     drop(m_closing, popup);
     if (holds(m_stack, popup))
         return;
+    nameByTitle(popup);
     if (m_window) {
         std::erase_if(m_openers, [popup](const Opener &entry) { return entry.popup == popup; });
         // A control knows how it got the focus: a keyboard one gets its ring back.

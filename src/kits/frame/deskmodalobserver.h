@@ -31,7 +31,8 @@ struct DeskModalInfo {
 // closes hands the keyboard focus back to the item that held it when the
 // pop-up opened, unless the focus has gone somewhere else meanwhile; when that
 // item is gone, hidden or no Tab stop (the page had not placed the focus yet),
-// the page's first control takes it. While a
+// the page's first control takes it. A pop-up that shows a title and names
+// itself no other way is named by it for assistive technology. While a
 // modal pop-up is on top, Tab and Shift+Tab go round its own controls only
 // (from under it, the first press enters it) and Escape closes it when it
 // allows that.

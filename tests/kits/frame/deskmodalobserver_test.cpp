@@ -2,6 +2,7 @@
 
 #include "asynctesting.h"
 
+#include <QAccessible>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -259,6 +260,50 @@ Window {
         EXPECT_TRUE(test::waitUntil([&] { return window->activeFocusItem() == c.focusedAfter; }))
             << "the focus is on "
             << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString() : "nothing");
+    }
+}
+
+// A pop-up of ours that shows a title is heard as a dialog of that name; one
+// that names itself keeps its name.
+TEST(ModalObserverNames, APopupWithATitleIsNamedByIt)
+{
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    width: 600; height: 400; visible: true
+    property alias titled: titled
+    property alias named: named
+    Popup { id: titled; modal: true; property string title: "Delete alert"; contentItem: Item {} }
+    Popup {
+        id: named; modal: true; property string title: "Set alert"
+        contentItem: Item { Component.onCompleted: parent.Accessible.name = "Price alert for NABIL" }
+    }
+}
+)");
+    ASSERT_FALSE(engine.rootObjects().isEmpty());
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    DeskModalObserver observer;
+    observer.watch(window);
+    test::settle();
+
+    const struct {
+        const char *popup;
+        std::string name;
+    } cases[] = {{"titled", "Delete alert"}, {"named", "Price alert for NABIL"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.popup);
+        QObject *popup = window->property(c.popup).value<QObject *>();
+        QMetaObject::invokeMethod(popup, "open");
+        ASSERT_TRUE(test::waitUntil([&] { return observer.isOpen(); }));
+        auto *box = popup->property("contentItem").value<QQuickItem *>()->parentItem();
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(box);
+        ASSERT_TRUE(interface);
+        EXPECT_EQ(interface->role(), QAccessible::Dialog);
+        EXPECT_EQ(interface->text(QAccessible::Name).toStdString(), c.name);
+        QMetaObject::invokeMethod(popup, "close");
+        ASSERT_TRUE(test::waitUntil([&] { return !observer.isOpen(); }));
     }
 }
 
