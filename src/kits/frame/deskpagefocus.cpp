@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tessaron {
 
@@ -59,7 +60,7 @@ void DeskPageFocus::setPage(QQuickItem *page)
             = std::ranges::find_if(m_lastFocus, [this](const LastFocus &entry) { return entry.page == m_page; });
         if (left != m_lastFocus.end() && left->item) {
             left->stop = -1;
-            walkStops(m_page, [&](const QQuickItem *at, int index) {
+            walkStops(m_page, [&](QQuickItem *at, int index) {
                 if (at != left->item)
                     return false;
                 left->stop = index;
@@ -136,12 +137,20 @@ QQuickItem *DeskPageFocus::lastFocusOf(QQuickItem *page) const
     if (item && item->isVisible() && item->isEnabled() && page->isAncestorOf(item))
         return item;
     // Made again since (a delegate of a model that changed): the stop of
-    // that name, which may take a few frames to come back, else the one in
-    // its place.
+    // that name nearest its place (rows may share one), which may take a few
+    // frames to come back, else the one in its place.
     if (!it->name.isEmpty()) {
-        const QString name = it->name;
-        if (QQuickItem *named
-            = walkStops(page, [&name](const QQuickItem *at, int) { return at->objectName() == name; }))
+        QQuickItem *named = nullptr;
+        int nearest = 0;
+        walkStops(page, [&](QQuickItem *at, int index) {
+            const int distance = std::abs(index - it->stop);
+            if (at->objectName() == it->name && (!named || distance < nearest)) {
+                named = at;
+                nearest = distance;
+            }
+            return false;
+        });
+        if (named)
             return named;
         if (m_since.elapsed() < NamedPatienceMs)
             return nullptr;
@@ -149,7 +158,7 @@ QQuickItem *DeskPageFocus::lastFocusOf(QQuickItem *page) const
     if (it->stop < 0)
         return nullptr;
     const int stop = it->stop;
-    return walkStops(page, [stop](const QQuickItem *, int index) { return index == stop; });
+    return walkStops(page, [stop](QQuickItem *, int index) { return index == stop; });
 }
 
 bool DeskPageFocus::eventFilter(QObject *watched, QEvent *event)
