@@ -1097,13 +1097,16 @@ TEST_F(DesktopAccessibilityTest, StockDepthFloorSheetIsWalkedFromTheKeyboard)
 }
 
 // A labelled switch of a filter column is one Tab stop a reader hears by its
-// label; Space flips it and keeps the focus.
+// label; Space flips it and keeps the focus. Shift+Tab back to the chips above
+// it, in a window too short for the column, scrolls them clear of the pane's
+// Reset bar.
 TEST_F(DesktopAccessibilityTest, FilterSwitchRowsAreOneStopEach)
 {
     test::AssistiveReader reader;
     DesktopApplication app;
     ASSERT_TRUE(app.openHome());
     QQuickWindow &window = app.window();
+    window.resize(1280, 720);
     window.requestActivate();
     QQuickItem &root = app.root();
     app.router().pushLocation(RsiFilterRoute().location());
@@ -1123,6 +1126,15 @@ TEST_F(DesktopAccessibilityTest, FilterSwitchRowsAreOneStopEach)
     EXPECT_EQ(window.activeFocusItem(), row);
     QTest::keyClick(&window, Qt::Key_Tab);
     EXPECT_FALSE(row->isAncestorOf(window.activeFocusItem())) << "Tab stopped inside the row, on " << focusName(window);
+
+    row->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    QQuickItem *chips = window.activeFocusItem();
+    const QQuickItem *footer = shownItemNamed(root, QStringLiteral("toolSideFooter"));
+    ASSERT_TRUE(chips && footer);
+    const qreal bottom = chips->mapRectToScene(chips->boundingRect()).bottom();
+    const qreal bar = footer->mapRectToScene(footer->boundingRect()).top();
+    EXPECT_LE(bottom, bar - 7.9) << focusName(window) << " ends at " << bottom << ", the Reset bar begins at " << bar;
     returnToHome(app.router());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
