@@ -120,7 +120,8 @@ Rectangle {
         property string accessibleName
         property bool active: true
         signal tapped()
-        activeFocusOnTab: active
+        // Kept while focused: Qt refuses to drop the stop of the focus item.
+        activeFocusOnTab: activeFocus || active
         Keys.onPressed: event => {
             if (keyButton.active && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
                                      || event.key === Qt.Key_Space)) {

@@ -150,7 +150,11 @@ Item {
                 Keys.onPressed: event => {
                     if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
                         event.accepted = true
+                        // The chip goes with the sort: the focus moves on to the headers.
+                        const next = clearChip.nextItemInFocusChain(true)
                         sortModel.clearSort()
+                        if (next)
+                            next.forceActiveFocus(Qt.TabFocusReason)
                     }
                 }
                 Accessible.role: Accessible.Button
