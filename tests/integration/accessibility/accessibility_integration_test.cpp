@@ -990,9 +990,24 @@ TEST_F(DesktopAccessibilityTest, AToolFromThePaletteTakesTheFocusWithoutPassingT
 // pager) and every control a reader meets there is named.
 TEST_F(DesktopAccessibilityTest, StockDepthFloorSheetIsWalkedFromTheKeyboard)
 {
+    // The busiest of the first stocks, whose floor sheet runs to more than one
+    // page at any hour of the stand-in's day.
     const QJsonArray stocks = standin().request("GET", QStringLiteral("/api/stocks")).json()[u"stocks"].toArray();
     ASSERT_FALSE(stocks.isEmpty());
-    const QString symbol = stocks.first()[u"symbol"].toString();
+    QString symbol;
+    qint64 busiest = -1;
+    for (qsizetype i = 0; i < std::min<qsizetype>(stocks.size(), 40); ++i) {
+        const QString candidate = stocks.at(i)[u"symbol"].toString();
+        const qint64 trades = standin()
+                                  .request("GET", QStringLiteral("/api/floor-sheet?size=1&symbol=") + candidate)
+                                  .json()[u"summary"][u"totalTrades"]
+                                  .toInteger();
+        if (trades > busiest) {
+            busiest = trades;
+            symbol = candidate;
+        }
+    }
+    ASSERT_GT(busiest, 1) << "no stock has trades to walk";
 
     test::AssistiveReader reader;
     DesktopApplication app;
@@ -1068,7 +1083,11 @@ TEST_F(DesktopAccessibilityTest, StockDepthFloorSheetIsWalkedFromTheKeyboard)
             rows = shownItemNamed(*table, QStringLiteral("tableRows"));
             return rows && rows->property("count").toInt() > 1;
         },
-        15s));
+        15s))
+        << "the table is " << (table->isVisible() ? "shown" : "hidden") << ", the sheet "
+        << (sheet->property("loading").toBool() ? "loading" : "loaded") << ", "
+        << (shownItemNamed(*sheet, QStringLiteral("floorsheetEmpty")) ? "empty" : "")
+        << (shownItemNamed(*sheet, QStringLiteral("floorsheetError")) ? "failed" : "");
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(rows);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->role(), QAccessible::Table);
