@@ -24,9 +24,15 @@ qreal shown(qreal position, qreal start, qreal end, qreal size, qreal lowest, qr
     return std::clamp(position + move, lowest, std::max(lowest, highest));
 }
 
+// What a revealed control keeps clear of the area's edges, so that it does
+// not sit flush under a bar that borders the area (a pane's footer), its ring
+// lost in the bar's line.
+constexpr qreal ClearOfEdges = 8;
+
 void scrollToShow(QQuickItem *area, QQuickItem *item)
 {
-    const QRectF rect = item->mapRectToItem(area, item->boundingRect());
+    const QRectF rect = item->mapRectToItem(area, item->boundingRect())
+                            .adjusted(-ClearOfEdges, -ClearOfEdges, ClearOfEdges, ClearOfEdges);
     const auto number = [area](const char *name) { return area->property(name).toReal(); };
     const qreal x
         = shown(number("contentX"), rect.left(), rect.right(), area->width(), number("originX") - number("leftMargin"),
@@ -100,8 +106,18 @@ bool DeskFocusInView::eventFilter(QObject *watched, QEvent *event)
 
 void DeskFocusInView::focusMoved()
 {
-    if (m_byKeyboard && m_window)
-        reveal(m_window->activeFocusItem());
+    disconnect(m_growth);
+    if (!m_byKeyboard || !m_window)
+        return;
+    QQuickItem *item = m_window->activeFocusItem();
+    // A stop that grows as it comes into view (a table making the rows now in
+    // sight, as the scroll itself brings them) is shown again whole.
+    if (item)
+        m_growth = connect(item, &QQuickItem::heightChanged, this, [this, item] {
+            if (m_byKeyboard)
+                reveal(item);
+        });
+    reveal(item);
 }
 
 } // namespace tessaron

@@ -12,7 +12,8 @@ namespace tessaron {
 
 // Keeps the keyboard's focus in sight: when the window's active focus item
 // moves after a key press, each scrolled area around it (a Flickable, a list,
-// a scroll view; the innermost first) scrolls the least that shows it. After
+// a scroll view; the innermost first) scrolls the least that shows it with 8
+// pixels to spare from the area's edges, where the area has them. After
 // a press of the pointer nothing scrolls, until the next key.
 class DeskFocusInView : public QObject {
     Q_OBJECT
@@ -37,6 +38,8 @@ protected:
 
 private:
     void focusMoved();
+
+    QMetaObject::Connection m_growth;
 
     QPointer<QQuickWindow> m_window;
     bool m_byKeyboard = false;

@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -160,9 +162,17 @@ void DeskModalObserver::popupHiding()
     closed(sender());
 }
 
+void DeskModalObserver::setPage(QQuickItem *page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    Q_EMIT pageChanged();
+}
+
 // Qt hands the focus of a closed pop-up to the window's content item, which
 // leaves it nowhere in particular; the item that opened the pop-up takes it
-// back, as long as it can still hold it.
+// back, as long as it can still hold it, else the page's first control.
 void DeskModalObserver::popupClosed()
 {
     QObject *popup = sender();
@@ -172,19 +182,58 @@ void DeskModalObserver::popupClosed()
     const QPointer<QQuickItem> opener = it->item;
     const Qt::FocusReason reason = it->reason;
     m_openers.erase(it);
-    if (!opener || !m_window || opener->window() != m_window || !opener->isVisible() || !opener->isEnabled())
+    if (!m_window)
         return;
     const QQuickItem *now = m_window->activeFocusItem();
     if (now && now != m_window->contentItem())
         return;
-    opener->forceActiveFocus(reason);
+    const auto holds = [this](const QQuickItem *item) {
+        return item && item->window() == m_window && item != m_window->contentItem() && item->isVisible()
+            && item->isEnabled();
+    };
+    // A pop-up that opened before the page placed the focus (an announcement
+    // as the home shows) was opened from no control: the page's first one
+    // takes the focus, not the window's first (the sidebar's).
+    if (holds(opener) && opener->activeFocusOnTab()) {
+        opener->forceActiveFocus(reason);
+        return;
+    }
+    QQuickItem *first = m_page && m_page->isVisible() ? m_page->nextItemInFocusChain(true) : nullptr;
+    if (first && m_page->isAncestorOf(first)) {
+        first->forceActiveFocus(reason);
+        return;
+    }
+    if (holds(opener))
+        opener->forceActiveFocus(reason);
 }
+
+namespace {
+
+// A reader names a dialog by the title it shows. The controls' Dialog is
+// named so by itself; a pop-up of our own that has a title is given it, unless
+// it names itself.
+void nameByTitle(QObject *popup)
+{
+    const QVariant shown = popup->property("title");
+    const QString title = shown.typeId() == QMetaType::QString ? shown.toString() : QString();
+    auto *content = popup->property("contentItem").value<QQuickItem *>();
+    QQuickItem *box = content ? content->parentItem() : nullptr;
+    QQmlContext *context = qmlContext(popup);
+    if (title.isEmpty() || !box || !box->inherits("QQuickPopupItem") || !context)
+        return;
+    QQmlProperty name(box, QStringLiteral("Accessible.name"), context);
+    if (name.isValid() && name.read().toString().isEmpty())
+        name.write(title);
+}
+
+} // namespace
 
 void DeskModalObserver::opened(QObject *popup)
 {
     drop(m_closing, popup);
     if (holds(m_stack, popup))
         return;
+    nameByTitle(popup);
     if (m_window) {
         std::erase_if(m_openers, [popup](const Opener &entry) { return entry.popup == popup; });
         // A control knows how it got the focus: a keyboard one gets its ring back.

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QQuickItem;
+Q_MOC_INCLUDE(<QQuickItem>)
 
 namespace tessaron {
 
@@ -28,7 +29,10 @@ struct DeskModalInfo {
 // list when it starts to close. Every change of the list publishes (`topChanged`),
 // as does the top pop-up's barrier appearing after it opened. A pop-up that
 // closes hands the keyboard focus back to the item that held it when the
-// pop-up opened, unless the focus has gone somewhere else meanwhile. While a
+// pop-up opened, unless the focus has gone somewhere else meanwhile; when that
+// item is gone, hidden or no Tab stop (the page had not placed the focus yet),
+// the page's first control takes it. A pop-up that shows a title and names
+// itself no other way is named by it for assistive technology. While a
 // modal pop-up is on top, Tab and Shift+Tab go round its own controls only
 // (from under it, the first press enters it) and Escape closes it when it
 // allows that.
@@ -39,6 +43,9 @@ class DeskModalObserver : public QObject {
     Q_PROPERTY(bool open READ isOpen NOTIFY topChanged)
     Q_PROPERTY(QColor barrierColor READ barrierColor NOTIFY topChanged)
     Q_PROPERTY(bool dismissible READ dismissible NOTIFY topChanged)
+    // The page on screen, whose first control takes the focus of a closed
+    // pop-up that has no item to hand it back to.
+    Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged)
 
 public:
     explicit DeskModalObserver(QObject *parent = nullptr);
@@ -52,6 +59,8 @@ public:
     bool isOpen() const { return m_top.has_value(); }
     QColor barrierColor() const { return m_top ? m_top->barrierColor : QColor(Qt::transparent); }
     bool dismissible() const { return m_top && m_top->dismissible; }
+    QQuickItem *page() const { return m_page; }
+    void setPage(QQuickItem *page);
 
     // A click on the chrome's barrier: closes the top pop-up when it allows it.
     Q_INVOKABLE void dismissTop();
@@ -62,6 +71,7 @@ public:
 
 Q_SIGNALS:
     void topChanged();
+    void pageChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,6 +95,7 @@ private:
 
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_overlay;
+    QPointer<QQuickItem> m_page;
     QMetaObject::Connection m_overlayHook;
     QMetaObject::Connection m_contentHook;
     std::vector<QObject *> m_known; // pop-ups whose signals are connected

@@ -3,7 +3,10 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <vector>
 
 class QQuickItem;
 class QQuickWindow;
@@ -17,6 +20,8 @@ namespace tessaron {
 // frames, for a few seconds at most, and a pop-up holding the focus (the
 // palette that chose the page) is waited out. The focus stays where it is when
 // the page took it itself or the user moved it meanwhile.
+// A page returned to (Back) takes it on the control that held it when the
+// page was left, when that control is still there.
 // The reason follows the last input: after a key the control shows its ring,
 // after a click it does not.
 class DeskPageFocus : public QObject {
@@ -49,11 +54,27 @@ private:
     void disarm();
     void attempt();
     void setWindow(QQuickWindow *window);
+    void focusMoved();
+    QQuickItem *lastFocusOf(QQuickItem *page) const;
+    bool waitsForNamed(const QQuickItem *page) const;
 
     QPointer<QQuickItem> m_page;
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_holder; // what had the focus when the page opened
     QMetaObject::Connection m_frames;
+    QMetaObject::Connection m_focusMoves;
+    // The last control that held the focus on each page of the stack, and
+    // its place among the page's stops when the page was left (a delegate
+    // made again since then stands in the same place).
+    struct LastFocus {
+        QPointer<QQuickItem> page;
+        QPointer<QQuickItem> item;
+        int stop = -1;
+        QString name; // the control's object name, when it has one
+    };
+    // How long a page returned to is waited for to make its named control again.
+    static constexpr int NamedPatienceMs = 1500;
+    std::vector<LastFocus> m_lastFocus;
     QMetaObject::Connection m_pageWindow;
     QElapsedTimer m_since;
     bool m_active = false;

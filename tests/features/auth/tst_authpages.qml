@@ -146,7 +146,7 @@ TestCase {
     function test_deskCard_focusStartsInTheEmail_andTabWalksEveryControl_data() {
         return [
             { tag: "login", mode: "login", reset: false,
-              stops: ["desk-email", "desk-password", "desk-password/eye", "desk-submit", "desk-forgot", "desk-google",
+              stops: ["desk-email", "desk-password", "desk-password/eye", "desk-forgot", "desk-submit", "desk-google",
                       "switchPrompt", "desk-toggle"] },
             { tag: "signup", mode: "signup", reset: false,
               stops: ["desk-email", "desk-password", "desk-password/eye", "desk-confirm", "desk-confirm/eye",
@@ -205,13 +205,20 @@ TestCase {
         compare(focusedStop(page), "desk-password", "Enter in the e-mail moves on")
         compare(findChild(field(page, "desk-email"), "error").visible, false, "and does not submit")
 
-        field(page, "desk-toggle").forceActiveFocus()
+        // The focus stays on the switch from one mode to the other and back.
+        field(page, "desk-toggle").forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Right)
         compare(page.currentMode, "signup", "Right chooses Sign Up")
-        // A mode change takes the focus away.
-        field(page, "desk-toggle").forceActiveFocus()
+        compare(focusedStop(page), "desk-toggle", "the switch keeps the focus after Right")
         keyClick(Qt.Key_Left)
         compare(page.currentMode, "login", "Left chooses Login")
+        compare(focusedStop(page), "desk-toggle", "the switch keeps the focus after Left")
+        keyClick(Qt.Key_Space)
+        compare(page.currentMode, "signup", "Space chooses the other")
+        compare(focusedStop(page), "desk-toggle", "the switch keeps the focus after Space")
+        keyClick(Qt.Key_Tab)
+        compare(focusedStop(page), "desk-name", "Tab goes on from the switch")
+        page.changeMode("login")
 
         tryVerify(() => findChild(page, "switchPrompt") !== null, 1000)
         findChild(page, "switchPrompt").forceActiveFocus()

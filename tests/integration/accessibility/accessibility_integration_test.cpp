@@ -281,8 +281,8 @@ TEST_F(DesktopAccessibilityTest, SignInCardIsWalkedFromTheKeyboardAndEveryStopIs
         heard(QAccessible::EditableText, "Email"),
         heard(QAccessible::EditableText, "Password", true),
         heard(QAccessible::Button, "Show password"),
-        heard(QAccessible::Button, "Login"),
         heard(QAccessible::Link, "Forgot Password?"),
+        heard(QAccessible::Button, "Login"),
         heard(QAccessible::Button, "Continue with Google"),
         heard(QAccessible::Link, "Sign Up"),
         heard(QAccessible::PageTabList, "Login"),
@@ -777,6 +777,384 @@ TEST_F(DesktopAccessibilityTest, TabScrollsEachStopOfALongColumnIntoView)
                                  << last->objectName().toStdString();
         }
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The page on top of the router's view.
+QQuickItem *topPage(QQuickItem &root)
+{
+    const auto *view = root.findChild<QQuickItem *>(QStringLiteral("routerView"));
+    const QObject *stack = view ? view->property("stackView").value<QObject *>() : nullptr;
+    return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+// The dialog a reader hears above the item: the nearest item with that role.
+QQuickItem *dialogAbove(QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(item);
+        if (interface && interface->role() == QAccessible::Dialog)
+            return item;
+    }
+    return nullptr;
+}
+
+// The announcement that opens as the home shows is heard as a dialog named by
+// its title, and Escape closes it onto the page's first control, not onto
+// nothing (the next Tab would start in the chrome).
+TEST_F(DesktopAccessibilityTest, AnnouncementIsNamedAndEscapeHandsTheFocusToThePage)
+{
+    test::AssistiveReader reader;
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    QQuickWindow &window = app.window();
+    window.requestActivate();
+    QQuickItem &root = app.root();
+
+    QObject *dialog = nullptr;
+    const auto dialogShown = [&] {
+        dialog = window.findChild<QObject *>(QStringLiteral("promoBannerDialog"));
+        return dialog && dialog->property("opened").toBool() && !dialog->property("opening").toBool();
+    };
+    if (!test::waitUntil(dialogShown, 15s)) {
+        app.container().read(promoBannerPresenterProvider)->setHeldBack(false);
+        startDetached(app.container()
+                          .read(promoBannerCompanionsProvider)
+                          ->showBannerAfterReturn(PromoBannerCompanions::LongAbsence));
+        ASSERT_TRUE(test::waitUntil(dialogShown, 20s)) << "no announcement showed";
+    }
+    QQuickItem *card = shownItemNamed(root, QStringLiteral("promoBannerCard"));
+    ASSERT_TRUE(card);
+    // The card is named by the banner's title.
+    const QString title = QAccessible::queryAccessibleInterface(card)->text(QAccessible::Name);
+    ASSERT_FALSE(title.isEmpty());
+    QQuickItem *box = dialogAbove(card);
+    ASSERT_TRUE(box) << "no dialog above the card";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), title);
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !window.findChild<QObject *>(QStringLiteral("promoBannerDialog")); }, 10s));
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            const QQuickItem *focused = window.activeFocusItem();
+            return focused && focused->activeFocusOnTab() && focusUnder(window, topPage(root));
+        },
+        10s))
+        << "after Escape the focus is on " << focusName(window);
+}
+
+// The new watchlist dialog closed with Escape, or completed with Enter in its
+// field, gives the focus back to the button that opened it.
+TEST_F(DesktopAccessibilityTest, WatchlistNameDialogGivesTheFocusBackToItsButton)
+{
+    test::AssistiveReader reader;
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    QQuickWindow &window = app.window();
+    window.requestActivate();
+    QQuickItem &root = app.root();
+    app.router().pushLocation(WatchlistRoute().location());
+    QQuickItem *button = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            button = shownItemNamed(root, QStringLiteral("deskWatchlistResults"))
+                ? const_cast<QQuickItem *>(deskSurfaceNamed(root, QStringLiteral("deskNewWatchlist")))
+                : nullptr;
+            return button && button->isVisible() && button->activeFocusOnTab();
+        },
+        30s));
+    EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+
+    const std::string name = heard(QAccessible::EditableText, "Name");
+    const Qt::Key closers[] = {Qt::Key_Escape, Qt::Key_Return};
+    for (const Qt::Key closer : closers) {
+        SCOPED_TRACE(closer == Qt::Key_Escape ? "Escape" : "Enter");
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QQuickItem *field = nullptr;
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                field = shownItemNamed(root, QStringLiteral("deskWatchlistNameField"));
+                return field && window.activeFocusItem() == field;
+            },
+            10s))
+            << "the focus is on " << heardAtFocus(window);
+        QQuickItem *box = dialogAbove(field);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), QStringLiteral("New watchlist"));
+        EXPECT_EQ(heardAtFocus(window), name);
+        if (closer == Qt::Key_Return)
+            for (const QChar ch : QStringLiteral("Keyboard list"))
+                QTest::keyClick(&window, ch.toLatin1());
+        QTest::keyClick(&window, closer);
+        EXPECT_TRUE(
+            test::waitUntil([&] { return !shownItemNamed(root, QStringLiteral("deskWatchlistNameField")); }, 10s));
+        EXPECT_TRUE(test::waitUntil([&] { return window.activeFocusItem() == button; }, 10s))
+            << "the focus is on " << heardAtFocus(window);
+    }
+    returnToHome(app.router());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Back returns the focus to the control that held it when the page was left,
+// not to the page's first control.
+TEST_F(DesktopAccessibilityTest, BackReturnsTheFocusToTheControlLeft)
+{
+    const QJsonArray stocks = standin().request("GET", QStringLiteral("/api/stocks")).json()[u"stocks"].toArray();
+    ASSERT_FALSE(stocks.isEmpty());
+    const QString symbol = stocks.first()[u"symbol"].toString();
+
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    Router &router = app.router();
+    QQuickItem &root = app.root();
+    QQuickWindow &window = app.window();
+    window.requestActivate();
+    // The announcement that may open over the home, closed first.
+    const auto promoShown = [&window] {
+        const QObject *dialog = window.findChild<QObject *>(QStringLiteral("promoBannerDialog"));
+        return dialog && dialog->property("opened").toBool() && !dialog->property("opening").toBool();
+    };
+    if (test::waitUntil(promoShown, 10s)) {
+        QTest::keyClick(&window, Qt::Key_Escape);
+        ASSERT_TRUE(
+            test::waitUntil([&] { return !window.findChild<QObject *>(QStringLiteral("promoBannerDialog")); }, 10s));
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return pagesAtRest(root); }, 10s));
+    EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+
+    QPointer<QQuickItem> home = topPage(root);
+    ASSERT_TRUE(home);
+    QQuickItem *first = home->nextItemInFocusChain(true);
+    ASSERT_TRUE(first && home->isAncestorOf(first));
+    first->forceActiveFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(&window, Qt::Key_Tab);
+    const QPointer<QQuickItem> left = window.activeFocusItem();
+    ASSERT_TRUE(left && home->isAncestorOf(left) && left != first) << "the focus is on " << focusName(window);
+    const std::string leftName = focusName(window);
+
+    router.pushLocation(StockDetailRoute(symbol).location());
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return pagesAtRest(root) && topPage(root) != home && focusUnder(window, topPage(root)); }, 15s))
+        << "the focus is on " << focusName(window);
+    QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(test::waitUntil([&] { return pagesAtRest(root) && topPage(root) == home; }, 10s))
+        << "on " << router.currentLocation().toStdString();
+    // The very control, or the one made again in its place (a delegate).
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return window.activeFocusItem() == left || (!left && focusName(window) == leftName); }, 10s))
+        << "the focus is on " << focusName(window) << ", not on " << leftName << (left ? "" : " (gone)");
+}
+
+// A tool chosen in the palette opens over the tools page, which never takes
+// the focus on the way: the first control focused is the tool's.
+TEST_F(DesktopAccessibilityTest, AToolFromThePaletteTakesTheFocusWithoutPassingThroughTheTools)
+{
+    test::AssistiveReader reader;
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    Router &router = app.router();
+    QQuickItem &root = app.root();
+    QQuickWindow &window = app.window();
+    window.requestActivate();
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return pagesAtRest(root) && !window.findChild<QObject *>(QStringLiteral("promoBannerDialog")); }, 20s));
+    auto *shell = root.findChild<QQuickItem *>(QStringLiteral("appView"))->property("item").value<QQuickItem *>();
+    ASSERT_TRUE(shell);
+
+    std::vector<std::string> focused;
+    const QMetaObject::Connection moves = QObject::connect(&window, &QQuickWindow::activeFocusItemChanged, [&] {
+        if (window.activeFocusItem())
+            focused.push_back(heardAtFocus(window));
+    });
+    const QVariantMap choice {{QStringLiteral("kind"), QStringLiteral("tool")},
+        {QStringLiteral("value"), QStringLiteral("RSI Filter")}, {QStringLiteral("section"), 0}};
+    ASSERT_TRUE(QMetaObject::invokeMethod(shell, "choose", Q_ARG(QVariant, choice)));
+    ASSERT_TRUE(test::waitUntil([&] { return router.top().path == QLatin1String("/rsi-filter"); }, 15s))
+        << "on " << router.currentLocation().toStdString();
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return pagesAtRest(root) && focusUnder(window, shownPage(root, QStringLiteral("RsiFilterPage"))); }, 15s))
+        << "the focus is on " << focusName(window);
+    QObject::disconnect(moves);
+    const std::string tools = heard(QAccessible::EditableText, "Search tools");
+    EXPECT_EQ(std::find(focused.begin(), focused.end(), tools), focused.end())
+        << "the focus went through " << ::testing::PrintToString(focused);
+    returnToHome(router);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The stock page's market depth tab: the floor sheet beside the book is
+// walked by Tab (filters, date, sort headers, the rows as one stop, the
+// pager) and every control a reader meets there is named.
+TEST_F(DesktopAccessibilityTest, StockDepthFloorSheetIsWalkedFromTheKeyboard)
+{
+    // The busiest of the first stocks, whose floor sheet runs to more than one
+    // page at any hour of the stand-in's day.
+    const QJsonArray stocks = standin().request("GET", QStringLiteral("/api/stocks")).json()[u"stocks"].toArray();
+    ASSERT_FALSE(stocks.isEmpty());
+    QString symbol;
+    qint64 busiest = -1;
+    for (qsizetype i = 0; i < std::min<qsizetype>(stocks.size(), 40); ++i) {
+        const QString candidate = stocks.at(i)[u"symbol"].toString();
+        const qint64 trades = standin()
+                                  .request("GET", QStringLiteral("/api/floor-sheet?size=1&symbol=") + candidate)
+                                  .json()[u"summary"][u"totalTrades"]
+                                  .toInteger();
+        if (trades > busiest) {
+            busiest = trades;
+            symbol = candidate;
+        }
+    }
+    ASSERT_GT(busiest, 1) << "no stock has trades to walk";
+
+    test::AssistiveReader reader;
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    QQuickWindow &window = app.window();
+    window.resize(1600, 1000);
+    window.requestActivate();
+    QQuickItem &root = app.root();
+    app.router().pushLocation(StockDetailRoute(symbol).location());
+    QQuickItem *page = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            page = shownItemNamed(root, QStringLiteral("deskStockLoaded"))
+                ? shownItemNamed(root, QStringLiteral("desktopStockPage"))
+                : nullptr;
+            return page != nullptr;
+        },
+        30s));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page, "select", Q_ARG(QVariant, 2)));
+    QQuickItem *sheet = nullptr;
+    QQuickItem *table = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            sheet = shownItemNamed(root, QStringLiteral("floorsheetView"));
+            table = sheet ? shownItemNamed(*sheet, QStringLiteral("floorsheetTable")) : nullptr;
+            return table != nullptr;
+        },
+        30s))
+        << "the floor sheet shows no trades";
+    EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+    const QStringList unnamed = test::unnamedControls(*sheet);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.size() << " controls without a role or name:\n  "
+                                   << unnamed.join(QStringLiteral("\n  ")).toStdString();
+
+    // From the buyer field, Tab until the focus leaves the floor sheet.
+    shownItemNamed(*sheet, QStringLiteral("buyerField"))->forceActiveFocus(Qt::TabFocusReason);
+    std::vector<std::string> walk {heardAtFocus(window)};
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        if (!focusUnder(window, sheet))
+            break;
+        walk.push_back(heardAtFocus(window));
+    }
+    const bool paged = sheet->property("totalPages").toInt() > 1;
+    std::vector<std::string> wanted {heard(QAccessible::EditableText, "BB"), heard(QAccessible::EditableText, "SB"),
+        heard(QAccessible::Button, "Date"), heard(QAccessible::Button, "Filter"), heard(QAccessible::Button, "Refresh"),
+        heard(QAccessible::ColumnHeader, "SYM"), heard(QAccessible::ColumnHeader, "Amount")};
+    if (paged)
+        wanted.push_back(heard(QAccessible::Button, "Next"));
+    for (const std::string &stop : wanted)
+        EXPECT_NE(std::find(walk.begin(), walk.end(), stop), walk.end())
+            << "Tab never reaches " << stop << "; it went " << ::testing::PrintToString(walk);
+    // The rows are one stop, on their current row.
+    const std::string rowStop = heard(QAccessible::Row, "SN 1, SYM ");
+    EXPECT_EQ(
+        std::count_if(walk.begin(), walk.end(), [&](const std::string &stop) { return stop.starts_with(rowStop); }), 1)
+        << "it went " << ::testing::PrintToString(walk);
+
+    // A sort header sorts from the keyboard.
+    QQuickItem *amount = shownItemNamed(*table, QStringLiteral("header6"));
+    ASSERT_TRUE(amount);
+    amount->forceActiveFocus(Qt::TabFocusReason);
+    const int sortedBefore = table->property("sortColumn").toInt();
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(test::waitUntil([&] { return table->property("sortColumn").toInt() != sortedBefore; }, 10s))
+        << "Enter on Amount left the sort on column " << sortedBefore;
+
+    // The rows: Down moves the current one, which a reader hears by its cells.
+    // The sort asks the server for the page again: the rows show once it came.
+    QQuickItem *rows = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            rows = shownItemNamed(*table, QStringLiteral("tableRows"));
+            return rows && rows->property("count").toInt() > 1;
+        },
+        15s))
+        << "the table is " << (table->isVisible() ? "shown" : "hidden") << ", the sheet "
+        << (sheet->property("loading").toBool() ? "loading" : "loaded") << ", "
+        << (shownItemNamed(*sheet, QStringLiteral("floorsheetEmpty")) ? "empty" : "")
+        << (shownItemNamed(*sheet, QStringLiteral("floorsheetError")) ? "failed" : "");
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(rows);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->role(), QAccessible::Table);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Floor sheet"));
+    rows->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window, Qt::Key_Down);
+    EXPECT_EQ(rows->property("currentIndex").toInt(), 1);
+    auto *current = rows->property("currentItem").value<QQuickItem *>();
+    ASSERT_TRUE(current);
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(current);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->role(), QAccessible::Row);
+    EXPECT_TRUE(row->text(QAccessible::Name).startsWith(QStringLiteral("SN ")))
+        << row->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(row->text(QAccessible::Name).contains(QStringLiteral(", Amount ")));
+
+    if (paged) {
+        QQuickItem *next = shownItemNamed(*sheet, QStringLiteral("nextButton"));
+        ASSERT_TRUE(next);
+        next->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, Qt::Key_Return);
+        EXPECT_TRUE(test::waitUntil([&] { return sheet->property("currentPage").toInt() == 2; }, 15s));
+    }
+    returnToHome(app.router());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A labelled switch of a filter column is one Tab stop a reader hears by its
+// label; Space flips it and keeps the focus. Shift+Tab back to the chips above
+// it, in a window too short for the column, scrolls them clear of the pane's
+// Reset bar.
+TEST_F(DesktopAccessibilityTest, FilterSwitchRowsAreOneStopEach)
+{
+    test::AssistiveReader reader;
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    QQuickWindow &window = app.window();
+    window.resize(1280, 720);
+    window.requestActivate();
+    QQuickItem &root = app.root();
+    app.router().pushLocation(RsiFilterRoute().location());
+    QQuickItem *row = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            row = shownItemNamed(root, QStringLiteral("rsiDeskRangeSwitch"));
+            return row && row->activeFocusOnTab();
+        },
+        30s));
+    EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+    row->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_EQ(heardAtFocus(window), heard(QAccessible::CheckBox, "Custom range"));
+    const bool on = row->property("value").toBool();
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(test::waitUntil([&] { return row->property("value").toBool() != on; }, 10s));
+    EXPECT_EQ(window.activeFocusItem(), row);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_FALSE(row->isAncestorOf(window.activeFocusItem())) << "Tab stopped inside the row, on " << focusName(window);
+
+    row->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    QQuickItem *chips = window.activeFocusItem();
+    const QQuickItem *footer = shownItemNamed(root, QStringLiteral("toolSideFooter"));
+    ASSERT_TRUE(chips && footer);
+    const qreal bottom = chips->mapRectToScene(chips->boundingRect()).bottom();
+    const qreal bar = footer->mapRectToScene(footer->boundingRect()).top();
+    EXPECT_LE(bottom, bar - 7.9) << focusName(window) << " ends at " << bottom << ", the Reset bar begins at " << bar;
+    returnToHome(app.router());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace tessaron;
 
@@ -201,6 +202,108 @@ Column {
     for (std::size_t i = 1; i < std::size(stops); ++i) {
         QTest::keyClick(view.get(), Qt::Key_Tab);
         EXPECT_EQ(spoken(view->activeFocusItem()), stops[i]) << "Tab from " << stops[i - 1];
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The list name dialog of the desktop watchlist page, to create a list and to
+// rename one: it opens on its Name field (a rename with the name selected),
+// Tab goes round every control and back to the field, typing fills it, and
+// Enter there closes with the trimmed name.
+TEST(DeskDialogFieldsTest, WatchlistNameDialogsAreCompletedFromTheKeyboard)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    test::AssistiveReader reader;
+    const std::unique_ptr<QQuickView> view = test::qmlSnippetView(
+        dir, QStringLiteral("import Tessaron.Kit\nimport Tessaron.Desk\nimport Tessaron.Watchlist"), QStringLiteral(R"(
+Item {
+    id: page
+    width: 900; height: 700
+    property string initial
+    property string confirm
+    property var answer: "none"
+    function ask(title) {
+        answer = "none"
+        DeskDialogs.showDeskDialog(page, nameBody, title, { maxWidth: 380 }).then(name => page.answer = name)
+    }
+    DeskButton { objectName: "opener"; label: "Open"; pressAction: () => {} }
+    Component {
+        id: nameBody
+        DeskWatchlistNameDialog { initial: page.initial; confirmLabel: page.confirm }
+    }
+}
+)"));
+    ASSERT_TRUE(view && view->rootObject());
+    view->resize(900, 700);
+    view->show();
+    view->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    QQuickItem *page = qobject_cast<QQuickItem *>(view->rootObject());
+    const struct {
+        const char *title;
+        const char *initial;
+        const char *confirm;
+        const char *typed;
+        const char *answer;
+    } cases[] = {
+        {"New watchlist", "", "Create", " Banks ", "Banks"},
+        {"Rename watchlist", "Hydro", "Save", "Hydro picks", "Hydro picks"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        page->setProperty("initial", QString::fromLatin1(c.initial));
+        page->setProperty("confirm", QString::fromLatin1(c.confirm));
+        findItem(page, QStringLiteral("opener"))->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QMetaObject::invokeMethod(page, "ask", Q_ARG(QVariant, QString::fromLatin1(c.title))));
+        QQuickItem *field = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return (field = findItem(view->contentItem(), QStringLiteral("deskWatchlistNameField"))) != nullptr;
+            },
+            5000));
+        const std::string name = spoken(QAccessible::EditableText, "Name");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->activeFocusItem() == field; }, 5000))
+            << "the focus is on " << spoken(view->activeFocusItem());
+        EXPECT_EQ(field->property("selectedText").toString(), QString::fromLatin1(c.initial));
+
+        // Round the dialog from the field and back to it; the confirm
+        // button is a stop only once there is a name.
+        const auto round = [&] {
+            std::vector<std::string> stops;
+            for (int i = 0; i < 6 && (stops.empty() || stops.back() != name); ++i) {
+                QTest::keyClick(view.get(), Qt::Key_Tab);
+                stops.push_back(spoken(view->activeFocusItem()));
+            }
+            return stops;
+        };
+        const std::string cancel = spoken(QAccessible::Button, "Cancel");
+        const std::string close = spoken(QAccessible::Button, "Close");
+        const std::string confirm = spoken(QAccessible::Button, c.confirm);
+        std::vector<std::string> walked = round();
+        if (*c.initial == 0)
+            EXPECT_EQ(walked, (std::vector {cancel, close, name}));
+        else
+            EXPECT_EQ(walked, (std::vector {cancel, confirm, close, name}));
+        QTest::keyClick(view.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(spoken(view->activeFocusItem()), close) << "Shift+Tab from the field";
+        QTest::keyClick(view.get(), Qt::Key_Tab);
+        ASSERT_EQ(view->activeFocusItem(), field) << "Tab from Close";
+
+        QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar ch : QString::fromLatin1(c.typed))
+            QTest::keyClick(view.get(), ch.toLatin1());
+        EXPECT_EQ(field->property("text").toString(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(round(), (std::vector {cancel, confirm, close, name}));
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return page->property("answer").toString() == QString::fromLatin1(c.answer); }, 5000))
+            << "closed with " << page->property("answer").toString().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return findItem(view->contentItem(), QStringLiteral("deskWatchlistNameField")) == nullptr; }, 5000));
     }
 }
 

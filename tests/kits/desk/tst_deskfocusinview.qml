@@ -90,9 +90,9 @@ TestCase {
             verify(shownIn(flick, flick.stop(i)), "stop " + i + " at " + flick.contentY)
         }
         verify(flick.contentY > 0)
-        // The least move: the last stop on the bottom edge.
+        // The least move: the last stop 8 pixels clear of the bottom edge.
         const last = flick.stop(flick.count - 1)
-        fuzzyCompare(flick.contentY, last.mapToItem(flick.contentItem, 0, last.height).y - flick.height, 0.01)
+        fuzzyCompare(flick.contentY, last.mapToItem(flick.contentItem, 0, last.height).y + 8 - flick.height, 0.01)
 
         // Into the row of wide stops: the column and the row both move.
         const list = findChild(flick, "row")
@@ -114,7 +114,8 @@ TestCase {
             if (i > 0)
                 keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
         }
-        fuzzyCompare(flick.contentY, flick.stop(0).mapToItem(flick.contentItem, 0, 0).y, 0.01)
+        // The first stop 8 pixels clear of the top edge: the column's top.
+        fuzzyCompare(flick.contentY, flick.stop(0).mapToItem(flick.contentItem, 0, 0).y - 8, 0.01)
     }
 
     function test_aClickScrollsNothing() {

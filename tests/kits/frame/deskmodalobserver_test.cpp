@@ -2,6 +2,7 @@
 
 #include "asynctesting.h"
 
+#include <QAccessible>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -195,6 +196,115 @@ Window {
     QMetaObject::invokeMethod(dialog.value<QObject *>(), "open");
     EXPECT_TRUE(test::waitUntil([&] { return observer.isOpen(); }));
     EXPECT_EQ(observer.barrierColor(), QColor(0, 0, 0, 0x59));
+}
+
+// A closed pop-up hands the focus back to the control that opened it; one
+// opened from no control (an announcement as a page shows), or whose control
+// has gone meanwhile, hands it to the page's first control.
+TEST(ModalObserverFocus, AClosedPopupHandsTheFocusToItsOpenerElseToThePage)
+{
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    width: 600; height: 400; visible: true
+    property alias page: page
+    property alias dialog: dialog
+    property alias chrome: chrome
+    property alias opener: opener
+    Rectangle { id: chrome; width: 40; height: 40; activeFocusOnTab: true }
+    Item {
+        id: page
+        x: 100; width: 400; height: 300
+        Rectangle { objectName: "firstControl"; width: 40; height: 40; activeFocusOnTab: true }
+        Rectangle { id: opener; objectName: "opener"; y: 50; width: 40; height: 40; activeFocusOnTab: true }
+    }
+    Popup { id: dialog; modal: true; focus: true }
+}
+)");
+    ASSERT_FALSE(engine.rootObjects().isEmpty());
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    window->requestActivate();
+    auto *page = window->property("page").value<QQuickItem *>();
+    auto *opener = window->property("opener").value<QQuickItem *>();
+    auto *first = page->findChild<QQuickItem *>(QStringLiteral("firstControl"));
+    QObject *dialog = window->property("dialog").value<QObject *>();
+    DeskModalObserver observer;
+    observer.watch(window);
+    observer.setPage(page);
+    test::settle();
+
+    const struct {
+        const char *kind;
+        QQuickItem *focusedBefore; // null: nothing
+        bool openerHidden;
+        QQuickItem *focusedAfter;
+    } cases[] = {
+        {"opened from a control", opener, false, opener},
+        {"opened from no control", nullptr, false, first},
+        {"its control hidden meanwhile", opener, true, first},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        opener->setVisible(true);
+        if (c.focusedBefore)
+            c.focusedBefore->forceActiveFocus(Qt::TabFocusReason);
+        else if (window->activeFocusItem())
+            window->activeFocusItem()->setFocus(false);
+        QMetaObject::invokeMethod(dialog, "open");
+        ASSERT_TRUE(test::waitUntil([&] { return observer.isOpen(); }));
+        if (c.openerHidden)
+            opener->setVisible(false);
+        QMetaObject::invokeMethod(dialog, "close");
+        EXPECT_TRUE(test::waitUntil([&] { return window->activeFocusItem() == c.focusedAfter; }))
+            << "the focus is on "
+            << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString() : "nothing");
+    }
+}
+
+// A pop-up of ours that shows a title is heard as a dialog of that name; one
+// that names itself keeps its name.
+TEST(ModalObserverNames, APopupWithATitleIsNamedByIt)
+{
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    width: 600; height: 400; visible: true
+    property alias titled: titled
+    property alias named: named
+    Popup { id: titled; modal: true; property string title: "Delete alert"; contentItem: Item {} }
+    Popup {
+        id: named; modal: true; property string title: "Set alert"
+        contentItem: Item { Component.onCompleted: parent.Accessible.name = "Price alert for NABIL" }
+    }
+}
+)");
+    ASSERT_FALSE(engine.rootObjects().isEmpty());
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    DeskModalObserver observer;
+    observer.watch(window);
+    test::settle();
+
+    const struct {
+        const char *popup;
+        std::string name;
+    } cases[] = {{"titled", "Delete alert"}, {"named", "Price alert for NABIL"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.popup);
+        QObject *popup = window->property(c.popup).value<QObject *>();
+        QMetaObject::invokeMethod(popup, "open");
+        ASSERT_TRUE(test::waitUntil([&] { return observer.isOpen(); }));
+        auto *box = popup->property("contentItem").value<QQuickItem *>()->parentItem();
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(box);
+        ASSERT_TRUE(interface);
+        EXPECT_EQ(interface->role(), QAccessible::Dialog);
+        EXPECT_EQ(interface->text(QAccessible::Name).toStdString(), c.name);
+        QMetaObject::invokeMethod(popup, "close");
+        ASSERT_TRUE(test::waitUntil([&] { return !observer.isOpen(); }));
+    }
 }
 
 } // namespace

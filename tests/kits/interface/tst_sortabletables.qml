@@ -8,6 +8,7 @@ TestCase {
     id: testCase
     name: "SortableTables"
     when: windowShown
+    visible: true
     width: 400
     height: 700
 
@@ -356,5 +357,43 @@ TestCase {
             verify(frames.drawn(page))
             verify(kitRenders.save(page, data.tag + "-" + suffix))
         }
+    }
+
+    // From the keyboard: the sortable headers are stops (SN is not), Enter
+    // sorts, "Clear Sort" clears and hands the focus to the headers, and the
+    // rows are one stop that Down moves and Enter taps; a reader hears each
+    // row as its cells under their headers.
+    function test_keyboardSortsAndWalksTheRows() {
+        const table = createTemporaryObject(sortableComponent, testCase)
+        const taps = spyOn(table, "rowTap")
+        const sym = findChild(table, "header1")
+        compare(findChild(table, "header0").activeFocusOnTab, false, "SN sorts nothing")
+        compare(sym.Accessible.role, Accessible.ColumnHeader)
+        compare(sym.Accessible.name, "SYM")
+        compare(sym.nextItemInFocusChain(true), findChild(table, "header2"), "Tab from SYM")
+        findChild(table, "header2").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        compare(table.sortColumn, 2, "Enter sorts by the turnover")
+
+        const chip = findChild(table, "clearSortChip")
+        tryVerify(() => chip.visible)
+        chip.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        compare(table.sortOrder, TableSortOrders.TableSortOrder.none, "Space clears the sort")
+        compare(testCase.Window.activeFocusItem, sym, "the focus goes on to the first sortable header")
+
+        const rows = findChild(table, "tableRows")
+        compare(rows.Accessible.role, Accessible.Table)
+        compare(findChild(table, "header3").nextItemInFocusChain(true), rows, "Tab from the last header")
+        rows.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(rows.currentIndex, 2)
+        compare(rows.currentItem.Accessible.role, Accessible.Row)
+        compare(rows.currentItem.Accessible.name, "SN 3, SYM NICA, TURNOVER 850K, CH% -")
+        keyClick(Qt.Key_Return)
+        compare(taps.count, 1)
+        compare(taps.signalArguments[0][0], 2)
+        compare(taps.signalArguments[0][1][1], "NICA")
     }
 }

@@ -81,7 +81,11 @@ Item {
     // A tool chosen in the palette opens above the services page on the
     // tool's section, once that page has had a frame, so Back returns there.
     property string toolAboveServices: ""
+    // From the palette's choice until the tool's page is on top: the tools
+    // page passed through on the way takes no focus.
+    property bool toolOpening: false
     function openToolAboveServices(title, section) {
+        toolOpening = true
         DeskNav.servicesSection = section
         DeskNav.openSection("/services")
         toolAboveServices = title
@@ -97,6 +101,8 @@ Item {
             const opener = host.toolOpener()
             if (opener && routerWatch.value)
                 opener.open(routerWatch.value, title)
+            else
+                host.toolOpening = false
         }
     }
     function choose(choice) {

@@ -62,7 +62,16 @@ Rectangle {
             // Tab goes on from the page just opened, not through the sidebar again.
             DeskPageFocus {
                 page: routerView.stackView.currentItem
-                active: shell.chromeShown
+                active: shell.chromeShown && !(shell.toolOpening && page !== null && page.path === "/services")
+                onPageChanged: if (page && page.path !== "/services") shell.toolOpening = false
+            }
+            // A pop-up opened from no control hands the focus to the page when it closes.
+            DeskModalObserverWatch { id: modalWatch }
+            Binding {
+                target: modalWatch.value
+                when: modalWatch.value !== null
+                property: "page"
+                value: routerView.stackView.currentItem
             }
         }
     }

@@ -8,10 +8,11 @@ import Tessaron.PromoBanners
 // on it closes) and the card centred, at most 400 px wide and 86 % of the
 // window high, scaling from 0.9 as everything fades in. present() promises
 // true for the call-to-action and false for a close, a tap outside, Escape or
-// dismiss().
-T.Popup {
+// dismiss(). A reader hears it as a dialog named by the banner's title.
+T.Dialog {
     id: dialog
     objectName: "promoBannerDialog"
+    title: banner.title
 
     property var banner: ({ id: "", title: "", hasAction: false, ctaLabel: "", imageUrl: "" })
     property bool chosen: false

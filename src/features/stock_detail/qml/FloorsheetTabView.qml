@@ -113,13 +113,35 @@ Rectangle {
         }
     }
 
-    component PagerButton: Rectangle {
+    // The view's own buttons: a Tab stop while they act, Enter or Space
+    // presses, and a reader hears a button by its label.
+    component KeyButton: Rectangle {
+        id: keyButton
+        property string accessibleName
+        property bool active: true
+        signal tapped()
+        // Kept while focused: Qt refuses to drop the stop of the focus item.
+        activeFocusOnTab: activeFocus || active
+        Keys.onPressed: event => {
+            if (keyButton.active && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                                     || event.key === Qt.Key_Space)) {
+                event.accepted = true
+                keyButton.tapped()
+            }
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: accessibleName
+        Accessible.onPressAction: if (keyButton.active) keyButton.tapped()
+        DeskFocusRing { anchors.fill: parent; radius: parent.radius; shown: keyButton.activeFocus }
+        TapHandler { enabled: keyButton.active; onTapped: keyButton.tapped() }
+    }
+
+    component PagerButton: KeyButton {
         id: pagerButton
         property string label
         property string icon
         property bool iconFirst: true
-        property bool active: false
-        signal tapped()
+        accessibleName: label
         width: pagerRow.implicitWidth + DesignMetrics.w(20)
         height: DesignMetrics.w(34)
         radius: DesignMetrics.w(6)
@@ -141,7 +163,6 @@ Rectangle {
                 style: AppTextStyle.text13Medium
             }
         }
-        TapHandler { enabled: pagerButton.active; onTapped: pagerButton.tapped() }
     }
 
     Column {
@@ -193,8 +214,9 @@ Rectangle {
                     border.color: AppColors.border
                 }
             }
-            Rectangle {
+            KeyButton {
                 objectName: "dateButton"
+                accessibleName: view.nepaliDate !== "" ? "Date " + view.nepaliDate : "Date"
                 anchors.verticalCenter: parent.verticalCenter
                 width: dateRow.implicitWidth + DesignMetrics.w(16)
                 height: DesignMetrics.w(34)
@@ -212,17 +234,18 @@ Rectangle {
                         style: AppTextStyle.text12Medium
                     }
                 }
-                TapHandler { onTapped: view.pickNepaliDate() }
+                onTapped: view.pickNepaliDate()
             }
-            Rectangle {
+            KeyButton {
                 objectName: "filterButton"
+                accessibleName: "Filter"
                 anchors.verticalCenter: parent.verticalCenter
                 width: filterText.implicitWidth + DesignMetrics.w(20)
                 height: DesignMetrics.w(34)
                 radius: DesignMetrics.w(6)
                 color: AppColors.accent
                 AppText { id: filterText; anchors.centerIn: parent; text: "Filter"; color: "white"; style: AppTextStyle.text13SemiBold }
-                TapHandler { onTapped: view.applyFilters() }
+                onTapped: view.applyFilters()
             }
             ToolButton {
                 objectName: "floorsheetRefresh"
@@ -269,6 +292,17 @@ Rectangle {
                     text: "Tap to retry"
                     color: AppColors.accent
                     style: AppTextStyle.text14SemiBold
+                    activeFocusOnTab: visible
+                    Keys.onPressed: event => {
+                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                            event.accepted = true
+                            view.refresh()
+                        }
+                    }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Retry"
+                    Accessible.onPressAction: view.refresh()
+                    DeskFocusRing { anchors.fill: parent; anchors.margins: -2; radius: 4; shown: parent.activeFocus }
                     TapHandler { onTapped: view.refresh() }
                 }
             }
@@ -288,6 +322,7 @@ Rectangle {
                 anchors.fill: parent
                 visible: !view.loading && view.sheet.error === "" && !view.sheet.isEmpty
                 shrinkWrap: false
+                accessibleName: "Floor sheet"
                 headers: ["SN", "SYM", "BB", "SB", "Qty", "Rate", "Amount"]
                 columnFlex: ({0: 0.7, 5: 1.2, 6: 1.7})
                 sortableColumns: [{columnIndex: 1, type: SortTypes.SortType.string},

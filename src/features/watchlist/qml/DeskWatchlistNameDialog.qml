@@ -52,6 +52,7 @@ Column {
             text: body.initial
             maximumLength: body.maxLength
             clip: true
+            activeFocusOnTab: true
             selectByMouse: true
             font: DeskText.body.font
             color: DeskPalette.text

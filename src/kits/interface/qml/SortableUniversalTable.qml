@@ -15,6 +15,10 @@ import Tessaron.Kit
 //       sortableColumns: [{ columnIndex: 2, type: SortTypes.SortType.numeric }]
 //       onRowTap: (position, row) => openStock(row[1])
 //   }
+// From the keyboard: "Clear Sort" and each sortable header are Tab stops
+// (Enter or Space sorts); the scrolling rows are one stop, Up and Down move
+// the current row and Enter taps it. A reader hears the headers, and each row
+// as its cells under their headers.
 Item {
     id: tableRoot
 
@@ -45,11 +49,20 @@ Item {
     property var columnTextColors: ({})
     // Column index to its width share (1 when missing).
     property var columnFlex: ({})
+    // What a reader calls the rows (the heading the page shows over them).
+    property string accessibleName: ""
 
     readonly property int sortColumn: sortModel.sortColumn
     readonly property int sortOrder: sortModel.sortOrder
     readonly property TableRowsModel rowsModel: sortModel
     readonly property var alignments: sortModel.alignments
+    function isSortable(column) {
+        return tableRoot.sortableColumns.some(entry => entry.columnIndex === column)
+    }
+    // A row as a reader hears it: each cell after its header.
+    function spokenRow(texts) {
+        return tableRoot.headers.map((header, c) => header + " " + (texts[c] ?? "")).join(", ")
+    }
     readonly property var columnShares: {
         const flex = tableRoot.headers.map((header, c) => tableRoot.columnFlex[c] ?? 1)
         const total = flex.reduce((sum, f) => sum + f, 0)
@@ -132,6 +145,23 @@ Item {
                     anchors.fill: parent
                     onClicked: sortModel.clearSort()
                 }
+
+                activeFocusOnTab: visible
+                Keys.onPressed: event => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                        event.accepted = true
+                        // The chip goes with the sort: the focus moves on to the headers.
+                        const next = clearChip.nextItemInFocusChain(true)
+                        sortModel.clearSort()
+                        if (next)
+                            next.forceActiveFocus(Qt.TabFocusReason)
+                    }
+                }
+                Accessible.role: Accessible.Button
+                Accessible.name: "Clear Sort"
+                Accessible.onPressAction: sortModel.clearSort()
+
+                KitFocusRing { anchors.fill: parent; radius: parent.radius + 2; shown: clearChip.activeFocus }
             }
         }
 
@@ -204,6 +234,20 @@ Item {
                             anchors.fill: parent
                             onClicked: sortModel.tapHeader(headerCell.index)
                         }
+
+                        readonly property bool sortable: tableRoot.isSortable(index)
+                        activeFocusOnTab: sortable
+                        Keys.onPressed: event => {
+                            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                                event.accepted = true
+                                sortModel.tapHeader(headerCell.index)
+                            }
+                        }
+                        Accessible.role: Accessible.ColumnHeader
+                        Accessible.name: tableRoot.headers[index] ?? ""
+                        Accessible.onPressAction: if (sortable) sortModel.tapHeader(headerCell.index)
+
+                        KitFocusRing { anchors.fill: parent; radius: parent.radius + 2; shown: headerCell.activeFocus }
                     }
                 }
             }
@@ -253,10 +297,26 @@ Item {
     Component {
         id: scrollingRows
         ListView {
+            id: rowList
+            objectName: "tableRows"
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: sortModel
-            delegate: SortableTableRow { table: tableRoot }
+            delegate: SortableTableRow { table: tableRoot; current: rowList.activeFocus && ListView.isCurrentItem }
+            // One stop: the arrows move the current row, Enter taps it.
+            activeFocusOnTab: count > 0
+            keyNavigationEnabled: true
+            highlightMoveDuration: 0
+            Keys.onPressed: event => {
+                const activates = event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space
+                if (activates && currentItem) {
+                    event.accepted = true
+                    tableRoot.rowTap(currentItem.position, currentItem.cells)
+                }
+            }
+            onActiveFocusChanged: if (activeFocus && (currentIndex < 0 || currentIndex >= count)) currentIndex = 0
+            Accessible.role: Accessible.Table
+            Accessible.name: tableRoot.accessibleName
         }
     }
 }

@@ -27,6 +27,9 @@ Rectangle {
                 toggle.requestOther()
             else if (towards !== toggle.mode)
                 toggle.modeRequested(towards)
+            // The page lets go of the focus as its mode changes; a key user
+            // stays on the switch to go on from there.
+            toggle.forceActiveFocus(Qt.TabFocusReason)
         }
     }
     Accessible.role: Accessible.PageTabList

@@ -20,14 +20,10 @@ Column {
     property bool capitalizeWords: false
     property var submitAction: null
     property var validator: null
-    // Where Tab goes from the field's last stop when not the next of the chain.
-    property Item tabTarget: null
 
     property bool hidden: obscure
     property string errorText: ""
     readonly property alias input: input
-    // The field's last Tab stop: the eye of a password, else the input.
-    readonly property Item lastStop: obscure ? eye : input
 
     function validate() {
         errorText = validator ? (validator(input.text) || "") : ""
@@ -74,7 +70,6 @@ Column {
             clip: true
             focus: field.autofocus
             activeFocusOnTab: true
-            KeyNavigation.tab: eye.visible ? eye : field.tabTarget
             font: DeskText.body.font
             color: DeskPalette.text
             selectionColor: DeskPalette.selected
@@ -120,7 +115,6 @@ Column {
             tooltip: field.hidden ? "Show" : "Hide"
             accessibleName: field.hidden ? "Show password" : "Hide password"
             tapAction: () => field.hidden = !field.hidden
-            KeyNavigation.tab: field.tabTarget
 
             Item {
                 AppIcon {

@@ -68,8 +68,6 @@ Column {
         controller: signIn.host.passwordController
         submitAction: signIn.host.isLogin ? (() => signIn.host.submit()) : null
         validator: t => AuthValidators.password(t)
-        // The button comes straight after the password; the link after it.
-        tabTarget: signIn.host.isLogin ? submit : null
     }
     DeskLink {
         id: forgot
@@ -78,8 +76,6 @@ Column {
         anchors.right: parent.right
         text: "Forgot Password?"
         action: () => signIn.view.openReset()
-        KeyNavigation.backtab: submit
-        KeyNavigation.tab: googleButton
     }
     SignupField {
         id: confirm
@@ -100,8 +96,6 @@ Column {
         label: signIn.host.isLogin ? "Login" : "Create Account"
         loading: signIn.host.loading
         action: () => signIn.host.submit()
-        KeyNavigation.backtab: signIn.host.isLogin ? password.lastStop : null
-        KeyNavigation.tab: signIn.host.isLogin ? forgot : null
     }
 
     AuthDivider { width: parent.width; text: "OR" }
@@ -117,7 +111,6 @@ Column {
         image: "qrc:/qt/qml/Tessaron/Auth/assets/images/google.svg"
         loading: google.value ? google.value.loading : false
         action: () => google.value.run()
-        KeyNavigation.backtab: signIn.host.isLogin ? forgot : null
     }
 
     AuthSwitchPrompt {

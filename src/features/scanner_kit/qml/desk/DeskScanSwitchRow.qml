@@ -2,7 +2,8 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
 
-// A labelled switch in a filter column; a click anywhere on it flips it.
+// A labelled switch in a filter column, one Tab stop; a click anywhere on it
+// or Space flips it.
 //   DeskScanSwitchRow { label: "Only live"; value: page.onlyLive; changeAction: v => page.onlyLive = v }
 DeskHover {
     id: switchRow
@@ -35,13 +36,14 @@ DeskHover {
             elide: Text.ElideRight
             maximumLineCount: 1
         }
+        // Drawn only: the row is the one stop and the one control a reader
+        // hears, and a click on the switch reaches the row.
         DeskSwitch {
             id: toggle
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             value: switchRow.value
-            accessibleName: switchRow.label
-            changeAction: v => switchRow.tapAction()
+            Accessible.ignored: true
         }
     }
 }

@@ -12,8 +12,13 @@ Rectangle {
     required property int position
     required property var cells
     required property var texts
+    // The current row of the focused rows, ringed.
+    property bool current: false
 
     objectName: "row" + position
+    Accessible.role: Accessible.Row
+    Accessible.name: table.spokenRow(texts)
+    Accessible.selected: current
     width: table.width
     height: table.rowHeight
     color: table.rowColor !== undefined && table.rowColor !== null ? table.rowColor
@@ -30,6 +35,8 @@ Rectangle {
         anchors.fill: parent
         onClicked: row.table.rowTap(row.position, row.cells)
     }
+
+    KitFocusRing { anchors.fill: parent; anchors.margins: 1; shown: row.current }
 
     Row {
         x: DesignMetrics.w(4)
