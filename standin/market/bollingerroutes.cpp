@@ -158,7 +158,7 @@ QJsonObject bollScan(MarketService &market, const Request &request, bool live)
     QDate asOf;
     bool provisional = false;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (sector >= 0 && data.universe().securities()[std::size_t(security)].sector != sector)
+        if (!inScanSector(data, security, sector))
             continue;
         BollStock stock = bollStock(market, security, settings, live);
         asOf = data.days()[stock.bars.daily.bars.size() - 1];
@@ -209,6 +209,8 @@ QJsonObject bollSummary(MarketService &market, const Request &request)
     int universe = 0;
     double sum = 0;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
+        if (!inScanSector(data, security, -1))
+            continue;
         const BollStock stock = bollStock(market, security, settings, true);
         if (!stock.enough)
             continue;

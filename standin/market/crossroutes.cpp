@@ -138,7 +138,7 @@ QJsonObject crossScan(MarketService &market, const Request &request)
     QJsonArray results;
     QDate asOf;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (sector >= 0 && data.universe().securities()[std::size_t(security)].sector != sector)
+        if (!inScanSector(data, security, sector))
             continue;
         // A settled answer: the finished days only, so it stays put while a session runs.
         const CrossStock stock = crossStock(market, security, setup, false);

@@ -172,12 +172,7 @@ QJsonObject dowScan(MarketService &market, DaySections &sections, const Request 
     std::vector<std::vector<QJsonObject>> lists(std::size_t(k.types.size()));
     const MarketData &data = market.data();
     for (std::size_t security = 0; security < all.size(); ++security) {
-        const Security &info = data.universe().securities()[security];
-        // The scans cover the sectors their discovery lists: debentures, which
-        // have none, are not read as shares breaking levels.
-        if (data.universe().sectorOf(info).slug.isEmpty())
-            continue;
-        if (query.sector >= 0 && info.sector != query.sector)
+        if (!inScanSector(data, int(security), query.sector))
             continue;
         for (const QJsonValue value : all[security].value(QLatin1String(k.section)).toArray()) {
             QJsonObject row = value.toObject();

@@ -53,7 +53,7 @@ QJsonObject emaBoard(MarketService &market, const Request &request)
     QJsonArray results;
     int buy = 0, sell = 0, hold = 0;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (sector >= 0 && data.universe().securities()[std::size_t(security)].sector != sector)
+        if (!inScanSector(data, security, sector))
             continue;
         const BarsAsOf asOf = barsOnDay(market, security, asked.day);
         const SignalSeries series(asOf.bars, data.days());

@@ -83,11 +83,6 @@ QJsonObject levelReply(MarketService &market, const std::vector<QJsonObject> &ro
         {QStringLiteral("fetchedAt"), market.fetchedAt()}};
 }
 
-bool inSector(const MarketData &data, int security, int sector)
-{
-    return sector < 0 || data.universe().securities()[std::size_t(security)].sector == sector;
-}
-
 SignalSeries seriesOn(MarketService &market, const BarsAsOf &asOf)
 {
     return SignalSeries(asOf.bars, market.data().days());
@@ -170,7 +165,7 @@ QJsonObject pivotScan(MarketService &market, const Request &request, bool live)
     const LevelPaging paging = levelPaging(request, {QStringLiteral("distance")}, QStringLiteral("distance"), {});
     std::vector<LevelRow> rows;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (!inSector(data, security, query.sector))
+        if (!inScanSector(data, security, query.sector))
             continue;
         const std::optional<QJsonObject> row = pivotRowOf(market, security, query);
         if (row && pivotMatches(*row, query))
@@ -255,7 +250,7 @@ QJsonObject capScan(MarketService &market, const Request &request)
     const LevelPaging paging = levelPaging(request, capSortKeys(), QStringLiteral("marketCap"), QStringLiteral("desc"));
     std::vector<LevelRow> rows;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (!inSector(data, security, sector) || !ordinaryShare(data, security))
+        if (!inScanSector(data, security, sector) || !ordinaryShare(data, security))
             continue;
         QJsonObject row = capRowOf(market, security);
         if (!tiers.contains(row.value(QStringLiteral("tier")).toString()))
@@ -395,7 +390,7 @@ QJsonObject fibScan(MarketService &market, const Request &request)
     std::vector<LevelRow> rows;
     std::vector<int> counts(query.levels.size(), 0);
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (!inSector(data, security, query.sector))
+        if (!inScanSector(data, security, query.sector))
             continue;
         std::optional<QJsonObject> row = fibRowOf(market, security, query, day);
         if (!row || row->value(QStringLiteral("distancePct")).toDouble() > query.tolerance * 100 + 1e-9
@@ -569,7 +564,7 @@ QJsonObject srScan(MarketService &market, const Request &request)
     const LevelPaging paging = levelPaging(request, srSortKeys(), QStringLiteral("distance"), QStringLiteral("asc"));
     std::vector<LevelRow> rows;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (!inSector(data, security, query.sector))
+        if (!inScanSector(data, security, query.sector))
             continue;
         std::optional<QJsonObject> row = srMatch(srReadOf(market, security, query, day), query);
         if (!row)

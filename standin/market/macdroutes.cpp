@@ -76,7 +76,7 @@ QJsonObject macdScan(MarketService &market, const Request &request)
     QJsonArray results;
     QString date;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (sector >= 0 && data.universe().securities()[std::size_t(security)].sector != sector)
+        if (!inScanSector(data, security, sector))
             continue;
         const ScanBars bars = scanBars(market, security, period, true);
         if (date.isEmpty())

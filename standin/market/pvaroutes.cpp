@@ -97,7 +97,7 @@ std::vector<QJsonObject> pvaRows(MarketService &market, const ScanDay &day, cons
     MarketData &data = market.data();
     std::vector<QJsonObject> rows;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (query.sector >= 0 && data.universe().securities()[std::size_t(security)].sector != query.sector)
+        if (!inScanSector(data, security, query.sector))
             continue;
         const BarsAsOf asOf = barsOnDay(market, security, day);
         if (asOf.bars.size() <= std::size_t(query.settings.period))

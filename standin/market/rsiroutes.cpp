@@ -164,7 +164,7 @@ QJsonObject rsiScan(MarketService &market, const Request &request, bool live)
     QDate asOf;
     bool provisional = false;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (query.sector >= 0 && data.universe().securities()[std::size_t(security)].sector != query.sector)
+        if (!inScanSector(data, security, query.sector))
             continue;
         const ScanBars bars = scanBars(market, security, query.settings.chart, live);
         asOf = data.days()[bars.daily.bars.size() - 1];
@@ -217,6 +217,8 @@ QJsonObject rsiSummary(MarketService &market, const Request &request)
     double sum = 0;
     bool live = false;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
+        if (!inScanSector(data, security, -1))
+            continue;
         const ScanBars bars = scanBars(market, security, settings.chart, true);
         live = bars.daily.live;
         if (bars.closes.size() < std::size_t(settings.period) + 2)

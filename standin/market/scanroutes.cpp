@@ -172,6 +172,14 @@ QJsonArray scanSectorNames(const MarketData &data)
     return names;
 }
 
+bool inScanSector(const MarketData &data, int security, int sector)
+{
+    const Security &info = data.universe().securities()[std::size_t(security)];
+    // Debentures are in no sector a scan offers: a coupon paper's price is not
+    // read as a share crossing, breaking or trending.
+    return !data.universe().sectorOf(info).slug.isEmpty() && (sector < 0 || info.sector == sector);
+}
+
 QJsonArray scanPage(const std::vector<QJsonObject> &rows, int offset, int limit)
 {
     QJsonArray page;

@@ -65,6 +65,9 @@ QJsonObject scanRowBase(const MarketData &data, int security, const Quote &quote
 QJsonArray scanSectors(const MarketData &data);
 // The names of those sectors.
 QJsonArray scanSectorNames(const MarketData &data);
+// Whether a scan reads the security: it is of a sector those offer, and of
+// `sector` unless that is -1 (all of them).
+bool inScanSector(const MarketData &data, int security, int sector);
 
 // The rows from offset, at most limit of them.
 QJsonArray scanPage(const std::vector<QJsonObject> &rows, int offset, int limit);

@@ -178,7 +178,7 @@ QJsonObject smcScan(MarketService &market, SmcConcept kind, const Request &reque
         counts.insert(bucket, 0);
     QDate asOf;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (query.sector >= 0 && data.universe().securities()[std::size_t(security)].sector != query.sector)
+        if (!inScanSector(data, security, query.sector))
             continue;
         // The candles the chart shows now, over the lookback.
         std::vector<ChartBar> bars = chartBars(market, security, ChartPeriod::Day);

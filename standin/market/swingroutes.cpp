@@ -55,7 +55,7 @@ QJsonObject swingScan(MarketService &market, const Request &request)
     std::vector<int> counts(lists.size(), 0);
     int analyzed = 0, quiet = 0;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (sector >= 0 && data.universe().securities()[std::size_t(security)].sector != sector)
+        if (!inScanSector(data, security, sector))
             continue;
         const BarsAsOf asOf = market.barsAsOf(security);
         const SignalSeries series(asOf.bars, data.days());

@@ -45,11 +45,6 @@ double numberOf(const QJsonObject &row, const char *key)
     return row.value(QLatin1String(key)).toDouble();
 }
 
-bool inSectorOf(const MarketData &data, std::size_t security, int sector)
-{
-    return sector < 0 || data.universe().securities()[security].sector == sector;
-}
-
 // Lists and counts by class, each list ordered and paged.
 struct ClassLists {
     QStringList classes;
@@ -175,7 +170,7 @@ QJsonObject strongScan(MarketService &market, DaySections &sections, const Reque
         }
         auto &counts = bySector[row.value(QLatin1String("sector")).toString()];
         (up ? counts.first : counts.second) += 1;
-        if (inSectorOf(data, security, sector))
+        if (inScanSector(data, int(security), sector))
             lists.add(trend, row);
     }
     QJsonObject reply = lists.reply(paging, [&](const QJsonObject &row) {
@@ -267,7 +262,7 @@ QJsonObject channelScan(MarketService &market, DaySections &sections, const Requ
     ClassLists lists(channelBands());
     for (std::size_t security = 0; security < rows.size(); ++security) {
         const QJsonObject &row = rows[security];
-        if (row.isEmpty() || !inSectorOf(data, security, sector) || numberOf(row, "fit") < minFit
+        if (row.isEmpty() || !inScanSector(data, int(security), sector) || numberOf(row, "fit") < minFit
             || numberOf(row, "heightPct") < minSwingPct)
             continue;
         if (band.isEmpty() || row.value(QLatin1String("band")).toString() == band)
@@ -336,7 +331,7 @@ QJsonObject trendScan(MarketService &market, DaySections &sections, const Reques
     for (std::size_t security = 0; security < rows.size(); ++security) {
         const QJsonObject &row = rows[security];
         const QString trend = row.value(QLatin1String("trend")).toString();
-        if (row.isEmpty() || !inSectorOf(data, security, sector) || trendSwingPct(row) < minSwingPct
+        if (row.isEmpty() || !inScanSector(data, int(security), sector) || trendSwingPct(row) < minSwingPct
             || (!only.isEmpty() && trend != only))
             continue;
         lists.add(trend, row);
@@ -423,7 +418,7 @@ QJsonObject boxScan(MarketService &market, DaySections &sections, const Request 
             continue;
         const QString band = row.value(QLatin1String("position")).toString();
         ++bySector[row.value(QLatin1String("sector")).toString()][std::size_t(boxBands().indexOf(band))];
-        if (inSectorOf(data, security, sector))
+        if (inScanSector(data, int(security), sector))
             lists.add(band, row);
     }
     QJsonObject reply = lists.reply(paging, [&](const QJsonObject &row) {

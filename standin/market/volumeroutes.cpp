@@ -72,11 +72,6 @@ QJsonObject volumeRow(const MarketData &data, int security, const Quote &quote, 
     return row;
 }
 
-bool inSector(const MarketData &data, const VolumeQuery &query, int security)
-{
-    return query.sector < 0 || data.universe().securities()[std::size_t(security)].sector == query.sector;
-}
-
 // Biggest spike first; ties by symbol.
 QJsonArray volumeRanked(std::vector<QJsonObject> rows)
 {
@@ -105,7 +100,7 @@ QJsonObject volumeList(MarketService &market, const Request &request, bool live)
     std::vector<QJsonObject> rows;
     QDate date;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (!inSector(data, query, security))
+        if (!inScanSector(data, security, query.sector))
             continue;
         const ScanBars bars = scanBars(market, security, query.chart, live);
         date = data.days()[bars.daily.bars.size() - 1];
@@ -135,7 +130,7 @@ QJsonObject volumeTrend(MarketService &market, const Request &request)
     std::vector<std::pair<QJsonObject, std::pair<int, double>>> rows;
     QJsonArray dayList;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
-        if (!inSector(data, query, security))
+        if (!inScanSector(data, security, query.sector))
             continue;
         const ScanBars bars = scanBars(market, security, ChartPeriod::Day, false);
         SignalSeries series = volumeSeriesOf(bars.bars);

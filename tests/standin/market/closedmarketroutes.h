@@ -40,6 +40,23 @@ protected:
     MarketData &data() { return market->data(); }
     // The security a reply's row names by its "symbol".
     int securityOf(const QJsonValue &row) { return data().universe().indexOfSymbol(row[u"symbol"].toString()); }
+    // Whether the market scans read the security: every listed one but the
+    // debentures, which sit in no sector a scan offers.
+    bool scanned(int security)
+    {
+        const MarketUniverse &universe = data().universe();
+        return universe.sectorOf(universe.securities()[std::size_t(security)]).instrumentType
+            != QLatin1String("Corporate Debenture");
+    }
+    int scannedCount()
+    {
+        int count = 0;
+        for (int security = 0; security < int(data().universe().securities().size()); ++security)
+            count += scanned(security) ? 1 : 0;
+        return count;
+    }
+    // Whether the symbol is one the scans read.
+    bool scannedSymbol(const QString &symbol) { return scanned(data().universe().indexOfSymbol(symbol)); }
 
     std::unique_ptr<MarketService> market;
 };

@@ -236,7 +236,7 @@ TEST_F(IndicatorScanRoutes, RsiRows_AreTheRsiOfTheirPeriodAndTimeframeInTheAsked
         for (int security = 0; security < int(data().universe().securities().size()); security += 7) {
             const std::vector<double> closes = closesOf(security, c.chart);
             const double rsi = round2dp(handRsi(closes, c.period, closes.size() - 1));
-            const bool inside = rsi >= c.min && rsi <= c.max;
+            const bool inside = scanned(security) && rsi >= c.min && rsi <= c.max;
             EXPECT_EQ(listed.count(data().universe().securities()[std::size_t(security)].symbol) == 1, inside)
                 << security << " " << rsi;
         }
@@ -271,7 +271,7 @@ TEST_F(IndicatorScanRoutes, RsiRows_AgreeWithTheStocksRsiSeriesAndFilters)
 {
     const QJsonArray rows
         = getJson(QStringLiteral("/api/rsi/live/scan?period=14&timeframe=weekly&min=0&max=100"))[u"results"].toArray();
-    ASSERT_EQ(rows.size(), qsizetype(data().universe().securities().size()));
+    ASSERT_EQ(rows.size(), qsizetype(scannedCount()));
     for (qsizetype i = 0; i < rows.size(); i += 25) {
         const QString symbol = rows[i][u"symbol"].toString();
         SCOPED_TRACE(symbol.toStdString());
@@ -724,7 +724,7 @@ TEST_F(IndicatorScanRoutes, LiveScans_FollowTheSessionWhileSettledOnesStayOnTheL
         EXPECT_TRUE(rsi[u"provisional"].toBool());
         EXPECT_EQ(rsi[u"date"].toString(), QStringLiteral("2025-01-05"));
         const QJsonArray rows = rsi[u"results"].toArray();
-        ASSERT_EQ(rows.size(), qsizetype(ltp.size()));
+        ASSERT_EQ(rows.size(), qsizetype(scannedCount()));
         for (const QJsonValue row : rows) {
             const QString symbol = row[u"symbol"].toString();
             EXPECT_DOUBLE_EQ(scanNum(row[u"ltp"]), ltp.at(symbol)) << symbol.toStdString();

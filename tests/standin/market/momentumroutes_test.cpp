@@ -149,7 +149,7 @@ TEST_F(MomentumRoutes, MacdRows_AreTheStocksWhoseLinesOfTheClosesShowTheSignal)
         const auto &securities = data().universe().securities();
         for (int security = 0; security < int(securities.size()); ++security) {
             const std::vector<double> closes = closesOf(security, c.period);
-            if (closes.size() > 34 && c.holds(handMacd(closes)))
+            if (scanned(security) && closes.size() > 34 && c.holds(handMacd(closes)))
                 expected.insert(securities[std::size_t(security)].symbol);
         }
         EXPECT_EQ(listed, expected);
@@ -306,7 +306,7 @@ TEST_F(MomentumRoutes, EmaBoard_ClassesEveryStockByTheEmasOfItsClosesOnTheDayAsk
         const auto &securities = data().universe().securities();
         std::size_t expected = 0;
         for (int security = 0; security < int(securities.size()); ++security) {
-            if (c.sector >= 0 && securities[std::size_t(security)].sector != c.sector)
+            if ((c.sector >= 0 && securities[std::size_t(security)].sector != c.sector) || !scanned(security))
                 continue;
             std::vector<double> closes;
             for (const ChartBar &bar : chartBars(*market, security, ChartPeriod::Day)) {
@@ -418,7 +418,7 @@ TEST_F(MomentumRoutes, PvaRows_AreTheDaysMoveAgainstItsVolumeAndAverage)
             }
         }
         EXPECT_EQ(rows, reply[u"total"].toInt());
-        EXPECT_EQ(rows, int(securities.size()));
+        EXPECT_EQ(rows, scannedCount());
     }
     // The live scan takes its direction as a leading minus; one bucket's rows only.
     const QJsonObject rising = getJson(QStringLiteral("/api/pva/live/scan?bucket=bullishWeak&sort=changePct"));

@@ -105,7 +105,7 @@ TEST_F(SwingScanRoutes, Scan_PutsEveryStockUnderOneTrendAndItsMovesZonesAndLines
         QStringLiteral("/api/swing/scan?thresholdPct=8.0&maxBarsSince=10&nearZonePct=2.0&nearLinePct=3.0&limit=500"));
     EXPECT_EQ(reply[u"asOf"].toString(), QStringLiteral("2025-01-05"));
     const QJsonObject lists = reply[u"lists"].toObject(), counts = reply[u"counts"].toObject();
-    const int securities = int(data().universe().securities().size());
+    const int securities = scannedCount();
     EXPECT_EQ(reply[u"analyzed"].toInt(), securities);
     std::map<QString, int> trendOf;
     for (const QString &setup : kSetups) {
@@ -430,8 +430,10 @@ TEST_F(SwingScanRoutes, OpenSession_ReadsTheSessionSoFar)
     market->setMode(MarketMode::Open);
     const QJsonObject lists = getJson(QStringLiteral("/api/swing/scan"))[u"lists"].toObject();
     std::map<QString, double> quotes;
-    for (const QJsonValue stock : getJson(QStringLiteral("/api/stocks"))[u"stocks"].toArray())
-        quotes[stock[u"symbol"].toString()] = swingNumber(stock[u"lastTradedPrice"]);
+    for (const QJsonValue stock : getJson(QStringLiteral("/api/stocks"))[u"stocks"].toArray()) {
+        if (scannedSymbol(stock[u"symbol"].toString()))
+            quotes[stock[u"symbol"].toString()] = swingNumber(stock[u"lastTradedPrice"]);
+    }
     int rows = 0;
     for (const QString &setup : kTrends) {
         for (const QJsonValue row : lists[setup].toArray()) {

@@ -180,7 +180,7 @@ TEST_F(VolumeSmcRoutes, VolumeRows_AreTheLastBarOverTheMeanOfThePeriodBefore)
             const double average = handAverage(bars, bars.size() - 1, c.bars);
             const QString direction = handDirection(bars, bars.size() - 1);
             const double ratio = average > 0 ? std::round(double(bars.back().volume) / average * 100) / 100 : 0;
-            if (average > 0 && std::round(average * 100) / 100 >= c.minAvg && ratio >= c.threshold
+            if (scanned(security) && average > 0 && std::round(average * 100) / 100 >= c.minAvg && ratio >= c.threshold
                 && (QLatin1String(c.direction) == QLatin1String("all") || direction == QLatin1String(c.direction)))
                 ++spiking;
         }
