@@ -132,7 +132,9 @@ TEST_F(ClosedMarketComparableTest, Peers_AreOfTheTargetsSector_AndScoredByTheSix
 TEST_F(ClosedMarketComparableTest, ACompanyWithoutAFiling_ReadsTheNoDataSentence)
 {
     QString unfiled;
-    for (const QJsonValue &row : board()) {
+    const QJsonArray stocks
+        = standin().request("GET", QStringLiteral("/api/stocks")).json().value(QStringLiteral("stocks")).toArray();
+    for (const QJsonValue &row : stocks) {
         const QString symbol = row.toObject().value(QStringLiteral("symbol")).toString();
         if (standin().request("GET", QStringLiteral("/api/comparable/") + symbol).status == 404) {
             unfiled = symbol;

@@ -292,7 +292,8 @@ void VolumeIntegrationTest::checkScans(bool spikeDay)
             const qsizetype last = bars.size() - 1;
             const auto [average, ratio, direction] = expectedRead(bars, last, query.period);
             const double close = bars.at(last).close, prevClose = bars.at(last - 1).close;
-            const bool spikes = average > 0 && ratio >= query.threshold
+            // The scan covers the sectors its discovery offers (no debentures).
+            const bool spikes = discovery.value->sectors.contains(sector) && average > 0 && ratio >= query.threshold
                 && (query.direction == QLatin1String("all") || query.direction == direction)
                 && (!query.sector || *query.sector == sector);
             const auto row = listed.constFind(symbol);
