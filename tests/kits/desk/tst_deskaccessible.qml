@@ -113,8 +113,9 @@ TestCase {
               role: Accessible.EditableText, name: "Title" },
             { tag: "tool form field: its row's label", component: toolRow, part: "deskToolFormFieldInput",
               role: Accessible.EditableText, name: "Capital" },
-            { tag: "table row: its first column's value, selected", component: table, row: 1,
-              role: Accessible.Row, name: "NICA", selected: true },
+            // The Symbol column shows no text of its own: its value leads.
+            { tag: "table row: its first column's value, then its cells after their titles, selected",
+              component: table, row: 1, role: Accessible.Row, name: "NICA, LTP: 812.00", selected: true },
             { tag: "table header: the column's label", component: table, part: "headerCellSurface",
               role: Accessible.ColumnHeader, name: "Symbol" },
         ]
@@ -141,6 +142,24 @@ TestCase {
         }
         if (data.selected !== undefined)
             compare(speaker.Accessible.selected, data.selected)
+    }
+
+    // The table's stop is heard by the heading the page gives it, then the
+    // row the keys ring, as Down and Up move the ring; without a heading it
+    // says how many rows it has.
+    function test_tableStopTellsTheRingedRow() {
+        const control = createTemporaryObject(table, testCase)
+        const stop = findChild(control, "tableRowKeys")
+        tryVerify(() => control.list.itemAtIndex(1) !== null)
+        compare(stop.Accessible.name, "Table of 2 rows")
+        control.Accessible.name = "Top gainers"
+        compare(stop.Accessible.name, "Top gainers")
+        control.focusRows(Qt.TabFocusReason)
+        compare(stop.Accessible.name, "Top gainers, NICA, LTP: 812.00", "focus comes in on the selected row")
+        keyClick(Qt.Key_Up)
+        compare(stop.Accessible.name, "Top gainers, NABIL, LTP: 510.00")
+        keyClick(Qt.Key_Down)
+        compare(stop.Accessible.name, "Top gainers, NICA, LTP: 812.00")
     }
 
     function test_stateFollowsTheControl() {
