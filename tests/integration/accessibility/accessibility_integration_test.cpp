@@ -417,11 +417,13 @@ TEST_F(DesktopAccessibilityTest, TabRunsWithTheLayout)
         QString body;
         std::string first;
         std::string second;
+        // Row buttons, heard with their stock.
+        bool ofAStock = false;
     } pages[] = {
         {WatchlistRoute().location(), QStringLiteral("deskWatchlistResults"), heard(QAccessible::ColumnHeader, "Ch"),
             heard(QAccessible::ColumnHeader, "Ch %")},
         {StockAlertsRoute().location(), QStringLiteral("deskStockAlertEdit"), heard(QAccessible::Button, "Edit alert"),
-            heard(QAccessible::Button, "Remove alert")},
+            heard(QAccessible::Button, "Remove alert"), true},
         {TorvaPaperTradingRoute().location(), QStringLiteral("orderForm"), heard(QAccessible::ComboBox, "Product Type"),
             heard(QAccessible::ComboBox, "DAY")},
     };
@@ -448,8 +450,14 @@ TEST_F(DesktopAccessibilityTest, TabRunsWithTheLayout)
                 start = window.activeFocusItem();
             walk.push_back(heardAtFocus(window));
         }
-        const auto first = std::find(walk.begin(), walk.end(), page.first);
-        const auto second = std::find(walk.begin(), walk.end(), page.second);
+        // A row's button is heard with its stock: "Edit alert for NABIL".
+        const auto heardAs = [&](const std::string &name) {
+            return std::find_if(walk.begin(), walk.end(), [&](const std::string &stop) {
+                return page.ofAStock ? stop.rfind(name + " for ", 0) == 0 : stop == name;
+            });
+        };
+        const auto first = heardAs(page.first);
+        const auto second = heardAs(page.second);
         EXPECT_NE(first, walk.end()) << "Tab never reaches " << page.first;
         EXPECT_NE(second, walk.end()) << "Tab never reaches " << page.second;
         EXPECT_LT(first, second) << page.second << " comes before " << page.first;
@@ -497,6 +505,10 @@ TEST_F(DesktopAccessibilityTest, PagesLeftWhileAReaderListensAreTornDownWhole)
     const QStringList misreported = test::misreportedControls(root);
     EXPECT_TRUE(misreported.isEmpty()) << misreported.size() << " controls a reader hears otherwise:\n  "
                                        << misreported.join(QStringLiteral("\n  ")).toStdString();
+    // The home's scroll bars are named bars, not stops.
+    const QStringList bars = test::misheardScrollBars(root);
+    EXPECT_TRUE(bars.isEmpty()) << bars.size() << " scroll bars heard unnamed or as stops:\n  "
+                                << bars.join(QStringLiteral("\n  ")).toStdString();
 
     const struct {
         QString location;

@@ -190,7 +190,31 @@ void visitStops(QQuickItem &item, QStringList &faults)
         visitStops(*child, faults);
 }
 
+void visitScrollBars(QQuickItem &item, QStringList &faults)
+{
+    if (!item.isVisible())
+        return;
+    if (item.inherits("QQuickScrollBar")) {
+        QAccessibleInterface *reported = QAccessible::queryAccessibleInterface(&item);
+        if (!reported)
+            faults.append(describe(item, QStringLiteral("no interface")));
+        else if (reported->text(QAccessible::Name).isEmpty())
+            faults.append(describe(item, QStringLiteral("no name")));
+        else if (reported->state().focusable)
+            faults.append(describe(item, QStringLiteral("focusable")));
+    }
+    for (QQuickItem *child : item.childItems())
+        visitScrollBars(*child, faults);
+}
+
 } // namespace
+
+QStringList misheardScrollBars(QQuickItem &root)
+{
+    QStringList faults;
+    visitScrollBars(root, faults);
+    return faults;
+}
 
 QStringList misreportedControls(QQuickItem &root)
 {

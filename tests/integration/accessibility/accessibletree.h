@@ -22,4 +22,8 @@ QStringList unnamedControls(QQuickItem &root);
 // properties set. One line per item, as above.
 QStringList misreportedControls(QQuickItem &root);
 
+// The shown scroll bars under root that a reader hears unnamed or as a
+// focus stop (a scroll bar is no Tab stop). One line per item, as above.
+QStringList misheardScrollBars(QQuickItem &root);
+
 } // namespace tessaron::test
