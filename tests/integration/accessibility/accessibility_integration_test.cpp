@@ -285,7 +285,7 @@ TEST_F(DesktopAccessibilityTest, SignInCardIsWalkedFromTheKeyboardAndEveryStopIs
         heard(QAccessible::Link, "Forgot Password?"),
         heard(QAccessible::Button, "Continue with Google"),
         heard(QAccessible::Link, "Sign Up"),
-        heard(QAccessible::PageTabList, "Login"),
+        heard(QAccessible::PageTabList, "Login or Sign Up"),
     };
     EXPECT_TRUE(test::waitUntil([&] { return heardAtFocus(window) == stops[0]; }, 10s))
         << "the focus starts at " << heardAtFocus(window);

@@ -162,6 +162,35 @@ TestCase {
         compare(stop.Accessible.name, "Top gainers, NICA, LTP: 812.00")
     }
 
+    // A list is heard by the heading just above it, not by its count or its
+    // choice; a section's title stands in where there is none, and a name
+    // the page gives comes first.
+    Component {
+        id: headedLists
+        Column {
+            property alias window: window
+            property alias chips: chips
+            property alias named: named
+            Item { property string headingText: "Fine-tune" }
+            Item { property string headingText: "Window" }
+            DeskOptionList {
+                id: window
+                options: [{ value: 0, label: "Live" }, { value: 1, label: "Daily" }]
+                selected: 1
+                changeAction: v => {}
+            }
+            Item { property string headingText: "Average" }
+            DeskChipWrap { id: chips; options: [{ value: 7, label: "7 days" }]; selected: [7]; toggleAction: v => {} }
+            DeskChipWrap { id: named; accessibleName: "Sector"; options: [{ value: 1, label: "All" }]; toggleAction: v => {} }
+        }
+    }
+    function test_listsAreHeardByTheirHeading() {
+        const column = createTemporaryObject(headedLists, testCase)
+        compare(column.window.Accessible.name, "Window")
+        compare(column.chips.Accessible.name, "Average")
+        compare(column.named.Accessible.name, "Sector")
+    }
+
     function test_stateFollowsTheControl() {
         const control = createTemporaryObject(switchOn, testCase)
         control.value = false
