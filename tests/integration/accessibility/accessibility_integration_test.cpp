@@ -243,6 +243,10 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
         const QStringList unnamed = test::unnamedControls(root);
         EXPECT_TRUE(unnamed.isEmpty()) << unnamed.size() << " controls without a role or name:\n  "
                                        << unnamed.join(QStringLiteral("\n  ")).toStdString();
+        // Lists and tables are heard by their heading, not their size.
+        const QStringList counted = test::countNamedControls(root);
+        EXPECT_TRUE(counted.isEmpty()) << counted.size() << " stops named by a count:\n  "
+                                       << counted.join(QStringLiteral("\n  ")).toStdString();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

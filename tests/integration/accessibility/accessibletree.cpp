@@ -190,6 +190,19 @@ void visitStops(QQuickItem &item, QStringList &faults)
         visitStops(*child, faults);
 }
 
+void visitCountNames(QQuickItem &item, QStringList &faults)
+{
+    if (!item.isVisible() || ignored(item))
+        return;
+    static const QRegularExpression byCount(QStringLiteral("^(List of \\d+ options|Table of \\d+ rows)"));
+    if (focusable(item)) {
+        if (const QString name = nameOf(item); byCount.match(name).hasMatch())
+            faults.append(describe(item, QStringLiteral("named \"%1\"").arg(name)));
+    }
+    for (QQuickItem *child : item.childItems())
+        visitCountNames(*child, faults);
+}
+
 void visitScrollBars(QQuickItem &item, QStringList &faults)
 {
     if (!item.isVisible())
@@ -208,6 +221,13 @@ void visitScrollBars(QQuickItem &item, QStringList &faults)
 }
 
 } // namespace
+
+QStringList countNamedControls(QQuickItem &root)
+{
+    QStringList faults;
+    visitCountNames(root, faults);
+    return faults;
+}
 
 QStringList misheardScrollBars(QQuickItem &root)
 {
