@@ -33,6 +33,24 @@ Item {
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
 
+    // Without a name of its own a reader hears the texts it shows; icons
+    // (marked Accessible.ignored) say nothing.
+    function shownTexts(item) {
+        let out = []
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible)
+                continue
+            if (typeof child.text === "string" && child.textFormat !== undefined) {
+                if (!child.Accessible.ignored && child.text !== "")
+                    out.push(child.text)
+            } else {
+                out = out.concat(shownTexts(child))
+            }
+        }
+        return out
+    }
+
     function tapNow() {
         pressable.selectionClick()
         pressable.tapAction()
@@ -49,7 +67,7 @@ Item {
     }
 
     Accessible.role: accessibleRole
-    Accessible.name: accessibleName
+    Accessible.name: accessibleName !== "" ? accessibleName : tappable ? shownTexts(holder).join(" ") : ""
     Accessible.focusable: tappable
     Accessible.checkable: checkable
     Accessible.checked: checked
