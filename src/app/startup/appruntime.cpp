@@ -33,6 +33,7 @@
 #include "features/feedback/feedbackservices.h"
 #include "features/promo_banners/promobannercompanions.h"
 #include "features/scanner_kit/liverefreshroutes.h"
+#include "kits/desk/deskscrollbars.h"
 #include "kits/frame/deskmodalobserver.h"
 #include "kits/frame/deskwindowchrome.h"
 #include "kits/snackbar/snackbarproviders.h"
@@ -86,6 +87,8 @@ void recordUncaught(ProviderContainer &container, const std::exception_ptr &erro
 AppRuntime::AppRuntime(EngineHost &host, PageRegistration registerPages)
     : m_host(host), m_registerPages(std::move(registerPages))
 {
+    // Before a reader first asks for a scroll bar's interface.
+    installScrollBarAccessibility();
     wireSignInState();
 }
 

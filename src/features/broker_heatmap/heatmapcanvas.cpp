@@ -38,11 +38,6 @@ QColor tinted(const QColor &base, const QColor &tint)
         float(mix(base.blueF(), tint.blueF())), base.alphaF());
 }
 
-QColor focusRing()
-{
-    return faded(AppColors::brandGreen(), 0.6);
-}
-
 QStaticText lineOf(const QString &text, const QFont &font)
 {
     QStaticText line(text);
@@ -438,9 +433,9 @@ void HeatmapMapCanvas::paintRows(QPainter &painter, const DeskPalette &p)
         painter.setBrush(fill);
         painter.drawRoundedRect(area, 4, 4); // the tile as a Rectangle of its size fills it
         if (showsFocus(int(i))) {
-            painter.setPen(QPen(focusRing(), 1));
+            painter.setPen(QPen(p.focusRing(), 2));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
+            painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), 3, 3);
         }
         if (!tile.label)
             continue;
@@ -501,9 +496,9 @@ void HeatmapBarsCanvas::paintRows(QPainter &painter, const DeskPalette &p)
         const double top = double(i) * rowHeight;
         const QColor tone = bar.net > 0 ? p.gain : bar.net < 0 ? p.loss : p.neutral;
         if (isPressed(int(i)) || isHovered(int(i)) || showsFocus(int(i))) {
-            painter.setPen(showsFocus(int(i)) ? QPen(focusRing(), 1) : QPen(Qt::NoPen));
+            painter.setPen(showsFocus(int(i)) ? QPen(p.focusRing(), 2) : QPen(Qt::NoPen));
             painter.setBrush(isPressed(int(i)) ? p.pressed : p.hover);
-            painter.drawRect(QRectF(0.5, top + 0.5, w - 1, rowHeight - 1));
+            painter.drawRect(QRectF(1, top + 1, w - 2, rowHeight - 2));
         }
         draw(painter, m_name, p.text, 4, top + (rowHeight - m_name.box) / 2, bar.name);
 

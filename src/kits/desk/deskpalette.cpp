@@ -1,6 +1,7 @@
 #include "kits/desk/deskpalette.h"
 
 #include "core/theme/appcolors.h"
+#include "kits/desk/deskcontrols.h"
 #include "kits/desk/deskformat.h"
 #include "kits/desk/desknumber.h"
 
@@ -141,6 +142,12 @@ QColor DeskPalette::hairline() const
     return argb(isDark ? 0x14FFFFFF : 0x140F172A);
 }
 
+QColor DeskPalette::focusRing() const
+{
+    // The brand green of the kit's text: the bright one is too faint on white.
+    return DeskControls::brandText(isDark);
+}
+
 QColor DeskPalette::fromApp(const QColor &colour) const
 {
     const AppColors &app = AppColors::instance();
@@ -167,11 +174,6 @@ DeskPaletteSingleton::DeskPaletteSingleton()
 QColor DeskPaletteSingleton::brandGreen()
 {
     return AppColors::brandGreen();
-}
-
-QColor DeskPaletteSingleton::focusRing()
-{
-    return withOpacity(AppColors::brandGreen(), 0.6);
 }
 
 QColor DeskChangeTones::change(const QVariant &value) const

@@ -55,6 +55,9 @@ public:
     QColor selected() const;
     // The row and header separators of tables; a fixed pair, not a field.
     QColor hairline() const;
+    // The keyboard focus ring, drawn 2 px wide: at least 3:1 against every
+    // surface of its theme, bare or under the hover or selection tint.
+    QColor focusRing() const;
     // Maps a colour chosen by shared (mobile) code onto this palette.
     QColor fromApp(const QColor &colour) const;
 
@@ -115,7 +118,7 @@ class DeskPaletteSingleton : public QObject {
     Q_PROPERTY(tessaron::DeskChangeTones tones READ tones NOTIFY paletteChanged)
     Q_PROPERTY(QColor brandGreen READ brandGreen CONSTANT)
     // The keyboard focus ring of every desk control.
-    Q_PROPERTY(QColor focusRing READ focusRing CONSTANT)
+    Q_PROPERTY(QColor focusRing READ focusRing NOTIFY paletteChanged)
 public:
     static DeskPaletteSingleton *create(QQmlEngine *, QJSEngine *) { return new DeskPaletteSingleton; }
 
@@ -143,7 +146,7 @@ public:
     QColor lossSoft() const { return p().lossSoft(); }
     QColor hairline() const { return p().hairline(); }
     static QColor brandGreen();
-    static QColor focusRing();
+    QColor focusRing() const { return p().focusRing(); }
 
     DeskChangeTones tones() const { return DeskChangeTones(p().isDark); }
 

@@ -4,6 +4,7 @@
 #include "kits/desk/deskcellmaker.h"
 #include "kits/desk/deskcolumn.h"
 #include "kits/desk/deskrowmember.h"
+#include "kits/desk/desksymbolcell.h"
 #include "kits/desk/desktablerows.h"
 
 #include <QJSEngine>
@@ -12,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQmlInfo>
 #include <QVariantMap>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
 
 #include <algorithm>
 #include <utility>
@@ -383,6 +385,74 @@ void DeskRowCells::setBoxes(const QJSValue &boxes)
         held.box->place();
 }
 
+namespace {
+
+// The texts an item of a cell shows, depth first; a control (a star, a
+// menu button) or a picture is no part of the cell's value.
+void collectShownText(const QQuickItem *item, QStringList &out)
+{
+    if (!item->isVisible())
+        return;
+    if (const auto *attached = QQuickAccessibleAttached::attachedProperties(item)) {
+        if (attached->ignored())
+            return;
+        switch (attached->role()) {
+        case QAccessible::Button:
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+        case QAccessible::ComboBox:
+        case QAccessible::EditableText:
+        case QAccessible::Link:
+        case QAccessible::PageTab:
+        // A badge's initials repeat the symbol beside it.
+        case QAccessible::Graphic: return;
+        default: break;
+        }
+    }
+    if (const auto *symbol = qobject_cast<const DeskSymbolCell *>(item)) {
+        for (const QString &part : {symbol->symbol(), symbol->caption()}) {
+            if (!part.isEmpty())
+                out << part;
+        }
+        return;
+    }
+    const QVariant text = item->property("text");
+    if (text.metaType() == QMetaType::fromType<QString>()) {
+        if (!text.toString().isEmpty())
+            out << text.toString();
+        return;
+    }
+    for (const QQuickItem *child : item->childItems())
+        collectShownText(child, out);
+}
+
+} // namespace
+
+QString DeskRowCells::spokenText() const
+{
+    std::vector<const Held *> shown;
+    for (const Held &held : m_placed) {
+        if (held.box->position() >= 0)
+            shown.push_back(&held);
+    }
+    std::sort(shown.begin(), shown.end(),
+        [](const Held *a, const Held *b) { return a->box->position() < b->box->position(); });
+    QStringList parts;
+    for (const Held *held : shown) {
+        QStringList texts;
+        if (const QQuickItem *cell = held->box->custom())
+            collectShownText(cell, texts);
+        else if (const QString text = held->box->roleText(); !text.isEmpty())
+            texts << text;
+        if (texts.isEmpty())
+            continue;
+        const QString value = texts.join(QLatin1Char(' '));
+        const QString title = held->column ? held->column->label() : QString();
+        parts << (title.isEmpty() ? value : title + QStringLiteral(": ") + value);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 void DeskRowCells::setRow(const QVariant &row)
 {
     m_row = row;
@@ -393,6 +463,7 @@ void DeskRowCells::setRow(const QVariant &row)
         held.box->setRow(row);
     for (const Held &held : m_spare)
         held.box->setRow(row);
+    Q_EMIT shownChanged();
 }
 
 // A row being torn down moves and hands its cells nothing: their scripts'
@@ -510,6 +581,7 @@ void DeskRowCells::sync()
     }
     m_placed = std::move(placed);
     m_spare = std::move(free);
+    Q_EMIT shownChanged();
 }
 
 } // namespace tessaron

@@ -130,6 +130,7 @@ class DeskRowCells : public QQuickItem {
     Q_PROPERTY(tessaron::DeskTableRows *rows READ rows WRITE setRows NOTIFY rowsChanged)
     Q_PROPERTY(QJSValue boxes READ boxes WRITE setBoxes NOTIFY boxesChanged)
     Q_PROPERTY(QVariant row READ row WRITE setRow NOTIFY rowChanged)
+    Q_PROPERTY(QString spokenText READ spokenText NOTIFY shownChanged)
 
 public:
     explicit DeskRowCells(QQuickItem *parent = nullptr);
@@ -144,11 +145,18 @@ public:
 
     // The x and width of the box at `position` (none: 0 and 0).
     QRectF boxAt(int position) const;
+    // What a reader hears for the row: the text each cell shows, in column
+    // order, after its column's title where it has one ("LTP: 512.00").
+    // Controls in a cell and items marked Accessible.ignored are left out.
+    // Read when asked: told after each new row or column set.
+    QString spokenText() const;
 
 Q_SIGNALS:
     void rowsChanged();
     void boxesChanged();
     void rowChanged();
+    // The cells show a new row or new columns.
+    void shownChanged();
 
 protected:
     void componentComplete() override;

@@ -59,6 +59,17 @@ TestCase {
         verify(shown(window, "refreshProfile"))
     }
 
+    // The pane's three groups show no heading: a reader hears each by its
+    // entries, not three lists of one name.
+    function test_sectionGroupsAreHeardByTheirEntries() {
+        const window = open(DeskAccountSection.Appearance)
+        const label = s => window.account.sectionLabel(s)
+        const groups = [[DeskAccountSection.Appearance, DeskAccountSection.Portfolio, DeskAccountSection.Notifications],
+                        [DeskAccountSection.Security], [DeskAccountSection.Support, DeskAccountSection.About]]
+        for (let i = 0; i < groups.length; ++i)
+            compare(findChild(window, "sectionGroup" + i).accessibleName, groups[i].map(label).join(", "))
+    }
+
     function test_sendLinkTwice_SendsOnce() {
         const window = open(DeskAccountSection.Profile)
         const before = DeskAccountFixture.verificationEmails

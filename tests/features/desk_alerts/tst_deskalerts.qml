@@ -163,6 +163,8 @@ TestCase {
         form.type = "priceBelow"
         compare(child(form, "deskAlertValueField").prefix, "Rs")
         compare(child(form, "deskAlertValueField").hint, "450")
+        // The kind strip is heard by its heading whatever it holds.
+        compare(child(form, "deskPriceAlertType").Accessible.name, "Alert when")
     }
 
     function test_distanceCell_data() {

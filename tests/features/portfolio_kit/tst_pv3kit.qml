@@ -181,6 +181,53 @@ TestCase {
         compare(clicks.count, 1, "a long press is no tap")
     }
 
+    Component {
+        id: labelledPressable
+        Column {
+            property alias before: before
+            property alias chip: chip
+            Item { id: before; width: 10; height: 10; activeFocusOnTab: true }
+            Pv3Pressable {
+                id: chip
+                Row {
+                    AppIcon { name: "check"; size: 14 }
+                    AppText { text: "Sell" }
+                    AppText { text: "hidden"; visible: false }
+                }
+            }
+        }
+    }
+
+    // A pressable with a tap is a Tab stop: the desk ring shows its focus,
+    // Space and Enter tap it as a finger does (with the selection click); a
+    // reader hears its role, its texts without the icons, or the name given.
+    function test_pressableFromTheKeyboard_data() {
+        return [ { tag: "space", key: Qt.Key_Space }, { tag: "return", key: Qt.Key_Return }, { tag: "enter", key: Qt.Key_Enter } ]
+    }
+    function test_pressableFromTheKeyboard(data) {
+        const column = createTemporaryObject(labelledPressable, testCase)
+        const chip = column.chip
+        verify(!chip.activeFocusOnTab, "nothing to do: no stop")
+        chip.tapAction = testCase.counted
+        clicks.target = chip
+        column.before.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(chip.activeFocus)
+        verify(findChild(chip, "pv3FocusRing").shown)
+        keyClick(data.key)
+        compare(testCase.runs, 1)
+        compare(clicks.count, 1)
+        keyClick(Qt.Key_A)
+        compare(testCase.runs, 1, "other keys do nothing")
+        compare(chip.Accessible.role, Accessible.Button)
+        compare(chip.Accessible.name, "Sell")
+        chip.accessibleName = "Sell shares"
+        compare(chip.Accessible.name, "Sell shares")
+        chip.checkable = true
+        chip.checked = true
+        verify(chip.Accessible.checkable && chip.Accessible.checked)
+    }
+
     function test_pressableWithoutActionsIsInert() {
         const pressable = createTemporaryObject(pressableComponent, testCase, { pressedScale: 0.5 })
         clicks.target = pressable

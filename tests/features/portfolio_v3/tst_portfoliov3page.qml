@@ -341,6 +341,59 @@ TestCase {
         compare(edited.dateText, "5 Jan 2025")
     }
 
+    // The add sheet is done from the keyboard alone: Tab reaches every chip,
+    // the close button and the save button, Space picks a chip, Enter in a
+    // filled field sends the form.
+    function test_transactionSheetByKeyboard() {
+        const page = readyPage()
+        page.openAddTransaction("main", "SAGBL")
+        const sheet = sheetNamed("pv3TransactionSheet")
+        const reached = []
+        for (let i = 0; i < 40; i++) {
+            keyClick(Qt.Key_Tab)
+            const item = testCase.Window.activeFocusItem
+            if (!item)
+                continue
+            const stop = item.objectName === "appTextFieldInput" ? item.parent.objectName : item.objectName
+            if (reached.indexOf(stop) < 0)
+                reached.push(stop)
+        }
+        for (const stop of ["type_buy", "type_sell", "type_bonus", "type_dividend", "source_secondaryBuy", "source_ipo",
+                            "source_fpo", "source_rights", "source_auction", "pv3SheetClose", "pv3PrimaryPress",
+                            "symbolField", "unitsField", "priceField", "dateField"])
+            verify(reached.indexOf(stop) >= 0, stop + " is a Tab stop, reached: " + reached)
+
+        const ipo = findChild(sheet, "source_ipo")
+        compare(ipo.Accessible.role, Accessible.Button)
+        compare(ipo.Accessible.name, "IPO")
+        verify(ipo.Accessible.checkable)
+        const tabTo = (name) => {
+            for (let i = 0; i < 40; i++) {
+                const item = testCase.Window.activeFocusItem
+                if (item && (item.objectName === name || item.parent && item.parent.objectName === name))
+                    return item
+                keyClick(Qt.Key_Tab)
+            }
+            fail(name + " is never reached")
+        }
+        tabTo("source_ipo")
+        verify(findChild(ipo, "pv3FocusRing").shown, "the chip shows the ring")
+        keyClick(Qt.Key_Space)
+        compare(sheet.source, "ipo")
+        verify(ipo.Accessible.checked, "the chip reads chosen")
+        tabTo("unitsField")
+        keyClick("1"); keyClick("0")
+        tabTo("priceField")
+        keyClick("1"); keyClick("0"); keyClick("0")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => host() === null, 2000, "Enter in the filled form saves it")
+        const stored = Pv3Fixture.lastTransaction
+        compare(stored.symbol, "SAGBL")
+        compare(stored.source, "ipo")
+        compare(stored.exactUnits, "10")
+        compare(stored.exactPrice, "100")
+    }
+
     // Removing a holding deletes its transactions in one write: a failed
     // write leaves the holding whole, a repeat removes it.
     // A pull ends once the prices were fetched afresh; their task is handed

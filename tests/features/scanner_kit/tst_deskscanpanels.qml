@@ -102,6 +102,31 @@ TestCase {
         }
     }
 
+    // A filter group's fields and lists are heard by the sub-label or the
+    // switch just above them: two "Custom" fields of a group differ.
+    Component {
+        id: headedGroup
+        DeskScanFilterGroup {
+            width: 300
+            DeskScanSubLabel { text: "Spike size" }
+            DeskChipWrap { objectName: "sizes"; options: [{ value: 2, label: "2x" }]; selected: [2]; toggleAction: v => {} }
+            DeskScanNumberRow { objectName: "sizeRow"; fields: [{ label: "Custom" }] }
+            DeskScanSubLabel { text: "Average" }
+            DeskScanNumberRow { objectName: "averageRow"; fields: [{ label: "Custom" }] }
+            DeskScanSwitchRow { label: "Custom range" }
+            DeskScanNumberRow { objectName: "rangeRow"; fields: [{ label: "From" }, { label: "To" }] }
+        }
+    }
+    function test_groupPartsAreHeardByTheirHeading() {
+        const group = createTemporaryObject(headedGroup, testCase)
+        compare(findChild(group, "sizes").Accessible.name, "Spike size")
+        const fieldOf = (row, at) => findChild(findChild(group, row), "scanNumber" + at).accessibleName
+        compare(fieldOf("sizeRow", 0), "Spike size, Custom")
+        compare(fieldOf("averageRow", 0), "Average, Custom")
+        compare(fieldOf("rangeRow", 0), "Custom range, From")
+        compare(fieldOf("rangeRow", 1), "Custom range, To")
+    }
+
     function test_filterSkeleton_keepsOnlyTheFirstGroupsAsked() {
         const column = createTemporaryObject(skeletonComponent, testCase)
         const all = findChild(column, "allGroups")

@@ -601,6 +601,42 @@ TestCase {
         compare(opened.signalArguments[0][0], second)
     }
 
+    // What a reader hears: the rows' stop comes before the rows' own buttons,
+    // is the list's table named by the list, and tells the row the keys
+    // move to; the rows' buttons name their stock.
+    function test_desktop_readerHearsTheListAndTheRow() {
+        const desk = child(openPage("WatchlistPage", true, 1000), "desktopWatchlistPage")
+        tryVerify(() => desk.ready && desk.view.total === 3, 3000)
+        const stop = child(desk, "watchlist-table")
+        const table = child(desk, "deskWatchlistTable")
+        tryVerify(() => table.list.itemAtIndex(1) !== null, 3000, "the rows are drawn")
+        desk.forceActiveFocus()
+        const before = []
+        for (let i = 0; i < 60 && !stop.activeFocus; ++i) {
+            keyClick(Qt.Key_Tab)
+            const focused = testCase.Window.activeFocusItem
+            if (focused && focused !== stop)
+                before.push(focused.objectName)
+        }
+        verify(stop.activeFocus, "Tab reaches the rows")
+        verify(!before.some(name => name.startsWith("deskWatchlistStar_") || name.startsWith("deskWatchlistRowMore_")
+                                    || name.startsWith("deskWatchlistAlert")), "rows' buttons come after: " + before)
+        compare(stop.Accessible.role, Accessible.Table)
+        compare(stop.Accessible.name, desk.title)
+        keyClick(Qt.Key_Down)
+        const first = desk.view.visibleSymbols[0]
+        tryVerify(() => stop.Accessible.name.startsWith(desk.title + ", Stock: " + first + " "), 2000, stop.Accessible.name)
+        verify(stop.Accessible.name.indexOf("LTP") > 0, "the cells follow: " + stop.Accessible.name)
+        keyClick(Qt.Key_Down)
+        const second = desk.view.visibleSymbols[1]
+        tryVerify(() => stop.Accessible.name.startsWith(desk.title + ", Stock: " + second + " "), 2000, stop.Accessible.name)
+        // An icon button speaks through its surface, which reads accessibleName.
+        const star = child(desk, "deskWatchlistStar_" + first).accessibleName
+        verify(/^(Star|Remove star from) /.test(star) && star.endsWith(" " + first), star)
+        compare(child(desk, "deskWatchlistRowMore_" + first).accessibleName, "More for " + first)
+        verify(/^(Set|Edit) alert for /.test(child(desk, "deskWatchlistAlert_" + first).accessibleName))
+    }
+
     // A single click in a narrow page opens the quick view 350 ms later; two
     // clicks within 350 ms open the stock and no dialog.
     function test_desktop_aSingleClickPreviews_aDoubleClickOpens() {

@@ -243,6 +243,10 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
         const QStringList unnamed = test::unnamedControls(root);
         EXPECT_TRUE(unnamed.isEmpty()) << unnamed.size() << " controls without a role or name:\n  "
                                        << unnamed.join(QStringLiteral("\n  ")).toStdString();
+        // Lists and tables are heard by their heading, not their size.
+        const QStringList counted = test::countNamedControls(root);
+        EXPECT_TRUE(counted.isEmpty()) << counted.size() << " stops named by a count:\n  "
+                                       << counted.join(QStringLiteral("\n  ")).toStdString();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -285,7 +289,7 @@ TEST_F(DesktopAccessibilityTest, SignInCardIsWalkedFromTheKeyboardAndEveryStopIs
         heard(QAccessible::Button, "Login"),
         heard(QAccessible::Button, "Continue with Google"),
         heard(QAccessible::Link, "Sign Up"),
-        heard(QAccessible::PageTabList, "Login"),
+        heard(QAccessible::PageTabList, "Login or Sign Up"),
     };
     EXPECT_TRUE(test::waitUntil([&] { return heardAtFocus(window) == stops[0]; }, 10s))
         << "the focus starts at " << heardAtFocus(window);
@@ -417,11 +421,13 @@ TEST_F(DesktopAccessibilityTest, TabRunsWithTheLayout)
         QString body;
         std::string first;
         std::string second;
+        // Row buttons, heard with their stock.
+        bool ofAStock = false;
     } pages[] = {
         {WatchlistRoute().location(), QStringLiteral("deskWatchlistResults"), heard(QAccessible::ColumnHeader, "Ch"),
             heard(QAccessible::ColumnHeader, "Ch %")},
         {StockAlertsRoute().location(), QStringLiteral("deskStockAlertEdit"), heard(QAccessible::Button, "Edit alert"),
-            heard(QAccessible::Button, "Remove alert")},
+            heard(QAccessible::Button, "Remove alert"), true},
         {TorvaPaperTradingRoute().location(), QStringLiteral("orderForm"), heard(QAccessible::ComboBox, "Product Type"),
             heard(QAccessible::ComboBox, "DAY")},
     };
@@ -448,8 +454,14 @@ TEST_F(DesktopAccessibilityTest, TabRunsWithTheLayout)
                 start = window.activeFocusItem();
             walk.push_back(heardAtFocus(window));
         }
-        const auto first = std::find(walk.begin(), walk.end(), page.first);
-        const auto second = std::find(walk.begin(), walk.end(), page.second);
+        // A row's button is heard with its stock: "Edit alert for NABIL".
+        const auto heardAs = [&](const std::string &name) {
+            return std::find_if(walk.begin(), walk.end(), [&](const std::string &stop) {
+                return page.ofAStock ? stop.rfind(name + " for ", 0) == 0 : stop == name;
+            });
+        };
+        const auto first = heardAs(page.first);
+        const auto second = heardAs(page.second);
         EXPECT_NE(first, walk.end()) << "Tab never reaches " << page.first;
         EXPECT_NE(second, walk.end()) << "Tab never reaches " << page.second;
         EXPECT_LT(first, second) << page.second << " comes before " << page.first;
@@ -497,6 +509,10 @@ TEST_F(DesktopAccessibilityTest, PagesLeftWhileAReaderListensAreTornDownWhole)
     const QStringList misreported = test::misreportedControls(root);
     EXPECT_TRUE(misreported.isEmpty()) << misreported.size() << " controls a reader hears otherwise:\n  "
                                        << misreported.join(QStringLiteral("\n  ")).toStdString();
+    // The home's scroll bars are named bars, not stops.
+    const QStringList bars = test::misheardScrollBars(root);
+    EXPECT_TRUE(bars.isEmpty()) << bars.size() << " scroll bars heard unnamed or as stops:\n  "
+                                << bars.join(QStringLiteral("\n  ")).toStdString();
 
     const struct {
         QString location;

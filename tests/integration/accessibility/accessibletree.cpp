@@ -190,7 +190,51 @@ void visitStops(QQuickItem &item, QStringList &faults)
         visitStops(*child, faults);
 }
 
+void visitCountNames(QQuickItem &item, QStringList &faults)
+{
+    if (!item.isVisible() || ignored(item))
+        return;
+    static const QRegularExpression byCount(QStringLiteral("^(List of \\d+ options|Table of \\d+ rows)"));
+    if (focusable(item)) {
+        if (const QString name = nameOf(item); byCount.match(name).hasMatch())
+            faults.append(describe(item, QStringLiteral("named \"%1\"").arg(name)));
+    }
+    for (QQuickItem *child : item.childItems())
+        visitCountNames(*child, faults);
+}
+
+void visitScrollBars(QQuickItem &item, QStringList &faults)
+{
+    if (!item.isVisible())
+        return;
+    if (item.inherits("QQuickScrollBar")) {
+        QAccessibleInterface *reported = QAccessible::queryAccessibleInterface(&item);
+        if (!reported)
+            faults.append(describe(item, QStringLiteral("no interface")));
+        else if (reported->text(QAccessible::Name).isEmpty())
+            faults.append(describe(item, QStringLiteral("no name")));
+        else if (reported->state().focusable)
+            faults.append(describe(item, QStringLiteral("focusable")));
+    }
+    for (QQuickItem *child : item.childItems())
+        visitScrollBars(*child, faults);
+}
+
 } // namespace
+
+QStringList countNamedControls(QQuickItem &root)
+{
+    QStringList faults;
+    visitCountNames(root, faults);
+    return faults;
+}
+
+QStringList misheardScrollBars(QQuickItem &root)
+{
+    QStringList faults;
+    visitScrollBars(root, faults);
+    return faults;
+}
 
 QStringList misreportedControls(QQuickItem &root)
 {

@@ -22,4 +22,13 @@ QStringList unnamedControls(QQuickItem &root);
 // properties set. One line per item, as above.
 QStringList misreportedControls(QQuickItem &root);
 
+// The shown focus stops under root named by a count ("List of 5 options",
+// "Table of 8 rows") where a reader wants the heading they sit under. One
+// line per item, as above.
+QStringList countNamedControls(QQuickItem &root);
+
+// The shown scroll bars under root that a reader hears unnamed or as a
+// focus stop (a scroll bar is no Tab stop). One line per item, as above.
+QStringList misheardScrollBars(QQuickItem &root);
+
 } // namespace tessaron::test

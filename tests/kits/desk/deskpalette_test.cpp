@@ -1,4 +1,5 @@
 #include "core/theme/appcolors.h"
+#include "kits/desk/deskcontrols.h"
 #include "kits/desk/deskpalette.h"
 #include "kits/desk/desktext.h"
 #include "kits/desk/deskvocabulary.h"
@@ -8,6 +9,7 @@
 #include <QFont>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +73,79 @@ TEST_F(DeskPaletteTest, TintsDifferByVariant)
         EXPECT_EQ(c.p.changeSoft(-0.0001).rgba(), c.lossSoft) << tag;
         EXPECT_EQ(c.p.hairline().rgba(), c.hairline) << tag;
     }
+}
+
+namespace {
+
+// WCAG 2 relative luminance and contrast ratio of opaque colours.
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor c = colour.toRgb();
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `tint` laid over the opaque `base`, as the scene graph blends it.
+QColor over(const QColor &base, const QColor &tint)
+{
+    const double a = tint.alphaF();
+    const auto mix = [a](double b, double t) { return b + (t - b) * a; };
+    return QColor::fromRgbF(float(mix(base.redF(), tint.redF())), float(mix(base.greenF(), tint.greenF())),
+        float(mix(base.blueF(), tint.blueF())));
+}
+
+} // namespace
+
+// The ring stands out 3:1 from every surface of its theme that a focused
+// control sits on or fills itself with: bare, hovered (a focused surface
+// takes the hover tint), selected, or a neutral button's fill.
+TEST_F(DeskPaletteTest, FocusRingStandsOutOnEverySurfaceOfItsTheme)
+{
+    DeskPaletteSingleton *qml = DeskPaletteSingleton::create(nullptr, nullptr);
+    for (const bool dark : {false, true}) {
+        setDark(dark);
+        const DeskPalette &p = DeskPalette::of();
+        const AppColors &app = AppColors::instance();
+        const QColor ring = qml->focusRing();
+        ASSERT_EQ(ring.alpha(), 255) << "an opaque ring: its contrast does not depend on what is under it";
+        const struct {
+            const char *name;
+            QColor colour;
+        } surfaces[] = {{"background", p.background}, {"surface", p.surface}, {"surfaceAlt", p.surfaceAlt},
+            {"chrome", p.chrome}, {"app background", app.background()}, {"app surface", app.surface()},
+            {"app card", app.card()}, {"app container", app.container()}, {"app muted", app.muted()}};
+        const struct {
+            const char *name;
+            QColor colour;
+        } tints[] = {{"bare", Qt::transparent}, {"hover", p.hover}, {"selected", p.selected()},
+            {"neutral fill", DeskControls::neutralFill(dark)}, {"neutral hover", DeskControls::neutralHover(dark)}};
+        for (const auto &surface : surfaces) {
+            for (const auto &tint : tints) {
+                const QColor under = over(surface.colour, tint.colour);
+                EXPECT_GE(contrast(ring, under), 3.0) << (dark ? "dark " : "light ") << surface.name << ", "
+                                                      << tint.name << ": " << qPrintable(under.name());
+            }
+        }
+    }
+    delete qml;
+}
+
+// The ratio as WCAG states it: white on black is 21:1, a colour on itself 1:1,
+// and the old ring, brand green at 60 % over white, falls short.
+TEST(DeskContrastRatio, MatchesTheWcagFormula)
+{
+    EXPECT_NEAR(contrast(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(contrast(QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77)), 1.0, 1e-9);
+    EXPECT_NEAR(contrast(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
+    const QColor oldRing = AppColors::withOpacityFactor(AppColors::brandGreen(), 0.6);
+    EXPECT_LT(contrast(over(Qt::white, oldRing), Qt::white), 3.0);
 }
 
 TEST_F(DeskPaletteTest, ChangeColourBySign)

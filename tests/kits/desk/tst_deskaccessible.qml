@@ -113,8 +113,9 @@ TestCase {
               role: Accessible.EditableText, name: "Title" },
             { tag: "tool form field: its row's label", component: toolRow, part: "deskToolFormFieldInput",
               role: Accessible.EditableText, name: "Capital" },
-            { tag: "table row: its first column's value, selected", component: table, row: 1,
-              role: Accessible.Row, name: "NICA", selected: true },
+            // The Symbol column shows no text of its own: its value leads.
+            { tag: "table row: its first column's value, then its cells after their titles, selected",
+              component: table, row: 1, role: Accessible.Row, name: "NICA, LTP: 812.00", selected: true },
             { tag: "table header: the column's label", component: table, part: "headerCellSurface",
               role: Accessible.ColumnHeader, name: "Symbol" },
         ]
@@ -141,6 +142,53 @@ TestCase {
         }
         if (data.selected !== undefined)
             compare(speaker.Accessible.selected, data.selected)
+    }
+
+    // The table's stop is heard by the heading the page gives it, then the
+    // row the keys ring, as Down and Up move the ring; without a heading it
+    // says how many rows it has.
+    function test_tableStopTellsTheRingedRow() {
+        const control = createTemporaryObject(table, testCase)
+        const stop = findChild(control, "tableRowKeys")
+        tryVerify(() => control.list.itemAtIndex(1) !== null)
+        compare(stop.Accessible.name, "Table of 2 rows")
+        control.Accessible.name = "Top gainers"
+        compare(stop.Accessible.name, "Top gainers")
+        control.focusRows(Qt.TabFocusReason)
+        compare(stop.Accessible.name, "Top gainers, NICA, LTP: 812.00", "focus comes in on the selected row")
+        keyClick(Qt.Key_Up)
+        compare(stop.Accessible.name, "Top gainers, NABIL, LTP: 510.00")
+        keyClick(Qt.Key_Down)
+        compare(stop.Accessible.name, "Top gainers, NICA, LTP: 812.00")
+    }
+
+    // A list is heard by the heading just above it, not by its count or its
+    // choice; a section's title stands in where there is none, and a name
+    // the page gives comes first.
+    Component {
+        id: headedLists
+        Column {
+            property alias window: window
+            property alias chips: chips
+            property alias named: named
+            Item { property string headingText: "Fine-tune" }
+            Item { property string headingText: "Window" }
+            DeskOptionList {
+                id: window
+                options: [{ value: 0, label: "Live" }, { value: 1, label: "Daily" }]
+                selected: 1
+                changeAction: v => {}
+            }
+            Item { property string headingText: "Average" }
+            DeskChipWrap { id: chips; options: [{ value: 7, label: "7 days" }]; selected: [7]; toggleAction: v => {} }
+            DeskChipWrap { id: named; accessibleName: "Sector"; options: [{ value: 1, label: "All" }]; toggleAction: v => {} }
+        }
+    }
+    function test_listsAreHeardByTheirHeading() {
+        const column = createTemporaryObject(headedLists, testCase)
+        compare(column.window.Accessible.name, "Window")
+        compare(column.chips.Accessible.name, "Average")
+        compare(column.named.Accessible.name, "Sector")
     }
 
     function test_stateFollowsTheControl() {

@@ -252,7 +252,8 @@ TestCase {
         chain.start.forceActiveFocus()
         chain.active.forceActiveFocus(Qt.TabFocusReason)
         verify(chain.active.focusShown)
-        tryCompare(chain.active.background.border, "color", Qt.rgba(0, 0x9e / 255, 0x72 / 255, 0.6))
+        tryCompare(chain.active.background.border, "color", DeskPalette.focusRing)
+        compare(chain.active.background.border.width, 2)
     }
 
     // Whether a visible item under `item` shows `text`.

@@ -163,6 +163,7 @@ Item {
             DeskSegmented {
                 objectName: "deskPriceAlertType"
                 Layout.fillWidth: true
+                accessibleName: "Alert when"
                 values: form.types
                 labelOf: v => v === "priceAbove" ? "Price above" : v === "priceBelow" ? "Price below"
                             : v === "percentageChange" ? "Change %" : "Volume"

@@ -190,6 +190,8 @@ Item {
                     value: row.enabled
                     enabled: !row.pending
                     tooltip: row.enabled ? "Turn off" : "Turn on"
+                    // A reader hears the stock along with the verb.
+                    accessibleName: tooltip + " alert for " + row.symbol
                     changeAction: row.pending ? null : on => box.page.toggle(row, on)
                 }
             }
@@ -205,11 +207,13 @@ Item {
                 DeskIconButton {
                     objectName: "deskStockAlertEdit"
                     icon: "pencil"; tooltip: "Edit alert"; boxSize: 28; iconSize: 14
+                    accessibleName: tooltip + " for " + row.symbol
                     pressAction: () => box.page.edit(row)
                 }
                 DeskIconButton {
                     objectName: "deskStockAlertRemove"
                     icon: "trash-2"; tooltip: "Remove alert"; boxSize: 28; iconSize: 14
+                    accessibleName: tooltip + " for " + row.symbol
                     pressAction: () => box.page.remove(row)
                 }
             }

@@ -95,6 +95,8 @@ FocusScope {
     DeskTable {
         id: table
         anchors.fill: parent
+        // Its rows' stop is heard by the table's heading.
+        Accessible.name: market.accessibleName
         model: market.model
         columns: market.columns
         rowHeight: market.rowHeight

@@ -26,15 +26,15 @@ Item {
     opacity: enabledNow ? 1 : 0.5
     Behavior on opacity { NumberAnimation { duration: 180 } }
 
-    Accessible.role: Accessible.Button
-    Accessible.name: label
-
     Pv3Pressable {
         id: press
         objectName: "pv3PrimaryPress"
         anchors.fill: parent
         tapAction: button.enabledNow ? () => button.action() : null
         onSelectionClick: button.selectionClick()
+        // The pressable is the Tab stop and what a reader hears.
+        accessibleName: button.label
+        focusRadius: DesignMetrics.w(14)
 
         Item {
             width: press.width

@@ -16,13 +16,13 @@ Item {
     implicitWidth: parent ? parent.width : row.implicitWidth + DesignMetrics.w(40)
     implicitHeight: DesignMetrics.w(50)
 
-    Accessible.role: Accessible.Button
-    Accessible.name: label
-
     Pv3Pressable {
         anchors.fill: parent
         tapAction: typeof button.action === "function" ? () => button.action() : null
         onSelectionClick: button.selectionClick()
+        // The pressable is the Tab stop and what a reader hears.
+        accessibleName: button.label
+        focusRadius: DesignMetrics.w(14)
 
         Rectangle {
             width: button.width

@@ -125,6 +125,7 @@ Item {
             width: visible ? DesignMetrics.w(32) : 0
             height: width
             tapAction: () => scaffold.close(undefined)
+            focusRadius: width / 2
             onSelectionClick: scaffold.selectionClick()
             Accessible.role: Accessible.Button
             Accessible.name: "Close"

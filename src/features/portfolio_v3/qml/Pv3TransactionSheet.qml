@@ -67,10 +67,15 @@ Pv3SheetScaffold {
         width: DesignMetrics.w(32)
         height: width
         tapAction: () => sheet.remove()
+        accessibleName: "Delete transaction"
+        focusRadius: width / 2
         AppIcon { anchors.centerIn: parent; name: "trash-2"; size: DesignMetrics.w(18); color: AppColors.loss }
     }
     body: Column {
         spacing: DesignMetrics.w(12)
+        // Enter in a field sends the form; a chip takes its own Enter.
+        Keys.onReturnPressed: sheet.save()
+        Keys.onEnterPressed: sheet.save()
         Row {
             spacing: DesignMetrics.w(6)
             Repeater {
@@ -79,6 +84,10 @@ Pv3SheetScaffold {
                     required property var modelData
                     objectName: "type_" + modelData[0]
                     tapAction: () => sheet.type = modelData[0]
+                    accessibleName: modelData[1]
+                    checkable: true
+                    checked: sheet.type === modelData[0]
+                    focusRadius: DesignMetrics.w(16)
                     Rectangle {
                         width: DesignMetrics.w(72)
                         height: DesignMetrics.w(32)
@@ -102,11 +111,19 @@ Pv3SheetScaffold {
             spacing: DesignMetrics.w(6)
             Repeater {
                 model: sheet.sources
-                Pv3Pill {
+                Pv3Pressable {
+                    id: sourceChip
                     required property var modelData
-                    tone: sheet.source === modelData[0] ? AppColors.brandGreen : AppColors.textTertiary
-                    label: modelData[1]
-                    TapHandler { onTapped: sheet.source = modelData[0] }
+                    objectName: "source_" + modelData[0]
+                    tapAction: () => sheet.source = modelData[0]
+                    accessibleName: modelData[1]
+                    checkable: true
+                    checked: sheet.source === modelData[0]
+                    focusRadius: height / 2
+                    Pv3Pill {
+                        tone: sourceChip.checked ? AppColors.brandGreen : AppColors.textTertiary
+                        label: sourceChip.modelData[1]
+                    }
                 }
             }
         }

@@ -74,7 +74,7 @@ Flickable {
                 background: Rectangle {
                     objectName: "tabRing"
                     color: "transparent"
-                    border.width: tab.chosen && bar.activeFocus ? 1 : 0
+                    border.width: tab.chosen && bar.activeFocus ? 2 : 0
                     border.color: DeskPalette.focusRing
                     radius: DesignMetrics.w(6)
                 }

@@ -208,6 +208,8 @@ Item {
                     value: row.enabled
                     enabled: !row.pending
                     tooltip: row.enabled ? "Turn off" : "Turn on"
+                    // A reader hears the stock along with the verb.
+                    accessibleName: tooltip + " alert for " + row.symbol
                     changeAction: row.pending ? null : on => box.page.toggle(row, on)
                 }
             }
@@ -224,11 +226,13 @@ Item {
                 DeskIconButton {
                     objectName: "deskAlertDelete"
                     icon: "trash-2"; tooltip: "Delete alert"; boxSize: 28; iconSize: 14
+                    accessibleName: tooltip + " for " + row.symbol
                     pressAction: () => box.page.remove(row)
                 }
                 DeskIconButton {
                     objectName: "deskAlertEdit"
                     icon: "pencil"; tooltip: "Edit levels"; boxSize: 28; iconSize: 14
+                    accessibleName: tooltip + " for " + row.symbol
                     pressAction: () => box.page.edit(row)
                 }
             }

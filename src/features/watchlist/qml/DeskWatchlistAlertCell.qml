@@ -28,6 +28,8 @@ Item {
         icon: !cell.row.alertActive ? "bell-plus" : cell.row.alertHit ? "bell-ring" : "bell"
         color: !cell.row.alertActive ? Qt.alpha(DeskPalette.textMuted, 0.55) : cell.tone
         tooltip: !cell.row.alertActive ? "Set alert" : cell.row.alertHit ? "Hit: " + cell.label : cell.label
+        // A reader hears the stock along with the verb; the tooltip follows.
+        accessibleName: (!cell.row.alertActive ? "Set alert" : "Edit alert") + " for " + cell.row.symbol
         pressAction: () => { if (typeof cell.tapAction === "function") cell.tapAction() }
     }
 
@@ -45,8 +47,7 @@ Item {
         hoverColor: Qt.alpha(cell.tone, 0.18)
         tooltip: "Edit alert"
         tapAction: () => { if (typeof cell.tapAction === "function") cell.tapAction() }
-        Accessible.role: Accessible.Button
-        Accessible.name: pillText.text
+        accessibleName: "Edit alert for " + cell.row.symbol + ", " + pillText.text
         Row {
             spacing: 5
             AppIcon {

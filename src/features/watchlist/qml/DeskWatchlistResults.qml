@@ -13,8 +13,9 @@ Item {
 
     required property var desk
     required property var view
-    property Item focusTarget: null
     readonly property alias table: table
+    // The rows' one stop in the Tab chain; the page's keys move the selection.
+    readonly property alias rowStop: rowStop
     readonly property alias header: headerRow
     readonly property bool filtered: view.visibleCount !== view.total
     readonly property string countTitle: filtered
@@ -126,6 +127,18 @@ Item {
                 }
             }
 
+            // After the header's sort buttons and before the rows' own
+            // buttons; a reader hears the list and the ringed row.
+            FocusScope {
+                id: rowStop
+                objectName: "watchlist-table"
+                anchors.fill: table
+                activeFocusOnTab: results.desk.ready && results.view.total > 0
+                Keys.onPressed: event => results.desk.onKey(event)
+                Accessible.role: Accessible.Table
+                Accessible.name: results.desk.title + (table.ringedRowText !== "" ? ", " + table.ringedRowText : "")
+            }
+
             DeskTable {
                 id: table
                 objectName: "deskWatchlistTable"
@@ -142,7 +155,7 @@ Item {
                 isSelected: row => row.symbol === results.desk.selectedSymbol
                 // The page's focus target takes the keys for the table.
                 keyboardRows: false
-                ringedRow: results.focusTarget && results.focusTarget.activeFocus ? results.view.selectedIndex : -1
+                ringedRow: rowStop.activeFocus ? results.view.selectedIndex : -1
                 rowTap: row => results.desk.rowTap(row)
                 rowSecondaryTap: row => DeskDialogs.showDeskContextMenu(results.desk, results.desk.rowEntries(row), results.desk.lastPointer)
                 empty: Component {
@@ -198,6 +211,7 @@ Item {
                         icon: "star"
                         color: parent.row.starred ? DeskPalette.amber : Qt.alpha(DeskPalette.textMuted, 0.6)
                         tooltip: parent.row.starred ? "Remove star" : "Star"
+                        accessibleName: (parent.row.starred ? "Remove star from " : "Star ") + parent.row.symbol
                         pressAction: () => results.desk.toggleStar(parent.row)
                     }
                 }
@@ -337,6 +351,7 @@ Item {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         entries: () => results.desk.rowEntries(parent.row)
+                        accessibleName: "More for " + parent.row.symbol
                     }
                 }
             }

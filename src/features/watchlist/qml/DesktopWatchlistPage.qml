@@ -256,7 +256,7 @@ DeskToolLayout {
         }
     }
     function rowTap(row) {
-        tableFocus.forceActiveFocus()
+        results.rowStop.forceActiveFocus()
         const now = Date.now()
         if (row.symbol === lastTapSymbol && now - lastTapTime < 350) {
             lastTapTime = 0
@@ -272,17 +272,10 @@ DeskToolLayout {
         previewTimer.symbol = row.symbol
         previewTimer.start()
     }
+    // Through the view: after rows move its items need not start at 0.
     function reveal(index) {
-        const list = results.table ? results.table.list : null
-        if (!list)
-            return
-        const top = index * rowHeight
-        let target = list.contentY
-        if (top < list.contentY)
-            target = top
-        else if (top + rowHeight > list.contentY + list.height)
-            target = top + rowHeight - list.height
-        list.contentY = Math.max(0, Math.min(target, Math.max(0, list.contentHeight - list.height)))
+        if (results.table)
+            results.table.showRow(index)
     }
     function onKey(event) {
         const symbols = view.visibleSymbols
@@ -309,8 +302,10 @@ DeskToolLayout {
         }
         target = Math.max(0, Math.min(target, symbols.length - 1))
         if (target !== i) {
-            selectedSymbol = symbols[target]
+            // Scrolled first: the row is made before the ring, and what a
+            // reader hears, moves onto it.
             reveal(target)
+            selectedSymbol = symbols[target]
         }
         event.accepted = true
     }
@@ -464,14 +459,6 @@ DeskToolLayout {
             anchors.margins: 16
             desk: desk
             view: view
-            focusTarget: tableFocus
-        }
-        FocusScope {
-            id: tableFocus
-            objectName: "watchlist-table"
-            // The table's stop in the Tab chain, after the controls above it.
-            activeFocusOnTab: desk.ready && view.total > 0
-            Keys.onPressed: event => desk.onKey(event)
         }
     }
     inspector: ready && view.selectedIndex >= 0 ? inspectorView : null

@@ -28,6 +28,18 @@ Flow {
         return ""
     }
 
+    // The heading just above it: the nearest earlier sibling that names what
+    // follows it (a filter group's sub-label sets headingText).
+    readonly property string headingAbove: {
+        const siblings = parent ? parent.children : []
+        let heading = ""
+        for (let i = 0; i < siblings.length && siblings[i] !== root; ++i) {
+            if (typeof siblings[i].headingText === "string")
+                heading = siblings[i].headingText
+        }
+        return heading
+    }
+
     // Kept while focused: Qt refuses to drop the stop of the focus item.
     activeFocusOnTab: activeFocus || enabled && typeof toggleAction === "function" && keys.count > 0
     // The ring starts on the first chosen chip, else the first.
@@ -37,8 +49,8 @@ Flow {
     }
     Keys.onPressed: event => keys.press(event)
     Accessible.role: Accessible.List
-    Accessible.name: accessibleName !== "" ? accessibleName : sectionTitle !== "" ? sectionTitle
-                                                             : "List of " + keys.count + " options"
+    Accessible.name: accessibleName !== "" ? accessibleName : headingAbove !== "" ? headingAbove
+                     : sectionTitle !== "" ? sectionTitle : "List of " + keys.count + " options"
 
     DeskListKeys {
         id: keys

@@ -30,6 +30,8 @@ DeskAccessibleControl {
     property int accessibleRole: Accessible.Button
     property bool checkable: false
     property bool checked: false
+    // A surface filled in a strong colour rings in the colour of its label.
+    property color ringColor: DeskPalette.focusRing
 
     readonly property bool interactive: enabled && typeof tapAction === "function"
     // The drawn state: the pointer is over it, the primary button is down on
@@ -77,8 +79,8 @@ DeskAccessibleControl {
     background: Rectangle {
         radius: root.radius
         color: root.backgroundColor
-        border.width: 1
-        border.color: root.focusShown ? DeskPalette.focusRing : "transparent"
+        border.width: 2
+        border.color: root.focusShown ? root.ringColor : "transparent"
 
         Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
         Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }

@@ -13,6 +13,8 @@ Column {
     id: root
 
     property string label: ""
+    // What a reader hears; the label (else the hint) when empty.
+    property string accessibleName: ""
     property string hint: ""
     property var value: null
     property var changeAction: null
@@ -59,7 +61,8 @@ Column {
                 pointOnWhole: root.pointOnWhole
                 changeAction: root.changeAction
                 decimal: root.decimal
-                accessibleName: root.label.length > 0 ? root.label : root.hint
+                accessibleName: root.accessibleName !== "" ? root.accessibleName
+                                : root.label.length > 0 ? root.label : root.hint
 
                 AppText {
                     objectName: "hint"

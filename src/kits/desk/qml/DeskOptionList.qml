@@ -23,6 +23,17 @@ Column {
     spacing: 2
     width: 220
 
+    // The heading just above it: the nearest earlier sibling that names what
+    // follows it (a filter group's sub-label sets headingText).
+    readonly property string headingAbove: {
+        const siblings = parent ? parent.children : []
+        let heading = ""
+        for (let i = 0; i < siblings.length && siblings[i] !== root; ++i) {
+            if (typeof siblings[i].headingText === "string")
+                heading = siblings[i].headingText
+        }
+        return heading
+    }
     // The title of the pane section the list sits in, for its name.
     readonly property string sectionTitle: {
         for (let at = parent; at; at = at.parent) {
@@ -37,9 +48,10 @@ Column {
     onActiveFocusChanged: if (activeFocus) keys.enter(selectedIndex)
     Keys.onPressed: event => keys.press(event)
     Accessible.role: Accessible.List
-    // Named by what it chooses, its heading before its current choice,
-    // which its selected item tells.
-    Accessible.name: accessibleName !== "" ? accessibleName : sectionTitle !== "" ? sectionTitle
+    // Named by what it chooses, its heading (the one just above it, else its
+    // section's) before its current choice, which its selected item tells.
+    Accessible.name: accessibleName !== "" ? accessibleName : headingAbove !== "" ? headingAbove
+                     : sectionTitle !== "" ? sectionTitle
                      : selectedIndex >= 0 ? options[selectedIndex].label : "List of " + keys.count + " options"
 
     DeskListKeys {

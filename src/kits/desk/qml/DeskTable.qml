@@ -105,6 +105,20 @@ FocusScope {
     // The row drawn with the focus ring; a page that drives the keys itself
     // names its own.
     property int ringedRow: rowsFocused ? currentRow : -1
+    // What a reader hears for the row at `position` in the shown order, once
+    // it is made: its cells' texts after their column titles.
+    function rowText(position) {
+        const item = shrinkWrap ? rowRepeater.itemAt(position) : rowList.itemAtIndex(position)
+        return item ? item.accessibleName : ""
+    }
+    // The ringed row's text, told as the keys move the ring, and again once
+    // a row is made or takes another place (rows are made as they scroll
+    // into view, or a frame after the rows change).
+    property int rowPlacements: 0
+    readonly property string ringedRowText: {
+        rowPlacements
+        return ringedRow >= 0 ? rowText(ringedRow) : ""
+    }
 
     function focusRows(reason) {
         rowKeys.forceActiveFocus(reason === undefined ? Qt.OtherFocusReason : reason)
@@ -115,8 +129,9 @@ FocusScope {
     function enterRows() {
         if (currentRow < 0 || currentRow >= rowsModel.count) {
             const selected = selectedPosition()
-            currentRow = selected >= 0 ? selected : 0
-            showRow(currentRow)
+            const position = selected >= 0 ? selected : 0
+            showRow(position)
+            currentRow = position
         }
     }
 
@@ -137,8 +152,8 @@ FocusScope {
         const next = Math.max(0, Math.min(rowsModel.count - 1, position))
         if (next === currentRow)
             return
-        currentRow = next
         showRow(next)
+        currentRow = next
         if (typeof isSelected === "function" && typeof rowTap === "function")
             rowTap(rowsModel.rowAt(next), rowsModel.sourceRowAt(next))
     }
@@ -238,7 +253,9 @@ FocusScope {
                           && (tableRoot.keyboardUsable || typeof tableRoot.rowKeyAction === "function")
         onActiveFocusChanged: if (activeFocus) tableRoot.enterRows()
         Accessible.role: Accessible.Table
-        Accessible.name: tableRoot.Accessible.name !== "" ? tableRoot.Accessible.name : "Table of " + rowsModel.count + " rows"
+        // The page names the table by its heading; the ringed row follows.
+        Accessible.name: (tableRoot.Accessible.name !== "" ? tableRoot.Accessible.name : "Table of " + rowsModel.count + " rows")
+                         + (tableRoot.ringedRowText !== "" ? ", " + tableRoot.ringedRowText : "")
         Keys.onPressed: (event) => {
             if (typeof tableRoot.rowKeyAction === "function")
                 tableRoot.rowKeyAction(event)
@@ -272,6 +289,7 @@ FocusScope {
         height: rowsModel.count * tableRoot.rowHeight
 
         Repeater {
+            id: rowRepeater
             model: tableRoot.shrinkWrap ? rowsModel : null
             delegate: DeskTableRow {
                 table: tableRoot

@@ -33,7 +33,9 @@ Rectangle {
         }
     }
     Accessible.role: Accessible.PageTabList
-    Accessible.name: chosenLabel
+    // Named by what it switches, not by its choice: the chosen tab tells that.
+    Accessible.name: "Login or Sign Up"
+    Accessible.description: chosenLabel
 
     implicitWidth: 320
     implicitHeight: DesignMetrics.w(44)

@@ -86,7 +86,8 @@ Item {
                     objectName: "sectionGroup" + index
                     width: entries.width
                     topPadding: 12
-                    accessibleName: "Account sections"
+                    // The groups show no heading: each is heard by its entries.
+                    accessibleName: modelData.map(s => pane.account.sectionLabel(s)).join(", ")
                     count: modelData.length
                     chosenIndex: modelData.indexOf(pane.account.section)
                     chooseAction: at => pane.account.select(modelData[at])

@@ -84,6 +84,8 @@ DeskPanel {
         DeskTable {
             id: table
             objectName: "homeActiveTable"
+            // Heard by its panel's heading.
+            Accessible.name: panel.title
             width: parent.width
             visible: !panel.failed && !panel.loading
             model: source.rows

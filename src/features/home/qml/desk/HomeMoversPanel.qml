@@ -54,6 +54,8 @@ DeskPanel {
         DeskTable {
             id: table
             objectName: "homeMoversTable"
+            // Heard by its panel's heading.
+            Accessible.name: panel.title
             width: parent.width
             visible: source.body === "table"
             model: source.rows

@@ -14,6 +14,9 @@ Item {
     property int declined: 0
     property var openTab: tab => {}
     readonly property int total: advanced + unchanged + declined
+    // The segment with the keyboard focus: its fill covers its own ring, and
+    // the round ends are clipped, so the ring is drawn around it from here.
+    property Item ringed: null
 
     implicitHeight: 8
 
@@ -53,9 +56,27 @@ Item {
                     tooltip: modelData.count + " " + modelData.word + " ("
                              + Math.round(modelData.count / bar.total * 100) + "%)"
                     tapAction: () => bar.openTab(modelData.tab)
+                    onFocusShownChanged: {
+                        if (focusShown)
+                            bar.ringed = segment
+                        else if (bar.ringed === segment)
+                            bar.ringed = null
+                    }
                     Rectangle { color: segment.modelData.tone }
                 }
             }
         }
+    }
+
+    // Clear of the segment by a gap, so it stands on the panel's surface.
+    DeskFocusRing {
+        objectName: "breadthRing"
+        shown: bar.ringed !== null
+        visible: shown
+        x: bar.ringed ? bar.ringed.x - 3 : 0
+        y: -3
+        width: bar.ringed ? bar.ringed.width + 6 : 0
+        height: bar.height + 6
+        radius: 6
     }
 }

@@ -58,6 +58,8 @@ DeskPanel {
         }
         DeskTable {
             objectName: "homeWatchlistTable"
+            // Heard by its panel's heading.
+            Accessible.name: panel.title
             width: parent.width
             visible: source.body === "table"
             model: source.rows

@@ -13,6 +13,17 @@ Item {
     id: numberRow
 
     property var fields: []
+    // The heading just above the row (a sub-label, the switch that shows
+    // it): a reader hears each field after it ("Spike size, Custom").
+    readonly property string headingAbove: {
+        const siblings = parent ? parent.children : []
+        let heading = ""
+        for (let i = 0; i < siblings.length && siblings[i] !== numberRow; ++i) {
+            if (typeof siblings[i].headingText === "string")
+                heading = siblings[i].headingText
+        }
+        return heading
+    }
 
     implicitHeight: fieldRow.implicitHeight
 
@@ -39,6 +50,7 @@ Item {
                 objectName: "scanNumber" + index
                 width: (fieldRow.width - 8 * (numberRow.fields.length - 1)) / numberRow.fields.length
                 label: field.label ?? ""
+                accessibleName: numberRow.headingAbove !== "" && label !== "" ? numberRow.headingAbove + ", " + label : ""
                 hint: field.hint ?? ""
                 suffix: field.suffix ?? ""
                 decimal: field.decimal === true

@@ -9,6 +9,8 @@ Item {
 
     property string text
     property Item trailing: null
+    // Names the list or fields below it for a reader (DeskOptionList, DeskChipWrap).
+    readonly property string headingText: text
 
     implicitHeight: Math.max(caption.implicitHeight, trailing ? trailing.implicitHeight : 0) + 7
 

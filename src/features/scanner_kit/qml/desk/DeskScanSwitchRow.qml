@@ -11,6 +11,8 @@ DeskHover {
     property string label
     property bool value: false
     property var changeAction: null
+    // Names the fields it switches on below it for a reader.
+    readonly property string headingText: label
 
     radius: 7
     padding: 8

@@ -261,6 +261,8 @@ Item {
                     onKeyChanged: if (item) item.restart()
                     sourceComponent: DeskTable {
                         objectName: "scanTable"
+                        // Heard by the scanner's title, not by its count.
+                        Accessible.name: frame.title
                         width: cardContent.width
                         height: cardContent.height
                         model: frame.results.rows

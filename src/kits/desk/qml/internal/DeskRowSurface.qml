@@ -39,7 +39,7 @@ Rectangle {
     }
 
     color: backgroundColor
-    border.width: 1
+    border.width: 2
     border.color: focusShown ? DeskPalette.focusRing : "transparent"
 
     Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }

@@ -14,8 +14,10 @@ Item {
     readonly property bool last: index === table.rows.count - 1
     readonly property bool selected: typeof table.isSelected === "function" && !!table.isSelected(row)
     // What assistive technology reads for the row: its value in the table's
-    // name column (the symbol, mostly), else the row's symbol.
-    readonly property string accessibleName: {
+    // name column (the symbol, mostly), else the row's symbol, then its
+    // cells' texts after their column titles ("NABIL, LTP: 512.00"); the
+    // value is not said twice where a cell shows it.
+    readonly property string rowName: {
         const column = table.nameColumn
         const key = column ? column.role || column.sortRole : ""
         const value = !row || !column ? undefined : key ? row[key] : column.sortKey(row)
@@ -23,10 +25,18 @@ Item {
             return String(value)
         return row && row.symbol ? String(row.symbol) : ""
     }
+    readonly property string accessibleName: {
+        const cellsText = cells.spokenText
+        if (cellsText === "" || rowName === "")
+            return cellsText !== "" ? cellsText : rowName
+        return cellsText.indexOf(rowName) >= 0 ? cellsText : rowName + ", " + cellsText
+    }
     readonly property real innerPadding: Math.min(Math.max(table.horizontalPadding - 4, 0), 100)
 
     width: table.width
     height: table.rowHeight
+    Component.onCompleted: table.rowPlacements++
+    onIndexChanged: table.rowPlacements++
 
     // Under the cells' area only, clear of the rounded corners of a card. A
     // new row, or new columns, repaint the row as one area, with its hairline.
@@ -75,6 +85,7 @@ Item {
 
         // Cells outlive a change of the columns: the kept columns keep theirs.
         DeskRowCells {
+            id: cells
             x: surface.horizontalPadding
             width: Math.max(surface.width - 2 * x, 0)
             height: surface.height
