@@ -77,6 +77,9 @@ public:
     Decimal leaderProfit() const { return m_leaderProfit; }
     Q_INVOKABLE void setPendingSaleUnits(int units) { m_pendingSaleUnits = units; }
     int pendingSaleUnits() const { return m_pendingSaleUnits; }
+    // A second pending buy, of HDL, settling on the NICA buy's day.
+    Q_INVOKABLE void setSecondPendingBuy(bool shown) { m_secondPendingBuy = shown; }
+    bool secondPendingBuy() const { return m_secondPendingBuy; }
 
     // The stored show-name choice, its reads counted; a failing read throws.
     Q_INVOKABLE void setShowName(bool shown) { m_showName = shown; }
@@ -110,6 +113,7 @@ private:
     Decimal m_holdingCost = Decimal::fromInt(5000);
     Decimal m_leaderProfit = Decimal::fromInt(185000);
     int m_pendingSaleUnits = 3;
+    bool m_secondPendingBuy = false;
     bool m_showName = true;
     bool m_showNameFails = false;
     int m_showNameReads = 0;
@@ -195,6 +199,13 @@ public:
         buy.tradeDate = now;
         buy.settlementDate = WorkingDayUtils::startOfNepalDay(WorkingDayUtils::nepalDay(now));
         buy.netAmount = num("5043.75");
+        if (PaperFixture::instance().secondPendingBuy()) {
+            PendingSettlement second = buy;
+            second.id = QStringLiteral("pending-buy-2");
+            second.symbol = QStringLiteral("HDL");
+            second.stockName = QStringLiteral("Himalayan Distillery");
+            co_return QList<PendingSettlement> {buy, second, sale};
+        }
         co_return QList<PendingSettlement> {buy, sale};
     }
     QCoro::Task<int> processMaturedSettlements(QString) override { co_return 0; }

@@ -52,6 +52,7 @@ TestCase {
     function cleanup() {
         PaperFixture.setLeaderProfit("185000")
         PaperFixture.setPendingSaleUnits(3)
+        PaperFixture.setSecondPendingBuy(false)
     }
     function reread(notifier) {
         let read = false
@@ -89,6 +90,31 @@ TestCase {
         reread(pendingWatch.value)
         compare(pendingWatch.value.rows.count, 2)
         compare(saleUnits(), "5 units @ Rs 520.00")
+    }
+
+    // A new order on a day already listed changes that day's row in place:
+    // its header counts it.
+    Component {
+        id: pendingPageComponent
+        Loader { source: pages.url("PendingSettlementsPage") }
+    }
+    function test_pendingPage_dayHeaderFollowsANewOrderOnItsDay() {
+        ensurePortfolio()
+        reread(pendingWatch.value)
+        const loader = createTemporaryObject(pendingPageComponent, testCase.parent, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        const days = pendingWatch.value.days
+        tryVerify(() => days.count === 2, 3000)
+        const key = days.get(0).dayKey
+        const header = () => child(loader.item, "dayHeader_" + key)
+        tryVerify(() => header() !== null, 3000)
+        compare(child(header(), "dayCount").text, "1 settlement")
+        PaperFixture.setSecondPendingBuy(true)
+        reread(pendingWatch.value)
+        compare(days.count, 2)
+        compare(days.get(0).count, 2)
+        tryVerify(() => header() !== null, 3000)
+        compare(child(header(), "dayCount").text, "2 settlements")
     }
 
     function test_podium_showsRanks_soATieSharesItsPlace_data() {
