@@ -22,7 +22,8 @@ BrokerStockEntry brokerRow(const char *name, const char *number, qint64 buyQty, 
 }
 
 // Two buyers (one name holds markup, one without a broker number), one
-// holder and no sellers, for every stock and period.
+// holder and no sellers, for every stock and period; past one day the first
+// buyer bought twice as much, a read that changes its row in place.
 class CannedStockBrokers final : public BrokerAnalysisRepository {
 public:
     CannedStockBrokers(Lazy<BrokerHousesByIdNotifier> houses, Clock &clock)
@@ -34,8 +35,9 @@ public:
         BrokerAnalysisResponse response;
         response.success = true;
         response.timeframe = accdisttimeframe::key(timeframe);
+        const qint64 bought = timeframe == accdisttimeframe::apiSupported().first() ? 12000 : 24000;
         response.topBuyStocks
-            = {brokerRow("<b>Bold</b> Securities Pvt. Ltd.", "58", 12000, 2000), brokerRow("Broker", "", 3000, 0)};
+            = {brokerRow("<b>Bold</b> Securities Pvt. Ltd.", "58", bought, 2000), brokerRow("Broker", "", 3000, 0)};
         response.topHoldingStocks = {brokerRow("<b>Bold</b> Securities Pvt. Ltd.", "58", 12000, 2000)};
         co_return response;
     }

@@ -117,6 +117,28 @@ TestCase {
         verify(!page.analysis.loading)
     }
 
+    // A new period reads the same brokers with new figures: the phone's card
+    // of a row changed in place shows the new ones.
+    function test_phoneCardsFollowANewPeriodsFigures() {
+        const page = openPage(false)
+        tryVerify(() => !page.waiting && findChild(page, "brokerCard-0-0") !== null, 10000)
+        const card = child(page, "brokerCard-0-0")
+        // The figures are drawn anew from the card's entry.
+        const amount = () => child(card, "figure-Amount").text
+        compare(amount(), BrokerFlowKit.rupees(12000 * 520))
+        // The other buyer's row is the same; its share of the list is not.
+        const other = child(page, "brokerCard-0-1")
+        const shares = [card.shareHint, other.shareHint]
+        page.pickTimeframe(2)
+        tryVerify(() => !page.waiting && page.analysis.timeframe === 2, 10000)
+        compare(child(page, "brokerCard-0-0"), card, "the same card, redrawn")
+        compare(amount(), BrokerFlowKit.rupees(24000 * 520))
+        verify(card.shareHint !== shares[0], "its share of the list as well: " + shares[0])
+        verify(other.shareHint !== shares[1], "and the other's: " + shares[1])
+        page.pickTimeframe(0)
+        tryVerify(() => !page.waiting && page.analysis.timeframe === 0 && amount() === BrokerFlowKit.rupees(12000 * 520), 10000)
+    }
+
     function test_switchingListsShowsEachAtOnce() {
         const page = openPage(true)
         tryVerify(() => !page.waiting, 10000)

@@ -22,7 +22,7 @@ BrokerStockEntry focusEntry(const char *symbol, qint64 buyQty, qint64 sellQty)
 }
 
 // Every broker's lists alike, except member 13 whose lists fail and member 7
-// who bought nothing.
+// who bought nothing; past one day NABIL was bought twice as much.
 class CannedFocus final : public BrokerAnalysisRepository {
 public:
     CannedFocus(Lazy<BrokerHousesByIdNotifier> houses, Clock &clock)
@@ -42,7 +42,9 @@ public:
         response.timeframe = accdisttimeframe::key(timeframe);
         response.updatedAt = QDateTime(QDate(2025, 12, 4), QTime(0, 0), QTimeZone(20700));
         if (brokerId != QLatin1String("7"))
-            response.topBuyStocks = {focusEntry("NABIL", 42000, 1000), focusEntry("UPPER", 9000, 500)};
+            response.topBuyStocks
+                = {focusEntry("NABIL", timeframe == accdisttimeframe::apiSupported().first() ? 42000 : 84000, 1000),
+                    focusEntry("UPPER", 9000, 500)};
         response.topHoldingStocks = {focusEntry("NABIL", 42000, 1000)};
         response.topSellStocks
             = {focusEntry("HDL", 200, 8800), focusEntry("NHPC", 0, 3100), focusEntry("API", 10, 990)};

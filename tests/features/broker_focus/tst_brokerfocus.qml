@@ -80,6 +80,28 @@ TestCase {
         verify(kitRenders.save(page, "BrokerFocus-" + data.tag))
     }
 
+    // A new period reads the same stocks with new figures (rows changed in
+    // place): the phone's cards show the new ones, and each its new share.
+    function test_phoneCardsFollowANewPeriodsFigures() {
+        const page = openPage(false, "58")
+        waitForLists(page)
+        // The broker's notifier is kept between pages, on the period last read.
+        page.pickTimeframe(0)
+        waitForLists(page)
+        tryVerify(() => page.notifier.timeframe === 0 && findChild(page, "stockCard-1") !== null, 3000)
+        const amount = () => child(child(page, "stockCard-0"), "figure-Amount").text
+        compare(amount(), BrokerFlowKit.rupees(41000 * 508))
+        const share = child(page, "stockCard-1").shareHint
+        page.pickTimeframe(2)
+        waitForLists(page)
+        tryVerify(() => page.notifier.timeframe === 2, 3000)
+        compare(amount(), BrokerFlowKit.rupees(83000 * 508))
+        verify(child(page, "stockCard-1").shareHint !== share, "the other card's share: " + share)
+        page.pickTimeframe(0)
+        waitForLists(page)
+        tryVerify(() => page.notifier.timeframe === 0 && amount() === BrokerFlowKit.rupees(41000 * 508), 3000)
+    }
+
     function test_theRouteExtraChoosesTheBroker_data() {
         return [{tag: "known", code: "58", chosen: 58}, {tag: "unknown", code: "99", chosen: 1},
                 {tag: "none", code: undefined, chosen: 1}]

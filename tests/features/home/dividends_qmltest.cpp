@@ -42,6 +42,14 @@ public:
     }
     QCoro::Task<QList<DividendEntry>> getRecentDividends(QString symbol, int) override
     {
+        if (symbol == u"REVISED") {
+            // One year, its bonus N% on the N-th read.
+            DividendEntry revised;
+            revised.fiscalYearAd = QStringLiteral("2024/2025");
+            revised.bonusPct = ++m_revisedReads;
+            revised.totalDividendPct = revised.bonusPct;
+            co_return QList {revised};
+        }
         if (symbol != u"NABIL")
             co_return {};
         DividendEntry older;
@@ -54,6 +62,9 @@ public:
         newer.totalDividendPct = 30;
         co_return QList {newer, older};
     }
+
+private:
+    int m_revisedReads = 0;
 };
 
 const test::QmlTestOverride cannedDividends("features/home", [](ProviderContainer &container) {

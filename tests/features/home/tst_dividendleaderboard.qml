@@ -4,6 +4,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Routing
 import Tessaron.DeskFrame
+import Tessaron.Home
 
 // The dividend leaderboard page over canned answers: NABIL then NICA by
 // total, the reverse by yield; a chosen fiscal year fails.
@@ -24,6 +25,25 @@ TestCase {
     Component {
         id: viewComponent
         RouterView {}
+    }
+    Component {
+        id: detailComponent
+        DividendDetail { width: 400 }
+    }
+
+    // A new read of a company's history that revises a year in place shows
+    // in the detail's history.
+    function test_detail_historyFollowsANewRead() {
+        const detail = createTemporaryObject(detailComponent, testCase,
+                                             { entry: { symbol: "REVISED", bonusPct: 0, cashPct: 0, totalDividendPct: 0,
+                                                        dividendYield: 0, fiscalYearAd: "2024/2025", fiscalYearBs: "" } })
+        tryVerify(() => detail.history !== null && !detail.history.loading && detail.shownHistory.length === 1, 3000)
+        const before = detail.shownHistory[0].bonusPct
+        let read = false
+        detail.history.refresh().then(() => read = true)
+        tryVerify(() => read, 3000)
+        compare(detail.history.dividends.count, 1)
+        compare(detail.shownHistory[0].bonusPct, before + 1)
     }
 
     function render(item, name) {

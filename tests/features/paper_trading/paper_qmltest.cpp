@@ -70,6 +70,17 @@ public:
     Q_INVOKABLE void setHoldingCost(const QString &cost) { m_holdingCost = Decimal::fromString(cost).value(); }
     Decimal holdingCost() const { return m_holdingCost; }
 
+    // The board's leader's profit (185,000 unless a test sets another that
+    // keeps the order) and the pending sale's units (3), for a read that
+    // changes a row in place.
+    Q_INVOKABLE void setLeaderProfit(const QString &profit) { m_leaderProfit = Decimal::fromString(profit).value(); }
+    Decimal leaderProfit() const { return m_leaderProfit; }
+    Q_INVOKABLE void setPendingSaleUnits(int units) { m_pendingSaleUnits = units; }
+    int pendingSaleUnits() const { return m_pendingSaleUnits; }
+    // A second pending buy, of HDL, settling on the NICA buy's day.
+    Q_INVOKABLE void setSecondPendingBuy(bool shown) { m_secondPendingBuy = shown; }
+    bool secondPendingBuy() const { return m_secondPendingBuy; }
+
     // The stored show-name choice, its reads counted; a failing read throws.
     Q_INVOKABLE void setShowName(bool shown) { m_showName = shown; }
     Q_INVOKABLE void setShowNameFails(bool fails) { m_showNameFails = fails; }
@@ -100,6 +111,9 @@ private:
     QStringList m_orders;
     int m_completedOrders = 0;
     Decimal m_holdingCost = Decimal::fromInt(5000);
+    Decimal m_leaderProfit = Decimal::fromInt(185000);
+    int m_pendingSaleUnits = 3;
+    bool m_secondPendingBuy = false;
     bool m_showName = true;
     bool m_showNameFails = false;
     int m_showNameReads = 0;
@@ -174,7 +188,7 @@ public:
             co_return {};
         const QDateTime now = m_clock.now();
         PendingSettlement sale = placed(portfolioId, QStringLiteral("Nabil Bank Limited"), QStringLiteral("NABIL"),
-            TransactionType::Sell, num("520"), num("3"), false);
+            TransactionType::Sell, num("520"), Decimal::fromInt(PaperFixture::instance().pendingSaleUnits()), false);
         sale.id = QStringLiteral("pending-sale");
         sale.tradeDate = now;
         sale.settlementDate = WorkingDayUtils::calculateSettlementDate(now);
@@ -185,6 +199,13 @@ public:
         buy.tradeDate = now;
         buy.settlementDate = WorkingDayUtils::startOfNepalDay(WorkingDayUtils::nepalDay(now));
         buy.netAmount = num("5043.75");
+        if (PaperFixture::instance().secondPendingBuy()) {
+            PendingSettlement second = buy;
+            second.id = QStringLiteral("pending-buy-2");
+            second.symbol = QStringLiteral("HDL");
+            second.stockName = QStringLiteral("Himalayan Distillery");
+            co_return QList<PendingSettlement> {buy, second, sale};
+        }
         co_return QList<PendingSettlement> {buy, sale};
     }
     QCoro::Task<int> processMaturedSettlements(QString) override { co_return 0; }
@@ -204,7 +225,7 @@ public:
             LeaderboardEntry entry;
             entry.userId = id(i);
             entry.displayName = QString::fromLatin1(traders[i].name);
-            entry.totalProfit = num(traders[i].profit);
+            entry.totalProfit = i == 0 ? PaperFixture::instance().leaderProfit() : num(traders[i].profit);
             entry.initialCapital = num("500000");
             entry.profitPercentage = entry.totalProfit / entry.initialCapital * num("100");
             entry.currentWorth = entry.initialCapital + entry.totalProfit;

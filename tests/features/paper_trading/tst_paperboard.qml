@@ -48,6 +48,75 @@ TestCase {
         }
     }
 
+    PendingSettlementsWatch { id: pendingWatch }
+    function cleanup() {
+        PaperFixture.setLeaderProfit("185000")
+        PaperFixture.setPendingSaleUnits(3)
+        PaperFixture.setSecondPendingBuy(false)
+    }
+    function reread(notifier) {
+        let read = false
+        notifier.refresh().then(() => read = true)
+        tryVerify(() => read, 3000)
+    }
+
+    // A new read that changes a shown row in place (same trader, same
+    // order, same count) redraws it: the podium with the list, the home
+    // page's pending card with the settlements.
+    function test_podium_followsARowChangedInPlace() {
+        const board = openBoard()
+        const winner = child(board, "podium1")
+        compare(child(winner, "podiumProfit").text, "+Rs 1,85,000.00")
+        PaperFixture.setLeaderProfit("190000.5")
+        reread(board.board)
+        compare(board.count, 10)
+        compare(child(winner, "podiumProfit").text, "+Rs 1,90,000.50")
+    }
+    function test_pendingCard_followsARowChangedInPlace() {
+        ensurePortfolio()
+        const loader = createTemporaryObject(homeComponent, testCase.parent, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        const card = () => child(loader.item, "pendingSettlementsCard")
+        const saleUnits = () => {
+            for (let i = 0; i < 3; ++i) {
+                const row = card() ? child(card(), "pendingRow" + i) : null
+                if (row && child(row, "rowSymbol").text === "NABIL")
+                    return child(row, "rowUnits").text
+            }
+            return ""
+        }
+        tryVerify(() => saleUnits() === "3 units @ Rs 520.00", 3000, "the sale shown")
+        PaperFixture.setPendingSaleUnits(5)
+        reread(pendingWatch.value)
+        compare(pendingWatch.value.rows.count, 2)
+        compare(saleUnits(), "5 units @ Rs 520.00")
+    }
+
+    // A new order on a day already listed changes that day's row in place:
+    // its header counts it.
+    Component {
+        id: pendingPageComponent
+        Loader { source: pages.url("PendingSettlementsPage") }
+    }
+    function test_pendingPage_dayHeaderFollowsANewOrderOnItsDay() {
+        ensurePortfolio()
+        reread(pendingWatch.value)
+        const loader = createTemporaryObject(pendingPageComponent, testCase.parent, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        const days = pendingWatch.value.days
+        tryVerify(() => days.count === 2, 3000)
+        const key = days.get(0).dayKey
+        const header = () => child(loader.item, "dayHeader_" + key)
+        tryVerify(() => header() !== null, 3000)
+        compare(child(header(), "dayCount").text, "1 settlement")
+        PaperFixture.setSecondPendingBuy(true)
+        reread(pendingWatch.value)
+        compare(days.count, 2)
+        compare(days.get(0).count, 2)
+        tryVerify(() => header() !== null, 3000)
+        compare(child(header(), "dayCount").text, "2 settlements")
+    }
+
     function test_podium_showsRanks_soATieSharesItsPlace_data() {
         return [
             // Names past ten characters are cut on the podium.

@@ -123,17 +123,17 @@ TestCase {
 
     Component { id: signalSpy; SignalSpy {} }
 
-    // A list as the card reads it: count and get(i).
+    // A list model of the roles the card reads.
     function settlementList(count) {
         const today = new Date()
-        const rows = []
+        const rows = createTemporaryObject(stripModel, testCase)
         for (let i = 0; i < count; ++i) {
             const buy = i % 2 === 0
-            rows.push({ symbol: buy ? "NABIL" : "NICA", type: buy ? "buy" : "sell", units: 100, price: 523.5,
-                        netAmount: buy ? 52537.25 : 1234567.5,
-                        settlementDate: i === 0 ? today : PaperDays.settlementDate(today) })
+            rows.append({ symbol: buy ? "NABIL" : "NICA", type: buy ? "buy" : "sell", units: 100, price: 523.5,
+                          netAmount: buy ? 52537.25 : 1234567.5,
+                          settlementDate: i === 0 ? today : PaperDays.settlementDate(today) })
         }
-        return { count: rows.length, get: index => rows[index] }
+        return rows
     }
 
     function test_pendingCard_data() {

@@ -113,8 +113,9 @@ public:
         BrokerAnalysisResponse response;
         response.success = true;
         response.timeframe = accdisttimeframe::key(timeframe);
-        response.topBuyStocks
-            = {stockBroker(QStringLiteral("<b>Bold</b> Securities"), QStringLiteral("58"), 1'234'567, 0)};
+        // Past one day the first buyer bought twice as much.
+        const qint64 first = timeframe == accdisttimeframe::apiSupported().first() ? 1'234'567 : 2'469'134;
+        response.topBuyStocks = {stockBroker(QStringLiteral("<b>Bold</b> Securities"), QStringLiteral("58"), first, 0)};
         for (int i = 1; i < 20; ++i)
             response.topBuyStocks.append(stockBroker(QStringLiteral("Broker ") + QString::number(i), QString::number(i),
                 20'000 - i * 500, i == 1 ? 0 : 700));

@@ -39,13 +39,20 @@ public:
 };
 
 // NABIL: three announcements, the first with markup and entities in its
-// headline and body; EMPTY none; anything else fails.
+// headline and body; EMPTY none; FRESH two, the first headed "Read N" on its
+// N-th read; anything else fails.
 class CannedNews final : public CompanyNewsService {
 public:
     QCoro::Task<QList<CompanyNewsItem>> getCompanyNews(QString symbol) override
     {
         if (symbol == u"EMPTY")
             co_return {};
+        if (symbol == u"FRESH") {
+            const QVariantList news {QVariantMap {{"headline", QStringLiteral("Read %1").arg(++m_freshReads)},
+                                         {"submittedDate", "2024-05-03"}},
+                QVariantMap {{"headline", "Older"}, {"submittedDate", "2024-05-01"}}};
+            co_return parseCompanyNews(QVariantMap {{"data", QVariantMap {{"news", news}}}});
+        }
         if (symbol != u"NABIL")
             throw AppException(AppExceptionKind::unknown, QStringLiteral("Exception: Unknown symbol"));
         co_return parseCompanyNews(QJsonDocument::fromJson(R"({"data": {"news": [
@@ -56,6 +63,9 @@ public:
             {"body": "No headline"}]}})")
                                        .toVariant());
     }
+
+private:
+    int m_freshReads = 0;
 };
 
 DividendEntry dividend(const char *year, double bonus, double cash, std::optional<QString> bookClosure)
@@ -71,7 +81,8 @@ DividendEntry dividend(const char *year, double bonus, double cash, std::optiona
 }
 
 // NABIL: three years out of order, one without a book closure date and one
-// with an empty one; NONE has none; FAIL's fetch fails.
+// with an empty one; REVISED two, the latest's bonus N% on its N-th read;
+// NONE has none; FAIL's fetch fails.
 class CannedStockDividends final : public DividendService {
 public:
     QCoro::Task<DividendLeaderboardResult> getLeaderboard(QString, std::optional<QString>) override { co_return {}; }
@@ -79,11 +90,18 @@ public:
     {
         if (symbol == u"FAIL")
             throw AppException(AppExceptionKind::timeout, QStringLiteral("The request timed out. Please try again."));
+        if (symbol == u"REVISED") {
+            co_return QList {dividend("2023/24", ++m_revisedReads, 10, QStringLiteral("2024-11-02")),
+                dividend("2022/23", 5, 5, QStringLiteral("2023-10-01"))};
+        }
         if (symbol != u"NABIL")
             co_return {};
         co_return QList {dividend("2022/23", 10, 5.26, std::nullopt),
             dividend("2023/24", 0, 12, QStringLiteral("2024-11-02")), dividend("2021/22", 5, 5, QString())};
     }
+
+private:
+    int m_revisedReads = 0;
 };
 
 FloorSheetItem trade(qint64 id, const char *symbol, const char *buyer, const char *seller, qint64 quantity, double rate)

@@ -220,6 +220,20 @@ TestCase {
         tryVerify(() => findChild(failed, "dividendsError").visible, 3000)
     }
 
+    // A new read that revises the latest year's dividend (same year, same
+    // book closure: the row changes in place) shows in the latest's figures.
+    function test_dividendsLatestFollowsANewRead() {
+        const tab = createTemporaryObject(dividendsTab, testCase, { symbol: "REVISED" })
+        tryVerify(() => findChild(tab, "latestDividend").visible && !tab.dividends.loading, 3000)
+        const total = () => findChild(tab, "latestTotal").value
+        const next = (Number(total().replace("%", "")) + 1).toFixed(2) + "%"
+        let read = false
+        tab.dividends.refresh().then(() => read = true)
+        tryVerify(() => read, 3000)
+        compare(tab.dividends.dividends.count, 2)
+        compare(total(), next)
+    }
+
     Component {
         id: overviewComponent
         DeskStockOverview { symbol: "NABIL" }
@@ -249,6 +263,25 @@ TestCase {
             compare(dividends.parent, news.parent)
             tryVerify(() => dividends.y >= news.y + news.height + 16 && dividends.x === news.x, 2000)
         }
+    }
+
+    // A new read of the news, as many items with a new one on top (rows keyed
+    // by place, so changed in place): the overview's rows show it.
+    function test_overviewNewsFollowsANewRead() {
+        const overview = createTemporaryObject(overviewComponent, testCase, { width: 1200, height: 900, symbol: "FRESH" })
+        const panel = findChild(overview, "overviewNews")
+        tryVerify(() => panel.news && panel.news.news.count === 2 && !panel.waiting, 3000)
+        const headline = () => {
+            const rows = named(panel, "deskNewsRow")
+            return rows.length > 0 ? findChild(rows[0], "newsHeadline").text : ""
+        }
+        tryVerify(() => headline().startsWith("Read "), 3000)
+        const next = "Read " + (Number(headline().substring(5)) + 1)
+        let read = false
+        panel.news.refresh().then(() => read = true)
+        tryVerify(() => read, 3000)
+        compare(panel.news.news.count, 2)
+        compare(headline(), next)
     }
 
     Component {

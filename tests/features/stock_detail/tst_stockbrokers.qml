@@ -91,6 +91,21 @@ TestCase {
         compare(view.timeframe, 3)
     }
 
+    // The same brokers over a new period, their rows changed in place: the
+    // first row's figures follow.
+    function test_topBrokersNewTimespanRedrawsTheRows() {
+        const view = createTemporaryObject(topComponent, testCase, { symbol: "NABIL" })
+        tryVerify(() => view.rows.length === 20 && findChild(view, "topBroker-0") !== null, 3000)
+        const qty = () => child(child(view, "topBroker-0"), "brokerFigure-0").text
+        compare(qty(), StockBrokersKit.qty(1234567))
+        view.pickTimeframe(3)
+        tryVerify(() => !view.notifier.loading && view.notifier.timeframe === 3, 3000)
+        compare(view.rows[0].qty, 2469134)
+        compare(qty(), StockBrokersKit.qty(2469134))
+        view.pickTimeframe(0)
+        tryVerify(() => !view.notifier.loading && view.notifier.timeframe === 0 && qty() === StockBrokersKit.qty(1234567), 3000)
+    }
+
     function test_topBrokersError() {
         const view = createTemporaryObject(topComponent, testCase, { symbol: "FAIL" })
         tryVerify(() => child(view, "topBrokersError").visible, 3000)

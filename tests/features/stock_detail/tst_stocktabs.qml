@@ -150,6 +150,20 @@ TestCase {
         compare(table.rowsModel.rowAt(2)[4], "", "an empty date")
     }
 
+    // A new read that revises the latest year's dividend (same year, same
+    // book closure: the row changes in place) shows on the card.
+    function test_dividendsCardFollowsANewRead() {
+        const tab = createTemporaryObject(dividendsTab, testCase.parent, {symbol: "REVISED"})
+        tryVerify(() => tab.latest !== null && !tab.dividends.loading, 3000)
+        const total = () => findChild(tab, "latestTotal").text
+        const next = (Number(total().replace("%", "")) + 1).toFixed(2) + "%"
+        let read = false
+        tab.dividends.refresh().then(() => read = true)
+        tryVerify(() => read, 3000)
+        compare(tab.dividends.dividends.count, 2)
+        compare(total(), next)
+    }
+
     function test_dividendsEmptyAndFailed() {
         const none = createTemporaryObject(dividendsTab, testCase.parent, {symbol: "NONE"})
         tryVerify(() => none.empty)

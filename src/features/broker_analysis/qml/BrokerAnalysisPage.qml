@@ -344,15 +344,19 @@ Page {
                 model: list.rows
                 delegate: BrokerEntryCard {
                     required property int index
+                    // The row itself, so a new period's read of the same
+                    // broker redraws the card.
+                    required property var modelData
                     objectName: "brokerCard-" + list.listIndex + "-" + index
                     x: DesignMetrics.w(16)
                     width: list.width - 2 * DesignMetrics.w(16)
-                    entry: list.rows.get(index)
+                    entry: modelData
                     flow: list.flow
                     rank: index + 1
                     title: BrokerFlowKit.shortName(entry.symbol)
                     tag: entry.sector !== "" ? "#" + entry.sector : ""
-                    entries: root.arrayOf(list.rows)
+                    // Read again with every state of the notifier, as the share picture is.
+                    entries: root.analysis && root.analysis.lastUpdated !== undefined ? root.arrayOf(list.rows) : []
                     onTap: root.openSheet(list.rows, index, list.flow)
                 }
             }

@@ -18,8 +18,18 @@ Column {
     signal opened(var entry, int index, var rows)
 
     readonly property int count: model ? model.count : 0
+    // Bumped when rows change in place or move, which the count does not tell.
+    property int revision: 0
+    Connections {
+        target: list.model
+        ignoreUnknownSignals: true
+        function onDataChanged() { ++list.revision }
+        function onRowsMoved() { ++list.revision }
+        function onModelReset() { ++list.revision }
+    }
     readonly property var rows: {
         void count
+        void revision
         const result = []
         for (let i = 0; model && i < model.count; ++i)
             result.push(model.get(i))

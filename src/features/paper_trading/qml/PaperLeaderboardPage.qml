@@ -35,7 +35,9 @@ Item {
     PaperLeaderboardWatch { id: boardWatch }
     AppRouterWatch { id: appRouter }
 
-    function entry(index) { return board && index < count ? board.rows.get(index) : null }
+    // The board's own count notifies on every read, so the podium redraws
+    // when a read changes its rows in place (the list's count would not).
+    function entry(index) { return board && index < board.count ? board.rows.get(index) : null }
     function placeColor(place) {
         return place === 1 ? gold : place === 2 ? AppColors.textSecondary : place === 3 ? "#CD7F32" : AppColors.textTertiary
     }

@@ -81,13 +81,17 @@ Rectangle {
             palette.dark: AppColors.brandGreen
         }
         Rectangle { visible: !card.isLoading; width: parent.width; height: 1; color: AppColors.divider }
+        // Over the rows themselves, the first three shown: a new read that
+        // changes, moves or replaces a row redraws it.
         Repeater {
-            model: card.isLoading ? 0 : Math.min(card.count, 3)
+            model: card.isLoading ? null : card.settlements
             Item {
                 id: row
                 required property int index
-                objectName: "pendingRow" + index
-                readonly property var item: card.settlements.get(index)
+                required property var model
+                objectName: index < 3 ? "pendingRow" + index : ""
+                visible: index < 3
+                readonly property var item: model
                 readonly property bool isBuy: item.type === "buy"
                 readonly property color tone: isBuy ? AppColors.brandGreen : AppColors.loss
                 readonly property string countdownText: PaperDays.countdownText(item.settlementDate)

@@ -78,7 +78,9 @@ Item {
             section.delegate: Item {
                 id: header
                 required property string section
-                readonly property var day: page.dayOf(section)
+                // Read again with every state of the list: a new order on a
+                // day already shown changes that day's row in place.
+                readonly property var day: page.pending && page.pending.loading !== undefined ? page.dayOf(section) : null
                 readonly property string countdown: day ? PaperDays.countdownText(day.settlementDate) : ""
                 readonly property bool today: countdown === "Today"
                 readonly property color tone: today ? AppColors.gain : AppColors.info

@@ -24,7 +24,10 @@ Rectangle {
     readonly property bool waiting: dividends === null || (dividends.loading && dividends.isEmpty)
     readonly property bool failed: !waiting && dividends.error !== ""
     readonly property bool empty: !waiting && !failed && dividends.isEmpty
-    readonly property var latest: !waiting && !failed && !empty ? dividends.dividends.get(0) : null
+    // Read again after every load, which may change the latest year in place
+    // or put a new one above it.
+    readonly property var latest: !waiting && !failed && !empty && dividends.loading !== undefined
+                                  ? dividends.dividends.get(0) : null
     readonly property real stateBoxHeight: height * 0.7
 
     color: AppColors.background

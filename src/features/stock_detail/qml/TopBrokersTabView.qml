@@ -27,8 +27,11 @@ Rectangle {
     readonly property var colours: ["#009E72", AppColors.info, "#EF4444"]
     readonly property var models: notifier ? [notifier.topBuyStocks, notifier.topHoldingStocks, notifier.topSellStocks]
                                            : [null, null, null]
+    // Read again with every state of the notifier: a new period's read of
+    // the same brokers changes their rows in place.
     readonly property var rows: {
         const model = models[listIndex]
+        void (notifier ? notifier.lastUpdated : null)
         const list = []
         for (let i = 0; model && i < model.count; ++i)
             list.push(model.get(i))

@@ -14,8 +14,11 @@ Column {
     property var dateText: t => t
 
     readonly property var history: historyWatch.object ? historyWatch.object.value : null
+    // Read again with every state of the history: a new read may revise a
+    // year in place.
     readonly property var shownHistory: {
         void (history ? history.dividends.count : 0)
+        void (history ? history.loading : false)
         const out = []
         const count = history ? Math.min(5, history.dividends.count) : 0
         for (let i = 0; i < count; ++i)

@@ -16,7 +16,9 @@ Flickable {
     readonly property bool waiting: dividends === null || (dividends.loading && dividends.isEmpty)
     readonly property bool failed: !waiting && dividends.isEmpty && dividends.error !== ""
     readonly property bool hasRows: !waiting && !dividends.isEmpty
-    readonly property var latest: hasRows ? dividends.dividends.get(0) : null
+    // Read again after every load, which may change the latest year in place
+    // or put a new one above it.
+    readonly property var latest: hasRows && dividends.loading !== undefined ? dividends.dividends.get(0) : null
     readonly property real largestTotal: {
         let largest = 0
         const rows = hasRows ? dividends.dividends : null

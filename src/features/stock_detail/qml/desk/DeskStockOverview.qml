@@ -248,12 +248,16 @@ Flickable {
                 id: newsColumn
                 width: parent.width
                 visible: !newsPanel.waiting && !newsPanel.failed
+                // Over the rows themselves, the first five shown: a new read
+                // (its rows keyed by place) redraws each row it changes.
                 Repeater {
-                    model: newsPanel.news ? Math.min(newsPanel.news.news.count, 5) : 0
+                    model: newsPanel.news ? newsPanel.news.news : null
                     DeskNewsRow {
                         required property int index
+                        required property var modelData
+                        visible: index < 5
                         width: newsColumn.width
-                        item: newsPanel.news.news.get(index)
+                        item: modelData
                         bodyLines: 0
                         divider: index < Math.min(newsPanel.news.news.count, 5) - 1
                         openAction: () => newsDialog.showDeskNewsDialog(overview, item)
