@@ -629,6 +629,30 @@ TestCase {
         compare(desk.book.dividends.addedText, "Rs 450")
     }
 
+    // The declared text stays readable at the panel's widths: at the page's
+    // usual widths it wraps inside its 40-pixel row instead of ending in
+    // "..."; where even two lines are too few, hovering shows it whole.
+    function test_dividendDeclaredTextFits_data() {
+        return [ { tag: "1440", width: 1440 }, { tag: "1280", width: 1280 } ]
+    }
+    function test_dividendDeclaredTextFits(data) {
+        const desk = openDesk("demo", data.width)
+        const panel = child(desk, "deskPv3Dividends")
+        tryVerify(() => panel.visible && allNamed(panel, "deskPv3DividendDeclared").length === 2, 3000, "the rows")
+        for (const text of allNamed(panel, "deskPv3DividendDeclared")) {
+            verify(/^\d+% cash on \d+ units$/.test(text.text), text.text)
+            verify(!text.truncated, text.text + " whole in " + text.width)
+            verify(text.height <= 40 - 4, "inside its row")
+            verify(!findChild(text.parent, "deskPv3DividendDeclaredHover").enabled, "no tooltip for a whole text")
+        }
+        const declared = allNamed(panel, "deskPv3DividendDeclared")[0]
+        const longText = "10% cash + 5.26% bonus on 1,50,000 units"
+        declared.text = longText
+        verify(declared.truncated, "too long for two lines")
+        compare([declared.parent.ToolTip.text, declared.height <= 36], [declared.text, true])
+        verify(findChild(declared.parent, "deskPv3DividendDeclaredHover").enabled, "hovering shows it whole")
+    }
+
     // The editor: a blank name keeps "Create portfolio" off; a saved one is
     // trimmed and selected.
     function test_editorCreates() {

@@ -33,6 +33,21 @@ TestCase {
     Component { id: cardB; ScannerLoadingCard { message: "Scanning stocks..." } }
     Component { id: statComponent; ScannerMiniStat { width: 80; label: "Close"; value: "1,234.50" } }
     Component { id: actionBarComponent; ScannerSheetActionBar { width: 360 } }
+    // A crossover phone's block as its pages place it: shown once its tool
+    // has loaded, chips centred in the row.
+    Component {
+        id: quickScansComponent
+        CrossoverQuickScans {
+            width: 360
+            visible: false
+            model: ["Bullish 9 / 20", "Bullish 9 / 30", "Bearish 9 / 20"]
+            delegate: ScannerQuickChip {
+                required property string modelData
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                label: modelData
+            }
+        }
+    }
     Component { id: retryCardComponent; ScannerRetryCard { width: 360; message: "The scanner is resting." } }
 
     function record(name) { return (...args) => testCase.calls.push(args.length ? name + ":" + args.join(",") : name) }
@@ -225,6 +240,22 @@ TestCase {
 
     // The title 9 under the icon, the sentence 5 under it, "Retry" 11 under
     // that, all 16 in from the edges.
+    // The chips sit whole inside their row, shown late as on the pages.
+    function test_crossoverQuickScansShowWholeChips() {
+        const block = createTemporaryObject(quickScansComponent, testCase)
+        block.visible = true
+        const row = findChild(block, "presetChips")
+        tryVerify(() => row.count === 3 && row.itemAtIndex(0) !== null, 2000)
+        waitForRendering(block)
+        for (let i = 0; i < 3; ++i) {
+            const chip = row.itemAtIndex(i)
+            if (chip === null)
+                continue
+            const top = chip.mapToItem(row, 0, 0).y
+            verify(top >= 0 && top + chip.height <= row.height, "chip " + i + " at " + top + " of " + row.height)
+        }
+    }
+
     function test_retryCardSpacesItsLines() {
         const card = createTemporaryObject(retryCardComponent, testCase)
         const title = findChild(card, "retryCardTitle"), message = findChild(card, "retryCardMessage")

@@ -64,6 +64,20 @@ TestCase {
         }
     }
 
+    // The smart portfolio's four tabs on a narrow phone: wider than the bar.
+    Component {
+        id: phoneTabsWithPages
+        CustomTabBarWidget {
+            width: 340
+            height: 200
+            labels: ["Holdings", "Performance", "Transactions", "Reports"]
+            Item {}
+            Item {}
+            Item {}
+            Item {}
+        }
+    }
+
     // The strip as a page shows it, in both themes.
     Component {
         id: renderedBars
@@ -250,6 +264,29 @@ TestCase {
         mouseClick(findChild(widget, "tab_0"))
         verify(input.visible)
         compare(input.text, "NICA", "the page kept its input")
+    }
+
+    // A tab cut by the bar's edge shows whole once chosen, by a tap on its
+    // visible part or by the page; the first tab scrolls back to the start.
+    function test_tabsWithPages_chosenTabAtTheEdgeShowsWhole() {
+        const widget = createTemporaryObject(phoneTabsWithPages, testCase.parent)
+        const strip = findChild(widget, "tabStrip")
+        const left = tab => tab.mapToItem(strip, 0, 0).x
+        const whole = index => {
+            const tab = findChild(widget, "tab_" + index)
+            return left(tab) >= 0 && left(tab) + tab.width <= strip.width
+        }
+        const cut = findChild(widget, "tab_2")
+        verify(strip.contentWidth > strip.width)
+        verify(left(cut) < strip.width && !whole(2), "the third tab starts cut by the edge")
+        mouseClick(cut, (strip.width - left(cut)) / 2, cut.height / 2)
+        compare(widget.currentIndex, 2)
+        tryVerify(() => whole(2), 1000, "the tapped tab shows whole")
+        widget.currentIndex = 3
+        tryCompare(strip, "contentX", strip.contentWidth - strip.width, 1000, "the last tab: the end, never past it")
+        verify(whole(3), "a tab chosen by the page shows whole")
+        widget.currentIndex = 0
+        tryCompare(strip, "contentX", 0, 1000)
     }
 
     function test_tabsWithPages_labelSizeWeightAndNewLabels() {

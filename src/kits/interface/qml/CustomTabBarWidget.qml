@@ -35,7 +35,10 @@ Item {
 
     property int labelCount: 0
 
-    onCurrentIndexChanged: changed(currentIndex)
+    onCurrentIndexChanged: {
+        changed(currentIndex)
+        keepSelectedInView()
+    }
     onLabelsChanged: {
         if (labels.length === labelCount)
             return
@@ -44,8 +47,30 @@ Item {
     }
     Component.onCompleted: labelCount = labels.length
 
+    // A strip wider than the bar scrolls the selected pill to its centre,
+    // never before the start or past the end, so a tab chosen at the cut
+    // edge shows whole.
+    function keepSelectedInView() {
+        const pill = pills.itemAt(currentIndex)
+        if (pill === null || strip.contentWidth <= strip.width)
+            return
+        const target = row.x + pill.x + pill.width / 2 - strip.width / 2
+        scroll.stop()
+        scroll.to = Math.max(0, Math.min(target, strip.contentWidth - strip.width))
+        scroll.start()
+    }
+
+    NumberAnimation {
+        id: scroll
+        target: strip
+        property: "contentX"
+        duration: 300
+        easing.type: Easing.InOutQuad
+    }
+
     Flickable {
         id: strip
+        objectName: "tabStrip"
         width: parent.width
         height: row.height
         contentWidth: row.width + 2 * DesignMetrics.w(16)
@@ -60,6 +85,7 @@ Item {
             spacing: DesignMetrics.w(10)
 
             Repeater {
+                id: pills
                 model: widget.labels
 
                 TabBarPill {

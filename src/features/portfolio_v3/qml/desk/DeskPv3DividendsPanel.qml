@@ -212,9 +212,26 @@ DeskPanel {
                             width: panel.widthOf(panel.columns[2]); height: 40
                             AppText { x: 12; anchors.verticalCenter: parent.verticalCenter; text: drow.modelData.closureText; style: DeskText.numberSmall }
                         }
+                        // A narrow panel wraps the declared text onto a second
+                        // line; what still does not fit shows whole on hover.
                         Item {
                             width: panel.widthOf(panel.columns[3]); height: 40
-                            AppText { x: 12; width: parent.width - 24; anchors.verticalCenter: parent.verticalCenter; text: drow.modelData.declared; style: DeskText.label; elide: Text.ElideRight }
+                            AppText {
+                                id: declaredText
+                                objectName: "deskPv3DividendDeclared"
+                                x: 12
+                                width: parent.width - 24
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: drow.modelData.declared
+                                style: DeskText.label
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                            }
+                            HoverHandler { id: declaredHover; objectName: "deskPv3DividendDeclaredHover"; enabled: declaredText.truncated }
+                            ToolTip.visible: declaredHover.hovered
+                            ToolTip.delay: 500
+                            ToolTip.text: declaredText.text
                         }
                         Item {
                             width: panel.widthOf(panel.columns[4]); height: 40

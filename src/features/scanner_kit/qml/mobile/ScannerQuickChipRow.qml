@@ -7,6 +7,9 @@ ListView {
     implicitWidth: parent ? parent.width : 343
     implicitHeight: DesignMetrics.w(38)
     orientation: ListView.Horizontal
+    // As tall as the row: left unset, the content can keep no height and a
+    // chip centred on it is cut at the row's top.
+    contentHeight: height
     spacing: DesignMetrics.w(8)
     clip: true
 }
