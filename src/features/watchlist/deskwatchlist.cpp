@@ -317,6 +317,19 @@ void DeskWatchlistView::setSelection(SelectedWatchlistIdNotifier *selection)
     connectSources();
 }
 
+WatchlistsNotifier *DeskWatchlistView::lists() const
+{
+    return m_lists;
+}
+
+void DeskWatchlistView::setLists(WatchlistsNotifier *lists)
+{
+    if (lists == m_lists)
+        return;
+    m_lists = lists;
+    connectSources();
+}
+
 void DeskWatchlistView::connectSources()
 {
     for (const QMetaObject::Connection &connection : std::as_const(m_connections))
@@ -331,6 +344,8 @@ void DeskWatchlistView::connectSources()
         m_connections << connect(m_stocks, &StateNotifier::stateChanged, this, again);
     if (m_selection)
         m_connections << connect(m_selection, &SelectedWatchlistIdNotifier::selectionChanged, this, again);
+    if (m_lists)
+        m_connections << connect(m_lists, &StateNotifier::stateChanged, this, again);
     Q_EMIT sourcesChanged();
     rebuild();
 }
@@ -416,7 +431,10 @@ void DeskWatchlistView::rebuild()
         // list's stocks never show under this one's name.
         if (!m_items->loading() && !failedEmpty)
             m_loadedId = selected;
-        available = selected && m_loadedId == selected && !failedEmpty;
+        // Nothing gets selected when the account has no list: its items are
+        // the empty list, with nothing left to wait for.
+        const bool noLists = !selected && m_lists && m_lists->watchlists() && m_lists->watchlists()->isEmpty();
+        available = ((selected && m_loadedId == selected) || noLists) && !failedEmpty;
         if (available)
             items = m_items->items();
     }

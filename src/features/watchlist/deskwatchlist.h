@@ -29,6 +29,7 @@ namespace tessaron {
 class StockNotifier;
 class WatchlistNotifier;
 class SelectedWatchlistIdNotifier;
+class WatchlistsNotifier;
 
 // The columns the desktop watchlist sorts by, in header order.
 enum class DeskWatchlistCol { stock, ltp, ch, chPct, high, low, prev, vol, turnover, range, alert };
@@ -157,6 +158,8 @@ class DeskWatchlistView : public QObject {
     Q_PROPERTY(tessaron::WatchlistNotifier *items READ items WRITE setItems NOTIFY sourcesChanged)
     Q_PROPERTY(tessaron::StockNotifier *stocks READ stocks WRITE setStocks NOTIFY sourcesChanged)
     Q_PROPERTY(tessaron::SelectedWatchlistIdNotifier *selection READ selection WRITE setSelection NOTIFY sourcesChanged)
+    // Tells an account without any list from one whose first list is coming.
+    Q_PROPERTY(tessaron::WatchlistsNotifier *lists READ lists WRITE setLists NOTIFY sourcesChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY filtersChanged)
     Q_PROPERTY(QString status READ status WRITE setStatus NOTIFY filtersChanged)
     Q_PROPERTY(QString sector READ sector WRITE setSector NOTIFY filtersChanged)
@@ -170,7 +173,8 @@ class DeskWatchlistView : public QObject {
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(int total READ total NOTIFY listChanged)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY rowsChanged)
-    // The items shown are the selected list's, loaded completely.
+    // The items shown are the selected list's, loaded completely, or none
+    // at all for an account that has no list.
     Q_PROPERTY(bool available READ available NOTIFY listChanged)
     // The items failed to load and none are at hand.
     Q_PROPERTY(bool failed READ failed NOTIFY listChanged)
@@ -189,6 +193,8 @@ public:
     void setStocks(StockNotifier *stocks);
     SelectedWatchlistIdNotifier *selection() const;
     void setSelection(SelectedWatchlistIdNotifier *selection);
+    WatchlistsNotifier *lists() const;
+    void setLists(WatchlistsNotifier *lists);
     const QString &query() const { return m_query; }
     void setQuery(const QString &query);
     const QString &status() const { return m_status; }
@@ -244,6 +250,7 @@ private:
     QPointer<WatchlistNotifier> m_items;
     QPointer<StockNotifier> m_stocks;
     QPointer<SelectedWatchlistIdNotifier> m_selection;
+    QPointer<WatchlistsNotifier> m_lists;
     QList<QMetaObject::Connection> m_connections;
     QString m_query;
     QString m_status = QStringLiteral("All Status");

@@ -264,6 +264,49 @@ TEST(DeskWatchlist, AStarShowsAtOnce_AndAHeldRefusalPutsItBack)
     EXPECT_FALSE(view.allRows()[0].starred);
 }
 
+// An account with no list has nothing selected and nothing to load: its
+// empty list shows. One whose lists are still coming, or failed, waits.
+TEST(DeskWatchlist, AnAccountWithoutAListShowsItsEmptyList_OthersWaitForTheirList)
+{
+    Watchlist w;
+    w.id = QStringLiteral("w1");
+    const struct {
+        const char *name;
+        std::function<void(HeldRepository &)> reply;
+        bool available;
+    } cases[] = {
+        {"lists not answered yet", [](HeldRepository &) {}, false},
+        {"no list at all", [](HeldRepository &repo) { repo.lists.answer(0, QList<Watchlist> {}); }, true},
+        {"lists failed",
+            [](HeldRepository &repo) {
+                repo.lists.fail(0, AppException(AppExceptionKind::noInternet, QStringLiteral("offline")));
+            },
+            false},
+        {"a list whose items are coming", [&](HeldRepository &repo) { repo.lists.answer(0, QList<Watchlist> {w}); },
+            false},
+        {"a list with no items",
+            [&](HeldRepository &repo) {
+                repo.lists.answer(0, QList<Watchlist> {w});
+                repo.items.answer(0, QList<WatchlistItem> {});
+            },
+            true},
+    };
+    for (const auto &c : cases) {
+        HeldRepository repo;
+        WatchlistsNotifier lists {repo};
+        SelectedWatchlistIdNotifier selection {lists};
+        WatchlistNotifier items {repo, selection};
+        DeskWatchlistView view;
+        view.setSelection(&selection);
+        view.setItems(&items);
+        view.setLists(&lists);
+        c.reply(repo);
+        EXPECT_EQ(view.available(), c.available) << c.name;
+        EXPECT_FALSE(view.failed()) << c.name;
+        EXPECT_EQ(view.total(), 0) << c.name;
+    }
+}
+
 // The selected stock's place among the visible rows follows a new order and
 // the filters, and is told only when it moves.
 TEST(DeskWatchlist, TheSelectedPlaceFollowsTheOrderAndTheFilters)

@@ -26,6 +26,7 @@ TestCase {
     ThemeWatch { id: theme }
     AppRouterWatch { id: routerWatch }
     SelectedWatchlistWatch { id: selection }
+    WatchlistsWatch { id: listsWatch }
     WatchlistItemsWatch { id: items }
 
     Component {
@@ -69,8 +70,23 @@ TestCase {
 
     function cleanup() {
         theme.value.setThemeMode(lightMode)
+        restoreLists()
         if (selection.value)
             selection.value.select("w1")
+    }
+
+    // The two lists every case starts from, made again after a case that
+    // removed them all (the memory server hands out "w1" and "w2" again).
+    function restoreLists() {
+        if (!listsWatch.value || listsWatch.value.count > 0)
+            return
+        const made = []
+        listsWatch.value.create("Banks").then(first => {
+            made.push(first.id)
+            listsWatch.value.create("Hydro").then(second => made.push(second.id))
+        })
+        tryVerify(() => made.length === 2 && listsWatch.value.count === 2, 3000)
+        compare(made, ["w1", "w2"])
     }
 
     // Rows in the order the phone list shows them.
@@ -503,6 +519,31 @@ TestCase {
         verify(desk.emptyFocusDone)
         desk.lists.remove(made.id)
         tryVerify(() => desk.lists.count === 2, 3000)
+    }
+
+    // An account without any list has nothing selected and nothing to load:
+    // the page shows its empty view, not a placeholder that never ends, and
+    // a stock picked there asks for a list first. The cleanup makes the lists
+    // again.
+    function test_desktop_anAccountWithoutAListShowsNoStocks() {
+        let desk = child(openPage("WatchlistPage", true), "desktopWatchlistPage")
+        tryVerify(() => desk.lists && desk.lists.count === 2 && desk.ready, 3000)
+        desk.lists.remove("w1")
+        desk.lists.remove("w2")
+        tryVerify(() => desk.lists.count === 0, 3000)
+        desk.selection.clear()
+        for (const step of ["the page open", "a page opened afresh"]) {
+            if (step !== "the page open")
+                desk = child(openPage("WatchlistPage", true), "desktopWatchlistPage")
+            tryVerify(() => desk.ready, 3000, step)
+            tryVerify(() => child(desk, "deskWatchlistEmpty").visible, 3000, step)
+            verify(!child(desk, "deskWatchlistLoading").visible, step)
+        }
+        SnackBar.bar.clearQueue()
+        desk.add({ symbol: "NICA", sectorName: "" })
+        tryVerify(() => SnackBar.bar.showing, 3000)
+        compare(SnackBar.bar.message, "Create a watchlist first")
+        SnackBar.bar.clearQueue()
     }
 
     // The optional columns follow the table's width: "Vol" from 620, the full

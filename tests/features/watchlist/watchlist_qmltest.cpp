@@ -87,6 +87,7 @@ public:
         Watchlist list;
         list.id = "w" + QString::number(m_lists.size() + 1);
         list.name = name;
+        list.isDefault = m_lists.isEmpty(); // as the server makes the first list the default
         m_lists.append(list);
         co_return list;
     }

@@ -68,16 +68,19 @@ TEST_F(DeskWatchlistIntegrationTest, ListsStocksStarsAndAlerts_RoundTrip_AndTheE
     WatchlistsNotifier lists {*user.repository};
     SelectedWatchlistIdNotifier selection {lists};
     WatchlistNotifier items {*user.repository, selection};
+    DeskWatchlistView view;
+    view.setSelection(&selection);
+    view.setItems(&items);
+    view.setLists(&lists);
     ASSERT_TRUE(settled(lists));
     EXPECT_EQ(lists.count(), 0);
+    EXPECT_TRUE(view.available()) << "a new account's empty list shows, not a wait for a list it has not got";
+    EXPECT_EQ(view.total(), 0);
 
     const Watchlist banks = test::waitFor(lists.createWatchlist(QStringLiteral("  Banks  ")));
     EXPECT_EQ(banks.name, "Banks") << "names are trimmed";
     selection.select(banks.id);
     ASSERT_TRUE(settled(items));
-    DeskWatchlistView view;
-    view.setSelection(&selection);
-    view.setItems(&items);
 
     for (const QString &s : {symbol, second}) {
         WatchlistItem item = WatchlistItem::of(QString(), s, QStringLiteral("Sector text"));

@@ -34,6 +34,7 @@ DeskToolLayout {
         items: desk.items
         stocks: desk.stocks
         selection: desk.selection
+        lists: desk.lists
     }
     readonly property alias view: view
 
