@@ -341,6 +341,25 @@ TestCase {
         compare(edited.dateText, "5 Jan 2025")
     }
 
+    // Every control a keyboard reaches on the page says what it does, the
+    // icon-only ones (back, share, more, add, a holding's menu) too.
+    function test_everyPressableOnThePageIsNamed() {
+        const page = readyPage()
+        const unnamed = []
+        const walk = (item) => {
+            if (!item || !item.visible)
+                return
+            if (item.tappable === true && item.activeFocusOnTab && item.Accessible.name === "")
+                unnamed.push(item.objectName || String(item))
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(page)
+        compare(unnamed, [], "unnamed stops: " + unnamed)
+        compare(findChild(page, "headerBack").Accessible.name, "Back")
+        compare(findChild(page, "addButton").Accessible.name, "Add transaction")
+    }
+
     // The add sheet is done from the keyboard alone: Tab reaches every chip,
     // the close button and the save button, Space picks a chip, Enter in a
     // filled field sends the form.

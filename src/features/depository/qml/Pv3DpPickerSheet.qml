@@ -66,6 +66,7 @@ Pv3SheetScaffold {
             Pv3Pressable {
                 id: clear
                 objectName: "dpSearchClear"
+                accessibleName: "Clear search"
                 anchors.right: parent.right
                 anchors.rightMargin: DesignMetrics.w(8)
                 anchors.verticalCenter: parent.verticalCenter

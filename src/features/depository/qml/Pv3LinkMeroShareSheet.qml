@@ -337,6 +337,7 @@ Pv3SheetScaffold {
                 onTextChanged: sheet.password = text
                 trailing: Pv3Pressable {
                     objectName: "passwordEye"
+                    accessibleName: sheet.passwordHidden ? "Show password" : "Hide password"
                     width: DesignMetrics.w(28)
                     height: width
                     tapAction: () => sheet.passwordHidden = !sheet.passwordHidden

@@ -389,6 +389,7 @@ Item {
 
         Pv3Pressable {
             objectName: "addButton"
+            accessibleName: "Add transaction"
             visible: page.listState === "ready"
             anchors.right: parent.right
             anchors.bottom: parent.bottom

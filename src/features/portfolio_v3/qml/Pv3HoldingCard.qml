@@ -66,6 +66,7 @@ Pv3Card {
             }
             Pv3Pressable {
                 objectName: "holdingMore"
+                accessibleName: "More for " + (card.holding.symbol || "")
                 anchors.verticalCenter: parent.verticalCenter
                 width: DesignMetrics.w(28)
                 height: width

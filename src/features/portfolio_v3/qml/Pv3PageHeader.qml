@@ -27,6 +27,7 @@ Item {
 
         Pv3Pressable {
             objectName: "headerBack"
+            accessibleName: "Back"
             width: DesignMetrics.w(36); height: width
             tapAction: header.back
             Rectangle {
@@ -113,12 +114,14 @@ Item {
         }
         Pv3Pressable {
             objectName: "headerShare"
+            accessibleName: "Share"
             width: DesignMetrics.w(36); height: width
             tapAction: header.share
             AppIcon { anchors.centerIn: parent; name: "share-2"; size: DesignMetrics.w(18); color: AppColors.textPrimary }
         }
         Pv3Pressable {
             objectName: "headerMenu"
+            accessibleName: "More"
             width: DesignMetrics.w(36); height: width
             tapAction: header.menu
             AppIcon { anchors.centerIn: parent; name: "ellipsis-vertical"; size: DesignMetrics.w(18); color: AppColors.textPrimary }

@@ -90,6 +90,7 @@ Pv3SheetScaffold {
     action: Pv3Pressable {
         visible: !sheet.isNew
         objectName: "portfolioDelete"
+        accessibleName: "Delete portfolio"
         width: DesignMetrics.w(32)
         height: width
         tapAction: () => sheet.askDelete()
@@ -114,8 +115,12 @@ Pv3SheetScaffold {
                 model: sheet.palette
                 Pv3Pressable {
                     required property var modelData
+                    required property int index
                     readonly property bool chosen: (modelData >>> 0) === (sheet.colorValue >>> 0)
                     objectName: "swatch_" + (modelData >>> 0).toString(16)
+                    accessibleName: "Colour " + (index + 1)
+                    checkable: true
+                    checked: chosen
                     width: DesignMetrics.w(36)
                     height: width
                     tapAction: () => sheet.colorValue = modelData

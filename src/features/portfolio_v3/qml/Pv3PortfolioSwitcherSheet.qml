@@ -98,6 +98,7 @@ Pv3SheetScaffold {
                     Pv3Pressable {
                         id: edit
                         objectName: "portfolioEdit_" + row.modelData.id
+                        accessibleName: "Edit " + (row.modelData.title || "portfolio")
                         anchors.right: parent.right
                         anchors.rightMargin: DesignMetrics.w(8)
                         anchors.verticalCenter: parent.verticalCenter
