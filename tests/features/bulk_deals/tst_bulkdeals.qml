@@ -193,6 +193,20 @@ TestCase {
         compare(opened, "HIDCL")
     }
 
+    // Two picks share a 412 px phone's card: the biggest deal's amount is
+    // whole, as the stand-in's day shows it.
+    function test_summaryPicks_showTheAmountWholeOnAPhone() {
+        const card = createTemporaryObject(summaryCard, testCase, { width: 412 - 2 * DesignMetrics.w(12), summary: {
+            totalAmount: 2.272e8, totalQuantity: 7879000, dealCount: 8, stockCount: 8, hasBiggest: true,
+            biggestSymbol: "DEUBL", biggestAmount: 3.6e7, hasTop: true, topSymbol: "DEUBL", topAmount: 3.6e7,
+            datePill: "Dec 31" } })
+        waitForRendering(card)
+        const value = child(child(card, "pickBiggest"), "pickValue")
+        compare(value.text, "DEUBL · Rs 3.60 Cr")
+        verify(!value.truncated, "the amount is cut")
+        verify(value.contentWidth <= value.width + 0.5, value.contentWidth + " > " + value.width)
+    }
+
     function test_hintChips_colourByTone() {
         const chips = createTemporaryObject(hintChips, testCase, { hints: [{ text: "up", tone: "good" },
             { text: "down", tone: "bad" }, { text: "big", tone: "info" }, { text: "same", tone: "neutral" }] })

@@ -73,6 +73,34 @@ TestCase {
         tryCompare(findChild(findChild(unchanged, "changeTab2"), "changeRows"), "count", 2)
     }
 
+    // Rows of the stand-in's advancing prices, as the table writes them.
+    ListModel {
+        id: widePrices
+        ListElement { symbol: "KAVHP"; ltpText: "1,458.90"; highText: "1,464.50"; lowText: "1,387.10"; changeText: "+49.30"; changePercentText: "+3.50%"; previousCloseText: "1,409.60"; positive: true }
+        ListElement { symbol: "DEUIL"; ltpText: "2,137.00"; highText: "2,137.00"; lowText: "2,036.60"; changeText: "+57.70"; changePercentText: "+2.77%"; previousCloseText: "2,079.40"; positive: true }
+        ListElement { symbol: "DOLAHCL"; ltpText: "2,181.00"; highText: "2,209.90"; lowText: "2,108.70"; changeText: "+29.80"; changePercentText: "+1.39%"; previousCloseText: "2,151.20"; positive: true }
+    }
+
+    // Seven equal columns of a 412 px phone leave a price of four digits
+    // about 53 px: every figure stays whole, only a symbol may be cut.
+    function test_changeSummary_showsEveryPriceWhole() {
+        const page = open("ChangeSummaryScreen", { initialIndex: 0 })
+        tryVerify(() => findChild(page, "changeTab0") !== null)
+        const rows = findChild(findChild(page, "changeTab0"), "changeRows")
+        rows.model = widePrices
+        tryCompare(rows, "count", widePrices.count)
+        for (let r = 0; r < rows.count; ++r) {
+            const row = rows.itemAtIndex(r)
+            verify(row !== null)
+            for (let c = 1; c < 7; ++c) {
+                const cell = findChild(row, "changeCell" + c)
+                const tag = cell.text + " in column " + c
+                verify(!cell.truncated, tag + " is cut")
+                verify(cell.contentWidth <= cell.width - cell.leftPadding - cell.rightPadding + 0.5, tag + " overflows")
+            }
+        }
+    }
+
     // The router builds a page before it sizes it, and the rows of a loaded
     // stock list may come first: once sized, shorter than its rows, the
     // table starts at its sort line and column headers, not at its first row.

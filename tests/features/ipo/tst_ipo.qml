@@ -118,6 +118,29 @@ TestCase {
         return item
     }
 
+    // On a 412 px phone the figures and the opening date stay whole; only a
+    // long company name may end in "…".
+    function test_pipelinePage_showsItsFiguresAndDatesWholeOnAPhone() {
+        const page = openPage("IpoPipelinePage", false)
+        const table = child(page, "pipelineRows")
+        table.model = [
+            { symbol: "PKHRA", company: "Pokhara Lakeside Hydropower Ltd.", unitsText: "24.81 L", priceText: "Rs 100",
+              openText: "Wed, 23 Dec 2026" },
+            { symbol: "BTWL", company: "Butwal Hydro Works Ltd.", unitsText: "10.00 L", priceText: "Rs 1,000",
+              openText: "Mon, 28 Dec 2026" }]
+        tryCompare(table, "count", 2)
+        waitForRendering(page)
+        for (let r = 0; r < table.count; ++r) {
+            const row = table.itemAtIndex(r)
+            for (const c of [2, 3, 4]) {
+                const cell = findChild(row, "pipelineCell" + c)
+                verify(!cell.truncated, cell.text + " is cut")
+                verify(cell.contentWidth <= cell.width - cell.rightPadding + 0.5, cell.text + " overflows")
+            }
+        }
+        verify(findChild(table.itemAtIndex(0), "pipelineCell1").truncated, "the long name gives way")
+    }
+
     function test_alertPage_splitsTheTypesIssuesIntoThreeTabs_data() {
         return [{ tag: "phone", desktop: false }, { tag: "desktop", desktop: true }]
     }

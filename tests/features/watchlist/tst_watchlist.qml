@@ -406,6 +406,20 @@ TestCase {
         compare([child(alertsPage, "addAlert").label, child(alertsPage, "addAlert").icon], ["Add Alert", "plus"])
     }
 
+    // The floating Add button stands above the switcher, clear of its chips
+    // and of its "+" at the right end.
+    function test_phoneAddButton_leavesTheSwitcherClear() {
+        const page = openPage("WatchlistPage", false)
+        tryVerify(() => findChild(page, "watchlistRows") !== null, 3000)
+        const add = child(page, "watchlistAdd")
+        const strip = child(page, "watchlistSwitcher")
+        waitForRendering(page)
+        const button = add.mapToItem(page, 0, 0, add.width, add.height)
+        const foot = strip.mapToItem(page, 0, 0, strip.width, strip.height)
+        verify(button.y + button.height <= foot.y, (button.y + button.height) + " reaches below " + foot.y)
+        compare(page.height - (button.y + button.height), 70)
+    }
+
     // A reload that shows its loading state puts the spinner in place of the
     // content, also over rows already shown: the watchlist table (which keeps
     // its list for a pull in progress) and the alerts list.

@@ -43,6 +43,9 @@ Rectangle {
                 objectName: "pickValue"
                 width: parent.width
                 maximumLineCount: 1
+                // Half a phone's card: the amount shrinks rather than end in "…".
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: pick.value

@@ -19,11 +19,13 @@ Page {
     property string sortColumn: ""
     property bool ascending: false
     readonly property var columns: [
-        { key: "symbol", title: "Symbol", width: 0.16 },
-        { key: "company", title: "Company", width: 0.32 },
+        { key: "symbol", title: "Symbol", width: 0.15 },
+        // A long name may end in "…"; a debenture's "Rs 1,000" and an opening
+        // date ("Wed, 23 Dec 2026") stay whole.
+        { key: "company", title: "Company", width: 0.22 },
         { key: "units", title: "Units", width: 0.16, numeric: true },
-        { key: "price", title: "Price", width: 0.14, numeric: true },
-        { key: "opening", title: "Opens", width: 0.22 }
+        { key: "price", title: "Price", width: 0.18, numeric: true },
+        { key: "opening", title: "Opens", width: 0.29 }
     ]
     readonly property var rows: {
         if (!pipeline || pipeline.loading && pipeline.isEmpty)
@@ -128,6 +130,7 @@ Page {
                                 model: root.columns.length
                                 delegate: AppText {
                                     required property int index
+                                    objectName: "pipelineCell" + index
                                     readonly property bool numeric: root.columns[index].numeric === true
                                     width: (root.width - 24) * root.columns[index].width
                                     height: 48

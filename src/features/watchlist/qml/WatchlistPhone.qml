@@ -42,12 +42,19 @@ AnimatedScaffold {
     subtitle: summaryWatch.value && summaryWatch.value.hasSummary ? summaryWatch.value.summary.asOf : ""
     switchDuration: 800
     body: state_ === "loading" ? loadingBody : state_ === "error" ? errorBody : state_ === "empty" ? emptyBody : tableBody
+    // The button stands 70 above the foot, clear of the switcher's chips
+    // and its "+" (the frame's margin of 16 plus 54 here).
     floatingActionButton: Component {
-        AppButton {
-            objectName: "watchlistAdd"
-            label: "Add"
-            icon: "plus"
-            onClicked: phone.addStock()
+        Item {
+            width: add.width
+            height: add.height + 54
+            AppButton {
+                id: add
+                objectName: "watchlistAdd"
+                label: "Add"
+                icon: "plus"
+                onClicked: phone.addStock()
+            }
         }
     }
 

@@ -57,6 +57,7 @@ Item {
                     AppText {
                         required property int index
                         required property string modelData
+                        objectName: "changeCell" + index
                         width: parent.width / 7
                         height: parent.height
                         leftPadding: 2
@@ -68,7 +69,11 @@ Item {
                         color: index === 0 ? AppColors.brandGreen
                             : index === 4 || index === 5 ? (row.positive ? AppColors.gain : AppColors.loss)
                             : AppColors.textPrimary
+                        // A long symbol may end in "…"; a price shrinks to stay whole
+                        // in a seventh of a phone's width.
                         elide: Text.ElideRight
+                        fontSizeMode: index === 0 ? Text.FixedSize : Text.HorizontalFit
+                        minimumPixelSize: 8
                         maximumLineCount: 1
                     }
                 }
