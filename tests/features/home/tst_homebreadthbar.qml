@@ -36,4 +36,21 @@ TestCase {
         elsewhere.forceActiveFocus(Qt.TabFocusReason)
         tryVerify(() => !ring.visible, 1000, "the ring goes with the focus")
     }
+
+    // A live update moves the counts: the segment with the focus keeps it,
+    // and the ring follows its new width.
+    function test_liveUpdateKeepsTheFocusedSegment() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        elsewhere.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        const segment = findChild(bar, "breadthSegment_unchanged")
+        verify(segment.activeFocus)
+        bar.advanced += 7
+        bar.declined -= 3
+        verify(findChild(bar, "breadthSegment_unchanged") === segment, "the segment is not made again")
+        verify(segment.activeFocus, "the focus stays on it")
+        const ring = findChild(bar, "breadthRing")
+        tryVerify(() => Math.abs(ring.width - segment.width - 6) < 0.5, 1000, "the ring spans the new width")
+    }
 }

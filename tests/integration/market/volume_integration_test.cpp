@@ -358,6 +358,8 @@ TEST_F(VolumeIntegrationTest, Trend_HoldsEveryStockThatSpikedOnTwoOfTheLastDays)
     const auto trend
         = test::waitCatching(client.container.read(volumeScannerRepositoryProvider)->fetchTrend(query, std::nullopt));
     ASSERT_TRUE(trend.value);
+    const auto discovery = test::waitCatching(client.container.read(volumeScannerRepositoryProvider)->fetchDiscovery());
+    ASSERT_TRUE(discovery.value);
     const qsizetype days = VolumeScannerRepository::trendDays;
     ASSERT_EQ(trend.value->days.size(), days);
     QHash<QString, VolumeTrendRow> listed;
@@ -368,6 +370,10 @@ TEST_F(VolumeIntegrationTest, Trend_HoldsEveryStockThatSpikedOnTwoOfTheLastDays)
     int seenRows = 0;
     for (const auto &[symbol, sector] : stocks) {
         SCOPED_TRACE(symbol.toStdString());
+        if (!discovery.value->sectors.contains(sector)) {
+            EXPECT_FALSE(listed.contains(symbol)) << "the trend covers the sectors its discovery offers";
+            continue;
+        }
         const QList<VolumeBar> bars = chartBars(symbol, QStringLiteral("1D"));
         if (bars.size() <= days)
             continue;

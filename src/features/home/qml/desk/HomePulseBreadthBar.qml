@@ -8,12 +8,17 @@ import Tessaron.Desk
 // of the change summary.
 Item {
     id: bar
-
     property int advanced: 0
     property int unchanged: 0
     property int declined: 0
     property var openTab: tab => {}
     readonly property int total: advanced + unchanged + declined
+    readonly property var segments: [{count: bar.advanced, word: "advanced", tab: 0, tone: DeskPalette.gain, gap: false},
+        {count: bar.unchanged, word: "unchanged", tab: 2,
+         tone: Qt.rgba(DeskPalette.neutral.r, DeskPalette.neutral.g, DeskPalette.neutral.b, 0.55),
+         gap: bar.advanced > 0},
+        {count: bar.declined, word: "declined", tab: 1, tone: DeskPalette.loss,
+         gap: bar.advanced > 0 || bar.unchanged > 0}]
     // The segment with the keyboard focus: its fill covers its own ring, and
     // the round ends are clipped, so the ring is drawn around it from here.
     property Item ringed: null
@@ -37,32 +42,31 @@ Item {
         RowLayout {
             anchors.fill: parent
             spacing: 0
+            // A fixed count of delegates that read their figures, so a live
+            // update moves the segments without making them again (and
+            // dropping the keyboard focus from the one that had it).
             Repeater {
-                model: [{count: bar.advanced, word: "advanced", tab: 0, tone: DeskPalette.gain, gap: false},
-                        {count: bar.unchanged, word: "unchanged", tab: 2,
-                         tone: Qt.rgba(DeskPalette.neutral.r, DeskPalette.neutral.g, DeskPalette.neutral.b, 0.55),
-                         gap: bar.advanced > 0},
-                        {count: bar.declined, word: "declined", tab: 1, tone: DeskPalette.loss,
-                         gap: bar.advanced > 0 || bar.unchanged > 0}]
+                model: 3
                 DeskHover {
                     id: segment
-                    required property var modelData
-                    objectName: "breadthSegment_" + modelData.word
-                    visible: modelData.count > 0
+                    required property int index
+                    readonly property var part: bar.segments[index]
+                    objectName: "breadthSegment_" + part.word
+                    visible: part.count > 0
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.preferredWidth: modelData.count
-                    Layout.leftMargin: modelData.gap ? 2 : 0
-                    tooltip: modelData.count + " " + modelData.word + " ("
-                             + Math.round(modelData.count / bar.total * 100) + "%)"
-                    tapAction: () => bar.openTab(modelData.tab)
+                    Layout.preferredWidth: part.count
+                    Layout.leftMargin: part.gap ? 2 : 0
+                    tooltip: part.count + " " + part.word + " ("
+                             + Math.round(part.count / bar.total * 100) + "%)"
+                    tapAction: () => bar.openTab(part.tab)
                     onFocusShownChanged: {
                         if (focusShown)
                             bar.ringed = segment
                         else if (bar.ringed === segment)
                             bar.ringed = null
                     }
-                    Rectangle { color: segment.modelData.tone }
+                    Rectangle { color: segment.part.tone }
                 }
             }
         }
