@@ -91,9 +91,14 @@ QCoro::QmlTask BollingerScannerNotifier::loadSeries(const QString &symbol)
 QCoro::Task<> BollingerScannerNotifier::load()
 {
     const bool applied = m_hasApplied;
+    const QPointer<BollingerScannerNotifier> alive(this);
     co_await loadDiscoveryTask();
+    if (!alive)
+        co_return; // the page and its notifier went while it ran
     if (applied)
         co_await scanTask(false);
+    if (!alive)
+        co_return; // the page and its notifier went while it ran
     finishWith(QString());
 }
 
@@ -461,3 +466,5 @@ QVariant BollingerScannerNotifier::qmlTotal() const
 } // namespace tessaron
 
 #include "moc_bollingernotifier.cpp"
+
+#include <QPointer>

@@ -3,6 +3,7 @@
 #include "core/base/clock.h"
 #include "core/base/detached.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QVariantMap>
 
@@ -135,7 +136,10 @@ QCoro::Task<> RsiFilterNotifier::loadDiscovery()
     m_state.discovery = discovery;
     m_state.query = query;
     publish();
+    const QPointer<RsiFilterNotifier> alive(this);
     co_await scan(m_state.hasApplied && m_state.response.has_value());
+    if (!alive)
+        co_return; // the page and its notifier went while it ran
     if (m_state.query.isLive)
         startDetached(loadSummary());
 }
@@ -184,7 +188,10 @@ QCoro::Task<> RsiFilterNotifier::quietScan()
 
 QCoro::Task<> RsiFilterNotifier::refreshScan()
 {
+    const QPointer<RsiFilterNotifier> alive(this);
     co_await scan(false);
+    if (!alive)
+        co_return; // the page and its notifier went while it ran
     if (m_state.query.isLive)
         co_await loadSummary();
 }
@@ -387,7 +394,10 @@ QCoro::Task<> RsiFilterNotifier::setLiveTask()
         co_return;
     m_state.query.isLive = true;
     publish();
+    const QPointer<RsiFilterNotifier> alive(this);
     co_await scan(false);
+    if (!alive)
+        co_return; // the page and its notifier went while it ran
     co_await loadSummary();
 }
 

@@ -4,6 +4,7 @@
 #include "core/base/detached.h"
 #include "core/time/markettime.h"
 
+#include <QPointer>
 #include <QSet>
 
 #include <cmath>
@@ -433,10 +434,13 @@ QCoro::QmlTask VolumeScannerNotifier::series(const QString &symbol)
 
 QCoro::Task<> VolumeScannerNotifier::load()
 {
+    const QPointer<VolumeScannerNotifier> alive(this);
     if (isLive())
         co_await refreshToday();
     else
         co_await scan();
+    if (!alive)
+        co_return; // the page and its notifier went while it ran
     finishWith(shownError());
 }
 

@@ -333,6 +333,21 @@ TEST_F(RsiFilterNotifierTest, DiscoveryFailure_KeepsTheQuery_AndAReplyAfterTheNo
     EXPECT_EQ(other.scans.count(), 0);
 }
 
+// Leaving the page while its first scan runs: the scan's end touches
+// nothing of the notifier (it used to go on to the live counts from freed
+// memory and crash).
+TEST_F(RsiFilterNotifierTest, ANotifierGoneWhileItsFirstScanRuns_AsksNothingMoreWhenTheScanEnds)
+{
+    HeldRsiCalls other;
+    auto gone = std::make_unique<RsiFilterNotifier>(other, clock);
+    clock.advance(0ms);
+    other.discoveries.answer(0, discovery());
+    ASSERT_EQ(other.scans.count(), 1);
+    gone.reset();
+    other.scans.answer(0, reply({QStringLiteral("NABIL")}));
+    EXPECT_TRUE(other.summaryAsks.isEmpty());
+}
+
 TEST_F(RsiFilterNotifierTest, Wording_ForTheResultsAndTheEmptyCard)
 {
     started();
