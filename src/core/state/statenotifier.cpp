@@ -29,6 +29,7 @@ void StateNotifier::finishWith(const QString &error)
 {
     m_loading = false;
     m_error = error;
+    m_answered = error.isEmpty();
     Q_EMIT stateChanged();
 }
 
@@ -42,6 +43,17 @@ void StateNotifier::setLoading(bool loading)
     if (clearsError)
         m_error.clear();
     Q_EMIT stateChanged();
+}
+
+QString loadPhaseName(LoadPhase phase)
+{
+    switch (phase) {
+    case LoadPhase::loading: return QStringLiteral("loading");
+    case LoadPhase::failed: return QStringLiteral("failed");
+    case LoadPhase::empty: return QStringLiteral("empty");
+    case LoadPhase::filled: break;
+    }
+    return QStringLiteral("filled");
 }
 
 } // namespace tessaron

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/latestcall.h"
+#include "core/state/loadphase.h"
 
 #include <QObject>
 #include <QString>
@@ -12,8 +13,9 @@
 namespace tessaron {
 
 // The one face every notifier shows QML: whether it is loading, the error
-// users may read (empty when none), whether there is nothing to show, and
-// refresh(). A subclass says how to load; the base keeps the flags.
+// users may read (empty when none), whether there is nothing to show, the
+// phase a view shows (loadPhase), and refresh(). A subclass says how to load;
+// the base keeps the flags.
 class StateNotifier : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +23,7 @@ class StateNotifier : public QObject {
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY stateChanged)
+    Q_PROPERTY(QString phase READ phaseName NOTIFY stateChanged)
 public:
     explicit StateNotifier(QObject *parent = nullptr);
     ~StateNotifier() override;
@@ -28,6 +31,10 @@ public:
     bool loading() const { return m_loading; }
     const QString &error() const { return m_error; }
     virtual bool isEmpty() const { return false; }
+    // A failed read with nothing kept is "failed", never "empty": empty only
+    // once the latest finished load succeeded.
+    LoadPhase phase() const { return loadPhase(!isEmpty(), !m_error.isEmpty(), m_answered && !m_loading); }
+    QString phaseName() const { return loadPhaseName(phase()); }
 
     // Loads anew; QML may wait for it with then(). Never fails: a failure
     // shows as error.
@@ -56,6 +63,7 @@ private:
     QCoro::Task<> refreshTask();
 
     bool m_loading = false;
+    bool m_answered = false; // the latest finished load succeeded
     QString m_error;
 };
 

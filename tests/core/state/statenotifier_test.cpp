@@ -75,6 +75,47 @@ TEST(StateNotifier, Load_ShowsLoadingThenRowsOrTheSafeSentence_AndKeepsRowsOnFai
     EXPECT_TRUE(notifier.isEmpty());
 }
 
+TEST(StateNotifier, Phase_AFailedReadWithNothingKeptIsFailedNeverEmpty)
+{
+    // Each step: what the held call does, then the phase a view shows.
+    test::HeldCalls<QStringList> calls;
+    ZoneNotifier notifier(calls);
+    EXPECT_EQ(notifier.phaseName(), QStringLiteral("loading"));
+    calls.fail(0, serverDown());
+    EXPECT_EQ(notifier.phaseName(), QStringLiteral("failed")) << "a failure is not an empty answer";
+
+    notifier.refresh();
+    EXPECT_EQ(notifier.phaseName(), QStringLiteral("loading"));
+    calls.answer(1, QStringList {});
+    EXPECT_EQ(notifier.phaseName(), QStringLiteral("empty"));
+
+    notifier.refresh();
+    calls.answer(2, QStringList {QStringLiteral("NABIL")});
+    EXPECT_EQ(notifier.phaseName(), QStringLiteral("filled"));
+    notifier.refresh();
+    calls.fail(3, serverDown());
+    EXPECT_EQ(notifier.phaseName(), QStringLiteral("filled")) << "what was shown stays, with the error beside it";
+    EXPECT_FALSE(notifier.error().isEmpty());
+}
+
+TEST(LoadPhase, TheViewOfARead)
+{
+    const struct {
+        bool hasContent, failed, answered;
+        LoadPhase phase;
+    } cases[] = {
+        {false, false, false, LoadPhase::loading},
+        {false, true, false, LoadPhase::failed},
+        {false, true, true, LoadPhase::failed},
+        {false, false, true, LoadPhase::empty},
+        {true, true, false, LoadPhase::filled},
+        {true, false, true, LoadPhase::filled},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(loadPhase(c.hasContent, c.failed, c.answered), c.phase)
+            << c.hasContent << c.failed << c.answered;
+}
+
 TEST(StateNotifier, StartingALoad_ClearsTheLastError)
 {
     const struct {
