@@ -112,8 +112,7 @@ TEST(LoadPhase, TheViewOfARead)
         {true, false, true, LoadPhase::filled},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(loadPhase(c.hasContent, c.failed, c.answered), c.phase)
-            << c.hasContent << c.failed << c.answered;
+        EXPECT_EQ(loadPhase(c.hasContent, c.failed, c.answered), c.phase) << c.hasContent << c.failed << c.answered;
 }
 
 TEST(StateNotifier, StartingALoad_ClearsTheLastError)
