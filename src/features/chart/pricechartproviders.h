@@ -24,6 +24,8 @@ protected:
     void show(const OhlcSeries &) override { }
 
 private:
+    static QCoro::Task<OhlcSeries> inDays(QCoro::Task<OhlcSeries> reply);
+
     PriceChartRequest m_request;
     PriceChartRepository &m_repository;
     Clock &m_clock;

@@ -51,3 +51,21 @@ TEST(PriceChartNotifier, FailedLoad_IsAnError_NotAnEmptySeries)
     EXPECT_TRUE(notifier.isEmpty());
     EXPECT_TRUE(notifier.value().has_value());
 }
+
+TEST(PriceChartNotifier, AReplyNewestFirst_ComesOutEarliestDayFirst)
+{
+    // Every chart on the series draws from the left, so the series is in day
+    // order whatever order the reply had.
+    HeldRecordingSeries repository;
+    test::FakeClock clock;
+    PriceChartNotifier notifier(NabilRequest, repository, clock);
+    const auto day = [](int d, double close) {
+        OhlcPoint point;
+        point.date = QDate(2026, 12, d);
+        point.close = close;
+        return point;
+    };
+    repository.calls.answer(0, OhlcSeries {QStringLiteral("NABIL"), {day(3, 530), day(2, 520), day(1, 510)}});
+    ASSERT_TRUE(notifier.value().has_value());
+    EXPECT_EQ(notifier.value()->points, (QList<OhlcPoint> {day(1, 510), day(2, 520), day(3, 530)}));
+}
