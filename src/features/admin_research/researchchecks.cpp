@@ -28,10 +28,15 @@ void readWholeNumber(int &target, const QVariantMap &values, const QString &key,
     const QString text = values.value(key).toString();
     const std::optional<double> value
         = text.contains(QLatin1Char('.')) ? std::nullopt : researchinput::readNumber(text);
-    if (value && *value == std::trunc(*value) && std::abs(*value) <= std::numeric_limits<int>::max())
-        target = int(*value);
-    else
+    if (value && *value == std::trunc(*value) && std::abs(*value) <= std::numeric_limits<int>::max()) {
+        // A count of days or touches: a negative one would be stored as typed.
+        if (*value < 0)
+            problems.insert(key, QStringLiteral("\"%1\" is below zero").arg(text.trimmed()));
+        else
+            target = int(*value);
+    } else {
         problems.insert(key, QStringLiteral("\"%1\" is not a whole number").arg(text.trimmed()));
+    }
 }
 
 void readRequiredText(

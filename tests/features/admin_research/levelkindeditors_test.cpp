@@ -159,6 +159,8 @@ TEST(StrongConsolidationEditor, CountsAreWholeNumbers)
         {"12.5", "3", false, 0},
         {"abc", "3", false, 0},
         {"12", "12,5", false, 0},
+        {"-4", "3", false, 0},
+        {"12", "-1", false, 0},
     };
     for (const auto &c : cases) {
         ResearchKindHarness<StrongConsolidationEditor, StrongConsolidationModel> h(adminStrongConsolidationProvider,

@@ -45,6 +45,8 @@ TEST(ResearchChecks, WholeNumbers_RefuseDecimalsAndLetters)
         {"12,5", 0, false},
         {"abc", 0, false},
         {"99999999999", 0, false},
+        {"-3", 0, false},
+        {"-0", 0, true},
     };
     for (const auto &c : cases) {
         int value = -1;
@@ -57,6 +59,8 @@ TEST(ResearchChecks, WholeNumbers_RefuseDecimalsAndLetters)
     int days = 0;
     researchchecks::readWholeNumber(days, {{"days", "12.5"}}, "days", problems);
     EXPECT_EQ(problems.value("days"), QStringLiteral("\"12.5\" is not a whole number"));
+    researchchecks::readWholeNumber(days, {{"days", "-3"}}, "days", problems);
+    EXPECT_EQ(problems.value("days"), QStringLiteral("\"-3\" is below zero"));
 }
 
 TEST(ResearchChecks, LevelLabels_SupportOnOneLine_ResistanceAnywhere)
