@@ -206,6 +206,13 @@ QVariantMap PromoBannerEditor::preview(const QString &title, const QString &cta,
         isWebAddress(banner.imageUrl) ? PromoBannerRepository::servedFrom(banner.imageUrl, m_repository.storage())
                                       : QString());
     view.insert(QStringLiteral("featureKey"), banner.featureKey.value_or(QString()));
+    // What stops the preview: no link, or one that is not a web address.
+    QString imageProblem;
+    if (!banner.hasImage())
+        imageProblem = QStringLiteral("Add the banner image first.");
+    else if (!isWebAddress(banner.imageUrl))
+        imageProblem = QStringLiteral("The image link must start with http:// or https://.");
+    view.insert(QStringLiteral("imageProblem"), imageProblem);
     return view;
 }
 

@@ -266,3 +266,22 @@ TEST_F(PromoBannerEditorTest, AStoredBanner_OpensWithItsValues_AndSavesOverItsel
         QStringLiteral("Stored again"));
     EXPECT_EQ(banners.banners().size(), 1);
 }
+
+TEST_F(PromoBannerEditorTest, Preview_SaysWhyItCannotShow_NoLinkOrOneOfTheWrongKind)
+{
+    editor.open(QString());
+    const struct {
+        QString image;
+        const char *problem;
+    } cases[] = {
+        {QString(), "Add the banner image first."},
+        {QStringLiteral("  "), "Add the banner image first."},
+        {QStringLiteral("file:///tmp/banner.png"), "The image link must start with http:// or https://."},
+        {QStringLiteral("banner.png"), "The image link must start with http:// or https://."},
+        {QStringLiteral("https://example.com/banner.png"), ""},
+    };
+    for (const auto &c : cases) {
+        const QVariantMap view = editor.preview(QStringLiteral("Offer"), QString(), c.image);
+        EXPECT_EQ(view.value("imageProblem").toString(), QString::fromUtf8(c.problem)) << c.image.toStdString();
+    }
+}

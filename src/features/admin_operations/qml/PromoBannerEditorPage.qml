@@ -82,8 +82,8 @@ Page {
         if (!editor)
             return
         const banner = editor.preview(nameField.text, ctaField.text, imageField.text)
-        if (banner.imageUrl === "") {
-            SnackBar.showErrorSnackBar(page, "Add the banner image first.")
+        if (banner.imageProblem !== "") {
+            SnackBar.showErrorSnackBar(page, banner.imageProblem)
             return
         }
         const dialog = dialogComponent.createObject(page, { banner: banner })
