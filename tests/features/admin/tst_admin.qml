@@ -357,5 +357,17 @@ TestCase {
         compare(findChild(page, "broadcastTitle").text, "")
         compare(row.text, "No button")
         verify(findChild(page, "saveToNotifications").value, "the switch keeps its place")
+
+        // Sent while the page is hidden, the form still empties: coming back
+        // to it does not invite a second send.
+        findChild(page, "broadcastTitle").text = "Second note"
+        findChild(page, "broadcastMessage").text = "Sent from another page"
+        page.pickedKey = "rsi_filter"
+        page.visible = false
+        page.send()
+        tryVerify(() => findChild(page, "broadcastMessage").text === "", 3000)
+        compare(findChild(page, "broadcastTitle").text, "")
+        compare(page.pickedKey, "")
+        page.visible = true
     }
 }

@@ -50,16 +50,19 @@ Page {
                 return
             page.titleError = result.titleError
             page.messageError = result.messageError
-            if (!page.visible || result.message === "")
-                return
+            // A sent notification empties the form even while the page is
+            // hidden, so coming back does not invite a second send.
             if (result.ok) {
-                SnackBar.showSuccessSnackBar(page, result.message)
                 titleField.text = ""
                 messageField.text = ""
                 page.pickedKey = ""
-            } else {
-                SnackBar.showErrorSnackBar(page, result.message)
             }
+            if (!page.visible || result.message === "")
+                return
+            if (result.ok)
+                SnackBar.showSuccessSnackBar(page, result.message)
+            else
+                SnackBar.showErrorSnackBar(page, result.message)
         })
     }
 
