@@ -295,9 +295,19 @@ public:
     }
 };
 
-class OpenMarketBollingerTest : public BollingerScanTestBase {
+// A session in progress on a day whose settled and live scans list every
+// signal: which stocks a signal names moves with the calendar, and on some
+// days a signal names none.
+class PinnedOpenMarketBollingerTest : public BollingerScanTestBase {
 public:
-    static void SetUpTestSuite() { test::OpenMarketStandinTest::SetUpTestSuite(); }
+    static void SetUpTestSuite()
+    {
+        test::StandinProcess::Options options;
+        options.extraArguments = {QStringLiteral("--market"), QStringLiteral("open")};
+        options.now = QDateTime(QDate(2027, 3, 15), QTime(12, 0), QTimeZone(5 * 3600 + 45 * 60));
+        if (startStandin(options))
+            standin().applyToEnvironment();
+    }
 };
 
 TEST_F(ClosedMarketBollingerTest, EverySignalsRows_StandWhereTheirBandsSayOnTheRealCloses)
@@ -351,7 +361,7 @@ TEST_F(PinnedClosedMarketBollingerTest, SymbolSnapshotAndBandHistory_RepeatTheBa
     }
 }
 
-TEST_F(OpenMarketBollingerTest, SettledLeavesTheSessionOut_LiveBandsTakeItsPrice)
+TEST_F(PinnedOpenMarketBollingerTest, SettledLeavesTheSessionOut_LiveBandsTakeItsPrice)
 {
     for (const char *signal : {"bullish", "bearish", "cross"}) {
         for (const bool live : {false, true}) {
