@@ -106,6 +106,11 @@ TestCase {
         verify(!child(lost, "winGlow").visible)
     }
 
+    // A test that stops half-way leaves no failing vault to the next.
+    function init() {
+        IpoFixture.reset()
+    }
+
     function openPage(name, desktop) {
         const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1200 : 412 })
         scope.loader.setSource(pages.url(name))
