@@ -72,7 +72,19 @@ QList<MeroShareCredential> meroShareLogins(const QList<std::optional<MeroShareCr
     return logins;
 }
 
-// The vault's depository logins in index order; unreadable ones left out.
+QString unreadableLogins(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const VaultException &error) {
+        return error.message();
+    } catch (...) {
+    }
+    return QStringLiteral("The saved logins on this device cannot be read");
+}
+
+// The vault's depository logins in index order; damaged ones left out, a
+// store that cannot read one fails the whole read.
 QCoro::Task<QList<MeroShareCredential>> readLogins(CredentialsRepository &repository)
 {
     const QList<CredentialIndexEntry> entries = co_await repository.listByType(CredentialType::meroShare);
@@ -156,14 +168,22 @@ QCoro::Task<> DepositorySyncNotifier::loadAccounts()
     QPointer<DepositorySyncNotifier> self(this);
     CredentialsRepository &repository = m_repository;
     QList<MeroShareCredential> logins;
+    std::exception_ptr failure;
     try {
         logins = co_await readLogins(repository);
     } catch (...) {
-        logFailure("Saved depository logins unreadable", std::current_exception());
+        failure = std::current_exception();
+        logFailure("Saved depository logins unreadable", failure);
     }
     if (!self || self->m_accountsGeneration != mine)
         co_return;
-    self->m_accounts = logins;
+    // A failed read keeps what was listed and says so: never "link one first".
+    if (failure)
+        self->m_accountsError = unreadableLogins(failure);
+    else {
+        self->m_accounts = logins;
+        self->m_accountsError.clear();
+    }
     self->m_accountsLoading = false;
     Q_EMIT self->changed();
 }

@@ -26,6 +26,8 @@ class DepositorySyncNotifier : public QObject {
     Q_PROPERTY(QString phase READ phase NOTIFY changed)
     Q_PROPERTY(bool accountsLoading READ accountsLoading NOTIFY changed)
     Q_PROPERTY(QVariantList accounts READ accounts NOTIFY changed)
+    // The saved logins could not be read: the sentence, empty when they were.
+    Q_PROPERTY(QString accountsError READ accountsError NOTIFY changed)
     Q_PROPERTY(QString scope READ scope WRITE setScope NOTIFY changed)
     Q_PROPERTY(int stage READ stage NOTIFY changed)
     Q_PROPERTY(QString stageDetail READ stageDetail NOTIFY changed)
@@ -42,6 +44,7 @@ public:
 
     const QString &phase() const { return m_phase; }
     bool accountsLoading() const { return m_accountsLoading; }
+    const QString &accountsError() const { return m_accountsError; }
     // {credId, title, subtitle} per login, in vault order.
     QVariantList accounts() const;
     QString scope() const;
@@ -89,6 +92,7 @@ private:
     QString m_phase = QStringLiteral("chooseAccount");
     bool m_accountsLoading = true;
     QList<MeroShareCredential> m_accounts;
+    QString m_accountsError;
     std::optional<MeroShareCredential> m_chosen;
     ImportScope m_scope = ImportScope::fullHistory;
     SyncStage m_stage = SyncStage::connecting;

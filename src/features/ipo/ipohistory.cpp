@@ -14,6 +14,26 @@
 
 namespace tessaron {
 
+namespace {
+
+// Texts live outside the coroutines: a string literal inside one trips the compiler.
+QString historyUnreadable()
+{
+    return QStringLiteral("Your apply history on this device cannot be read");
+}
+
+QString notAList()
+{
+    return QStringLiteral("not a list");
+}
+
+void logHistoryUnreadable(const QString &why)
+{
+    AppLogger::w(QStringLiteral("Apply history unreadable"), why);
+}
+
+} // namespace
+
 QJsonObject ApplyHistoryBatch::toJson() const
 {
     QJsonArray list;
@@ -87,16 +107,33 @@ QVariantList ApplyHistoryNotifier::batchRows() const
     return out;
 }
 
+// A history the store cannot read, or that is not a list, fails: it is
+// never "no applications", and never written over.
 QCoro::Task<QList<ApplyHistoryBatch>> ApplyHistoryNotifier::read()
 {
     const QString uid = m_vault.currentUid();
     QList<ApplyHistoryBatch> batches;
     if (uid.isEmpty())
         co_return batches;
-    const std::optional<QString> text = co_await m_store.read(CredentialsRepository::applyHistoryKey(uid));
+    SecureStore &store = m_store;
+    std::optional<QString> text;
+    bool readable = true;
+    try {
+        text = co_await store.read(CredentialsRepository::applyHistoryKey(uid));
+    } catch (const SecureStoreException &error) {
+        logHistoryUnreadable(error.message());
+        readable = false;
+    }
+    if (!readable)
+        throw VaultException(historyUnreadable());
     if (!text)
         co_return batches;
-    for (const QJsonValue &value : QJsonDocument::fromJson(text->toUtf8()).array())
+    const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
+    if (!document.isArray()) {
+        logHistoryUnreadable(notAList());
+        throw VaultException(historyUnreadable());
+    }
+    for (const QJsonValue &value : document.array())
         batches.append(ApplyHistoryBatch::fromJson(value.toObject()));
     co_return batches;
 }
@@ -108,7 +145,7 @@ QCoro::Task<> ApplyHistoryNotifier::load()
         co_return;
     if (result->ok())
         m_batches = result->value();
-    finish(*result);
+    finishWith(result->errorAs<VaultException>());
 }
 
 QCoro::Task<> ApplyHistoryNotifier::record(ApplyHistoryBatch batch)
@@ -119,11 +156,16 @@ QCoro::Task<> ApplyHistoryNotifier::record(ApplyHistoryBatch batch)
     QPointer<ApplyHistoryNotifier> self(this);
     SecureStore &store = m_store;
     QList<ApplyHistoryBatch> batches;
+    bool readable = true;
     try {
         batches = co_await read();
     } catch (...) {
-        // An unreadable history is started again rather than lost silently.
-        AppLogger::w(QStringLiteral("Apply history unreadable; starting a new one"));
+        readable = false;
+    }
+    // What the store holds stays: a new history written now would replace it.
+    if (!readable) {
+        AppLogger::w(QStringLiteral("Apply history unreadable; this batch is not recorded"));
+        co_return;
     }
     batches.prepend(batch);
     if (batches.size() > MaxBatches)

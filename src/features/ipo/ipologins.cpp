@@ -78,32 +78,33 @@ void MeroShareLogins::fillResultPage(IpoResultNotifier *page) const
         page->setBoids(boids(m_logins));
 }
 
-QCoro::Task<QList<MeroShareCredential>> MeroShareLogins::fetch()
-{
-    const QList<CredentialIndexEntry> entries = co_await m_repository.listByType(CredentialType::meroShare);
-    QList<MeroShareCredential> logins;
-    for (const CredentialIndexEntry &entry : entries) {
-        try {
-            auto login = co_await m_repository.get(entry.credId);
-            if (login)
-                logins.append(*login);
-        } catch (...) {
-            // A login that cannot be read is left out; the others still show.
-        }
-    }
-    co_return logins;
-}
-
+// Every await goes through the LatestCall and returns at once when dropped:
+// the notifier goes with its page, possibly mid-read. A login the store
+// cannot read fails the whole read; one it holds damaged is left out.
 QCoro::Task<> MeroShareLogins::load()
 {
-    auto result = co_await m_call.run(this, fetch());
-    if (!result)
+    auto entries = co_await m_call.run(this, m_repository.listByType(CredentialType::meroShare));
+    if (!entries)
+        co_return; // a newer load runs, or the notifier is gone
+    if (!entries->ok()) {
+        finishWith(entries->errorAs<VaultException>());
         co_return;
-    if (result->ok()) {
-        m_logins = result->value();
-        m_loaded = true;
     }
-    finish(*result);
+    QList<MeroShareCredential> logins;
+    for (const CredentialIndexEntry &entry : std::as_const(entries->value())) {
+        auto login = co_await m_call.run(this, m_repository.get(entry.credId));
+        if (!login)
+            co_return;
+        if (!login->ok()) {
+            finishWith(login->errorAs<VaultException>());
+            co_return;
+        }
+        if (login->value())
+            logins.append(*login->value());
+    }
+    m_logins = logins;
+    m_loaded = true;
+    finishWith({});
 }
 
 QString MeroShareLogins::validate(const QVariantMap &fields, bool editing)

@@ -61,8 +61,6 @@ protected:
     QCoro::Task<> load() override;
 
 private:
-    QCoro::Task<QList<MeroShareCredential>> fetch();
-
     CredentialsRepository &m_repository;
     CredentialsNotifier &m_vault;
     QList<MeroShareCredential> m_logins;

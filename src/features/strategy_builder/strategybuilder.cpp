@@ -69,8 +69,14 @@ QVariantList StrategyBuilderForm::palette()
     return colors;
 }
 
-void StrategyBuilderForm::hydrate(const QList<Strategy> &strategies)
+void StrategyBuilderForm::hydrate(const QList<Strategy> &strategies, LoadPhase listPhase)
 {
+    if (m_listPhase != listPhase) {
+        const LoadPhase before = phase();
+        m_listPhase = listPhase;
+        if (phase() != before)
+            Q_EMIT changed();
+    }
     if (m_hydrated || m_strategyId.isEmpty())
         return;
     for (const Strategy &strategy : strategies) {
@@ -91,7 +97,7 @@ void StrategyBuilderForm::hydrate(const QList<Strategy> &strategies)
 void StrategyBuilderForm::hydrateFrom(StrategyListNotifier *list)
 {
     if (list)
-        hydrate(list->strategies());
+        hydrate(list->strategies(), list->phase());
 }
 
 void StrategyBuilderForm::addRule(const QVariant &rule)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/loadphase.h"
 #include "features/strategy_builder/strategyrules.h"
 
 #include <QColor>
@@ -32,6 +33,9 @@ class StrategyBuilderForm : public QObject {
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
     Q_PROPERTY(bool hydrated READ hydrated NOTIFY changed)
+    // "filled" once the form holds what it edits (a new strategy at once, an
+    // edited one from a saved list that loaded), else "loading" or "failed".
+    Q_PROPERTY(QString phase READ phaseName NOTIFY changed)
     Q_PROPERTY(QVariantList palette READ palette CONSTANT)
 public:
     static constexpr int MaxNameLength = 32;
@@ -48,12 +52,17 @@ public:
     QVariantList ruleViews() const;
     int ruleCount() const { return int(m_rules.size()); }
     bool saving() const { return m_saving; }
-    bool canSave() const { return !m_name.trimmed().isEmpty() && !m_rules.isEmpty() && !m_saving; }
+    // Never before the edited strategy is known: an empty form saved then
+    // would write over it.
+    bool canSave() const { return ready() && !m_name.trimmed().isEmpty() && !m_rules.isEmpty() && !m_saving; }
     bool hydrated() const { return m_hydrated; }
+    LoadPhase phase() const { return loadPhase(ready(), m_listPhase == LoadPhase::failed, false); }
+    QString phaseName() const { return loadPhaseName(phase()); }
     static QVariantList palette();
 
-    // Fills the form once from the saved strategy of this id, when the list holds it.
-    void hydrate(const QList<Strategy> &strategies);
+    // Fills the form once from the saved strategy of this id, when the list
+    // holds it; the list's phase says whether it loaded at all.
+    void hydrate(const QList<Strategy> &strategies, LoadPhase listPhase = LoadPhase::filled);
     Q_INVOKABLE void hydrateFrom(tessaron::StrategyListNotifier *list);
     // A rule view from a picker; an unreadable one changes nothing.
     Q_INVOKABLE void addRule(const QVariant &rule);
@@ -69,12 +78,21 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // A new strategy, one filled from the list, or an id a loaded list lacks
+    // (saved as new under that id).
+    bool ready() const
+    {
+        return m_strategyId.isEmpty() || m_hydrated || m_listPhase == LoadPhase::empty
+            || m_listPhase == LoadPhase::filled;
+    }
+
     QString m_strategyId;
     QString m_name;
     int m_colorIndex = 0;
     QList<StrategyRule> m_rules;
     bool m_saving = false;
     bool m_hydrated = false;
+    LoadPhase m_listPhase = LoadPhase::loading;
 };
 
 // The rule picker of either layout. On the phone a valued option needs a

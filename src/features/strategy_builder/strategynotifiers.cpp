@@ -91,12 +91,10 @@ QCoro::Task<> StrategyListNotifier::reloadQuietly()
     auto result = co_await m_call.run(this, m_store.load());
     if (!result)
         co_return;
+    // A failed reload keeps the list shown, with the error beside it.
     if (result->ok()) {
         m_strategies = result->value();
         m_hasValue = true;
-    } else {
-        m_strategies.clear();
-        m_hasValue = false;
     }
     finish(*result);
 }

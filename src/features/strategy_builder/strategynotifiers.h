@@ -32,7 +32,7 @@ class StrategyListNotifier : public StateNotifier {
     QML_ELEMENT
     QML_UNCREATABLE("from StrategyListWatch")
     Q_PROPERTY(QVariantList strategies READ strategyViews NOTIFY stateChanged)
-    // A list has arrived (possibly empty); false while the first load runs or after it failed.
+    // A list has arrived (possibly empty); false while the first load runs or after a refresh failed.
     Q_PROPERTY(bool hasValue READ hasValue NOTIFY stateChanged)
 public:
     explicit StrategyListNotifier(StrategyStore &store, QObject *parent = nullptr);

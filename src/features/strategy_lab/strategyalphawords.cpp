@@ -32,7 +32,7 @@ QString percent(const std::optional<double> &value, int decimals)
 
 } // namespace
 
-Today today(qsizetype exits, qsizetype holdings, double cashPct, bool riskOn)
+Today today(qsizetype exits, qsizetype holdings, double cashPct, std::optional<bool> riskOn)
 {
     if (exits > 0)
         return {QStringLiteral("Time to sell some stocks"),
@@ -42,11 +42,15 @@ Today today(qsizetype exits, qsizetype holdings, double cashPct, bool riskOn)
         return {QStringLiteral("Hold a little, wait with the rest"),
             QStringLiteral("The plan is holding ") + stocks(holdings)
                 + QStringLiteral(" and keeping most of the money in cash for now.")};
+    // Without a market reading, no sentence says how the market looks.
     if (holdings > 0)
         return {QStringLiteral("Good time to be invested"),
-            QStringLiteral("The market looks healthy. The plan is holding ") + stocks(holdings)
-                + QStringLiteral(" below.")};
-    if (riskOn)
+            riskOn ? QStringLiteral("The market looks healthy. The plan is holding ") + stocks(holdings)
+                    + QStringLiteral(" below.")
+                   : QString()};
+    if (!riskOn)
+        return {QStringLiteral("Best to wait today"), {}};
+    if (*riskOn)
         return {QStringLiteral("Best to wait today"),
             QStringLiteral("No strong picks right now. The plan is waiting in cash for a better chance.")};
     return {QStringLiteral("Best to wait today"),

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
 #include <utility>
 
 namespace tessaron {
@@ -21,8 +22,9 @@ struct Today {
     QString sentence;
     bool operator==(const Today &) const = default;
 };
-// The today card from the exit and holding counts, the cash share and the market.
-Today today(qsizetype exits, qsizetype holdings, double cashPct, bool riskOn);
+// The today card from the exit and holding counts, the cash share and the
+// market; without a market reading the words that rest on it are left out.
+Today today(qsizetype exits, qsizetype holdings, double cashPct, std::optional<bool> riskOn);
 
 // The money split: cash within 0..100, the rest in stocks.
 struct Split {

@@ -78,8 +78,6 @@ struct BreadthResponse {
 
     bool operator==(const BreadthResponse &) const = default;
     static BreadthResponse fromJson(const QJsonObject &json);
-    // The reading used whenever the server's cannot be had: a weak market at 0 %.
-    static BreadthResponse fallback() { return {}; }
     bool isRiskOn() const { return state.toLower() == QLatin1String("risk-on"); }
 };
 

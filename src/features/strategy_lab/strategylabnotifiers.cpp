@@ -27,22 +27,33 @@ QVariantList rowMaps(StrategyKind kind, const QList<StrategyRow> &rows)
     return maps;
 }
 
-// Both calls run together; the plan's failure fails the pair.
-QCoro::Task<std::pair<BreadthResponse, AlphaResponse>> fetchPlan(StrategiesRepository &repository)
+struct PlanRead {
+    AlphaResponse alpha;
+    std::optional<BreadthResponse> breadth;
+    QString breadthError; // the breadth's failure, when it failed
+};
+
+// Both calls run together; the plan's failure fails the pair, the breadth's
+// only the breadth.
+QCoro::Task<PlanRead> fetchPlan(StrategiesRepository &repository)
 {
     QCoro::Task<BreadthResponse> breadthCall = repository.fetchBreadth();
     QCoro::Task<AlphaResponse> alphaCall = repository.fetchAlpha();
-    std::optional<AlphaResponse> alpha;
+    PlanRead read;
     std::exception_ptr failure;
     try {
-        alpha = co_await std::move(alphaCall);
+        read.alpha = co_await std::move(alphaCall);
     } catch (...) {
         failure = std::current_exception();
     }
-    BreadthResponse breadth = co_await std::move(breadthCall);
+    try {
+        read.breadth = co_await std::move(breadthCall);
+    } catch (...) {
+        read.breadthError = scanErrorText(std::current_exception());
+    }
     if (failure)
         std::rethrow_exception(failure);
-    co_return std::pair(std::move(breadth), std::move(*alpha));
+    co_return read;
 }
 
 } // namespace
@@ -61,8 +72,12 @@ QCoro::Task<> StrategiesNotifier::load()
     if (!result)
         co_return;
     if (result->ok()) {
-        m_breadth = result->value().first;
-        m_alpha = result->value().second;
+        PlanRead &read = result->value();
+        m_alpha = read.alpha;
+        // A failed breadth keeps the last reading, if any, and says so.
+        if (read.breadth)
+            m_breadth = read.breadth;
+        m_breadthError = read.breadthError;
         finishWith({});
     } else {
         finishWith(scanErrorText(result->failure()));
@@ -79,20 +94,23 @@ QVariantMap StrategiesNotifier::planMap() const
 
 QVariantMap StrategiesNotifier::breadthMap() const
 {
-    const BreadthResponse breadth = m_breadth.value_or(BreadthResponse::fallback());
+    QVariantMap map {{QStringLiteral("known"), m_breadth.has_value()}, {QStringLiteral("error"), m_breadthError}};
+    if (!m_breadth)
+        return map;
     QVariantList series;
-    for (double value : breadth.series)
+    for (double value : m_breadth->series)
         series.append(value);
-    return {{QStringLiteral("asOf"), breadth.asOf}, {QStringLiteral("state"), breadth.state},
-        {QStringLiteral("pctAbove"), breadth.pctAbove}, {QStringLiteral("isRiskOn"), breadth.isRiskOn()},
-        {QStringLiteral("series"), series}};
+    map.insert({{QStringLiteral("asOf"), m_breadth->asOf}, {QStringLiteral("state"), m_breadth->state},
+        {QStringLiteral("pctAbove"), m_breadth->pctAbove}, {QStringLiteral("isRiskOn"), m_breadth->isRiskOn()},
+        {QStringLiteral("series"), series}});
+    return map;
 }
 
 alphawords::Today StrategiesNotifier::today() const
 {
     const AlphaResponse plan = m_alpha.value_or(AlphaResponse::empty());
-    const BreadthResponse breadth = m_breadth.value_or(BreadthResponse::fallback());
-    return alphawords::today(plan.exitNow.size(), plan.holdings().size(), plan.cashPct, breadth.isRiskOn());
+    const std::optional<bool> riskOn = m_breadth ? std::optional(m_breadth->isRiskOn()) : std::nullopt;
+    return alphawords::today(plan.exitNow.size(), plan.holdings().size(), plan.cashPct, riskOn);
 }
 
 QVariantMap StrategiesNotifier::todayMap() const

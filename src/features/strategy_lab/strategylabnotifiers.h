@@ -36,8 +36,10 @@ public:
 
     // The plan shown: the loaded one, else nothing held and all in cash.
     QVariantMap planMap() const;
-    // The breadth shown: the loaded one, else a weak market at 0 %.
+    // The breadth shown: known (a reading is held), error (the latest read
+    // failed), and the reading's asOf, state, pctAbove, isRiskOn and series.
     QVariantMap breadthMap() const;
+    const QString &breadthError() const { return m_breadthError; }
     // The plan's verdict, headline and sentence, on the plan and breadth shown:
     // every page that shows the plan says what this says.
     alphawords::Today today() const;
@@ -50,6 +52,7 @@ private:
     StrategiesRepository &m_repository;
     std::optional<AlphaResponse> m_alpha;
     std::optional<BreadthResponse> m_breadth;
+    QString m_breadthError;
     LatestCall m_call;
 };
 

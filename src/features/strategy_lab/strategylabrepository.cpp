@@ -1,7 +1,5 @@
 #include "features/strategy_lab/strategylabrepository.h"
 
-#include "core/base/applogger.h"
-
 namespace tessaron {
 
 const ScanEndpoint &StrategiesRepository::endpoint()
@@ -31,15 +29,10 @@ QCoro::Task<QJsonValue> StrategiesRepository::get(QString path)
 
 QCoro::Task<BreadthResponse> StrategiesRepository::fetchBreadth()
 {
-    QJsonValue body;
-    try {
-        QCoro::Task<QJsonValue> call = get(endpoint().base + QStringLiteral("/breadth"));
-        body = co_await std::move(call);
-    } catch (const StrategiesException &error) {
-        AppLogger::w(QStringLiteral("Strategies breadth failed, using fallback: ") + error.message());
-    }
+    QCoro::Task<QJsonValue> call = get(endpoint().base + QStringLiteral("/breadth"));
+    const QJsonValue body = co_await std::move(call);
     if (!body.isObject())
-        co_return BreadthResponse::fallback();
+        throw StrategiesException(QStringLiteral("The market reading returned an unexpected response."));
     co_return BreadthResponse::fromJson(body.toObject());
 }
 

@@ -20,10 +20,9 @@ public:
     explicit StrategiesRepository(RestClient &client) : m_client(&client) { }
     virtual ~StrategiesRepository() = default;
 
-    // Never a StrategiesException: a weak market at 0 % stands in for a failure,
-    // so the plan still shows when only the breadth is down.
+    // Throw StrategiesException. A failed breadth read is a failure, never a
+    // weak market at 0 %: the plan shows without it and says so.
     virtual QCoro::Task<BreadthResponse> fetchBreadth();
-    // Throw StrategiesException.
     virtual QCoro::Task<AlphaResponse> fetchAlpha();
     virtual QCoro::Task<StrategyResult> fetchStrategy(StrategyKind kind);
 

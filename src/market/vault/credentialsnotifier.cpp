@@ -58,7 +58,7 @@ QCoro::Task<> CredentialsNotifier::load()
         m_loaded = true;
         m_entries.setRows(result->value());
     }
-    finish(*result);
+    finishWith(result->errorAs<VaultException>());
     if (result->ok())
         Q_EMIT entriesChanged();
 }

@@ -45,6 +45,16 @@ QString indexUnreadable()
     return QStringLiteral("The saved logins cannot be read; nothing was stored");
 }
 
+QString notAList()
+{
+    return QStringLiteral("not a list");
+}
+
+QString indexCannotBeListed()
+{
+    return QStringLiteral("The saved logins on this device cannot be read");
+}
+
 void logAddRefused()
 {
     AppLogger::w(QStringLiteral("Credential index unreadable; add refused"));
@@ -311,13 +321,7 @@ QCoro::Task<QList<CredentialIndexEntry>> CredentialsRepository::listByType(Crede
     const QString user = uid();
     if (user.isEmpty())
         co_return {};
-    try {
-        const std::optional<QJsonArray> index = co_await readIndex(user);
-        co_return index ? entriesOf(*index, type) : QList<CredentialIndexEntry>();
-    } catch (const SecureStoreException &error) {
-        logIndexUnreadable(error.message());
-        co_return {};
-    }
+    co_return co_await listed(user, type);
 }
 
 QCoro::Task<QList<CredentialIndexEntry>> CredentialsRepository::listAll()
@@ -325,8 +329,27 @@ QCoro::Task<QList<CredentialIndexEntry>> CredentialsRepository::listAll()
     const QString user = uid();
     if (user.isEmpty())
         co_return {};
-    const std::optional<QJsonArray> index = co_await readIndex(user);
-    co_return index ? entriesOf(*index, std::nullopt) : QList<CredentialIndexEntry>();
+    co_return co_await listed(user, std::nullopt);
+}
+
+QCoro::Task<QList<CredentialIndexEntry>> CredentialsRepository::listed(QString user, std::optional<CredentialType> type)
+{
+    std::optional<QJsonArray> index;
+    QString failure;
+    try {
+        index = co_await readIndex(user);
+        if (!index)
+            failure = notAList();
+    } catch (const SecureStoreException &error) {
+        failure = error.message();
+    }
+    // An index that cannot be read is a failure, never "no logins": a page
+    // would invite adding one over it.
+    if (!failure.isEmpty()) {
+        logIndexUnreadable(failure);
+        throw VaultException(indexCannotBeListed());
+    }
+    co_return entriesOf(*index, type);
 }
 
 QCoro::Task<> CredentialsRepository::migrateOnce()

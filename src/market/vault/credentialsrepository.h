@@ -36,7 +36,8 @@ public:
     // None signed out, when nothing is stored under the id or it cannot be read.
     virtual QCoro::Task<std::optional<MeroShareCredential>> get(QString credId);
     // The index entries of one type in index order; empty signed out or when
-    // the index is missing or unreadable.
+    // there is no index yet. An index the secure store cannot read, or that
+    // is not a list, fails (VaultException): it is never "no logins".
     virtual QCoro::Task<QList<CredentialIndexEntry>> listByType(CredentialType type);
     virtual QCoro::Task<QList<CredentialIndexEntry>> listAll();
     // Replaces a stored login's fields (its id and creation time stay) and
@@ -66,6 +67,7 @@ private:
     // The index's entries, damaged ones kept as they are; none when the
     // stored text is not a list.
     QCoro::Task<std::optional<QJsonArray>> readIndex(QString uid);
+    QCoro::Task<QList<CredentialIndexEntry>> listed(QString uid, std::optional<CredentialType> type);
 
     SecureStore *m_store = nullptr;
     std::function<FirebaseAuth *()> m_auth;

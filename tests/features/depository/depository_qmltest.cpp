@@ -107,6 +107,7 @@ public:
 
     Q_INVOKABLE void reset()
     {
+        store->clearFailure();
         while (sync->previews.waiting() > 0)
             sync->previews.fail(sync->previews.count() - sync->previews.waiting(), std::runtime_error("reset"));
         const QStringList keys = store->values().keys();
@@ -167,6 +168,14 @@ public:
                     QStringLiteral("Your MeroShare session expired. Please try syncing again.")));
         else
             sync->previews.fail(call, std::runtime_error("store down"));
+    }
+    // The secure store fails every read and write while locked.
+    Q_INVOKABLE void lockStore(bool locked)
+    {
+        if (locked)
+            store->failWith(QStringLiteral("locked"));
+        else
+            store->clearFailure();
     }
     Q_INVOKABLE int waitingPreviews() const { return sync->previews.waiting(); }
 

@@ -134,6 +134,22 @@ TestCase {
         compare(DepositoryFixture.savedLogins, 1)
     }
 
+    // A vault the store cannot read is a failure with "Try again", never
+    // "Link MeroShare first"; once it reads, its logins are listed.
+    function test_syncSheetSaysTheSavedLoginsCouldNotBeRead() {
+        DepositoryFixture.addLogin("Mine")
+        DepositoryFixture.lockStore(true)
+        const sheet = open(syncSheet, "syncSheet").sheet
+        tryVerify(() => findChild(sheet, "accountsFailed") && findChild(sheet, "accountsFailed").visible, 2000)
+        verify(!findChild(sheet, "noAccounts").visible)
+        compare(sheet.sync.accountsError, "The saved logins on this device cannot be read")
+        DepositoryFixture.lockStore(false)
+        tap(findChild(sheet, "readAccountsAgain"))
+        tryVerify(() => sheet.sync.accounts.length === 1, 2000)
+        verify(!findChild(sheet, "accountsFailed").visible)
+        compare(sheet.sync.accounts[0].title, "Mine")
+    }
+
     function test_syncSheetFromNoLoginToASavedImport_data() {
         return [ { tag: "light", mode: lightMode }, { tag: "dark", mode: darkMode } ]
     }

@@ -3,8 +3,10 @@
 //   import Tessaron.IpoTesting
 //   IpoFixture.reset()
 //   IpoFixture.applied     // "credId:units" of the last batch sent
+#include "core/storage/securestore.h"
 #include "features/ipo/ipoapply.h"
 #include "features/ipo/ipocheck.h"
+#include "features/ipo/ipologins.h"
 #include "features/ipo/ipopipelinenotifiers.h"
 #include "features/ipo/iporesultnotifier.h"
 #include "kits/web/websurface.h"
@@ -92,11 +94,23 @@ MeroShareCredential login(const char *id, const char *label, const char *crn)
     return c;
 }
 
+// The sentence the vault's lists fail with; none: they answer.
+QString &vaultFailure()
+{
+    static QString failure;
+    return failure;
+}
+
 class CannedVault final : public CredentialsRepository {
 public:
     QList<MeroShareCredential> logins {login("a1", "Mine", "CRN1"), login("a2", "Family", "")};
     QCoro::Task<QList<CredentialIndexEntry>> listAll() override { co_return entries(); }
-    QCoro::Task<QList<CredentialIndexEntry>> listByType(CredentialType) override { co_return entries(); }
+    QCoro::Task<QList<CredentialIndexEntry>> listByType(CredentialType) override
+    {
+        if (!vaultFailure().isEmpty())
+            throw VaultException(vaultFailure());
+        co_return entries();
+    }
     QCoro::Task<std::optional<MeroShareCredential>> get(QString credId) override
     {
         for (const auto &c : logins) {
@@ -176,14 +190,37 @@ public:
         return fixture;
     }
     QStringList applied() const { return apply->applied; }
-    Q_INVOKABLE void reset() { apply->applied.clear(); }
+    Q_INVOKABLE void reset()
+    {
+        apply->applied.clear();
+        vaultFailure().clear();
+    }
+    // The vault's lists fail with this sentence (none: they answer); when
+    // fresh, a new logins notifier reads them at once.
+    Q_INVOKABLE void failVault(const QString &sentence, bool fresh = true)
+    {
+        vaultFailure() = sentence;
+        if (fresh && container)
+            container->invalidate(meroShareLoginsProvider);
+    }
+
+    // The apply history this device keeps is damaged (not a list), or whole again.
+    Q_INVOKABLE void damageHistory(bool damaged)
+    {
+        const QString key = CredentialsRepository::applyHistoryKey(QStringLiteral("u1"));
+        std::shared_ptr<SecureStore> store = container->read(secretStoreProvider);
+        auto done = damaged ? store->write(key, QStringLiteral("{broken")) : store->remove(key);
+        Q_UNUSED(done);
+    }
 
     std::shared_ptr<CannedApply> apply = std::make_shared<CannedApply>();
+    ProviderContainer *container = nullptr;
 };
 
 const test::QmlTestOverride ipoFakes({"features/ipo", "desktop/shell"}, [](ProviderContainer &container) {
     IpoFixture &fixture = IpoFixture::instance();
     fixture.reset();
+    fixture.container = &container;
     container.overrideWithValue<IpoPipelineRepository>(
         ipoPipelineRepositoryProvider, std::make_shared<CannedPipeline>());
     container.overrideWithValue<ApplyRepository>(applyRepositoryProvider, fixture.apply);

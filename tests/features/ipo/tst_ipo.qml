@@ -106,6 +106,11 @@ TestCase {
         verify(!child(lost, "winGlow").visible)
     }
 
+    // A test that stops half-way leaves no failing vault to the next.
+    function init() {
+        IpoFixture.reset()
+    }
+
     function openPage(name, desktop) {
         const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1200 : 412 })
         scope.loader.setSource(pages.url(name))
@@ -333,5 +338,64 @@ TestCase {
         compare(page.logins.logins.length, 2)
         compare(page.logins.logins[1].missingApplyFields, ["CRN"])
         verify(findChild(page, "login_a1") !== null)
+    }
+
+    // A vault that cannot be read says so where the logins show, with Retry,
+    // and never reads as having none (nor invites adding one over it).
+    readonly property string unreadable: "The saved logins on this device cannot be read"
+
+    function test_credentialsPage_anUnreadableVaultIsAFailure_andRetryLists() {
+        IpoFixture.reset()
+        IpoFixture.failVault(unreadable)
+        const page = openPage("CredentialsPage", false)
+        const failure = child(page, "loginsError")
+        tryVerify(() => failure.visible, 3000)
+        compare(page.logins.phase, "failed")
+        compare(child(failure, "message").text, unreadable)
+        verify(!child(page, "noLogins").visible)
+        verify(!child(page, "addLogin").visible)
+        IpoFixture.failVault("")
+        mouseClick(child(failure, "actionButton"))
+        tryVerify(() => findChild(page, "login_a1") !== null, 3000)
+        verify(!failure.visible)
+        verify(child(page, "addLogin").visible)
+
+        // A later read that fails keeps the logins shown, the failure beside them.
+        IpoFixture.failVault(unreadable, false)
+        page.logins.refresh()
+        tryVerify(() => child(page, "loginsStale").visible, 3000)
+        compare(child(page, "loginsStale").text, unreadable)
+        verify(findChild(page, "login_a1") !== null)
+        verify(!failure.visible)
+        IpoFixture.reset()
+    }
+
+    function test_applySheet_anUnreadableVaultIsAFailure_andRetryLists() {
+        IpoFixture.reset()
+        IpoFixture.failVault(unreadable)
+        const issue = { symbol: "OPENA", company: "Opena Hydro Ltd.", priceText: "Rs 100", issuePrice: "100", minApplyUnits: 10, maxApplyUnits: 100 }
+        const sheet = createTemporaryObject(sheetComponent, testCase, { issue: issue })
+        const failure = child(sheet, "loginsFailed")
+        tryVerify(() => failure.visible, 3000)
+        verify(!child(sheet, "emptyAccounts").visible, "not \"No MeroShare accounts saved\"")
+        IpoFixture.failVault("")
+        mouseClick(child(failure, "actionButton"))
+        const accounts = child(sheet, "sheetModel")
+        tryVerify(() => !accounts.loading && accounts.accounts.length === 2, 3000)
+        verify(!failure.visible)
+    }
+
+    // A history that cannot be read says so, never "No applications yet".
+    function test_applyHistoryPage_anUnreadableHistoryIsAFailure_andRetryReads() {
+        IpoFixture.damageHistory(true)
+        const page = openPage("ApplyHistoryPage", false)
+        const failure = child(page, "historyError")
+        tryVerify(() => failure.visible, 3000)
+        compare(child(failure, "message").text, "Your apply history on this device cannot be read")
+        verify(!child(page, "noApplications").visible)
+        IpoFixture.damageHistory(false)
+        mouseClick(child(failure, "actionButton"))
+        tryVerify(() => child(page, "noApplications").visible, 3000)
+        verify(!failure.visible)
     }
 }

@@ -19,6 +19,7 @@ namespace {
 struct Script {
     QList<Strategy> strategies;
     QString saveFailure; // a save fails with this message; none: it succeeds
+    QString loadFailure; // the list's reads fail with this message; none: they answer
     QStringList removals;
     QHash<QString, QByteArray> answers; // path -> JSON body; none: no row
 };
@@ -33,6 +34,8 @@ class CannedStore final : public StrategyStore {
 public:
     QCoro::Task<QList<Strategy>> load() override
     {
+        if (!script().loadFailure.isEmpty())
+            throw std::runtime_error(script().loadFailure.toStdString());
         QList<Strategy> copy = script().strategies; // a returned lvalue would be moved from
         co_return copy;
     }
@@ -94,6 +97,7 @@ public:
         script().answers.insert(path, QJsonDocument(QJsonObject {{QStringLiteral("error"), error}}).toJson());
     }
     Q_INVOKABLE void failSaves(const QString &message) { script().saveFailure = message; }
+    Q_INVOKABLE void failLoads(const QString &message) { script().loadFailure = message; }
     Q_INVOKABLE QStringList removals() const { return script().removals; }
     Q_INVOKABLE QStringList savedNames() const
     {

@@ -118,3 +118,83 @@ TEST(StrategyBuilderForm, HydratesOnceFromItsStrategy_KeepingAnUnknownColourAtTh
     form.hydrate({{"s2", "Mine", {{RuleKind::macd, "bullish", {}}}, 0xFFA87AFF, {}}});
     EXPECT_EQ(form.name(), "Edited") << "later lists leave the edits alone";
 }
+
+// An edit page is saved only over what it read: while the saved list loads
+// or after it failed, the form is empty and a save would write that over the
+// strategy. A list that loaded without the id leaves a new page under it.
+TEST(StrategyBuilderForm, AnEditedStrategyIsSavedOnlyOnceTheSavedListWasRead)
+{
+    const Strategy saved {"s1", "Mine", {{RuleKind::macd, "bullish", {}}}, 0xFFA87AFF, {}};
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC);
+    enum class Outcome { pending, fails, withIt, without };
+    const struct {
+        const char *name;
+        Outcome outcome;
+        const char *phase;
+        bool saves;
+    } cases[] = {{"still loading", Outcome::pending, "loading", false}, {"failed", Outcome::fails, "failed", false},
+        {"holds it", Outcome::withIt, "filled", true}, {"lacks it", Outcome::without, "filled", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        HeldStore store;
+        StrategyListNotifier list(store);
+        if (c.outcome == Outcome::fails)
+            store.loads.fail(0, std::runtime_error("unavailable"));
+        else if (c.outcome == Outcome::withIt)
+            store.loads.answer(0, {saved});
+        else if (c.outcome == Outcome::without)
+            store.loads.answer(0, {});
+        StrategyBuilderForm form;
+        form.setStrategyId("s1");
+        form.hydrateFrom(&list);
+        EXPECT_EQ(form.phaseName(), c.phase);
+        form.setName("Typed over");
+        form.addRule(ruleView({RuleKind::rsi, "oversold", {}}));
+        EXPECT_EQ(form.canSave(), c.saves);
+        auto saving = form.save(list, now);
+        if (c.saves) {
+            store.saves.answer(0);
+            store.loads.answer(1, {});
+        }
+        EXPECT_EQ(test::waitFor(saving).isEmpty(), c.saves);
+        EXPECT_EQ(store.saved.size(), c.saves ? 1 : 0) << "nothing is written over the strategy";
+    }
+}
+
+TEST(StrategyBuilderForm, ARetryAfterAFailedListFillsTheEditedStrategy)
+{
+    HeldStore store;
+    StrategyListNotifier list(store);
+    store.loads.fail(0, std::runtime_error("unavailable"));
+    StrategyBuilderForm form;
+    form.setStrategyId("s1");
+    form.hydrateFrom(&list);
+    ASSERT_EQ(form.phase(), LoadPhase::failed);
+
+    list.refresh();
+    form.hydrateFrom(&list);
+    EXPECT_EQ(form.phase(), LoadPhase::loading) << "the retry clears the failure";
+    store.loads.answer(1, {{"s1", "Mine", {{RuleKind::macd, "bullish", {}}}, 0xFFA87AFF, {}}});
+    form.hydrateFrom(&list);
+    EXPECT_EQ(form.phase(), LoadPhase::filled);
+    EXPECT_TRUE(form.hydrated());
+    EXPECT_EQ(form.name(), "Mine");
+    EXPECT_EQ(form.colorIndex(), 1);
+}
+
+TEST(StrategyListNotifier, AReloadThatFailsAfterASaveKeepsTheListShown)
+{
+    HeldStore store;
+    StrategyListNotifier list(store);
+    const Strategy first {"s1", "Mine", {{RuleKind::macd, "bullish", {}}}, 0xFFA87AFF, {}};
+    store.loads.answer(0, {first});
+    auto saving = list.save({"s2", "New", {{RuleKind::rsi, "oversold", {}}}, 0xFF00C896, {}});
+    store.saves.answer(0);
+    store.loads.fail(1, std::runtime_error("unavailable"));
+    test::waitFor(saving);
+    ASSERT_EQ(list.strategies().size(), 1);
+    EXPECT_EQ(list.strategies().first().id, "s1");
+    EXPECT_TRUE(list.hasValue());
+    EXPECT_FALSE(list.error().isEmpty());
+    EXPECT_EQ(list.phase(), LoadPhase::filled);
+}

@@ -319,6 +319,44 @@ TestCase {
         }
     }
 
+    // The saved list could not be read: an edit page says so in either
+    // layout, offers no form and no save, and fills itself once a retry reads it.
+    function test_builder_editWhenTheListFailed_data() {
+        return [
+            { tag: "phone", width: 400, error: "builderLoadError", save: "builderSaveBar", retry: "errorRetry" },
+            { tag: "desk", width: 1240, error: "deskBuilderLoadError", save: "deskSave", retry: "emptyAction" },
+        ]
+    }
+
+    function test_builder_editWhenTheListFailed(data) {
+        seed([]) // the saved list holds nothing yet
+        CannedStrategies.reset([strategy("s-kept", "Kept plan", [rule("rsi", "oversold")])])
+        CannedStrategies.failLoads("unavailable")
+        listWatch.value.refresh()
+        tryVerify(() => !listWatch.value.loading && listWatch.value.error !== "")
+        testCase.Window.window.width = data.width
+        const page = open("StrategyBuilderPage", { strategyId: "s-kept" })
+        compare(page.form.phase, "failed")
+        tryVerify(() => shown(page, data.error))
+        verify(!shown(page, data.save), "nothing to save")
+        verify(!shown(page, "nameField"))
+        page.form.name = "Typed over"
+        page.form.addRule({ kind: "macd", option: "bullish" })
+        verify(!page.form.canSave)
+        page.save()
+        wait(50)
+        compare(CannedStrategies.savedNames(), ["Kept plan"], "the saved strategy is not written over")
+
+        CannedStrategies.failLoads("")
+        mouseClick(findChild(findChild(page, data.error), data.retry))
+        tryVerify(() => page.form.hydrated)
+        compare(page.form.phase, "filled")
+        compare(page.form.name, "Kept plan")
+        verify(!shown(page, data.error))
+        tryVerify(() => shown(page, data.save))
+        verify(page.form.canSave)
+    }
+
     function test_phonePicker_bounds() {
         const page = open("StrategyBuilderPage")
         page.addRule()

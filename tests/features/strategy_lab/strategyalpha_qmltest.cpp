@@ -4,6 +4,7 @@
 //   StrategyAlphaFixture.reset()               // a fresh plan notifier over the canned plan, a healthy market
 //   StrategyAlphaFixture.plan(json)            // the plan replies with this; a fresh notifier loads it
 //   StrategyAlphaFixture.breadth(json)         // and the breadth with this
+//   StrategyAlphaFixture.breadthDown()         // a fresh notifier whose breadth read fails
 //   StrategyAlphaFixture.hold()                // a fresh notifier whose plan loads wait
 //   StrategyAlphaFixture.holdNext()            // the shown notifier's next loads wait
 //   StrategyAlphaFixture.answer()              // the newest waiting load gets the plan
@@ -43,7 +44,12 @@ const char *const cannedBreadth = R"({"asOf": "2026-12-29", "state": "risk-on", 
 
 class HeldAlpha final : public StrategiesRepository {
 public:
-    QCoro::Task<BreadthResponse> fetchBreadth() override { co_return BreadthResponse::fromJson(breadth); }
+    QCoro::Task<BreadthResponse> fetchBreadth() override
+    {
+        if (breadthDown)
+            throw StrategiesException(QStringLiteral("Strategies could not load right now (503)."));
+        co_return BreadthResponse::fromJson(breadth);
+    }
     QCoro::Task<AlphaResponse> fetchAlpha() override
     {
         if (holding)
@@ -55,6 +61,7 @@ public:
     QJsonObject plan = jsonOf(QLatin1String(cannedPlan));
     QJsonObject breadth = jsonOf(QLatin1String(cannedBreadth));
     bool holding = false;
+    bool breadthDown = false;
     test::HeldCalls<AlphaResponse> calls;
 };
 
@@ -73,6 +80,7 @@ public:
     {
         m_repository->calls.failWaiting(StrategiesException(QStringLiteral("reset")));
         m_repository->holding = false;
+        m_repository->breadthDown = false;
         m_repository->plan = jsonOf(QLatin1String(cannedPlan));
         m_repository->breadth = jsonOf(QLatin1String(cannedBreadth));
         renew();
@@ -85,6 +93,12 @@ public:
     Q_INVOKABLE void breadth(const QString &json)
     {
         m_repository->breadth = jsonOf(json);
+        renew();
+    }
+    // The breadth read fails; the plan still answers.
+    Q_INVOKABLE void breadthDown()
+    {
+        m_repository->breadthDown = true;
         renew();
     }
     Q_INVOKABLE void hold()

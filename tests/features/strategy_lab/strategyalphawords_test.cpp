@@ -16,7 +16,7 @@ TEST(AlphaWords, TodayBySellsThenHoldingsAndCashThenTheMarket)
     struct Case {
         qsizetype exits, holdings;
         double cashPct;
-        bool riskOn;
+        std::optional<bool> riskOn; // none: no market reading
         const char *headline;
         const char *sentence;
     } const cases[] = {
@@ -34,6 +34,12 @@ TEST(AlphaWords, TodayBySellsThenHoldingsAndCashThenTheMarket)
             "No strong picks right now. The plan is waiting in cash for a better chance."},
         {0, 0, 0, false, "Best to wait today",
             "The market is weak, so the plan is staying safe in cash. That patience is on purpose."},
+        {0, 0, 100, std::nullopt, "Best to wait today", ""},
+        {0, 1, 20, std::nullopt, "Good time to be invested", ""},
+        {0, 1, 80, std::nullopt, "Hold a little, wait with the rest",
+            "The plan is holding 1 stock and keeping most of the money in cash for now."},
+        {2, 0, 100, std::nullopt, "Time to sell some stocks",
+            "A deadline is close for 2 stocks. Check the \"Sell these now\" list below."},
     };
     for (const Case &c : cases) {
         const alphawords::Today today = alphawords::today(c.exits, c.holdings, c.cashPct, c.riskOn);

@@ -85,7 +85,7 @@ TEST(StrategiesNotifier, RefreshAfterAFailedFirstLoad_IsAFirstLoadAgain)
 {
     HeldLab lab;
     StrategiesNotifier notifier(lab);
-    lab.breadths.answer(0, BreadthResponse::fallback());
+    lab.breadths.answer(0, riskOn(61));
     lab.plans.fail(0, std::runtime_error("boom"));
     EXPECT_EQ(notifier.error(), u"boom") << "any other error shows its text";
     EXPECT_FALSE(notifier.hasPlan());
@@ -141,9 +141,41 @@ TEST(StrategiesNotifier, Today_CountsTheSellsAndHoldingsOfThePlanShown_InItsMark
 
     HeldLab lab;
     const StrategiesNotifier waiting(lab);
-    EXPECT_EQ(waiting.today().sentence,
-        u"The market is weak, so the plan is staying safe in cash. That patience is on purpose.")
-        << "before any reply: the empty plan in a weak market";
+    EXPECT_EQ(waiting.today(), (alphawords::Today {QStringLiteral("Best to wait today"), {}}))
+        << "before any reply: no market is read, so none is described";
+}
+
+// The breadth down and the plan answered: the plan shows, the market is
+// unknown and says it failed, and the words that rest on it are left out;
+// never a weak market at 0 %. A later failure keeps the last reading.
+TEST(StrategiesNotifier, AFailedBreadthIsNoMarketAtZero_ThePlanStillShows)
+{
+    HeldLab lab;
+    StrategiesNotifier notifier(lab);
+    lab.plans.answer(0, AlphaResponse::empty());
+    lab.breadths.fail(0, StrategiesException(QStringLiteral("Strategies could not load right now (503).")));
+    EXPECT_TRUE(notifier.hasPlan());
+    EXPECT_TRUE(notifier.error().isEmpty()) << "the plan loaded";
+    EXPECT_FALSE(notifier.breadth().has_value());
+    const QVariantMap breadth = notifier.breadthMap();
+    EXPECT_FALSE(breadth.value(QStringLiteral("known")).toBool());
+    EXPECT_EQ(breadth.value(QStringLiteral("error")).toString(), u"Strategies could not load right now (503).");
+    EXPECT_FALSE(breadth.contains(QStringLiteral("pctAbove"))) << "no 0 % stands in";
+    EXPECT_EQ(notifier.today(), (alphawords::Today {QStringLiteral("Best to wait today"), {}}));
+
+    QCoro::QmlTask again = notifier.refresh();
+    lab.plans.answer(1, AlphaResponse::empty());
+    lab.breadths.answer(1, riskOn(61));
+    EXPECT_TRUE(notifier.breadthError().isEmpty());
+    EXPECT_EQ(
+        notifier.today().sentence, u"No strong picks right now. The plan is waiting in cash for a better chance.");
+
+    QCoro::QmlTask third = notifier.refresh();
+    lab.plans.answer(2, AlphaResponse::empty());
+    lab.breadths.fail(2, StrategiesException(QStringLiteral("down")));
+    EXPECT_EQ(notifier.breadth(), riskOn(61)) << "the last reading stays";
+    EXPECT_TRUE(notifier.breadthMap().value(QStringLiteral("known")).toBool());
+    EXPECT_EQ(notifier.breadthError(), u"down");
 }
 
 TEST(StrategyNotifier, EachKindLoadsItsOwn_AndAFailedReloadKeepsTheResult)

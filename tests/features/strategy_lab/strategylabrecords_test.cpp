@@ -98,7 +98,7 @@ TEST(BreadthResponse, StateDefaultsToRiskOff_AndReadsInAnyCase)
     EXPECT_EQ(blank.pctAbove, 61.5);
     EXPECT_EQ(blank.series, (QList<double> {50, 0, 0}));
     EXPECT_TRUE(BreadthResponse::fromJson(json(R"({"state": "RISK-ON"})")).isRiskOn());
-    EXPECT_EQ(BreadthResponse::fallback(), BreadthResponse::fromJson({}));
+    EXPECT_EQ(BreadthResponse {}, BreadthResponse::fromJson({}));
 }
 
 TEST(StrategyRow, Readers_AreTolerant)

@@ -59,7 +59,10 @@ TEST(StrategiesRepository, FetchesEachKindAtItsPath)
     EXPECT_EQ(result.rows[0].stop, 90);
 }
 
-TEST(StrategiesRepository, Breadth_FallsBackToAWeakMarket)
+// A breadth that cannot be read fails with its sentence, over the real
+// client: a refusal, a server error and a reply of the wrong shape are never a
+// weak market at 0 %.
+TEST(StrategiesRepository, Breadth_ReadsTheMarket_AndAFailedReadFails)
 {
     {
         LabServer s;
@@ -70,21 +73,19 @@ TEST(StrategiesRepository, Breadth_FallsBackToAWeakMarket)
         EXPECT_TRUE(read.isRiskOn());
         EXPECT_EQ(read.pctAbove, 58.2);
     }
-    {
+    const struct {
+        int status;
+        const char *body;
+        QString expected;
+    } cases[] = {
+        {200, "[1]", QStringLiteral("The market reading returned an unexpected response.")},
+        {404, R"({"error": "not_found"})", QStringLiteral("This strategy isn\u2019t available right now.")},
+        {503, "{}", AppException::ofKind(AppExceptionKind::server, 503).message()},
+    };
+    for (const auto &c : cases) {
         LabServer s;
-        test::LogCapture log;
-        s.server.enqueue("/api/strategies/breadth", test::ScriptedResponse::json(200, "[1]"));
-        EXPECT_EQ(test::waitFor(s.repository.fetchBreadth()), BreadthResponse::fallback());
-        EXPECT_TRUE(log.lines.isEmpty()) << "a reply of the wrong shape is no failure to log";
-    }
-    {
-        LabServer s;
-        test::LogCapture log;
-        s.server.enqueue("/api/strategies/breadth", test::ScriptedResponse::json(404, R"({"error": "not_found"})"));
-        EXPECT_EQ(test::waitFor(s.repository.fetchBreadth()), BreadthResponse::fallback());
-        EXPECT_EQ(log.warnings,
-            QStringList {QStringLiteral("Strategies breadth failed, using fallback: This strategy isn\u2019t "
-                                        "available right now.")});
+        s.server.enqueue("/api/strategies/breadth", test::ScriptedResponse::json(c.status, c.body));
+        EXPECT_EQ(failureOf(s.repository.fetchBreadth()), c.expected) << c.status << c.body;
     }
 }
 

@@ -196,6 +196,26 @@ TestCase {
         }
     }
 
+    // The breadth read failed and the plan answered: the plan shows, the
+    // card says the market could not be read and draws no 0 % dial, and no
+    // sentence describes a market nobody read.
+    function test_failedBreadth_isNoWeakMarketAtZero_thePlanStillShows() {
+        StrategyAlphaFixture.plan(JSON.stringify({ cashPct: 100 }))
+        StrategyAlphaFixture.breadthDown()
+        const page = openPage()
+        const list = plan(page)
+        compare(child(page, "todayHeadline").text, "Best to wait today")
+        verify(!child(page, "todaySentence").visible, "no sentence on a market not read")
+        compare(child(page, "marketPillText").text, "Couldn't read the market right now")
+        verify(!child(page, "healthGauge").visible, "no dial at 0 %")
+        const shownTexts = texts(list)
+        for (const weak of ["Market looks weak right now",
+                            "The market is weak, so the plan is staying safe in cash. That patience is on purpose.",
+                            "The market is weak, so the plan keeps all the money safe in cash. Waiting like this is part of the strategy, not a mistake."])
+            verify(shownTexts.indexOf(weak) < 0, "shown: " + weak)
+        verify(!child(list, "inlineError").visible, "the plan itself loaded")
+    }
+
     function test_weakMarket_allInCash_hidesTheTrend_andSplitsNothingToStocks() {
         StrategyAlphaFixture.plan(JSON.stringify({ cashPct: 100 }))
         StrategyAlphaFixture.breadth(JSON.stringify({ state: "risk-off", pctAbove: 22, series: [{ pctAbove: 22 }] }))

@@ -126,11 +126,44 @@ TEST_F(Vault, DamagedIndexEntriesAreSkippedInListsAndKeptOnTheNextAdd)
 TEST_F(Vault, AnIndexThatIsNotAListIsNeverWrittenOver)
 {
     test::waitFor(store.write(CredentialsRepository::indexKey(uid), QStringLiteral("{broken")));
-    EXPECT_TRUE(test::waitFor(vault.listByType(CredentialType::meroShare)).isEmpty());
+    EXPECT_THROW(test::waitFor(vault.listByType(CredentialType::meroShare)), VaultException) << "never \"no logins\"";
     EXPECT_THROW(
         test::waitFor(vault.add(QStringLiteral("Mine"), CredentialType::meroShare, loginFields())), VaultException);
     EXPECT_EQ(store.values().value(CredentialsRepository::indexKey(uid)), QStringLiteral("{broken"));
     EXPECT_EQ(store.values().size(), 1);
+}
+
+// A store that cannot be read, or an index that is not a list, fails every
+// list with one sentence, and the notifier shows it as a failure; no index
+// at all is an empty vault.
+TEST_F(Vault, ListsOfAVaultThatCannotBeReadFail_NeverNoLogins)
+{
+    test::waitFor(vault.add(QStringLiteral("Mine"), CredentialType::meroShare, loginFields()));
+    const QString unreadable = QStringLiteral("The saved logins on this device cannot be read");
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "store locked" : "index not a list");
+        if (locked)
+            store.failWith(QStringLiteral("locked"));
+        else
+            test::waitFor(store.write(CredentialsRepository::indexKey(uid), QStringLiteral("{\"not\":1}")));
+        for (auto list : {+[](CredentialsRepository &v) { return v.listByType(CredentialType::meroShare); },
+                 +[](CredentialsRepository &v) { return v.listAll(); }}) {
+            try {
+                test::waitFor(list(vault));
+                ADD_FAILURE() << "listed an unreadable vault";
+            } catch (const VaultException &error) {
+                EXPECT_EQ(error.message(), unreadable);
+            }
+        }
+        CredentialsNotifier notifier(vault);
+        ASSERT_TRUE(test::waitUntil([&] { return !notifier.loading(); }));
+        EXPECT_EQ(notifier.phase(), LoadPhase::failed);
+        EXPECT_FALSE(notifier.error().isEmpty());
+        EXPECT_FALSE(notifier.loaded());
+        store.clearFailure();
+    }
+    test::waitFor(store.remove(CredentialsRepository::indexKey(uid)));
+    EXPECT_TRUE(test::waitFor(vault.listAll()).isEmpty()) << "no index yet: nothing saved";
 }
 
 TEST_F(Vault, UndecodableCredentialIsNoneAndLogged)

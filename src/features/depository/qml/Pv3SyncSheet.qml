@@ -156,11 +156,33 @@ Pv3SheetScaffold {
                 visible: !!sheet.sync && sheet.sync.accountsLoading && sheet.sync.accounts.length === 0
                 running: visible
             }
+            // The saved logins could not be read: said so, never "Link MeroShare first".
+            Column {
+                objectName: "accountsFailed"
+                width: parent.width
+                spacing: DesignMetrics.w(12)
+                visible: !!sheet.sync && !sheet.sync.accountsLoading && sheet.sync.accountsError !== ""
+                Pv3Message {
+                    width: parent.width
+                    icon: "cloud-off"
+                    tint: AppColors.loss
+                    title: "Couldn't read your saved logins"
+                    text: sheet.sync ? sheet.sync.accountsError : ""
+                }
+                Pv3PrimaryButton {
+                    objectName: "readAccountsAgain"
+                    width: parent.width
+                    label: "Try again"
+                    icon: "refresh-cw"
+                    action: () => sheet.sync.reloadAccounts()
+                }
+            }
             Column {
                 objectName: "noAccounts"
                 width: parent.width
                 spacing: DesignMetrics.w(12)
                 visible: !!sheet.sync && !sheet.sync.accountsLoading && sheet.sync.accounts.length === 0
+                         && sheet.sync.accountsError === ""
                 MeroShareLogo { side: DesignMetrics.w(56); anchors.horizontalCenter: parent.horizontalCenter }
                 Pv3Message {
                     width: parent.width

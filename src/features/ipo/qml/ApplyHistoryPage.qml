@@ -14,6 +14,7 @@ Page {
     background: Rectangle { color: AppColors.background }
 
     readonly property var history: watch.value
+    readonly property string phase: history ? history.phase : "loading"
 
     ApplyHistoryWatch { id: watch }
 
@@ -66,10 +67,27 @@ Page {
                 }
             }
         }
-        EmptyStateWidget {
+        BusyIndicator {
+            parent: list
+            anchors.centerIn: parent
+            running: root.phase === "loading"
+            visible: running
+        }
+        ErrorStateWidget {
+            objectName: "historyError"
             parent: list
             anchors.fill: parent
-            visible: list.count === 0 && root.history !== null && !root.history.loading
+            visible: root.phase === "failed"
+            title: "Couldn't read your apply history"
+            message: root.history ? root.history.error : ""
+            retryable: true
+            onRetry: root.history.refresh()
+        }
+        EmptyStateWidget {
+            objectName: "noApplications"
+            parent: list
+            anchors.fill: parent
+            visible: root.phase === "empty"
             icon: "clipboard-list"
             title: "No applications yet"
             message: "Batches you apply from this device show here"

@@ -19,6 +19,8 @@ ColumnLayout {
     readonly property var apply: applyWatch.value
     readonly property string phase: apply ? apply.state : "idle"
     readonly property bool inFlight: phase === "submitting"
+    // The saved logins could not be read: said so, never "No MeroShare accounts saved".
+    readonly property bool loginsFailed: logins.value !== null && logins.value.phase === "failed"
 
     spacing: 12
 
@@ -113,13 +115,24 @@ ColumnLayout {
     // The picker
     BusyIndicator {
         Layout.alignment: Qt.AlignHCenter
-        visible: (sheet.phase === "idle" || sheet.inFlight) && accountsModel.loading
+        visible: (sheet.phase === "idle" || sheet.inFlight) && accountsModel.loading && !sheet.loginsFailed
         running: visible
+    }
+    ErrorStateWidget {
+        objectName: "loginsFailed"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 220
+        visible: (sheet.phase === "idle" || sheet.inFlight) && sheet.loginsFailed && accountsModel.accounts.length === 0
+        title: "Couldn't read your saved logins"
+        message: logins.value ? logins.value.error : ""
+        retryable: true
+        onRetry: logins.value.refresh()
     }
     ColumnLayout {
         objectName: "emptyAccounts"
         Layout.fillWidth: true
         visible: (sheet.phase === "idle" || sheet.inFlight) && !accountsModel.loading && accountsModel.accounts.length === 0
+                 && !sheet.loginsFailed
         spacing: 8
         AppIcon { Layout.alignment: Qt.AlignHCenter; name: "key-round"; size: 40; color: AppColors.textTertiary }
         AppText { Layout.alignment: Qt.AlignHCenter; text: "No MeroShare accounts saved"; style: AppTextStyle.text15SemiBold }

@@ -14,6 +14,8 @@ Page {
     background: Rectangle { color: AppColors.background }
 
     readonly property var logins: watch.value
+    // A vault that cannot be read is a failure, never "no logins".
+    readonly property string phase: logins ? logins.phase : "loading"
     property var editing: null
 
     MeroShareLoginsWatch { id: watch }
@@ -67,10 +69,29 @@ Page {
             width: parent.width - 32
             spacing: 10
 
-            BusyIndicator { visible: root.logins === null || !root.logins.loaded && root.logins.loading; running: visible; Layout.alignment: Qt.AlignHCenter }
+            BusyIndicator { visible: root.phase === "loading"; running: visible; Layout.alignment: Qt.AlignHCenter }
+            ErrorStateWidget {
+                objectName: "loginsError"
+                visible: root.phase === "failed"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 240
+                title: "Couldn't read your saved logins"
+                message: root.logins ? root.logins.error : ""
+                retryable: true
+                onRetry: root.logins.refresh()
+            }
+            // Kept logins through a later failed read, with the failure beside them.
+            AppText {
+                objectName: "loginsStale"
+                visible: root.phase === "filled" && root.logins.error !== ""
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: root.logins ? root.logins.error : ""
+                style: AppTextStyle.text12Regular.color(AppColors.loss)
+            }
             EmptyStateWidget {
                 objectName: "noLogins"
-                visible: root.logins !== null && root.logins.loaded && root.logins.isEmpty
+                visible: root.phase === "empty"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 220
                 icon: "key-round"
@@ -112,6 +133,8 @@ Page {
             }
             BigCtaButton {
                 objectName: "addLogin"
+                // Not before the vault was read: an add over an unreadable one is refused.
+                visible: root.phase === "empty" || root.phase === "filled"
                 Layout.fillWidth: true
                 label: "Add MeroShare login"
                 icon: "plus"

@@ -8,7 +8,8 @@ import Tessaron.SnackBar
 import Tessaron.Ipo
 
 // "Apply Now" of an open issue: the apply sheet, or with no MeroShare login
-// saved, a word and the credentials page.
+// saved, a word and the credentials page. A vault that could not be read
+// opens the sheet, which says so.
 Rectangle {
     id: button
     objectName: "applyNow"

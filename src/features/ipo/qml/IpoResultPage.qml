@@ -16,6 +16,8 @@ Page {
 
     readonly property var page: watch.value
     readonly property string boot: page ? page.bootState : "loadingWebview"
+    // The saved logins could not be read: said so, never "No saved BOIDs".
+    readonly property bool loginsFailed: logins.value !== null && logins.value.phase === "failed"
 
     IpoResultWatch { id: watch }
     MeroShareLoginsWatch { id: logins }
@@ -170,10 +172,21 @@ Page {
                     AppText { Layout.fillWidth: true; text: "Saved BOIDs"; style: AppTextStyle.text15SemiBold }
                     AppText { objectName: "progress"; text: root.page ? root.page.progressText : ""; style: AppTextStyle.text12Medium.textSecondary }
                 }
-                BusyIndicator { visible: root.boot === "ready" && root.page && root.page.boidsLoading; running: visible; Layout.alignment: Qt.AlignHCenter }
+                BusyIndicator { visible: root.boot === "ready" && root.page && root.page.boidsLoading && !root.loginsFailed; running: visible; Layout.alignment: Qt.AlignHCenter }
+                ErrorStateWidget {
+                    objectName: "boidsError"
+                    visible: root.boot === "ready" && root.loginsFailed && root.page && root.page.tiles.length === 0
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 220
+                    title: "Couldn't read your saved logins"
+                    message: logins.value ? logins.value.error : ""
+                    retryable: true
+                    onRetry: logins.value.refresh()
+                }
                 EmptyStateWidget {
                     objectName: "noBoids"
                     visible: root.boot === "ready" && root.page && !root.page.boidsLoading && root.page.tiles.length === 0
+                             && !root.loginsFailed
                     Layout.fillWidth: true
                     Layout.preferredHeight: 200
                     icon: "key-round"

@@ -69,6 +69,11 @@ Page {
                 page.navigator.pop()
         })
     }
+    // The saved list again, after it could not be read.
+    function retry() {
+        if (page.list)
+            page.list.refresh()
+    }
     function cancel() {
         if (page.navigator)
             page.navigator.pop()
@@ -82,6 +87,7 @@ Page {
             form: builderForm
             saveAction: () => page.save()
             cancelAction: () => page.cancel()
+            retryAction: () => page.retry()
         }
     }
 
@@ -98,9 +104,32 @@ Page {
             subtitle: "Every rule has to pass"
         }
 
+        // An edited strategy not read yet: no form to fill or save.
+        BusyIndicator {
+            objectName: "builderLoading"
+            anchors.centerIn: parent
+            running: builderForm.phase === "loading"
+            visible: running
+        }
+        ScannerErrorCard {
+            objectName: "builderLoadError"
+            anchors.top: bar.bottom
+            anchors.topMargin: DesignMetrics.w(16)
+            x: DesignMetrics.w(16)
+            width: parent.width - 2 * x
+            visible: builderForm.phase === "failed"
+            title: "Could not load this strategy"
+            message: "Check your connection and try again."
+            onRetry: {
+                page.lightImpact()
+                page.retry()
+            }
+        }
+
         Flickable {
             id: scroller
             objectName: "builderScroller"
+            visible: builderForm.phase === "filled"
             anchors.top: bar.bottom
             anchors.bottom: saveBar.top
             width: parent.width
@@ -176,6 +205,8 @@ Page {
 
         StrategySaveBar {
             id: saveBar
+            objectName: "builderSaveBar"
+            visible: builderForm.phase === "filled"
             anchors.bottom: parent.bottom
             width: parent.width
             canSave: builderForm.canSave

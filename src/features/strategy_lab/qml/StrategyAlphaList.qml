@@ -22,7 +22,7 @@ Column {
 
     readonly property bool hasPlan: notifier !== null && notifier.hasPlan
     // The plan and breadth shown: the notifier's, which stand in an empty,
-    // all-cash plan and a weak market while none has loaded.
+    // all-cash plan while none has loaded; a breadth not read is not "known".
     readonly property var plan: notifier ? notifier.plan : ({})
     readonly property var breadth: notifier ? notifier.breadth : ({})
     // "loading", "error" or "plan".
@@ -132,7 +132,8 @@ Column {
         StrategyAlphaAllCashCard {
             width: parent.width
             visible: list.plan.isAllCash === true
-            riskOn: list.breadth.isRiskOn === true
+            // Without a market reading, the words that claim no market.
+            riskOn: list.breadth.known !== true || list.breadth.isRiskOn === true
         }
         StrategyAlphaNotesFooter { width: parent.width }
     }

@@ -6,6 +6,8 @@ import Tessaron.StrategyLab
 
 // What to do today: the headline and its sentence beside the market health
 // dial, the market pill and the breadth's details, tinted by the market.
+// Without a market reading the dial is left out and the pill says the read
+// failed: never a weak market at 0 %.
 Rectangle {
     id: card
     objectName: "todayCard"
@@ -14,8 +16,9 @@ Rectangle {
     property var breadth: ({})
     property bool refreshing: false
 
+    readonly property bool known: breadth.known === true
     readonly property bool riskOn: breadth.isRiskOn === true
-    readonly property color accent: riskOn ? AppColors.gain : AppColors.loss
+    readonly property color accent: !known ? AppColors.textTertiary : riskOn ? AppColors.gain : AppColors.loss
     // The plan's verdict as its notifier words it: {headline, sentence}.
     property var words: ({ headline: "", sentence: "" })
     readonly property real pad: DesignMetrics.w(16)
@@ -61,7 +64,7 @@ Rectangle {
             implicitHeight: Math.max(texts.implicitHeight, gauge.implicitHeight)
             Column {
                 id: texts
-                width: parent.width - gauge.width - DesignMetrics.w(12)
+                width: gauge.visible ? parent.width - gauge.width - DesignMetrics.w(12) : parent.width
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: DesignMetrics.w(6)
                 AppText {
@@ -73,6 +76,7 @@ Rectangle {
                 }
                 AppText {
                     objectName: "todaySentence"
+                    visible: text !== ""
                     width: parent.width
                     text: card.words.sentence
                     wrapMode: Text.WordWrap
@@ -84,6 +88,7 @@ Rectangle {
                 objectName: "healthGauge"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                visible: card.known
                 value: card.breadth.pctAbove || 0
                 healthy: card.riskOn
                 size: DesignMetrics.w(120)
@@ -101,14 +106,15 @@ Rectangle {
                 spacing: DesignMetrics.w(6)
                 AppIcon {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: card.riskOn ? "heart-pulse" : "shield-alert"
+                    name: !card.known ? "cloud-off" : card.riskOn ? "heart-pulse" : "shield-alert"
                     size: DesignMetrics.sp(14)
                     color: card.accent
                 }
                 AppText {
                     objectName: "marketPillText"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: card.riskOn ? "Market looks healthy right now" : "Market looks weak right now"
+                    text: !card.known ? "Couldn't read the market right now"
+                          : card.riskOn ? "Market looks healthy right now" : "Market looks weak right now"
                     style: AppTextStyle.text12SemiBold.color(card.accent)
                 }
             }

@@ -13,6 +13,9 @@ DeskToolLayout {
     property StrategyBuilderForm form
     property var saveAction: null
     property var cancelAction: null
+    property var retryAction: null
+    // Only a form that holds what it edits is shown and saved.
+    readonly property string phase: form ? form.phase : "loading"
 
     function addRule() {
         kit.showDeskRulePicker(desk).then(rule => {
@@ -24,6 +27,7 @@ DeskToolLayout {
     objectName: "strategyBuilderDesk"
     title: form && form.strategyId.length > 0 ? "Edit Strategy" : "New Strategy"
     icon: DeskToolIcon { icon: "blocks"; accent: "#009E72" }
+    showSide: phase === "filled"
     side: [
         DeskPaneSection {
             objectName: "nameSection"
@@ -86,6 +90,7 @@ DeskToolLayout {
         }
     ]
     sideFooter: Item {
+        visible: desk.phase === "filled"
         implicitHeight: 56
         Row {
             anchors.right: parent.right
@@ -109,10 +114,27 @@ DeskToolLayout {
             }
         }
     }
-    body: StrategyBuilderPreview {
-        rules: desk.form ? desk.form.rules : []
-        addAction: () => desk.addRule()
-        openAction: symbol => kit.deskStrategyOpenStock(symbol)
+    body: Item {
+        StrategyBuilderPreview {
+            anchors.fill: parent
+            visible: desk.phase === "filled"
+            rules: desk.form ? desk.form.rules : []
+            addAction: () => desk.addRule()
+            openAction: symbol => kit.deskStrategyOpenStock(symbol)
+        }
+        DeskError {
+            objectName: "deskBuilderLoadError"
+            anchors.centerIn: parent
+            visible: desk.phase === "failed"
+            message: "This strategy could not be loaded."
+            retryAction: typeof desk.retryAction === "function" ? desk.retryAction : null
+        }
+        BusyIndicator {
+            objectName: "deskBuilderLoading"
+            anchors.centerIn: parent
+            running: desk.phase === "loading"
+            visible: running
+        }
     }
 
     DeskStrategyKit { id: kit }
