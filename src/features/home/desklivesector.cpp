@@ -229,6 +229,9 @@ void DeskLiveSectorModel::recompute()
     m_summary = shown
         ? desksector::summary(*shown, scoped, sectordata::summaryTurnover(*shown, all, m_selectedId, turnoverRanking))
         : QVariantMap();
+    // Stocks that did not come are no count of 0 stocks.
+    if (shown)
+        m_summary.insert(QStringLiteral("counted"), stocks.has_value());
 
     for (int board = 0; board < desksector::BoardCount; ++board) {
         const auto at = std::size_t(board);

@@ -274,8 +274,11 @@ void DeskTopListModel::recompute()
         ? topturnovervolume::inSector(m_leaders->leaders(LeaderFigure::volume), m_sector)
         : desklists::topList(m_list, StockLists::inSector(all, m_sector));
     m_stockCount = int(all.size());
-    m_loading = state.isLoading() && shown.isEmpty();
-    m_title = m_loading ? listTitle() : desklists::topListTitle(m_list, int(shown.size()));
+    // A failed list is no count of nothing: the title stays the list's own.
+    const LoadPhase phase = m_stocks->phase();
+    m_loading = phase == LoadPhase::loading;
+    m_failed = phase == LoadPhase::failed;
+    m_title = m_loading || m_failed ? listTitle() : desklists::topListTitle(m_list, int(shown.size()));
     const bool isAll = m_sector.isEmpty() || m_sector == QLatin1String(SectorFilter::All);
     m_caption = isAll ? QString() : deskSectorName(m_sector);
 
@@ -344,18 +347,20 @@ void DeskChangeSummaryModel::recompute()
     const StockNotifier::State &state = m_stocks->state();
     m_status = livemarket::statusOf(state);
     const std::optional<QList<StockModel>> data = state.data();
-    m_failed = !data && m_status == QLatin1String("error");
-    m_loading = !data && !m_failed;
+    const LoadPhase phase = m_stocks->phase();
+    m_failed = phase == LoadPhase::failed;
+    m_loading = phase == LoadPhase::loading;
     const QList<StockModel> all = data.value_or(QList<StockModel>());
     const QList<StockModel> shown = changesummary::stocksOf(m_group, all);
     m_stockCount = int(all.size());
     m_counts.clear();
-    if (data) {
+    if (!m_loading && !m_failed) {
         for (int group = 0; group < changesummary::TabCount; ++group)
             m_counts.append(int(changesummary::stocksOf(group, all).size()));
     }
     static const char *const labels[] {"Advanced", "Declined", "Unchanged", "Upper circuit", "Lower circuit"};
-    m_title = m_loading ? QString::fromLatin1(labels[m_group]) : desklists::groupHeadline(m_group, int(shown.size()));
+    m_title = m_loading || m_failed ? QString::fromLatin1(labels[m_group])
+                                    : desklists::groupHeadline(m_group, int(shown.size()));
     m_first = desklists::firstOfGroup(m_group, shown);
     setRows(shown);
     Q_EMIT changed();

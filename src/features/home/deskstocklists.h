@@ -137,6 +137,8 @@ class DeskTopListModel : public DeskStockListSource {
     Q_PROPERTY(int list READ list WRITE setList NOTIFY changed)
     Q_PROPERTY(QString listTitle READ listTitle NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    // The stock list failed with nothing kept.
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
     Q_PROPERTY(QVariantList sectors READ sectors NOTIFY changed)
     Q_PROPERTY(QString shownSector READ shownSector NOTIFY changed)
@@ -150,6 +152,7 @@ public:
     void setList(int list);
     QString listTitle() const;
     bool loading() const { return m_loading; }
+    bool failed() const { return m_failed; }
     const QString &caption() const { return m_caption; }
     const QVariantList &sectors() const { return m_sectors; }
     const QString &shownSector() const { return m_shownSector; }
@@ -170,6 +173,7 @@ private:
     ProviderSubscription<TopTurnoverVolumeNotifier> m_leaders;
     desklists::TopList m_list = desklists::TopList::gainers;
     bool m_loading = false;
+    bool m_failed = false;
     QString m_caption;
     QVariantList m_sectors;
     QString m_shownSector;

@@ -85,15 +85,44 @@ QString bodyName(Body body)
     return QStringLiteral("table");
 }
 
+Body bodyOf(LoadPhase phase)
+{
+    switch (phase) {
+    case LoadPhase::loading: return Body::loading;
+    case LoadPhase::failed: return Body::error;
+    case LoadPhase::empty: return Body::empty;
+    case LoadPhase::filled: break;
+    }
+    return Body::table;
+}
+
+LoadPhase chosenPhase(LoadPhase items, bool chosen, LoadPhase lists)
+{
+    if (chosen)
+        return items;
+    return loadPhase(items == LoadPhase::filled, items == LoadPhase::failed || lists == LoadPhase::failed,
+        items == LoadPhase::empty && lists == LoadPhase::empty);
+}
+
 Body watchlistBody(const WatchlistInputs &in)
 {
-    if (in.itemsFailed)
-        return Body::error;
-    // Before a list is chosen while lists exist (or may), an empty item list
-    // says nothing yet.
-    if (in.itemsLoading || (!in.hasSelection && (in.listsLoading || in.listCount > 0)))
-        return Body::loading;
-    return in.hasItems ? Body::table : Body::empty;
+    return bodyOf(chosenPhase(in.items, in.hasSelection, in.lists));
+}
+
+Body freshPortfolioBody(LoadPhase portfolios, LoadPhase transactions)
+{
+    return bodyOf(portfolios == LoadPhase::filled ? transactions : portfolios);
+}
+
+QString portfolioBodyName(Body body)
+{
+    switch (body) {
+    case Body::loading: return QStringLiteral("loading");
+    case Body::error: return QStringLiteral("error");
+    case Body::empty: return QStringLiteral("firstRun");
+    case Body::table: break;
+    }
+    return QStringLiteral("summary");
 }
 
 } // namespace homepanels
@@ -338,15 +367,14 @@ void HomeMoversSource::subscribeTable(ProviderContainer &)
 
 homepanels::Body HomeMoversSource::fill()
 {
-    const QString status = livemarket::statusOf(stocks()->state());
     const QList<StockModel> listed = stocks()->stocks();
     QList<qsizetype> places = m_losers ? StockLists::topLoserPlaces(listed) : StockLists::topGainerPlaces(listed);
     if (limit() >= 0 && places.size() > limit())
         places.resize(limit());
     m_rows.setRows(HomeMoverRow::rowsOf(listed, places));
-    return status == u"error"  ? homepanels::Body::error
-        : status == u"success" ? homepanels::Body::table
-                               : homepanels::Body::loading;
+    // An answered list without movers is still the table, with its own "none".
+    const LoadPhase phase = stocks()->phase();
+    return homepanels::bodyOf(phase == LoadPhase::empty ? LoadPhase::filled : phase);
 }
 
 // Most active.
@@ -369,9 +397,8 @@ homepanels::Body HomeMostActiveSource::fill()
                                                                                      : LeaderFigure::turnover);
     m_rows.setRows(
         HomeActiveRow::rowsOf(limit() >= 0 ? list.first(std::min(qsizetype(limit()), list.size())) : list, by));
-    return m_lists->failure() && list.isEmpty() ? homepanels::Body::error
-        : m_lists->isLoading()                  ? homepanels::Body::loading
-                                                : homepanels::Body::table;
+    const LoadPhase phase = loadPhase(!list.isEmpty(), m_lists->failure().has_value(), !m_lists->isLoading());
+    return homepanels::bodyOf(phase == LoadPhase::empty ? LoadPhase::filled : phase);
 }
 
 // Watchlist.
@@ -388,7 +415,10 @@ void HomeWatchlistSource::choose(const QString &id)
 
 void HomeWatchlistSource::retry()
 {
-    if (m_items)
+    // With nothing chosen, the items wait on the lists.
+    if (m_lists && m_selection && !m_selection->hasSelection() && m_lists->phase() == LoadPhase::failed)
+        m_lists->refresh();
+    else if (m_items)
         m_items->reloadItems(true);
 }
 
@@ -417,14 +447,8 @@ void HomeWatchlistSource::recompute()
         m_shownId = lists.isEmpty() ? QString() : lists.first().id;
 
     const QList<WatchlistItem> &items = m_items->items();
-    homepanels::WatchlistInputs in;
-    in.itemsFailed = !m_items->error().isEmpty() && items.isEmpty();
-    in.itemsLoading = m_items->loading() && items.isEmpty();
-    in.hasItems = !items.isEmpty();
-    in.hasSelection = m_selection->hasSelection();
-    in.listsLoading = m_lists->loading() || (!m_lists->watchlists() && m_lists->error().isEmpty());
-    in.listCount = int(lists.size());
-    m_body = homepanels::bodyName(homepanels::watchlistBody(in));
+    m_body = homepanels::bodyName(
+        homepanels::watchlistBody({m_items->phase(), m_selection->hasSelection(), m_lists->phase()}));
     m_rows.setRows(HomeWatchlistRow::rowsOf(items, m_stocks->stocks()));
     Q_EMIT changed();
 }
@@ -437,8 +461,17 @@ HomePortfolioSource::~HomePortfolioSource() = default;
 
 void HomePortfolioSource::retry()
 {
-    if (m_classicHoldings)
-        m_classicHoldings->refreshHoldings();
+    if (m_classic) {
+        if (m_classicLists && m_classicChoice && !m_classicChoice->hasSelection()
+            && m_classicLists->phase() == LoadPhase::failed)
+            m_classicLists->refresh();
+        else if (m_classicHoldings)
+            m_classicHoldings->refreshHoldings();
+        return;
+    }
+    // The transactions follow the list: reading it afresh reads them too.
+    if (m_list && container())
+        container()->invalidate(portfolioListProvider);
 }
 
 void HomePortfolioSource::subscribe(ProviderContainer &container)
@@ -447,6 +480,8 @@ void HomePortfolioSource::subscribe(ProviderContainer &container)
     follow(m_style.get(), &PortfolioStyleNotifier::styleChanged);
     m_classic = m_style->isClassic();
     // Only the chosen style's sources: the other style's store stays closed.
+    m_classicLists = {};
+    m_classicChoice = {};
     m_classicHoldings = {};
     m_classicSummary = {};
     m_classicSelected = {};
@@ -457,9 +492,13 @@ void HomePortfolioSource::subscribe(ProviderContainer &container)
     m_unavailable = false;
     try {
         if (m_classic) {
+            m_classicLists = container.subscribe(portfoliosProvider);
+            m_classicChoice = container.subscribe(selectedPortfolioIdProvider);
             m_classicHoldings = container.subscribe(portfolioProvider);
             m_classicSummary = container.subscribe(portfolioSummaryProvider);
             m_classicSelected = container.subscribe(selectedPortfolioProvider);
+            follow(m_classicLists.get(), &PortfoliosNotifier::stateChanged);
+            follow(m_classicChoice.get(), &SelectedPortfolioIdNotifier::changed);
             follow(m_classicHoldings.get(), &PortfolioNotifier::stateChanged);
             follow(m_classicSummary.get(), &PortfolioSummaryView::changed);
             follow(m_classicSelected.get(), &SelectedPortfolio::changed);
@@ -479,6 +518,8 @@ void HomePortfolioSource::subscribe(ProviderContainer &container)
         AppLogger::w(
             QStringLiteral("Home portfolio: the portfolio could not be read"), errorText(std::current_exception()));
         m_unavailable = true;
+        m_classicLists = {};
+        m_classicChoice = {};
         m_classicHoldings = {};
         m_classicSummary = {};
         m_classicSelected = {};
@@ -522,24 +563,10 @@ void HomePortfolioSource::recomputeFresh()
     }
     if (!m_list || !m_active || !m_transactions || !m_holdings)
         return;
-    // A list that failed before any value counts as no portfolios.
-    if (!m_list->hasValue() && m_list->error().isEmpty()) {
-        m_body = QStringLiteral("loading");
+    const homepanels::Body body = homepanels::freshPortfolioBody(m_list->phase(), m_transactions->phase());
+    m_body = homepanels::portfolioBodyName(body);
+    if (body != homepanels::Body::table)
         return;
-    }
-    if (m_list->portfolios().isEmpty()) {
-        m_body = QStringLiteral("firstRun");
-        return;
-    }
-    if (m_transactions->loading() && !m_transactions->hasValue()) {
-        m_body = QStringLiteral("loading");
-        return;
-    }
-    if (m_transactions->isPortfolioEmpty()) {
-        m_body = QStringLiteral("firstRun");
-        return;
-    }
-    m_body = QStringLiteral("summary");
     if (m_active->portfolio())
         m_accent = homepanels::titleAccent(m_active->portfolio()->name);
     m_figures = HomePortfolioSummary::fromEngine(m_holdings->totals(), m_holdings->openHoldings()).toVariant();
@@ -553,27 +580,23 @@ void HomePortfolioSource::recomputeClassic()
         m_body = QStringLiteral("error");
         return;
     }
-    if (!m_classicHoldings || !m_classicSummary || !m_classicSelected)
+    if (!m_classicLists || !m_classicChoice || !m_classicHoldings || !m_classicSummary || !m_classicSelected)
         return;
     const QString name = m_classicSelected->value() ? m_classicSelected->value()->name : QString();
-    if (!m_classicHoldings->error().isEmpty() || !m_classicSummary->error().isEmpty()) {
-        m_body = QStringLiteral("error");
-        m_accent = homepanels::titleAccent(name);
-        return;
-    }
     const std::optional<PortfolioSummary> summary = m_classicSummary->summary();
-    if (!m_classicHoldings->items() || !summary) {
-        m_body = QStringLiteral("loading");
-        return;
-    }
-    m_accent = homepanels::titleAccent(name);
-    const HomePortfolioSummary shown = HomePortfolioSummary::fromClassic(*m_classicHoldings->items(), *summary);
-    if (shown.holdings == 0) {
-        m_body = QStringLiteral("firstRun");
-        return;
-    }
-    m_body = QStringLiteral("summary");
-    m_figures = shown.toVariant();
+    const bool failed = !m_classicHoldings->error().isEmpty() || !m_classicSummary->error().isEmpty();
+    std::optional<HomePortfolioSummary> shown;
+    if (m_classicHoldings->items() && summary)
+        shown = HomePortfolioSummary::fromClassic(*m_classicHoldings->items(), *summary);
+    // Before a portfolio is chosen an empty holdings list says nothing.
+    const LoadPhase phase = homepanels::chosenPhase(loadPhase(shown && shown->holdings > 0, failed, shown.has_value()),
+        m_classicChoice->hasSelection(), m_classicLists->phase());
+    const homepanels::Body body = homepanels::bodyOf(phase);
+    m_body = homepanels::portfolioBodyName(body);
+    if (body != homepanels::Body::loading)
+        m_accent = homepanels::titleAccent(name);
+    if (body == homepanels::Body::table)
+        m_figures = shown->toVariant();
 }
 
 } // namespace tessaron

@@ -3,6 +3,7 @@
 #include "core/base/decimal.h"
 #include "core/di/providercontainer.h"
 #include "core/state/gadgetlist.h"
+#include "core/state/loadphase.h"
 #include "features/home/livemarketsource.h"
 #include "market/models/stockmodel.h"
 
@@ -20,10 +21,12 @@ class ActivePortfolio;
 class ActiveTransactionsNotifier;
 class PortfolioListNotifier;
 class PortfolioNotifier;
+class PortfoliosNotifier;
 class PortfolioStyleNotifier;
 class PortfolioSummaryView;
 class PortfolioV3Holdings;
 class SelectedPortfolio;
+class SelectedPortfolioIdNotifier;
 class SelectedWatchlistIdNotifier;
 class StockNotifier;
 class TopTurnoverVolumeNotifier;
@@ -59,17 +62,28 @@ QString unitsText(Decimal units);
 // What a dashboard table panel shows.
 enum class Body { loading, error, empty, table };
 QString bodyName(Body body);
+// A read's phase as a panel's body: what it holds is the table.
+Body bodyOf(LoadPhase phase);
+
+// The phase of the items of a chosen list (a watchlist, a portfolio). Before
+// one is chosen the items say nothing: it loads while the lists do or while
+// there are lists (one is chosen as they come), fails when they failed, and
+// is empty only once they answered with none.
+LoadPhase chosenPhase(LoadPhase items, bool chosen, LoadPhase lists);
 
 // The watchlist panel's body from the state of the items and the lists.
 struct WatchlistInputs {
-    bool itemsFailed = false; // an error with no items to show
-    bool itemsLoading = false; // loading with no items to show
-    bool hasItems = false;
+    LoadPhase items = LoadPhase::loading;
     bool hasSelection = false;
-    bool listsLoading = false;
-    int listCount = 0;
+    LoadPhase lists = LoadPhase::loading;
 };
 Body watchlistBody(const WatchlistInputs &in);
+
+// The portfolio panel's body in the engine's style: the list of portfolios
+// first, then the active one's transactions.
+Body freshPortfolioBody(LoadPhase portfolios, LoadPhase transactions);
+// "loading", "error", "firstRun" or "summary".
+QString portfolioBodyName(Body body);
 
 } // namespace homepanels
 
@@ -325,7 +339,8 @@ public:
     const QString &body() const { return m_body; }
     const QString &accent() const { return m_accent; }
     const QVariantMap &figures() const { return m_figures; }
-    // The classic holdings reload after a failure.
+    // Reads again what failed: the list of portfolios, else the holdings
+    // (classic) or everything built on the list (the engine's).
     Q_INVOKABLE void retry();
 
 protected:
@@ -337,6 +352,8 @@ private:
     void recomputeFresh();
 
     ProviderSubscription<PortfolioStyleNotifier> m_style;
+    ProviderSubscription<PortfoliosNotifier> m_classicLists;
+    ProviderSubscription<SelectedPortfolioIdNotifier> m_classicChoice;
     ProviderSubscription<PortfolioNotifier> m_classicHoldings;
     ProviderSubscription<PortfolioSummaryView> m_classicSummary;
     ProviderSubscription<SelectedPortfolio> m_classicSelected;

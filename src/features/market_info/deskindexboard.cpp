@@ -198,6 +198,7 @@ void DeskMarketIndicesModel::recompute()
     const QList<MarketIndexModel> indices = all.value_or(QList<MarketIndexModel>());
     const QList<MarketIndexModel> sectors = m_sectors->latest().value_or(QList<MarketIndexModel>());
     m_empty = all && all->isEmpty();
+    m_subPhase = loadPhaseName(m_sectors->phase());
 
     m_headline.clear();
     if (const std::optional<MarketIndexModel> headline = deskindices::headlineOf(indices)) {

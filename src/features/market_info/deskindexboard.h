@@ -118,6 +118,9 @@ class DeskMarketIndicesModel : public DeskIndexSource {
     Q_PROPERTY(bool subTurnover READ subTurnover NOTIFY changed)
     Q_PROPERTY(bool subVolume READ subVolume NOTIFY changed)
     Q_PROPERTY(bool subOpens READ subOpens NOTIFY changed)
+    // The sub indices' own phase ("loading", "failed", "empty", "filled"):
+    // their tables say when they could not load while the rest shows.
+    Q_PROPERTY(QString subPhase READ subPhase NOTIFY changed)
     // [{id, index, name, percent, share, opens}], highest change first.
     Q_PROPERTY(QVariantList moves READ moves NOTIFY changed)
     Q_PROPERTY(int up READ up NOTIFY changed)
@@ -136,6 +139,7 @@ public:
     bool subTurnover() const { return m_has[2]; }
     bool subVolume() const { return m_has[3]; }
     bool subOpens() const { return m_subOpens; }
+    const QString &subPhase() const { return m_subPhase; }
     const QVariantList &moves() const { return m_moves; }
     int up() const { return m_up; }
     int down() const { return m_down; }
@@ -151,6 +155,7 @@ private:
     GadgetList<DeskIndexRow> m_subRows {&DeskIndexRow::symbol};
     bool m_has[4] {};
     bool m_subOpens = false;
+    QString m_subPhase = QStringLiteral("loading");
     QVariantList m_moves;
     int m_up = 0;
     int m_down = 0;

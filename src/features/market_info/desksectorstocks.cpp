@@ -109,8 +109,9 @@ void DeskSectorStocksModel::recompute()
     const StockNotifier::State &state = m_stocks->state();
     m_status = livemarket::statusOf(state);
     const std::optional<QList<StockModel>> data = state.data();
-    m_failed = !data && m_status == QLatin1String("error");
-    m_loading = !data && !m_failed;
+    const LoadPhase phase = m_stocks->phase();
+    m_failed = phase == LoadPhase::failed;
+    m_loading = phase == LoadPhase::loading;
 
     QList<StockModel> sector;
     for (const StockModel &stock : data.value_or(QList<StockModel>())) {
@@ -120,7 +121,7 @@ void DeskSectorStocksModel::recompute()
     m_breadth = desksectors::breadth(sector);
     const QList<StockModel> shown = desksectors::searched(sector, m_query);
     m_stockCount = int(sector.size());
-    m_title = m_loading
+    m_title = m_loading || m_failed
         ? QStringLiteral("Stocks")
         : QString::number(shown.size()) + (shown.size() == 1 ? QStringLiteral(" stock") : QStringLiteral(" stocks"));
     m_first.clear();

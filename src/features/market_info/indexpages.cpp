@@ -131,6 +131,7 @@ void MarketIndicesPhoneModel::recompute()
     for (const MarketIndexModel &index : deskindices::indexRowsOf(indices))
         m_indexRows.append(indexpages::tableRow(index));
     // The last sub-index list stays in use while its stream reloads or failed.
+    m_subError = m_sectors->phase() == LoadPhase::failed ? m_sectors->error() : QString();
     m_subRows.clear();
     m_subTargets.clear();
     for (const MarketIndexModel &index : m_sectors->latest().value_or(QList<MarketIndexModel>())) {

@@ -64,6 +64,9 @@ class MarketIndicesPhoneModel : public DeskIndexSource {
     Q_PROPERTY(QList<QStringList> subRows READ subRows NOTIFY changed)
     // Per sub-index row: {index, id, opens}.
     Q_PROPERTY(QVariantList subTargets READ subTargets NOTIFY changed)
+    // The sub indices' failure when none were ever read, else "": the table
+    // then says so rather than standing empty.
+    Q_PROPERTY(QString subError READ subError NOTIFY changed)
 public:
     explicit MarketIndicesPhoneModel(QObject *parent = nullptr);
     ~MarketIndicesPhoneModel() override;
@@ -75,6 +78,7 @@ public:
     const QList<QStringList> &indexRows() const { return m_indexRows; }
     const QList<QStringList> &subRows() const { return m_subRows; }
     const QVariantList &subTargets() const { return m_subTargets; }
+    const QString &subError() const { return m_subError; }
 
     // "Retry": the headline list only.
     Q_INVOKABLE void retry();
@@ -91,6 +95,7 @@ private:
     QVariantMap m_headline;
     QList<QStringList> m_indexRows;
     QList<QStringList> m_subRows;
+    QString m_subError;
     QVariantList m_subTargets;
 };
 

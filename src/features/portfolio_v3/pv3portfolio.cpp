@@ -313,11 +313,16 @@ Pv3Portfolio::~Pv3Portfolio() = default;
 
 QString Pv3Portfolio::buildListState() const
 {
-    if (!m_list.hasValue())
-        return m_list.error().isEmpty() ? QStringLiteral("loading") : QStringLiteral("failed");
-    if (m_list.portfolios().isEmpty())
-        return QStringLiteral("none");
-    return m_active.portfolio() ? QStringLiteral("ready") : QStringLiteral("settling");
+    switch (m_list.phase()) {
+    case LoadPhase::loading: return QStringLiteral("loading");
+    case LoadPhase::failed: return QStringLiteral("failed");
+    case LoadPhase::empty: return QStringLiteral("none");
+    case LoadPhase::filled: break;
+    }
+    if (!m_active.portfolio())
+        return QStringLiteral("settling");
+    // Transactions that could not be read are no portfolio worth Rs 0.
+    return m_transactions.phase() == LoadPhase::failed ? QStringLiteral("failed") : QStringLiteral("ready");
 }
 
 QVariantList Pv3Portfolio::buildPortfolios() const

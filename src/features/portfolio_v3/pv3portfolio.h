@@ -38,7 +38,8 @@ class Pv3Portfolio : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from Pv3PortfolioWatch")
-    // "loading", "failed", "none", "settling" or "ready".
+    // "loading", "failed" (the portfolios, or the active one's transactions
+    // with none kept), "none", "settling" or "ready".
     Q_PROPERTY(QString listState READ listState NOTIFY listChanged)
     Q_PROPERTY(QVariantList portfolios READ portfolios NOTIFY listChanged)
     Q_PROPERTY(QVariantMap active READ active NOTIFY listChanged)

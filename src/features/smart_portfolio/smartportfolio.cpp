@@ -157,9 +157,10 @@ QVariantMap SmartPortfolio::periodSummary() const
         return {};
     const QList<PortfolioItem> items = m_holdings.items().value_or(QList<PortfolioItem>());
     const Extremes found = extremes(items);
-    const int count = m_transactions.error().isEmpty() && !m_transactions.loading()
-        ? int(inPeriod(m_transactions.transactions(), periodStart(m_period, m_clock.now())).size())
-        : 0;
+    // Transactions that did not come are no count of 0: the row waits for them.
+    const bool counted = m_transactions.error().isEmpty() && !m_transactions.loading();
+    const int count
+        = counted ? int(inPeriod(m_transactions.transactions(), periodStart(m_period, m_clock.now())).size()) : 0;
     const Decimal average = averageReturn(*summary);
     QVariantList rows {
         QVariantMap {{"label", "Total Investment"}, {"value", money(summary->investment)}, {"tone", "text"}},
@@ -173,7 +174,9 @@ QVariantMap SmartPortfolio::periodSummary() const
         rows.append(QVariantMap {{"label", "Best Performer"}, {"value", bestLine(*found.best)}, {"tone", "gain"}});
     if (found.worst)
         rows.append(QVariantMap {{"label", "Worst Performer"}, {"value", worstLine(*found.worst)}, {"tone", "loss"}});
-    rows.append(QVariantMap {{"label", "Transactions in Period"}, {"value", QString::number(count)}, {"tone", "text"}});
+    if (counted)
+        rows.append(
+            QVariantMap {{"label", "Transactions in Period"}, {"value", QString::number(count)}, {"tone", "text"}});
     rows.append(QVariantMap {{"label", "Dividends Received"}, {"value", money(summary->dividend)}, {"tone", "text"}});
     return {{QStringLiteral("rows"), rows}};
 }

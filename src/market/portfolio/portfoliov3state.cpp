@@ -143,6 +143,9 @@ void ActiveTransactionsNotifier::follow()
             AppLogger::w(QStringLiteral("Portfolio transactions failed"), error);
             m_error = error;
             m_loading = false;
+            // The list still held is another portfolio's: nothing of this one's is.
+            if (!m_hasValue)
+                m_list.clear();
             Q_EMIT changed();
         }));
 }

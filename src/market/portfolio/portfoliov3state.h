@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/decimal.h"
+#include "core/state/loadphase.h"
 #include "market/models/portfoliorecords.h"
 #include "market/portfolio/calculationsettings.h"
 #include "market/portfolio/dailycloses.h"
@@ -45,6 +46,8 @@ public:
     const QList<Portfolio> &portfolios() const { return m_list; }
     bool hasValue() const { return m_hasValue; }
     const QString &error() const { return m_error; }
+    // A failure before any list is failed, never "no portfolios".
+    LoadPhase phase() const { return loadPhase(!m_list.isEmpty(), !m_error.isEmpty(), m_hasValue); }
 
 Q_SIGNALS:
     void changed();
@@ -107,8 +110,14 @@ public:
     bool loading() const { return m_loading; }
     bool hasValue() const { return m_hasValue; }
     const QString &error() const { return m_error; }
-    // Loaded and empty, or failed before any list.
-    bool isPortfolioEmpty() const { return !m_loading && m_list.isEmpty(); }
+    // Loaded and empty: a failure is not an empty portfolio.
+    bool isPortfolioEmpty() const { return !m_loading && m_hasValue && m_list.isEmpty(); }
+    // Only this portfolio's own list is content: while another's is still
+    // held after a switch, it loads.
+    LoadPhase phase() const
+    {
+        return loadPhase(m_hasValue && !m_list.isEmpty(), !m_error.isEmpty(), m_hasValue && !m_loading);
+    }
     // That symbol's transactions, newest first.
     QList<StockTransaction> forSymbol(const QString &symbol) const;
 

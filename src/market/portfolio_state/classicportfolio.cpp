@@ -228,6 +228,11 @@ PortfolioNotifier::PortfolioNotifier(
     m_lastStocks = m_stocks.current();
     connect(&m_selection, &SelectedPortfolioIdNotifier::changed, this, &PortfolioNotifier::onSelectionChanged);
     connect(&m_stocks, &StockPriceFeed::published, this, &PortfolioNotifier::onStocksPublished);
+    // Nothing selected, the holdings follow the list: its failure, or its answer.
+    connect(&m_selection.portfolios(), &StateNotifier::stateChanged, this, [this] {
+        if (!m_selection.hasSelection())
+            reload();
+    });
     reload();
 }
 
@@ -273,6 +278,14 @@ QCoro::Task<> PortfolioNotifier::load()
     const std::optional<QString> id = m_selection.selectedId();
     if (!id) {
         m_call.cancel();
+        const PortfoliosNotifier &portfolios = m_selection.portfolios();
+        if (portfolios.phase() == LoadPhase::failed) {
+            m_items.reset();
+            m_rows.setRows({});
+            updatePreview();
+            finishWith(portfolios.error());
+            co_return;
+        }
         publish({});
         finishWith(QString());
         co_return;

@@ -84,6 +84,8 @@ public:
     const std::optional<QString> &selectedId() const { return m_id; }
     QString selectedIdText() const { return m_id.value_or(QString()); }
     bool hasSelection() const { return m_id.has_value(); }
+    // The list the selection is made from.
+    const PortfoliosNotifier &portfolios() const { return m_portfolios; }
     // An empty id clears.
     void select(const QString &portfolioId);
     Q_INVOKABLE void clear();
@@ -142,6 +144,8 @@ public:
         QObject *parent = nullptr);
 
     // The valued holdings; none while the first read runs or after a failure.
+    // With nothing selected they are empty, unless the list of portfolios
+    // failed: then that failure is theirs, not an empty portfolio.
     const std::optional<QList<PortfolioItem>> &items() const { return m_items; }
     bool hasValue() const { return m_items.has_value() && error().isEmpty(); }
     GadgetListModel *rows() { return &m_rows; }

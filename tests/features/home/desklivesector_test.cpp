@@ -182,6 +182,7 @@ TEST_F(DeskLiveSectorModelTest, OpensOnNepseOverEveryStock)
     EXPECT_EQ(boardSymbols(model, Board::volume), (QStringList {"NIBLGF#1", "SBL#2", "NABIL#3", "NMB50#4"}));
     EXPECT_EQ(model.shownSymbol(), "NABIL") << "the inspector shows the first gainer";
     EXPECT_EQ(model.summary().value("stocks").toInt(), 4);
+    EXPECT_TRUE(model.summary().value("counted").toBool());
     EXPECT_EQ(model.summary().value("up").toInt(), 2);
     EXPECT_EQ(model.summary().value("flat").toInt(), 1);
     EXPECT_EQ(model.summary().value("volume").toString(), DeskFormat::compact(14000)) << "the sum of the stocks";
@@ -258,4 +259,10 @@ TEST_F(DeskLiveSectorModelTest, AFailedStockListFailsTheLocalBoards)
         EXPECT_EQ(boardState(other, Board(board)), "error") << board;
     EXPECT_TRUE(other.summary().isEmpty()) << "no index yet";
     EXPECT_EQ(other.name(), "NEPSE");
+
+    // With the index in, the summary counts no stocks it never had.
+    failing.repository->indices.publish({sectorIndex(1, "NEPSE Index", "index", 0.5)});
+    test::settle(20ms);
+    ASSERT_FALSE(other.summary().isEmpty());
+    EXPECT_FALSE(other.summary().value("counted").toBool());
 }

@@ -183,6 +183,38 @@ TEST_F(DeskStockListModelTest, TopListFollowsTheSharedSectorAndCountsEverySector
     EXPECT_TRUE(model.sortAscending());
 }
 
+// A stock list that could not be read is no list of nothing: each top list
+// says it could not load under its own title, never "0 gainers" over
+// "No stocks"; once a list comes it counts again.
+TEST_F(DeskStockListModelTest, TopListsOfAFailedStockListFailUnderTheirOwnTitle)
+{
+    market.summaries->deliver(test::summaryWith("closed", std::nullopt));
+    market.repository->answers.push_back(AppException::ofKind(AppExceptionKind::timeout));
+    DeskTopListModel model;
+    model.setTableWidth(1000);
+    model.attach(market.container);
+    test::settle(20ms);
+    const struct {
+        int list;
+        const char *title;
+    } lists[] {{0, "Top Gainers"}, {1, "Top Losers"}, {2, "Turnover Leaders"}, {3, "Volume Leaders"}};
+    for (const auto &list : lists) {
+        model.setList(list.list);
+        EXPECT_TRUE(model.failed()) << list.title;
+        EXPECT_FALSE(model.loading()) << list.title;
+        EXPECT_EQ(model.title(), QLatin1String(list.title));
+    }
+
+    market.repository->answers.push_back(QList<StockModel> {listStock("B", 105, 100, 5, "Bank")});
+    model.setList(0);
+    model.refresh();
+    test::settle(20ms);
+    EXPECT_FALSE(model.failed());
+    EXPECT_EQ(model.title(), "1 gainer");
+    model.setList(1);
+    EXPECT_EQ(model.title(), "0 losers") << "an answered list without losers";
+}
+
 TEST_F(DeskStockListModelTest, ChangeSummaryGroupsOverlapAndAFailureHasNoCounts)
 {
     market.summaries->deliver(test::summaryWith("closed", std::nullopt));
@@ -193,7 +225,7 @@ TEST_F(DeskStockListModelTest, ChangeSummaryGroupsOverlapAndAFailureHasNoCounts)
     test::settle(20ms);
     EXPECT_TRUE(model.failed());
     EXPECT_TRUE(model.counts().isEmpty());
-    EXPECT_EQ(model.title(), "0 stocks advanced");
+    EXPECT_EQ(model.title(), "Advanced") << "a failed list counts nothing";
 
     StockModel oddlyFlat = listStock("F", 115, 100, 0);
     market.repository->answers.push_back(

@@ -13,15 +13,22 @@
 #include "market/portfolio/portfoliov3providers.h"
 #include "scriptedhttpserver.h"
 
+#include "core/errors/appexception.h"
+#include "core/firebase/listenerregistration.h"
+#include "features/portfolio_switch/portfolioswitchproviders.h"
 #include "features/watchlist/watchlistmodels.h"
+#include "features/watchlist/watchlistproviders.h"
 #include "market/models/marketindexmodel.h"
 #include "market/models/portfoliorecords.h"
 #include "market/notifiers/marketindexproviders.h"
 #include "market/notifiers/stocklists.h"
 #include "market/portfolio/holding.h"
 #include "market/portfolio/holdingengine.h"
+#include "market/portfolio_state/classicportfolioproviders.h"
+#include "market/repositories/portfolioproviders.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +63,75 @@ WatchlistItem panelItem(const char *symbol, int position)
         = WatchlistItem::of(QStringLiteral("w1"), QString::fromLatin1(symbol), QStringLiteral("Item name"));
     item.position = position;
     return item;
+}
+
+// Watchlists that answer as the test says: refused (no connection) or listed.
+class ScriptedWatchlists final : public WatchlistRepository {
+public:
+    QCoro::Task<QList<Watchlist>> getWatchlists() override
+    {
+        if (refuse)
+            throw AppException(AppExceptionKind::noInternet, QStringLiteral("No internet connection"));
+        co_return lists;
+    }
+    QCoro::Task<QList<WatchlistItem>> getWatchlistItems(QString) override { co_return items; }
+
+    bool refuse = true;
+    QList<Watchlist> lists;
+    QList<WatchlistItem> items;
+};
+
+// The engine's store: each listener answers on the next turn with its list,
+// or with a failure when the test refuses it.
+class ScriptedPortfolioStore final : public PortfolioV3Repository {
+public:
+    ListenerRegistration watchPortfolios(PortfoliosCallback onList, WatchErrorCallback onError) override
+    {
+        return later([this, onList, onError] { refuseList ? onError(refused()) : onList(portfolios); });
+    }
+    ListenerRegistration watchTransactions(QString, TransactionsCallback onList, WatchErrorCallback onError) override
+    {
+        return later([this, onList, onError] { refuseTransactions ? onError(refused()) : onList(transactions); });
+    }
+
+    bool refuseList = false;
+    bool refuseTransactions = false;
+    QList<Portfolio> portfolios;
+    QList<StockTransaction> transactions;
+
+private:
+    static QString refused() { return QStringLiteral("The store could not be reached."); }
+    ListenerRegistration later(std::function<void()> answer)
+    {
+        auto open = std::make_shared<bool>(true);
+        QTimer::singleShot(0, &m_context, [open, answer] {
+            if (*open)
+                answer();
+        });
+        return ListenerRegistration([open] { *open = false; });
+    }
+    QObject m_context;
+};
+
+// The classic store, whose list of portfolios is refused.
+class RefusingClassicStore final : public PortfolioRepository {
+public:
+    using PortfolioRepository::PortfolioRepository;
+    QCoro::Task<QList<Portfolio>> getPortfolios() override
+    {
+        throw AppException(AppExceptionKind::noInternet, QStringLiteral("No internet connection"));
+        co_return {};
+    }
+    QCoro::Task<QList<PortfolioItem>> getPortfolioItems(QString) override { co_return {}; }
+};
+
+Portfolio mainPortfolio()
+{
+    Portfolio portfolio;
+    portfolio.id = QStringLiteral("main");
+    portfolio.name = QStringLiteral("Main Portfolio");
+    portfolio.isDefault = true;
+    return portfolio;
 }
 
 } // namespace
@@ -129,26 +205,47 @@ TEST(HomePanelsTest, TitleAccentOfAPortfolioName)
 
 // Before a list is chosen the panel keeps its placeholder wherever lists
 // exist or may still arrive; a user with no list at all sees "No stocks".
-TEST(HomePanelsTest, WatchlistBodyFromItemsAndLists)
+// Every panel's body comes from the phases of what it reads: a failed read
+// is never the empty panel that invites a start.
+TEST(HomePanelsTest, PanelBodiesFromThePhasesOfTheirReads)
 {
     using homepanels::Body;
+    using P = LoadPhase;
     struct Case {
         const char *what;
-        homepanels::WatchlistInputs in;
-        Body body;
+        std::function<Body()> body;
+        Body expected;
+    };
+    const auto watchlist = [](P items, bool chosen, P lists) {
+        return [=] { return homepanels::watchlistBody({items, chosen, lists}); };
+    };
+    const auto fresh = [](P portfolios, P transactions) {
+        return [=] { return homepanels::freshPortfolioBody(portfolios, transactions); };
     };
     const QList<Case> cases {
-        {"items failed", {.itemsFailed = true, .hasSelection = true, .listCount = 1}, Body::error},
-        {"items loading", {.itemsLoading = true, .hasSelection = true, .listCount = 1}, Body::loading},
-        {"no selection, lists exist", {.listCount = 2}, Body::loading},
-        {"no selection, lists loading", {.listsLoading = true}, Body::loading},
-        {"no lists at all", {}, Body::empty},
-        {"selected, empty", {.hasSelection = true, .listCount = 1}, Body::empty},
-        {"selected, items", {.hasItems = true, .hasSelection = true, .listCount = 1}, Body::table},
-        {"lists failed, selection made", {.hasItems = true, .hasSelection = true}, Body::table},
+        {"watchlist: items failed", watchlist(P::failed, true, P::filled), Body::error},
+        {"watchlist: items loading", watchlist(P::loading, true, P::filled), Body::loading},
+        {"watchlist: none chosen, lists exist", watchlist(P::empty, false, P::filled), Body::loading},
+        {"watchlist: none chosen, lists loading", watchlist(P::empty, false, P::loading), Body::loading},
+        {"watchlist: none chosen, lists failed", watchlist(P::empty, false, P::failed), Body::error},
+        {"watchlist: no lists at all", watchlist(P::empty, false, P::empty), Body::empty},
+        {"watchlist: chosen, empty", watchlist(P::empty, true, P::filled), Body::empty},
+        {"watchlist: chosen, items", watchlist(P::filled, true, P::filled), Body::table},
+        {"watchlist: lists failed, a choice made", watchlist(P::filled, true, P::failed), Body::table},
+        {"watchlist: lists failed, chosen, empty", watchlist(P::empty, true, P::failed), Body::empty},
+        {"portfolio: list loading", fresh(P::loading, P::loading), Body::loading},
+        {"portfolio: list failed", fresh(P::failed, P::empty), Body::error},
+        {"portfolio: no portfolios", fresh(P::empty, P::empty), Body::empty},
+        {"portfolio: transactions loading", fresh(P::filled, P::loading), Body::loading},
+        {"portfolio: transactions failed", fresh(P::filled, P::failed), Body::error},
+        {"portfolio: no transactions", fresh(P::filled, P::empty), Body::empty},
+        {"portfolio: transactions", fresh(P::filled, P::filled), Body::table},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(homepanels::watchlistBody(c.in), c.body) << c.what;
+        EXPECT_EQ(homepanels::bodyName(c.body()), homepanels::bodyName(c.expected)) << c.what;
+    EXPECT_EQ(homepanels::portfolioBodyName(Body::empty), QStringLiteral("firstRun"));
+    EXPECT_EQ(homepanels::portfolioBodyName(Body::table), QStringLiteral("summary"));
+    EXPECT_EQ(homepanels::portfolioBodyName(Body::error), QStringLiteral("error"));
 }
 
 TEST(HomePanelsTest, WatchlistRowTakesTheLiveQuoteOrTheItemsFigures)
@@ -342,6 +439,93 @@ TEST(HomePanelsTest, PortfolioWithoutAStoreShowsTheFirstRun)
     EXPECT_FALSE(source.classic());
     EXPECT_EQ(source.body(), QStringLiteral("firstRun"));
     EXPECT_TRUE(source.figures().isEmpty());
+}
+
+// A failed watchlist read is "Couldn't load" with a retry that reads the
+// lists again, never "No stocks" with "Add stocks".
+TEST(HomePanelsTest, WatchlistThatCouldNotBeReadSaysSoAndRetries)
+{
+    test::LogCapture log;
+    test::MarketPageFixture market;
+    auto repository = std::make_shared<ScriptedWatchlists>();
+    market.container.overrideWithValue<WatchlistRepository>(watchlistRepositoryProvider, repository);
+    HomeWatchlistSource source;
+    source.attach(market.container);
+    ASSERT_TRUE(test::waitUntil([&] { return source.body() != QStringLiteral("loading"); }));
+    EXPECT_EQ(source.body(), QStringLiteral("error"));
+
+    Watchlist list;
+    list.id = QStringLiteral("w1");
+    list.name = QStringLiteral("Banks");
+    repository->refuse = false;
+    repository->lists = {list};
+    repository->items = {panelItem("NABIL", 0)};
+    source.retry();
+    ASSERT_TRUE(test::waitUntil([&] { return source.body() == QStringLiteral("table"); }))
+        << source.body().toStdString();
+    EXPECT_EQ(source.rows()->rowCount(), 1);
+}
+
+// The portfolio panel over a list or transactions that could not be read:
+// the error with its retry, never "No holdings" with "Set up portfolio".
+TEST(HomePanelsTest, PortfolioThatCouldNotBeReadIsAnErrorNotAFirstRun)
+{
+    struct Case {
+        const char *what;
+        bool refuseList;
+        bool refuseTransactions;
+        const char *body;
+    };
+    const Case cases[] {
+        {"the list refused", true, false, "error"},
+        {"the transactions refused", false, true, "error"},
+        {"no transactions", false, false, "firstRun"},
+    };
+    for (const Case &c : cases) {
+        test::LogCapture log;
+        test::MarketPageFixture market;
+        auto store = std::make_shared<ScriptedPortfolioStore>();
+        store->refuseList = c.refuseList;
+        store->refuseTransactions = c.refuseTransactions;
+        store->portfolios = {mainPortfolio()};
+        market.container.overrideWithValue<PortfolioV3Repository>(portfolioV3RepositoryProvider, store);
+        test::ScriptedHttpServer server;
+        server.setFallback(test::ScriptedResponse::json(404, "{}"));
+        market.container.overrideWithValue(tessaronApiClientProvider,
+            std::make_shared<RestClient>(RestClientOptions {server.baseUrl()}, *market.clock));
+        HomePortfolioSource source;
+        source.attach(market.container);
+        ASSERT_TRUE(test::waitUntil([&] { return source.body() != QStringLiteral("loading"); })) << c.what;
+        test::settle();
+        EXPECT_EQ(source.body(), QString::fromLatin1(c.body)) << c.what;
+        if (QLatin1String(c.body) != QLatin1String("error"))
+            continue;
+        QSignalSpy invalidated(&market.container, &ProviderContainer::invalidated);
+        source.retry();
+        QStringList names;
+        for (const QList<QVariant> &signal : invalidated)
+            names << signal.at(0).toString();
+        EXPECT_TRUE(names.contains(portfolioListProvider.name())) << c.what;
+    }
+}
+
+// Classic: a list of portfolios that could not be read leaves no portfolio
+// chosen, and so an empty holdings list; that is an error, not a first run.
+TEST(HomePanelsTest, ClassicPortfolioWithARefusedListIsAnError)
+{
+    test::LogCapture log;
+    test::MarketPageFixture market;
+    FakeFirestore firestore {*market.clock};
+    FakeFirebaseAuth auth {*market.clock};
+    market.container.overrideWithValue<PortfolioRepository>(
+        portfolioRepositoryProvider, std::make_shared<RefusingClassicStore>(firestore, auth, *market.clock));
+    test::waitFor(market.container.read(portfolioStyleProvider)->set(PortfolioStyle::classic));
+    HomePortfolioSource source;
+    source.attach(market.container);
+    ASSERT_TRUE(source.classic());
+    ASSERT_TRUE(test::waitUntil([&] { return source.body() != QStringLiteral("loading"); }));
+    test::settle();
+    EXPECT_EQ(source.body(), QStringLiteral("error"));
 }
 
 // The demo's way in with the market closed: the panel waits for the list of

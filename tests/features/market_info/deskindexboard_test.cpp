@@ -1,7 +1,10 @@
 #include "features/market_info/deskindexboard.h"
+#include "features/market_info/desksectorstocks.h"
 
 #include "../home/livemarkettesting.h"
 #include "asynctesting.h"
+#include "core/errors/appexception.h"
+#include "logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +184,7 @@ protected:
     test::MarketPageFixture market;
 };
 
-TEST_F(DeskIndexModelsTest, IndicesPageFollowsTheHeadlineListAndTreatsMissingSectorsAsEmpty)
+TEST_F(DeskIndexModelsTest, IndicesPageFollowsTheHeadlineListAndTellsFailedSectorsFromNone)
 {
     DeskMarketIndicesModel model;
     model.attach(market.container);
@@ -211,11 +214,18 @@ TEST_F(DeskIndexModelsTest, IndicesPageFollowsTheHeadlineListAndTreatsMissingSec
     test::settle(10ms);
     EXPECT_EQ(model.status(), "ready") << "an error after a value keeps the value";
 
+    EXPECT_EQ(model.subPhase(), "loading");
+    market.repository->sectors.fail(QStringLiteral("Network error"));
+    test::settle(10ms);
+    EXPECT_EQ(model.subPhase(), "failed") << "failed sub indices are no empty list";
+    EXPECT_EQ(model.status(), "ready") << "the rest of the page still shows";
+
     market.repository->sectors.publish(
         {indexOf(51, "Banking SubIndex", "sector", 2), indexOf(0, "Other", "sector", 0, 0),
             indexOf(52, "Hydropower Index", "sector", -1), indexOf(53, "Tiny", "sector", -0.001, -0.01)});
     test::settle(10ms);
     EXPECT_EQ(model.subRows()->count(), 4);
+    EXPECT_EQ(model.subPhase(), "filled");
     EXPECT_TRUE(model.subOpens());
     EXPECT_EQ(model.up(), 1);
     EXPECT_EQ(model.down(), 2) << "a flat sector counts in neither; a fall too small to show still counts";
@@ -255,4 +265,20 @@ TEST_F(DeskIndexModelsTest, HeatmapIsReadyWithBothListsAndFailsWithEither)
     test::settle(10ms);
     EXPECT_TRUE(model.failed());
     EXPECT_TRUE(model.ready()) << "the breadth stays while both lists hold a value";
+}
+
+// One sector's stocks over a stock list that could not be read: the error,
+// with "Stocks" as the title rather than a count of 0.
+TEST_F(DeskIndexModelsTest, SectorStocksOfAFailedStockListCountNothing)
+{
+    test::LogCapture log;
+    market.summaries->deliver(test::summaryWith("closed", std::nullopt));
+    market.repository->answers.push_back(AppException::ofKind(AppExceptionKind::timeout));
+    DeskSectorStocksModel model;
+    model.setSubIndexId(51);
+    model.attach(market.container);
+    test::settle(20ms);
+    EXPECT_TRUE(model.failed());
+    EXPECT_FALSE(model.loading());
+    EXPECT_EQ(model.title(), "Stocks");
 }

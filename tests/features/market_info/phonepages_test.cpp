@@ -191,7 +191,7 @@ protected:
     test::MarketPageFixture market;
 };
 
-TEST_F(PhonePageModelsTest, IndicesKeepTheLastSubIndicesAndNameAnEmptyListAsAnError)
+TEST_F(PhonePageModelsTest, IndicesKeepTheLastSubIndicesSayWhenNoneCameAndNameAnEmptyListAsAnError)
 {
     market.summaries->deliver(test::summaryWith("closed", QStringLiteral("2025-01-05 15:00")));
     MarketIndicesPhoneModel model;
@@ -199,6 +199,9 @@ TEST_F(PhonePageModelsTest, IndicesKeepTheLastSubIndicesAndNameAnEmptyListAsAnEr
     test::settle(10ms);
     EXPECT_EQ(model.status(), "loading");
     EXPECT_EQ(model.subtitle(), "As of 2025-01-05 15:00");
+    market.repository->sectors.fail(QStringLiteral("Network error"));
+    test::settle(10ms);
+    EXPECT_EQ(model.subError(), "Network error") << "sub indices never read say so, not an empty table";
 
     market.repository->indices.publish({indexQuote(58, "NEPSE Index", "index", 0, 100, 2100),
         indexQuote(57, "Sensitive Index", "index", 0.2, 1, 470)});
@@ -212,7 +215,8 @@ TEST_F(PhonePageModelsTest, IndicesKeepTheLastSubIndicesAndNameAnEmptyListAsAnEr
 
     market.repository->sectors.fail(QStringLiteral("Network error"));
     test::settle(10ms);
-    EXPECT_EQ(model.subRows().size(), 1) << "the sub-index stream's error never shows";
+    EXPECT_EQ(model.subRows().size(), 1) << "the sub indices read stay";
+    EXPECT_EQ(model.subError(), "") << "over rows kept, the sub-index stream's error does not show";
 
     market.repository->indices.fail(QStringLiteral("Network error"));
     test::settle(10ms);

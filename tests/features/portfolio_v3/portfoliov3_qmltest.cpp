@@ -48,18 +48,18 @@ Decimal dec(const char *text)
 
 class MemoryPortfolios final : public PortfolioV3Repository {
 public:
-    ListenerRegistration watchPortfolios(PortfoliosCallback onList, WatchErrorCallback) override
+    ListenerRegistration watchPortfolios(PortfoliosCallback onList, WatchErrorCallback onError) override
     {
         const int key = ++m_next;
-        m_portfolioWatchers[key] = std::move(onList);
+        m_portfolioWatchers[key] = {std::move(onList), std::move(onError)};
         deliverLater();
         return ListenerRegistration([this, key] { m_portfolioWatchers.erase(key); });
     }
     ListenerRegistration watchTransactions(
-        QString portfolioId, TransactionsCallback onList, WatchErrorCallback) override
+        QString portfolioId, TransactionsCallback onList, WatchErrorCallback onError) override
     {
         const int key = ++m_next;
-        m_transactionWatchers[key] = {portfolioId, std::move(onList)};
+        m_transactionWatchers[key] = {portfolioId, std::move(onList), std::move(onError)};
         deliverLater();
         return ListenerRegistration([this, key] { m_transactionWatchers.erase(key); });
     }
@@ -163,12 +163,23 @@ public:
         QTimer::singleShot(0, [self = QPointer<QObject>(&m_guard), this] {
             if (!self)
                 return;
-            for (auto &[key, watcher] : std::map(m_portfolioWatchers))
-                if (m_portfolioWatchers.count(key))
-                    watcher(portfolios);
-            for (auto &[key, watcher] : std::map(m_transactionWatchers))
-                if (m_transactionWatchers.count(key))
-                    watcher.second(of(watcher.first));
+            const QString refused = QStringLiteral("The store could not be reached.");
+            for (auto &[key, watcher] : std::map(m_portfolioWatchers)) {
+                if (!m_portfolioWatchers.count(key))
+                    continue;
+                if (failPortfolios && watcher.second)
+                    watcher.second(refused);
+                else if (!failPortfolios)
+                    watcher.first(portfolios);
+            }
+            for (auto &[key, watcher] : std::map(m_transactionWatchers)) {
+                if (!m_transactionWatchers.count(key))
+                    continue;
+                if (failTransactions && watcher.onError)
+                    watcher.onError(refused);
+                else if (!failTransactions)
+                    watcher.onList(of(watcher.portfolioId));
+            }
         });
     }
 
@@ -181,6 +192,9 @@ public:
 
     QList<Portfolio> portfolios;
     QList<StockTransaction> transactions;
+    // The listeners answer with a failure instead of a list.
+    bool failPortfolios = false;
+    bool failTransactions = false;
     int failDeletesAfter = -1;
     int failCommits = 0;
     bool holdCommits = false;
@@ -197,8 +211,13 @@ private:
     std::coroutine_handle<> m_waiting;
     QObject m_guard;
     int m_next = 0;
-    std::map<int, PortfoliosCallback> m_portfolioWatchers;
-    std::map<int, std::pair<QString, TransactionsCallback>> m_transactionWatchers;
+    struct TransactionWatcher {
+        QString portfolioId;
+        TransactionsCallback onList;
+        WatchErrorCallback onError;
+    };
+    std::map<int, std::pair<PortfoliosCallback, WatchErrorCallback>> m_portfolioWatchers;
+    std::map<int, TransactionWatcher> m_transactionWatchers;
 };
 
 // A declared cash dividend of SAGBL (10 %, book closure past) and a bonus of
@@ -350,12 +369,17 @@ public:
 
     // "none": no portfolio; "empty": one portfolio without transactions;
     // "holdings": two portfolios, the default with four holdings, one sold out;
+    // "portfoliosFailed": the list of portfolios cannot be read;
+    // "transactionsFailed": the holdings' portfolios, whose transactions
+    // cannot be read;
     // "demo": the stand-in's demo portfolio, its days moved so that its last
     // transaction was 400 days ago, whatever the date.
     Q_INVOKABLE void seed(const QString &kind)
     {
         store->portfolios.clear();
         store->transactions.clear();
+        store->failPortfolios = kind == QLatin1String("portfoliosFailed");
+        store->failTransactions = kind == QLatin1String("transactionsFailed");
         dividends->demo = kind == QLatin1String("demo");
         store->failDeletesAfter = -1;
         store->deletes = 0;
@@ -385,7 +409,7 @@ public:
                 t.date = t.date.addDays(shift);
                 store->transactions.append(t);
             }
-        } else if (kind != QLatin1String("none")) {
+        } else if (kind != QLatin1String("none") && kind != QLatin1String("portfoliosFailed")) {
             Portfolio main;
             main.id = QStringLiteral("main");
             main.name = QStringLiteral("ram");
@@ -397,7 +421,7 @@ public:
             other.colorValue = 0xFF3B82F6;
             store->portfolios.append(other);
         }
-        if (kind == QLatin1String("holdings")) {
+        if (kind == QLatin1String("holdings") || kind == QLatin1String("transactionsFailed")) {
             store->transactions = {bought("a", "SAGBL", "100", "400", 400), bought("b", "SAGBL", "20", "410", 200),
                 bought("c", "PHEBL", "50", "500", 100), bought("d", "DEUBL", "30", "0", 30),
                 bought("e", "NIFRA", "10", "250", 90), bought("f", "NIFRA", "10", "300", 20, TransactionType::Sell)};

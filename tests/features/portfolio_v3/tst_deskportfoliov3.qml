@@ -93,7 +93,7 @@ TestCase {
         scope.loader.setSource(pages.url("PortfolioV3Page"), { router: fakeRouter })
         tryVerify(() => scope.loader.status === Loader.Ready, 3000)
         const desk = child(scope.loader.item, "deskPortfolioV3Page")
-        tryCompare(desk, "listState", kind === "none" ? "none" : "ready", 3000)
+        tryCompare(desk, "listState", kind === "none" ? "none" : kind.endsWith("Failed") ? "failed" : "ready", 3000)
         return desk
     }
     function readyDesk(width) {
@@ -129,6 +129,9 @@ TestCase {
             { tag: "empty dark", kind: "empty", mode: 2, shown: "deskPv3EmptyPortfolio", hidden: ["deskPv3View", "deskPv3KpiStrip", "deskPv3FilterSection"] },
             { tag: "holdings light", kind: "holdings", mode: 1, shown: "deskPv3Holdings", hidden: ["deskPv3EmptyPortfolio"] },
             { tag: "holdings dark", kind: "holdings", mode: 2, shown: "deskPv3HoldingDetail", hidden: ["deskPv3NoPortfolios"] },
+            { tag: "portfolios failed", kind: "portfoliosFailed", mode: 1, shown: "deskPv3Failed", hidden: ["deskPv3NoPortfolios", "deskPv3Add"] },
+            { tag: "transactions failed", kind: "transactionsFailed", mode: 2, shown: "deskPv3Failed",
+              hidden: ["deskPv3EmptyPortfolio", "deskPv3KpiStrip", "deskPv3Holdings", "deskPv3Add"] },
         ]
     }
     function test_frame(data) {
@@ -140,7 +143,7 @@ TestCase {
             verify(item === null || !item.visible, name + " is hidden")
         }
         const header = child(desk, "deskPv3Header")
-        compare(header.title, data.kind === "none" ? "Portfolio" : "Ram")
+        compare(header.title, desk.listState === "ready" ? "Ram" : "Portfolio")
     }
 
     // Column headings sort the rows; the side pane's drop-down and direction

@@ -65,12 +65,15 @@ TestCase {
     }
 
     // The page's frame follows the portfolio list: no portfolio, an empty
-    // one, one with holdings.
+    // one, one with holdings; a list or transactions that could not be read
+    // say so, with no Rs 0 and no empty holdings list.
     function test_pageStates_data() {
         return [
             { tag: "no portfolio", kind: "none", state: "none", shown: "noPortfolios", hidden: ["pageTabs", "addButton", "headerName"] },
             { tag: "empty portfolio", kind: "empty", state: "ready", shown: "pv3EmptyState", hidden: ["pageTabs"] },
             { tag: "holdings", kind: "holdings", state: "ready", shown: "pageTabs", hidden: ["pv3EmptyState", "noPortfolios"] },
+            { tag: "portfolios failed", kind: "portfoliosFailed", state: "failed", shown: "loadFailed", hidden: ["pageTabs", "addButton", "noPortfolios"] },
+            { tag: "transactions failed", kind: "transactionsFailed", state: "failed", shown: "loadFailed", hidden: ["pageTabs", "addButton", "pv3EmptyState"] },
         ]
     }
     function test_pageStates(data) {
@@ -81,7 +84,7 @@ TestCase {
             const item = findChild(page, name)
             verify(!item || !item.visible, name + " is hidden")
         }
-        if (data.kind !== "none")
+        if (data.state === "ready")
             compare(findChild(page, "headerName").text, "Ram")
     }
 
@@ -514,6 +517,8 @@ TestCase {
         return [
             { tag: "no portfolio", kind: "none", firstRun: true },
             { tag: "empty portfolio", kind: "empty", firstRun: true },
+            { tag: "portfolios failed", kind: "portfoliosFailed", failed: true },
+            { tag: "transactions failed", kind: "transactionsFailed", failed: true },
             { tag: "holdings, light", kind: "holdings", firstRun: false, mode: lightMode },
             { tag: "holdings, dark", kind: "holdings", firstRun: false, mode: darkMode },
         ]
@@ -525,6 +530,12 @@ TestCase {
         let opened = 0
         card.opened.connect(() => opened++)
         tryVerify(() => card.listState !== "loading", 3000)
+        if (data.failed) {
+            tryVerify(() => findChild(card, "homeCardFailed").visible, 3000)
+            verify(!findChild(card, "homeCardFirstRun").visible, "no invitation to start")
+            verify(!findChild(card, "homeCardSummary").visible, "no Rs 0")
+            return
+        }
         if (data.firstRun) {
             tryVerify(() => findChild(card, "homeCardFirstRun").visible, 3000)
             mouseClick(findChild(card, "homeCardFirstRun"))

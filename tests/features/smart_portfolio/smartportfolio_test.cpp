@@ -137,4 +137,23 @@ TEST_F(SmartState, TabsFollowTheClassicState)
     EXPECT_EQ(smart->performance().value("state").toString(), QStringLiteral("empty"));
 }
 
+// The period summary counts the period's transactions only once they came: a
+// failed read leaves the count out rather than reading 0.
+TEST_F(SmartState, PeriodSummaryCountsOnlyTransactionsThatCame)
+{
+    store->items.answer(
+        store->items.last(), QList<PortfolioItem> {test::holding(QStringLiteral("BIG"), "10", "100", "1000")});
+    const auto countRow = [this]() -> QVariant {
+        for (const QVariant &row : smart->periodSummary().value(QStringLiteral("rows")).toList())
+            if (row.toMap().value(QStringLiteral("label")) == QStringLiteral("Transactions in Period"))
+                return row.toMap().value(QStringLiteral("value"));
+        return {};
+    };
+    ASSERT_FALSE(smart->periodSummary().isEmpty());
+    store->allTransactions.fail(
+        store->allTransactions.last(), PortfolioException(QStringLiteral("Failed to load transactions: offline")));
+    ASSERT_EQ(smart->transactionsState(), QStringLiteral("error"));
+    EXPECT_FALSE(countRow().isValid()) << countRow().toString().toStdString();
+}
+
 } // namespace tessaron

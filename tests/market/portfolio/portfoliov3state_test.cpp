@@ -329,6 +329,39 @@ TEST_F(PortfolioV3Graph, NoPortfolioIsAnEmptyLoadedPortfolio)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
+// A listener that fails is failed, never an empty list: before any list the
+// portfolio is not empty, a list it had stays through a later failure, and
+// after a switch the other portfolio's list is not taken for this one's.
+TEST_F(PortfolioV3Graph, AFailedListenerIsFailed_NotAnEmptyPortfolio)
+{
+    put(QStringLiteral("a"), boughtAt("NABIL", "10", "500"));
+    PortfolioListNotifier list(repository);
+    store.failListeners(QStringLiteral("unavailable"));
+    EXPECT_EQ(list.phase(), LoadPhase::failed) << "no list yet: failed, not none";
+    ASSERT_TRUE(settleUntil([&] { return list.hasValue(); }));
+    EXPECT_EQ(list.phase(), LoadPhase::filled);
+
+    SelectedPortfolioNotifier selection;
+    ActivePortfolio active(list, selection);
+    ActiveTransactionsNotifier transactions(active, repository);
+    EXPECT_EQ(transactions.phase(), LoadPhase::loading);
+    store.failListeners(QStringLiteral("unavailable"));
+    EXPECT_EQ(transactions.phase(), LoadPhase::failed);
+    EXPECT_FALSE(transactions.isPortfolioEmpty()) << "a failure is not an empty portfolio";
+    EXPECT_EQ(list.phase(), LoadPhase::filled) << "the list had stays";
+
+    ASSERT_TRUE(settleUntil([&] { return transactions.hasValue(); }));
+    store.failListeners(QStringLiteral("unavailable"));
+    EXPECT_EQ(transactions.phase(), LoadPhase::filled) << "what it had stays";
+    EXPECT_EQ(transactions.transactions().size(), 1);
+
+    selection.select(QStringLiteral("p2"));
+    store.failListeners(QStringLiteral("unavailable"));
+    EXPECT_EQ(transactions.phase(), LoadPhase::failed);
+    EXPECT_TRUE(transactions.transactions().isEmpty()) << "p1's list is not p2's";
+    EXPECT_FALSE(transactions.isPortfolioEmpty());
+}
+
 TEST(PortfolioV3State, SettingsAreReadOnce_PublishedFirst_ThenStored)
 {
     SettingsBoxes boxes;

@@ -99,6 +99,23 @@ TEST_F(ClassicState, SignedInAFailedReadIsAnErrorNeverTheSamplePortfolios)
     EXPECT_FALSE(portfolios->error().isEmpty());
     EXPECT_FALSE(selection->hasSelection());
     EXPECT_FALSE(selected->present());
+
+    // Nothing could be selected: the holdings are that failure, not an empty portfolio.
+    holdings = container.subscribe(portfolioProvider);
+    auto summary = container.subscribe(portfolioSummaryProvider);
+    runPosted();
+    EXPECT_FALSE(holdings->hasValue());
+    EXPECT_FALSE(holdings->items());
+    EXPECT_EQ(holdings->phase(), LoadPhase::failed);
+    EXPECT_FALSE(summary->error().isEmpty());
+    EXPECT_EQ(store->items.count(), 0);
+
+    // The list read again: the holdings follow it.
+    (void)portfolios->refresh();
+    store->portfolios.answer(store->portfolios.last(), QList<Portfolio> {});
+    runPosted();
+    EXPECT_TRUE(holdings->hasValue());
+    EXPECT_EQ(holdings->phase(), LoadPhase::empty);
 }
 
 TEST_F(ClassicState, SwitchingPortfoliosReadsEachTimeAndALateReplyIsDropped)

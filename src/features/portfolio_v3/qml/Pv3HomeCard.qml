@@ -13,8 +13,8 @@ Item {
 
     readonly property var portfolio: watch.value
     readonly property string listState: portfolio ? portfolio.listState : "loading"
-    readonly property bool firstRun: listState === "none" || listState === "failed"
-                                     || (portfolio && portfolio.isPortfolioEmpty)
+    readonly property bool failed: listState === "failed"
+    readonly property bool firstRun: !failed && (listState === "none" || (!!portfolio && portfolio.isPortfolioEmpty))
     readonly property var totals: portfolio ? portfolio.totals : ({})
     readonly property var open: portfolio ? portfolio.openHoldings : []
     // What a line leaving the list shows for the moment before it goes.
@@ -25,7 +25,9 @@ Item {
 
     function tone(sign) { return sign > 0 ? AppColors.gain : (sign < 0 ? AppColors.loss : AppColors.textSecondary) }
 
-    implicitHeight: listState === "loading" ? placeholder.height : (firstRun ? prompt.implicitHeight : summary.implicitHeight)
+    implicitHeight: listState === "loading" ? placeholder.height
+                  : failed ? failure.implicitHeight
+                  : firstRun ? prompt.implicitHeight : summary.implicitHeight
 
     Pv3PortfolioWatch { id: watch }
 
@@ -39,6 +41,23 @@ Item {
         color: AppColors.card
         border.width: 1
         border.color: AppColors.border
+    }
+    // A portfolio that could not be read is no invitation to start one.
+    Pv3Card {
+        id: failure
+        objectName: "homeCardFailed"
+        visible: card.failed
+        width: card.width
+        padding: 0
+        Pv3Message {
+            width: parent ? parent.width : 0
+            icon: "cloud-off"
+            tint: AppColors.loss
+            title: "Could not load your portfolio"
+            text: "Please check your connection and try again."
+            actionLabel: "Retry"
+            action: () => watch.retry()
+        }
     }
     Pv3Card {
         id: prompt
@@ -69,7 +88,7 @@ Item {
     }
     Column {
         id: summary
-        visible: card.listState !== "loading" && !card.firstRun
+        visible: card.listState !== "loading" && !card.failed && !card.firstRun
         width: card.width
         spacing: DesignMetrics.w(8)
         Item {

@@ -234,7 +234,7 @@ DeskToolLayout {
                     spacing: 6
                     AppText {
                         objectName: "deskSectorStocks"
-                        text: strip.figures.stocks + " stocks"
+                        text: strip.figures.counted ? strip.figures.stocks + " stocks" : "Stocks"
                         style: DeskText.overline
                     }
                     DeskBreadthBar {
@@ -244,6 +244,8 @@ DeskToolLayout {
                         down: strip.figures.down
                     }
                     DeskBreadthCounts {
+                        objectName: "deskSectorBreadthCounts"
+                        visible: !!strip.figures.counted
                         width: parent.width - 16
                         up: strip.figures.up
                         flat: strip.figures.flat

@@ -83,6 +83,8 @@ DeskToolLayout {
             height: parent.height - y - 20
             source: lists
             loading: lists.loading
+            failed: lists.failed
+            retryAction: () => lists.refresh()
             leadColumns: [
                 DeskColumn {
                     label: "#"; width: 34; sortKey: row => -row.rank

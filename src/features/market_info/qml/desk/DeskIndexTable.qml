@@ -16,6 +16,11 @@ DeskPanel {
     property bool hasVolume: false
     property bool opens: false
     property var openAction: row => {}
+    // The rows' own phase: a list that failed says so, with a retry, rather
+    // than showing an empty table.
+    property string phase: "filled"
+    property var retryAction: null
+    readonly property bool answered: phase === "filled" || phase === "empty"
 
     readonly property real tableWidth: width - 2 * padding
     readonly property bool turnoverShown: hasTurnover && tableWidth >= 470
@@ -24,10 +29,34 @@ DeskPanel {
         .concat(turnoverShown ? [turnoverColumn] : []).concat(volumeShown ? [volumeColumn] : [])
 
     expand: !compact
-    titleTrailing: DeskCount { count: panel.rows ? panel.rows.count : 0 }
+    titleTrailing: DeskCount { visible: panel.answered; count: panel.rows ? panel.rows.count : 0 }
 
     Loader {
-        sourceComponent: panel.compact ? plainTable : marketTable
+        sourceComponent: panel.phase === "failed" ? failedView
+                       : panel.phase === "loading" ? loadingView
+                       : panel.compact ? plainTable : marketTable
+    }
+
+    Component {
+        id: failedView
+        Item {
+            implicitHeight: 120
+            DeskError {
+                objectName: "deskIndexTableFailed"
+                anchors.centerIn: parent
+                width: Math.min(parent.width, 280)
+                compact: true
+                retryAction: panel.retryAction
+            }
+        }
+    }
+    Component {
+        id: loadingView
+        Item {
+            implicitHeight: rows.implicitHeight + 20
+            clip: true
+            DeskSkeletonRows { id: rows; x: 14; y: 10; width: parent.width - 28; count: 6 }
+        }
     }
 
     Component {

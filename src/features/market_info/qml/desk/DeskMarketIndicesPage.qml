@@ -106,6 +106,8 @@ DeskToolLayout {
                         moves: board.moves
                         up: board.up
                         down: board.down
+                        phase: board.subPhase
+                        retryAction: () => board.refresh()
                         openAction: row => desk.openSector(row)
                     }
                     DeskIndexTable {
@@ -116,6 +118,8 @@ DeskToolLayout {
                         title: "Sub indices"
                         icon: "layers-3"
                         rows: board.subRows
+                        phase: board.subPhase
+                        retryAction: () => board.refresh()
                         hasTurnover: board.subTurnover
                         hasVolume: board.subVolume
                         opens: board.subOpens
@@ -130,6 +134,8 @@ DeskToolLayout {
                     title: "Sub indices"
                     icon: "layers-3"
                     rows: board.subRows
+                    phase: board.subPhase
+                    retryAction: () => board.refresh()
                     hasTurnover: board.subTurnover
                     hasVolume: board.subVolume
                     opens: board.subOpens

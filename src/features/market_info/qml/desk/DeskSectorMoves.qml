@@ -12,6 +12,9 @@ DeskPanel {
     property int up: 0
     property int down: 0
     property var openAction: row => {}
+    // The sectors' phase: a failed list is no "No sectors".
+    property string phase: "filled"
+    property var retryAction: null
 
     expand: true
     title: "Sector moves"
@@ -32,14 +35,31 @@ DeskPanel {
 
     Item {
         DeskEmpty {
+            objectName: "deskSectorMovesEmpty"
             anchors.centerIn: parent
-            visible: panel.moves.length === 0
+            visible: panel.moves.length === 0 && panel.phase !== "failed" && panel.phase !== "loading"
             compact: true
             icon: "layout-grid"
             title: "No sectors"
         }
+        DeskError {
+            objectName: "deskSectorMovesFailed"
+            anchors.centerIn: parent
+            width: Math.min(parent.width, 280)
+            visible: panel.moves.length === 0 && panel.phase === "failed"
+            compact: true
+            retryAction: panel.retryAction
+        }
+        DeskSkeletonRows {
+            visible: panel.moves.length === 0 && panel.phase === "loading"
+            width: parent.width
+            count: 5
+            rowHeight: 26
+        }
         ListView {
             anchors.fill: parent
+            // Empty, it would take the presses meant for the retry below it.
+            visible: panel.moves.length > 0
             clip: true
             model: panel.moves
             boundsBehavior: Flickable.StopAtBounds

@@ -90,6 +90,9 @@ DeskToolLayout {
                 }
                 Item { width: 1; height: 6 }
                 DeskBreadthCounts {
+                    objectName: "deskSectorBreadthCounts"
+                    // Counts of a list that did not come are no zeros.
+                    visible: !sector.loading && !sector.failed
                     width: parent.width
                     up: sector.breadth[0]
                     flat: sector.breadth[1]

@@ -125,6 +125,13 @@ Rectangle {
                         columnFlex: ({ 0: 1.7 })
                         onRowTap: position => phone.openSector(position)
                     }
+                    IndicesErrorView {
+                        objectName: "indicesSubError"
+                        visible: indices.subError !== ""
+                        width: parent.width
+                        message: indices.subError
+                        onRetry: indices.refresh()
+                    }
                 }
             }
         }
