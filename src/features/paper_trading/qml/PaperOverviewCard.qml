@@ -184,15 +184,19 @@ Rectangle {
                 }
             }
         }
+        // In whole rupees; the words take the figure's colour too, so the
+        // line reads as one figure, a loss in red throughout.
         Row {
             objectName: "todaysGainLine"
+            readonly property color tone: PaperFormat.sign(card.todaysGain, 12) >= 0 ? AppColors.gain : AppColors.loss
             visible: PaperFormat.sign(card.todaysGain, 12) !== 0
             anchors.horizontalCenter: parent.horizontalCenter
-            AppText { style: AppTextStyle.text12Regular; color: AppColors.textSecondary; text: "Today's Gain: " }
+            AppText { objectName: "todaysGainLabel"; style: AppTextStyle.text12Regular; color: parent.tone; text: "Today's Gain: " }
             AppText {
+                objectName: "todaysGainAmount"
                 style: AppTextStyle.text12Bold
-                color: PaperFormat.sign(card.todaysGain, 12) >= 0 ? AppColors.gain : AppColors.loss
-                text: PaperFormat.signedAmount(card.todaysGain)
+                color: parent.tone
+                text: (PaperFormat.sign(card.todaysGain, 0) > 0 ? "+" : "") + PaperFormat.amount(card.todaysGain, 0)
             }
         }
     }
