@@ -221,14 +221,13 @@ QCoro::Task<> PaperHoldingsNotifier::load()
     auto result = co_await m_call.run(this, m_repository.getPaperHoldings(portfolio->id));
     if (!result)
         co_return;
+    // A failed read keeps the holdings read before, with the error beside them.
     if (result->ok()) {
         m_items = result->value();
         QList<PaperHoldingRow> rows;
         for (const PortfolioItem &item : std::as_const(*m_items))
             rows.append(PaperHoldingRow::of(item, false));
         m_rows.setRows(rows);
-    } else {
-        m_items.reset();
     }
     finish(*result);
     Q_EMIT published();
@@ -444,8 +443,6 @@ QCoro::Task<> PendingSettlementsNotifier::load()
         const QDateTime now = m_clock.now();
         m_rows.setRows(PendingSettlementRow::listOf(*m_settlements, now));
         m_days.setRows(groupByDay(*m_settlements, now));
-    } else {
-        m_settlements.reset();
     }
     finish(*result);
     Q_EMIT published();
@@ -546,6 +543,11 @@ QString PaperPricedHoldings::error() const
     return m_holdings.error();
 }
 
+QString PaperPricedHoldings::phaseName() const
+{
+    return loadPhaseName(loadPhase(!isEmpty(), !error().isEmpty(), m_items.has_value() && !m_holdings.loading()));
+}
+
 QCoro::QmlTask PaperPricedHoldings::refresh()
 {
     return m_holdings.refresh();
@@ -595,6 +597,11 @@ bool PaperSummaryView::loading() const
     return !m_summary && error().isEmpty();
 }
 
+QString PaperSummaryView::phaseName() const
+{
+    return loadPhaseName(loadPhase(m_summary.has_value(), !error().isEmpty(), false));
+}
+
 QString PaperSummaryView::error() const
 {
     if (!m_portfolio.error().isEmpty())
@@ -611,10 +618,8 @@ PaperSummaryRow PaperSummaryView::row() const
 
 void PaperSummaryView::update()
 {
-    if (!error().isEmpty()) {
-        m_summary.reset();
-        m_inputs.reset();
-    } else if (m_portfolio.loaded() && !m_portfolio.present()) {
+    // A failed read changes no figure: what was shown stays, with the error.
+    if (m_portfolio.loaded() && !m_portfolio.present()) {
         m_summary = PaperTradingSummary {};
         m_inputs.reset();
     } else if (m_portfolio.present() && m_holdings.items() && m_pending.settlements()) {
@@ -646,14 +651,20 @@ QCoro::Task<> PaperSellableUnits::load()
     const auto portfolio = m_portfolio.portfolio();
     if (!portfolio) {
         m_call.cancel();
-        m_units = Decimal();
+        // Without a portfolio nothing can be sold; a failed portfolio read
+        // says nothing of the units.
+        if (m_portfolio.loaded())
+            m_units = Decimal();
+        else
+            m_units.reset();
         finishWith(m_portfolio.error());
         co_return;
     }
     auto result = co_await m_call.run(this, m_repository.getSellableUnits(portfolio->id, m_symbol));
     if (!result)
         co_return;
-    m_units = result->ok() ? result->value() : Decimal();
+    if (result->ok())
+        m_units = result->value();
     finish(*result);
 }
 
@@ -903,7 +914,8 @@ QCoro::Task<> PaperCurrentUserRank::load()
     auto result = co_await m_call.run(this, m_repository.getCurrentUserRank());
     if (!result)
         co_return;
-    m_rank = result->ok() ? result->value() : std::nullopt;
+    if (result->ok())
+        m_rank = result->value();
     finish(*result);
 }
 

@@ -377,6 +377,72 @@ TEST(PaperSummaryMoment, ASettlementShowsWholeOnceItsReadsAreIn)
     }
 }
 
+// The maturing store whose sellable units answer when the test says so.
+class HeldSellable : public MaturingStore {
+public:
+    QCoro::Task<Decimal> getSellableUnits(QString, QString) override { return sellable.call(); }
+    test::HeldCalls<Decimal> sellable;
+};
+
+// A failed read is shown as a failure, never as 0 units, no holdings or a
+// summary of zeros; what a view showed stays through a later failure, with
+// the error beside it.
+TEST(PaperReadFailures, AFailureIsNeverNothing_AndWhatWasShownStays)
+{
+    test::FakeClock clock;
+    HeldSellable store;
+    Prices prices;
+    PaperPortfolioNotifier portfolio {store};
+    PaperHoldingsNotifier holdings {store, portfolio};
+    PendingSettlementsNotifier pending {store, portfolio, clock};
+    PaperPricedHoldings priced {holdings, prices};
+    PaperSummaryView summary {portfolio, priced, pending};
+    PaperSellableUnits sellable {QStringLiteral("NABIL"), store, portfolio};
+    const std::runtime_error offline("offline");
+
+    ASSERT_TRUE(test::waitUntil([&] { return store.sellable.count() == 1 && store.holdingReads.count() == 1; }));
+    store.sellable.fail(0, offline);
+    store.holdingReads.fail(0, offline);
+    store.runs.answer(0, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return !sellable.loading() && !holdings.loading() && !pending.loading(); }));
+    EXPECT_EQ(sellable.phaseName(), QStringLiteral("failed")) << "not a sale of 0 units";
+    EXPECT_FALSE(sellable.units());
+    EXPECT_EQ(priced.phaseName(), QStringLiteral("failed")) << "not \"No holdings yet\"";
+    EXPECT_EQ(summary.phaseName(), QStringLiteral("failed")) << "not a wallet of Rs 0";
+    EXPECT_FALSE(summary.summary());
+    EXPECT_FALSE(summary.error().isEmpty());
+
+    // Retried: the figures come.
+    auto units = sellable.refresh();
+    auto held = holdings.refresh();
+    ASSERT_TRUE(test::waitUntil([&] { return store.sellable.count() == 2 && store.holdingReads.count() == 2; }));
+    store.sellable.answer(1, num("7"));
+    store.holdingReads.answer(1);
+    ASSERT_TRUE(test::waitUntil([&] { return !sellable.loading() && !holdings.loading(); }));
+    EXPECT_EQ(sellable.phaseName(), QStringLiteral("filled"));
+    EXPECT_EQ(sellable.units(), num("7"));
+    EXPECT_EQ(priced.phaseName(), QStringLiteral("filled"));
+    ASSERT_TRUE(summary.summary());
+    EXPECT_EQ(summary.summary()->holdingsCount, 1);
+
+    // A later failure keeps them, the error beside.
+    units = sellable.refresh();
+    held = holdings.refresh();
+    ASSERT_TRUE(test::waitUntil([&] { return store.sellable.count() == 3 && store.holdingReads.count() == 3; }));
+    store.sellable.fail(2, offline);
+    store.holdingReads.fail(2, offline);
+    ASSERT_TRUE(test::waitUntil([&] { return !sellable.loading() && !holdings.loading(); }));
+    EXPECT_EQ(sellable.units(), num("7"));
+    EXPECT_FALSE(sellable.error().isEmpty());
+    EXPECT_EQ(priced.phaseName(), QStringLiteral("filled"));
+    EXPECT_EQ(priced.rows()->rowCount(), 1);
+    EXPECT_FALSE(priced.error().isEmpty());
+    ASSERT_TRUE(summary.summary()) << "the figures stay";
+    EXPECT_EQ(summary.summary()->holdingsCount, 1);
+    EXPECT_EQ(summary.phaseName(), QStringLiteral("filled"));
+    EXPECT_FALSE(summary.error().isEmpty());
+}
+
 TEST(PaperSettlementRows, EachNepalDayReadOnce_RowsAndGroupsAgree)
 {
     // Thursday 2025-01-09, 14:00 Nepal time.
