@@ -127,6 +127,7 @@ protected:
 private:
     PaperTradingRepository &m_repository;
     std::optional<QList<PortfolioItem>> m_items;
+    QString m_readFor; // the portfolio m_items were read for
     GadgetList<PaperHoldingRow> m_rows {&PaperHoldingRow::symbol};
     LatestCall m_call;
 };
@@ -186,6 +187,9 @@ class PaperOrderBookNotifier : public PaperPortfolioListBase {
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY stateChanged)
     // A further page is being read.
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY stateChanged)
+    // Why the next page could not be read (never the end of the list);
+    // empty otherwise. retryMore() asks for it again.
+    Q_PROPERTY(QString moreError READ moreError NOTIFY stateChanged)
 public:
     PaperOrderBookNotifier(
         PaperTradingRepository &repository, PaperPortfolioNotifier &portfolio, QObject *parent = nullptr);
@@ -194,9 +198,12 @@ public:
     bool isEmpty() const override { return m_rows.size() == 0; }
     bool hasMore() const { return m_hasMore; }
     bool isLoadingMore() const { return m_loadingMore; }
+    const QString &moreError() const { return m_moreError; }
 
     // The next page, unless one is read or none is left.
     Q_INVOKABLE QCoro::QmlTask loadMore();
+    // The page that failed, again.
+    Q_INVOKABLE QCoro::QmlTask retryMore();
 
 protected:
     QCoro::Task<> load() override;
@@ -209,6 +216,7 @@ private:
     std::optional<DocumentSnapshot> m_cursor;
     bool m_hasMore = false;
     bool m_loadingMore = false;
+    QString m_moreError;
     GadgetList<PaperTransactionRow> m_rows {&PaperTransactionRow::id};
     LatestCall m_call;
 };
@@ -278,6 +286,7 @@ private:
     PaperTradingRepository &m_repository;
     Clock &m_clock;
     std::optional<QList<PendingSettlement>> m_settlements;
+    QString m_readFor; // the portfolio m_settlements were read for
     GadgetList<PendingSettlementRow> m_rows {&PendingSettlementRow::id};
     GadgetList<SettlementDayRow> m_days {&SettlementDayRow::dayKey};
     LatestCall m_call;
@@ -405,6 +414,7 @@ private:
     QString m_symbol;
     PaperTradingRepository &m_repository;
     std::optional<Decimal> m_units;
+    QString m_readFor; // the portfolio m_units were read for
     LatestCall m_call;
 };
 
@@ -479,6 +489,9 @@ class PaperLeaderboardNotifier : public StateNotifier {
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY stateChanged)
     // How many rows are loaded.
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
+    // Why the next page could not be read (never the end of the board);
+    // empty otherwise. retryMore() asks for it again.
+    Q_PROPERTY(QString moreError READ moreError NOTIFY stateChanged)
 public:
     PaperLeaderboardNotifier(PaperTradingRepository &repository, FirebaseAuth &auth, QObject *parent = nullptr);
 
@@ -488,9 +501,12 @@ public:
     bool hasMore() const { return m_hasMore; }
     bool isLoadingMore() const { return m_loadingMore; }
     int count() const { return m_rows.size(); }
+    const QString &moreError() const { return m_moreError; }
 
     // The next page, unless one is read or none is left.
     Q_INVOKABLE QCoro::QmlTask loadMore();
+    // The page that failed, again.
+    Q_INVOKABLE QCoro::QmlTask retryMore();
     // Read anew from the first page (as refresh()).
     void invalidate() { reload(); }
 
@@ -507,6 +523,7 @@ private:
     std::optional<DocumentSnapshot> m_cursor;
     bool m_hasMore = false;
     bool m_loadingMore = false;
+    QString m_moreError;
     GadgetList<LeaderboardRow> m_rows {&LeaderboardRow::userId};
     LatestCall m_call;
 };

@@ -9,6 +9,7 @@
 
 #include <QTimeZone>
 
+#include <functional>
 #include <stdexcept>
 #include <tuple>
 
@@ -45,6 +46,8 @@ public:
     QCoro::Task<LeaderboardPage> getLeaderboard(std::optional<DocumentSnapshot> startAfter) override
     {
         const qsizetype at = startAfter ? startAfter->id().toLongLong() : 0;
+        if (at == failingPage)
+            throw std::runtime_error("offline");
         LeaderboardPage page;
         if (at < board.size())
             page = board[at];
@@ -63,10 +66,27 @@ public:
         co_return placed;
     }
 
+    // The history one order a page, newest first, as the board pages.
+    QCoro::Task<TransactionPage> getPaperTransactionsPaginated(
+        QString, std::optional<DocumentSnapshot> startAfter) override
+    {
+        const qsizetype at = startAfter ? startAfter->id().toLongLong() : 0;
+        if (at == failingPage)
+            throw std::runtime_error("offline");
+        TransactionPage page;
+        if (at < history.size()) {
+            page.rows = {history[at]};
+            page.lastDoc = DocumentSnapshot(QStringLiteral("transactions/%1").arg(at + 1), true, {});
+        }
+        page.hasMore = at + 1 < history.size();
+        co_return page;
+    }
+
     test::HeldCalls<PendingSettlement> orders;
     QStringList symbols;
     QList<StockTransaction> history;
     QList<LeaderboardPage> board;
+    qsizetype failingPage = -1; // the page of either list that fails
 };
 
 QString failureOf(QCoro::Task<PendingSettlement> &task)
@@ -166,6 +186,55 @@ TEST_F(PaperState, BoardRows_TakeTheirPlaces_AcrossPages)
         places.append(leaderboard.rows()->get(i).value<LeaderboardRow>().rank);
     EXPECT_EQ(places, (QList<int> {1, 2, 2, 2, 2, 2, 2, 2, 2, 10, 10, 12}))
         << "the first row leads below zero; the tie at -40 holds over the page";
+}
+
+// A next page that fails is said as such, never as the end of the list,
+// and is asked again; the rows read stay.
+TEST_F(PaperState, AFailedNextPage_IsNotTheEnd_AndIsAskedAgain)
+{
+    store.board = {LeaderboardPage {}, LeaderboardPage {}};
+    for (int i = 0; i < 2; ++i) {
+        LeaderboardEntry entry;
+        entry.userId = QStringLiteral("t%1").arg(i);
+        entry.totalTrades = 1;
+        store.board[i].rows.append(entry);
+    }
+    for (int i = 0; i < 2; ++i) {
+        StockTransaction t;
+        t.id = QStringLiteral("o%1").arg(i);
+        store.history.append(t);
+    }
+    PaperOrderBookNotifier book {store, portfolio};
+    store.failingPage = 1;
+    leaderboard.invalidate();
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !leaderboard.loading() && !book.loading() && book.rows()->rowCount() == 1; }));
+    ASSERT_EQ(leaderboard.count(), 1);
+
+    const struct {
+        const char *list;
+        std::function<void()> more, retry;
+        std::function<int()> count;
+        std::function<QString()> moreError;
+        std::function<bool()> hasMore;
+    } lists[] = {
+        {"leaderboard", [&] { leaderboard.loadMore(); }, [&] { leaderboard.retryMore(); },
+            [&] { return leaderboard.count(); }, [&] { return leaderboard.moreError(); },
+            [&] { return leaderboard.hasMore(); }},
+        {"order book", [&] { book.loadMore(); }, [&] { book.retryMore(); }, [&] { return book.rows()->rowCount(); },
+            [&] { return book.moreError(); }, [&] { return book.hasMore(); }},
+    };
+    for (const auto &l : lists) {
+        store.failingPage = 1;
+        l.more();
+        ASSERT_TRUE(test::waitUntil([&] { return !l.moreError().isEmpty(); })) << l.list;
+        EXPECT_EQ(l.count(), 1) << l.list << ": the rows read stay";
+        EXPECT_FALSE(l.hasMore()) << l.list << ": no page asked for again by itself";
+        store.failingPage = -1;
+        l.retry();
+        ASSERT_TRUE(test::waitUntil([&] { return l.count() == 2; })) << l.list;
+        EXPECT_TRUE(l.moreError().isEmpty()) << l.list;
+    }
 }
 
 // The history's day headers: one per Nepal day, counted and labelled there,

@@ -6,8 +6,8 @@
 #include "market/paper/workingdayutils.h"
 
 #include <QMap>
-#include <functional>
 #include <QTimeZone>
+#include <functional>
 
 #include <gtest/gtest.h>
 
