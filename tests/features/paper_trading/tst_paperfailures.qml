@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Tessaron.SnackBar
 import Tessaron.PaperTrading
 import Tessaron.PaperTesting
 
@@ -76,6 +77,13 @@ TestCase {
         verify(shown(home, "holdingsFailure"))
         verify(!shown(home, "holdingsEmpty"), "not \"No holdings yet\"")
         verify(shown(home, "pendingFailure"), "the card says it, not left out as if nothing were pending")
+        // A sale asked for opens no sheet of "No holdings to sell".
+        PaperFixture.setMarketOpen(true)
+        SnackBar.bar.clearQueue()
+        home.openTradeSheet("sell")
+        tryVerify(() => SnackBar.bar.showing && SnackBar.bar.message.startsWith("Could not load your holdings: "), 3000)
+        PaperFixture.setMarketOpen(false)
+        SnackBar.bar.clearQueue()
 
         const terminal = openPage("TorvaPaperTradingPage", 2)
         tryVerify(() => shown(terminal, "valueFailure"), 3000)
@@ -83,6 +91,10 @@ TestCase {
         child(terminal, "torvaTabPages").currentIndex = 1
         tryVerify(() => shown(terminal, "completedFailure"), 3000)
         verify(!shown(terminal, "noCompletedOrders"))
+        child(terminal, "torvaTabPages").currentIndex = 0
+        tryVerify(() => shown(terminal, "collateralFailure"), 3000)
+        compare(child(terminal, "collateralTotal").text, "-", "no collateral of Rs 0.00")
+        compare(child(terminal, "collateralRemaining").text, "-")
 
         for (const read of ["holdings", "pending", "orderBook"])
             PaperFixture.setFailing(read, false)
@@ -106,6 +118,7 @@ TestCase {
             { tag: "terminal value", read: "holdings", page: "TorvaPaperTradingPage", tab: 2, failure: "valueFailure", kept: "currentWorth" },
             { tag: "portfolio page", read: "pending", page: "PaperPortfolioPage", failure: "summaryFailure", kept: "portfolioSummaryCard" },
             { tag: "holdings page", read: "pending", page: "PaperHoldingsPage", failure: "summaryFailure", kept: "holdingsSummary" },
+            { tag: "terminal collateral", read: "pending", page: "TorvaPaperTradingPage", tab: 0, failure: "collateralFailure", kept: "collateralTotal" },
         ]
     }
     function test_2_aFailedRefresh_keepsWhatWasShown_andRetryReadsAgain(data) {

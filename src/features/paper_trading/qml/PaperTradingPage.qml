@@ -152,6 +152,11 @@ Item {
             return flows.settled(page.priced).then(() => {
                 if (!life.alive)
                     return
+                // Unread holdings are no "No holdings to sell".
+                if (type === "sell" && page.priced && page.priced.phase === "failed") {
+                    SnackBar.showErrorSnackBar(page, "Could not load your holdings: " + page.priced.error)
+                    return
+                }
                 if (type === "sell")
                     return page.openSheet("sell", null, null)
                 return picker.createObject(page).present().then(stock => {
