@@ -5,7 +5,8 @@
 //   PaperFixture.setShowName(false)    // the stored leaderboard choice
 //   PaperFixture.setShowNameFails(true) // reading that choice fails
 //   PaperFixture.setFailing("holdings", true) // that read fails: "sellable",
-//                                       // "holdings", "pending", "orderBook", "rank"
+//                                       // "holdings", "pending", "orderBook", "rank",
+//                                       // "transactions"
 #include "core/base/clock.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
 #include "features/paper_trading/papertradingproviders.h"
@@ -171,7 +172,11 @@ public:
         nabil.wacc = nabil.investment / nabil.currentUnits;
         co_return QList<PortfolioItem> {nabil};
     }
-    QCoro::Task<QList<StockTransaction>> getPaperTransactions(QString) override { co_return completed(); }
+    QCoro::Task<QList<StockTransaction>> getPaperTransactions(QString) override
+    {
+        PaperFixture::instance().check("transactions");
+        co_return completed();
+    }
     QCoro::Task<TransactionPage> getPaperTransactionsPaginated(
         QString, std::optional<DocumentSnapshot> startAfter) override
     {

@@ -18,6 +18,7 @@ TestCase {
     PaperHoldingsWatch { id: holdingsWatch }
     PendingSettlementsWatch { id: pendingWatch }
     PaperOrderBookWatch { id: bookWatch }
+    PaperTransactionsWatch { id: transactionsWatch }
     Component {
         id: pageComponent
         Loader {}
@@ -39,13 +40,14 @@ TestCase {
     }
     // The kept reads, read again as the store now answers.
     function readAgain() {
-        for (const notifier of [holdingsWatch.value, pendingWatch.value, bookWatch.value])
+        const kept = [holdingsWatch.value, pendingWatch.value, bookWatch.value, transactionsWatch.value]
+        for (const notifier of kept)
             notifier.refresh()
-        tryVerify(() => !holdingsWatch.value.loading && !pendingWatch.value.loading && !bookWatch.value.loading, 3000)
+        tryVerify(() => kept.every(notifier => !notifier.loading), 3000)
     }
 
     function cleanup() {
-        for (const read of ["holdings", "pending", "orderBook"])
+        for (const read of ["holdings", "pending", "orderBook", "transactions"])
             PaperFixture.setFailing(read, false)
         readAgain()
     }
@@ -118,6 +120,8 @@ TestCase {
             { tag: "terminal value", read: "holdings", page: "TorvaPaperTradingPage", tab: 2, failure: "valueFailure", kept: "currentWorth" },
             { tag: "portfolio page", read: "pending", page: "PaperPortfolioPage", failure: "summaryFailure", kept: "portfolioSummaryCard" },
             { tag: "holdings page", read: "pending", page: "PaperHoldingsPage", failure: "summaryFailure", kept: "holdingsSummary" },
+            { tag: "history", read: "transactions", page: "PaperHistoryPage", failure: "refreshFailure", kept: "historyTile_NABIL" },
+            { tag: "pending settlements page", read: "pending", page: "PendingSettlementsPage", failure: "refreshFailure", kept: "settlementCard_NICA" },
             { tag: "terminal collateral", read: "pending", page: "TorvaPaperTradingPage", tab: 0, failure: "collateralFailure", kept: "collateralTotal" },
         ]
     }
