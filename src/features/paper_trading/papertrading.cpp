@@ -213,6 +213,7 @@ QCoro::Task<> PaperHoldingsNotifier::load()
     if (!portfolio) {
         m_call.cancel();
         m_items = m_portfolio.loaded() ? std::optional<QList<PortfolioItem>>(QList<PortfolioItem>()) : std::nullopt;
+        m_readFor.clear();
         m_rows.clear();
         finishWith(m_portfolio.error());
         Q_EMIT published();
@@ -221,14 +222,18 @@ QCoro::Task<> PaperHoldingsNotifier::load()
     auto result = co_await m_call.run(this, m_repository.getPaperHoldings(portfolio->id));
     if (!result)
         co_return;
+    // A failed read keeps the holdings read before for this portfolio, with
+    // the error beside them; none of another (or of none) stand in for them.
     if (result->ok()) {
         m_items = result->value();
+        m_readFor = portfolio->id;
         QList<PaperHoldingRow> rows;
         for (const PortfolioItem &item : std::as_const(*m_items))
             rows.append(PaperHoldingRow::of(item, false));
         m_rows.setRows(rows);
-    } else {
+    } else if (m_readFor != portfolio->id) {
         m_items.reset();
+        m_rows.clear();
     }
     finish(*result);
     Q_EMIT published();
@@ -310,6 +315,7 @@ QCoro::Task<> PaperOrderBookNotifier::load()
     if (m_portfolio.loading())
         co_return;
     m_loadingMore = false;
+    m_moreError.clear();
     const auto portfolio = m_portfolio.portfolio();
     if (!portfolio) {
         m_call.cancel();
@@ -357,14 +363,25 @@ QCoro::Task<> PaperOrderBookNotifier::nextPage()
             rows.append(PaperTransactionRow::of(t));
         m_rows.setRows(rows);
     } else {
-        // A failed page ends the paging; what is shown stays.
+        // What is shown stays; the page is said to have failed, never the
+        // end of the list, and is asked again by retryMore().
         m_hasMore = false;
+        m_moreError = result->error();
     }
     notify();
 }
 
 QCoro::QmlTask PaperOrderBookNotifier::loadMore()
 {
+    return nextPage();
+}
+
+QCoro::QmlTask PaperOrderBookNotifier::retryMore()
+{
+    if (!m_moreError.isEmpty()) {
+        m_moreError.clear();
+        m_hasMore = true;
+    }
     return nextPage();
 }
 
@@ -423,6 +440,7 @@ QCoro::Task<> PendingSettlementsNotifier::load()
         m_call.cancel();
         m_settlements
             = m_portfolio.loaded() ? std::optional<QList<PendingSettlement>>(QList<PendingSettlement>()) : std::nullopt;
+        m_readFor.clear();
         m_rows.clear();
         m_days.clear();
         finishWith(m_portfolio.error());
@@ -441,11 +459,15 @@ QCoro::Task<> PendingSettlementsNotifier::load()
     }
     if (result->ok()) {
         m_settlements = result->value().pending;
+        m_readFor = portfolio->id;
         const QDateTime now = m_clock.now();
         m_rows.setRows(PendingSettlementRow::listOf(*m_settlements, now));
         m_days.setRows(groupByDay(*m_settlements, now));
-    } else {
+    } else if (m_readFor != portfolio->id) {
+        // Only this portfolio's list is kept through a failure.
         m_settlements.reset();
+        m_rows.clear();
+        m_days.clear();
     }
     finish(*result);
     Q_EMIT published();
@@ -546,6 +568,11 @@ QString PaperPricedHoldings::error() const
     return m_holdings.error();
 }
 
+QString PaperPricedHoldings::phaseName() const
+{
+    return loadPhaseName(loadPhase(!isEmpty(), !error().isEmpty(), m_items.has_value() && !m_holdings.loading()));
+}
+
 QCoro::QmlTask PaperPricedHoldings::refresh()
 {
     return m_holdings.refresh();
@@ -595,6 +622,11 @@ bool PaperSummaryView::loading() const
     return !m_summary && error().isEmpty();
 }
 
+QString PaperSummaryView::phaseName() const
+{
+    return loadPhaseName(loadPhase(m_summary.has_value(), !error().isEmpty(), false));
+}
+
 QString PaperSummaryView::error() const
 {
     if (!m_portfolio.error().isEmpty())
@@ -611,10 +643,8 @@ PaperSummaryRow PaperSummaryView::row() const
 
 void PaperSummaryView::update()
 {
-    if (!error().isEmpty()) {
-        m_summary.reset();
-        m_inputs.reset();
-    } else if (m_portfolio.loaded() && !m_portfolio.present()) {
+    // A failed read changes no figure: what was shown stays, with the error.
+    if (m_portfolio.loaded() && !m_portfolio.present()) {
         m_summary = PaperTradingSummary {};
         m_inputs.reset();
     } else if (m_portfolio.present() && m_holdings.items() && m_pending.settlements()) {
@@ -646,14 +676,25 @@ QCoro::Task<> PaperSellableUnits::load()
     const auto portfolio = m_portfolio.portfolio();
     if (!portfolio) {
         m_call.cancel();
-        m_units = Decimal();
+        // Without a portfolio nothing can be sold; a failed portfolio read
+        // says nothing of the units.
+        if (m_portfolio.loaded())
+            m_units = Decimal();
+        else
+            m_units.reset();
+        m_readFor.clear();
         finishWith(m_portfolio.error());
         co_return;
     }
     auto result = co_await m_call.run(this, m_repository.getSellableUnits(portfolio->id, m_symbol));
     if (!result)
         co_return;
-    m_units = result->ok() ? result->value() : Decimal();
+    if (result->ok()) {
+        m_units = result->value();
+        m_readFor = portfolio->id;
+    } else if (m_readFor != portfolio->id) {
+        m_units.reset(); // the 0 of no portfolio is no number of this one
+    }
     finish(*result);
 }
 
@@ -851,6 +892,7 @@ void PaperLeaderboardNotifier::show()
 QCoro::Task<> PaperLeaderboardNotifier::load()
 {
     m_loadingMore = false;
+    m_moreError.clear();
     auto result = co_await m_call.run(this, m_repository.getLeaderboard());
     if (!result)
         co_return;
@@ -881,14 +923,23 @@ QCoro::Task<> PaperLeaderboardNotifier::nextPage()
         m_hasMore = result->value().hasMore;
         show();
     } else {
-        m_cursor.reset();
         m_hasMore = false;
+        m_moreError = result->error();
     }
     notify();
 }
 
 QCoro::QmlTask PaperLeaderboardNotifier::loadMore()
 {
+    return nextPage();
+}
+
+QCoro::QmlTask PaperLeaderboardNotifier::retryMore()
+{
+    if (!m_moreError.isEmpty()) {
+        m_moreError.clear();
+        m_hasMore = true;
+    }
     return nextPage();
 }
 
@@ -903,7 +954,8 @@ QCoro::Task<> PaperCurrentUserRank::load()
     auto result = co_await m_call.run(this, m_repository.getCurrentUserRank());
     if (!result)
         co_return;
-    m_rank = result->ok() ? result->value() : std::nullopt;
+    if (result->ok())
+        m_rank = result->value();
     finish(*result);
 }
 

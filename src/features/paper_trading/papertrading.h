@@ -113,7 +113,7 @@ public:
     PaperHoldingsNotifier(
         PaperTradingRepository &repository, PaperPortfolioNotifier &portfolio, QObject *parent = nullptr);
 
-    // None while the first read runs or after a failure.
+    // None until a read succeeded; a later failure keeps the last read.
     const std::optional<QList<PortfolioItem>> &items() const { return m_items; }
     GadgetListModel *rows() { return &m_rows; }
     bool isEmpty() const override { return m_rows.size() == 0; }
@@ -127,6 +127,7 @@ protected:
 private:
     PaperTradingRepository &m_repository;
     std::optional<QList<PortfolioItem>> m_items;
+    QString m_readFor; // the portfolio m_items were read for
     GadgetList<PaperHoldingRow> m_rows {&PaperHoldingRow::symbol};
     LatestCall m_call;
 };
@@ -186,6 +187,9 @@ class PaperOrderBookNotifier : public PaperPortfolioListBase {
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY stateChanged)
     // A further page is being read.
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY stateChanged)
+    // Why the next page could not be read (never the end of the list);
+    // empty otherwise. retryMore() asks for it again.
+    Q_PROPERTY(QString moreError READ moreError NOTIFY stateChanged)
 public:
     PaperOrderBookNotifier(
         PaperTradingRepository &repository, PaperPortfolioNotifier &portfolio, QObject *parent = nullptr);
@@ -194,9 +198,12 @@ public:
     bool isEmpty() const override { return m_rows.size() == 0; }
     bool hasMore() const { return m_hasMore; }
     bool isLoadingMore() const { return m_loadingMore; }
+    const QString &moreError() const { return m_moreError; }
 
     // The next page, unless one is read or none is left.
     Q_INVOKABLE QCoro::QmlTask loadMore();
+    // The page that failed, again.
+    Q_INVOKABLE QCoro::QmlTask retryMore();
 
 protected:
     QCoro::Task<> load() override;
@@ -209,6 +216,7 @@ private:
     std::optional<DocumentSnapshot> m_cursor;
     bool m_hasMore = false;
     bool m_loadingMore = false;
+    QString m_moreError;
     GadgetList<PaperTransactionRow> m_rows {&PaperTransactionRow::id};
     LatestCall m_call;
 };
@@ -255,7 +263,7 @@ public:
     PendingSettlementsNotifier(
         PaperTradingRepository &repository, PaperPortfolioNotifier &portfolio, Clock &clock, QObject *parent = nullptr);
 
-    // None while the first read runs or after a failure.
+    // None until a read succeeded; a later failure keeps the last read.
     const std::optional<QList<PendingSettlement>> &settlements() const { return m_settlements; }
     GadgetListModel *rows() { return &m_rows; }
     GadgetListModel *days() { return &m_days; }
@@ -278,6 +286,7 @@ private:
     PaperTradingRepository &m_repository;
     Clock &m_clock;
     std::optional<QList<PendingSettlement>> m_settlements;
+    QString m_readFor; // the portfolio m_settlements were read for
     GadgetList<PendingSettlementRow> m_rows {&PendingSettlementRow::id};
     GadgetList<SettlementDayRow> m_days {&SettlementDayRow::dayKey};
     LatestCall m_call;
@@ -294,6 +303,8 @@ class PaperPricedHoldings : public QObject {
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
+    // What a view shows (loadPhase): "loading", "failed", "empty" or "filled".
+    Q_PROPERTY(QString phase READ phaseName NOTIFY changed)
     // PaperHoldingRow per holding, priced.
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
 public:
@@ -308,6 +319,7 @@ public:
     bool loading() const;
     QString error() const;
     bool isEmpty() const { return m_rows.size() == 0; }
+    QString phaseName() const;
     GadgetListModel *rows() { return &m_rows; }
 
     Q_INVOKABLE QCoro::QmlTask refresh();
@@ -328,7 +340,7 @@ private:
 // The wallet summary of the portfolio, the priced holdings and the pending
 // settlements; all zero without a portfolio. Its figures pair reads of one
 // moment: while one of the three is read again, a new value of another waits
-// for it (a new price is taken at once).
+// for it (a new price is taken at once). A failed read is never a zero.
 class PaperSummaryView : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -341,6 +353,9 @@ class PaperSummaryView : public QObject {
     Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
     // The figures; zero until hasValue.
     Q_PROPERTY(tessaron::PaperSummaryRow summary READ row NOTIFY changed)
+    // "loading", "failed" (no figures yet and a read failed) or "filled"
+    // (figures, kept through a later failure with the error beside them).
+    Q_PROPERTY(QString phase READ phaseName NOTIFY changed)
 public:
     PaperSummaryView(PaperPortfolioNotifier &portfolio, PaperPricedHoldings &holdings,
         PendingSettlementsNotifier &pending, QObject *parent = nullptr);
@@ -349,6 +364,7 @@ public:
     bool loading() const;
     QString error() const;
     bool hasValue() const { return m_summary.has_value(); }
+    QString phaseName() const;
     PaperSummaryRow row() const;
 
 Q_SIGNALS:
@@ -372,21 +388,24 @@ private:
 };
 
 // The units of one symbol that can be sold now: held (settled) units less
-// the pending sales; 0 without a portfolio.
+// the pending sales; 0 without a portfolio. A failed read is no number: the
+// phase is "failed" until a read succeeds, and a number read before is kept.
 class PaperSellableUnits : public PaperPortfolioListBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from PaperSellableUnitsWatch")
     Q_PROPERTY(QString symbol READ symbol CONSTANT)
-    // The units (0 while reading or after a failure).
+    // The units once read (0 before).
     Q_PROPERTY(double units READ unitsValue NOTIFY stateChanged)
 public:
     PaperSellableUnits(QString symbol, PaperTradingRepository &repository, PaperPortfolioNotifier &portfolio,
         QObject *parent = nullptr);
 
     const QString &symbol() const { return m_symbol; }
-    Decimal units() const { return m_units; }
-    double unitsValue() const { return m_units.toDouble(); }
+    // None until a read succeeded.
+    const std::optional<Decimal> &units() const { return m_units; }
+    double unitsValue() const { return m_units.value_or(Decimal()).toDouble(); }
+    bool isEmpty() const override { return !m_units.has_value(); }
 
 protected:
     QCoro::Task<> load() override;
@@ -394,7 +413,8 @@ protected:
 private:
     QString m_symbol;
     PaperTradingRepository &m_repository;
-    Decimal m_units;
+    std::optional<Decimal> m_units;
+    QString m_readFor; // the portfolio m_units were read for
     LatestCall m_call;
 };
 
@@ -469,6 +489,9 @@ class PaperLeaderboardNotifier : public StateNotifier {
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY stateChanged)
     // How many rows are loaded.
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
+    // Why the next page could not be read (never the end of the board);
+    // empty otherwise. retryMore() asks for it again.
+    Q_PROPERTY(QString moreError READ moreError NOTIFY stateChanged)
 public:
     PaperLeaderboardNotifier(PaperTradingRepository &repository, FirebaseAuth &auth, QObject *parent = nullptr);
 
@@ -478,9 +501,12 @@ public:
     bool hasMore() const { return m_hasMore; }
     bool isLoadingMore() const { return m_loadingMore; }
     int count() const { return m_rows.size(); }
+    const QString &moreError() const { return m_moreError; }
 
     // The next page, unless one is read or none is left.
     Q_INVOKABLE QCoro::QmlTask loadMore();
+    // The page that failed, again.
+    Q_INVOKABLE QCoro::QmlTask retryMore();
     // Read anew from the first page (as refresh()).
     void invalidate() { reload(); }
 
@@ -497,6 +523,7 @@ private:
     std::optional<DocumentSnapshot> m_cursor;
     bool m_hasMore = false;
     bool m_loadingMore = false;
+    QString m_moreError;
     GadgetList<LeaderboardRow> m_rows {&LeaderboardRow::userId};
     LatestCall m_call;
 };

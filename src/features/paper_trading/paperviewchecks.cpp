@@ -68,6 +68,8 @@ QString terminalError(const TerminalOrder &order)
     return QString();
 }
 
+const char *const sellableUnreadText = "Sellable units could not be read. Retry to check them before selling.";
+
 QString sheetError(const SheetOrder &order)
 {
     const Decimal quantity = typedOrZero(order.quantityText);
@@ -76,6 +78,9 @@ QString sheetError(const SheetOrder &order)
     if (!order.isBuy) {
         if (!order.hasSelection)
             return QStringLiteral("Select a holding");
+        // Neither 0 units nor the units held: the sale waits for the number.
+        if (order.sellableUnread)
+            return QString::fromLatin1(sellableUnreadText);
         const Decimal available = decimalOf(order.availableUnits);
         if (quantity > available)
             return QStringLiteral("Insufficient sellable units. Available: ") + available.toFixed(0)
@@ -123,9 +128,10 @@ QString PaperViewChecks::terminalError(bool hasStock, bool marketOpen, const QSt
 }
 
 QString PaperViewChecks::sheetError(bool isBuy, const QString &quantityText, bool hasSelection, double availableUnits,
-    double requiredAmount, double balance) const
+    double requiredAmount, double balance, bool sellableUnread) const
 {
-    return paperchecks::sheetError({isBuy, quantityText, hasSelection, availableUnits, requiredAmount, balance});
+    return paperchecks::sheetError(
+        {isBuy, quantityText, hasSelection, availableUnits, requiredAmount, balance, sellableUnread});
 }
 
 QString PaperViewChecks::brokerageRate(double brokerage, double amount) const

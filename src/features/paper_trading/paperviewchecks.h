@@ -42,7 +42,11 @@ struct SheetOrder {
     double availableUnits = 0; // sellable units, else the holding's units
     double requiredAmount = 0; // the preview's net amount, else quantity x price
     double balance = 0;
+    // The sellable units could not be read: a sale waits for them.
+    bool sellableUnread = false;
 };
+// The sale held back while the sellable units are unread.
+extern const char *const sellableUnreadText;
 QString sheetError(const SheetOrder &order);
 
 } // namespace paperchecks
@@ -65,7 +69,7 @@ public:
     Q_INVOKABLE QString terminalError(bool hasStock, bool marketOpen, const QString &quantityText, bool isLimit,
         const QString &priceText, double lowPrice, double highPrice) const;
     Q_INVOKABLE QString sheetError(bool isBuy, const QString &quantityText, bool hasSelection, double availableUnits,
-        double requiredAmount, double balance) const;
+        double requiredAmount, double balance, bool sellableUnread = false) const;
     // The brokerage as a per cent of the amount, two decimals ("0.36"); 0.00
     // for an amount not above 0.
     Q_INVOKABLE QString brokerageRate(double brokerage, double amount) const;

@@ -478,7 +478,7 @@ QCoro::Task<QList<PaperWatchlistItem>> PaperTradingRepository::getPaperWatchlist
         co_return list;
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error fetching paper watchlist"), errorText(error));
-        co_return {};
+        throw;
     }
 }
 
@@ -674,7 +674,7 @@ QCoro::Task<Decimal> PaperTradingRepository::getSellableUnits(QString portfolioI
         co_return units;
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error calculating sellable units"), errorText(error));
-        co_return Decimal();
+        throw;
     }
 }
 
@@ -942,7 +942,7 @@ QCoro::Task<std::optional<int>> PaperTradingRepository::getCurrentUserRank()
         co_return co_await rankOfProfit(row.value(kTotalProfit));
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error getting user rank"), errorText(error));
-        co_return std::nullopt;
+        throw;
     }
 }
 

@@ -44,12 +44,11 @@ using TransactionPage = PagedRows<StockTransaction, DocumentSnapshot>;
 // the top-level paper_leaderboard).
 //
 // Signed out, reads give the demonstration portfolio and holdings (or empty
-// lists) and writes fail "User not logged in". Signed in, a failed read of
-// the portfolio, holdings or transactions throws: nothing is ever written from
-// demonstration data. Every order is one commit whose records are named by an
-// id made on the device; the wallet is changed on the portfolio's update time
-// as read, so a conflicting write re-reads, re-checks and retries (at most
-// three times), and a resent commit that finds its records already there
+// lists) and writes fail "User not logged in". Signed in, every failed read
+// throws, never an empty list, a 0 or no rank: nothing is ever written from
+// demonstration data, and no screen shows a failure as nothing there. Every order is one commit whose records are named
+// by an id made on the device; the wallet is changed on the portfolio's update time as read, so a conflicting write
+// re-reads, re-checks and retries (at most three times), and a resent commit that finds its records already there
 // returns the order as stored. A matured settlement is one commit as well.
 // Calls are virtual so that tests hand out their own.
 class PaperTradingRepository {
@@ -77,7 +76,7 @@ public:
     virtual QCoro::Task<QList<StockTransaction>> getPaperTransactions(QString portfolioId);
     virtual QCoro::Task<TransactionPage> getPaperTransactionsPaginated(
         QString portfolioId, std::optional<DocumentSnapshot> startAfter = std::nullopt);
-    // Newest first; empty on failure.
+    // Newest first.
     virtual QCoro::Task<QList<PaperWatchlistItem>> getPaperWatchlist();
 
     // Orders and settlement.

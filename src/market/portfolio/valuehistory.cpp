@@ -52,6 +52,12 @@ struct Replayed {
     // exact integer product below.
     std::optional<qint64> wholeUnits;
     Decimal invested;
+    // The sales' proceeds less charges and tax, and what they booked: those
+    // proceeds less the units sold at the average cost. The cost moves with
+    // every later buy, so booked profit and invested move together and their
+    // sum stays the money the symbol made.
+    Decimal proceeds;
+    Decimal booked;
     Decimal lastClose;
     const CloseSeries *series = nullptr;
     qsizetype cursor = 0;
@@ -106,10 +112,24 @@ QDate firstShownDay(QDate start, QDate today, HistoryRange range)
 
 void apply(Replayed &state, const StockTransaction &row)
 {
+    if (row.type == TransactionType::Sell) {
+        // Taxed on the price gain at the cost of the moment, as the holdings tax it.
+        const Decimal sale = row.units * row.price;
+        const Decimal gain = sale - row.units * row.customWacc.value_or(state.basis.wacc());
+        state.proceeds += sale - row.commission - (gain > Decimal() ? gain * row.cgtRate : Decimal());
+    }
     state.basis.add(row);
     state.units = state.basis.units();
     state.invested = state.basis.invested();
     state.wholeUnits = wholeUnitsOf(state.units);
+    if (state.basis.sold != Decimal())
+        state.booked = state.proceeds - state.basis.sold * state.basis.wacc();
+}
+
+// What a day stood at: its holdings' gain and the profit its sales booked.
+Decimal madeBy(const PortfolioPoint &point)
+{
+    return historyGain(point) + point.booked;
 }
 
 } // namespace
@@ -157,10 +177,12 @@ QList<PortfolioPoint> build(const ClosesBySymbol &closes, const QHash<QString, D
         }
         if (day < firstShown)
             continue;
-        PortfolioPoint point {day, {}, {}};
+        PortfolioPoint point {day, {}, {}, {}, {}};
         Decimal::Count wholeValue = 0;
         const bool isToday = day == today;
         for (Replayed &state : states) {
+            point.booked += state.booked;
+            point.paidIn += state.basis.cost;
             if (!(state.units > Decimal()))
                 continue;
             point.invested += state.invested;
@@ -213,9 +235,8 @@ std::optional<HistoryChange> change(const QList<PortfolioPoint> &points, History
     const bool fromNothing = firstShownDay(start, MarketTime::toNepal(now).date(), range) == start;
     const PortfolioPoint opening = fromNothing ? PortfolioPoint {} : points.front();
     const PortfolioPoint &latest = points.back();
-    const Decimal putIn = latest.invested - opening.invested;
-    return HistoryChange {
-        historyGain(latest) - historyGain(opening), opening.value + (putIn > Decimal() ? putIn : Decimal())};
+    const Decimal putIn = latest.paidIn - opening.paidIn;
+    return HistoryChange {madeBy(latest) - madeBy(opening), opening.value + (putIn > Decimal() ? putIn : Decimal())};
 }
 
 } // namespace PortfolioHistoryBuilder

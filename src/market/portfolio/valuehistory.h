@@ -23,11 +23,16 @@ QString historyRangeLabel(HistoryRange range); // "1M", "3M", "6M", "1Y", "All"
 std::optional<int> historyRangeWindowDays(HistoryRange range);
 
 // One day of the value chart: the units held at the end of the Nepal day at
-// that day's price, against what they cost as the holdings count it.
+// that day's price, against what they cost as the holdings count it, and
+// the profit the sales up to that day booked (their proceeds after charges
+// and tax, less what the units sold cost) and the money the buys up to that
+// day put in.
 struct PortfolioPoint {
     QDate date;
     Decimal value;
     Decimal invested; // never below 0
+    Decimal booked {};
+    Decimal paidIn {};
 
     friend bool operator==(const PortfolioPoint &, const PortfolioPoint &) = default;
 };
@@ -35,12 +40,13 @@ struct PortfolioPoint {
 // The gain of one day: what its holdings were worth over what they cost.
 Decimal historyGain(const PortfolioPoint &point);
 
-// What the shown days gained. Money put in or taken out is no gain, so the
-// change is the latest day's gain less the gain the first shown day already
-// stood at; a range that takes in the first transaction starts from nothing.
+// What the shown days gained. Money put in or taken out is no gain, a sale's
+// booked profit is, so the change is the latest day's gain and booked profit
+// less what the first shown day already stood at; a range that takes in the
+// first transaction starts from nothing.
 struct HistoryChange {
     Decimal gain;
-    Decimal base; // the start's value and the money put in since
+    Decimal base; // the start's value and the money the buys since put in
     Decimal percent() const; // of the base; 0 without one
 
     friend bool operator==(const HistoryChange &, const HistoryChange &) = default;

@@ -4,6 +4,9 @@
 //   PaperFixture.orders                // the orders placed, "buy 10 NABIL @ 500"
 //   PaperFixture.setShowName(false)    // the stored leaderboard choice
 //   PaperFixture.setShowNameFails(true) // reading that choice fails
+//   PaperFixture.setFailing("holdings", true) // that read fails: "sellable",
+//                                       // "holdings", "pending", "orderBook", "rank",
+//                                       // "transactions"
 #include "core/base/clock.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
 #include "features/paper_trading/papertradingproviders.h"
@@ -13,6 +16,7 @@
 #include "qmltestoverrides.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QtQml/qqml.h>
 
 #include <algorithm>
@@ -92,6 +96,20 @@ public:
         return m_showName;
     }
 
+    // Reads that fail until cleared, as an unreachable store fails them.
+    Q_INVOKABLE void setFailing(const QString &read, bool fails)
+    {
+        if (fails)
+            m_failing.insert(read);
+        else
+            m_failing.remove(read);
+    }
+    void check(const char *read) const
+    {
+        if (m_failing.contains(QString::fromLatin1(read)))
+            throw std::runtime_error("the store could not be reached");
+    }
+
     // A summary closed as the other tests' (the empty one's status), or open.
     Q_INVOKABLE void setMarketOpen(bool open)
     {
@@ -117,6 +135,7 @@ private:
     bool m_showName = true;
     bool m_showNameFails = false;
     int m_showNameReads = 0;
+    QSet<QString> m_failing;
 };
 
 // No portfolio until one is created, then 10 NABIL held at 500 of which 7
@@ -141,6 +160,7 @@ public:
     }
     QCoro::Task<QList<PortfolioItem>> getPaperHoldings(QString) override
     {
+        PaperFixture::instance().check("holdings");
         if (!m_portfolio)
             co_return {};
         PortfolioItem nabil;
@@ -152,10 +172,15 @@ public:
         nabil.wacc = nabil.investment / nabil.currentUnits;
         co_return QList<PortfolioItem> {nabil};
     }
-    QCoro::Task<QList<StockTransaction>> getPaperTransactions(QString) override { co_return completed(); }
+    QCoro::Task<QList<StockTransaction>> getPaperTransactions(QString) override
+    {
+        PaperFixture::instance().check("transactions");
+        co_return completed();
+    }
     QCoro::Task<TransactionPage> getPaperTransactionsPaginated(
         QString, std::optional<DocumentSnapshot> startAfter) override
     {
+        PaperFixture::instance().check("orderBook");
         const QList<StockTransaction> all = completed();
         if (PaperFixture::instance().completedOrders() == 0)
             co_return TransactionPage {all, std::nullopt, false};
@@ -181,9 +206,14 @@ public:
     {
         co_return placed(portfolioId, stockName, symbol, TransactionType::Sell, price, units);
     }
-    QCoro::Task<Decimal> getSellableUnits(QString, QString) override { co_return num("7"); }
+    QCoro::Task<Decimal> getSellableUnits(QString, QString) override
+    {
+        PaperFixture::instance().check("sellable");
+        co_return num("7");
+    }
     QCoro::Task<QList<PendingSettlement>> getPendingSettlements(QString portfolioId) override
     {
+        PaperFixture::instance().check("pending");
         if (!m_portfolio)
             co_return {};
         const QDateTime now = m_clock.now();
@@ -237,7 +267,11 @@ public:
         page.hasMore = to < count;
         co_return page;
     }
-    QCoro::Task<std::optional<int>> getCurrentUserRank() override { co_return rank(ownIndex); }
+    QCoro::Task<std::optional<int>> getCurrentUserRank() override
+    {
+        PaperFixture::instance().check("rank");
+        co_return rank(ownIndex);
+    }
     QCoro::Task<bool> getLeaderboardVisibility() override { co_return PaperFixture::instance().readShowName(); }
 
 private:

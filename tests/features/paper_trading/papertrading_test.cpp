@@ -9,6 +9,7 @@
 
 #include <QTimeZone>
 
+#include <functional>
 #include <stdexcept>
 #include <tuple>
 
@@ -45,6 +46,8 @@ public:
     QCoro::Task<LeaderboardPage> getLeaderboard(std::optional<DocumentSnapshot> startAfter) override
     {
         const qsizetype at = startAfter ? startAfter->id().toLongLong() : 0;
+        if (at == failingPage)
+            throw std::runtime_error("offline");
         LeaderboardPage page;
         if (at < board.size())
             page = board[at];
@@ -63,10 +66,27 @@ public:
         co_return placed;
     }
 
+    // The history one order a page, newest first, as the board pages.
+    QCoro::Task<TransactionPage> getPaperTransactionsPaginated(
+        QString, std::optional<DocumentSnapshot> startAfter) override
+    {
+        const qsizetype at = startAfter ? startAfter->id().toLongLong() : 0;
+        if (at == failingPage)
+            throw std::runtime_error("offline");
+        TransactionPage page;
+        if (at < history.size()) {
+            page.rows = {history[at]};
+            page.lastDoc = DocumentSnapshot(QStringLiteral("transactions/%1").arg(at + 1), true, {});
+        }
+        page.hasMore = at + 1 < history.size();
+        co_return page;
+    }
+
     test::HeldCalls<PendingSettlement> orders;
     QStringList symbols;
     QList<StockTransaction> history;
     QList<LeaderboardPage> board;
+    qsizetype failingPage = -1; // the page of either list that fails
 };
 
 QString failureOf(QCoro::Task<PendingSettlement> &task)
@@ -166,6 +186,55 @@ TEST_F(PaperState, BoardRows_TakeTheirPlaces_AcrossPages)
         places.append(leaderboard.rows()->get(i).value<LeaderboardRow>().rank);
     EXPECT_EQ(places, (QList<int> {1, 2, 2, 2, 2, 2, 2, 2, 2, 10, 10, 12}))
         << "the first row leads below zero; the tie at -40 holds over the page";
+}
+
+// A next page that fails is said as such, never as the end of the list,
+// and is asked again; the rows read stay.
+TEST_F(PaperState, AFailedNextPage_IsNotTheEnd_AndIsAskedAgain)
+{
+    store.board = {LeaderboardPage {}, LeaderboardPage {}};
+    for (int i = 0; i < 2; ++i) {
+        LeaderboardEntry entry;
+        entry.userId = QStringLiteral("t%1").arg(i);
+        entry.totalTrades = 1;
+        store.board[i].rows.append(entry);
+    }
+    for (int i = 0; i < 2; ++i) {
+        StockTransaction t;
+        t.id = QStringLiteral("o%1").arg(i);
+        store.history.append(t);
+    }
+    PaperOrderBookNotifier book {store, portfolio};
+    store.failingPage = 1;
+    leaderboard.invalidate();
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !leaderboard.loading() && !book.loading() && book.rows()->rowCount() == 1; }));
+    ASSERT_EQ(leaderboard.count(), 1);
+
+    const struct {
+        const char *list;
+        std::function<void()> more, retry;
+        std::function<int()> count;
+        std::function<QString()> moreError;
+        std::function<bool()> hasMore;
+    } lists[] = {
+        {"leaderboard", [&] { leaderboard.loadMore(); }, [&] { leaderboard.retryMore(); },
+            [&] { return leaderboard.count(); }, [&] { return leaderboard.moreError(); },
+            [&] { return leaderboard.hasMore(); }},
+        {"order book", [&] { book.loadMore(); }, [&] { book.retryMore(); }, [&] { return book.rows()->rowCount(); },
+            [&] { return book.moreError(); }, [&] { return book.hasMore(); }},
+    };
+    for (const auto &l : lists) {
+        store.failingPage = 1;
+        l.more();
+        ASSERT_TRUE(test::waitUntil([&] { return !l.moreError().isEmpty(); })) << l.list;
+        EXPECT_EQ(l.count(), 1) << l.list << ": the rows read stay";
+        EXPECT_FALSE(l.hasMore()) << l.list << ": no page asked for again by itself";
+        store.failingPage = -1;
+        l.retry();
+        ASSERT_TRUE(test::waitUntil([&] { return l.count() == 2; })) << l.list;
+        EXPECT_TRUE(l.moreError().isEmpty()) << l.list;
+    }
 }
 
 // The history's day headers: one per Nepal day, counted and labelled there,
@@ -375,6 +444,72 @@ TEST(PaperSummaryMoment, ASettlementShowsWholeOnceItsReadsAreIn)
         store.runs.answer(2, 0);
         ASSERT_TRUE(test::waitUntil([&] { return !pending.loading(); }));
     }
+}
+
+// The maturing store whose sellable units answer when the test says so.
+class HeldSellable : public MaturingStore {
+public:
+    QCoro::Task<Decimal> getSellableUnits(QString, QString) override { return sellable.call(); }
+    test::HeldCalls<Decimal> sellable;
+};
+
+// A failed read is shown as a failure, never as 0 units, no holdings or a
+// summary of zeros; what a view showed stays through a later failure, with
+// the error beside it.
+TEST(PaperReadFailures, AFailureIsNeverNothing_AndWhatWasShownStays)
+{
+    test::FakeClock clock;
+    HeldSellable store;
+    Prices prices;
+    PaperPortfolioNotifier portfolio {store};
+    PaperHoldingsNotifier holdings {store, portfolio};
+    PendingSettlementsNotifier pending {store, portfolio, clock};
+    PaperPricedHoldings priced {holdings, prices};
+    PaperSummaryView summary {portfolio, priced, pending};
+    PaperSellableUnits sellable {QStringLiteral("NABIL"), store, portfolio};
+    const std::runtime_error offline("offline");
+
+    ASSERT_TRUE(test::waitUntil([&] { return store.sellable.count() == 1 && store.holdingReads.count() == 1; }));
+    store.sellable.fail(0, offline);
+    store.holdingReads.fail(0, offline);
+    store.runs.answer(0, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return !sellable.loading() && !holdings.loading() && !pending.loading(); }));
+    EXPECT_EQ(sellable.phaseName(), QStringLiteral("failed")) << "not a sale of 0 units";
+    EXPECT_FALSE(sellable.units());
+    EXPECT_EQ(priced.phaseName(), QStringLiteral("failed")) << "not \"No holdings yet\"";
+    EXPECT_EQ(summary.phaseName(), QStringLiteral("failed")) << "not a wallet of Rs 0";
+    EXPECT_FALSE(summary.summary());
+    EXPECT_FALSE(summary.error().isEmpty());
+
+    // Retried: the figures come.
+    auto units = sellable.refresh();
+    auto held = holdings.refresh();
+    ASSERT_TRUE(test::waitUntil([&] { return store.sellable.count() == 2 && store.holdingReads.count() == 2; }));
+    store.sellable.answer(1, num("7"));
+    store.holdingReads.answer(1);
+    ASSERT_TRUE(test::waitUntil([&] { return !sellable.loading() && !holdings.loading(); }));
+    EXPECT_EQ(sellable.phaseName(), QStringLiteral("filled"));
+    EXPECT_EQ(sellable.units(), num("7"));
+    EXPECT_EQ(priced.phaseName(), QStringLiteral("filled"));
+    ASSERT_TRUE(summary.summary());
+    EXPECT_EQ(summary.summary()->holdingsCount, 1);
+
+    // A later failure keeps them, the error beside.
+    units = sellable.refresh();
+    held = holdings.refresh();
+    ASSERT_TRUE(test::waitUntil([&] { return store.sellable.count() == 3 && store.holdingReads.count() == 3; }));
+    store.sellable.fail(2, offline);
+    store.holdingReads.fail(2, offline);
+    ASSERT_TRUE(test::waitUntil([&] { return !sellable.loading() && !holdings.loading(); }));
+    EXPECT_EQ(sellable.units(), num("7"));
+    EXPECT_FALSE(sellable.error().isEmpty());
+    EXPECT_EQ(priced.phaseName(), QStringLiteral("filled"));
+    EXPECT_EQ(priced.rows()->rowCount(), 1);
+    EXPECT_FALSE(priced.error().isEmpty());
+    ASSERT_TRUE(summary.summary()) << "the figures stay";
+    EXPECT_EQ(summary.summary()->holdingsCount, 1);
+    EXPECT_EQ(summary.phaseName(), QStringLiteral("filled"));
+    EXPECT_FALSE(summary.error().isEmpty());
 }
 
 TEST(PaperSettlementRows, EachNepalDayReadOnce_RowsAndGroupsAgree)

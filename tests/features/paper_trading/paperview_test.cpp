@@ -137,6 +137,10 @@ TEST(PaperViewChecks, SheetChecks_BalanceAndSellableUnits)
         {"sell of the sellable units", {false, QStringLiteral("40"), true, 40, 0, 0}, ""},
         {"sell past them", {false, QStringLiteral("41"), true, 40, 0, 0},
             "Insufficient sellable units. Available: 40 (some units may be in pending settlement)"},
+        // Held back, not refused as 0 nor let through on the units held.
+        {"sell while the sellable units are unread", {false, QStringLiteral("5"), true, 40, 0, 0, true},
+            "Sellable units could not be read. Retry to check them before selling."},
+        {"no quantity comes first", {false, QString(), true, 40, 0, 0, true}, "Enter a valid quantity"},
         {"buy without a stock", {true, QStringLiteral("5"), false, 0, 10, 1000}, "Select a stock"},
         {"buy of the whole balance", {true, QStringLiteral("10"), true, 0, 5043.75, 5043.75}, ""},
         {"a rupee past it", {true, QStringLiteral("10"), true, 0, 5044.75, 5043.75},

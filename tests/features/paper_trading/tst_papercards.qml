@@ -41,8 +41,11 @@ TestCase {
             { tag: "under a lakh", summary: { totalCollateral: 99999.4 }, wallet: "Rs 0.00", total: "Rs 1.00 L", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
             { tag: "ten lakh", summary: { totalCollateral: 1000000 }, wallet: "Rs 0.00", total: "Rs 10.00 L", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
             { tag: "a crore", summary: { totalCollateral: 12345678 }, wallet: "Rs 0.00", total: "Rs 1.23 Cr", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "" },
-            { tag: "a day's loss", summary: { todaysGain: -500 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "-Rs 500.00" },
-            { tag: "a day's gain", summary: { todaysGain: 250.6 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "+Rs 250.60" },
+            // Today's gain in whole rupees, halves away from zero.
+            { tag: "a day's loss", summary: { todaysGain: -500 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "-Rs 500" },
+            { tag: "a day's gain", summary: { todaysGain: 250.6 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "+Rs 251" },
+            { tag: "a day's half-rupee loss", summary: { todaysGain: -2.5 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "-Rs 3" },
+            { tag: "a day's gain in lakhs", summary: { todaysGain: 1234567.8 }, wallet: "Rs 0.00", total: "Rs 0", pnl: "Rs 0.00", percent: "+0.0%", loss: false, today: "+Rs 12,34,568" },
         ]
     }
     function test_overview(data) {
@@ -56,8 +59,11 @@ TestCase {
         const todayLine = child(card, "todaysGainLine")
         compare(todayLine.visible, data.today !== "")
         if (data.today !== "") {
-            compare(todayLine.children[1].text, data.today)
-            compare(todayLine.children[1].color, data.today.startsWith("+") ? AppColors.gain : AppColors.loss)
+            const tone = data.today.startsWith("+") ? AppColors.gain : AppColors.loss
+            compare(child(todayLine, "todaysGainAmount").text, data.today)
+            compare(child(todayLine, "todaysGainAmount").color, tone)
+            compare(child(todayLine, "todaysGainLabel").text, "Today's Gain: ")
+            compare(child(todayLine, "todaysGainLabel").color, tone, "the words follow the figure's sign")
         }
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import QtTest
 import Tessaron.Theme
 import Tessaron.PaperTrading
+import Tessaron.PaperTesting
 
 // The terminal's first visit and the trade sheet over the canned paper store
 // (paper_qmltest.cpp): no portfolio until one is created, then 10 NABIL held,
@@ -154,6 +155,32 @@ TestCase {
         verify(child(sheet.contentItem, "depthClosed").visible)
         compare(child(sheet.contentItem, "creditLine").text.indexOf("Amount will be credited on "), 0)
         sheet.close()
+    }
+
+    // A failed read of the sellable units is said, with Retry: the sale is
+    // neither refused as "0 units" nor let through on the units held.
+    function test_3_sellSheet_anUnreadSellableCount_holdsTheSaleUntilRetried() {
+        PaperFixture.setFailing("sellable", true)
+        const opened = openSheet({ tradeType: "sell", holdings: [holdingRow()], availableBalance: 500000, holding: holdingRow() })
+        const sheet = opened.sheet
+        const item = sheet.contentItem
+        tryCompare(child(item, "sellableText"), "text", "Sellable units could not be read")
+        verify(child(item, "retrySellable").visible)
+        verify(!child(item, "sellAll").visible, "no sale of the units held")
+        verify(!child(item, "pendingUnitsIcon").visible)
+        typeInto(child(item, "sheetQuantityField"), "5")
+        compare(sheet.errorMessage, "Sellable units could not be read. Retry to check them before selling.")
+        mouseClick(child(item, "sheetConfirm"))
+        wait(50)
+        compare(opened.box.value, "pending", "the sale waits")
+
+        PaperFixture.setFailing("sellable", false)
+        mouseClick(child(item, "retrySellable"))
+        tryCompare(child(item, "sellableText"), "text", "Sellable: 7 units")
+        compare(sheet.errorMessage, "", "5 of 7 may be sold")
+        verify(child(item, "sellAll").visible)
+        sheet.close()
+        tryCompare(opened.box, "value", undefined)
     }
 
     function test_4_sheetChecks_data() {

@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QTimeZone>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +243,25 @@ TEST_F(PaperStore, SignedIn_AFailedReadIsAnError_NeverTheDemonstration)
     store.failNext(Op::Query, QStringLiteral("unavailable"));
     EXPECT_FALSE(failureOf(repo.createPaperPortfolio(num("100000"))).isEmpty());
     EXPECT_TRUE(store.paths().isEmpty()) << "nothing written from a failed read";
+
+    // No read answers a failure with nothing: a sale would be refused as
+    // "0 units", a rank shown as none.
+    const Portfolio p = start("100000");
+    const struct {
+        const char *read;
+        Op operation;
+        std::function<QString()> failure;
+    } reads[] = {
+        {"sellable units", Op::Get, [&] { return failureOf(repo.getSellableUnits(p.id, QStringLiteral("NABIL"))); }},
+        {"the watchlist", Op::Query, [&] { return failureOf(repo.getPaperWatchlist()); }},
+        {"the user's rank", Op::Get, [&] { return failureOf(repo.getCurrentUserRank()); }},
+        {"pending settlements", Op::Query, [&] { return failureOf(repo.getPendingSettlements(p.id)); }},
+        {"holdings", Op::Query, [&] { return failureOf(repo.getPaperHoldings(p.id)); }},
+    };
+    for (const auto &r : reads) {
+        store.failNext(r.operation, QStringLiteral("unavailable"));
+        EXPECT_FALSE(r.failure().isEmpty()) << r.read;
+    }
 
     test::waitFor(auth.signOut());
     const auto demo = test::waitFor(repo.getPaperPortfolio());

@@ -210,6 +210,17 @@ TEST(PortfolioHistory, ChangeOverARangeLeavesOutMoneyPutIn)
     });
     const QList<StockTransaction> oneBuy = transactions({{T::Buy, "NABIL", "10", "100", "0", 40}});
     const QList<StockTransaction> recentBuy = transactions({{T::Buy, "NABIL", "10", "100", "50", 10}});
+    // Sold 4 of 10 bought at 100 for 200 with 10 of charges: 800 - 10 - 30
+    // tax on the 400 gained - 400 of cost books 360.
+    const QList<StockTransaction> saleInRange = transactions({
+        {T::Buy, "NABIL", "10", "100", "0", 40},
+        {T::Sell, "NABIL", "4", "200", "10", 10},
+    });
+    // Sold 4 at 150 before the month: 200 gained, 15 tax, 185 booked.
+    const QList<StockTransaction> saleBeforeRange = transactions({
+        {T::Buy, "NABIL", "10", "100", "0", 40},
+        {T::Sell, "NABIL", "4", "150", "0", 35},
+    });
     const struct {
         const char *why;
         const QList<StockTransaction> &rows;
@@ -225,6 +236,13 @@ TEST(PortfolioHistory, ChangeOverARangeLeavesOutMoneyPutIn)
         // Bought for 1,050 with commission inside the month, worth 2,100 today;
         // its first day already stood at 2,000.
         {"a range taking in the first buy starts from nothing", recentBuy, HistoryRange::OneMonth, "1050", "1050"},
+        // 6 left worth 1,260 on 600, and the 360 the sale booked; the 400 of
+        // cost the sale took out is no money put in.
+        {"a sale inside the range: its booked profit counts", saleInRange, HistoryRange::OneMonth, "1020", "1000"},
+        {"all time with a sale: on the money the buys put in", saleInRange, HistoryRange::All, "1020", "1000"},
+        // The month starts with 6 worth 600 and 185 already booked.
+        {"a sale before the range: what it booked is no gain of the range", saleBeforeRange, HistoryRange::OneMonth,
+            "660", "600"},
     };
     for (const auto &c : cases) {
         const QList<PortfolioPoint> points = PortfolioHistoryBuilder::build(closes, live, c.range, c.rows, testNow());

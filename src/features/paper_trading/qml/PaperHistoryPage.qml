@@ -17,12 +17,10 @@ Item {
     readonly property var activeRouter: router ? router : appRouter.value
     readonly property var transactions: transactionsWatch.value
     readonly property int count: transactions ? transactions.rows.count : 0
+    // By the read's phase: a failed refresh keeps the list, the error above it.
     readonly property string bodyState: {
-        if (!transactions || (transactions.loading && count === 0))
-            return "loading"
-        if (transactions.error !== "" && count === 0)
-            return "error"
-        return count === 0 ? "empty" : "list"
+        const phase = transactions ? transactions.phase : "loading"
+        return phase === "failed" ? "error" : (phase === "filled" ? "list" : phase)
     }
 
     PaperTransactionsWatch { id: transactionsWatch }
@@ -77,6 +75,16 @@ Item {
                 bottomMargin: 24
                 spacing: 8
                 model: page.bodyState === "list" ? page.transactions.rows : null
+                header: PaperLoadFailure {
+                    objectName: "refreshFailure"
+                    x: 16
+                    width: list.width - 32
+                    visible: !!page.transactions && page.transactions.error !== ""
+                    height: visible ? implicitHeight + 12 : 0
+                    title: "Could not refresh the history"
+                    message: page.transactions ? page.transactions.error : ""
+                    onRetry: page.transactions.refresh()
+                }
                 // The provider lists newest first, so a day's orders are adjacent.
                 section.property: "dayKey"
                 section.delegate: Item {

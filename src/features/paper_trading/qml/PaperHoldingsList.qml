@@ -4,8 +4,9 @@ import Tessaron.Theme
 import Tessaron.PaperTrading
 
 // "My Holdings" of the home page: a strip of small cards with the symbol,
-// the units and the estimated gain; a placeholder while loading and an
-// empty state. It reads nothing itself.
+// the units and the estimated gain; a placeholder while loading, an empty
+// state, and a failed read said as such (under the cards it kept, or in
+// place of the empty state). It reads nothing itself.
 Column {
     id: list
     objectName: "paperHoldingsList"
@@ -13,8 +14,10 @@ Column {
     property var holdings: null // a list model of PaperHoldingRow
     property bool isLoading: false
     property bool canSeeAll: false
+    property string failure: "" // the failed read's sentence
     signal seeAll()
     signal holdingTapped(var holding)
+    signal retry()
 
     readonly property int count: holdings ? holdings.count : 0
     readonly property color green: AppColors.brandGreen
@@ -83,7 +86,7 @@ Column {
 
     Rectangle {
         objectName: "holdingsEmpty"
-        visible: !list.isLoading && list.count === 0
+        visible: !list.isLoading && list.count === 0 && list.failure === ""
         width: parent.width
         height: visible ? 100 : 0
         radius: 12
@@ -163,5 +166,14 @@ Column {
             TapHandler { onTapped: list.holdingTapped(list.holdings.get(holdingCard.index)) }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
+    }
+
+    PaperLoadFailure {
+        objectName: "holdingsFailure"
+        visible: !list.isLoading && list.failure !== ""
+        width: parent.width
+        title: "Could not load your holdings"
+        message: list.failure
+        onRetry: list.retry()
     }
 }

@@ -24,18 +24,30 @@ Item {
     readonly property color green: AppColors.brandGreen
     readonly property var life: ({ alive: true })
     Component.onDestruction: life.alive = false
+    // By the holdings' phase: a failed refresh keeps the cards, the error
+    // said above them.
     readonly property string bodyState: {
-        if (!priced || (priced.loading && priced.error === ""))
-            return "loading"
-        if (priced.error !== "")
-            return "error"
-        return priced.isEmpty ? "empty" : "content"
+        const phase = priced ? priced.phase : "loading"
+        return phase === "failed" ? "error" : (phase === "filled" ? "content" : phase)
     }
+    readonly property string summaryPhase: summaryView ? summaryView.phase : "loading"
+    readonly property string refreshFailure: summaryView ? summaryView.error : ""
 
     PaperPricedHoldingsWatch { id: pricedWatch }
     PaperSummaryWatch { id: summaryWatch }
     PaperPortfolioWatch { id: portfolioWatch }
     PaperHoldingsWatch { id: holdingsWatch }
+    PendingSettlementsWatch { id: pendingWatch }
+
+    // Retry: the holdings and whichever read of the totals failed.
+    function refresh() {
+        for (const notifier of [portfolioWatch.value, pendingWatch.value]) {
+            if (notifier && notifier.error !== "")
+                notifier.refresh()
+        }
+        if (holdingsWatch.value)
+            holdingsWatch.value.refresh()
+    }
     PaperMarketWatch { id: marketWatch }
     PaperTradingActionsWatch { id: actionsWatch }
     AppRouterWatch { id: appRouter }
@@ -123,13 +135,24 @@ Item {
                 bottomMargin: 24
                 spacing: 10
                 model: page.bodyState === "content" ? page.priced.rows : null
-                header: Item {
-                    width: list.width
-                    height: header.height + 14
+                header: Column {
+                    x: 16
+                    width: list.width - 32
+                    bottomPadding: 14
+                    spacing: 12
+                    PaperLoadFailure {
+                        objectName: "summaryFailure"
+                        visible: page.refreshFailure !== ""
+                        width: parent.width
+                        title: page.summaryPhase === "failed" ? "Could not load the totals" : "Could not refresh the holdings"
+                        message: page.refreshFailure
+                        onRetry: page.refresh()
+                    }
+                    // Never totals of zero for a failed read.
                     SummaryHeader {
                         id: header
-                        x: 16
-                        width: parent.width - 32
+                        visible: page.summaryPhase !== "failed"
+                        width: parent.width
                         summary: page.summaryView && page.summaryView.hasValue ? page.summaryView.summary : null
                     }
                 }

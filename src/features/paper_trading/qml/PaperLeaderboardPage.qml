@@ -142,10 +142,20 @@ Item {
                         visible: !!page.board && page.board.isLoadingMore
                         running: visible
                     }
+                    // A failed page is said, never read as the end of the board.
+                    PaperLoadFailure {
+                        objectName: "boardFailure"
+                        x: 16
+                        width: parent.width - 32
+                        visible: !!page.board && (page.board.error !== "" || page.board.moreError !== "")
+                        title: page.board && page.board.error === "" ? "Could not load more traders" : "Could not refresh the leaderboard"
+                        message: page.board ? (page.board.error !== "" ? page.board.error : page.board.moreError) : ""
+                        onRetry: page.board.error !== "" ? page.board.refresh() : page.board.retryMore()
+                    }
                     AppText {
                         objectName: "endLine"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        visible: !!page.board && !page.board.hasMore && page.count > 3
+                        visible: !!page.board && !page.board.hasMore && page.board.error === "" && page.board.moreError === "" && page.count > 3
                         style: AppTextStyle.text12Regular
                         color: AppColors.textTertiary
                         text: "You've reached the end"

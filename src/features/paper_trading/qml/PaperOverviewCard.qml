@@ -8,7 +8,9 @@ import Tessaron.PaperTrading
 // the wallet, invested and worth, and the profit strip. Without a summary
 // yet (`isLoading`) only placeholder blocks show. The collateral row is the
 // capital against what it is tied up in; the wallet is the cash (fees paid
-// and sales settled), so the two differ by the run's realised result.
+// and sales settled), so the two differ by the run's realised result. A
+// failed read says so with Retry: without figures in their place, beside
+// the figures it kept otherwise, never as zeros.
 Rectangle {
     id: card
     objectName: "paperOverviewCard"
@@ -16,7 +18,12 @@ Rectangle {
     property var summary: null // a PaperSummaryRow; null reads as all zero
     property bool isLoading: false
     property bool canSetCapital: false
+    property string failure: "" // the failed read's sentence
     signal setCapital()
+    signal retry()
+
+    // Failed with no figures to keep.
+    readonly property bool failed: !isLoading && failure !== "" && !summary
 
     readonly property color violet: AppColors.violet
     readonly property color amber: "#C98F0A"
@@ -120,7 +127,16 @@ Rectangle {
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
         }
+        PaperLoadFailure {
+            objectName: "overviewFailure"
+            visible: card.failure !== ""
+            width: parent.width
+            title: card.failed ? "Could not load your wallet" : "Could not refresh your wallet"
+            message: card.failure
+            onRetry: card.retry()
+        }
         Row {
+            visible: !card.failed
             width: parent.width
             Figure { objectName: "collateralTotal"; width: (parent.width - 2) / 3; label: "Total"; value: PaperFormat.rupees(card.figure("totalCollateral")) }
             Rectangle { width: 1; height: 34; color: AppColors.divider }
@@ -128,13 +144,15 @@ Rectangle {
             Rectangle { width: 1; height: 34; color: AppColors.divider }
             Figure { objectName: "collateralAvailable"; width: (parent.width - 2) / 3; label: "Available"; valueColor: AppColors.gain; value: PaperFormat.rupees(card.figure("availableCollateral")) }
         }
-        Rectangle { width: parent.width; height: 1; color: AppColors.divider }
+        Rectangle { visible: !card.failed; width: parent.width; height: 1; color: AppColors.divider }
         Column {
+            visible: !card.failed
             spacing: 2
             AppText { style: AppTextStyle.text11SemiBold; color: AppColors.textSecondary; text: "WALLET BALANCE" }
             AppText { objectName: "walletBalance"; style: AppTextStyle.text28Bold; text: PaperFormat.amount(card.figure("walletBalance")) }
         }
         Row {
+            visible: !card.failed
             width: parent.width
             spacing: 12
             // Invested counts the pending buys too: the utilized collateral.
@@ -143,6 +161,7 @@ Rectangle {
         }
         Rectangle {
             objectName: "pnlStrip"
+            visible: !card.failed
             width: parent.width
             height: 44
             radius: 10
@@ -184,15 +203,19 @@ Rectangle {
                 }
             }
         }
+        // In whole rupees; the words take the figure's colour too, so the
+        // line reads as one figure, a loss in red throughout.
         Row {
             objectName: "todaysGainLine"
-            visible: PaperFormat.sign(card.todaysGain, 12) !== 0
+            readonly property color tone: PaperFormat.sign(card.todaysGain, 12) >= 0 ? AppColors.gain : AppColors.loss
+            visible: !card.failed && PaperFormat.sign(card.todaysGain, 12) !== 0
             anchors.horizontalCenter: parent.horizontalCenter
-            AppText { style: AppTextStyle.text12Regular; color: AppColors.textSecondary; text: "Today's Gain: " }
+            AppText { objectName: "todaysGainLabel"; style: AppTextStyle.text12Regular; color: parent.tone; text: "Today's Gain: " }
             AppText {
+                objectName: "todaysGainAmount"
                 style: AppTextStyle.text12Bold
-                color: PaperFormat.sign(card.todaysGain, 12) >= 0 ? AppColors.gain : AppColors.loss
-                text: PaperFormat.signedAmount(card.todaysGain)
+                color: parent.tone
+                text: (PaperFormat.sign(card.todaysGain, 0) > 0 ? "+" : "") + PaperFormat.amount(card.todaysGain, 0)
             }
         }
     }

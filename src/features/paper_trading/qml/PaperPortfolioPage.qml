@@ -26,13 +26,14 @@ Item {
     readonly property var life: ({ alive: true })
     Component.onDestruction: life.alive = false
     // "loading", "error", "empty", "content".
+    // By the holdings' phase: a failed refresh keeps the cards, the error
+    // said above them.
     readonly property string bodyState: {
-        if (!priced || (priced.loading && priced.error === ""))
-            return "loading"
-        if (priced.error !== "")
-            return "error"
-        return priced.isEmpty ? "empty" : "content"
+        const phase = priced ? priced.phase : "loading"
+        return phase === "failed" ? "error" : (phase === "filled" ? "content" : phase)
     }
+    readonly property string summaryPhase: summaryView ? summaryView.phase : "loading"
+    readonly property string refreshFailure: summaryView ? summaryView.error : ""
 
     PaperPricedHoldingsWatch { id: pricedWatch }
     PaperSummaryWatch { id: summaryWatch }
@@ -152,7 +153,18 @@ Item {
                     y: 16
                     width: flick.width - 32
                     spacing: 0
+                    PaperLoadFailure {
+                        objectName: "summaryFailure"
+                        visible: page.refreshFailure !== ""
+                        width: parent.width
+                        bottomPadding: 12
+                        title: page.summaryPhase === "failed" ? "Could not load the summary" : "Could not refresh the portfolio"
+                        message: page.refreshFailure
+                        onRetry: page.refresh()
+                    }
+                    // Never a summary of zeros for a failed read.
                     PortfolioSummaryCard {
+                        visible: page.summaryPhase !== "failed"
                         width: parent.width
                         summary: page.summaryView && page.summaryView.hasValue ? page.summaryView.summary : null
                     }

@@ -51,8 +51,10 @@ AppBottomSheet {
         return isBuy ? selectedStock.ltp : selectedHolding.lastTradedPrice
     }
     readonly property double totalValue: PaperChecks.times(quantity, livePrice)
-    readonly property bool sellableLoaded: !isBuy && !!sellable && !sellable.loading && sellable.error === ""
-                                           && sellable.symbol === selectionSymbol
+    readonly property bool sellableOfSelection: !isBuy && !!sellable && sellable.symbol === selectionSymbol
+    readonly property bool sellableLoaded: sellableOfSelection && sellable.phase === "filled"
+    // The read failed with no number kept: the sale waits for a retry.
+    readonly property bool sellableUnread: sellableOfSelection && sellable.phase === "failed"
     readonly property double availableUnits: sellableLoaded ? sellable.units
                                                             : (selectedHolding ? selectedHolding.currentUnits : 0)
     readonly property bool marketOpen: !!summaryWatch.value && summaryWatch.value.hasSummary
@@ -97,7 +99,20 @@ AppBottomSheet {
     }
     function validateTrade() {
         const required = commission ? commission.netAmount : totalValue
-        errorMessage = PaperChecks.sheetError(isBuy, quantityText, hasSelection, availableUnits, required, availableBalance)
+        errorMessage = PaperChecks.sheetError(isBuy, quantityText, hasSelection, availableUnits, required, availableBalance,
+                                              sellableUnread)
+    }
+    function retrySellable() {
+        if (sellable)
+            sellable.refresh()
+    }
+    // A typed sale is checked again once the units are read or fail.
+    Connections {
+        target: sheet.sellable
+        function onStateChanged() {
+            if (sheet.quantityText !== "")
+                sheet.validateTrade()
+        }
     }
     function quantityEdited(text) {
         quantityText = text
@@ -532,8 +547,9 @@ AppBottomSheet {
             AppText {
                 objectName: "sellableText"
                 style: AppTextStyle.text12Medium
-                color: AppColors.textSecondary
-                text: (sheet.sellableLoaded ? "Sellable: " : "Available: ") + PaperFormat.fixed(sheet.availableUnits, 0) + " units"
+                color: sheet.sellableUnread ? AppColors.loss : AppColors.textSecondary
+                text: sheet.sellableUnread ? "Sellable units could not be read"
+                                           : (sheet.sellableLoaded ? "Sellable: " : "Available: ") + PaperFormat.fixed(sheet.availableUnits, 0) + " units"
             }
             AppIcon {
                 objectName: "pendingUnitsIcon"
@@ -548,7 +564,24 @@ AppBottomSheet {
             }
         }
         AppText {
+            objectName: "retrySellable"
+            visible: sheet.sellableUnread
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            style: AppTextStyle.text12SemiBold
+            color: sheet.brand
+            text: "Retry"
+            activeFocusOnTab: visible
+            Accessible.role: Accessible.Button
+            Accessible.name: "Retry reading the sellable units"
+            Accessible.onPressAction: sheet.retrySellable()
+            Keys.onSpacePressed: sheet.retrySellable()
+            Keys.onReturnPressed: sheet.retrySellable()
+            TapHandler { onTapped: sheet.retrySellable() }
+        }
+        AppText {
             objectName: "sellAll"
+            visible: !sheet.sellableUnread
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             style: AppTextStyle.text12SemiBold

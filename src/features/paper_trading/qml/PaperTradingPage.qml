@@ -152,6 +152,11 @@ Item {
             return flows.settled(page.priced).then(() => {
                 if (!life.alive)
                     return
+                // Unread holdings are no "No holdings to sell".
+                if (type === "sell" && page.priced && page.priced.phase === "failed") {
+                    SnackBar.showErrorSnackBar(page, "Could not load your holdings: " + page.priced.error)
+                    return
+                }
                 if (type === "sell")
                     return page.openSheet("sell", null, null)
                 return picker.createObject(page).present().then(stock => {
@@ -304,22 +309,27 @@ Item {
                         y: 16
                         width: flick.width - 32
                         spacing: 16
-                        readonly property bool summaryReady: !!page.summaryView && page.summaryView.hasValue
+                        // Each card by the phase of what it shows: a failed read is
+                        // said, with Retry, never zeros or nothing.
+                        readonly property string summaryPhase: page.summaryView ? page.summaryView.phase : "loading"
+                        readonly property string pricedPhase: page.priced ? page.priced.phase : "loading"
                         PaperOverviewCard {
                             width: parent.width
-                            summary: content.summaryReady ? page.summaryView.summary : null
-                            isLoading: !page.summaryView || (page.summaryView.loading && !content.summaryReady)
+                            summary: content.summaryPhase === "filled" ? page.summaryView.summary : null
+                            isLoading: content.summaryPhase === "loading"
+                            failure: page.summaryView ? page.summaryView.error : ""
                             canSetCapital: !isLoading
                             onSetCapital: page.showSetCapitalDialog(false, true)
+                            onRetry: page.refreshAll()
                         }
                         PendingSettlementsCard {
                             width: parent.width
-                            readonly property bool failed: !!page.pending && !page.pending.loading && page.pending.error !== ""
-                            visible: !failed && (count > 0 || isLoading)
                             settlements: page.pending ? page.pending.rows : null
-                            isLoading: !page.pending || (page.pending.loading && page.pending.rows.count === 0)
+                            isLoading: !page.pending || page.pending.phase === "loading"
+                            failure: page.pending ? page.pending.error : ""
                             canViewAll: !isLoading
                             onViewAll: page.push("/pending-settlements")
+                            onRetry: page.pending.refresh()
                         }
                         PaperQuickAccessCards {
                             width: parent.width
@@ -331,17 +341,18 @@ Item {
                         PaperPortfolioSummary {
                             id: summaryCard
                             width: parent.width
-                            visible: !!page.priced && !page.priced.loading && page.priced.error === "" && !page.priced.isEmpty
+                            visible: content.pricedPhase === "filled" && content.summaryPhase === "filled"
                             summary: page.summaryView && page.summaryView.hasValue ? page.summaryView.summary : null
                         }
                         PaperHoldingsList {
                             width: parent.width
-                            readonly property bool ready: !!page.priced && !page.priced.loading && page.priced.error === ""
-                            holdings: ready ? page.priced.rows : null
-                            isLoading: !page.priced || (page.priced.loading && page.priced.error === "")
-                            canSeeAll: ready
+                            holdings: content.pricedPhase === "filled" ? page.priced.rows : null
+                            isLoading: content.pricedPhase === "loading"
+                            failure: page.priced ? page.priced.error : ""
+                            canSeeAll: content.pricedPhase === "filled"
                             onSeeAll: page.push("/paper-portfolio")
                             onHoldingTapped: holding => page.onHoldingTapped(holding)
+                            onRetry: page.priced.refresh()
                         }
                     }
                 }

@@ -5,7 +5,8 @@ import Tessaron.Theme
 import Tessaron.PaperTrading
 
 // The orders of the home page that have not settled yet: the first three
-// with their countdowns. Empty and not loading, it takes no room.
+// with their countdowns. Empty and not loading, it takes no room; a failed
+// read shows, with Retry, never as no orders.
 Rectangle {
     id: card
     objectName: "pendingSettlementsCard"
@@ -13,12 +14,14 @@ Rectangle {
     property var settlements: null // a list model of PendingSettlementRow
     property bool isLoading: false
     property bool canViewAll: false
+    property string failure: "" // the failed read's sentence
     signal viewAll()
+    signal retry()
 
     readonly property int count: settlements ? settlements.count : 0
     readonly property color amber: "#C98F0A"
 
-    visible: count > 0 || isLoading
+    visible: count > 0 || isLoading || failure !== ""
     implicitHeight: visible ? column.implicitHeight + 28 : 0
     radius: 14
     color: AppColors.card
@@ -49,6 +52,7 @@ Rectangle {
                 AppText { style: AppTextStyle.text14Bold; text: "Pending Settlements" }
                 AppText {
                     objectName: "pendingCount"
+                    visible: card.count > 0 || card.failure === ""
                     style: AppTextStyle.text11Regular
                     color: AppColors.textSecondary
                     text: card.count + " " + (card.count === 1 ? "order" : "orders") + " awaiting settlement"
@@ -71,6 +75,14 @@ Rectangle {
                 TapHandler { onTapped: card.viewAll() }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
+        }
+        PaperLoadFailure {
+            objectName: "pendingFailure"
+            visible: !card.isLoading && card.failure !== ""
+            width: parent.width
+            title: "Could not load the pending settlements"
+            message: card.failure
+            onRetry: card.retry()
         }
         BusyIndicator {
             visible: card.isLoading

@@ -19,12 +19,10 @@ Item {
     readonly property color green: AppColors.brandGreen
     readonly property color amber: "#C98F0A"
     // "loading", "error", "empty", "list".
+    // By the read's phase: a failed refresh keeps the list, the error above it.
     readonly property string bodyState: {
-        if (!pending || (pending.loading && pending.rows.count === 0))
-            return "loading"
-        if (pending.error !== "" && pending.rows.count === 0)
-            return "error"
-        return pending.rows.count === 0 ? "empty" : "list"
+        const phase = pending ? pending.phase : "loading"
+        return phase === "failed" ? "error" : (phase === "filled" ? "list" : phase)
     }
 
     PendingSettlementsWatch { id: pendingWatch }
@@ -74,6 +72,16 @@ Item {
             // A card scrolled away is given the next row rather than made anew.
             reuseItems: true
             model: page.bodyState === "list" ? page.pending.rows : null
+            header: PaperLoadFailure {
+                objectName: "refreshFailure"
+                x: 16
+                width: list.width - 32
+                visible: !!page.pending && page.pending.error !== ""
+                height: visible ? implicitHeight + 12 : 0
+                title: "Could not refresh the pending settlements"
+                message: page.pending ? page.pending.error : ""
+                onRetry: page.pending.refresh()
+            }
             section.property: "dayKey"
             section.delegate: Item {
                 id: header

@@ -137,22 +137,33 @@ AppRefreshIndicator {
             width: list.width - 32
             spacing: 10
             // Spaced from the row above as the list spaces its rows.
-            topPadding: (list.completedCount > 0 ? !!tab.book && tab.book.isLoadingMore : list.pendingShown > 0) ? 10 : 0
+            topPadding: (list.completedCount > 0 ? !!tab.book && (tab.book.isLoadingMore || tab.book.error !== "" || tab.book.moreError !== "")
+                                                 : list.pendingShown > 0) ? 10 : 0
 
             Item { visible: list.completedCount === 0; width: 1; height: 8 }
             Heading { visible: list.completedCount === 0; text: "COMPLETED ORDERS" }
             BusyIndicator {
                 objectName: "completedLoading"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: !tab.book || (tab.book.loading && tab.book.rows.count === 0)
+                visible: !tab.book || tab.book.phase === "loading"
                 running: visible
             }
             PaperEmptyState {
                 objectName: "noCompletedOrders"
                 width: parent.width
-                visible: !!tab.book && !tab.book.loading && tab.book.rows.count === 0
+                visible: !!tab.book && tab.book.phase === "empty"
                 icon: "list-checks"
                 title: "No completed orders yet"
+            }
+            // A failed read, never "No completed orders yet" nor the end of
+            // the list: under the orders it kept, or in their place.
+            PaperLoadFailure {
+                objectName: "completedFailure"
+                visible: !!tab.book && (tab.book.error !== "" || tab.book.moreError !== "")
+                width: parent.width
+                title: tab.book && tab.book.error === "" ? "Could not load more orders" : "Could not load the completed orders"
+                message: tab.book ? (tab.book.error !== "" ? tab.book.error : tab.book.moreError) : ""
+                onRetry: tab.book.error !== "" ? tab.book.refresh() : tab.book.retryMore()
             }
             BusyIndicator {
                 objectName: "loadingMore"

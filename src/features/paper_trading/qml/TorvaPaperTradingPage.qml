@@ -174,6 +174,12 @@ Item {
                 order = flows.settled(pricedWatch.value).then(() => {
                     if (!life.alive)
                         return null
+                    // Unread holdings are no "you hold none".
+                    const priced = pricedWatch.value
+                    if (priced && priced.phase === "failed") {
+                        SnackBar.showErrorSnackBar(page, "Could not load your holdings: " + priced.error)
+                        return null
+                    }
                     const holding = page.findHolding(symbol)
                     if (!holding) {
                         SnackBar.showErrorSnackBar(page, "You don't hold any " + symbol + " shares")

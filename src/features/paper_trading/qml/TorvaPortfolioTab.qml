@@ -34,6 +34,15 @@ AppRefreshIndicator {
     PaperPricedHoldingsWatch { id: pricedWatch }
     PaperPortfolioWatch { id: portfolioWatch }
     PaperHoldingsWatch { id: holdingsWatch }
+    PendingSettlementsWatch { id: pendingWatch }
+
+    // The value's reads that failed, again.
+    function retry() {
+        for (const notifier of [portfolioWatch.value, holdingsWatch.value, pendingWatch.value]) {
+            if (notifier && notifier.error !== "")
+                notifier.refresh()
+        }
+    }
 
     component SummaryChip: Rectangle {
         property string label
@@ -88,7 +97,17 @@ AppRefreshIndicator {
                     width: parent.width - 28
                     spacing: 10
                     AppText { style: AppTextStyle.text12Regular; color: AppColors.textSecondary; text: "Total Current Share Value" }
+                    // A failed read: said with Retry, never a value of Rs 0.
+                    PaperLoadFailure {
+                        objectName: "valueFailure"
+                        visible: !!tab.summaryView && tab.summaryView.error !== ""
+                        width: parent.width
+                        title: tab.hasSummary ? "Could not refresh the portfolio" : "Could not load the portfolio value"
+                        message: tab.summaryView ? tab.summaryView.error : ""
+                        onRetry: tab.retry()
+                    }
                     Item {
+                        visible: !tab.summaryView || tab.summaryView.phase !== "failed"
                         width: parent.width
                         height: worthText.implicitHeight
                         AppText { id: worthText; objectName: "currentWorth"; style: AppTextStyle.text22Bold; text: PaperFormat.amount(valueCard.worth) }
@@ -119,7 +138,7 @@ AppRefreshIndicator {
 
             BusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: !tab.holdings || (tab.holdings.loading && tab.holdings.error === "")
+                visible: !tab.holdings || tab.holdings.phase === "loading"
                 running: visible
             }
             AppText {
@@ -130,13 +149,14 @@ AppRefreshIndicator {
             PaperEmptyState {
                 objectName: "noHoldings"
                 width: parent.width
-                visible: !!tab.holdings && !tab.holdings.loading && tab.holdings.error === "" && tab.holdings.isEmpty
+                visible: !!tab.holdings && tab.holdings.phase === "empty"
                 icon: "briefcase"
                 title: "No holdings yet"
                 message: "Start trading to build your portfolio"
             }
             Repeater {
-                model: tab.holdings && tab.holdings.error === "" ? tab.holdings.rows : null
+                // Kept through a failed refresh, the error above them.
+                model: tab.holdings && tab.holdings.phase === "filled" ? tab.holdings.rows : null
                 ExpandableHoldingCard {
                     width: column.width
                     router: tab.router

@@ -29,7 +29,24 @@ Flickable {
     ScrollBar.vertical: ScrollBar {}
 
     PaperSummaryWatch { id: summaryWatch }
+    PaperPortfolioWatch { id: portfolioWatch }
+    PaperHoldingsWatch { id: holdingsWatch }
+    PendingSettlementsWatch { id: pendingWatch }
     PaperMarketWatch { id: marketWatch }
+
+    // A figure of the collateral; "-" when its read failed with none kept.
+    function collateralText(name) {
+        if (summary)
+            return PaperFormat.amount(summary[name])
+        return summaryWatch.value && summaryWatch.value.phase === "failed" ? "-" : PaperFormat.amount(0)
+    }
+    // The reads behind the collateral that failed, again.
+    function retryCollateral() {
+        for (const notifier of [portfolioWatch.value, holdingsWatch.value, pendingWatch.value]) {
+            if (notifier && notifier.error !== "")
+                notifier.refresh()
+        }
+    }
     StockWatch { id: stockWatch }
     PaperLiveStock { id: live; stocks: stockWatch.value; picked: tab.page.selectedStock }
 
@@ -336,14 +353,23 @@ Flickable {
                     Column {
                         spacing: 2
                         Row { spacing: 4; AppIcon { name: "wallet"; size: 12; color: AppColors.textSecondary } AppText { style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: "My Collateral" } }
-                        AppText { objectName: "collateralTotal"; style: AppTextStyle.text14Bold; text: PaperFormat.amount(tab.summary ? tab.summary.totalCollateral : 0) }
+                        AppText { objectName: "collateralTotal"; style: AppTextStyle.text14Bold; text: tab.collateralText("totalCollateral") }
                     }
                     Column {
                         anchors.right: parent.right
                         spacing: 2
                         Row { anchors.right: parent.right; spacing: 4; AppIcon { name: "wallet"; size: 12; color: AppColors.textSecondary } AppText { style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: "Remaining" } }
-                        AppText { objectName: "collateralRemaining"; anchors.right: parent.right; style: AppTextStyle.text14Bold; text: PaperFormat.amount(tab.summary ? tab.summary.availableCollateral : 0) }
+                        AppText { objectName: "collateralRemaining"; anchors.right: parent.right; style: AppTextStyle.text14Bold; text: tab.collateralText("availableCollateral") }
                     }
+                }
+                // Failed figures are said, never a collateral of Rs 0.
+                PaperLoadFailure {
+                    objectName: "collateralFailure"
+                    visible: !!summaryWatch.value && summaryWatch.value.error !== ""
+                    width: parent.width
+                    title: tab.summary ? "Could not refresh your collateral" : "Could not load your collateral"
+                    message: summaryWatch.value ? summaryWatch.value.error : ""
+                    onRetry: tab.retryCollateral()
                 }
                 Row {
                     spacing: 8
