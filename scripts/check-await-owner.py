@@ -12,8 +12,10 @@ touches its object only when that await told it the object is still there:
     if (!result)
         co_return; // a newer load runs, or the notifier is gone
 
-`run` of a LatestCall, or `whileOwned(this, task)` (core/state/ownedcall.h)
-for steps that must all be taken, each followed at once by its check. A
+`run` of a LatestCall, or `whileOwned(this, task)` (core/base/ownedcall.h)
+for steps that must all be taken (or the scanner kit's callDiscovery,
+callScan and callQuietScan, which run for `this`), each followed at once by
+its check: `if (!result) co_return;`, or `if (result)` over what uses it. A
 coroutine of a class that is no QObject copies what it uses after an await
 into locals before the first one. Awaiting another coroutine of the object
 counts as a plain await: that coroutine is checked on its own, and what
@@ -58,6 +60,9 @@ CHECK = re.compile(r"^if\s*\(\s*!\s*\*?\s*(\w+)\s*(?:\|\|[^;]*)?\)\s*co_return\b
 # Or a flag the object clears as it goes: std::shared_ptr<bool> alive = m_alive.
 WATCHER = re.compile(r"\bQPointer\s*(?:<[^;>]*>)?\s*(\w+)\s*(?:\(\s*this\s*\)|\{\s*this\s*\}|=\s*this\b)"
                      r"|\b(?:auto|std::shared_ptr\s*<\s*bool\s*>)\s+(\w+)\s*=\s*m_alive\b")
+# The scanner kit's own guards: a LatestCall's run for `this`, empty when the
+# answer is dropped.
+KIT_GUARDS = ("callDiscovery", "callScan", "callQuietScan")
 # Names a member coroutine may use that are not its object's.
 NOT_MEMBERS = {"co_await", "co_return", "co_yield", "if", "while", "for", "switch", "return", "sizeof",
                "static_cast", "dynamic_cast", "const_cast", "reinterpret_cast", "decltype", "catch", "throw",
@@ -188,9 +193,24 @@ class Classes:
                 if used in self.providers and used not in alive:
                     alive.add(used)
                     todo.append(used)
+        kept = set()
         for provider, (name, _, _) in self.providers.items():
             if provider not in alive:
                 self.page_owned.add(name)
+            else:
+                kept.add(name)
+        # A notifier without a provider that keeps it (one made by a macro, a
+        # template's instance) is taken for a page's.
+        for name in list(self.bases):
+            if name not in kept and self.derives(name, "StateNotifier"):
+                self.page_owned.add(name)
+
+    def derives(self, name: str, base: str, seen=None) -> bool:
+        seen = seen or set()
+        if name in seen:
+            return False
+        seen.add(name)
+        return any(b == base or self.derives(b, base, seen) for b in self.bases.get(name, ()))
 
     def owned_by_page(self, name: str, seen=None) -> bool:
         """Made for a page: an AutoDispose provider's, a QML-created
@@ -283,7 +303,7 @@ def free_functions(text: str):
         if not rest:
             continue
         body = close + rest.end() - 1
-        yield text[open_ + 1 : close - 1], body, matching(text, body, "{", "}")
+        yield head.group(1), text[open_ + 1 : close - 1], body, matching(text, body, "{", "}")
 
 
 def handles_of(params: str, classes) -> dict:
@@ -372,8 +392,8 @@ def scan(text: str, start: int, end: int, label: str, touch, handles: set, watch
     open_await = None  # the line of an await not yet checked
     exempt = (0, 0)  # the other branches of the if that holds it
     await_block = None
-    guarded = re.compile(r"^(?:const\s+)?auto\s*&{0,2}\s*(\w+)\s*=\s*co_await\s+(?:[\w\[\]()]+\s*(?:\.|->)\s*run|whileOwned)"
-                         r"\s*\(\s*(?:" + "|".join(sorted(handles)) + r")\s*,", re.S)
+    guarded = re.compile(r"^(?:const\s+)?auto\s*&{0,2}\s*(\w+)\s*=\s*co_await\s+(?:(?:[^;]*?(?:\.|->)\s*run|whileOwned)"
+                         r"\s*\(\s*(?:" + "|".join(sorted(handles)) + r")\s*,|(?:" + "|".join(KIT_GUARDS) + r")\s*\()", re.S)
     k = 0
     while k < len(stmts):
         s_start, s_end, stmt = stmts[k]
@@ -427,6 +447,20 @@ def scan(text: str, start: int, end: int, label: str, touch, handles: set, watch
                     open_await = None
                     k += 2
                     continue
+                held = re.match(r"^if\s*\(\s*" + g.group(1) + r"\s*(?:&&[^;{]*)?\)", stmts[k + 1][2])
+                if held:
+                    # taken only with the answer: the rest goes on as after a plain await
+                    k += 1
+                    if stmts[k][2].endswith("{"):
+                        block_end = matching(text, stmts[k][1] - 1, "{", "}")
+                        while k < len(stmts) and stmts[k][0] < block_end:
+                            k += 1
+                    else:
+                        k += 1
+                    open_await = line
+                    exempt = (0, 0)
+                    await_block = innermost(text, s_start, start)
+                    continue
             open_await = None if re.search(r"\bco_return\s+co_await\b", stmt) else line
             exempt = other_branches(text, s_start, start)
             if re.match(r"(?:else\s+)?if\b", stmt):
@@ -446,6 +480,14 @@ def faults(path: pathlib.Path, classes: Classes, raw: str):
     owned = {}
     for cls, fn, start, end in definitions(text):
         owned[(start, end)] = (cls, fn)
+    # Members defined in their class.
+    inline = set()
+    for m in CLASS_HEAD.finditer(text):
+        close = matching(text, m.end() - 1, "{", "}")
+        for fn, params, start, end in free_functions(text[:close]):
+            if start > m.end() and innermost(text, start, m.end() - 1) == m.end() - 1:
+                owned[(start, end)] = (m.group(2), fn)
+                inline.add(start)
     # Coroutine lambdas: each is checked on its own, for the objects it was
     # handed (a pointer or reference to a page's object, or `this`).
     outer = text
@@ -471,7 +513,9 @@ def faults(path: pathlib.Path, classes: Classes, raw: str):
         label = f"a lambda of {enclosing[0]}::{enclosing[1]}" if enclosing else "a lambda"
         yield from scan(text, start, end, label, touch, set(handles) | ({"this"} if this else set()), watchers)
     # Coroutines that are no member, handed a page's object.
-    for params, start, end in free_functions(outer):
+    for _, params, start, end in free_functions(outer):
+        if start in inline:
+            continue
         handles = handles_of(params, classes)
         if not handles or "co_await" not in outer[start:end]:
             continue
