@@ -392,6 +392,7 @@ def scan(text: str, start: int, end: int, label: str, touch, handles: set, watch
     open_await = None  # the line of an await not yet checked
     exempt = (0, 0)  # the other branches of the if that holds it
     await_block = None
+    pending = None  # a loop whose next round follows an unchecked await
     guarded = re.compile(r"^(?:const\s+)?auto\s*&{0,2}\s*(\w+)\s*=\s*co_await\s+(?:(?:[^;]*?(?:\.|->)\s*run|whileOwned)"
                          r"\s*\(\s*(?:" + "|".join(sorted(handles)) + r")\s*,|(?:" + "|".join(KIT_GUARDS) + r")\s*\()", re.S)
     k = 0
@@ -471,7 +472,51 @@ def scan(text: str, start: int, end: int, label: str, touch, handles: set, watch
                 if j > k + 1:
                     exempt = (stmts[k + 1][0], stmts[j - 1][1])
             await_block = innermost(text, s_start, start)
+            if open_await is not None:
+                target = re.match(r"^([\w.>\[\]-]+)\s*[-+*/|&]?=\s*$", stmt.split("co_await", 1)[0])
+                use = touch(target.group(1)) if target else None
+                if use:
+                    # `m_rows = co_await ...`: the assignment is made after the await
+                    yield line, (f"{label} uses `{use}` after the await on line {line}, "
+                                 "which did not check that its object is still there")
+                loop = enclosing_loop(text, s_start, start)
+                if loop is not None:
+                    pending = (loop, matching(text, loop, "{", "}"), s_start, line)
         k += 1
+        if pending and (k >= len(stmts) or stmts[k][0] >= pending[1]):
+            # The loop's next round runs after an await its round left unchecked.
+            if open_await is not None:
+                for r_start, _, r_stmt in stmts:
+                    if pending[0] < r_start <= pending[2]:
+                        use = touch(r_stmt)
+                        if use:
+                            yield pending[3], (f"{label} uses `{use}` in the next round of the loop after the await "
+                                               f"on line {pending[3]}, which did not check that its object is still "
+                                               "there")
+                            break
+            pending = None
+
+
+def enclosing_loop(text: str, at: int, floor: int):
+    """Where the body of the innermost loop that holds position at opens, or
+    None."""
+    j = at
+    while True:
+        j = innermost(text, j, floor)
+        if j <= floor:
+            return None
+        head = text[max(floor, j - 400) : j].rstrip()
+        if re.search(r"\bdo$", head):
+            return j
+        if head.endswith(")"):
+            depth, i = 0, len(head) - 1
+            while i >= 0:
+                depth += {")": 1, "(": -1}.get(head[i], 0)
+                if depth == 0:
+                    break
+                i -= 1
+            if re.search(r"\b(for|while)\s*$", head[:i]):
+                return j
 
 
 def faults(path: pathlib.Path, classes: Classes, raw: str):

@@ -61,6 +61,12 @@ CASES = {
                     "    if (!self)\n        co_return;", True),
     "AfterTheIf": ("Notes", "if (m_value)\n        co_await m_repo.read();\n    else\n        m_value = 2;\n"
                    "    m_value = 3;", True),
+    "Assigned": ("Notes", "m_value = co_await m_repo.read();", True),
+    "NextRound": ("Repo", "for (int i = 0; i < 2; ++i) {\n        co_await m_store->get();\n    }\n    co_return 1;",
+                  True),
+    "NextRoundChecked": ("Notes", "QPointer<Notes> self(this);\n    for (int i = 0; i < 2; ++i) {\n"
+                         "        co_await m_repo.read();\n        if (!self)\n            co_return;\n    }", False),
+    "Condition": ("Notes", "if (m_value)\n        co_await m_repo.read();", False),
     "Latest": ("Notes", "auto r = co_await m_call.run(this, m_repo.read());\n    if (!r)\n        co_return;\n"
                "    m_value = r->value();", False),
     "Owned": ("Notes", "auto r = co_await whileOwned(this, m_repo.read());\n    if (!r)\n        co_return;\n"
