@@ -21,8 +21,12 @@ into locals before the first one. Awaiting another coroutine of the object
 counts as a plain await: that coroutine is checked on its own, and what
 follows it needs a check of its own too.
 
-A coroutine lambda handed a pointer or reference to such an object, or
-`this`, is held to the same rule for it. Objects that live as long as the
+Older code checks a QPointer to the object (`if (!self) co_return;`) or the
+object's alive flag (`if (!*alive) co_return;`) right after the await; that
+is taken too. A coroutine lambda or a coroutine that is no member, handed a
+pointer or reference to such an object (or `this`), is held to the same rule
+for it; the latter may guard with `whileOwned(owner, ...)` for an owner it
+is handed. Objects that live as long as the
 program (a KeepAlive provider's, and what it is built from) are left out.
 
     python3 scripts/check-await-owner.py [CHECKOUT]   (default: the current folder)
