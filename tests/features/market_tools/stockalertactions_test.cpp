@@ -6,6 +6,9 @@
 #include "destroyedinplace.h"
 #include "heldcalls.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -73,6 +76,27 @@ TEST(StockAlertActions, ASheetClosedMidAdd_TakesNoFurtherStep)
         EXPECT_EQ(repository.writes, c.writes);
         EXPECT_TRUE(actions.untouched());
     }
+}
+
+// The same through the page's own providers: its watch lets go, the
+// container drops the action object and its alert list, and the add that
+// was waiting on the lists takes no further step.
+TEST(StockAlertActions, ThePageLeftMidAdd_ItsProvidersDropIt_AndNothingMoreIsAsked)
+{
+    ProviderContainer container;
+    auto repository = std::make_shared<HeldAlertLists>();
+    container.overrideWithValue<WatchlistRepository>(watchlistRepositoryProvider, repository);
+    auto page = container.subscribe(stockAlertActionsProvider);
+    const QPointer<StockAlertActions> actions(page.get());
+    auto adding = page->addAlertTask(
+        QStringLiteral("NABIL"), QStringLiteral("Nabil"), AlertType::priceAbove, Decimal::fromInt(500));
+    page.reset();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(actions) << "leaving the page drops its action object";
+    repository->lists.answer(0, {defaultList()});
+    test::waitFor(std::move(adding));
+    EXPECT_TRUE(repository->writes.isEmpty());
 }
 
 // Left open, the add goes through: the stock joins the default list with its
