@@ -38,13 +38,15 @@ QCoro::Task<AdminReviewsRepository::Page> AdminReviewsRepository::page(
     if (after)
         query = query.startAfter(*after);
     const Query limited = query.limit(PageSize);
+    // The repository goes with the page; the clock outlives it.
+    Clock *clock = m_clock;
     QCoro::Task<QuerySnapshot> reading = limited.get();
     const QuerySnapshot snapshot = co_await std::move(reading);
     Page page;
     page.read = int(snapshot.size());
     if (!snapshot.isEmpty())
         page.last = snapshot.documents().last();
-    const QDateTime now = m_clock->now();
+    const QDateTime now = clock->now();
     for (const DocumentSnapshot &document : snapshot.documents()) {
         try {
             page.reviews.append(AppReviewModel::fromFirestore(document.id(), document.data(), now));

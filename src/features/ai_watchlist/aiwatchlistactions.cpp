@@ -1,6 +1,7 @@
 #include "features/ai_watchlist/aiwatchlistactions.h"
 
 #include "core/base/decimal.h"
+#include "core/base/ownedcall.h"
 
 #include <QPointer>
 
@@ -37,8 +38,10 @@ QCoro::Task<std::optional<QString>> AiWatchlistActions::resolveTargetWatchlistId
     if (m_lists.watchlists()) {
         lists = *m_lists.watchlists();
     } else {
-        QCoro::Task<QList<Watchlist>> call = m_repository.getWatchlists();
-        lists = co_await std::move(call);
+        auto read = co_await whileOwned(this, m_repository.getWatchlists());
+        if (!read)
+            co_return std::nullopt; // the page has gone
+        lists = *read;
     }
     if (lists.isEmpty())
         co_return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "core/base/clock.h"
 #include "core/base/detached.h"
+#include "core/base/ownedcall.h"
 #include "core/time/markettime.h"
 #include "features/bollinger_scanner/bollingerkit.h"
 
@@ -91,14 +92,14 @@ QCoro::QmlTask BollingerScannerNotifier::loadSeries(const QString &symbol)
 QCoro::Task<> BollingerScannerNotifier::load()
 {
     const bool applied = m_hasApplied;
-    const QPointer<BollingerScannerNotifier> alive(this);
-    co_await loadDiscoveryTask();
-    if (!alive)
+    auto discovered = co_await whileOwned(this, loadDiscoveryTask());
+    if (!discovered)
         co_return; // the page and its notifier went while it ran
-    if (applied)
-        co_await scanTask(false);
-    if (!alive)
-        co_return; // the page and its notifier went while it ran
+    if (applied) {
+        auto scanned = co_await whileOwned(this, scanTask(false));
+        if (!scanned)
+            co_return;
+    }
     finishWith(QString());
 }
 
@@ -466,5 +467,3 @@ QVariant BollingerScannerNotifier::qmlTotal() const
 } // namespace tessaron
 
 #include "moc_bollingernotifier.cpp"
-
-#include <QPointer>

@@ -1,6 +1,7 @@
 #include "features/ipo/ipocheck.h"
 
 #include "core/base/clock.h"
+#include "core/base/ownedcall.h"
 #include "features/ipo/iposettings.h"
 #include "kits/web/websurface.h"
 
@@ -100,11 +101,11 @@ WebIpoCdscBridge::~WebIpoCdscBridge()
 
 void WebIpoCdscBridge::dropPage()
 {
-    if (m_surface) {
-        delete m_surface->item();
-        delete m_surface.data();
+    if (m_page->surface) {
+        delete m_page->surface->item();
+        delete m_page->surface.data();
     }
-    m_open = false;
+    m_page->open = false;
 }
 
 void IpoCdscBridge::setPageHost(QQuickItem *) { }
@@ -122,14 +123,15 @@ QCoro::Task<> WebIpoCdscBridge::openSite()
 {
     if (!iposettings::isAllowedSiteUrl(m_site))
         throw IpoCdscBridgeException(QStringLiteral("the result site is not an https address"));
-    if (!m_surface) {
+    const std::shared_ptr<Page> page = m_page;
+    if (!page->surface) {
         if (!m_host || !m_surfaces)
             throw IpoCdscBridgeException(QStringLiteral("the result site's page has nowhere to open"));
-        m_surface = m_surfaces->create(m_host, WebSurfaceOptions {});
-        if (QQuickItem *item = m_surface->item())
+        page->surface = m_surfaces->create(m_host, WebSurfaceOptions {});
+        if (QQuickItem *item = page->surface->item())
             item->setVisible(false);
     }
-    m_open = false;
+    page->open = false;
     // One timer ends the wait: at the deadline, or at once when the page
     // tells how its load ended. The timer itself is awaited, not its timeout
     // signal: a queued wait on that signal hands its slot a private argument
@@ -138,7 +140,7 @@ QCoro::Task<> WebIpoCdscBridge::openSite()
     wake.setSingleShot(true);
     std::optional<QString> failure;
     bool ended = false;
-    QPointer<WebSurface> surface = m_surface;
+    QPointer<WebSurface> surface = page->surface;
     const auto onEnded = QObject::connect(surface, &WebSurface::loadEnded, &wake, [&] {
         ended = true;
         wake.start(0);
@@ -157,7 +159,7 @@ QCoro::Task<> WebIpoCdscBridge::openSite()
         throw IpoCdscBridgeException(QStringLiteral("the result site's page did not load: ") + *failure);
     if (!ended || !surface)
         throw IpoCdscBridgeException(QStringLiteral("the result site's page did not load in time"));
-    m_open = true;
+    page->open = true;
 }
 
 QString WebIpoCdscBridge::callScript(int id, const QString &method, const QString &path, const QByteArray &body)
@@ -190,12 +192,12 @@ QString WebIpoCdscBridge::answerScript(int id)
         .arg(id);
 }
 
-QCoro::Task<QVariant> WebIpoCdscBridge::evaluate(QString script, int timeoutMs)
+QCoro::Task<QVariant> WebIpoCdscBridge::evaluate(std::shared_ptr<Page> page, QString script, int timeoutMs)
 {
-    QPointer<WebSurface> surface = m_surface;
+    QPointer<WebSurface> surface = page->surface;
     if (!surface)
         throw IpoCdscBridgeException(QStringLiteral("the result site's page went away"));
-    const int token = ++m_nextToken;
+    const int token = ++page->nextToken;
     QTimer wake;
     wake.setSingleShot(true);
     std::optional<QVariant> answer;
@@ -220,23 +222,25 @@ QCoro::Task<QVariant> WebIpoCdscBridge::evaluate(QString script, int timeoutMs)
 QCoro::Task<WebIpoCdscBridge::Answer> WebIpoCdscBridge::call(
     QString method, QString path, QByteArray body, bool acceptErrorBody)
 {
-    if (!m_open)
+    if (!m_page->open)
         throw IpoCdscBridgeException(QStringLiteral("the result site's page is not open"));
+    const std::shared_ptr<Page> page = m_page;
+    const int timeoutMs = m_callTimeoutMs;
     QString base = m_site.path();
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     const int id = ++m_nextCall;
     QElapsedTimer elapsed;
     elapsed.start();
-    const QVariant started = co_await evaluate(callScript(id, method, base + path, body), m_callTimeoutMs);
+    const QVariant started = co_await evaluate(page, callScript(id, method, base + path, body), timeoutMs);
     if (started.toInt() != id)
         throw IpoCdscBridgeException(QStringLiteral("the result site's page refused the call"));
     for (;;) {
-        const int left = m_callTimeoutMs - int(elapsed.elapsed());
+        const int left = timeoutMs - int(elapsed.elapsed());
         if (left <= 0)
             throw IpoCdscBridgeException(QStringLiteral("result site: no answer in time"));
         const QJsonObject reply
-            = QJsonDocument::fromJson((co_await evaluate(answerScript(id), left)).toString().toUtf8()).object();
+            = QJsonDocument::fromJson((co_await evaluate(page, answerScript(id), left)).toString().toUtf8()).object();
         if (reply.isEmpty()) {
             QTimer pause;
             pause.setSingleShot(true);
@@ -320,6 +324,18 @@ namespace ipocheck {
 
 namespace {
 
+// A step's answer, or none when it failed.
+template <typename T> QCoro::Task<std::optional<T>> answerOf(QCoro::Task<T> step)
+{
+    std::optional<T> answer;
+    try {
+        T value = co_await std::move(step);
+        answer = std::move(value);
+    } catch (const std::exception &) {
+    }
+    co_return answer;
+}
+
 IpoCheckResult fallback(const IpoBoidModel &boid, const QString &message)
 {
     IpoCheckResult result;
@@ -332,41 +348,40 @@ IpoCheckResult fallback(const IpoBoidModel &boid, const QString &message)
 
 } // namespace
 
-QCoro::Task<IpoCheckResult> checkOne(
-    IpoCdscBridge &bridge, CaptchaReader &reader, Clock &clock, IpoCdscCompany company, IpoBoidModel boid)
+QCoro::Task<IpoCheckResult> checkOne(QObject *owner, IpoCdscBridge &bridge, CaptchaReader &reader, Clock &clock,
+    IpoCdscCompany company, IpoBoidModel boid)
 {
     for (int attempt = 0; attempt < MaxCaptchas; ++attempt) {
-        IpoCaptcha captcha;
-        try {
-            captcha = co_await bridge.captcha();
-        } catch (const std::exception &) {
+        // Each step only while the owner is there: the bridge and reader go with it.
+        auto captcha = co_await whileOwned(owner, answerOf(bridge.captcha()));
+        if (!captcha)
+            co_return fallback(boid, {});
+        if (!*captcha)
             co_return fallback(boid, QStringLiteral("The result site could not be reached. Try again in a moment."));
-        }
-        QString text;
-        try {
-            text = co_await reader.read(captcha.image);
-        } catch (const std::exception &) {
+        auto text = co_await whileOwned(owner, answerOf(reader.read((*captcha)->image)));
+        if (!text)
+            co_return fallback(boid, {});
+        if (!*text)
             co_return fallback(boid, QStringLiteral("The captcha reader is not available right now."));
-        }
-        if (text.isEmpty())
+        if ((*text)->isEmpty())
             continue; // a captcha it could not read: ask for another
-        IpoSiteAnswer answer;
-        try {
-            answer = co_await bridge.check(company.id, boid.boid, text, captcha.id);
-        } catch (const std::exception &) {
+        auto answer = co_await whileOwned(owner, answerOf(bridge.check(company.id, boid.boid, **text, (*captcha)->id)));
+        if (!answer)
+            co_return fallback(boid, {});
+        if (!*answer)
             co_return fallback(boid, QStringLiteral("The result site could not be reached. Try again in a moment."));
-        }
-        if (answer.kind == IpoSiteAnswer::Kind::wrongCaptcha)
+        const IpoSiteAnswer &site = **answer;
+        if (site.kind == IpoSiteAnswer::Kind::wrongCaptcha)
             continue;
         IpoCheckResult result;
         result.boid = boid;
         result.status = IpoCheckStatus::done;
-        result.message = answer.message;
-        result.units = answer.units;
+        result.message = site.message;
+        result.units = site.units;
         result.checkedAt = clock.now();
-        result.outcome = answer.kind == IpoSiteAnswer::Kind::allotted ? IpoCheckOutcome::allotted
-            : answer.kind == IpoSiteAnswer::Kind::notAllotted         ? IpoCheckOutcome::notAllotted
-                                                                      : IpoCheckOutcome::error;
+        result.outcome = site.kind == IpoSiteAnswer::Kind::allotted ? IpoCheckOutcome::allotted
+            : site.kind == IpoSiteAnswer::Kind::notAllotted         ? IpoCheckOutcome::notAllotted
+                                                                    : IpoCheckOutcome::error;
         co_return result;
     }
     co_return fallback(boid, QStringLiteral("The captcha could not be read after 3 tries."));

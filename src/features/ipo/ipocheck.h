@@ -103,17 +103,22 @@ private:
         int status = 0;
         QByteArray body;
     };
+    // What a call goes on using after it waits, held by the call as well:
+    // the bridge goes with the results page, maybe while a call waits.
+    struct Page {
+        QPointer<WebSurface> surface;
+        bool open = false;
+        int nextToken = 0;
+    };
     void dropPage();
-    QCoro::Task<QVariant> evaluate(QString script, int timeoutMs);
+    static QCoro::Task<QVariant> evaluate(std::shared_ptr<Page> page, QString script, int timeoutMs);
     QCoro::Task<Answer> call(QString method, QString path, QByteArray body = {}, bool acceptErrorBody = false);
     QUrl m_site;
     std::shared_ptr<WebSurfaceFactory> m_surfaces;
     int m_pageTimeoutMs;
     int m_callTimeoutMs;
     QPointer<QQuickItem> m_host;
-    QPointer<WebSurface> m_surface;
-    bool m_open = false;
-    int m_nextToken = 0;
+    std::shared_ptr<Page> m_page = std::make_shared<Page>();
     int m_nextCall = 0;
 };
 
@@ -124,9 +129,10 @@ std::shared_ptr<CaptchaReader> makeCaptchaReader();
 namespace ipocheck {
 inline constexpr int MaxCaptchas = 3;
 // One BOID: up to three captchas, each read and tried once. Never throws:
-// a failure is an error result without a check time.
-QCoro::Task<IpoCheckResult> checkOne(
-    IpoCdscBridge &bridge, CaptchaReader &reader, Clock &clock, IpoCdscCompany company, IpoBoidModel boid);
+// a failure is an error result without a check time. The bridge and reader
+// are the owner's: once it has gone, neither is asked again.
+QCoro::Task<IpoCheckResult> checkOne(QObject *owner, IpoCdscBridge &bridge, CaptchaReader &reader, Clock &clock,
+    IpoCdscCompany company, IpoBoidModel boid);
 } // namespace ipocheck
 
 } // namespace tessaron

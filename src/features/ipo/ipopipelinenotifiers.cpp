@@ -102,29 +102,28 @@ QStringList IpoPipelinePaginatedNotifier::typeLabels() const
     return labels();
 }
 
-QCoro::Task<IpoPipelinePaginatedNotifier::FirstPage> IpoPipelinePaginatedNotifier::fetchFirst(QDateTime todayStart)
-{
-    FirstPage page;
-    page.active = co_await m_repository.fetchActive(todayStart);
-    page.closed = co_await m_repository.fetchClosed(todayStart, std::nullopt);
-    co_return page;
-}
-
 QCoro::Task<> IpoPipelinePaginatedNotifier::load()
 {
     // A refresh supersedes a page still on its way.
     m_moreCall.cancel();
     m_loadingMore = false;
     const QDateTime todayStart = IpoPipelineRepository::nepalDayStart(m_clock.now());
-    auto result = co_await m_call.run(this, fetchFirst(todayStart));
+    auto active = co_await m_call.run(this, m_repository.fetchActive(todayStart));
+    if (!active)
+        co_return; // a newer load runs, or the notifier is gone
+    if (!active->ok()) {
+        finish(*active);
+        co_return;
+    }
+    auto result = co_await m_call.run(this, m_repository.fetchClosed(todayStart, std::nullopt));
     if (!result)
         co_return;
     if (result->ok()) {
         m_todayStart = todayStart;
-        m_active = result->value().active;
-        m_closed = result->value().closed.issues;
-        m_cursor = result->value().closed.last;
-        m_hasMore = result->value().closed.hasMore;
+        m_active = active->value();
+        m_closed = result->value().issues;
+        m_cursor = result->value().last;
+        m_hasMore = result->value().hasMore;
         publish();
     }
     finish(*result);

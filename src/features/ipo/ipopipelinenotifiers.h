@@ -86,11 +86,6 @@ protected:
     QCoro::Task<> load() override;
 
 private:
-    struct FirstPage {
-        QList<IpoPipelineModel> active;
-        ClosedIssuePage closed;
-    };
-    QCoro::Task<FirstPage> fetchFirst(QDateTime todayStart);
     void publish();
 
     IpoPipelineRepository &m_repository;

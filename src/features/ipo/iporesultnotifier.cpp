@@ -1,6 +1,7 @@
 #include "features/ipo/iporesultnotifier.h"
 
 #include "core/base/clock.h"
+#include "core/base/ownedcall.h"
 #include "market/vault/credentials.h"
 
 #include <QPointer>
@@ -46,10 +47,7 @@ IpoResultNotifier::IpoResultNotifier(IpoCdscBridge &bridge, CaptchaReader &reade
 {
 }
 
-IpoResultNotifier::~IpoResultNotifier()
-{
-    *m_alive = false;
-}
+IpoResultNotifier::~IpoResultNotifier() = default;
 
 QString IpoResultNotifier::bootStateName() const
 {
@@ -128,21 +126,22 @@ QCoro::Task<> IpoResultNotifier::startTask()
     m_boot = BootState::loadingWebview;
     m_bootError.clear();
     Q_EMIT changed();
-    const auto alive = m_alive;
     QString failure;
     QList<IpoCdscCompany> companies;
     try {
-        co_await m_bridge.openSite();
-        if (!*alive)
-            co_return;
+        // A failure is thrown again only while the notifier is there.
+        auto opened = co_await whileOwned(this, m_bridge.openSite());
+        if (!opened)
+            co_return; // the page went
         m_boot = BootState::fetchingList;
         Q_EMIT changed();
-        companies = co_await m_bridge.companies();
+        auto listed = co_await whileOwned(this, m_bridge.companies());
+        if (!listed)
+            co_return;
+        companies = *listed;
     } catch (...) {
         failure = failureText(std::current_exception());
     }
-    if (!*alive)
-        co_return;
     m_bootstrapping = false;
     if (!failure.isEmpty()) {
         m_boot = BootState::error;
@@ -203,15 +202,17 @@ QCoro::Task<> IpoResultNotifier::checkAllTask()
     for (const IpoBoidModel &boid : boids)
         m_results.insert(boid.credId, IpoCheckResult {boid, IpoCheckStatus::pending, {}, {}, {}, {}});
     Q_EMIT changed();
-    const auto alive = m_alive;
     for (qsizetype i = 0; i < boids.size(); ++i) {
         m_results[boids[i].credId].status = IpoCheckStatus::checking;
         m_progress = QStringLiteral("Checking %1 of %2…").arg(i + 1).arg(boids.size());
         Q_EMIT changed();
-        IpoCheckResult result = co_await ipocheck::checkOne(m_bridge, m_reader, m_clock, company, boids[i]);
-        if (!*alive || run != m_run)
-            co_return; // the page went, or a newer run took over
-        m_results.insert(boids[i].credId, result);
+        auto result
+            = co_await whileOwned(this, ipocheck::checkOne(this, m_bridge, m_reader, m_clock, company, boids[i]));
+        if (!result)
+            co_return; // the page went
+        if (run != m_run)
+            co_return; // a newer run took over
+        m_results.insert(boids[i].credId, *result);
         Q_EMIT changed();
     }
     m_checking = false;

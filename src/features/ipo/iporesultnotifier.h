@@ -98,7 +98,6 @@ private:
     QString m_progress;
     QHash<QString, IpoCheckResult> m_results;
     int m_run = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 inline const Provider<IpoCdscBridge> ipoCdscBridgeProvider {"ipoCdscBridgeProvider",

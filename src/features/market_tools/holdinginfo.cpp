@@ -86,8 +86,10 @@ QCoro::Task<> HoldingInfoRepository::save(QVariantMap info)
 
 QCoro::Task<> HoldingInfoRepository::clearHoldingInfo(QString symbol)
 {
+    // The repository goes with its page; the store outlives it.
+    const std::shared_ptr<Firestore> firestore = m_firestore;
     try {
-        const DocumentReference document = m_firestore->doc(StocksCollection, symbol);
+        const DocumentReference document = firestore->doc(StocksCollection, symbol);
         const DocumentSnapshot snapshot = co_await document.get();
         if (!snapshot.exists())
             throw std::runtime_error("not-found: no document of " + symbol.toStdString());
@@ -96,7 +98,7 @@ QCoro::Task<> HoldingInfoRepository::clearHoldingInfo(QString symbol)
         QVariantMap rest = snapshot.data();
         for (const QString &key : holdingKeys())
             rest.remove(key);
-        WriteBatch batch = m_firestore->batch();
+        WriteBatch batch = firestore->batch();
         batch.set(document, rest, {}, Precondition::updatedAt(snapshot.updateTime()));
         co_await batch.commit();
         AppLogger::i(QStringLiteral("Cleared holding info: ") + symbol);

@@ -1,5 +1,6 @@
 #include "features/market_tools/stockalertactions.h"
 
+#include "core/base/ownedcall.h"
 #include "features/market_tools/errorsentence.h"
 #include "features/watchlist/watchlistnotifiers.h"
 #include "features/watchlist/watchlistrepository.h"
@@ -16,17 +17,20 @@ StockAlertActions::StockAlertActions(WatchlistRepository &repository, AlertNotif
 QCoro::Task<> StockAlertActions::addAlertTask(
     QString symbol, QString stockName, AlertType type, std::optional<Decimal> value)
 {
-    const QList<Watchlist> lists = co_await m_repository.getWatchlists();
-    if (lists.isEmpty())
-        co_return;
-    Watchlist target = lists.first();
-    for (const Watchlist &list : lists) {
+    auto lists = co_await whileOwned(this, m_repository.getWatchlists());
+    if (!lists || lists->isEmpty())
+        co_return; // the page has gone, or there is no list to add to
+    Watchlist target = lists->first();
+    for (const Watchlist &list : *lists) {
         if (list.isDefault) {
             target = list;
             break;
         }
     }
-    co_await m_repository.addWatchlistItem(WatchlistItem::of(target.id, symbol, stockName));
+    auto added
+        = co_await whileOwned(this, m_repository.addWatchlistItem(WatchlistItem::of(target.id, symbol, stockName)));
+    if (!added)
+        co_return;
     // A new alert is always switched on; one without a value is refused here,
     // after the stock has joined the list.
     co_await m_alerts.updateAlertSettings(target.id, symbol, true, type, value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/ownedcall.h"
 #include "core/di/providercontainer.h"
 #include "core/di/providerwatch.h"
 #include "core/firebase/firebaseproviders.h"
@@ -62,17 +63,23 @@ public:
     // A failed write throws and leaves the list as it was.
     QCoro::Task<> create(R record)
     {
-        co_await m_store->template create<R>(std::move(record));
+        auto written = co_await whileOwned(this, m_store->template create<R>(std::move(record)));
+        if (!written)
+            co_return; // the page and its list have gone
         co_await reread();
     }
     QCoro::Task<> updateItem(R record)
     {
-        co_await m_store->template update<R>(std::move(record));
+        auto written = co_await whileOwned(this, m_store->template update<R>(std::move(record)));
+        if (!written)
+            co_return; // the page and its list have gone
         co_await reread();
     }
     QCoro::Task<> remove(QString id)
     {
-        co_await m_store->template remove<R>(std::move(id));
+        auto written = co_await whileOwned(this, m_store->template remove<R>(std::move(id)));
+        if (!written)
+            co_return; // the page and its list have gone
         co_await reread();
     }
 

@@ -67,9 +67,12 @@ QString ProfilePhotoRepository::storagePathFor(const QString &fileNameOrExtensio
 
 QCoro::Task<QString> ProfilePhotoRepository::uploadProfilePhoto(PickedProfilePhoto photo, QString uid)
 {
+    // The storage outlives the repository, which goes with the edit page:
+    // after the upload, only the storage is used.
+    FirebaseStorage *storage = m_storage;
     const QString path = storagePathFor(photo.extension, uid);
-    co_await m_storage->upload(path, photo.bytes, contentTypeFor(photo.extension), QString::fromLatin1(CacheControl));
-    const QUrl address = co_await m_storage->downloadUrl(path);
+    co_await storage->upload(path, photo.bytes, contentTypeFor(photo.extension), QString::fromLatin1(CacheControl));
+    const QUrl address = co_await storage->downloadUrl(path);
     co_return address.toString();
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/base/clock.h"
 #include "core/base/detached.h"
+#include "core/base/ownedcall.h"
 
-#include <QPointer>
 #include <QSet>
 #include <QVariantMap>
 
@@ -136,9 +136,8 @@ QCoro::Task<> RsiFilterNotifier::loadDiscovery()
     m_state.discovery = discovery;
     m_state.query = query;
     publish();
-    const QPointer<RsiFilterNotifier> alive(this);
-    co_await scan(m_state.hasApplied && m_state.response.has_value());
-    if (!alive)
+    auto scanned = co_await whileOwned(this, scan(m_state.hasApplied && m_state.response.has_value()));
+    if (!scanned)
         co_return; // the page and its notifier went while it ran
     if (m_state.query.isLive)
         startDetached(loadSummary());
@@ -188,9 +187,8 @@ QCoro::Task<> RsiFilterNotifier::quietScan()
 
 QCoro::Task<> RsiFilterNotifier::refreshScan()
 {
-    const QPointer<RsiFilterNotifier> alive(this);
-    co_await scan(false);
-    if (!alive)
+    auto scanned = co_await whileOwned(this, scan(false));
+    if (!scanned)
         co_return; // the page and its notifier went while it ran
     if (m_state.query.isLive)
         co_await loadSummary();
@@ -394,9 +392,8 @@ QCoro::Task<> RsiFilterNotifier::setLiveTask()
         co_return;
     m_state.query.isLive = true;
     publish();
-    const QPointer<RsiFilterNotifier> alive(this);
-    co_await scan(false);
-    if (!alive)
+    auto scanned = co_await whileOwned(this, scan(false));
+    if (!scanned)
         co_return; // the page and its notifier went while it ran
     co_await loadSummary();
 }

@@ -158,7 +158,9 @@ QCoro::Task<TradingDeskToggle> TradingDeskNotifier::toggleService(QString title)
     const QString json
         = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(next)).toJson(QJsonDocument::Compact));
     auto written = co_await LatestCall().run(this, m_store.write(storageKey(), json));
-    if (written && !written->ok()) {
+    if (!written)
+        co_return result; // the desk is gone
+    if (!written->ok()) {
         // Only the desk this toggle made goes back; a later toggle's stays.
         if (m_titles == next)
             publish(previous);

@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/errors/appexception.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "core/network/rest/restrequest.h"
@@ -21,8 +22,8 @@ const QString alertsPath = QStringLiteral("/api/alerts/target");
 // A status outside the operation's set: its sentence and the reply's body.
 AppException targetAlertStatusFailure(const QString &sentence, const RestResponse &response)
 {
-    const QString body = response.body.isEmpty() ? asString(response.data) : QString::fromUtf8(response.body);
-    return AppException(AppExceptionKind::unknown, sentence + body, response.statusCode);
+    return AppException(
+        AppExceptionKind::unknown, sentence + replyBodyText(response.body, response.data), response.statusCode);
 }
 
 // Every failure is logged under the operation's line; the client's own

@@ -63,14 +63,16 @@ QCoro::Task<QList<NoteModel>> NoteRepository::getNotes()
 {
     auto work = [](NoteRepository *self) -> QCoro::Task<QList<NoteModel>> {
         const QString uid = self->userId();
+        // The repository may go with its page while the read runs; the clock stays.
+        Clock *clock = self->m_clock;
         const QuerySnapshot snapshot = co_await self->m_firestore->collection(notesPath(uid))
                                            .orderBy(QStringLiteral("updatedAt"), SortDirection::Descending)
                                            .get();
         QList<NoteModel> list;
-        const QDateTime now = self->m_clock->now();
+        const QDateTime now = clock->now();
         for (const DocumentSnapshot &document : snapshot.documents())
             list.append(fromDocument(document.id(), document.data(), now));
-        AppLogger::i(QStringLiteral("Fetched %1 notes for user: %2").arg(list.size()).arg(self->userId()));
+        AppLogger::i(QStringLiteral("Fetched %1 notes for user: %2").arg(list.size()).arg(uid));
         co_return list;
     };
     co_return co_await raisedAs<NoteException>(
@@ -86,7 +88,7 @@ QCoro::Task<NoteModel> NoteRepository::addNote(NoteModel note)
         note.createdAt = now;
         note.updatedAt = now;
         co_await self->m_firestore->doc(notesPath(uid), note.id).set(documentOf(note));
-        AppLogger::i(QStringLiteral("Added note with ID: %1 for user: %2").arg(note.id, self->userId()));
+        AppLogger::i(QStringLiteral("Added note with ID: %1 for user: %2").arg(note.id, uid));
         co_return note;
     };
     co_return co_await raisedAs<NoteException>(
@@ -101,7 +103,7 @@ QCoro::Task<NoteModel> NoteRepository::updateNote(NoteModel note)
         QVariantMap fields = documentOf(note);
         fields.remove(QStringLiteral("id"));
         co_await self->m_firestore->doc(notesPath(uid), note.id).update(fields);
-        AppLogger::i(QStringLiteral("Updated note with ID: %1 for user: %2").arg(note.id, self->userId()));
+        AppLogger::i(QStringLiteral("Updated note with ID: %1 for user: %2").arg(note.id, uid));
         co_return note;
     };
     co_return co_await raisedAs<NoteException>(
@@ -113,7 +115,7 @@ QCoro::Task<> NoteRepository::deleteNote(QString id)
     auto work = [](NoteRepository *self, QString id) -> QCoro::Task<> {
         const QString uid = self->userId();
         co_await self->m_firestore->doc(notesPath(uid), id).remove();
-        AppLogger::i(QStringLiteral("Deleted note with ID: %1 for user: %2").arg(id, self->userId()));
+        AppLogger::i(QStringLiteral("Deleted note with ID: %1 for user: %2").arg(id, uid));
     };
     co_await raisedAs<NoteException>(
         work(this, std::move(id)), QStringLiteral("Error deleting note"), QStringLiteral("Failed to delete note: "));
@@ -123,18 +125,19 @@ QCoro::Task<NoteModel> NoteRepository::toggleNoteCompletion(QString id)
 {
     auto work = [](NoteRepository *self, QString id) -> QCoro::Task<NoteModel> {
         const QString uid = self->userId();
+        Clock *clock = self->m_clock;
         const DocumentReference document = self->m_firestore->doc(notesPath(uid), id);
         const DocumentSnapshot snapshot = co_await document.get();
         if (!snapshot.exists())
             throw NoteException(QStringLiteral("Note not found with ID: ") + id);
-        NoteModel note = fromDocument(id, snapshot.data(), self->m_clock->now());
+        NoteModel note = fromDocument(id, snapshot.data(), clock->now());
         note.isCompleted = !note.isCompleted;
-        note.updatedAt = self->m_clock->now();
+        note.updatedAt = clock->now();
         const QVariantMap fields {
             {QStringLiteral("isCompleted"), note.isCompleted}, {QStringLiteral("updatedAt"), noteTime(note.updatedAt)}};
         co_await document.update(fields);
         AppLogger::i(QStringLiteral("Toggled completion for note ID: %1 to %2 for user: %3")
-                         .arg(id, note.isCompleted ? QStringLiteral("true") : QStringLiteral("false"), self->userId()));
+                         .arg(id, note.isCompleted ? QStringLiteral("true") : QStringLiteral("false"), uid));
         co_return note;
     };
     co_return co_await raisedAs<NoteException>(work(this, std::move(id)),

@@ -66,10 +66,12 @@ QCoro::Task<QList<TradingJournalModel>> TradingJournalRepository::getJournals()
 {
     auto work = [](TradingJournalRepository *self) -> QCoro::Task<QList<TradingJournalModel>> {
         const QString uid = self->userId();
+        // The repository may go with its page while the read runs; the clock stays.
+        Clock *clock = self->m_clock;
         const QuerySnapshot snapshot
             = co_await self->journals(uid).orderBy(QStringLiteral("updatedAt"), SortDirection::Descending).get();
         QList<TradingJournalModel> list;
-        const QDateTime now = self->m_clock->now();
+        const QDateTime now = clock->now();
         for (const DocumentSnapshot &document : snapshot.documents())
             list.append(fromDocument(document.id(), document.data(), now));
         AppLogger::i(QStringLiteral("Fetched %1 journals for user: %2").arg(list.size()).arg(uid));
@@ -116,13 +118,14 @@ QCoro::Task<TradingJournalModel> TradingJournalRepository::updateJournalStatus(Q
     auto work
         = [](TradingJournalRepository *self, QString id, JournalStatus status) -> QCoro::Task<TradingJournalModel> {
         const QString uid = self->userId();
+        Clock *clock = self->m_clock;
         const DocumentReference document = self->journals(uid).doc(id);
         const DocumentSnapshot snapshot = co_await document.get();
         if (!snapshot.exists())
             throw JournalException(QStringLiteral("Journal not found with ID: ") + id);
-        TradingJournalModel journal = fromDocument(id, snapshot.data(), self->m_clock->now());
+        TradingJournalModel journal = fromDocument(id, snapshot.data(), clock->now());
         journal.status = status;
-        journal.updatedAt = self->m_clock->now();
+        journal.updatedAt = clock->now();
         const QVariantMap fields {{QStringLiteral("status"), storedText(status)},
             {QStringLiteral("updatedAt"), storedTime(journal.updatedAt)}};
         co_await document.update(fields);

@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/errors/appexception.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "features/auth/signout.h"
@@ -20,8 +21,8 @@ namespace {
 // A status test's failure: its sentence followed by the reply's body.
 AppException volumeSpikeFailure(const QString &sentence, const RestResponse &response)
 {
-    const QString body = response.body.isEmpty() ? asString(response.data) : QString::fromUtf8(response.body);
-    return AppException(AppExceptionKind::unknown, sentence + body, response.statusCode);
+    return AppException(
+        AppExceptionKind::unknown, sentence + replyBodyText(response.body, response.data), response.statusCode);
 }
 
 // One request: the client's own failures become their AppException; both
@@ -262,28 +263,18 @@ VolumeSpikeAlertNotifier::VolumeSpikeAlertNotifier(VolumeSpikeAlertRepository &r
     reload();
 }
 
-QCoro::Task<VolumeSpikeAlertNotifier::Loaded> VolumeSpikeAlertNotifier::fetch()
-{
-    Loaded loaded;
-    // The options only fill the editor's chips: without them the built-in ones do.
-    std::optional<VolumeSpikeOptions> options;
-    try {
-        options = co_await m_repository.getOptions();
-    } catch (...) {
-    }
-    loaded.options = options.value_or(VolumeSpikeOptions::builtIn());
-    loaded.config = co_await m_repository.getConfig();
-    co_return loaded;
-}
-
 QCoro::Task<> VolumeSpikeAlertNotifier::load()
 {
-    auto result = co_await m_fetch.run(this, fetch());
-    if (!result)
+    // The options only fill the editor's chips: without them the built-in ones do.
+    auto options = co_await m_fetch.run(this, m_repository.getOptions());
+    if (!options)
         co_return; // a newer load runs, or the notifier is gone
+    auto result = co_await m_fetch.run(this, m_repository.getConfig());
+    if (!result)
+        co_return;
     if (result->ok()) {
-        m_options = result->value().options;
-        m_config = result->value().config;
+        m_options = options->ok() ? options->value() : VolumeSpikeOptions::builtIn();
+        m_config = result->value();
         m_loaded = true;
     } else {
         m_loaded = false;

@@ -129,11 +129,6 @@ protected:
     QCoro::Task<> load() override;
 
 private:
-    struct Loaded {
-        VolumeSpikeOptions options;
-        std::optional<VolumeSpikeConfig> config;
-    };
-    QCoro::Task<Loaded> fetch();
     QCoro::Task<QString> sentenceOf(QCoro::Task<> task);
 
     bool hasConfig() const { return m_config.has_value(); }

@@ -2,9 +2,9 @@
 
 #include "core/base/clock.h"
 #include "core/base/detached.h"
+#include "core/base/ownedcall.h"
 #include "core/time/markettime.h"
 
-#include <QPointer>
 #include <QSet>
 
 #include <cmath>
@@ -434,12 +434,8 @@ QCoro::QmlTask VolumeScannerNotifier::series(const QString &symbol)
 
 QCoro::Task<> VolumeScannerNotifier::load()
 {
-    const QPointer<VolumeScannerNotifier> alive(this);
-    if (isLive())
-        co_await refreshToday();
-    else
-        co_await scan();
-    if (!alive)
+    auto done = co_await whileOwned(this, isLive() ? refreshToday() : scan());
+    if (!done)
         co_return; // the page and its notifier went while it ran
     finishWith(shownError());
 }

@@ -1,6 +1,7 @@
 #include "features/watchlist/watchlistnotifiers.h"
 
 #include "core/base/detached.h"
+#include "core/base/ownedcall.h"
 #include "core/errors/appexception.h"
 #include "features/watchlist/watchlistrepository.h"
 
@@ -389,18 +390,25 @@ QCoro::Task<> AlertNotifier::reloaded()
 
 QCoro::Task<bool> AlertNotifier::addAlert(QString symbol, QString stockName, AlertType type, Decimal value)
 {
-    const QList<Watchlist> lists = co_await m_repository.getWatchlists();
-    if (lists.isEmpty())
+    auto lists = co_await whileOwned(this, m_repository.getWatchlists());
+    if (!lists)
+        co_return true; // the page has gone: nothing to say
+    if (lists->isEmpty())
         co_return false;
-    Watchlist target = lists.first();
-    for (const Watchlist &list : lists) {
+    Watchlist target = lists->first();
+    for (const Watchlist &list : *lists) {
         if (list.isDefault) {
             target = list;
             break;
         }
     }
-    co_await m_repository.addWatchlistItem(WatchlistItem::of(target.id, symbol, stockName));
-    co_await m_repository.updateAlertSettings(target.id, symbol, true, type, value);
+    auto added
+        = co_await whileOwned(this, m_repository.addWatchlistItem(WatchlistItem::of(target.id, symbol, stockName)));
+    if (!added)
+        co_return true;
+    auto switched = co_await whileOwned(this, m_repository.updateAlertSettings(target.id, symbol, true, type, value));
+    if (!switched)
+        co_return true;
     co_await reloaded();
     co_return true;
 }
@@ -434,13 +442,18 @@ QCoro::QmlTask AlertNotifier::addAlert(
 QCoro::Task<> AlertNotifier::updateAlertSettings(
     QString watchlistId, QString symbol, bool enabled, AlertType type, std::optional<Decimal> value)
 {
-    co_await m_repository.updateAlertSettings(watchlistId, symbol, enabled, type, value);
+    auto saved = co_await whileOwned(this, m_repository.updateAlertSettings(watchlistId, symbol, enabled, type, value));
+    if (!saved)
+        co_return; // the page has gone
     co_await reloaded();
 }
 
 QCoro::Task<> AlertNotifier::removeAlert(QString watchlistId, QString symbol)
 {
-    co_await m_repository.updateAlertSettings(watchlistId, symbol, false, AlertType::none, std::nullopt);
+    auto removed = co_await whileOwned(
+        this, m_repository.updateAlertSettings(watchlistId, symbol, false, AlertType::none, std::nullopt));
+    if (!removed)
+        co_return; // the page has gone
     co_await reloaded();
 }
 

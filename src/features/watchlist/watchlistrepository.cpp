@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
 #include "core/errors/appexception.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 
@@ -48,7 +49,7 @@ RestRequest makeRequest(QByteArray method, QString path, std::optional<QJsonValu
 [[noreturn]] void refuseReply(const QString &prefix, const RestResponse &response)
 {
     throw AppException(AppException::fromStatusCode(response.statusCode).kind(),
-        prefix + QString::fromUtf8(response.body), response.statusCode);
+        prefix + replyBodyText(response.body, response.data), response.statusCode);
 }
 
 // Any other failure: an AppException (the client's, or a refused reply's)

@@ -4,6 +4,7 @@
 #include "core/firebase/timestamp.h"
 
 #include "asynctesting.h"
+#include "destroyedinplace.h"
 #include "fakeclock.h"
 #include "heldcalls.h"
 
@@ -93,6 +94,19 @@ TEST(IpoPipelinePaginatedNotifier, Refresh_SplitsByNepalToday_ThenPagesClosedOnc
     EXPECT_FALSE(notifier.hasMoreClosed());
     auto none = notifier.loadMoreClosedTask();
     EXPECT_EQ(repository.closed.count(), 2) << "nothing more to fetch";
+}
+
+// Leaving the page while its open issues are read: the notifier goes with
+// it, and no closed page is asked for through what it left behind.
+TEST(IpoPipelinePaginatedNotifier, APageLeftWhileItsIssuesAreRead_AsksNothingMore)
+{
+    HeldPipeline repository;
+    test::FakeClock clock;
+    test::DestroyedInPlace<IpoPipelinePaginatedNotifier> notifier(repository, clock);
+    notifier.destroy();
+    repository.active.answer(0, QList<IpoPipelineModel> {});
+    EXPECT_EQ(repository.closed.count(), 0);
+    EXPECT_TRUE(notifier.untouched());
 }
 
 TEST(IpoPipelinePaginatedNotifier, RefreshDuringLoadMore_DropsTheOldPage)

@@ -2,6 +2,7 @@
 #include "features/ipo/iporesultmodels.h"
 #include "features/ipo/iporesultnotifier.h"
 
+#include "destroyedinplace.h"
 #include "fakeclock.h"
 #include "heldcalls.h"
 
@@ -215,6 +216,27 @@ TEST(IpoResultNotifier, CheckAll_ReaderDown_IsAnErrorResult_AndTheRunGoesOn)
     page.reader.reads.fail(0, IpoCdscBridgeException("captcha reader: connection refused"));
     EXPECT_EQ(page.notifier.resultOf("c1")->message, "The captcha reader is not available right now.");
     EXPECT_EQ(page.notifier.resultOf("c2")->status, IpoCheckStatus::checking);
+}
+
+// Leaving the page mid-check: its bridge and reader go with it, so the
+// captcha that arrives then leads to no read and no check.
+TEST(IpoResultNotifier, APageLeftMidCheck_AsksNothingMore)
+{
+    HeldBridge bridge;
+    HeldReader reader;
+    test::FakeClock clock;
+    test::DestroyedInPlace<IpoResultNotifier> notifier(bridge, reader, clock);
+    auto boot = notifier->startTask();
+    bridge.opens.answer(0);
+    bridge.lists.answer(0, QList<IpoCdscCompany> {{7, "Alpha", "ALH", true}});
+    notifier->setBoids({{"c1", "Mine", "1301234567890123"}});
+    notifier->selectCompany(7);
+    auto run = notifier->checkAllTask();
+    notifier.destroy();
+    bridge.captchas.answer(0, IpoCaptcha {"k1", "png"});
+    EXPECT_EQ(reader.reads.count(), 0);
+    EXPECT_TRUE(bridge.asked.isEmpty());
+    EXPECT_TRUE(notifier.untouched());
 }
 
 TEST(IpoResultNotifier, NewRun_DropsTheSupersededRunsAnswers)

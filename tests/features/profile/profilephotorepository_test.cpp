@@ -1,4 +1,5 @@
 #include "asynctesting.h"
+#include "destroyedinplace.h"
 #include "features/profile/profilephotorepository.h"
 #include "profiletesting.h"
 
@@ -94,6 +95,21 @@ TEST(ProfilePhotoRepository, Upload_StoresTheBytesUnchangedPerTypeAndGivesTheDow
         << "a photo of another type leaves the earlier one in place";
     EXPECT_EQ(
         storage.objects.value(QStringLiteral("users/u1/profile/avatar.png")).contentType, QStringLiteral("image/png"));
+}
+
+// Leaving the edit page while the photo uploads: the repository goes with
+// the page, and the upload still ends with the photo's address, asked of the
+// storage alone.
+TEST(ProfilePhotoRepository, AnUploadOutlivingItsPage_StillGivesTheAddress)
+{
+    test::HeldStorage storage;
+    test::DestroyedInPlace<ProfilePhotoRepository> photos(storage);
+    auto upload = photos->uploadProfilePhoto({QByteArray("x"), QStringLiteral("png")}, QStringLiteral("u1"));
+    photos.destroy();
+    storage.answerUploads();
+    EXPECT_EQ(test::waitFor(std::move(upload)),
+        QStringLiteral("https://storage.invalid/users/u1/profile/avatar.png?token=t"));
+    EXPECT_TRUE(photos.untouched());
 }
 
 TEST(ProfilePhotoRepository, Upload_PassesStorageFailuresThrough)

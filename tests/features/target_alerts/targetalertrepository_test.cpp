@@ -109,13 +109,25 @@ TEST(TargetAlertRepository, StatusFailuresCarryTheOperationPrefixAndTheBody)
         {"Failed to delete target alert: ", "Error deleting target alert",
             [](TargetAlertRepository &r) { return r.deleteTargetAlert(QStringLiteral("x1")); }},
     };
+    // A gateway's error page is no body to quote: the sentence stands alone.
+    const struct {
+        test::ScriptedResponse reply;
+        const char *quoted;
+    } replies[] = {
+        {test::ScriptedResponse::json(400, R"({"error":"invalid_alert"})"), R"({"error":"invalid_alert"})"},
+        {test::ScriptedResponse::json(409, R"({"error":"invalid_alert"})"), R"({"error":"invalid_alert"})"},
+        {test::ScriptedResponse::text(409, "busy, try later"), "busy, try later"},
+        {test::ScriptedResponse::text(
+             429, "<html><head><title>429</title></head><body><h1>Too Many Requests</h1></body></html>", "text/html"),
+            ""},
+    };
     for (const Case &c : cases) {
-        for (const int status : {400, 409}) {
+        for (const auto &r : replies) {
             AlertServer s;
             test::LogCapture log;
-            s.server.enqueue("*", test::ScriptedResponse::json(status, R"({"error":"invalid_alert"})"));
-            EXPECT_EQ(failureOf(c.call(s.repository)), QString::fromLatin1(c.prefix) + R"({"error":"invalid_alert"})")
-                << c.prefix << status;
+            s.server.enqueue("*", r.reply);
+            EXPECT_EQ(failureOf(c.call(s.repository)), QString::fromLatin1(c.prefix) + QString::fromUtf8(r.quoted))
+                << c.prefix << r.reply.status;
             EXPECT_EQ(log.count(QString::fromLatin1(c.logLine)), 1) << c.logLine;
         }
     }

@@ -3,6 +3,7 @@
 #include "asynctesting.h"
 #include "core/base/detached.h"
 #include "core/network/rest/restclient.h"
+#include "destroyedinplace.h"
 #include "fakeclock.h"
 #include "features/auth/signout.h"
 #include "heldcalls.h"
@@ -11,6 +12,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +165,35 @@ TEST(VolumeSpikeAlertRepository, Options_ReadTheirListsTolerantly)
         QStringLiteral("Failed to fetch volume-spike options: {\"e\":1}"));
 }
 
+// A gateway's error page in place of the server's answer: the failure is the
+// operation's sentence alone, never the page's markup.
+TEST(VolumeSpikeAlertRepository, AGatewayPageAsTheFailureBody_IsLeftOutOfTheSentence)
+{
+    const QByteArray page = "<!DOCTYPE html><html><body><h1>429 Too Many Requests</h1><hr><center>nginx</center>"
+                            "</body></html>";
+    const struct {
+        const char *path;
+        std::function<QString(VolumeSpikeAlertRepository &)> failure;
+        const char *sentence;
+    } cases[] = {
+        {"/api/alerts/volume-spike/options",
+            [](VolumeSpikeAlertRepository &r) { return alertFailureOf(r.getOptions()); },
+            "Failed to fetch volume-spike options: "},
+        {"/api/alerts/volume-spike", [](VolumeSpikeAlertRepository &r) { return alertFailureOf(r.getConfig()); },
+            "Failed to fetch volume-spike config: "},
+        {"/api/alerts/volume-spike",
+            [](VolumeSpikeAlertRepository &r) { return alertFailureOf(r.putConfig(VolumeSpikeConfig {})); },
+            "Failed to save volume-spike config: "},
+        {"/api/alerts/volume-spike", [](VolumeSpikeAlertRepository &r) { return alertFailureOf(r.deleteConfig()); },
+            "Failed to delete volume-spike config: "},
+    };
+    for (const auto &c : cases) {
+        AlertServer s;
+        s.server.enqueue(c.path, test::ScriptedResponse::text(429, page, "text/html"));
+        EXPECT_EQ(c.failure(s.repository), QString::fromLatin1(c.sentence)) << c.sentence;
+    }
+}
+
 class HeldAlerts : public VolumeSpikeAlertRepository {
 public:
     QCoro::Task<VolumeSpikeOptions> getOptions() override { return options.call(); }
@@ -193,6 +225,18 @@ TEST(VolumeSpikeAlertNotifier, Load_ReadsOptionsFirst_AndTheirFailureIsNotAnErro
     EXPECT_TRUE(notifier.loaded());
     EXPECT_EQ(notifier.options(), VolumeSpikeOptions::builtIn());
     EXPECT_FALSE(notifier.config());
+}
+
+// Leaving the page while its options are read: the notifier goes with it,
+// and the rule is never asked for through what it left behind.
+TEST(VolumeSpikeAlertNotifier, APageLeftWhileItsOptionsAreRead_AsksNothingMore)
+{
+    HeldAlerts alerts;
+    test::DestroyedInPlace<VolumeSpikeAlertNotifier> notifier(alerts);
+    notifier.destroy();
+    alerts.options.answer(0, VolumeSpikeOptions::builtIn());
+    EXPECT_EQ(alerts.configs.count(), 0);
+    EXPECT_TRUE(notifier.untouched());
 }
 
 TEST(VolumeSpikeAlertNotifier, SaveInError_StoresThenReloadsBoth_SaveLoaded_KeepsTheRule)

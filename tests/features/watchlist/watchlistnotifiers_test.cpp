@@ -6,7 +6,10 @@
 
 #include "asynctesting.h"
 #include "core/errors/appexception.h"
+#include "destroyedinplace.h"
 #include "heldcalls.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +66,8 @@ public:
         writes.append(
             QStringLiteral("alert %1 %2 %3 %4 %5")
                 .arg(id, symbol, enabled ? "on" : "off", alertTypeWire(type), value ? value->toString() : "-"));
-        co_return;
+        if (holdAlertWrites)
+            co_await alertWrites.call();
     }
 
     test::HeldCalls<QList<Watchlist>> lists;
@@ -71,6 +75,8 @@ public:
     test::HeldCalls<QList<WatchlistItem>> alerts;
     test::HeldCalls<WatchlistItem> adds;
     bool holdAdds = false;
+    test::HeldCalls<void> alertWrites;
+    bool holdAlertWrites = false;
     QStringList itemLoads;
     QStringList writes;
     bool failWrites = false;
@@ -255,6 +261,51 @@ TEST(AlertNotifier, AddAlert_UsesTheDefaultList_ElseTheFirst_AndNothingWithoutLi
     repo.alerts.answer(0, {item("a", "NABIL", true)});
     test::waitFor(removing);
     EXPECT_TRUE(alerts.alerts().isEmpty()) << "the first load's late answer is dropped";
+}
+
+// Adding or removing an alert, then going back at once: the notifier goes
+// with the page, and what is still on its way takes no further step through
+// what it left behind.
+TEST(AlertNotifier, APageLeftMidWrite_TakesNoFurtherStep)
+{
+    const struct {
+        const char *leftWhile;
+        bool holdAdds;
+        bool holdAlertWrites;
+        std::function<QCoro::Task<>(AlertNotifier &)> write;
+        std::function<void(HeldWatchlists &)> answer;
+        QStringList writes;
+    } cases[] = {
+        {"reading the lists", false, false,
+            [](AlertNotifier &a) -> QCoro::Task<> {
+                co_await a.addAlert("NABIL", "Nabil", AlertType::priceAbove, Decimal::fromInt(500));
+            },
+            [](HeldWatchlists &r) { r.lists.answer(0, {list("a")}); }, {}},
+        {"adding the stock", true, false,
+            [](AlertNotifier &a) -> QCoro::Task<> {
+                co_await a.addAlert("NABIL", "Nabil", AlertType::priceAbove, Decimal::fromInt(500));
+            },
+            [](HeldWatchlists &r) { r.adds.answer(0, item("a", "NABIL")); }, {"add a NABIL"}},
+        {"removing the alert", false, true, [](AlertNotifier &a) { return a.removeAlert("a", "NABIL"); },
+            [](HeldWatchlists &r) { r.alertWrites.answer(0); }, {"alert a NABIL off none -"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.leftWhile);
+        HeldWatchlists repo;
+        repo.holdAdds = c.holdAdds;
+        repo.holdAlertWrites = c.holdAlertWrites;
+        test::DestroyedInPlace<AlertNotifier> alerts(repo);
+        repo.alerts.answer(0, {});
+        auto writing = c.write(*alerts);
+        if (c.holdAdds)
+            repo.lists.answer(0, {list("a")});
+        alerts.destroy();
+        c.answer(repo);
+        test::waitFor(std::move(writing));
+        EXPECT_EQ(repo.writes, c.writes);
+        EXPECT_EQ(repo.alerts.count(), 1) << "nothing is read again for a page that has gone";
+        EXPECT_TRUE(alerts.untouched());
+    }
 }
 
 StockModel stock(const char *symbol, double ltp, double change, double percent)

@@ -189,6 +189,18 @@ TEST(WatchlistRepository, RefusedReplies_FailWithTheOperationsSentenceAndTheBody
         f.server.enqueue(c.path, test::ScriptedResponse::json(c.status, c.body));
     for (const auto &c : cases)
         EXPECT_EQ(failureOf(c.call()), c.message) << c.path;
+
+    // A gateway's error page is no body to quote: the sentence stands alone.
+    Fixture gateway;
+    gateway.server.enqueue("*",
+        test::ScriptedResponse::text(429,
+            "<html><head><title>429 Too Many Requests</title></head><body><center><h1>429 Too Many "
+            "Requests</h1></center></body></html>",
+            "text/html"));
+    EXPECT_EQ(failureOf([&]() -> QCoro::Task<> { co_await gateway.repository.createWatchlist("Banks"); }()),
+        "Failed to create watchlist: ");
+    EXPECT_EQ(failureOf(gateway.repository.updateAlertSettings("w1", "A", false, AlertType::none, std::nullopt)),
+        "Failed to disable alert: ");
 }
 
 TEST(WatchlistRepository, Lists_ReadTheirRows_SkipOnlyMalformedItems_AndA401IsTheSignInFailure)

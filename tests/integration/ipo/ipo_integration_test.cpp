@@ -258,24 +258,24 @@ TEST_F(IpoIntegrationTest, ResultCheck_ThroughCaptchaReaderAndSite_AGarbledReadI
 
     // A subscription under one time: everyone who applied is allotted.
     const IpoBoidModel boid {QStringLiteral("c1"), QStringLiteral("Demo account"), QStringLiteral("1301370000012345")};
-    const IpoCheckResult allotted = test::waitFor(ipocheck::checkOne(bridge, ocr, clock, companies[3], boid));
+    const IpoCheckResult allotted = test::waitFor(ipocheck::checkOne(&host, bridge, ocr, clock, companies[3], boid));
     EXPECT_EQ(allotted.outcome, IpoCheckOutcome::allotted) << allotted.message.toStdString();
     EXPECT_EQ(allotted.units, 10);
 
     // Two wrong reads, then a right one: three captchas at most.
     ASSERT_EQ(standin().postJson(QStringLiteral("/__standin/ocr/garble"), {{QStringLiteral("count"), 2}}).status, 200);
-    const IpoCheckResult third = test::waitFor(ipocheck::checkOne(bridge, ocr, clock, companies[3], boid));
+    const IpoCheckResult third = test::waitFor(ipocheck::checkOne(&host, bridge, ocr, clock, companies[3], boid));
     EXPECT_EQ(third.outcome, IpoCheckOutcome::allotted);
     ASSERT_EQ(standin().postJson(QStringLiteral("/__standin/ocr/garble"), {{QStringLiteral("count"), 3}}).status, 200);
-    const IpoCheckResult failed = test::waitFor(ipocheck::checkOne(bridge, ocr, clock, companies[3], boid));
+    const IpoCheckResult failed = test::waitFor(ipocheck::checkOne(&host, bridge, ocr, clock, companies[3], boid));
     EXPECT_EQ(failed.outcome, IpoCheckOutcome::error);
     EXPECT_FALSE(failed.checkedAt.has_value());
 
-    const IpoCheckResult stranger = test::waitFor(ipocheck::checkOne(bridge, ocr, clock, companies[3],
+    const IpoCheckResult stranger = test::waitFor(ipocheck::checkOne(&host, bridge, ocr, clock, companies[3],
         {QStringLiteral("c2"), QStringLiteral("Other"), QStringLiteral("1301309999999999")}));
     EXPECT_EQ(stranger.outcome, IpoCheckOutcome::notAllotted) << "a BOID that never applied";
     const IpoCheckResult malformed = test::waitFor(ipocheck::checkOne(
-        bridge, ocr, clock, companies[3], {QStringLiteral("c3"), QStringLiteral("Bad"), QStringLiteral("12")}));
+        &host, bridge, ocr, clock, companies[3], {QStringLiteral("c3"), QStringLiteral("Bad"), QStringLiteral("12")}));
     EXPECT_EQ(malformed.outcome, IpoCheckOutcome::error);
     EXPECT_TRUE(iporesult::isBadBoid(malformed.message)) << malformed.message.toStdString();
 }

@@ -2,8 +2,11 @@
 
 #include "core/base/markuptext.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QVariant>
 
 namespace tessaron {
 
@@ -30,6 +33,20 @@ std::optional<QString> replyMessage(const QJsonValue &body, const ReplyMessageRu
     if (!said.isString() || said.toString().trimmed().isEmpty())
         return std::nullopt;
     return rule.sentence(said.toString());
+}
+
+QString replyBodyText(const QByteArray &body, const QJsonValue &data)
+{
+    if (data.isObject() || data.isArray()) {
+        if (!body.isEmpty())
+            return QString::fromUtf8(body);
+        const QJsonDocument document = data.isObject() ? QJsonDocument(data.toObject()) : QJsonDocument(data.toArray());
+        return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
+    }
+    const QJsonValue text = body.isEmpty() ? data : QJsonValue(QString::fromUtf8(body));
+    if (text.isDouble() || text.isBool())
+        return text.toVariant().toString();
+    return replyMessage(text, {.codes = {}, .keepBlanks = true}).value_or(QString());
 }
 
 } // namespace tessaron

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -31,5 +32,12 @@ struct ReplyMessageRule {
 // markup, through the rule's codes; none when there is no text that is not
 // blank.
 std::optional<QString> replyMessage(const QJsonValue &body, const ReplyMessageRule &rule);
+
+// A failed reply's body as the text a failure quotes after its sentence
+// ("Failed to ...: " and the body): a JSON body as it came, a text body
+// through replyMessage's reading, so a gateway's markup page (or blanks)
+// gives nothing and the sentence stands alone. `data` is what the client
+// read of `body`; a reply built without its raw body gives `data` as JSON.
+QString replyBodyText(const QByteArray &body, const QJsonValue &data);
 
 } // namespace tessaron

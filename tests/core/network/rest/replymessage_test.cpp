@@ -60,3 +60,31 @@ TEST(ReplyMessage, ReadsMessageThenErrorThroughTheToolsRule)
         EXPECT_EQ(replyMessage(bodyOf(c.body), c.rule), c.expected);
     }
 }
+
+TEST(ReplyBodyText, QuotesTheBodyButNeverAGatewaysPage)
+{
+    const struct {
+        QByteArray body;
+        QJsonValue data;
+        QString expected;
+    } cases[] = {
+        // JSON as it came, whatever it holds.
+        {R"({"error":"bad"})", bodyOf(R"({"error":"bad"})"), QStringLiteral(R"({"error":"bad"})")},
+        {"[1, 2]", bodyOf("[1,2]"), QStringLiteral("[1, 2]")},
+        {{}, bodyOf(R"({"e":1})"), QStringLiteral(R"({"e":1})")},
+        {"busy, try later", QStringLiteral("busy, try later"), QStringLiteral("busy, try later")},
+        {{}, QStringLiteral("down"), QStringLiteral("down")},
+        {{}, QJsonValue(42), QStringLiteral("42")},
+        {{}, QJsonValue(), QString()},
+        {"   ", QStringLiteral("   "), QString()},
+        {"<html><body><h1>502 Bad Gateway</h1><hr><center>nginx</center></body></html>",
+            QStringLiteral("<html><body><h1>502 Bad Gateway</h1><hr><center>nginx</center></body></html>"), QString()},
+        {{}, QStringLiteral("<!DOCTYPE html><html><title>429</title></html>"), QString()},
+        {"Service restarting, 5 < 6 minutes", QStringLiteral("Service restarting, 5 < 6 minutes"),
+            QStringLiteral("Service restarting, 5 < 6 minutes")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.body.constData());
+        EXPECT_EQ(replyBodyText(c.body, c.data), c.expected);
+    }
+}
