@@ -102,7 +102,8 @@ void DeskTrayHostState::follow()
     follow(m_summary, marketSummaryStreamProvider, &MarketSummaryStream::summaryChanged);
     follow(m_user, userProvider, &UserNotifier::stateChanged);
     // Only a signed-in user's watchlist is read; signing out lets it go.
-    if (m_user && m_user->hasUser()) {
+    m_followsAccount = m_user && m_user->hasUser();
+    if (m_followsAccount) {
         follow(m_selection, selectedWatchlistIdProvider, &SelectedWatchlistIdNotifier::selectionChanged);
         follow(m_items, watchlistProvider, &WatchlistNotifier::stateChanged);
         follow(m_stocks, stockProvider, &StockNotifier::stateChanged);
@@ -118,7 +119,7 @@ void DeskTrayHostState::update()
     if (!m_hub)
         return;
     // A user who came or went changes which inputs are held.
-    if (m_user && m_user->hasUser() != bool(m_items))
+    if (bool(m_user && m_user->hasUser()) != m_followsAccount)
         follow();
     TrayInputs inputs;
     if (m_indices && m_indices->latest())

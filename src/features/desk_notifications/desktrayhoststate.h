@@ -40,6 +40,7 @@ private:
     std::shared_ptr<TrayIcon> m_icon;
     std::unique_ptr<DeskTray> m_tray;
     bool m_homeMounted = false;
+    bool m_followsAccount = false; // the watchlist's inputs are held
 };
 
 // The system tray icon, or one that does nothing where there is none.
@@ -82,6 +83,7 @@ private:
 
     ProviderContainer *m_container = nullptr;
     bool m_homeMounted = false;
+    bool m_followsAccount = false; // the watchlist's inputs are held
     ProviderSubscription<DeskTrayHub> m_hub;
     ProviderSubscription<MarketIndexListStream> m_indices;
     ProviderSubscription<MarketSummaryStream> m_summary;
