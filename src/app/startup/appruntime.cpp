@@ -103,8 +103,10 @@ AppRuntime::~AppRuntime()
 
 void AppRuntime::shutdown()
 {
-    if (m_lifecycle)
+    if (m_lifecycle) {
         m_lifecycle->handleState(QStringLiteral("detached"));
+        m_lifecycle->setHooks({});
+    }
     m_lifecycle.reset();
     m_warmUp.reset();
     delete m_root.data();
@@ -250,7 +252,9 @@ void AppRuntime::startRootView()
 
     auto *analytics = m_container.read(analyticsServiceProvider).get();
     ProviderContainer *container = &m_container;
-    m_lifecycle = std::make_unique<AppLifecycle>(AppLifecycle::Hooks {
+    // The one watcher: the home screen follows the same states.
+    m_lifecycle = m_container.read(appLifecycleProvider);
+    m_lifecycle->setHooks(AppLifecycle::Hooks {
         [analytics](
             const QString &state, bool closing) { startDetached(analytics->logAppBackgrounded(state, closing)); },
         [analytics](const QString &state) { startDetached(analytics->logAppForegrounded(state)); },

@@ -59,7 +59,7 @@ private:
     PageRegistration m_registerPages;
     ProviderContainer m_container;
     QPointer<QQuickItem> m_root;
-    std::unique_ptr<AppLifecycle> m_lifecycle;
+    std::shared_ptr<AppLifecycle> m_lifecycle;
     std::unique_ptr<QmlWarmUp> m_warmUp;
     std::shared_ptr<ProviderSubscription<ThemeNotifier>> m_theme;
     std::vector<std::function<void()>> m_afterFirstFrame;

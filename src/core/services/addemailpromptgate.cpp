@@ -24,13 +24,17 @@ QString AddEmailPromptGate::today() const
     return m_clock.nowLocal().date().toString(Qt::ISODate);
 }
 
-bool AddEmailPromptGate::shouldPrompt(const std::optional<QString> &userEmail) const
+bool AddEmailPromptGate::shouldPrompt(const std::optional<QString> &userEmail, const QString &uid) const
 {
     if (!userEmail || !userEmail->trimmed().isEmpty())
         return false;
     if (!boxAvailable())
         return true;
-    const auto stored = m_store.get(QString::fromLatin1(BoxName), QString::fromLatin1(SkipKey));
+    const QString box = QString::fromLatin1(BoxName);
+    const auto linkSent = m_store.get(box, QString::fromLatin1(LinkSentKey));
+    if (!uid.isEmpty() && linkSent && linkSent->isString() && linkSent->toString() == uid)
+        return false;
+    const auto stored = m_store.get(box, QString::fromLatin1(SkipKey));
     return !(stored && stored->isString() && stored->toString() == today());
 }
 
@@ -46,6 +50,13 @@ QCoro::Task<> AddEmailPromptGate::clearSkip()
     if (!boxAvailable())
         co_return;
     co_await m_store.remove(QString::fromLatin1(BoxName), QString::fromLatin1(SkipKey));
+}
+
+QCoro::Task<> AddEmailPromptGate::recordLinkSent(QString uid)
+{
+    if (!boxAvailable())
+        co_return;
+    co_await m_store.put(QString::fromLatin1(BoxName), QString::fromLatin1(LinkSentKey), uid);
 }
 
 } // namespace tessaron

@@ -9,6 +9,9 @@ namespace tessaron {
 
 AppLifecycle::AppLifecycle(Hooks hooks, QObject *parent) : QObject(parent), m_hooks(std::move(hooks)) { }
 
+const Provider<AppLifecycle> appLifecycleProvider {
+    "appLifecycleProvider", [](Ref &) { return std::make_shared<AppLifecycle>(); }, ProviderLifetime::KeepAlive};
+
 void AppLifecycle::attach(QWindow *window)
 {
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -86,6 +89,7 @@ void AppLifecycle::handleState(const QString &state)
         if (m_hooks.logBackgrounded)
             m_hooks.logBackgrounded(state, true);
     }
+    Q_EMIT stateChanged(state);
 }
 
 void AppLifecycle::handleBrightnessChange()

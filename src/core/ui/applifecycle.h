@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/di/providercontainer.h"
+
 #include <QObject>
 #include <QWindow>
 
@@ -9,7 +11,8 @@ namespace tessaron {
 
 // Turns the platform's application and window states into the lifecycle the
 // root view reacts to: the live stream is paused in the background and
-// reconnected, with a fresh market summary, on return.
+// reconnected, with a fresh market summary, on return. The one watcher of
+// the run (appLifecycleProvider); others follow it through stateChanged.
 class AppLifecycle : public QObject {
     Q_OBJECT
 public:
@@ -22,7 +25,9 @@ public:
         std::function<void()> brightnessChanged;
     };
 
-    explicit AppLifecycle(Hooks hooks, QObject *parent = nullptr);
+    explicit AppLifecycle(Hooks hooks = {}, QObject *parent = nullptr);
+
+    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
     // Follows the application's state, the window's visibility and palette
     // changes. The owner reports "detached" when the application quits.
@@ -35,6 +40,11 @@ public:
     static QString stateName(Qt::ApplicationState state);
     static QString stateName(QWindow::Visibility visibility);
 
+Q_SIGNALS:
+    // Each change of state (a repeated report is none), after the hooks ran;
+    // the start's own "resumed" is none either.
+    void stateChanged(const QString &state);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -42,5 +52,9 @@ private:
     Hooks m_hooks;
     QString m_last;
 };
+
+// The application's lifecycle watcher: the start-up attaches it to the
+// window and gives it the root view's hooks.
+extern const Provider<AppLifecycle> appLifecycleProvider;
 
 } // namespace tessaron

@@ -49,7 +49,11 @@ QCoro::Task<> AddEmailCapture::saveTask(QString email)
     std::exception_ptr failure;
     try {
         co_await user->captureMissingEmail(email);
-        co_await gate->clearSkip();
+        // The address is on record only once its link is followed: until
+        // then the offer would come back at every start.
+        const QString uid = user->user() ? user->user()->uid : QString();
+        if (!uid.isEmpty())
+            co_await gate->recordLinkSent(uid);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -13,8 +13,9 @@ namespace tessaron {
 class AddEmailPromptGate;
 class UserNotifier;
 
-// The add-e-mail sheet's two actions: saving the address into the signed-in
-// account, or skipping the offer for the rest of the local day.
+// The add-e-mail sheet's two actions: sending the verification link for the
+// address (the offer then waits for it), or skipping the offer for the rest
+// of the local day.
 class AddEmailCapture : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT

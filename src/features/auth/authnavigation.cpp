@@ -59,7 +59,7 @@ bool AuthNavigationUtil::isFreshlyCreated(const std::optional<UserModel> &user, 
 
 bool AddEmailOffer::isDue(const AddEmailPromptGate &gate, const std::optional<UserModel> &user)
 {
-    return gate.shouldPrompt(user ? std::optional<QString>(user->email) : std::nullopt);
+    return user ? gate.shouldPrompt(user->email, user->uid) : gate.shouldPrompt(std::nullopt);
 }
 
 void AddEmailOffer::schedule(Clock &clock, std::function<void()> open)

@@ -6,9 +6,10 @@ namespace tessaron {
 
 bool AuthValidators::isEmail(const QString &text)
 {
-    // Word characters are ASCII letters, digits and "_" only.
+    // Word characters are ASCII letters, digits and "_" only. The last label
+    // has two characters or more: "company.online" is a domain.
     static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z0-9_\\-\\.]+@([A-Za-z0-9_\\-]+\\.)+[A-Za-z0-9_\\-]{2,4}$"));
+        QStringLiteral("^[A-Za-z0-9_\\-\\.]+@([A-Za-z0-9_\\-]+\\.)+[A-Za-z0-9_\\-]{2,}$"));
     return pattern.match(text).hasMatch();
 }
 

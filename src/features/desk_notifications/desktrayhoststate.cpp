@@ -1,11 +1,14 @@
 #include "features/desk_notifications/desktrayhoststate.h"
 
 #include "core/di/providerwatch.h"
+#include "features/auth/authproviders.h"
 #include "features/desk_notifications/desktray.h"
 #include "features/desk_notifications/platformtray.h"
 #include "features/desk_notifications/trayicon.h"
+#include "features/watchlist/watchlistproviders.h"
 #include "market/models/marketasof.h"
 #include "market/notifiers/marketindexproviders.h"
+#include "market/notifiers/stockproviders.h"
 #include "market/repositories/marketrepositoryproviders.h"
 
 #include <QQmlEngine>
@@ -41,42 +44,83 @@ DeskTrayHostState::~DeskTrayHostState()
     }
 }
 
+void DeskTrayHostState::setHomeMounted(bool mounted)
+{
+    if (m_homeMounted == mounted)
+        return;
+    m_homeMounted = mounted;
+    if (m_hub)
+        m_hub->setHomeMounted(mounted);
+    Q_EMIT homeMountedChanged();
+}
+
 void DeskTrayHostState::componentComplete()
 {
-    ProviderContainer *container = ProviderWatchBase::container(qmlEngine(this));
-    if (!container) {
+    m_container = ProviderWatchBase::container(qmlEngine(this));
+    if (!m_container) {
         qWarning("DeskTrayHostState: no provider container for this engine");
         return;
     }
-    m_hub = container->subscribe(deskTrayProvider);
+    m_hub = m_container->subscribe(deskTrayProvider);
     DeskTrayHub *hub = m_hub.get();
     connect(hub, &DeskTrayHub::openSectionRequested, this, &DeskTrayHostState::openSectionRequested);
     connect(hub, &DeskTrayHub::openStockRequested, this, &DeskTrayHostState::openStockRequested);
     connect(hub, &DeskTrayHub::focusWindowRequested, this, &DeskTrayHostState::focusWindowRequested);
-    // The tray is shown only once the shell is, past sign-in and the home screen.
-    hub->setHomeMounted(true);
+    hub->setHomeMounted(m_homeMounted);
     hub->tray().hostCreated();
 
-    // The board's inputs; a market feed that cannot start leaves its part out.
-    try {
-        m_indices = container->subscribe(marketIndicesProvider);
-        connect(m_indices.get(), &MarketIndexListStream::published, this, &DeskTrayHostState::update);
-    } catch (...) {
-        qWarning("DeskTrayHostState: no market indices");
-    }
-    try {
-        m_summary = container->subscribe(marketSummaryStreamProvider);
-        connect(m_summary.get(), &MarketSummaryStream::summaryChanged, this, &DeskTrayHostState::update);
-    } catch (...) {
-        qWarning("DeskTrayHostState: no market summary");
-    }
+    // A sign-out invalidates the account's lists, a refresh the stock list:
+    // what is held then is read anew.
+    connect(m_container, &ProviderContainer::invalidated, this, [this] {
+        follow();
+        update();
+    });
+    follow();
     update();
 }
 
-// The watchlist block needs the selected watchlist, which this build does
-// not have yet: the board shows indices and the market status.
+template <typename T, typename Signal>
+void DeskTrayHostState::follow(ProviderSubscription<T> &held, const Provider<T> &provider, Signal changed)
+{
+    // A feed that cannot start leaves its part of the board out.
+    try {
+        ProviderSubscription<T> next = m_container->subscribe(provider);
+        if (next.get() != held.get()) {
+            if (held)
+                disconnect(held.get(), nullptr, this, nullptr);
+            connect(next.get(), changed, this, &DeskTrayHostState::update);
+        }
+        held = std::move(next);
+    } catch (...) {
+        qWarning("DeskTrayHostState: %s unavailable", qPrintable(provider.name()));
+    }
+}
+
+void DeskTrayHostState::follow()
+{
+    follow(m_indices, marketIndicesProvider, &MarketIndexListStream::published);
+    follow(m_summary, marketSummaryStreamProvider, &MarketSummaryStream::summaryChanged);
+    follow(m_user, userProvider, &UserNotifier::stateChanged);
+    // Only a signed-in user's watchlist is read; signing out lets it go.
+    m_followsAccount = m_user && m_user->hasUser();
+    if (m_followsAccount) {
+        follow(m_selection, selectedWatchlistIdProvider, &SelectedWatchlistIdNotifier::selectionChanged);
+        follow(m_items, watchlistProvider, &WatchlistNotifier::stateChanged);
+        follow(m_stocks, stockProvider, &StockNotifier::stateChanged);
+    } else {
+        m_selection.reset();
+        m_items.reset();
+        m_stocks.reset();
+    }
+}
+
 void DeskTrayHostState::update()
 {
+    if (!m_hub)
+        return;
+    // A user who came or went changes which inputs are held.
+    if (bool(m_user && m_user->hasUser()) != m_followsAccount)
+        follow();
     TrayInputs inputs;
     if (m_indices && m_indices->latest())
         inputs.indices = *m_indices->latest();
@@ -84,6 +128,15 @@ void DeskTrayHostState::update()
         const MarketSummary &summary = *m_summary->latest();
         inputs.summary = TrayMarketStatus {
             summary.marketStatus, marketAsOf(nepseIndexIn(inputs.indices), summary).value_or(QString())};
+    }
+    inputs.signedIn = m_user && m_user->hasUser();
+    if (inputs.signedIn && m_items) {
+        for (const WatchlistItem &item : m_items->items())
+            inputs.watchItems.append({item.symbol, item.position, item.lastTradedPrice, item.changePercent});
+    }
+    if (inputs.signedIn && m_stocks) {
+        for (const StockModel &stock : m_stocks->stocks())
+            inputs.stocks.insert(stock.symbol, stock);
     }
     m_hub->tray().update(inputs);
 }

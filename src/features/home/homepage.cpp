@@ -17,8 +17,6 @@
 #include "market/repositories/marketrepositoryproviders.h"
 #include "market/utils/marketindexutils.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPointer>
 
 #include <qcorosignal.h>
@@ -127,8 +125,12 @@ void HomePageState::lifecycleChanged(const QString &state)
         m_companions->appBackground();
     } else if (state == QLatin1String("resumed")) {
         m_companions->appForeground();
-        startDetached(onReturn(std::exchange(m_backgroundSince, std::nullopt)));
-        refreshLiveDataOnResume();
+        const std::optional<QDateTime> background = std::exchange(m_backgroundSince, std::nullopt);
+        startDetached(onReturn(background));
+        // A window that only had lost the focus ("inactive") shows live data
+        // still: only a return from the background reads it again.
+        if (background)
+            refreshLiveDataOnResume();
     }
 }
 
@@ -258,11 +260,10 @@ const Provider<HomePageState> homePageStateProvider {"homePageStateProvider",
             = [launcher](const QUrl &url) { return launcher->openUrl(url, LaunchMode::externalApplication); };
         parts.downloadHost = DeskUpdateSettings::fromBuild().downloadHost;
         auto state = std::make_shared<HomePageState>(*clock, std::move(parts), ref.watch(homeCompanionsProvider));
-        if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            QObject::connect(app, &QGuiApplication::applicationStateChanged, state.get(),
-                [raw = state.get()](
-                    Qt::ApplicationState appState) { raw->lifecycleChanged(AppLifecycle::stateName(appState)); });
-        }
+        // The root view's watcher: on the desktop only the window tells that
+        // the application went to the background (minimised or hidden).
+        std::shared_ptr<AppLifecycle> lifecycle = ref.watch(appLifecycleProvider);
+        QObject::connect(lifecycle.get(), &AppLifecycle::stateChanged, state.get(), &HomePageState::lifecycleChanged);
         return state;
     },
     ProviderLifetime::AutoDispose};

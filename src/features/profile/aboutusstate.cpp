@@ -1,6 +1,7 @@
 #include "features/profile/aboutusstate.h"
 
 #include "core/base/applogger.h"
+#include "core/base/detached.h"
 #include "core/config/appconfignotifier.h"
 #include "core/services/safelaunchurl.h"
 #include "features/desk_account/deskaccountstate.h"
@@ -43,8 +44,31 @@ AppConfigModel AboutUsState::shown() const
 
 bool AboutUsState::loading() const
 {
+    // Until the first read has answered there is nothing to show either.
     const AppConfigNotifier *notifier = config();
-    return notifier && notifier->state().isLoading;
+    if (!notifier)
+        return false;
+    const AppConfigState &state = notifier->state();
+    return state.isLoading || (!state.hasConfig() && !state.hasError());
+}
+
+bool AboutUsState::failed() const
+{
+    const AppConfigNotifier *notifier = config();
+    return !notifier || (!loading() && notifier->state().hasError());
+}
+
+void AboutUsState::retry()
+{
+    if (AppConfigNotifier *notifier = config())
+        startDetached(notifier->fetchConfig());
+}
+
+QString AboutUsState::phoneAddress(const QString &number)
+{
+    QString digits = number;
+    digits.removeIf([](QChar c) { return c.isSpace(); });
+    return QStringLiteral("tel:") + digits;
 }
 
 QString AboutUsState::appNameOf(const AppConfigModel &config)
@@ -110,7 +134,7 @@ void AboutUsState::openContact(const QString &kind)
     if (kind == QLatin1String("email") && !config.contactEmail.isEmpty())
         safeLaunchUrl(m_launcher, QStringLiteral("mailto:") + config.contactEmail.trimmed(), showError);
     else if (kind == QLatin1String("phone") && !config.contactNumber.isEmpty())
-        safeLaunchUrl(m_launcher, QStringLiteral("tel:") + config.contactNumber.trimmed(), showError);
+        safeLaunchUrl(m_launcher, phoneAddress(config.contactNumber), showError);
     else if (kind == QLatin1String("whatsapp") && !config.whatsappNumber.isEmpty())
         openWhatsApp(m_launcher, config.whatsappNumber, showError);
 }

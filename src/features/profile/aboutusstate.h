@@ -16,12 +16,14 @@ class UrlLauncher;
 
 // What the about page shows of the app configuration document (its name,
 // version, about text and contacts) and the contacts and social links it
-// opens. Without a document the page shows the built-in name and version.
+// opens. Without a document the page shows the built-in name and version; a
+// read that failed shows as failed, never as a document without contacts.
 class AboutUsState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from AboutUsWatch")
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(QString appName READ appName NOTIFY changed)
     Q_PROPERTY(QString versionText READ versionText NOTIFY changed)
     Q_PROPERTY(QString aboutContent READ aboutContent NOTIFY changed)
@@ -40,6 +42,7 @@ public:
     static QVariantList contactsOf(const AppConfigModel &config);
 
     bool loading() const;
+    bool failed() const;
     QString appName() const;
     QString versionText() const;
     QString aboutContent() const;
@@ -47,6 +50,11 @@ public:
     QVariantList contacts() const;
     static QVariantList socialLinks();
 
+    // Reads the configuration again after a failure.
+    Q_INVOKABLE void retry();
+    // The address a contact number is called at: "tel:" and the number
+    // without the blanks people write in it, which an address cannot hold.
+    static QString phoneAddress(const QString &number);
     // Opens a contact row; a failure shows in the error snack bar.
     Q_INVOKABLE void openContact(const QString &kind);
     // Opens a social profile in the browser; a failure is only logged.

@@ -31,6 +31,8 @@ public:
         user.fullName = fullName;
         co_return user;
     }
+    // Every reset link was issued for Asha's address.
+    QCoro::Task<QString> verifyPasswordResetCode(QString) override { co_return QStringLiteral("asha@example.com"); }
     QCoro::Task<> sendPasswordResetEmail(QString email) override
     {
         if (email != u"asha@example.com")

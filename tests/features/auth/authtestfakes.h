@@ -54,6 +54,11 @@ public:
         return confirmed.call();
     }
     QCoro::Task<std::optional<UserModel>> getCurrentUser() override { return currentUsers.call(); }
+    QCoro::Task<UserModel> captureMissingEmail(QString email) override
+    {
+        calls.append(QStringLiteral("capture:") + email);
+        return captures.call();
+    }
 
     QStringList calls;
     HeldCalls<UserModel> signIns;
@@ -62,6 +67,7 @@ public:
     HeldCalls<void> applied;
     HeldCalls<void> confirmed;
     HeldCalls<std::optional<UserModel>> currentUsers;
+    HeldCalls<UserModel> captures;
 };
 
 class NoUserStore : public UserRepository { };

@@ -2,6 +2,7 @@
 #include "authtestfakes.h"
 #include "core/storage/sqliteboxstore.h"
 #include "fakeclock.h"
+#include "features/auth/addemailcapture.h"
 #include "features/auth/authnavigation.h"
 #include "features/auth/authproviders.h"
 #include "features/auth/splashflow.h"
@@ -175,6 +176,40 @@ TEST_F(Splash, SkippedToday_NoOffer_AndAPageGoneBeforeTheWaitEnds_DoesNothing)
     clock->advance(5s);
     prewarms.answer(1);
     EXPECT_TRUE(steps.isEmpty());
+}
+
+// The address reaches the account only once its link is followed: until then
+// the offer stays away for that account, on the following days too.
+TEST_F(Splash, ASavedAddressWaitingForItsLink_IsNotOfferedAgain_AnotherAccountIsAsked)
+{
+    const UserModel asha = namedUser(QStringLiteral("u1"), QStringLiteral("Asha"));
+    user->setUser(asha);
+    AddEmailCapture capture(user, gate);
+    QSignalSpy saved(&capture, &AddEmailCapture::saved);
+    QCoro::Task<> saving = capture.saveTask(QStringLiteral("asha@company.online"));
+    auth->captures.answer(0, asha); // the link went out; the record has no address yet
+    test::waitFor(saving);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_TRUE(auth->calls.contains(QStringLiteral("capture:asha@company.online")));
+
+    for (int start = 0; start < 2; ++start) {
+        steps.clear();
+        auto flow = makeFlow();
+        clock->advance(0ms);
+        auth->currentUsers.answer(start, asha);
+        prewarms.answer(start);
+        clock->advance(1s);
+        EXPECT_EQ(steps, (QStringList {QStringLiteral("home"), QStringLiteral("app-links")})) << "start " << start;
+        clock->advance(24h);
+    }
+
+    steps.clear();
+    auto other = makeFlow();
+    clock->advance(0ms);
+    auth->currentUsers.answer(2, namedUser(QStringLiteral("u2"), QStringLiteral("Ram")));
+    prewarms.answer(2);
+    clock->advance(1s);
+    EXPECT_EQ(steps, (QStringList {QStringLiteral("home"), QStringLiteral("app-links"), QStringLiteral("add-email")}));
 }
 
 // The screen runner pictures the splash page so: as it is before it decides.

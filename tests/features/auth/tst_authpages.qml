@@ -324,6 +324,26 @@ TestCase {
         sheet.closeWith(undefined)
     }
 
+    // The new-password form of a reset link checks its fields when sent, as the sheets do.
+    function test_resetFormChecksItsFieldsOnlyWhenSent() {
+        wait(50) // an earlier test's link page lets go of its notifier
+        const scope = openPage("AuthActionPage", { mode: "resetPassword", actionCode: "reset-1" }, false, 520)
+        const page = scope.loader.item
+        tryCompare(field(page, "resetFor"), "text", "Choose a new password for asha@example.com.", 2000,
+                   "the code checks out: the form shows")
+        const password = field(page, "newPassword")
+        const confirm = field(page, "confirmPassword")
+        tryVerify(() => password.visible, 2000)
+        type(findChild(password, "input"), "short")
+        type(findChild(confirm, "input"), "s")
+        compare(password.errorText, "", "typing checks nothing")
+        compare(confirm.errorText, "")
+        mouseClick(field(page, "updatePassword"))
+        compare(password.errorText, "Password must be at least 8 characters")
+        compare(confirm.errorText, "Passwords do not match")
+        verify(findChild(page, "newPassword") !== null, "an invalid form stays")
+    }
+
     function test_switchPromptLink_isSemiBoldBrandGreen_data() {
         return [
             { tag: "login", mode: "login", question: "Don't have an account? ", link: "Sign Up" },

@@ -63,6 +63,7 @@ TestCase {
             width: 200
             height: 100
             active: true
+            homeMounted: true
             Rectangle { objectName: "trayContent"; anchors.fill: parent }
         }
     }

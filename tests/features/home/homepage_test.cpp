@@ -2,6 +2,8 @@
 #include "features/home/homepage.h"
 #include "features/services/servicecatalogue.h"
 
+#include "core/di/clockprovider.h"
+#include "core/ui/applifecycle.h"
 #include "fakeclock.h"
 #include "heldcalls.h"
 
@@ -187,6 +189,44 @@ TEST(HomePageState, Lifecycle_FirstOfHiddenAndPausedCounts_BannerOfferedWithTheT
     EXPECT_EQ(fixture.companions->aways.size(), 1) << "a resume without a background time offers nothing";
     state->lifecycleChanged(QStringLiteral("inactive"));
     EXPECT_FALSE(state->backgroundSince());
+}
+
+// A desktop window that only loses the focus stays in the foreground: its
+// return reads nothing again.
+TEST(HomePageState, Lifecycle_AFocusRegainedRefreshesNothing_AReturnFromTheBackgroundDoes)
+{
+    Fixture fixture;
+    auto state = fixture.make();
+    state->lifecycleChanged(QStringLiteral("inactive"));
+    state->lifecycleChanged(QStringLiteral("resumed"));
+    EXPECT_EQ(fixture.chartRefreshes.count(), 0);
+    EXPECT_EQ(fixture.stockRefreshes.count(), 0);
+    EXPECT_TRUE(fixture.companions->aways.isEmpty());
+
+    state->lifecycleChanged(QStringLiteral("inactive"));
+    state->lifecycleChanged(QStringLiteral("hidden"));
+    fixture.clock.advance(61min);
+    state->lifecycleChanged(QStringLiteral("resumed"));
+    EXPECT_EQ(fixture.chartRefreshes.count(), 1);
+    EXPECT_EQ(fixture.stockRefreshes.count(), 1);
+    EXPECT_EQ(fixture.companions->aways, QList<std::chrono::milliseconds> {61min});
+}
+
+// The home state hears the application's one lifecycle watcher, which tells a
+// minimised window as the background.
+TEST(HomePageState, FollowsTheApplicationsLifecycleWatcher)
+{
+    auto clock = std::make_shared<test::FakeClock>();
+    auto companions = std::make_shared<RecordingCompanions>();
+    ProviderContainer container;
+    container.overrideWithValue<Clock>(clockProvider, clock);
+    container.overrideWithValue<HomeCompanions>(homeCompanionsProvider, companions);
+    auto state = container.subscribe(homePageStateProvider);
+    auto lifecycle = container.read(appLifecycleProvider);
+
+    lifecycle->handleState(AppLifecycle::stateName(QWindow::Minimized));
+    EXPECT_EQ(state->backgroundSince(), clock->now());
+    EXPECT_EQ(companions->events.count(QStringLiteral("background")), 1);
 }
 
 TEST(HomePageState, Return_FeedbackPromptAfter700ms_OnlyWhileHomeIsOnTopAndNoBanner)

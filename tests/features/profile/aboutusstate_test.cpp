@@ -1,6 +1,11 @@
 #include "asynctesting.h"
 #include "core/config/appconfigmodel.h"
+#include "core/firebase/firebaseproviders.h"
+#include "core/firebase/testing/fakefirestore.h"
+#include "fakeclock.h"
 #include "features/profile/aboutusstate.h"
+#include "features/profile/profileproviders.h"
+#include "recordinglauncher.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +48,39 @@ TEST(AboutUsState, NameAndVersion_FallBackWhenTheDocumentHasNone)
     config.appVersion = QStringLiteral("2.4.1");
     EXPECT_EQ(AboutUsState::appNameOf(config), QStringLiteral("Tessaron Pro"));
     EXPECT_EQ(AboutUsState::versionTextOf(config), QStringLiteral("Version 2.4.1"));
+}
+
+// A configuration that could not be read is a failure with a way to read it
+// again, never the built-in version and "no contacts"; a number written with
+// blanks still opens.
+TEST(AboutUsState, AFailedReadShowsAsFailed_RetryShowsTheDocument_AndThePhoneOpens)
+{
+    test::FakeClock clock;
+    auto db = std::make_shared<FakeFirestore>(clock);
+    db->putDocument(QStringLiteral("app_config/settings"),
+        {{QStringLiteral("appVersion"), QStringLiteral("2.4.1")},
+            {QStringLiteral("contactNumber"), QStringLiteral(" +977 01 555 0000 ")}});
+    db->failNext(FakeFirestore::Operation::Get, QStringLiteral("unavailable"));
+    auto launcher = std::make_shared<test::RecordingLauncher>();
+    ProviderContainer container;
+    container.overrideWithValue<Firestore>(firestoreProvider, db);
+    container.overrideWithValue<UrlLauncher>(urlLauncherProvider, launcher);
+    auto about = container.subscribe(aboutUsStateProvider);
+
+    EXPECT_TRUE(about->loading()) << "nothing is shown before the first answer";
+    EXPECT_FALSE(about->failed());
+    test::waitOrFail([&] { return !about->loading(); });
+    EXPECT_TRUE(about->failed());
+
+    about->retry();
+    test::waitOrFail([&] { return !about->loading(); });
+    EXPECT_FALSE(about->failed());
+    EXPECT_EQ(about->versionText(), QStringLiteral("Version 2.4.1"));
+    ASSERT_EQ(about->contacts().size(), 1);
+
+    about->openContact(QStringLiteral("phone"));
+    EXPECT_EQ(launcher->opened, QStringList {QStringLiteral("tel:+977015550000")});
+    EXPECT_EQ(AboutUsState::phoneAddress(QStringLiteral("01-5550000")), QStringLiteral("tel:01-5550000"));
 }
 
 } // namespace

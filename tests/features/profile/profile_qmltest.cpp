@@ -3,6 +3,7 @@
 // addresses to a recording launcher:
 //   import Tessaron.ProfileTesting
 //   ProfileFixture.opened   // addresses handed to the launcher, in order
+//   ProfileFixture.failNextRead()
 #include "core/config/appconfigrepository.h"
 #include "core/config/configproviders.h"
 #include "core/firebase/testing/fakefirestore.h"
@@ -32,6 +33,8 @@ public:
 
     QStringList opened() const { return launcher->opened; }
     Q_INVOKABLE void clear() { launcher->opened.clear(); }
+    // The next read of the configuration document fails.
+    Q_INVOKABLE void failNextRead() { db->failNext(FakeFirestore::Operation::Get, QStringLiteral("unavailable")); }
 
     test::FakeClock clock;
     std::shared_ptr<FakeFirestore> db = std::make_shared<FakeFirestore>(clock);

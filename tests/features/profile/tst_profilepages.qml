@@ -315,6 +315,22 @@ TestCase {
         render(page, "AboutUsScreen")
     }
 
+    // A configuration that cannot be read says so, with Retry, instead of the
+    // built-in version and no contacts.
+    function test_aboutFailedRead_offersRetry() {
+        const page = open("/about-us", "aboutUsScreen")
+        tryVerify(() => shown(page, "contact_phone"), 2000)
+        ProfileFixture.failNextRead()
+        page.about.retry()
+        tryVerify(() => shown(page, "aboutError"), 2000)
+        verify(!shown(page, "aboutContent"))
+        const retry = findChild(findChild(page, "aboutError"), "actionButton")
+        verify(retry !== null && retry.visible)
+        mouseClick(retry)
+        tryVerify(() => shown(page, "contact_phone"), 2000, "the document shows once read")
+        verify(!shown(page, "aboutError"))
+    }
+
     // The contacts of the configuration document are Tab stops named by what
     // they hold; Enter or Space opens one as a click does.
     function test_aboutContacts_takeTabAndSayWhatTheyHold() {

@@ -64,6 +64,26 @@ TestCase {
         }
     }
 
+    // A page that keeps the selection itself, as the IPO pages do: the strip
+    // is bound to it and writes back.
+    Component {
+        id: pageBoundBar
+        Item {
+            id: page
+            property int selected: 2
+            property var names: ["Open", "Upcoming", "Closed"]
+            property alias bar: strip
+            CustomTabBarOnly {
+                id: strip
+                labels: page.names
+                useUnderline: false
+                indicatorColor: "transparent"
+                currentIndex: page.selected
+                onTabChanged: index => page.selected = index
+            }
+        }
+    }
+
     // The smart portfolio's four tabs on a narrow phone: wider than the bar.
     Component {
         id: phoneTabsWithPages
@@ -237,6 +257,33 @@ TestCase {
         compare(bar.currentIndex, 1, "the initial index, kept within the new labels")
         bar.labels = ["Hold", "Exit"]
         compare(bar.currentIndex, 1, "the same number of labels keeps the selection")
+    }
+
+    // New labels, taps and keys leave a page's binding of the index in place.
+    function test_pageBoundIndexSurvivesNewLabelsAndTaps() {
+        const page = createTemporaryObject(pageBoundBar, testCase.parent)
+        const bar = page.bar
+        tabSpy.target = bar
+        compare(bar.currentIndex, 2)
+        page.names = ["IPO", "FPO", "Right share", "Debenture"]
+        compare(bar.currentIndex, 2, "the page's index stays")
+        compare(page.selected, 2)
+        compare(tabSpy.count, 0, "the page is told nothing it did not choose")
+        page.selected = 3
+        compare(bar.currentIndex, 3, "the binding still follows the page")
+
+        // The new labels' tabs are laid out side by side.
+        tryVerify(() => findChild(bar, "tab_1").x > 0, 1000)
+        mouseClick(findChild(bar, "tab_1"))
+        compare([page.selected, bar.currentIndex], [1, 1])
+        bar.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Right)
+        compare([page.selected, bar.currentIndex], [2, 2])
+        compare(tabSpy.signalArguments.map(args => args[0]), [3, 1, 2])
+        page.selected = 0
+        compare(bar.currentIndex, 0, "after a tap and a key the page still leads")
+        page.names = ["Open", "Closed"]
+        compare([page.selected, bar.currentIndex], [0, 0])
     }
 
     function test_tabsWithPages_switchAndKeepPages() {

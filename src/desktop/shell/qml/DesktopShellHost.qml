@@ -169,7 +169,7 @@ Item {
 
     DeskTrayHost {
         anchors.fill: parent
-        active: DeskNav.homeMounted
+        homeMounted: DeskNav.homeMounted
         onOpenSectionRequested: location => DeskNav.openSection(location)
         onOpenStockRequested: symbol => DeskNav.pushStock(symbol)
         onFocusWindowRequested: if (windowChrome.value) windowChrome.value.focus()

@@ -3,9 +3,10 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.Auth
+import Tessaron.SnackBar
 
 // Asks a user whose account has no e-mail for one. Only its own buttons close
-// it: true once saved, false when skipped for today.
+// it: true once the verification link was sent, false when skipped for today.
 AuthSheet {
     id: sheet
     objectName: "addEmailSheet"
@@ -25,7 +26,12 @@ AuthSheet {
 
     AddEmailCapture {
         id: capture
-        onSaved: { sheet.saving = false; sheet.closeWith(true) }
+        onSaved: {
+            sheet.saving = false
+            const host = sheet.parent
+            sheet.closeWith(true)
+            SnackBar.showSuccessSnackBar(host, "Verification link sent. Your email is added once you follow it.")
+        }
         onFailed: message => {
             sheet.saving = false
             AppDialogs.showError(sheet.parent, message, "Could not save email")

@@ -11,8 +11,11 @@ Item {
     id: host
 
     default property alias content: holder.data
-    // The home screen has been reached: the tray is shown from then on.
-    property bool active: false
+    // The shell is shown: the tray lives with it, signed in or not.
+    property bool active: true
+    // The home screen is mounted: menu items open their pages (before, and
+    // after signing out, they only bring the window forward).
+    property bool homeMounted: false
 
     signal openSectionRequested(string location)
     signal openStockRequested(string symbol)
@@ -29,6 +32,7 @@ Item {
         objectName: "trayWatcher"
         active: host.active && host.desktopSystem
         delegate: DeskTrayHostState {
+            homeMounted: host.homeMounted
             onOpenSectionRequested: (location) => host.openSectionRequested(location)
             onOpenStockRequested: (symbol) => host.openStockRequested(symbol)
             onFocusWindowRequested: host.focusWindowRequested()

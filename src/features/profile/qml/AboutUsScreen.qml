@@ -37,13 +37,24 @@ Rectangle {
         color: AppColors.brandGreen
     }
 
+    ErrorStateWidget {
+        objectName: "aboutError"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: page.about !== null && page.about.failed
+        message: "Could not load the app information."
+        retryable: true
+        onRetry: page.about.retry()
+    }
+
     Flickable {
         id: scroller
         objectName: "aboutContent"
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: page.about !== null && !page.about.loading
+        visible: page.about !== null && !page.about.loading && !page.about.failed
         contentHeight: column.implicitHeight + 48
         clip: true
         boundsBehavior: Flickable.DragAndOvershootBounds

@@ -9,6 +9,9 @@ import Tessaron.Kit
 // binds it both ways, e.g. with a SwipeView:
 //   CustomTabBarOnly { id: tabs; labels: [...]; currentIndex: swipe.currentIndex
 //                      onTabChanged: (index) => swipe.currentIndex = index }
+// Such a binding is the page's selection and stays: taps, keys and new labels
+// never replace it. Without one the strip holds the index itself, and a new
+// number of labels returns it to `initialIndex`.
 // Colours and styles left undefined take the defaults below.
 // From the keyboard the strip is one stop of the Tab chain: Left and Right
 // (Home, End) choose the neighbouring tab, which wears the ring.
@@ -20,7 +23,7 @@ Item {
     property var unselectedColor // label colour of the others
     property var selectedFillColor // pill look: fill of the selected pill; brand green at 25 %
     property int initialIndex: 0
-    property int currentIndex: initialIndex
+    property int currentIndex: _probe ? -2 : initialIndex
     property bool useUnderline: true
     property color indicatorColor: AppColors.brandGreen
     property var selectedTextStyle
@@ -40,6 +43,13 @@ Item {
         : unselectedColor !== undefined ? baseStyle.color(unselectedColor) : baseStyle
 
     property int labelCount: 0
+    // Set for a moment through the Binding below, which then brings a page's
+    // binding of currentIndex back; _probe makes the strip's own default
+    // binding show itself.
+    property bool _forcing: false
+    property int _forced: 0
+    property bool _probe: false
+    property int _told: -1
 
     implicitWidth: row.width
     implicitHeight: row.height
@@ -56,22 +66,62 @@ Item {
         current: bar.currentIndex
         across: true
         follows: true
-        chooseAction: index => bar.currentIndex = index
+        chooseAction: index => bar.choose(index)
+    }
+
+    Binding {
+        target: bar
+        property: "currentIndex"
+        value: bar._forced
+        when: bar._forcing
+        restoreMode: Binding.RestoreBinding
+    }
+
+    // A tap or a key: the page that binds the index hears of it and moves it;
+    // a strip without one takes it.
+    function choose(index) {
+        _select(index)
+        _tell(index)
+        keepSelectedInView()
+    }
+    function _select(index) {
+        _forced = index
+        _forcing = true
+        _forcing = false
+    }
+    function _tell(index) {
+        if (index === _told)
+            return
+        _told = index
+        tabChanged(index)
+    }
+    function _initialIndexIn(count) {
+        return Math.max(0, Math.min(initialIndex, count - 1))
     }
 
     onCurrentIndexChanged: {
-        tabChanged(currentIndex)
+        if (_forcing || _probe)
+            return
+        _tell(currentIndex)
         keepSelectedInView()
     }
     onLabelsChanged: {
         if (labels.length === labelCount)
             return
         labelCount = labels.length
-        currentIndex = Math.max(0, Math.min(initialIndex, labels.length - 1))
+        _select(_initialIndexIn(labels.length))
+        _tell(currentIndex)
         Qt.callLater(keepSelectedInView)
     }
     Component.onCompleted: {
         labelCount = labels.length
+        // The strip's own default binding gives way to a plain value, so that
+        // only a page's binding is ever brought back.
+        _probe = true
+        if (currentIndex === -2)
+            currentIndex = _initialIndexIn(labels.length)
+        _probe = false
+        _told = currentIndex
         Qt.callLater(keepSelectedInView)
     }
 
@@ -120,7 +170,7 @@ Item {
                     marked: bar.markedTabs.indexOf(index) >= 0
                     textStyle: selected ? bar.selectedStyle : bar.unselectedStyle
                     indicatorColor: bar.indicatorColor
-                    onTapped: bar.currentIndex = index
+                    onTapped: bar.choose(index)
                 }
             }
 
@@ -136,7 +186,7 @@ Item {
                     fill: !selected ? "transparent" : bar.selectedFillColor !== undefined
                         ? bar.selectedFillColor : AppColors.withOpacityFactor(AppColors.brandGreen, 0.25)
                     radius: DesignMetrics.w(6)
-                    onTapped: bar.currentIndex = index
+                    onTapped: bar.choose(index)
                 }
             }
         }

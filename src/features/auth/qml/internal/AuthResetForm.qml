@@ -57,6 +57,7 @@ Flickable {
             type: CustomFieldType.Password
             controller: form.passwordController
             textInputAction: CustomFormField.Next
+            validatesOnEdit: false
             validators: [t => AuthValidators.newPassword(t)]
         }
         AuthMobileField {
@@ -66,6 +67,7 @@ Flickable {
             type: CustomFieldType.Password
             controller: form.confirmController
             textInputAction: CustomFormField.Done
+            validatesOnEdit: false
             validators: [t => AuthValidators.confirmPassword(t, form.passwordController.text)]
         }
         CustomButton {
