@@ -91,19 +91,15 @@ QCoro::QmlTask BollingerScannerNotifier::loadSeries(const QString &symbol)
 
 QCoro::Task<> BollingerScannerNotifier::load()
 {
-    const bool applied = m_hasApplied;
-    auto discovered = co_await whileOwned(this, loadDiscoveryTask());
+    // The discovery ends with a scan; after an applied scan a pull waits for
+    // that one in sight, instead of asking the server for a second.
+    auto discovered = co_await whileOwned(this, loadDiscoveryTask(m_hasApplied));
     if (!discovered)
         co_return; // the page and its notifier went while it ran
-    if (applied) {
-        auto scanned = co_await whileOwned(this, scanTask(false));
-        if (!scanned)
-            co_return;
-    }
     finishWith(QString());
 }
 
-QCoro::Task<> BollingerScannerNotifier::loadDiscoveryTask()
+QCoro::Task<> BollingerScannerNotifier::loadDiscoveryTask(bool scanInSight)
 {
     m_loadingDiscovery = true;
     m_discoveryError.clear();
@@ -128,7 +124,7 @@ QCoro::Task<> BollingerScannerNotifier::loadDiscoveryTask()
     }
     m_loadingDiscovery = false;
     notify();
-    co_await scanTask(m_hasApplied && m_response.has_value());
+    co_await scanTask(!scanInSight && m_hasApplied && m_response.has_value());
 }
 
 QCoro::Task<> BollingerScannerNotifier::scanTask(bool silent)

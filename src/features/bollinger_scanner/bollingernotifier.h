@@ -131,7 +131,8 @@ public:
     // For QML: the history's points [{close, basis, upper, lower}], or null without one.
     Q_INVOKABLE QVariant seriesFor(const QString &symbol) const;
 
-    QCoro::Task<> loadDiscoveryTask();
+    // Ends with a scan: a quiet one over a held reply, unless scanInSight.
+    QCoro::Task<> loadDiscoveryTask(bool scanInSight = false);
     QCoro::Task<> scanTask(bool silent);
     QCoro::Task<> loadSummaryTask();
     QCoro::Task<> loadSnapshotTask(QString symbol);

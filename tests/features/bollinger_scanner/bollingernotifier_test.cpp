@@ -365,3 +365,22 @@ TEST(BollingerScannerNotifier, ReplyAfterTheNotifierIsGone_IsDropped)
 }
 
 } // namespace
+
+TEST(BollingerScannerNotifier, PullAfterAnAppliedScan_AsksForOneScanInSight_AndWaitsForIt)
+{
+    OpenedScanner opened;
+    auto &held = opened.held;
+    auto &notifier = opened.notifier;
+    ASSERT_TRUE(notifier.hasApplied());
+    ASSERT_EQ(held.scans.count(), 1);
+
+    notifier.refresh();
+    held.discoveries.answer(1, BollingerDiscovery());
+    EXPECT_EQ(held.scans.count(), 2) << "the discovery's own scan";
+    EXPECT_TRUE(notifier.isScanning()) << "the pulled scan shows";
+    EXPECT_TRUE(notifier.loading()) << "the pull waits for it";
+    held.scans.answer(1, bollReply({bollRow("NICA", 1.1)}));
+    EXPECT_EQ(held.scans.count(), 2) << "no second scan of the same query";
+    EXPECT_FALSE(notifier.loading());
+    EXPECT_EQ(bollSymbols(notifier), QStringList {QStringLiteral("NICA")});
+}
