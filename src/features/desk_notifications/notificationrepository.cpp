@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
 #include "core/errors/appexception.h"
+#include "core/network/rest/replymessage.h"
 #include "core/network/rest/restclient.h"
 
 #include <stdexcept>
@@ -24,7 +25,7 @@ QCoro::Task<NotificationPage> NotificationRepository::fetchNotifications(int lim
         const RestResponse response = co_await std::move(call);
         if (response.statusCode != 200 || !response.data.isObject())
             throw std::runtime_error(
-                ("Failed to fetch notifications: " + QString::fromUtf8(response.body.left(500))).toStdString());
+                ("Failed to fetch notifications: " + replyBodyText(response.body, response.data)).toStdString());
         co_return NotificationPage::fromJson(response.data.toObject());
     } catch (const RestFailure &error) {
         AppLogger::e(QStringLiteral("Error fetching notifications"), errorText(std::current_exception()));

@@ -85,6 +85,8 @@ TEST(NotificationRepository, AsksForOnePageAndRefusesAnyStatusBut200)
     server.enqueue("/api/notifications", ScriptedResponse::json(200, R"({"items":[]})"));
     server.enqueue("/api/notifications", ScriptedResponse::json(200, "[]"));
     server.enqueue("/api/notifications", ScriptedResponse::text(204, {}));
+    server.enqueue(
+        "/api/notifications", ScriptedResponse::text(404, "<html><body><h1>404 Not Found</h1>nginx</body></html>"));
     const NotificationPage page = test::waitFor(repository.fetchNotifications(20));
     ASSERT_EQ(page.items.size(), 1);
     EXPECT_EQ(server.requests().last().target, QByteArray("/api/notifications?limit=20"));
@@ -98,5 +100,11 @@ TEST(NotificationRepository, AsksForOnePageAndRefusesAnyStatusBut200)
     } catch (const std::runtime_error &error) {
         EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QLatin1String("Failed to fetch notifications: ")))
             << error.what();
+    }
+    try {
+        test::waitFor(repository.fetchNotifications(20));
+        ADD_FAILURE() << "a gateway's page was taken";
+    } catch (const std::exception &error) {
+        EXPECT_FALSE(QString::fromUtf8(error.what()).contains(QLatin1String("<html"))) << error.what();
     }
 }
