@@ -55,6 +55,12 @@ public:
 
 } // namespace
 
+void throwIfFailed(const AccDistResponse &response)
+{
+    if (!response.success)
+        throw AppException(AppExceptionKind::unknown, response.error.value_or(QStringLiteral("Failed to fetch data")));
+}
+
 AccumulationDistributionRepository::AccumulationDistributionRepository(
     std::shared_ptr<RestClient> client, Lazy<Firestore> firestore)
     : m_client(std::move(client)), m_firestore(std::move(firestore))
