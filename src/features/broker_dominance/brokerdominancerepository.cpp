@@ -42,6 +42,11 @@ QString bdRejection(const QJsonValue &body)
     return QStringLiteral("Request rejected by the server.");
 }
 
+QString bdStatusMessage(int status)
+{
+    return QStringLiteral("Failed to load (status=%1).").arg(status);
+}
+
 std::optional<QString> bdDateRange(const QJsonValue &value)
 {
     if (value.isUndefined() || value.isNull())
@@ -67,11 +72,16 @@ QCoro::Task<BdSideReply> bdSide(QCoro::Task<RestResponse> call)
     co_return reply;
 }
 
+// A side's contributors; a 204 has none. Any other reply the client hands
+// back that is not a 200 with an object (a 404, a 429, a page of markup)
+// fails the read: an empty side would read as a stock nobody traded.
 QList<BrokerDominanceContributor> bdFlowSide(const RestResponse &reply, const QHash<qint64, QString> &names)
 {
     QList<BrokerDominanceContributor> list;
-    if (reply.statusCode != 200 || !reply.data.isObject())
+    if (reply.statusCode == 204)
         return list;
+    if (reply.statusCode != 200 || !reply.data.isObject())
+        throw BrokerDominanceException(bdStatusMessage(reply.statusCode));
     const QJsonValue content = reply.data.toObject().value(QLatin1String("content"));
     if (!content.isArray())
         return list;
@@ -117,7 +127,7 @@ QCoro::Task<BrokerDominanceFetch> BrokerDominanceRepository::fetch(BrokerDominan
     if (response.statusCode == 400)
         throw BrokerDominanceException(bdRejection(response.data));
     if (response.statusCode != 200 || !response.data.isObject())
-        throw BrokerDominanceException(QStringLiteral("Failed to load (status=%1).").arg(response.statusCode));
+        throw BrokerDominanceException(bdStatusMessage(response.statusCode));
 
     const QJsonObject body = response.data.toObject();
     BrokerDominanceFetch result;

@@ -34,7 +34,8 @@ public:
 
     virtual QCoro::Task<BrokerDominanceFetch> fetch(BrokerDominanceGroup group, DominanceRatioThreshold threshold,
         std::optional<QString> sector, std::optional<DominanceSide> side, AccDistTimeframe timeframe);
-    // A side whose reply is unusable is empty; a failed call fails the read.
+    // A failed call, or a side whose reply is not a 200 with an object,
+    // fails the read.
     virtual QCoro::Task<StockBrokerFlow> fetchStockFlow(
         QHash<qint64, QString> brokerNames, QString symbol, AccDistTimeframe timeframe);
 

@@ -1,6 +1,7 @@
 #include "features/broker_heatmap/brokerheatmapnotifier.h"
 
 #include "core/base/clock.h"
+#include "core/errors/appexception.h"
 #include "market/notifiers/accdistnotifier.h"
 #include "market/repositories/brokerhousesproviders.h"
 
@@ -69,6 +70,7 @@ QCoro::Task<> waitForStocksLoaded(QPointer<BrokerHeatmapNotifier::SubIndexMap> m
 QCoro::Task<AccDistResponse> heatmapSide(
     std::shared_ptr<AccumulationDistributionRepository> repository, AccDistTimeframe timeframe, bool accumulators)
 {
+    // A failure stays one until both sides are in; heatmapRows raises it.
     try {
         if (accumulators) {
             AccDistResponse response = co_await repository->fetchAccumulators(timeframe);
@@ -77,8 +79,8 @@ QCoro::Task<AccDistResponse> heatmapSide(
         AccDistResponse response = co_await repository->fetchDistributors(timeframe);
         co_return response;
     } catch (...) {
-        // A failure shows as no rows.
-        co_return AccDistResponse::empty(accdisttimeframe::key(timeframe));
+        co_return AccDistResponse::failure(
+            accdisttimeframe::key(timeframe), safeErrorMessage(std::current_exception()));
     }
 }
 
@@ -98,6 +100,9 @@ QCoro::Task<QList<AccDistEntry>> heatmapRows(std::shared_ptr<AccumulationDistrib
     } catch (...) {
         // Rows keep the names they came with.
     }
+    // A failed side is no side without brokers.
+    throwIfFailed(accumulated);
+    throwIfFailed(distributed);
     QList<AccDistEntry> rows = enrichAccDistWithBrokerNames(accumulated, byId).entries;
     rows.append(enrichAccDistWithBrokerNames(distributed, byId).entries);
     co_await waitForStocksLoaded(map, clock);
@@ -159,7 +164,17 @@ QCoro::Task<> BrokerHeatmapNotifier::fetchData(bool forceRefresh)
         this, heatmapRows(m_repository, std::move(houses), QPointer<SubIndexMap>(&m_subIndexMap), m_clock, timeframe));
     if (!result)
         co_return; // a newer load of this period runs, or the page is gone
-    QList<AccDistEntry> rows = result->ok() ? result->value() : QList<AccDistEntry>();
+    if (!result->ok()) {
+        // Never cached, so Retry asks again. A period shown before keeps
+        // its sectors beside the error; another period's are not shown.
+        if (timeframe != m_timeframe)
+            co_return;
+        if (m_cache.count(timeframe) == 0)
+            aggregateData({});
+        finish(*result);
+        co_return;
+    }
+    QList<AccDistEntry> rows = result->value();
     m_cache[timeframe] = rows;
     if (timeframe == m_timeframe)
         aggregateData(rows);

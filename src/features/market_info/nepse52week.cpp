@@ -1,6 +1,7 @@
 #include "features/market_info/nepse52week.h"
 
 #include "core/base/applogger.h"
+#include "core/errors/appexception.h"
 #include "market/models/jsonreaderror.h"
 #include "market/models/modeljson.h"
 
@@ -139,15 +140,16 @@ QList<Nepse52WeekEntry> filterFor(const Nepse52WeekResponse &response, Nepse52We
 QCoro::Task<Nepse52WeekResponse> Nepse52WeekService::get52Week()
 {
     const QString path = QStringLiteral("/api/market/52-week");
+    int refused = 0;
     try {
         QCoro::Task<RestResponse> call = m_client->get(path);
         const RestResponse response = co_await std::move(call);
         if (response.statusCode == 404)
-            co_return Nepse52WeekResponse {};
+            co_return Nepse52WeekResponse {}; // nothing listed yet
         if (response.statusCode == 200 && response.data.isObject())
             co_return parseNepse52WeekResponse(response.data.toObject());
         AppLogger::w(QStringLiteral("Nepse52WeekService: non-200 (%1) for %2").arg(response.statusCode).arg(path));
-        co_return Nepse52WeekResponse {};
+        refused = response.statusCode;
     } catch (const JsonReadError &error) {
         AppLogger::e(QStringLiteral("Nepse52WeekService: get52Week failed"), QString::fromUtf8(error.what()));
         throw;
@@ -155,6 +157,8 @@ QCoro::Task<Nepse52WeekResponse> Nepse52WeekService::get52Week()
         AppLogger::e(QStringLiteral("Nepse52WeekService: get52Week failed"), QString::fromUtf8(error.what()));
         throw;
     }
+    // Any other reply is a failed read, not a market without 52-week moves.
+    throw AppException::fromStatusCode(refused);
 }
 
 Nepse52WeekNotifier::Nepse52WeekNotifier(Nepse52WeekService &service, QObject *parent)

@@ -114,9 +114,10 @@ QCoro::Task<QList<EducationArticle>> EducationRepository::fetchArticles()
         for (const DocumentSnapshot &doc : snapshot.documents())
             articles.append(EducationArticle::fromFirestore(doc.id(), doc.data()));
     } catch (...) {
-        // One unreadable article, or a refused query, empties the list.
+        // One unreadable article, or a refused query, fails the list: an
+        // empty one would read as no articles published.
         qDebug().noquote() << "error is" << errorText(std::current_exception());
-        articles.clear();
+        throw;
     }
     co_return articles;
 }

@@ -133,7 +133,7 @@ QCoro::Task<QList<TradeableStock>> TradeableStocksRepository::fetchStocks()
             stocks.append(TradeableStock::fromFirestore(doc.id(), doc.data()));
     } catch (...) {
         qDebug().noquote() << "error is" << errorText(std::current_exception());
-        stocks.clear();
+        throw;
     }
     co_return stocks;
 }

@@ -69,7 +69,7 @@ public:
     virtual ~TradeableStocksRepository();
 
     // Active entries, newest first; a failed load (or one unreadable entry)
-    // is an empty list.
+    // throws.
     virtual QCoro::Task<QList<TradeableStock>> fetchStocks();
     // A new entry by the signed-in user, its symbol upper-cased (never
     // trimmed); the given id and times are ignored.

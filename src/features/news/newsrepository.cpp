@@ -1,5 +1,6 @@
 #include "features/news/newsrepository.h"
 
+#include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
 
 #include <QJsonArray>
@@ -95,8 +96,10 @@ QCoro::Task<NewsListResult> NewsRepository::getNews(
         query.append({QStringLiteral("source"), *source});
     QCoro::Task<RestResponse> call = m_client->get(QStringLiteral("/api/news"), std::move(query));
     const RestResponse response = co_await std::move(call);
+    // A refused page is a failed read: an empty one would end the feed as if
+    // there were no more news.
     if (response.statusCode != 200 || !response.data.isObject())
-        co_return NewsListResult {};
+        throw AppException::fromStatusCode(response.statusCode);
     co_return newsreply::parse(response.data);
 }
 

@@ -66,11 +66,11 @@ TESSARON_RESEARCH_KIND(
     InvestmentStockModel, "investment_stocks", "createdAt", 20, true, "Error fetching investment stocks: ", "")
 #undef TESSARON_RESEARCH_KIND
 
-// The one path to the research items. Reads never fail: they print their
-// kind's line with the error to standard output and give an empty list or
-// no record, so a caller cannot tell a failed read from an empty kind. One
-// document that does not read as its record empties the whole list. Writes
-// pass the database's error on unchanged.
+// The one path to the research items. A failed read prints its kind's line
+// with the error to standard output and throws the error on, so that a
+// failed read never shows as an empty kind or a missing item. One document
+// that does not read as its record fails the whole list. Writes pass the
+// database's error on unchanged.
 class PremiumContentRepository {
 public:
     explicit PremiumContentRepository(Firestore &firestore) : m_firestore(firestore) { }
@@ -81,14 +81,14 @@ public:
     {
         const ResearchKind &kind = ResearchKindOf<R>::kind;
         try {
-            co_return co_await listOrThrow<R>(publishedOnly);
+            QList<R> records = co_await listOrThrow<R>(publishedOnly);
+            co_return records;
         } catch (...) {
             printReadError(kind.listError, std::current_exception());
+            throw;
         }
-        co_return QList<R>();
     }
-    // The same read for the editors, whose staff must see a failure: it
-    // passes the database's error (or an unreadable document's) on.
+    // The same read without the printed line, for the editors.
     template <typename R> QCoro::Task<QList<R>> listOrThrow(bool publishedOnly = false)
     {
         const ResearchKind &kind = ResearchKindOf<R>::kind;
@@ -100,10 +100,13 @@ public:
         co_return records;
     }
 
-    // Published or not.
+    // Published or not; none when no document has the id (the empty text
+    // names none).
     template <typename R> QCoro::Task<std::optional<R>> byId(QString id)
     {
         const ResearchKind &kind = ResearchKindOf<R>::kind;
+        if (id.isEmpty())
+            co_return std::nullopt;
         try {
             const std::optional<DocumentSnapshot> document = co_await read(kind, id);
             if (!document)
@@ -111,8 +114,8 @@ public:
             co_return R::fromFirestore(*document);
         } catch (...) {
             printReadError(kind.byIdError, std::current_exception());
+            throw;
         }
-        co_return std::nullopt;
     }
 
     // The whole document under the record's id, replacing what was there.

@@ -44,10 +44,10 @@ protected:
     std::unique_ptr<GadgetListModel> m_rows;
 };
 
-// One kind's items as the store lists them: the published ones for users
-// (a failed read lists none), every one (with the writes, and a failed read
-// as error) for the admin editors. A write re-reads the
-// list once it is done; it reaches no reading list already loaded.
+// One kind's items as the store lists them: the published ones for users,
+// every one (with the writes) for the admin editors; a failed read is the
+// error. A write re-reads the list once it is done; it reaches no reading
+// list already loaded.
 template <typename R> class ResearchList : public ResearchListNotifier {
 public:
     ResearchList(Lazy<PremiumContentRepository> store, bool publishedOnly, QObject *parent = nullptr)
@@ -99,7 +99,6 @@ private:
     {
         // Obtained at each load, so a store that cannot be made shows as error.
         PremiumContentRepository &store = *m_store;
-        // The admin lists show a failed read as an error with a retry.
         if (!m_publishedOnly)
             co_return co_await store.listOrThrow<R>();
         co_return co_await store.list<R>(true);
@@ -179,8 +178,8 @@ private:
     QString m_kind;
 };
 
-// One item read once by its id: loading, then the record or none. A
-// failed read shows as none too (the store says why on standard output).
+// One item read once by its id: loading, then the record, none when no
+// document has the id, or the failed read's error.
 class ResearchItemNotifier : public StateNotifier {
     Q_OBJECT
     QML_ELEMENT
@@ -193,6 +192,7 @@ public:
 
     const QVariant &item() const { return m_item; }
     bool found() const { return m_item.isValid(); }
+    bool isEmpty() const override { return !found(); }
 
 protected:
     QCoro::Task<> load() override;

@@ -28,6 +28,10 @@ QCoro::Task<QList<AccDistEntry>> fetchBothSides(std::shared_ptr<AccumulationDist
     } catch (...) {
         // Rows keep the names their replies carry.
     }
+    // A side that failed is no side without rows: the load fails, and
+    // nothing is cached.
+    throwIfFailed(accumulators);
+    throwIfFailed(distributors);
     QList<AccDistEntry> rows = enrichAccDistWithBrokerNames(accumulators, byId).entries;
     rows.append(enrichAccDistWithBrokerNames(distributors, byId).entries);
     co_return rows;
@@ -169,6 +173,7 @@ QCoro::Task<> SectorwiseBrokerDataNotifier::load()
     if (cached != m_cache.constEnd()) {
         m_entries = *cached;
         applyFilters();
+        finishWith(QString());
         co_return;
     }
     setLoading(true);
@@ -196,6 +201,7 @@ QCoro::Task<> SectorwiseBrokerDataNotifier::load()
         co_return;
     m_entries = m_cache.value(key);
     applyFilters();
+    finishWith(QString());
 }
 
 QVariantList SectorwiseBrokerDataNotifier::deskEntries() const
@@ -224,7 +230,7 @@ void SectorwiseBrokerDataNotifier::applyFilters()
     m_visible = int(std::min<qsizetype>(sectorwise::kPageRows, rows.size()));
     m_allRows.setRows(rows);
     m_rows.setRows(rows.first(m_visible));
-    finishWith(QString());
+    // A side or stock picked after a failed load leaves the failure shown.
     notify();
 }
 

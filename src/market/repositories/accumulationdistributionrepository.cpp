@@ -55,6 +55,12 @@ public:
 
 } // namespace
 
+void throwIfFailed(const AccDistResponse &response)
+{
+    if (!response.success)
+        throw AppException(AppExceptionKind::unknown, response.error.value_or(QStringLiteral("Failed to fetch data")));
+}
+
 AccumulationDistributionRepository::AccumulationDistributionRepository(
     std::shared_ptr<RestClient> client, Lazy<Firestore> firestore)
     : m_client(std::move(client)), m_firestore(std::move(firestore))
@@ -249,15 +255,8 @@ QCoro::Task<AccumulationDistributionRepository::TopBrokerSide> AccumulationDistr
 {
     const RestQuery query {{QStringLiteral("duration"), duration}, {QStringLiteral("side"), side},
         {QStringLiteral("limit"), QString::number(limit)}};
-    RestResponse response;
-    try {
-        QCoro::Task<RestResponse> call = m_client->get(QStringLiteral("/api/broker-analysis/top-brokers"), query);
-        response = co_await std::move(call);
-    } catch (const RestFailure &failure) {
-        if (!isStatus(failure, 503))
-            throw;
-        co_return TopBrokerSide {};
-    }
+    QCoro::Task<RestResponse> call = m_client->get(QStringLiteral("/api/broker-analysis/top-brokers"), query);
+    const RestResponse response = co_await std::move(call);
     const auto body = objectBody(response);
     if (!body)
         throw TopBrokersStatusError(response.statusCode);
@@ -295,6 +294,9 @@ QCoro::Task<TopBrokersResponse> AccumulationDistributionRepository::fetchTopBrok
         response.dateRange = buy.dateRange ? buy.dateRange : sell.dateRange;
         co_return response;
     } catch (const RestFailure &failure) {
+        // Still being computed: the sentence that says so, not two empty tables.
+        if (isStatus(failure, 503))
+            co_return TopBrokersResponse::failure(kPreparing);
         AppLogger::e(
             QStringLiteral("AccumulationDistributionRepository.fetchTopBrokers"), errorText(std::current_exception()));
         co_return TopBrokersResponse::failure(QStringLiteral("Network error: ") + failure.appException().message());

@@ -26,6 +26,10 @@ struct AccDistFilter {
     std::optional<qint64> maxAccQty;
 };
 
+// Throws a failed load's sentence as an AppException, for a caller that
+// would otherwise take its missing rows for an empty list.
+void throwIfFailed(const AccDistResponse &response);
+
 // Accumulation and distribution figures, paged through the REST API (100
 // rows a page), the top brokers by amount, and a fallback list from the
 // document store. Nothing here throws: every failure is a failure response

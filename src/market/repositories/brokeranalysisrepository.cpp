@@ -123,16 +123,14 @@ QList<AccDistEntry> BrokerAnalysisRepository::joinBrokerNames(
 BrokerAnalysisRepository::Page BrokerAnalysisRepository::readPage(const RestResponse &response)
 {
     Page page;
-    const auto body = objectBody(response);
-    if (!body)
-        return page;
-    const QJsonArray content = body->value(QLatin1String("content")).toArray();
+    const QJsonObject body = requireObjectBody(response, QStringLiteral("BrokerAnalysisRepository: non-200 (%1)"));
+    const QJsonArray content = body.value(QLatin1String("content")).toArray();
     checkReplyRows(content.size(), QStringLiteral("content"));
     for (const QJsonValue &row : content) {
         if (row.isObject())
             page.rows.append(AccDistEntry::fromRest(row.toObject()));
     }
-    const QJsonValue range = body->value(QLatin1String("dateRange"));
+    const QJsonValue range = body.value(QLatin1String("dateRange"));
     if (range.isString() && !range.toString().isEmpty())
         page.date = parseDateRangeEnd(range.toString());
     return page;

@@ -50,8 +50,9 @@ public:
         QList<AccDistEntry> rows;
         std::optional<QDateTime> date;
     };
-    // Rows and data date of a reply; a reply other than 200 has neither.
-    // Throws TooManyRowsError for a list past maxReplyRows().
+    // Rows and data date of a reply. Throws the AppException of its status
+    // for a reply other than a 200 with an object body, TooManyRowsError for
+    // a list past maxReplyRows().
     static Page readPage(const RestResponse &response);
 
 private:

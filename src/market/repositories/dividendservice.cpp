@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
+#include "market/repositories/marketrecordsfetch.h"
 #include "market/utils/jsonreaders.h"
 
 #include <QJsonArray>
@@ -94,14 +95,8 @@ QCoro::Task<DividendLeaderboardResult> DividendService::getLeaderboard(QString s
             error.message());
         throw error;
     }
-    if (reply.statusCode != 200 || !reply.data.isObject()) {
-        // The client raises the statuses that are failures; any other reply means no leaderboard to show.
-        AppLogger::w(QStringLiteral("DividendService: leaderboard non-200 (%1)").arg(reply.statusCode));
-        DividendLeaderboardResult empty;
-        empty.sort = sort;
-        co_return empty;
-    }
-    co_return DividendLeaderboardResult::fromJson(reply.data.toObject());
+    co_return DividendLeaderboardResult::fromJson(
+        requireObjectBody(reply, QStringLiteral("DividendService: leaderboard non-200 (%1)")));
 }
 
 QCoro::Task<QList<DividendEntry>> DividendService::getRecentDividends(QString symbol, int limit)
@@ -121,14 +116,11 @@ QCoro::Task<QList<DividendEntry>> DividendService::getRecentDividends(QString sy
         throw error;
     }
     if (reply.statusCode == 404)
-        co_return QList<DividendEntry> {};
-    if (reply.statusCode != 200 || !reply.data.isObject()) {
-        AppLogger::w(
-            QStringLiteral("DividendService: corporate-actions non-200 (%1) for ").arg(reply.statusCode) + upper);
-        co_return QList<DividendEntry> {};
-    }
+        co_return QList<DividendEntry> {}; // a stock without corporate actions
+    const QJsonObject body
+        = requireObjectBody(reply, QStringLiteral("DividendService: corporate-actions non-200 (%1) for ") + upper);
     QList<DividendEntry> dividends;
-    for (const QJsonValue &item : entriesOf(reply.data.toObject())) {
+    for (const QJsonValue &item : entriesOf(body)) {
         if (item.isObject() && asString(item[u"kind"]) == QLatin1String("dividend"))
             dividends.append(DividendEntry::fromJson(item.toObject()));
     }

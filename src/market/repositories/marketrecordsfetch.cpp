@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
+#include "core/errors/appexception.h"
 
 namespace tessaron {
 
@@ -27,6 +28,14 @@ QCoro::Task<RestResponse> sendLoggingFailure(
         failure = AppException::fromHttpError(error);
     }
     throw *failure;
+}
+
+QJsonObject requireObjectBody(const RestResponse &response, const QString &logLine)
+{
+    if (const std::optional<QJsonObject> body = objectBody(response))
+        return *body;
+    AppLogger::w(logLine.arg(response.statusCode));
+    throw AppException::fromStatusCode(response.statusCode);
 }
 
 void logRefusal(const QString &logMessage, const TooManyRowsError &error)

@@ -20,6 +20,13 @@ inline std::optional<QJsonObject> objectBody(const RestResponse &response)
     return response.data.toObject();
 }
 
+// The object body of a reply the client handed back. The client passes on
+// the statuses below 500 other than 401 and 403: any of them but a 200 with
+// an object body is a failed read, never an empty answer. It is logged as a
+// warning, `logLine` with the status for its "%1", and thrown as the
+// AppException of its status.
+QJsonObject requireObjectBody(const RestResponse &response, const QString &logLine);
+
 // GET through the REST client. A failed call (transport, 401/403, 5xx) is
 // logged at error level as `logMessage` and rethrown as its AppException;
 // replies the client hands back are returned as they are.

@@ -1,6 +1,5 @@
 #include "market/repositories/rankingsrepository.h"
 
-#include "core/base/applogger.h"
 #include "market/models/replyrows.h"
 #include "market/repositories/marketrecordsfetch.h"
 
@@ -48,13 +47,9 @@ QCoro::Task<QList<RankingEntry>> RankingsRepository::topRankings(
     const RestQuery query = rankingQuery(rankingchoices::value(range), TopLimit, sector);
     QCoro::Task<RestResponse> call = getLoggingFailure(m_client, path, query, label + QStringLiteral(" failed"));
     const RestResponse response = co_await std::move(call);
-    const auto body = objectBody(response);
-    if (!body) {
-        AppLogger::w(label + QStringLiteral(" non-200 (%1)").arg(response.statusCode));
-        co_return QList<RankingEntry> {};
-    }
+    const QJsonObject body = requireObjectBody(response, label + QStringLiteral(" non-200 (%1)"));
     QList<RankingEntry> entries = keepMatchingDirection(
-        type, readLoggingRefusal(label + QStringLiteral(" failed"), [&body] { return readEntries(*body); }));
+        type, readLoggingRefusal(label + QStringLiteral(" failed"), [&body] { return readEntries(body); }));
     co_return entries;
 }
 
@@ -65,13 +60,9 @@ QCoro::Task<QList<RankingEntry>> RankingsRepository::hotTrendingRankings(TopTrad
     const RestQuery query = rankingQuery(rankingchoices::value(TopTradersRange::d1), HotTrendingLimit, sector);
     QCoro::Task<RestResponse> call = getLoggingFailure(m_client, path, query, label + QStringLiteral(" failed"));
     const RestResponse response = co_await std::move(call);
-    const auto body = objectBody(response);
-    if (!body) {
-        AppLogger::w(label + QStringLiteral(" non-200 (%1)").arg(response.statusCode));
-        co_return QList<RankingEntry> {};
-    }
+    const QJsonObject body = requireObjectBody(response, label + QStringLiteral(" non-200 (%1)"));
     QList<RankingEntry> entries
-        = readLoggingRefusal(label + QStringLiteral(" failed"), [&body] { return readEntries(*body); });
+        = readLoggingRefusal(label + QStringLiteral(" failed"), [&body] { return readEntries(body); });
     co_return entries;
 }
 

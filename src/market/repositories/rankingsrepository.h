@@ -11,8 +11,8 @@
 
 namespace tessaron {
 
-// Server-computed rankings from "/api/market/rankings/<segment>". A reply
-// other than 200 is an empty ranking (logged); a failed call throws its
+// Server-computed rankings from "/api/market/rankings/<segment>". A failed
+// call, or a reply other than a 200 with an object body (logged), throws its
 // AppException; a malformed row fails the ranking with JsonReadError, a list
 // past maxReplyRows() with TooManyRowsError (logged).
 class RankingsRepository {

@@ -4,6 +4,7 @@
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restrequest.h"
+#include "market/repositories/marketrecordsfetch.h"
 
 #include <stdexcept>
 
@@ -44,12 +45,9 @@ QCoro::Task<std::optional<StockDetail>> StockDetailService::getDetail(QString sy
         throw error;
     }
     if (reply.statusCode == 404)
-        co_return std::nullopt;
-    if (reply.statusCode != 200 || !reply.data.isObject()) {
-        AppLogger::w(QStringLiteral("StockDetailService: detail non-200 (%1) for ").arg(reply.statusCode) + upper);
-        co_return std::nullopt;
-    }
-    co_return StockDetail::fromJson(reply.data.toObject());
+        co_return std::nullopt; // no document for the stock
+    co_return StockDetail::fromJson(
+        requireObjectBody(reply, QStringLiteral("StockDetailService: detail non-200 (%1) for ") + upper));
 }
 
 StockDetailDocument::StockDetailDocument(QString symbol, std::shared_ptr<StockDetailService> service, QObject *parent)

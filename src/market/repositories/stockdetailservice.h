@@ -21,7 +21,8 @@ public:
     explicit StockDetailService(std::shared_ptr<RestClient> client);
     virtual ~StockDetailService();
 
-    // Virtual so that tests hold the replies.
+    // None for a 404 or a text that names no stock; a failed call or any
+    // other unusable reply throws. Virtual so that tests hold the replies.
     virtual QCoro::Task<std::optional<StockDetail>> getDetail(QString symbol);
 
 protected:

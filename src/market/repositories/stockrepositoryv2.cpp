@@ -117,25 +117,19 @@ QCoro::Task<std::optional<StockModel>> StockRepositoryV2::getStockBySymbol(QStri
     } catch (const std::invalid_argument &) {
         co_return std::nullopt; // names no security
     }
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<RestResponse> request = rest->get(path);
-        const RestResponse response = co_await std::move(request);
-        if (response.statusCode == 404)
-            co_return std::nullopt;
-        if (response.statusCode != 200) {
-            AppLogger::w(QStringLiteral("StockRepositoryV2: getStockBySymbol non-200 (%1)").arg(response.statusCode));
-            co_return std::nullopt;
-        }
-        const QJsonValue stock = asMap(response.data).value(QLatin1StringView("stock"));
-        if (!stock.isObject())
-            co_return std::nullopt;
-        co_return mapBackendStock(stock.toObject());
-    } catch (...) {
-        failure = std::current_exception();
+    QCoro::Task<RestResponse> request = getLoggingFailure(
+        rest, path, {}, QStringLiteral("StockRepositoryV2: getStockBySymbol failed (%1)").arg(upper));
+    const RestResponse response = co_await std::move(request);
+    if (response.statusCode == 404)
+        co_return std::nullopt; // no such security
+    const QJsonObject body
+        = requireObjectBody(response, QStringLiteral("StockRepositoryV2: getStockBySymbol non-200 (%1)"));
+    const QJsonValue stock = body.value(QLatin1StringView("stock"));
+    if (!stock.isObject()) {
+        AppLogger::w(QStringLiteral("StockRepositoryV2: getStockBySymbol without a stock (%1)").arg(upper));
+        throw AppException::fromStatusCode(response.statusCode);
     }
-    AppLogger::e(QStringLiteral("StockRepositoryV2: getStockBySymbol failed (%1)").arg(upper), errorText(failure));
-    co_return std::nullopt;
+    co_return mapBackendStock(stock.toObject());
 }
 
 QCoro::Task<PriceHistoryResult> StockRepositoryV2::fetchPriceHistory(

@@ -27,7 +27,8 @@ public:
     ~StockRepositoryV2() override;
 
     QCoro::Task<QList<StockModel>> fetchAllStocks() override;
-    // Nothing for an unknown symbol, a failed request or a reply other than 200.
+    // Nothing for a symbol the server does not know (404) or that names no
+    // security; a failed request or any other unusable reply throws.
     QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString symbol) override;
     StockListStream *getAllStocksStream() override;
     MarketIndexListStream *getMarketIndicesStream() override;

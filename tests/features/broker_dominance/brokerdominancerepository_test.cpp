@@ -139,21 +139,21 @@ TEST(BrokerDominanceRepository, Fetch_ATransportFailure_IsLogged_AndReadsAsTheSh
     EXPECT_TRUE(log.errors.first().contains("BrokerDominanceRepository.fetch"));
 }
 
-TEST(BrokerDominanceRepository, StockFlow_AsksBothSidesInUpperCase_NamesBrokers_AndAnUnusableSideIsEmpty)
+TEST(BrokerDominanceRepository, StockFlow_AsksBothSidesInUpperCase_NamesBrokers)
 {
     DominanceServer s;
     s.server.enqueue(accPath,
         test::ScriptedResponse::json(200,
             R"({"content": [{"brokerId": 58, "buyQuantity": 1200, "sellQuantity": "300"},
                             {"brokerId": "7", "buyQuantity": 40.7}, "skip"], "dateRange": "2026-12-18 to 2026-12-18"})"));
-    s.server.enqueue(distPath, test::ScriptedResponse::json(404, R"({"error": "none"})"));
+    s.server.enqueue(distPath, test::ScriptedResponse::json(200, R"({"content": "none"})"));
     const auto flow = test::waitFor(s.repository.fetchStockFlow(
         {{58, QStringLiteral("Example Securities")}}, QStringLiteral("nabil"), AccDistTimeframe::oneWeek));
 
     ASSERT_EQ(flow.accumulation.size(), 2);
     EXPECT_EQ(flow.accumulation[0], (BrokerDominanceContributor {"58", "Example Securities", 1200, 300}));
     EXPECT_EQ(flow.accumulation[1], (BrokerDominanceContributor {"7", "", 40, 0})) << "an unknown broker is unnamed";
-    EXPECT_TRUE(flow.distribution.isEmpty()) << "a 404 side is empty, not a failure";
+    EXPECT_TRUE(flow.distribution.isEmpty()) << "a 200 without a content list has no sellers";
     EXPECT_EQ(flow.dateRange, QStringLiteral("2026-12-18 to 2026-12-18"));
 
     const auto requests = s.requests();
@@ -178,6 +178,25 @@ TEST(BrokerDominanceRepository, StockFlow_DateRangeFromTheDistributionWhenTheAcc
     ASSERT_EQ(flow.distribution.size(), 1);
     EXPECT_EQ(flow.distribution[0].sellQty, 5);
     EXPECT_EQ(flow.dateRange, QStringLiteral("d"));
+}
+
+TEST(BrokerDominanceRepository, StockFlow_ARefusedSide_FailsTheRead_NeverReadsAsNobodyTrading)
+{
+    const struct {
+        int status;
+        const char *body;
+    } refused[] = {{404, R"({"error": "none"})"}, {400, R"({})"}, {429, R"({})"}, {200, R"([1, 2])"}};
+    for (const bool onBuyingSide : {true, false}) {
+        for (const auto &c : refused) {
+            DominanceServer s;
+            const QByteArray good = R"({"content": [{"brokerId": 9, "buyQuantity": 5, "sellQuantity": 5}]})";
+            s.server.enqueue(onBuyingSide ? accPath : distPath, test::ScriptedResponse::json(c.status, c.body));
+            s.server.enqueue(onBuyingSide ? distPath : accPath, test::ScriptedResponse::json(200, good));
+            EXPECT_EQ(s.failureOf(s.repository.fetchStockFlow({}, QStringLiteral("HBL"), AccDistTimeframe::oneDay)),
+                QStringLiteral("Failed to load (status=%1).").arg(c.status))
+                << (onBuyingSide ? "buying " : "selling ") << c.status << " " << c.body;
+        }
+    }
 }
 
 TEST(BrokerDominanceRepository, StockFlow_EitherSideFailing_FailsTheRead)

@@ -3,11 +3,14 @@
 #include "../../market/repositories/cannedbrokerhouses.h"
 #include "../../market/repositories/cannedfirestore.h"
 #include "asynctesting.h"
+#include "core/errors/appexception.h"
 #include "destroyedinplace.h"
 #include "fakeclock.h"
 #include "heldcalls.h"
 
 #include <QSignalSpy>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -271,16 +274,40 @@ TEST_F(BrokerHeatmapTest, ChipsChangeOnlyWithTheirSectors)
     EXPECT_EQ(chips.count(), 2);
 }
 
-TEST_F(BrokerHeatmapTest, AFailedSideIsNoRowsAndTheEmptyResultIsKept)
+TEST_F(BrokerHeatmapTest, AFailedSideShowsItsFailure_IsNeverCached_AndKeepsAPeriodShownBefore)
 {
+    const QString preparing = QStringLiteral("Broker analysis data is being prepared. Please try again shortly.");
+    // The repository answers a failed side with a failure reply; a side that throws fails the same way.
+    const std::function<void(int)> failures[] = {
+        [&](int call) { lists->calls.answer(call, AccDistResponse::failure(QStringLiteral("1_day"), preparing)); },
+        [&](int call) { lists->calls.fail(call, AppException::ofKind(AppExceptionKind::noInternet)); },
+    };
     giveIds(knownIds);
+    for (const auto &fail : failures) {
+        page->refresh();
+        const int last = lists->calls.last();
+        fail(last - 1);
+        lists->calls.answer(last, rows(daySelling));
+        waitOrFail([&] { return !page->loading(); });
+        EXPECT_EQ(page->phaseName(), QStringLiteral("failed")) << "not \"No sector data available\"";
+        EXPECT_TRUE(shownIds().isEmpty()) << "the selling side alone is not the day's flow";
+    }
+    EXPECT_EQ(page->error(), AppException::ofKind(AppExceptionKind::noInternet).message());
+
+    page->refresh();
+    answerBoth(dayBuying, daySelling);
+    waitOrFail([&] { return !page->loading(); });
+    EXPECT_TRUE(page->error().isEmpty()) << "Retry asked again: the failure was never kept";
+    const QList<qint64> shown = shownIds();
+    ASSERT_FALSE(shown.isEmpty());
+
     page->refresh();
     const int last = lists->calls.last();
-    lists->calls.fail(last - 1, std::runtime_error("503"));
+    lists->calls.answer(last - 1, AccDistResponse::failure(QStringLiteral("1_day"), preparing));
     lists->calls.answer(last, rows(daySelling));
     waitOrFail([&] { return !page->loading(); });
-    EXPECT_EQ(shownIds(), QList<qint64> {9});
-    EXPECT_TRUE(page->error().isEmpty()) << "the page shows no error";
+    EXPECT_EQ(page->error(), preparing);
+    EXPECT_EQ(shownIds(), shown) << "what was shown stays beside the error";
 }
 
 TEST_F(BrokerHeatmapTest, TheSelectedIdOutlivesASectorMissingFromAPeriod)

@@ -108,22 +108,19 @@ TEST(DividendService, Replies_UnusableRepliesAreEmpty_OnlyDividendActionsKept)
     EXPECT_EQ(result.entries[0].fiscalYearAd, QStringLiteral("2024"));
     EXPECT_EQ(result.entries[0].bookClosureDateAd, std::nullopt);
 
-    // Replies the client hands back that hold no leaderboard: empty for the sort asked for, not a failure.
+    // Replies the client hands back that hold no leaderboard fail the read: an empty one would read as
+    // "no dividends".
     const std::pair<int, QByteArray> unusable[] = {{404, "{}"}, {400, R"({"fiscalYear":"2080/81"})"}, {200, "[1]"}};
     for (const auto &[status, body] : unusable) {
         test::LiveBackend replying;
         DividendService asked(replying.rest);
         replying.server.enqueue("/api/dividends/leaderboard", test::ScriptedResponse::json(status, body));
-        DividendLeaderboardResult empty;
-        EXPECT_NO_THROW(empty = test::waitFor(asked.getLeaderboard(QStringLiteral("yield"), std::nullopt))) << status;
-        EXPECT_EQ(empty.sort, QStringLiteral("yield")) << status;
-        EXPECT_EQ(empty.fiscalYear, QString()) << status;
-        EXPECT_TRUE(empty.entries.isEmpty()) << status;
-
+        EXPECT_THROW(test::waitFor(asked.getLeaderboard(QStringLiteral("yield"), std::nullopt)), AppException)
+            << status;
+        if (status == 404)
+            continue; // a stock without corporate actions
         replying.server.enqueue("/api/stocks/NABIL/corporate-actions", test::ScriptedResponse::json(status, body));
-        QList<DividendEntry> none {DividendEntry {}};
-        EXPECT_NO_THROW(none = test::waitFor(asked.getRecentDividends(QStringLiteral("NABIL")))) << status;
-        EXPECT_TRUE(none.isEmpty()) << status;
+        EXPECT_THROW(test::waitFor(asked.getRecentDividends(QStringLiteral("NABIL"))), AppException) << status;
     }
 
     backend.server.enqueue("/api/stocks/NABIL/corporate-actions",

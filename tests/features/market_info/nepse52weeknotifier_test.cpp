@@ -29,7 +29,7 @@ Nepse52WeekResponse listOf(const char *symbol)
 
 } // namespace
 
-TEST(Nepse52WeekService, A404IsAnEmptyList_OtherStatusesWarn_AndAMalformedReplyFailsWhole)
+TEST(Nepse52WeekService, A404IsAnEmptyList_OtherRepliesWarnAndFail_AndAMalformedReplyFailsWhole)
 {
     test::LogCapture log;
     test::ScriptedHttpServer server;
@@ -50,9 +50,9 @@ TEST(Nepse52WeekService, A404IsAnEmptyList_OtherStatusesWarn_AndAMalformedReplyF
 
     EXPECT_EQ(test::waitFor(service.get52Week()), Nepse52WeekResponse {});
     EXPECT_TRUE(log.withPrefix(QStringLiteral("Nepse52WeekService")).isEmpty()) << "a 404 is quiet";
-    EXPECT_EQ(test::waitFor(service.get52Week()), Nepse52WeekResponse {});
+    EXPECT_THROW(test::waitFor(service.get52Week()), AppException) << "a refused reply is no empty list";
     EXPECT_EQ(log.withPrefix(QStringLiteral("Nepse52WeekService: non-200 (400) for /api/market/52-week")).size(), 1);
-    EXPECT_EQ(test::waitFor(service.get52Week()), Nepse52WeekResponse {}) << "a body that is no object";
+    EXPECT_THROW(test::waitFor(service.get52Week()), AppException) << "a body that is no object";
     EXPECT_THROW(test::waitFor(service.get52Week()), std::exception) << "a price sent as text fails the reply";
     EXPECT_FALSE(log.withPrefix(QStringLiteral("Nepse52WeekService: get52Week failed")).isEmpty());
 }

@@ -249,7 +249,7 @@ TEST(TradeableStocksNotifier, AddEditAndRemoveKeepTheFirstSave)
         << "a removed entry is kept, switched off";
 }
 
-TEST(TradeableStocksRepository, OneUnreadableEntryEmptiesTheList)
+TEST(TradeableStocksRepository, OneUnreadableEntryOrARefusedQueryFailsTheList_AndThePageSaysSo)
 {
     test::FakeClock clock;
     auto db = std::make_shared<FakeFirestore>(clock);
@@ -270,7 +270,16 @@ TEST(TradeableStocksRepository, OneUnreadableEntryEmptiesTheList)
     QVariantMap badAuthor = good;
     badAuthor.insert(QStringLiteral("createdBy"), 7);
     db->putDocument(QStringLiteral("tradeable_stocks/d"), badAuthor);
-    EXPECT_TRUE(test::waitFor(repository->fetchStocks()).isEmpty());
+    EXPECT_ANY_THROW(test::waitFor(repository->fetchStocks()));
+    db->removeDocument(QStringLiteral("tradeable_stocks/d"));
+
+    db->failNext(FakeFirestore::Operation::Query, "unavailable");
+    auto page = container.subscribe(tradeableStocksProvider);
+    test::waitOrFail([&] { return !page.get()->loading(); });
+    EXPECT_EQ(page.get()->phaseName(), QStringLiteral("failed")) << "not \"No tradable stocks yet\"";
+    page.get()->refresh();
+    test::waitOrFail([&] { return !page.get()->loading(); });
+    EXPECT_EQ(page.get()->phaseName(), QStringLiteral("filled"));
 }
 
 TEST(EducationRepository, PublishedArticlesGroupedInTheOrderTheyFirstAppear)
@@ -318,7 +327,11 @@ TEST(EducationRepository, PublishedArticlesGroupedInTheOrderTheyFirstAppear)
     db->putDocument(QStringLiteral("education/untitled"),
         {{QStringLiteral("content"), "x"}, {QStringLiteral("category"), "Basics"}, {QStringLiteral("order"), 0},
             {QStringLiteral("isPublished"), true}, {QStringLiteral("createdAt"), stamp("2025-03-01T06:00:00Z")}});
-    EXPECT_TRUE(test::waitFor(repository.fetchArticles()).isEmpty()) << "one unreadable article empties the list";
+    EXPECT_ANY_THROW(test::waitFor(repository.fetchArticles())) << "one unreadable article fails the list";
+    db->removeDocument(QStringLiteral("education/untitled"));
+    db->failNext(FakeFirestore::Operation::Query, "unavailable");
+    EXPECT_ANY_THROW(test::waitFor(repository.fetchArticles())) << "a refused query is no empty list";
+    EXPECT_EQ(test::waitFor(repository.fetchArticles()).size(), 4);
 }
 
 TEST(HoldingInfoRepository, SaveMergesTheSixFieldsAndClearRemovesThem)

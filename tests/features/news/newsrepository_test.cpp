@@ -1,6 +1,7 @@
 #include "features/news/newsrepository.h"
 
 #include "asynctesting.h"
+#include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "fakeclock.h"
@@ -68,17 +69,15 @@ TEST(NewsRepository, MapsItems_KeepsOnlyObjects_DefaultsTheSource)
     EXPECT_EQ(b.publishedAt.toUTC(), QDateTime(QDate(2025, 3, 5), QTime(8, 45), Qt::UTC));
 }
 
-TEST(NewsRepository, OtherRepliesEndTheFeedQuietly_ClientFailuresGoThrough)
+TEST(NewsRepository, ARefusedReplyFailsThePage_NeverEndsTheFeed_ClientFailuresGoThrough)
 {
-    const std::pair<int, const char *> quiet[]
+    const std::pair<int, const char *> refused[]
         = {{404, R"({"error":"nope"})"}, {400, R"({"error":"bad limit"})"}, {200, "[]"}, {200, ""}};
-    for (const auto &[status, body] : quiet) {
+    for (const auto &[status, body] : refused) {
         SCOPED_TRACE(status);
         NewsServer s;
         s.server.enqueue(newsPath, test::ScriptedResponse::json(status, body));
-        const NewsListResult page = test::waitFor(s.repository.getNews(20));
-        EXPECT_TRUE(page.items.isEmpty());
-        EXPECT_FALSE(page.nextCursor.has_value());
+        EXPECT_THROW(test::waitFor(s.repository.getNews(20)), AppException);
     }
     NewsServer s;
     s.server.setFallback(test::ScriptedResponse::json(503, R"({"error":"down"})"));

@@ -55,6 +55,10 @@ std::shared_ptr<FakeFirestore> researchDatabase()
                 QVariantList {QVariantMap {{"symbol", "SAGBL"}, {"name", "S"}, {"change", 12}, {"changePercent", 4.56}},
                     QVariantMap {{"symbol", "PHEBL"}, {"name", "P"}, {"change", 2}, {"changePercent", 1}},
                     QVariantMap {{"symbol", "DEUBL"}, {"name", "D"}, {"change", 1}, {"changePercent", 0.5}}}}});
+    // A draft summary whose closing index is text: it does not read, so its page fails.
+    db->putDocument(QStringLiteral("premium_content/weekly_summary/items/broken"),
+        {{"weekStartDate", "2025-01-06T00:00:00"}, {"weekEndDate", "2025-01-10T00:00:00"}, {"closingIndex", "2650"},
+            {"isPublished", false}, {"createdAt", "2025-01-10T16:00:00"}, {"createdBy", ""}});
     db->putDocument(QStringLiteral("premium_content/weekly_trade_setup/items/t1"),
         {{"date", researchDay(7)}, {"createdAt", researchDay(7)}, {"stockSymbol", "SAGBL"},
             {"stockName", "Sagarmatha Bank"}, {"minorSupport", 300}, {"minorResistance", 330}, {"majorSupport", 280},

@@ -69,22 +69,24 @@ TEST_F(ResearchStore, Lists_NewestFirst_UpToTheLimit_PublishedOnlyOnRequest)
     EXPECT_EQ(all.last().stockSymbol, "S5");
 }
 
-TEST_F(ResearchStore, FailedReads_GiveNothing_AndOneBadDocumentEmptiesTheWholeList)
+TEST_F(ResearchStore, FailedReads_Throw_NeverAnEmptyKindOrAMissingItem)
 {
     db.putDocument(SipItems + "good", sip(2, true));
     QVariantMap bad = sip(3, true);
     bad.insert("targetPrice", "850");
     db.putDocument(SipItems + "bad", bad);
-    EXPECT_TRUE(test::waitFor(store.list<SipStockModel>(true)).isEmpty());
+    EXPECT_ANY_THROW(test::waitFor(store.list<SipStockModel>(true))) << "one unreadable document fails the list";
 
     db.removeDocument(SipItems + "bad");
     db.failNext(Op::Query, "unavailable");
-    EXPECT_TRUE(test::waitFor(store.list<SipStockModel>(true)).isEmpty());
+    EXPECT_THROW(test::waitFor(store.list<SipStockModel>(true)), FirebaseException);
     EXPECT_EQ(test::waitFor(store.list<SipStockModel>(true)).size(), 1);
 
     db.failNext(Op::Get, "permission-denied");
     db.putDocument(AlertItems + "a1", alert(at(2), true));
-    EXPECT_FALSE(test::waitFor(store.byId<BreakoutAlertModel>("a1")).has_value());
+    EXPECT_THROW(test::waitFor(store.byId<BreakoutAlertModel>("a1")), FirebaseException);
+    EXPECT_TRUE(test::waitFor(store.byId<BreakoutAlertModel>("a1")).has_value());
+    EXPECT_FALSE(test::waitFor(store.byId<BreakoutAlertModel>("gone")).has_value()) << "no such item is no failure";
 }
 
 TEST_F(ResearchStore, ReadById_IgnoresPublication_AndFindsItemsTheOrderedListLeavesOut)
@@ -169,8 +171,31 @@ TEST_F(ResearchStore, Lists_ReadingShowsPublished_AdminWritesReread_AndAFailedWr
     db.failNext(Op::Query, "unavailable");
     reading.get()->refresh();
     test::waitOrFail([&] { return !reading.get()->loading(); });
-    EXPECT_TRUE(reading.get()->isEmpty()) << "a failed read is an empty list";
-    EXPECT_TRUE(reading.get()->error().isEmpty());
+    EXPECT_FALSE(reading.get()->error().isEmpty()) << "a failed read is an error, not an empty list";
+    EXPECT_EQ(reading.get()->items().size(), 1) << "what was shown stays beside the error";
+    EXPECT_EQ(reading.get()->phaseName(), QStringLiteral("filled"));
+    reading.get()->refresh();
+    test::waitOrFail([&] { return !reading.get()->loading(); });
+    EXPECT_TRUE(reading.get()->error().isEmpty()) << "the retry reads again";
+}
+
+TEST_F(ResearchStore, AnItemThatFailedToLoad_IsFailed_AnItemWithoutADocumentIsEmpty)
+{
+    ProviderContainer container;
+    container.overrideWithValue<Firestore>(firestoreProvider, std::shared_ptr<Firestore>(&db, [](Firestore *) {}));
+    db.putDocument(AlertItems + "a1", alert(at(2), true));
+    db.failNext(Op::Get, "unavailable");
+    auto failed = container.subscribe(researchItemProvider(QStringLiteral("breakout_alerts/a1")));
+    test::waitOrFail([&] { return !failed.get()->loading(); });
+    EXPECT_EQ(failed.get()->phaseName(), QStringLiteral("failed"));
+    EXPECT_FALSE(failed.get()->found());
+    failed.get()->refresh();
+    test::waitOrFail([&] { return !failed.get()->loading(); });
+    EXPECT_EQ(failed.get()->phaseName(), QStringLiteral("filled")) << "Retry reads it again";
+
+    auto missing = container.subscribe(researchItemProvider(QStringLiteral("breakout_alerts/none")));
+    test::waitOrFail([&] { return !missing.get()->loading(); });
+    EXPECT_EQ(missing.get()->phaseName(), QStringLiteral("empty"));
 }
 
 TEST(ResearchLists, WithoutADatabase_ShowTheError)

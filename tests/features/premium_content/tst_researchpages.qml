@@ -154,6 +154,12 @@ TestCase {
         const missing = openPage("WeeklySummaryDetailPage", false, { documentId: "nope" })
         tryVerify(() => findChild(missing, "researchItemMissing").visible, 3000)
         compare(findChild(missing, "researchItemMissing").text, "Summary not found")
+
+        // A summary that cannot be read is a failure with Retry, never "not found".
+        const broken = openPage("WeeklySummaryDetailPage", false, { documentId: "broken" })
+        tryVerify(() => findChild(broken, "researchItemError").visible, 3000)
+        verify(!findChild(broken, "researchItemMissing").visible)
+        verify(findChild(broken, "researchItemRetry").visible)
     }
 
     function test_hub_listsPublishedSummariesOnly() {

@@ -19,13 +19,16 @@ AccDistEntry sectorwiseRow(const char *symbol, const char *broker, const char *n
     return entry;
 }
 
-// Two accumulating rows (one broker name holds markup) and a distributing one.
+// Two accumulating rows (one broker name holds markup) and a distributing one;
+// the sector "broken" answers its accumulation side with a failure reply.
 class CannedSectorwise final : public AccumulationDistributionRepository {
 public:
     explicit CannedSectorwise(Lazy<Firestore> store) : AccumulationDistributionRepository(nullptr, std::move(store)) { }
     QCoro::Task<AccDistResponse> fetchAccumulators(
-        AccDistTimeframe, AccDistFilter, int, int, QList<AccDistEntry>) override
+        AccDistTimeframe, AccDistFilter filter, int, int, QList<AccDistEntry>) override
     {
+        if (filter.sector == QLatin1String("broken"))
+            co_return AccDistResponse::failure(QStringLiteral("1_day"), QStringLiteral("Network error: timed out"));
         co_return reply({sectorwiseRow("NABIL", "58", "<b>Bold</b> Securities", 125000, 20000),
             sectorwiseRow("UPPER", "7", "", 2600000, 400000)});
     }

@@ -2,6 +2,7 @@
 
 #include "../../market/repositories/cannedbrokerhouses.h"
 #include "../../market/repositories/cannedfirestore.h"
+#include "../../market/repositories/marketrecordsfixture.h"
 #include "asynctesting.h"
 #include "core/firebase/firebaseproviders.h"
 #include "heldcalls.h"
@@ -186,12 +187,17 @@ TEST_F(SectorwiseTest, AFailedLoadIsAnError_NotAnEmptyList_AndARetryAsksAgain)
     answerBoth({entryOf("A", 2, 1)});
     page.setTimeframe(int(AccDistTimeframe::oneWeek));
     const int last = server->calls.last();
-    server->calls.fail(last - 1, AppException::ofKind(AppExceptionKind::server));
+    // The repository answers a failed side with a failure reply; it never throws.
+    server->calls.answer(last - 1, AccDistResponse::failure(QStringLiteral("1_week"), QStringLiteral("Network error")));
     server->calls.answer(last, replyOf({}));
     settle();
-    EXPECT_FALSE(page.error().isEmpty()) << "the failure shows, not 0 brokers";
+    EXPECT_EQ(page.error(), QStringLiteral("Network error")) << "the failure shows, not 0 brokers";
+    EXPECT_EQ(page.phaseName(), QStringLiteral("failed"));
     EXPECT_TRUE(symbols().isEmpty()) << "the other period's rows do not stay";
     EXPECT_TRUE(page.deskEntries().isEmpty());
+    page.setSide(false);
+    EXPECT_EQ(page.phaseName(), QStringLiteral("failed")) << "the other side is no more empty than this one";
+    page.setSide(true);
 
     page.refresh();
     EXPECT_EQ(server->asked.size(), 6) << "nothing was cached: the retry asks the server";
@@ -278,4 +284,63 @@ TEST_F(SectorwiseTest, TheDesktopsCurrentSectorDoesNothing_TheSheetsReloadsFromT
         EXPECT_EQ(page.sectorName(), QLatin1String(pick.name));
     }
     EXPECT_TRUE(page.loading());
+}
+
+// The real repository over the server: a side refused with a 503 or lost to
+// the network is a failure reply, which the page shows and never caches.
+struct SectorwiseOverServer : MarketRecordsServer {
+    ProviderContainer container;
+    SectorwiseBrokerDataNotifier page {std::make_shared<AccumulationDistributionRepository>(client(), store()),
+        cannedHousesById(container, QList<BrokerHouse> {})};
+
+    Lazy<Firestore> store()
+    {
+        container.overrideWithValue<Firestore>(firestoreProvider, std::make_shared<CannedFirestore>());
+        return Lazy<Firestore>(container, firestoreProvider);
+    }
+    void loadAndWait()
+    {
+        page.refresh();
+        waitOrFail([this] { return !page.loading(); });
+    }
+};
+
+TEST(SectorwiseRealRepository, ARefusedOrLostSideShowsItsFailure_AndTheRetryAsksTheServerAgain)
+{
+    const QByteArray accPath = "/api/broker-analysis/accumulation";
+    const QByteArray distPath = "/api/broker-analysis/distribution";
+    const QByteArray bought
+        = R"({"content": [{"symbol": "NABIL", "brokerId": 58, "buyQuantity": 20, "sellQuantity": 5}]})";
+    const QByteArray sold = R"({"content": [{"symbol": "NABIL", "brokerId": 7, "buyQuantity": 1, "sellQuantity": 9}]})";
+    ScriptedResponse cut = ScriptedResponse::json(200, bought.left(20));
+    cut.chunked = true;
+    cut.dropAfterParts = true;
+    const struct {
+        const char *name;
+        QByteArray path;
+        ScriptedResponse refusal;
+        const char *error;
+    } cases[] = {
+        {"503 on the distribution side", distPath, ScriptedResponse::json(503, "{}"),
+            "Broker analysis data is being prepared. Please try again shortly."},
+        {"the accumulation side cut off mid-reply", accPath, cut, nullptr},
+    };
+    for (const auto &c : cases) {
+        SectorwiseOverServer s;
+        s.server.enqueue(c.path, c.refusal); // once, then the rows
+        s.server.enqueue(accPath, ScriptedResponse::json(200, bought));
+        s.server.enqueue(distPath, ScriptedResponse::json(200, sold));
+        s.loadAndWait();
+        EXPECT_EQ(s.page.phaseName(), QStringLiteral("failed")) << c.name << ", not \"No accumulation data found\"";
+        if (c.error) {
+            EXPECT_EQ(s.page.error(), QString::fromUtf8(c.error)) << c.name;
+        }
+        EXPECT_EQ(s.page.rows()->rowCount(), 0) << c.name;
+
+        s.loadAndWait();
+        EXPECT_EQ(s.server.requests().size(), 4) << c.name << ": the failure was not cached";
+        EXPECT_TRUE(s.page.error().isEmpty()) << c.name;
+        ASSERT_EQ(s.page.rows()->rowCount(), 1) << c.name;
+        EXPECT_EQ(s.page.rows()->rows().first().brokerId, QStringLiteral("58"));
+    }
 }

@@ -104,6 +104,19 @@ TestCase {
         verify(kitRenders.save(page, "Sectorwise-" + data.tag))
     }
 
+    function test_aFailedLoadShowsItsErrorWithRetry_notNoData_onBothSides() {
+        const page = openPage(false)
+        tryVerify(() => page.data && !page.data.loading, 3000)
+        page.data.pickSector("broken", "Broken")
+        tryCompare(page.data, "phase", "failed")
+        verify(child(page, "sectorwiseError").visible)
+        verify(!child(page, "sectorwiseEmpty").visible, "not \"No accumulation data found\"")
+        mouseClick(child(page, "distributionButton"))
+        verify(child(page, "sectorwiseError").visible, "the other side failed too")
+        verify(!child(page, "sectorwiseEmpty").visible)
+        verify(child(page, "sectorwiseRetry").visible)
+    }
+
     function test_distributionSideShowsItsRowsInTheLossColour() {
         const page = openPage(false)
         tryVerify(() => page.data && !page.data.loading, 3000)

@@ -254,8 +254,11 @@ TEST_F(AccumulationDistributionRepositoryTest, TopBrokers_BothSidesAndFailures)
     EXPECT_FALSE(refused.value->success);
     EXPECT_EQ(refused.value->error, QStringLiteral("Network error: top-brokers fetch failed: status=404"));
 
-    server.setFallback(ScriptedResponse::json(503, R"({})"));
+    // A side still being prepared fails the answer: two empty tables would read as a day without trades.
+    server.enqueue("/api/broker-analysis/top-brokers", ScriptedResponse::json(503, R"({})"));
+    server.enqueue("/api/broker-analysis/top-brokers", ScriptedResponse::json(200, R"({"content":[{"brokerId":58}]})"));
     const auto preparing = waitCatching(repository.fetchTopBrokers(5, AccDistTimeframe::oneMonth));
-    EXPECT_TRUE(preparing.value->success);
-    EXPECT_TRUE(preparing.value->buyers.isEmpty());
+    EXPECT_FALSE(preparing.value->success);
+    EXPECT_EQ(
+        preparing.value->error, QStringLiteral("Broker analysis data is being prepared. Please try again shortly."));
 }

@@ -76,7 +76,7 @@ TEST_F(BrokerAnalysisRepositoryTest, Broker_ListsAndDataDate)
 
 TEST_F(BrokerAnalysisRepositoryTest, Broker_NoRowsIsSuccessWithRequestTime)
 {
-    server.setFallback(ScriptedResponse::json(404, R"({})"));
+    server.setFallback(ScriptedResponse::json(200, R"({"content": []})"));
     const auto outcome
         = waitCatching(repository.fetchBrokerAnalysis(QStringLiteral("X-1"), QString(), AccDistTimeframe::oneDay));
     ASSERT_TRUE(outcome.value);

@@ -69,29 +69,22 @@ TEST_F(RankingsRepositoryTest, TopRankings_FiltersDirectionOnlyForGainersAndLose
     EXPECT_EQ(hot.value->last().volume, 50);
 }
 
-TEST_F(RankingsRepositoryTest, TopRankings_Non200OrOddBody_IsAnEmptyRanking)
+TEST_F(RankingsRepositoryTest, TopRankings_A200WithoutAnEntryList_IsAnEmptyRanking_ARefusedReplyFails)
 {
-    const struct {
-        int status;
-        QByteArray body;
-        bool warned;
-    } cases[] = {
-        {404, R"({"error": "nope"})", true},
-        {200, R"([1, 2])", true},
-        {200, R"({"entries": "none"})", false},
-        {200, R"({"other": []})", false},
-    };
-    for (const auto &c : cases) {
-        LogCapture log;
-        server.setFallback(ScriptedResponse::json(c.status, c.body));
+    for (const QByteArray body : {R"({"entries": "none"})", R"({"other": []})"}) {
+        server.setFallback(ScriptedResponse::json(200, body));
         const auto outcome = waitCatching(
             repository.topRankings(RankingType::gainers, TopTradersRange::m3, TopTradersSector::finance));
-        ASSERT_TRUE(outcome.value) << c.body.constData();
-        EXPECT_TRUE(outcome.value->isEmpty());
-        EXPECT_EQ(log.warnings.contains(QStringLiteral("topRankings(gainers, 3M, finance) non-200 (%1)").arg(c.status)),
-            c.warned)
-            << c.body.constData();
+        ASSERT_TRUE(outcome.value) << body.constData();
+        EXPECT_TRUE(outcome.value->isEmpty()) << body.constData();
     }
+    LogCapture log;
+    server.setFallback(ScriptedResponse::json(404, R"({"error": "nope"})"));
+    const auto refused
+        = waitCatching(repository.topRankings(RankingType::gainers, TopTradersRange::m3, TopTradersSector::finance));
+    ASSERT_TRUE(refused.failure) << "a refused reply is no empty ranking";
+    EXPECT_EQ(AppException::fromError(refused.failure).kind(), AppExceptionKind::notFound);
+    EXPECT_TRUE(log.warnings.contains(QStringLiteral("topRankings(gainers, 3M, finance) non-200 (404)")));
 }
 
 TEST_F(RankingsRepositoryTest, Failures_TransportIsAppExceptionMalformedRowIsReadError)

@@ -2,6 +2,7 @@
 
 #include "asynctesting.h"
 #include "core/di/providercontainer.h"
+#include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
 #include "fakeclock.h"
 #include "heldcalls.h"
@@ -70,24 +71,14 @@ TEST_F(StockDetailOverServer, TheSymbolIsOneUpperCasedSegment_ANameOfNoStockIsNe
     EXPECT_EQ(abc->symbol, QStringLiteral("SERVER")) << "the document keeps the reply's own symbol";
 }
 
-TEST_F(StockDetailOverServer, RepliesOtherThanADocument)
+TEST_F(StockDetailOverServer, A404IsNoDocument_OtherRepliesFail_AndAreLogged)
 {
-    const struct {
-        const char *name;
-        test::ScriptedResponse reply;
-        bool warned;
-    } cases[] = {
-        {"404: no document, nothing logged", test::ScriptedResponse::json(404, R"({"error":"not_found"})"), false},
-        {"400: logged", test::ScriptedResponse::json(400, R"({"error":"bad"})"), true},
-        {"429: logged", test::ScriptedResponse::json(429, R"({})"), true},
-        {"200 with an array", test::ScriptedResponse::json(200, R"([1, 2])"), true},
-    };
-    for (const auto &c : cases) {
-        server.setFallback(c.reply);
-        const int before = log.count(QStringLiteral("StockDetailService: detail non-200"));
-        EXPECT_FALSE(test::waitFor(service.getDetail(QStringLiteral("nabil"))).has_value()) << c.name;
-        EXPECT_EQ(log.count(QStringLiteral("StockDetailService: detail non-200")) - before, c.warned ? 1 : 0) << c.name;
-    }
+    server.setFallback(test::ScriptedResponse::json(404, R"({"error":"not_found"})"));
+    EXPECT_FALSE(test::waitFor(service.getDetail(QStringLiteral("nabil"))).has_value());
+    EXPECT_TRUE(log.warnings.isEmpty()) << "a 404 is an answer, not a problem";
+
+    server.setFallback(test::ScriptedResponse::json(400, R"({"error":"bad"})"));
+    EXPECT_THROW(test::waitFor(service.getDetail(QStringLiteral("nabil"))), AppException);
     EXPECT_EQ(log.withPrefix(QStringLiteral("StockDetailService: detail non-200 (")).value(0),
         QStringLiteral("400) for NABIL"));
 }

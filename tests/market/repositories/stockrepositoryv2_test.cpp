@@ -124,22 +124,34 @@ BrokerModel broker(std::optional<QString> id, const QString &name)
 
 } // namespace
 
-TEST_F(StockRepositoryV2Test, GetStockBySymbol_RepliesMapToARecordOrNothing)
+TEST_F(StockRepositoryV2Test, GetStockBySymbol_ARecord_NothingFor404_AndAFailureForAnyOtherReply)
 {
     backend.server.enqueue(
         "/api/stocks/NABIL", ScriptedResponse::json(200, test::compact({{"stock", test::stockRow("nabil", 500)}})));
     backend.server.enqueue("/api/stocks/NOPE", ScriptedResponse::json(404, "{}"));
     backend.server.enqueue("/api/stocks/ODD", ScriptedResponse::json(200, R"({"stock":"text"})"));
     backend.server.enqueue("/api/stocks/BAD", ScriptedResponse::json(400, "{}"));
+    backend.server.enqueue("/api/stocks/DOWN", ScriptedResponse::json(503, "{}"));
 
     const auto found = test::waitCatching(repository.getStockBySymbol("nabil"));
     ASSERT_TRUE(found.value && found.value->has_value());
     EXPECT_DOUBLE_EQ((*found.value)->ltp, 500);
     EXPECT_FALSE(test::waitCatching(repository.getStockBySymbol("nope")).value->has_value());
-    EXPECT_FALSE(test::waitCatching(repository.getStockBySymbol("odd")).value->has_value());
     EXPECT_TRUE(log.warnings.isEmpty()); // a 404 is an answer, not a problem
-    EXPECT_FALSE(test::waitCatching(repository.getStockBySymbol("bad")).value->has_value());
-    EXPECT_EQ(log.warnings, QStringList {"StockRepositoryV2: getStockBySymbol non-200 (400)"});
+
+    // A failed read is not "no such stock".
+    const struct {
+        const char *symbol;
+        AppExceptionKind kind;
+    } failures[]
+        = {{"odd", AppExceptionKind::unknown}, {"bad", AppExceptionKind::unknown}, {"down", AppExceptionKind::server}};
+    for (const auto &c : failures) {
+        const auto outcome = test::waitCatching(repository.getStockBySymbol(QString::fromLatin1(c.symbol)));
+        ASSERT_TRUE(outcome.failure) << c.symbol;
+        EXPECT_EQ(AppException::fromError(outcome.failure).kind(), c.kind) << c.symbol;
+    }
+    EXPECT_TRUE(log.warnings.contains("StockRepositoryV2: getStockBySymbol non-200 (400)"));
+    EXPECT_EQ(log.count("StockRepositoryV2: getStockBySymbol failed (DOWN)"), 1);
 }
 
 TEST_F(StockRepositoryV2Test, GetStockBySymbol_SymbolStaysOnePathSegment)

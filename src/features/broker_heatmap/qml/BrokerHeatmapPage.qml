@@ -133,7 +133,30 @@ Item {
             bottomPadding: DesignMetrics.w(24)
             readonly property real net: page.notifier.totalBuy - page.notifier.totalSell
             Column {
-                visible: page.notifier.sectorCount === 0
+                objectName: "heatmapError"
+                visible: page.notifier.phase === "failed"
+                width: parent.width
+                topPadding: DesignMetrics.w(48)
+                spacing: DesignMetrics.w(8)
+                AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alert-circle"; size: DesignMetrics.sp(48); color: AppColors.loss }
+                AppText {
+                    x: DesignMetrics.w(16)
+                    width: parent.width - 2 * x
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: page.notifier.error
+                    style: AppTextStyle.base.size(14).textSecondary
+                }
+                AppButton {
+                    objectName: "heatmapRetry"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    type: ButtonType.Text
+                    label: "Retry"
+                    onClicked: page.notifier.refresh()
+                }
+            }
+            Column {
+                visible: page.notifier.phase === "empty"
                 width: parent.width
                 topPadding: DesignMetrics.w(48)
                 spacing: DesignMetrics.w(8)
@@ -510,6 +533,7 @@ Item {
         active: page.notifier !== null && page.DesktopLayout.isActive
         sourceComponent: SmHeatmapView {
             loading: page.notifier.loading
+            error: page.notifier.phase === "failed" ? page.notifier.error : ""
             timeframe: page.notifier.timeframe
             timeframeAction: v => page.pickTimeframe(v)
             sectors: page.notifier.sectors

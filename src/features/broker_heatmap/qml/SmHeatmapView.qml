@@ -19,6 +19,8 @@ DeskToolLayout {
     objectName: "smHeatmapView"
 
     property bool loading: false
+    // A failed load with no sectors to show; "Retry" runs refreshAction.
+    property string error: ""
     property int timeframe: 0
     property var timeframeAction: null
     property var sectors: null // the page's model of SectorBrokerAggregation, by turnover
@@ -129,10 +131,17 @@ DeskToolLayout {
 
     body: Item {
         HeatmapLoading { anchors.fill: parent; visible: view.loading }
+        DeskError {
+            objectName: "heatmapDeskError"
+            anchors.centerIn: parent
+            visible: !view.loading && view.error !== ""
+            message: view.error
+            retryAction: view.refreshAction
+        }
         HeatmapOverview {
             objectName: "heatmapDeskOverview"
             anchors.fill: parent
-            visible: !view.loading && !view.hasSector
+            visible: !view.loading && !view.hasSector && view.error === ""
             sectors: view.sectors
             shortName: view.shortSector
             selectAction: id => { if (view.selectAction) view.selectAction(id) }

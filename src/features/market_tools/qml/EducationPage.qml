@@ -86,10 +86,33 @@ Page {
                 }
                 header: Item {
                     width: list.width
-                    visible: root.articles !== null && root.articles.isEmpty
+                    visible: root.articles !== null && (root.articles.phase === "empty" || root.articles.phase === "failed")
                     height: visible ? list.height - 40 : 0
                     Column {
+                        objectName: "educationError"
+                        anchors.centerIn: parent
+                        width: parent.width - 48
+                        spacing: 10
+                        visible: root.articles !== null && root.articles.phase === "failed"
+                        AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alert-circle"; size: 52; color: AppColors.loss }
+                        AppText {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: root.articles ? root.articles.error : ""
+                            style: AppTextStyle.text14Regular.textSecondary
+                        }
+                        AppButton {
+                            objectName: "educationRetry"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            type: ButtonType.Text
+                            label: "Retry"
+                            onClicked: root.articles.refresh()
+                        }
+                    }
+                    Column {
                         objectName: "educationEmpty"
+                        visible: root.articles !== null && root.articles.phase === "empty"
                         anchors.centerIn: parent
                         width: parent.width - 48
                         spacing: 10

@@ -163,10 +163,33 @@ Page {
                 }
                 header: Item {
                     width: list.width
-                    visible: root.stocks !== null && root.stocks.isEmpty
+                    visible: root.stocks !== null && (root.stocks.phase === "empty" || root.stocks.phase === "failed")
                     height: visible ? list.height - 40 : 0
                     Column {
+                        objectName: "stocksError"
+                        anchors.centerIn: parent
+                        width: parent.width - 48
+                        spacing: 10
+                        visible: root.stocks !== null && root.stocks.phase === "failed"
+                        AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alert-circle"; size: 52; color: AppColors.loss }
+                        AppText {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: root.stocks ? root.stocks.error : ""
+                            style: AppTextStyle.text14Regular.textSecondary
+                        }
+                        AppButton {
+                            objectName: "stocksRetry"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            type: ButtonType.Text
+                            label: "Retry"
+                            onClicked: root.stocks.refresh()
+                        }
+                    }
+                    Column {
                         objectName: "stocksEmpty"
+                        visible: root.stocks !== null && root.stocks.phase === "empty"
                         anchors.centerIn: parent
                         width: parent.width - 48
                         spacing: 10

@@ -6,9 +6,9 @@ import Tessaron.Kit
 import Tessaron.PremiumContent
 
 // A research item read once by its document id: the app bar, a progress
-// indicator while it loads, `missingText` when no item came, else the
-// scrolling column of the page's sections. No refresh, no retry: opening
-// the page again reads again.
+// indicator while it loads, the failure with Retry when the read failed,
+// `missingText` when no item has the id, else the scrolling column of the
+// page's sections.
 Page {
     id: frame
 
@@ -18,8 +18,9 @@ Page {
     default property alias sections: column.data
 
     readonly property var notifier: itemWatch.value
-    readonly property bool waiting: notifier === null || notifier.loading
-    readonly property var item: !waiting && notifier.found ? notifier.item : null
+    readonly property string phase: notifier ? notifier.phase : "loading"
+    readonly property bool waiting: phase === "loading"
+    readonly property var item: phase === "filled" ? notifier.item : null
 
     background: Rectangle { color: AppColors.background }
 
@@ -43,10 +44,31 @@ Page {
             visible: frame.waiting
             running: visible
         }
+        Column {
+            objectName: "researchItemError"
+            anchors.centerIn: parent
+            width: parent.width - DesignMetrics.w(32)
+            spacing: DesignMetrics.w(10)
+            visible: frame.phase === "failed"
+            AppText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: frame.notifier ? "Error: " + frame.notifier.error : ""
+                style: AppTextStyle.text14Regular.textPrimary
+            }
+            AppButton {
+                objectName: "researchItemRetry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                type: ButtonType.Text
+                label: "Retry"
+                onClicked: frame.notifier.refresh()
+            }
+        }
         AppText {
             objectName: "researchItemMissing"
             anchors.centerIn: parent
-            visible: !frame.waiting && frame.item === null
+            visible: frame.phase === "empty"
             text: frame.missingText
             style: AppTextStyle.text14Regular.textSecondary
         }

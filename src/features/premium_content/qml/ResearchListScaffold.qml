@@ -75,15 +75,26 @@ Page {
             running: visible
             visible: scaffold.waiting
         }
-        AppText {
-            objectName: "researchError"
+        Column {
             anchors.centerIn: parent
             width: parent.width - DesignMetrics.w(32)
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+            spacing: DesignMetrics.w(10)
             visible: scaffold.failed
-            text: scaffold.notifier ? "Error: " + scaffold.notifier.error : ""
-            style: AppTextStyle.text14Regular.textPrimary
+            AppText {
+                objectName: "researchError"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: scaffold.notifier ? "Error: " + scaffold.notifier.error : ""
+                style: AppTextStyle.text14Regular.textPrimary
+            }
+            AppButton {
+                objectName: "researchRetry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                type: ButtonType.Text
+                label: "Retry"
+                onClicked: scaffold.notifier.refresh()
+            }
         }
         Column {
             objectName: "researchEmpty"

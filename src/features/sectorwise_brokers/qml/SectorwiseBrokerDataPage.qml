@@ -234,8 +234,31 @@ Page {
                 visible: running
             }
             Column {
+                objectName: "sectorwiseError"
+                visible: root.data !== null && root.data.phase === "failed"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: filters.height + DesignMetrics.w(60)
+                width: parent.width - DesignMetrics.w(32)
+                spacing: DesignMetrics.w(8)
+                AppIcon { name: "alert-circle"; size: DesignMetrics.sp(32); color: AppColors.loss; anchors.horizontalCenter: parent.horizontalCenter }
+                AppText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: root.data ? root.data.error : ""
+                    style: AppTextStyle.base.size(14).textSecondary
+                }
+                AppButton {
+                    objectName: "sectorwiseRetry"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    type: ButtonType.Text
+                    label: "Retry"
+                    onClicked: root.data.refresh()
+                }
+            }
+            Column {
                 objectName: "sectorwiseEmpty"
-                visible: root.data !== null && !root.data.loading && root.data.filteredCount === 0
+                visible: root.data !== null && root.data.phase === "empty"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: filters.height + DesignMetrics.w(60)
                 spacing: DesignMetrics.w(8)
