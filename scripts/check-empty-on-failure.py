@@ -62,18 +62,12 @@ ALLOWED = {
     ("src/features/feedback/feedbackservices.cpp", "return std::nullopt"): "no signed-in user on this run",
     ("src/market/vault/credentialsrepository.cpp", "nobody is signed in"): "no authentication client: nobody is signed in",
     ("src/features/device_sessions/deviceidentityservice.cpp", "co_return std::nullopt"): "a device without a readable identity makes a new one",
+    ("src/market/paper/papertradingrepository.cpp", "Error processing matured settlements"): "a settling write: the pending list is read again after it",
 }
 
 # Faults that another change mends; each entry goes once its fix is in.
 PENDING = {
-    ("src/market/paper/papertradingrepository.cpp", "Error fetching paper watchlist"): "paper watchlist",
-    ("src/market/paper/papertradingrepository.cpp", "Error calculating sellable units"): "sellable units",
-    ("src/market/paper/papertradingrepository.cpp", "Error processing matured settlements"): "settled count",
-    ("src/market/paper/papertradingrepository.cpp", "Error getting user rank"): "leaderboard rank",
-    ("src/market/vault/credentialsrepository.cpp", "logIndexUnreadable"): "secure store index",
-    ("src/features/strategy_lab/strategylabrepository.cpp", "using fallback"): "market breadth",
     ("src/features/stock_detail/fundamentals.cpp", "financials non-200"): "a stock's financials",
-    ("src/features/target_alerts/targetalertrepository.cpp", "no body"): "target alerts without a body",
     ("src/market/portfolio/portfoliov3state.cpp", "readBody"): "a stock's closes",
     ("src/market/portfolio/portfoliov3state.cpp", "Closes of"): "a stock's closes",
     ("src/market/portfolio/portfoliov3state.cpp", "closes.insert"): "a stock's closes",

@@ -55,8 +55,11 @@ QCoro::Task<QList<TargetAlert>> fetchAlerts(RestClient *client)
     if (response.statusCode != 200)
         throw targetAlertStatusFailure(QStringLiteral("Failed to fetch target alerts: "), response);
     QList<TargetAlert> alerts;
+    if (response.body.trimmed().isEmpty())
+        co_return alerts; // no body: no alerts
+    // A body that is no object (a gateway's page answered 200) is unusable, not "no alerts".
     if (!response.data.isObject())
-        co_return alerts; // no body
+        throw TargetAlertFormatError("TargetAlert: the reply is not an object");
     const QJsonValue items = response.data.toObject().value(u"items");
     if (items.isUndefined() || items.isNull())
         co_return alerts;

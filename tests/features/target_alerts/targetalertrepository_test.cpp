@@ -65,6 +65,14 @@ TEST(TargetAlertRepository, GetReadsItemsInOrder_AnEmptyReplyIsNoAlerts)
         s.server.enqueue(alertsPath, test::ScriptedResponse::json(status, body));
         EXPECT_TRUE(test::waitFor(s.repository.getTargetAlerts()).isEmpty()) << body;
     }
+    // A 200 whose body is no object is an unusable reply, never "no alerts".
+    const std::pair<const char *, QByteArray> unusable[]
+        = {{"text/html", "<html><body>Service unavailable</body></html>"}, {"application/json", "[]"}};
+    for (const auto &[type, body] : unusable) {
+        AlertServer s;
+        s.server.enqueue(alertsPath, test::ScriptedResponse::text(200, body, type));
+        EXPECT_THROW(test::waitFor(s.repository.getTargetAlerts()), std::exception) << body.constData();
+    }
     AlertServer s;
     s.server.enqueue(alertsPath,
         test::ScriptedResponse::json(200,
