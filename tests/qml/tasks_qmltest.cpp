@@ -2,7 +2,6 @@
 //   import Tessaron.TasksTesting
 //   const task = TaskFixture.held()   // a task, until answered
 //   TaskFixture.answer("Could not save.")   // the newest one ends with that value
-#include "heldcalls.h"
 #include "qmltestoverrides.h"
 
 #include <QObject>
@@ -10,6 +9,9 @@
 #include <QtQml/qqml.h>
 
 #include <qcoroqmltask.h>
+
+// After QCoro's headers: moc cannot read the coroutine headers on their own.
+#include "heldcalls.h"
 
 namespace tessaron {
 
