@@ -12,10 +12,19 @@ A then() whose value nobody takes (a statement of its own) is sound and left
 alone. A task handed to a promise as a value (returned from a promise's
 callback, given to Promise.all or Promise.resolve) is taken for a promise and
 waited on, but through then(resolve, reject), which QML warns of: pass it
-through Tasks.promise too. The tasks are known by name: every method that a header under src/ or
-tests/ declares `Q_INVOKABLE QCoro::QmlTask name(`; a call `x.name(...)` or
+through Tasks.promise too. The kit (src/core/ui/qml/Tasks.qml) is the one
+place that wraps a task: a then() inside a `new Promise(...)` executor and a
+`typeof x.then` test elsewhere are refused (take Tasks.promise, or
+Tasks.rejectOnError for a command whose answer is its error sentence).
+
+The tasks are known by name: every method that a header under src/ or tests/
+declares `Q_INVOKABLE QCoro::QmlTask name(`; a call `x.name(...)` or
 `name(...)` in QML is such a task, as is a name bound to one
-(`const task = x.name(...)`).
+(`const task = x.name(...)`). So is what may come back through our own QML:
+a function of ours (of the file, of its root id, of a type of ours the owner
+is) that returns a task on some path; a call of a `property var` function of
+the file or of the owner's type, or of a function's parameter (the user chose
+it, so it may give a task); and a parameter that some caller hands a task.
 
     python3 scripts/check-qmltask-then.py [CHECKOUT] [--list]
       --list  also print the task methods found
