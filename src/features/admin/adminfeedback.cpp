@@ -155,12 +155,20 @@ void AdminFeedbackNotifier::restart()
     m_hasMore = true;
 }
 
-void AdminFeedbackNotifier::refresh()
+QCoro::QmlTask AdminFeedbackNotifier::refresh()
+{
+    return QCoro::QmlTask(refreshTask());
+}
+
+QCoro::Task<> AdminFeedbackNotifier::refreshTask()
 {
     m_started = true;
     restart();
-    startDetached(loadCounts());
-    loadNextPage();
+    // Both start at once; only the tasks are touched after the first await.
+    QCoro::Task<> counts = loadCounts();
+    QCoro::Task<> page = nextPage();
+    co_await std::move(counts);
+    co_await std::move(page);
 }
 
 void AdminFeedbackNotifier::setStatusFilter(const QString &status)
@@ -205,7 +213,7 @@ QCoro::Task<QVariantMap> AdminFeedbackNotifier::updateStatusTask(QString id, Use
         co_return QVariantMap(); // the page is gone
     m_updatingId.clear();
     if (ok)
-        refresh();
+        startDetached(refreshTask());
     else
         Q_EMIT changed();
     co_return QVariantMap {{QStringLiteral("ok"), ok},

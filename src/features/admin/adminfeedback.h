@@ -108,8 +108,9 @@ public:
     Q_INVOKABLE void start();
     // The next page, unless one is loading or none is left.
     Q_INVOKABLE void loadNextPage();
-    // From the first page again, with the counts; the filter stays.
-    Q_INVOKABLE void refresh();
+    // From the first page again, with the counts; the filter stays. Settles
+    // once both have loaded.
+    Q_INVOKABLE QCoro::QmlTask refresh();
     // "" or a status name; from the first page again, even for the same one.
     Q_INVOKABLE void setStatusFilter(const QString &status);
     // Again what failed: the page, the counts.
@@ -121,6 +122,7 @@ public:
 
     QCoro::Task<> nextPage();
     QCoro::Task<> loadCounts();
+    QCoro::Task<> refreshTask();
 
 Q_SIGNALS:
     void changed();

@@ -181,9 +181,9 @@ void AdminReviewsNotifier::setRatingFilter(int rating)
     loadNextPage();
 }
 
-void AdminReviewsNotifier::refresh()
+QCoro::QmlTask AdminReviewsNotifier::refresh()
 {
-    startDetached(refreshTask());
+    return QCoro::QmlTask(refreshTask());
 }
 
 QCoro::Task<> AdminReviewsNotifier::refreshTask()

@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+#include <qcoroqmltask.h>
+
 namespace tessaron {
 
 class Clock;
@@ -121,8 +123,9 @@ public:
     Q_INVOKABLE void loadNextPage();
     // 0 for every rating; the figures stay, they describe all reviews.
     Q_INVOKABLE void setRatingFilter(int rating);
-    // The figures, then the list from its first page.
-    Q_INVOKABLE void refresh();
+    // The figures, then the list from its first page; settles once the
+    // figures have loaded and the list has started again.
+    Q_INVOKABLE QCoro::QmlTask refresh();
     Q_INVOKABLE void retry();
 
     QCoro::Task<> nextPage();

@@ -181,7 +181,7 @@ QCoro::Task<> AdminUsersNotifier::loadCounts()
     Q_EMIT changed();
 }
 
-void AdminUsersNotifier::refresh()
+QCoro::QmlTask AdminUsersNotifier::refresh()
 {
     m_pageCall.cancel();
     m_loading = false;
@@ -193,8 +193,9 @@ void AdminUsersNotifier::refresh()
     m_searchCall.cancel();
     m_searching = false;
     m_searchError.clear();
-    startDetached(loadCounts());
+    QCoro::Task<> counts = loadCounts();
     startDetached(nextPage());
+    return QCoro::QmlTask(std::move(counts));
 }
 
 void AdminUsersNotifier::setSearchText(const QString &text)

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+#include <qcoroqmltask.h>
+
 namespace tessaron {
 
 class Firestore;
@@ -124,8 +126,9 @@ public:
 
     // The next page, unless one is loading, none is left or a search is shown.
     Q_INVOKABLE void loadNextPage();
-    // From the first page again, with the counts; a page still loading is dropped.
-    Q_INVOKABLE void refresh();
+    // From the first page again, with the counts; a page still loading is
+    // dropped. Settles once the counts have loaded; the page loads on.
+    Q_INVOKABLE QCoro::QmlTask refresh();
     // The field's text; every change searches at once, the latest text winning.
     Q_INVOKABLE void setSearchText(const QString &text);
     // Again what failed: the page, the counts, the search.

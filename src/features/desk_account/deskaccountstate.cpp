@@ -280,12 +280,12 @@ void DeskAccountState::loadUserIfNeeded()
     startDetached(m_user.ensureCurrentUserLoaded());
 }
 
-void DeskAccountState::refreshProfile()
+QCoro::QmlTask DeskAccountState::refreshProfile()
 {
     if (m_refreshing)
-        return;
+        return QCoro::QmlTask([]() -> QCoro::Task<> { co_return; }());
     setBusy(m_refreshing, true);
-    startDetached(refreshProfileTask());
+    return QCoro::QmlTask(refreshProfileTask());
 }
 
 QCoro::Task<> DeskAccountState::refreshProfileTask()

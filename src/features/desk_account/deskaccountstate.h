@@ -135,7 +135,9 @@ public:
 
     // Loads the user when the window opens and nobody is loaded yet.
     Q_INVOKABLE void loadUserIfNeeded();
-    Q_INVOKABLE void refreshProfile();
+    // Reads the user again; settles once the read has ended (at once while
+    // one runs already).
+    Q_INVOKABLE QCoro::QmlTask refreshProfile();
     Q_INVOKABLE void sendVerificationEmail();
     Q_INVOKABLE void refreshVerification();
     // After the user confirmed: mails the password-reset link.

@@ -6,6 +6,7 @@
 //   import Tessaron.AdminTesting
 //   AdminFixture.signIn("admin" | "textClaim" | "plain" | "changing" | "")
 //   AdminFixture.setAdminClaim("changing", true)
+//   AdminFixture.hold(); AdminFixture.release()   // reads wait until released
 #include "core/base/detached.h"
 #include "core/firebase/firebaseproviders.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
@@ -66,6 +67,11 @@ public:
     {
         auth->setCustomClaims(m_uids.value(who), admin ? QVariantMap {{QStringLiteral("admin"), true}} : QVariantMap());
     }
+
+    // Reads and writes started while held wait until released.
+    Q_INVOKABLE void hold() { db->hold(); }
+    Q_INVOKABLE void release() { db->release(); }
+    Q_INVOKABLE int pendingReads() const { return db->pendingOperations(); }
 
     // A stored field as text ("" when the document or field is missing).
     Q_INVOKABLE QString stored(const QString &path, const QString &field) const

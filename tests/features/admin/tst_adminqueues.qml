@@ -81,8 +81,34 @@ TestCase {
     }
 
     function cleanup() {
+        AdminFixture.release()
         AdminFixture.signIn("")
         appRouter.value.go("/home")
+    }
+
+    // A pull's spinner stays until what the page's refresh waits for has
+    // loaded: the users' counters, the review figures, the feedback counts
+    // and first page.
+    function test_pullSpinnerStaysUntilTheLoadEnds_data() {
+        return [
+            { tag: "users", screen: "AdminUsersPage", state: "state", loaded: s => s.countsLoaded && !s.loading },
+            { tag: "reviews", screen: "AdminReviewsPage", state: "reviews", loaded: s => s.statsLoaded && !s.loading },
+            { tag: "feedback", screen: "AdminFeedbackPage", state: "queue", loaded: s => s.countsLoaded && !s.loading },
+        ]
+    }
+    function test_pullSpinnerStaysUntilTheLoadEnds(data) {
+        const page = openPage(data.screen, false)
+        const state = page[data.state]
+        tryVerify(() => data.loaded(state), 3000)
+        const refresher = findChild(page, "adminRefresh")
+        AdminFixture.hold()
+        refresher.show()
+        tryVerify(() => AdminFixture.pendingReads() > 0, 2000, "the refresh reads again")
+        wait(100)
+        verify(refresher.refreshing, "the spinner waits for the held reads")
+        AdminFixture.release()
+        tryVerify(() => !refresher.refreshing, 3000)
+        tryVerify(() => data.loaded(state), 3000)
     }
 
     function test_refused_data() {

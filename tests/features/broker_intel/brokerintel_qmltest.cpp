@@ -1,4 +1,5 @@
 #include "features/broker_intel/brokerintelrepository.h"
+#include "heldcalls.h"
 #include "market/repositories/marketindexliststream.h"
 #include "market/repositories/stockliststream.h"
 #include "market/repositories/stockrepository.h"
@@ -7,10 +8,44 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtQml/qqml.h>
 
 namespace {
 
 using namespace tessaron;
+
+// Holds the share screens' reads while a test looks at what waits on them:
+//   import Tessaron.BrokerIntelTesting
+//   BrokerIntelFixture.hold(); BrokerIntelFixture.waiting; BrokerIntelFixture.release()
+class BrokerIntelFixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int waiting READ waiting)
+public:
+    static BrokerIntelFixture &instance()
+    {
+        static BrokerIntelFixture fixture;
+        return fixture;
+    }
+
+    Q_INVOKABLE void hold() { m_holding = true; }
+    Q_INVOKABLE void release()
+    {
+        m_holding = false;
+        while (m_reads.waiting() > 0)
+            m_reads.answer(m_reads.count() - m_reads.waiting());
+    }
+    int waiting() const { return m_reads.waiting(); }
+
+    QCoro::Task<> gate()
+    {
+        if (m_holding)
+            co_await m_reads.call();
+    }
+
+private:
+    bool m_holding = false;
+    test::HeldCalls<void> m_reads;
+};
 
 // Rows for every screen; one broker's name holds markup, which must show as
 // typed. The sector "empty" has no rows at all.
@@ -19,6 +54,8 @@ public:
     QCoro::Task<BrokerIntelRows<AggressiveAccumulator>> fetchAggressiveAccumulators(
         std::optional<QString> sector, AccDistTimeframe) override
     {
+        QCoro::Task<> gate = BrokerIntelFixture::instance().gate();
+        co_await std::move(gate);
         BrokerIntelRows<AggressiveAccumulator> out;
         out.dateRange = QStringLiteral("2025-01-01 to 2025-01-05");
         if (sector == QStringLiteral("empty"))
@@ -168,6 +205,11 @@ const test::QmlTestOverride cannedIntel("features/broker_intel", [](ProviderCont
     container.overrideWithValue<BrokerIntelApiRepository>(
         brokerIntelApiRepositoryProvider, std::make_shared<CannedIntel>());
     container.overrideWithValue<StockRepository>(stockRepositoryProvider, std::make_shared<IntelMarket>());
+    static const int registered = qmlRegisterSingletonInstance(
+        "Tessaron.BrokerIntelTesting", 1, 0, "BrokerIntelFixture", &BrokerIntelFixture::instance());
+    Q_UNUSED(registered);
 });
 
 } // namespace
+
+#include "brokerintel_qmltest.moc"

@@ -7,6 +7,7 @@ import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.BrokerIntel
 import Tessaron.SmartMoney
+import Tessaron.BrokerIntelTesting
 
 // The broker-intelligence pages as their routes open them, over canned
 // replies (brokerintel_qmltest.cpp), on the phone and the desktop in both
@@ -66,7 +67,13 @@ TestCase {
         return found
     }
 
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
     function cleanup() {
+        BrokerIntelFixture.release()
         theme.value.setThemeMode(lightMode)
         if (accumulators.value)
             accumulators.value.tier = -1
@@ -135,6 +142,26 @@ TestCase {
         compare(leaders.value.tierCount(-1), 3, "the counts stay over all rows")
         compare(leaders.value.tierCount(0), 1)
         leaders.value.tier = -1
+    }
+
+    // The pull reloads from the server and waits for it: the spinner stays
+    // and the light tap comes only once the reload has answered.
+    function test_phone_pullWaitsForTheReload() {
+        const page = openPage("AggressiveAccumulatorsPage", false)
+        const screen = child(page, "biShareScreen")
+        tryVerify(() => child(page, "biShareTable").visible, 3000)
+        const refresher = child(page, "biShareRefresh")
+        const taps = createTemporaryObject(spyComponent, testCase, { target: screen, signalName: "lightImpact" })
+        BrokerIntelFixture.hold()
+        refresher.show()
+        tryVerify(() => BrokerIntelFixture.waiting > 0, 2000, "the pull asks again")
+        wait(100)
+        verify(refresher.refreshing, "the spinner waits for the reload")
+        compare(taps.count, 0)
+        BrokerIntelFixture.release()
+        tryVerify(() => !refresher.refreshing, 3000)
+        compare(taps.count, 1)
+        tryVerify(() => child(page, "biShareTable").visible, 3000)
     }
 
     function test_phone_emptySectorShowsTheSentenceWithTheDate() {

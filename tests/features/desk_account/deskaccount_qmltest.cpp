@@ -5,6 +5,7 @@
 //   DeskAccountFixture.signOut(); DeskAccountFixture.loading()
 //   DeskAccountFixture.signOutAndRebuild()   // the window's state is made anew
 //   DeskAccountFixture.verificationEmails   // how many "Send link" sent
+//   DeskAccountFixture.userReads; DeskAccountFixture.answerLatestUserRead(true)
 #include "accounttesting.h"
 #include "core/storage/preferences.h"
 #include "features/desk_account/deskaccountproviders.h"
@@ -25,6 +26,8 @@ public:
 class DeskAccountFixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(int verificationEmails READ verificationEmails)
+    // Reads of the signed-in user asked for so far.
+    Q_PROPERTY(int userReads READ userReads)
 public:
     static DeskAccountFixture &instance()
     {
@@ -34,6 +37,12 @@ public:
 
     void attach(ProviderContainer &container) { m_container = &container; }
     int verificationEmails() const { return auth->verificationEmails.count(); }
+    int userReads() const { return auth->currentUsers.count(); }
+    // The newest read of the user answers with a sample user.
+    Q_INVOKABLE void answerLatestUserRead(bool verified)
+    {
+        auth->currentUsers.answer(auth->currentUsers.last(), std::optional<UserModel>(test::sampleUser(verified)));
+    }
 
     Q_INVOKABLE void signIn(bool verified) { m_container->read(userProvider)->setUser(test::sampleUser(verified)); }
     Q_INVOKABLE void signOut() { m_container->read(userProvider)->clearUser(); }

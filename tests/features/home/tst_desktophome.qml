@@ -286,7 +286,7 @@ TestCase {
         verify(home.refreshing)
         verify(!part(home, "desktopHomeRefresh").enabled || home.refreshing)
         fakeState.finish()
-        verify(!home.refreshing)
+        tryVerify(() => !home.refreshing, 1000)
         home.refresh()
         compare(started, 2)
     }
@@ -297,7 +297,7 @@ TestCase {
         home.homeState = {refresh: () => { throw new Error("offline") }}
         ignoreWarning(/Dashboard refresh failed: Error: offline/)
         home.refresh()
-        verify(!home.refreshing)
+        tryVerify(() => !home.refreshing, 1000)
     }
 
     function countNamed(item, name) {

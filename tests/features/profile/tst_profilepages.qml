@@ -99,6 +99,28 @@ TestCase {
         render(page, "ProfileScreen")
     }
 
+    // Pulling the page reads the user again through the kit's indicator,
+    // whose spinner stays until the read has answered.
+    function test_profilePull_waitsForTheUserRead() {
+        const page = open("/profile", "profilePhonePage")
+        const refresher = findChild(page, "profileRefresh")
+        verify(refresher !== null, "the page pulls to refresh")
+        const reads = DeskAccountFixture.userReads
+        const content = findChild(page, "profileContent")
+        const x = content.width / 2
+        mousePress(content, x, 20)
+        for (let y = 20; y <= 220; y += 10)
+            mouseMove(content, x, y, 16)
+        mouseRelease(content, x, 220)
+        tryVerify(() => DeskAccountFixture.userReads === reads + 1, 2000, "the pull reads the user")
+        verify(refresher.refreshing)
+        wait(100)
+        verify(refresher.refreshing, "the spinner waits for the read")
+        DeskAccountFixture.answerLatestUserRead(true)
+        tryVerify(() => !refresher.refreshing, 2000)
+        compare(findChild(page, "summaryName").text, "Asha Gurung")
+    }
+
     function test_profileRoute_unverifiedUserAndGuest() {
         DeskAccountFixture.signIn(false)
         const page = open("/profile", "profilePhonePage")

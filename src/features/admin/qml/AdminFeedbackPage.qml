@@ -56,10 +56,11 @@ Page {
 
     AppRefreshIndicator {
         id: refresher
+        objectName: "adminRefresh"
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        refreshAction: () => { if (page.queue) page.queue.refresh() }
+        refreshAction: () => page.queue ? page.queue.refresh() : undefined
 
         ListView {
             id: list

@@ -33,10 +33,11 @@ Page {
 
     AppRefreshIndicator {
         id: refresher
+        objectName: "adminRefresh"
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        refreshAction: () => { if (page.reviews) page.reviews.refresh() }
+        refreshAction: () => page.reviews ? page.reviews.refresh() : undefined
 
         ListView {
             id: list

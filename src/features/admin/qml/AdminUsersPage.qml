@@ -113,12 +113,13 @@ Page {
 
     AppRefreshIndicator {
         id: refresher
+        objectName: "adminRefresh"
         anchors.top: head.bottom
         anchors.topMargin: 8
         anchors.bottom: parent.bottom
         width: parent.width
         visible: !(page.state !== null && page.state.searchText !== "" && page.state.searching)
-        refreshAction: () => { if (page.state) page.state.refresh() }
+        refreshAction: () => page.state ? page.state.refresh() : undefined
         ListView {
             id: list
             objectName: "userRows"

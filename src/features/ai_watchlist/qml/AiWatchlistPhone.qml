@@ -148,10 +148,7 @@ Rectangle {
             if (!phone.n)
                 return Promise.resolve()
             // The success pattern plays even when the reload failed.
-            return new Promise(resolve => phone.n.reloadDiscovery().then(() => {
-                PremiumHaptics.success()
-                resolve()
-            }))
+            return Tasks.promise(phone.n.reloadDiscovery()).then(() => { PremiumHaptics.success() })
         }
 
         Flickable {

@@ -47,11 +47,10 @@ Item {
     function toggleWatchlist(displayName, symbol) {
         if (!core)
             return Promise.resolve(null)
-        // The task's then() returns nothing: a promise lets callers chain.
-        return new Promise(resolve => core.toggleWatchlist(displayName ?? "", symbol).then(outcome => {
+        return Tasks.promise(core.toggleWatchlist(displayName ?? "", symbol)).then(outcome => {
             actions.report(outcome)
-            resolve(outcome)
-        }))
+            return outcome
+        })
     }
 
     property var sheetStock: null
@@ -82,15 +81,10 @@ Item {
         return permission.requireFor("targetAlerts", actions.surface).then(allowed => {
             if (!allowed || !alerts.value)
                 return undefined
-            return new Promise((resolve, reject) => alerts.value.add(symbol, name, type, prices).then(error => {
-                if (error !== "") {
-                    reject(new Error(error))
-                    return
-                }
+            return Tasks.rejectOnError(alerts.value.add(symbol, name, type, prices)).then(() => {
                 if (actions.page && actions.page.visible)
                     SnackBar.showSuccessSnackBar(actions.page, "Alert set for " + symbol)
-                resolve()
-            }))
+            })
         })
     }
 }

@@ -176,12 +176,12 @@ Item {
                         dataDate: screen.notifier && screen.notifier.dateRange !== "" ? screen.notifier.dateRange : null
                     }
                     AppRefreshIndicator {
+                        objectName: "biShareRefresh"
                         width: parent.width
                         height: parent.height - dateLabel.height
                         refreshAction: () => {
                             screen.mediumImpact()
-                            const done = screen.forceRefresh()
-                            return done ? done.then(() => screen.lightImpact()) : null
+                            return Tasks.promise(screen.forceRefresh()).then(() => screen.lightImpact())
                         }
                         Flickable {
                             id: tableScroll

@@ -61,7 +61,7 @@ Item {
     function run(result) {
         saving = true
         error = ""
-        Promise.resolve(typeof saveAction === "function" ? saveAction(result) : undefined).then(() => {
+        Tasks.promise(typeof saveAction === "function" ? saveAction(result) : undefined).then(() => {
             if (form.dialog)
                 form.dialog.closeWith(true)
         }, failure => {

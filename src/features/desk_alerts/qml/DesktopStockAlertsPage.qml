@@ -47,10 +47,6 @@ DeskToolLayout {
         if (message !== "" && page.visible)
             SnackBar.showErrorSnackBar(page, message)
     }
-    // A notifier command as a promise: resolves on "", rejects with the sentence.
-    function settled(task) {
-        return new Promise((resolve, reject) => task.then(error => (error ?? "") === "" ? resolve() : reject(error)))
-    }
     function clearFilters() {
         rows.clearFilters()
         search.clear()
@@ -59,11 +55,11 @@ DeskToolLayout {
         priceDialog.open(result => {
             if (!result.stock || result.type === "none")
                 return undefined
-            return Promise.resolve(page.canNotify()).then(ok => {
+            return Tasks.promise(page.canNotify()).then(ok => {
                 if (!ok)
                     return undefined
                 const symbol = result.stock.symbol
-                return page.settled(alertsWatch.value.addAlert(symbol, DeskAlertKit.stockName(result.stock),
+                return Tasks.rejectOnError(alertsWatch.value.addAlert(symbol, DeskAlertKit.stockName(result.stock),
                                                                result.type, result.value)).then(() => {
                     rows.forgetSymbol(symbol)
                     if (page.visible)
@@ -75,7 +71,7 @@ DeskToolLayout {
     function edit(row) {
         const key = row.key, symbol = row.symbol, watchlistId = row.watchlistId
         priceDialog.open(result => {
-            const save = () => page.settled(alertsWatch.value.saveAlert(watchlistId, symbol, result.enabled, result.type,
+            const save = () => Tasks.rejectOnError(alertsWatch.value.saveAlert(watchlistId, symbol, result.enabled, result.type,
                                                                         result.value === null ? NaN : result.value)).then(() => {
                 if (!page.visible)
                     return
@@ -84,7 +80,7 @@ DeskToolLayout {
             })
             if (!result.enabled || result.type === "none")
                 return save()
-            return Promise.resolve(page.canNotify()).then(ok => ok ? save() : undefined)
+            return Tasks.promise(page.canNotify()).then(ok => ok ? save() : undefined)
         }, row.item)
     }
     function toggle(row, on) {
@@ -107,7 +103,7 @@ DeskToolLayout {
         }
         if (!on)
             return go()
-        Promise.resolve(page.canNotify()).then(ok => { if (ok && page.visible) go() })
+        Tasks.promise(page.canNotify()).then(ok => { if (ok && page.visible) go() })
     }
     function remove(row) {
         const key = row.key, symbol = row.symbol, watchlistId = row.watchlistId, on = row.enabled

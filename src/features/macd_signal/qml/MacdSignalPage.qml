@@ -65,14 +65,11 @@ Item {
         if (!n)
             return Promise.resolve()
         macdPage.mediumImpact()
-        // A QML task's then() chains nothing: each step finishes in its own callback.
-        return new Promise(resolve => n.loadDiscovery().then(() => {
-            const done = () => { macdPage.lightImpact(); resolve() }
+        return Tasks.promise(n.loadDiscovery()).then(() => {
             if (macdPage.notifier && macdPage.notifier.hasApplied)
-                macdPage.notifier.scan().then(done)
-            else
-                done()
-        }))
+                return Tasks.promise(macdPage.notifier.scan())
+            return undefined
+        }).then(() => macdPage.lightImpact())
     }
 
     function openStock(symbol) {

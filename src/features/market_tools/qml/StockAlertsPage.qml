@@ -46,13 +46,14 @@ Page {
         return DeskFormat.amount(value)
     }
     // A write's error sentence, shown while the page is; a promise of it for
-    // the sheet, which stays open on a failure (a task's then() takes one callback).
+    // the sheet, which stays open on a failure.
     function reported(task) {
-        return new Promise(resolve => task.then(error => {
-            if ((error ?? "") !== "" && root.visible)
+        return Tasks.promise(task).then(answer => {
+            const error = answer ?? ""
+            if (error !== "" && root.visible)
                 SnackBar.showErrorSnackBar(root, error)
-            resolve(error ?? "")
-        }))
+            return error
+        })
     }
 
     property var sheetItem: null
@@ -83,7 +84,7 @@ Page {
                 // A new alert is always on: the switch is not used.
                 if (type === "none")
                     return ""
-                return root.permissionGuard().then(allowed => {
+                return Tasks.promise(root.permissionGuard()).then(allowed => {
                     if (!allowed)
                         return ""
                     return root.reported(actions.value.addAlert(stock.symbol, name, type, value))
@@ -96,7 +97,7 @@ Page {
             const save = () => root.reported(root.alerts.saveAlert(item.watchlistId, item.symbol, on, type, value))
             if (!on || type === "none")
                 return save()
-            return root.permissionGuard().then(allowed => allowed ? save() : "")
+            return Tasks.promise(root.permissionGuard()).then(allowed => allowed ? save() : "")
         })
     }
     function toggleAlert(item) {
@@ -104,7 +105,7 @@ Page {
                                                                item.alertType, item.hasAlertValue ? item.alertValue : NaN))
         if (item.alertEnabled)
             return save()
-        return root.permissionGuard().then(allowed => allowed ? save() : "")
+        return Tasks.promise(root.permissionGuard()).then(allowed => allowed ? save() : "")
     }
     function confirmDeleteAlert(item) {
         return AppDialogs.show(root, { title: "Remove Alert",

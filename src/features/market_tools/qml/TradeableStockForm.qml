@@ -78,7 +78,7 @@ Column {
         if (!symbolOk || !noteOk || !saveAction)
             return
         saving = true
-        Promise.resolve(saveAction(symbol.text, note.text)).then(error => {
+        Tasks.promise(saveAction(symbol.text, note.text)).then(error => {
             form.saving = false
             if ((error ?? "") === "" && form.dialog)
                 form.dialog.closeWith(true)

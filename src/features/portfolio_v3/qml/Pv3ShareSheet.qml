@@ -47,7 +47,7 @@ Pv3SheetScaffold {
     function share() {
         if (scope.busy)
             return
-        Promise.resolve(scope.share()).then(() => { if (life.shown) sheet.close(undefined) })
+        Tasks.promise(scope.share()).then(() => { if (life.shown) sheet.close(undefined) })
     }
 
     Component.onCompleted: if (portfolio) acknowledged = portfolio.shareAcknowledged

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaron.Core
 import Tessaron.Kit
 import Tessaron.Theme
 import Tessaron.PushPermission
@@ -18,7 +19,7 @@ Item {
     function requireFor(nudgeContext, surface) {
         if (!guard)
             return Promise.resolve(false)
-        return new Promise(resolve => guard.ask(host.page, nudgeContext, surface).then(allowed => resolve(allowed === true)))
+        return Tasks.promise(guard.ask(host.page, nudgeContext, surface)).then(allowed => allowed === true)
     }
 
     Component {

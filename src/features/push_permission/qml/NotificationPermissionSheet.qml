@@ -36,15 +36,14 @@ Item {
     }
     function resolveState() {
         const life = sheet.life
-        return new Promise(resolve => guard.permissionState().then(name => {
+        return Tasks.promise(guard.permissionState()).then(name => {
             if (life.alive) {
                 if (name === "granted" || name === "provisional")
                     sheet.close("granted")
                 else
                     sheet.state = name
             }
-            resolve()
-        }))
+        })
     }
     function enable() {
         if (busy)

@@ -114,7 +114,7 @@ Item {
         const life = sheet.life
         let saved
         try {
-            saved = Promise.resolve(onSave ? onSave(symbol, name, alertType, check.prices) : undefined)
+            saved = Tasks.promise(onSave ? onSave(symbol, name, alertType, check.prices) : undefined)
         } catch (error) {
             saved = Promise.reject(error)
         }

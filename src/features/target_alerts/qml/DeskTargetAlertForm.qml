@@ -90,7 +90,7 @@ Item {
         levelErrors = ({})
         const shownSymbol = existing ? existing.symbol : stock.symbol
         const name = existing ? existing.stockName : DeskAlertKit.stockName(stock)
-        Promise.resolve(typeof saveAction === "function" ? saveAction(shownSymbol, name, type, check.prices) : undefined)
+        Tasks.promise(typeof saveAction === "function" ? saveAction(shownSymbol, name, type, check.prices) : undefined)
             .then(() => { if (form.dialog) form.dialog.closeWith(true) }, failure => {
                 form.saving = false
                 form.error = String(failure && failure.message !== undefined ? failure.message : failure)

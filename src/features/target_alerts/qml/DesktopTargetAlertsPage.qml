@@ -39,7 +39,7 @@ DeskToolLayout {
     onFailedChanged: if (failed) DeskAlertKit.logError("Error loading target alerts", alerts.error)
 
     function canNotify() {
-        return Promise.resolve(permissionGuard("/target-alerts"))
+        return Tasks.promise(permissionGuard("/target-alerts"))
     }
     function refresh() {
         if (alerts)
@@ -49,9 +49,6 @@ DeskToolLayout {
         if ((message ?? "") !== "" && page.visible)
             SnackBar.showErrorSnackBar(page, message)
     }
-    function settled(task) {
-        return new Promise((resolve, reject) => task.then(error => (error ?? "") === "" ? resolve() : reject(error)))
-    }
     function clearFilters() {
         rows.clearFilters()
         search.clear()
@@ -60,7 +57,7 @@ DeskToolLayout {
         targetDialog.open((symbol, name, type, prices) => page.canNotify().then(ok => {
             if (!ok)
                 return undefined
-            return page.settled(watch.value.add(symbol, name, type, prices)).then(() => {
+            return Tasks.rejectOnError(watch.value.add(symbol, name, type, prices)).then(() => {
                 if (page.visible)
                     SnackBar.showSuccessSnackBar(page, "Alert set for " + symbol)
             })
@@ -71,7 +68,7 @@ DeskToolLayout {
         targetDialog.open((shownSymbol, name, type, prices) => page.canNotify().then(ok => {
             if (!ok)
                 return undefined
-            return page.settled(watch.value.updateLevels(id, prices)).then(() => {
+            return Tasks.rejectOnError(watch.value.updateLevels(id, prices)).then(() => {
                 if (page.visible)
                     SnackBar.showSuccessSnackBar(page, "Alert saved for " + symbol)
             })

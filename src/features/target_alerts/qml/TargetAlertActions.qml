@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaron.Core
 import Tessaron.Kit
 import Tessaron.Desk
 import Tessaron.SnackBar
@@ -22,11 +23,7 @@ QtObject {
     property var sheetArgs: ({})
 
     function allowed() {
-        return permissionGuard ? Promise.resolve(permissionGuard("/target-alerts")) : Promise.resolve(true)
-    }
-    // A notifier command's sentence as a promise: "" resolves, else rejects.
-    function settled(task) {
-        return new Promise((resolve, reject) => task.then(error => error === "" ? resolve() : reject(error)))
+        return permissionGuard ? Tasks.promise(permissionGuard("/target-alerts")) : Promise.resolve(true)
     }
     function told(task) {
         task.then(error => {
@@ -43,7 +40,7 @@ QtObject {
     function add(initialStock, initialPrices) {
         return openSheet({ existingAlert: null, initialStock: initialStock || null, initialPrices: initialPrices || [],
                            onSave: (symbol, name, type, prices) => allowed().then(ok =>
-                               ok ? settled(alerts.add(symbol, name, type, prices)) : undefined) })
+                               ok ? Tasks.rejectOnError(alerts.add(symbol, name, type, prices)) : undefined) })
     }
     function edit(alert) {
         const id = alert.id
@@ -52,7 +49,7 @@ QtObject {
                            typeLabel: alert.typeLabel, levels: alert.levels }
         return openSheet({ existingAlert: existing, initialStock: null, initialPrices: [],
                            onSave: (symbol, name, type, prices) => allowed().then(ok =>
-                               ok ? settled(alerts.updateLevels(id, prices)) : undefined) })
+                               ok ? Tasks.rejectOnError(alerts.updateLevels(id, prices)) : undefined) })
     }
     function toggle(alert) {
         const id = alert.id

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaron.Core
 import Tessaron.Kit
 import Tessaron.Desk
 import Tessaron.DeskFrame
@@ -33,8 +34,7 @@ Item {
             desktop: host.page && host.page.DesktopLayout.isActive
             initialStock: host.sheetStock
             initialPrices: host.sheetPrices
-            onSave: (symbol, name, type, prices) =>
-                new Promise(resolve => host.quick.save(symbol, name, type, prices).then(() => resolve()))
+            onSave: (symbol, name, type, prices) => Tasks.promise(host.quick.save(symbol, name, type, prices))
         }
     }
 

@@ -41,8 +41,7 @@ Item {
     readonly property string detail: [VolumeKit.ratio(scanner.threshold), scanner.period + "-day avg"]
         .concat(scanner.direction !== "all" ? [phrase(scanner.direction)] : []).join(" \u00b7 ")
     function rerun() {
-        const settle = task => new Promise(resolve => task && typeof task.then === "function" ? task.then(() => resolve()) : resolve())
-        return settle(scanner.retryDiscovery()).then(() => settle(desk.onTrend ? desk.scanner.reloadTrend()
+        return Tasks.promise(scanner.retryDiscovery()).then(() => Tasks.promise(desk.onTrend ? desk.scanner.reloadTrend()
             : desk.scanner.isLive ? desk.scanner.reloadToday() : desk.scanner.reloadScan()))
     }
 

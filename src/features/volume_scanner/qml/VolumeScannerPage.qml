@@ -74,13 +74,12 @@ Rectangle {
     }
     // Pull to refresh: the discovery, then what the open tab shows.
     function pullRefresh() {
-        const settle = task => new Promise(resolve => task && typeof task.then === "function" ? task.then(() => resolve()) : resolve())
         if (!scanner)
             return Promise.resolve()
-        return settle(scanner.retryDiscovery()).then(() => {
+        return Tasks.promise(scanner.retryDiscovery()).then(() => {
             if (!page.scanner)
                 return undefined
-            return settle(page.tab === 1 ? page.scanner.reloadTrend()
+            return Tasks.promise(page.tab === 1 ? page.scanner.reloadTrend()
                 : page.scanner.isLive ? page.scanner.reloadToday() : page.scanner.reloadScan())
         })
     }

@@ -59,27 +59,25 @@ AnimatedScaffold {
                                                                  : page.saveEdit(enabled, type, value)
         }
     }
-    function report(error) {
+    // The answer's error sentence, shown; "" once stored.
+    function report(answer) {
+        const error = answer ?? ""
         if (error !== "")
             SnackBar.showErrorSnackBar(page, error)
         return error
     }
-    // A task's then() returns nothing: the sheet waits for the answer itself.
-    function answerOf(task) {
-        return new Promise(resolve => task.then(error => resolve(error ?? "")))
-    }
     function saveEdit(enabled, type, value) {
-        return answerOf(alerts.saveAlert(sheetItem.watchlistId, sheetItem.symbol, enabled, type, value)).then(report)
+        return Tasks.promise(alerts.saveAlert(sheetItem.watchlistId, sheetItem.symbol, enabled, type, value)).then(report)
     }
     function saveNew(enabled, type, value) {
         const symbol = sheetItem.symbol
-        return answerOf(itemsWatch.value.add(symbol, sheetItem.stockName)).then(error => {
-            if (error !== "")
+        return Tasks.promise(itemsWatch.value.add(symbol, sheetItem.stockName)).then(error => {
+            if ((error ?? "") !== "")
                 return report(error)
             const listId = selectionWatch.value ? selectionWatch.value.selectedId : ""
             if (listId === "")
-                return answerOf(alerts.refresh()).then(() => "")
-            return answerOf(alerts.saveAlert(listId, symbol, enabled, type, value)).then(report)
+                return Tasks.promise(alerts.refresh()).then(() => "")
+            return Tasks.promise(alerts.saveAlert(listId, symbol, enabled, type, value)).then(report)
         })
     }
     function editAlert(item) {

@@ -52,7 +52,7 @@ Item {
         }
         errorText = ""
         saving = true
-        Promise.resolve(saveAction(alertEnabled, alertType, value)).then(error => {
+        Tasks.promise(saveAction(alertEnabled, alertType, value)).then(error => {
             saving = false
             if ((error ?? "") === "" && sheet.dialog)
                 sheet.dialog.closeWith(true)

@@ -36,7 +36,7 @@ Item {
     function allowAlert(enabled, type) {
         if (!enabled || type === "none" || typeof permissionGuard !== "function")
             return Promise.resolve(true)
-        return Promise.resolve(permissionGuard("watchlistAlerts", "/watchlist"))
+        return Tasks.promise(permissionGuard("watchlistAlerts", "/watchlist"))
     }
     // An item's alert saved, for either layout: the permission guard, then
     // the save. A promise of its error text, "" once stored; a refusal saves
@@ -45,9 +45,8 @@ Item {
         return allowAlert(enabled, type).then(allowed => {
             if (!allowed)
                 return ""
-            // A task's then() returns nothing: wait for the answer itself.
-            return new Promise(resolve => items.saveAlert(item.watchlistId, item.symbol, enabled, type, value)
-                               .then(error => resolve(error ?? "")))
+            return Tasks.promise(items.saveAlert(item.watchlistId, item.symbol, enabled, type, value))
+                .then(error => error ?? "")
         })
     }
 

@@ -45,7 +45,7 @@ Item {
                 root.content.contentY = root.content.originY - root.content.topMargin
             }
             root._animateHold(1)
-            return root.onRefresh ? root.onRefresh() : undefined
+            return root.onRefresh ? Tasks.promise(root.onRefresh()) : undefined
         }).then(() => run.alive ? root._close(run) : undefined,
                 error => (run.alive ? root._close(run) : Promise.resolve()).then(() => { throw error }))
     }

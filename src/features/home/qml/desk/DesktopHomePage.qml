@@ -53,10 +53,7 @@ Rectangle {
         } catch (error) {
             console.warn("Dashboard refresh failed: " + error)
         }
-        if (task && typeof task.then === "function")
-            task.then(done)
-        else
-            done()
+        Tasks.promise(task).then(done, done)
     }
 
     // The keyboard's focus is on the dashboard: the cells a view either side

@@ -46,13 +46,8 @@ DeskToolLayout {
         if (refreshing || typeof refreshAction !== "function")
             return
         refreshing = true
-        // A notifier's task settles through a then() of one callback.
         const done = () => { tool.refreshing = false }
-        const task = refreshAction()
-        if (task && typeof task.then === "function")
-            task.then(done)
-        else
-            done()
+        Tasks.promise(refreshAction()).then(done, done)
     }
     function rowTap(row) {
         if (clicks.tap(row.id)) {

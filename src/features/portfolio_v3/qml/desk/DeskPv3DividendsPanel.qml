@@ -63,7 +63,7 @@ DeskPanel {
             return
         busy = Object.assign({}, busy, { [key]: true })
         const life = panel.life
-        Promise.resolve(recordAction(row)).then(() => {
+        Tasks.promise(recordAction(row)).then(() => {
             if (!life.alive)
                 return
             const next = Object.assign({}, busy)

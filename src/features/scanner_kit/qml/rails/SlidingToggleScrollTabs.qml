@@ -8,7 +8,7 @@ import Tessaron.Theme
 // each with its own scroll offset (`tabs`, one Component per option). Swiping moves the thumb with the finger;
 // tapping a segment slides the pages over 300 ms. `placeholder` (a loading,
 // error or empty state) replaces the pages; `refreshAction` (a function that
-// may return a Promise) offers pull-to-refresh.
+// may return a Promise or a C++ task) offers pull-to-refresh.
 Item {
     id: root
 
@@ -37,7 +37,7 @@ Item {
     function refresh() {
         mediumImpact()
         const run = refreshAction ? refreshAction() : undefined
-        return Promise.resolve(run).then(() => root.lightImpact())
+        return Tasks.promise(run).then(() => root.lightImpact())
     }
 
     QtObject {

@@ -32,12 +32,6 @@ Item {
     SmcWatch { id: watch; concept: view.concept }
     SmcTones { id: tones }
 
-
-    // A notifier command's task as a promise (a task's then() chains nothing).
-    function settled(task) {
-        return new Promise(resolve => task.then(() => resolve(undefined)))
-    }
-
     // Pull-to-refresh: the discovery again (which resets the filters), then
     // a scan when one had run, then the success pattern, only while shown.
     function pullRefresh() {
@@ -45,11 +39,11 @@ Item {
         const notifier = n
         if (!notifier)
             return Promise.resolve()
-        return settled(notifier.loadDiscovery()).then(() => {
+        return Tasks.promise(notifier.loadDiscovery()).then(() => {
             if (!view.shown || view.n !== notifier)
                 return undefined
-            const scanned = notifier.hasApplied ? settled(notifier.scan()) : Promise.resolve()
-            return scanned.then(() => view.shown ? settled(PremiumHaptics.success()) : undefined)
+            const scanned = notifier.hasApplied ? Tasks.promise(notifier.scan()) : Promise.resolve()
+            return scanned.then(() => view.shown ? Tasks.promise(PremiumHaptics.success()) : undefined)
         })
     }
 

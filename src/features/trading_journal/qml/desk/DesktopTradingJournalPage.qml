@@ -84,18 +84,18 @@ DeskToolLayout {
                                            "Delete plan", { destructive: true }).then(yes => {
             if (yes !== true || !page.visible || !page.journals)
                 return false
-            return new Promise(resolve => page.journals.deletePlan(id).then(error => {
+            return Tasks.promise(page.journals.deletePlan(id)).then(error => {
                 if (!page.visible)
-                    return resolve(false)
+                    return false
                 if ((error ?? "") !== "") {
                     SnackBar.showErrorSnackBar(page, error)
-                    return resolve(false)
+                    return false
                 }
                 SnackBar.showSnackBar(page, "Journal deleted")
                 if (page.selectedId === id)
                     page.selectedId = ""
-                resolve(true)
-            }))
+                return true
+            })
         })
     }
     function clearFilters() {
