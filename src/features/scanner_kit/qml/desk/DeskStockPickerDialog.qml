@@ -37,12 +37,11 @@ T.Popup {
             resolve(chosen)
     }
     // The list shows the highlighted row, moving no further than it must.
+    // Positions come from the list itself, laid out over the rows as they
+    // are now: its content need not start at 0.
     function reveal() {
-        const top = model.highlight * rowHeight
-        if (top < list.contentY)
-            list.contentY = top
-        else if (top + rowHeight > list.contentY + list.height)
-            list.contentY = top + rowHeight - list.height
+        list.forceLayout()
+        list.positionViewAtIndex(model.highlight, ListView.Contain)
     }
 
     onClosed: settle()
@@ -73,7 +72,10 @@ T.Popup {
         source: stocks.value
         query: search.text
         onHighlightChanged: picker.reveal()
-        onQueryChanged: list.contentY = 0
+        onQueryChanged: {
+            list.forceLayout()
+            list.positionViewAtBeginning()
+        }
     }
 
     contentItem: FocusScope {
