@@ -203,10 +203,22 @@ T.Popup {
                 objectName: "pickerEmpty"
                 anchors.centerIn: parent
                 width: parent.width
-                visible: model.count === 0
+                visible: model.count === 0 && model.phase !== "failed"
                 compact: true
                 icon: "search"
                 title: model.noStocks ? "Loading prices" : "No stock matches \"" + search.text.trim() + "\""
+            }
+            DeskEmpty {
+                objectName: "pickerFailed"
+                anchors.centerIn: parent
+                width: parent.width
+                visible: model.phase === "failed"
+                compact: true
+                icon: "alert-circle"
+                title: "Could not load stocks"
+                message: model.source ? model.source.error : ""
+                actionLabel: "Retry"
+                action: () => { if (model.source) model.source.refresh() }
             }
         }
     }
