@@ -213,6 +213,9 @@ Rectangle {
                     textFormat: Text.PlainText
                     style: AppTextStyle.text12SemiBold
                     color: AppColors.brandGreen
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Retry"
+                    Accessible.onPressAction: card.chart.refreshData()
                     TapHandler { onTapped: card.chart.refreshData() }
                 }
             }
