@@ -97,7 +97,7 @@ void StockSearchModel::setText(const QString &text)
     m_query = text.trimmed();
     if (m_logsSearches)
         logLater(m_query);
-    refilter();
+    refilter(Rows::anew);
     Q_EMIT queryChanged();
 }
 
@@ -123,10 +123,22 @@ void StockSearchModel::logLater(const QString &query)
     });
 }
 
-void StockSearchModel::refilter()
+void StockSearchModel::refilter(Rows rows)
 {
-    m_results.setRows(stocksearch::filterStocks(m_stocks, m_query));
+    // Another query's matches are a new list: a diff would keep a view's
+    // survivors where they stood, below an emptied top. The same query's new
+    // list (live prices) is diffed, so the view stays where it was.
+    QList<StockModel> matches = stocksearch::filterStocks(m_stocks, m_query);
+    if (rows == Rows::anew)
+        m_results.resetRows(std::move(matches));
+    else
+        m_results.setRows(std::move(matches));
     Q_EMIT resultsChanged();
+}
+
+LoadPhase StockSearchModel::listPhase() const
+{
+    return loadPhase(!m_stocks.isEmpty(), m_state == ListState::Error, m_state == ListState::Success);
 }
 
 QString StockSearchModel::countText() const
@@ -137,26 +149,24 @@ QString StockSearchModel::countText() const
 
 StockSearchModel::Content StockSearchModel::content() const
 {
-    if (m_state == ListState::Loading && m_stocks.isEmpty())
-        return Content::Loading;
-    if (count() == 0 && !m_text.isEmpty())
-        return Content::NoMatch;
+    switch (listPhase()) {
+    case LoadPhase::loading: return Content::Loading;
+    case LoadPhase::failed: return Content::Failed;
+    case LoadPhase::empty:
+    case LoadPhase::filled: break;
+    }
     if (count() > 0)
         return Content::Results;
-    return Content::NoStocks;
+    return m_text.isEmpty() ? Content::NoStocks : Content::NoMatch;
 }
 
 StockSearchModel::PickerContent StockSearchModel::pickerContent() const
 {
-    switch (m_state) {
-    case ListState::Initial:
-    case ListState::Error: return PickerContent::Nothing;
-    case ListState::Loading:
-        // A list already shown stays while it reloads.
-        if (m_stocks.isEmpty())
-            return PickerContent::Loading;
-        break;
-    case ListState::Success: break;
+    switch (listPhase()) {
+    case LoadPhase::loading: return m_state == ListState::Initial ? PickerContent::Nothing : PickerContent::Loading;
+    case LoadPhase::failed: return PickerContent::Failed;
+    case LoadPhase::empty:
+    case LoadPhase::filled: break;
     }
     if (count() > 0)
         return PickerContent::Results;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/gadgetlist.h"
+#include "core/state/loadphase.h"
 #include "market/models/stockmodel.h"
 
 #include <QObject>
@@ -40,11 +41,13 @@ class StockSearchModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Content content READ content NOTIFY resultsChanged)
     Q_PROPERTY(PickerContent pickerContent READ pickerContent NOTIFY resultsChanged)
 public:
-    // What the search page and sheet show, first case that applies.
-    enum class Content { Loading, NoMatch, Results, NoStocks };
+    // What the search page and sheet show, decided by the list's phase
+    // (loadPhase): a failed list with no stock known is Failed, never a
+    // name that matches nothing.
+    enum class Content { Loading, NoMatch, Results, NoStocks, Failed };
     Q_ENUM(Content)
     // What the select-stock page shows.
-    enum class PickerContent { Nothing, Loading, Results, NoStocks, NoMatch };
+    enum class PickerContent { Nothing, Loading, Results, NoStocks, NoMatch, Failed };
     Q_ENUM(PickerContent)
     enum class ListState { Initial, Loading, Success, Error };
 
@@ -82,8 +85,10 @@ Q_SIGNALS:
     void resultsChanged();
 
 private:
+    enum class Rows { diffed, anew };
     void readSource();
-    void refilter();
+    void refilter(Rows rows = Rows::diffed);
+    LoadPhase listPhase() const;
     void logLater(const QString &query);
 
     QPointer<StockNotifier> m_source;

@@ -114,6 +114,13 @@ void DeskStockPickerModel::readSource()
     setStocks(m_source ? m_source->stocks() : QList<StockModel>());
 }
 
+LoadPhase DeskStockPickerModel::phase() const
+{
+    if (!m_stockRows && m_source)
+        return m_source->phase();
+    return loadPhase(!m_stocks.isEmpty(), false, false);
+}
+
 void DeskStockPickerModel::setStocks(const QList<StockModel> &stocks)
 {
     m_stocks = stocks;
@@ -125,9 +132,11 @@ void DeskStockPickerModel::setQuery(const QString &query)
     if (query == m_query)
         return;
     m_query = query;
-    Q_EMIT queryChanged();
-    refilter();
+    refilter(Rows::anew);
     setHighlight(0);
+    // After the rows: a view that moves to the top on a new query moves
+    // over the new ones.
+    Q_EMIT queryChanged();
 }
 
 void DeskStockPickerModel::setLimit(int limit)
@@ -135,14 +144,22 @@ void DeskStockPickerModel::setLimit(int limit)
     if (limit == m_limit)
         return;
     m_limit = limit;
+    refilter(Rows::anew);
     Q_EMIT queryChanged();
-    refilter();
 }
 
-void DeskStockPickerModel::refilter()
+void DeskStockPickerModel::refilter(Rows rows)
 {
-    m_results.setRows(
-        m_limit > 0 ? deskMatchStocks(m_stocks, m_query, m_limit) : deskStockPickerMatches(m_stocks, m_query));
+    QList<StockModel> matches
+        = m_limit > 0 ? deskMatchStocks(m_stocks, m_query, m_limit) : deskStockPickerMatches(m_stocks, m_query);
+    // Another query's matches are a new list: diffed against the old one, a
+    // view keeps the survivors where they stood, far below its top, and an
+    // emptied top shows nothing. A new list of the same query (prices, a
+    // newer stock list) is diffed, so the view stays where it was.
+    if (rows == Rows::anew)
+        m_results.resetRows(std::move(matches));
+    else
+        m_results.setRows(std::move(matches));
     // A narrower list keeps the picker's highlight on its last row; the
     // autocomplete's goes back to the first.
     if (m_highlight >= m_results.size())

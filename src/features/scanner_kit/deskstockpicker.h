@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/gadgetlist.h"
+#include "core/state/loadphase.h"
 #include "market/models/stockmodel.h"
 
 #include <QJSValue>
@@ -50,6 +51,9 @@ class DeskStockPickerModel : public QObject {
     Q_PROPERTY(int highlight READ highlight NOTIFY highlightChanged)
     // No stocks yet: "Loading prices" rather than "No stock matches".
     Q_PROPERTY(bool noStocks READ noStocks NOTIFY resultsChanged)
+    // The stock list's phase ("loading", "failed", "empty", "filled"): a
+    // failed list is never read as one without the query's stock.
+    Q_PROPERTY(QString phase READ phaseName NOTIFY resultsChanged)
 public:
     explicit DeskStockPickerModel(QObject *parent = nullptr);
     ~DeskStockPickerModel() override;
@@ -67,6 +71,9 @@ public:
     int count() const { return m_results.size(); }
     int highlight() const { return m_highlight; }
     bool noStocks() const { return m_stocks.isEmpty(); }
+    // The source's; a list of its own has no failure and loads until it holds a row.
+    LoadPhase phase() const;
+    QString phaseName() const { return loadPhaseName(phase()); }
 
     int limit() const { return m_limit; }
     void setLimit(int limit);
@@ -88,8 +95,9 @@ Q_SIGNALS:
     void highlightChanged();
 
 private:
+    enum class Rows { diffed, anew };
     void readSource();
-    void refilter();
+    void refilter(Rows rows = Rows::diffed);
     void setHighlight(int highlight);
 
     QPointer<StockNotifier> m_source;

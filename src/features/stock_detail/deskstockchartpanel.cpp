@@ -158,11 +158,13 @@ QString DeskStockChartPanelModel::lineView() const
 {
     if (!m_chart || m_chart->loading())
         return QStringLiteral("loading");
-    if (!m_chart->error().isEmpty())
-        return QStringLiteral("error");
-    if (m_chart->hasData())
-        return QStringLiteral("data");
-    return m_chart->chartError().isEmpty() ? QStringLiteral("empty") : QStringLiteral("error");
+    switch (m_chart->phase()) {
+    case LoadPhase::filled: return QStringLiteral("data");
+    case LoadPhase::failed: return QStringLiteral("error");
+    case LoadPhase::empty: return QStringLiteral("empty");
+    case LoadPhase::loading: break;
+    }
+    return QStringLiteral("loading");
 }
 
 QString DeskStockChartPanelModel::candleView() const

@@ -54,22 +54,12 @@ QList<DepthLevelRow> shownLevels(const QList<DepthOrder> &orders)
     return rows;
 }
 
-// Keeps the service: the notifier may be gone when the call resumes. Any
-// failure becomes a state, so the load itself never fails.
-QCoro::Task<MarketDepthState> depthStateFrom(std::shared_ptr<MarketDepthService> service, QString symbol)
+// Keeps the service: the notifier may be gone when the call resumes.
+QCoro::Task<MarketDepthResponse> depthFrom(std::shared_ptr<MarketDepthService> service, QString symbol)
 {
-    MarketDepthState state;
-    state.symbol = symbol;
-    try {
-        QCoro::Task<MarketDepthResponse> call = service->getMarketDepth(symbol);
-        const MarketDepthResponse response = co_await std::move(call);
-        state.marketDepth = response.marketDepth;
-        state.totalBuyQty = response.totalBuyQty;
-        state.totalSellQty = response.totalSellQty;
-    } catch (...) {
-        state.error = safeErrorMessage(std::current_exception());
-    }
-    co_return state;
+    QCoro::Task<MarketDepthResponse> call = service->getMarketDepth(symbol);
+    MarketDepthResponse response = co_await std::move(call);
+    co_return response;
 }
 
 } // namespace
@@ -175,12 +165,13 @@ QString MarketDepthNotifier::sellTotalText() const
 
 QCoro::Task<> MarketDepthNotifier::load()
 {
-    QCoro::Task<MarketDepthState> call = depthStateFrom(m_service, m_symbol);
+    QCoro::Task<MarketDepthResponse> call = depthFrom(m_service, m_symbol);
     auto result = co_await m_call.run(this, std::move(call));
     if (!result)
         co_return; // a newer load runs, or the notifier is gone
     if (result->ok()) {
-        m_state = result->value();
+        const MarketDepthResponse &response = result->value();
+        m_state = {response.marketDepth, response.totalBuyQty, response.totalSellQty, m_symbol};
         m_buyLevels.setRows(shownLevels(m_state.marketDepth.buyMarketDepthList));
         m_sellLevels.setRows(shownLevels(m_state.marketDepth.sellMarketDepthList));
     }

@@ -25,13 +25,11 @@ struct MarketDepthResponse {
     bool operator==(const MarketDepthResponse &) const = default;
 };
 
-// One state of a stock's book: a failed load is an empty book with the
-// failure's text in `error`.
+// The book of a stock as last loaded.
 struct MarketDepthState {
     MarketDepth marketDepth;
     qint64 totalBuyQty = 0;
     qint64 totalSellQty = 0;
-    QString error;
     QString symbol;
 
     bool hasData() const
@@ -77,15 +75,14 @@ private:
 };
 
 // One stock's book, loaded on creation and on refresh(); the latest load
-// wins. A load never fails: a failure shows as an empty book (and its text
-// in `failure`), so `error` stays empty.
+// wins. A failed load is the notifier's error and keeps the book shown
+// before: with none, the phase is "failed", never an empty book of zeros.
 class MarketDepthNotifier : public StateNotifier {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from MarketDepthWatch")
     Q_PROPERTY(QString symbol READ symbol CONSTANT)
     Q_PROPERTY(bool hasData READ hasData NOTIFY stateChanged)
-    Q_PROPERTY(QString failure READ failure NOTIFY stateChanged)
     Q_PROPERTY(qint64 totalBuyQty READ totalBuyQty NOTIFY stateChanged)
     Q_PROPERTY(qint64 totalSellQty READ totalSellQty NOTIFY stateChanged)
     Q_PROPERTY(double buyShare READ buyShare NOTIFY stateChanged)
@@ -102,7 +99,6 @@ public:
     const MarketDepthState &state() const { return m_state; }
     const QString &symbol() const { return m_symbol; }
     bool hasData() const { return m_state.hasData(); }
-    const QString &failure() const { return m_state.error; }
     qint64 totalBuyQty() const { return m_state.totalBuyQty; }
     qint64 totalSellQty() const { return m_state.totalSellQty; }
     // The buy side's part of both totals; 0 with no orders.

@@ -85,23 +85,12 @@ QCoro::Task<> StockChartNotifier::load()
     auto result = co_await m_call.run(this, m_service.getStockPriceGraph(m_symbol, stockChartTimeframeText(timeframe)));
     if (!result)
         co_return; // a newer period's load runs, or the notifier is gone
-    m_loaded = timeframe;
-    if (result->ok()) {
+    if (result->ok())
         m_data = std::move(result->value());
-        m_chartError.clear();
-    } else {
-        m_data = {};
-        QString text = result->error();
-        try {
-            std::rethrow_exception(result->failure());
-        } catch (const StockChartException &refused) {
-            text = QStringLiteral("Exception: ") + refused.message();
-        } catch (...) {
-        }
-        m_chartError = text;
-    }
-    // The load itself never fails: the failure is the line's, not the notifier's.
-    finishWith(QString());
+    else if (m_loaded != timeframe)
+        m_data = {}; // another period's line is not this one's
+    m_loaded = timeframe;
+    finish(*result);
 }
 
 } // namespace tessaron

@@ -49,8 +49,9 @@ inline const auto stockChartServiceProvider
 
 // One stock's price line for the selected period (1D at first). The newest
 // load wins: a quick second period's reply is never overwritten by the
-// first's late one. A failed load is an empty line with the failure's text in
-// chartError (error stays empty), so readers show "no data".
+// first's late one. A failed load is the notifier's error: a reload of the
+// shown period keeps its line, another period's failure shows none (phase
+// "failed"), so a failure never reads as a period without prices.
 class StockChartNotifier : public StateNotifier {
     Q_OBJECT
     QML_ELEMENT
@@ -61,7 +62,6 @@ class StockChartNotifier : public StateNotifier {
     Q_PROPERTY(QVariantList points READ pointList NOTIFY stateChanged)
     Q_PROPERTY(QStringList labels READ labels NOTIFY stateChanged)
     Q_PROPERTY(bool hasData READ hasData NOTIFY stateChanged)
-    Q_PROPERTY(QString chartError READ chartError NOTIFY stateChanged)
 public:
     StockChartNotifier(QString symbol, StockChartService &service, QObject *parent = nullptr);
     ~StockChartNotifier() override;
@@ -75,7 +75,6 @@ public:
     QVariantList pointList() const;
     bool hasData() const { return !m_data.points.isEmpty(); }
     bool isEmpty() const override { return !hasData(); }
-    const QString &chartError() const { return m_chartError; }
 
     // Nothing when it is the current period; else loads it.
     void selectTimeframe(StockChartTimeframe timeframe);
@@ -93,7 +92,6 @@ private:
     StockChartTimeframe m_timeframe = StockChartTimeframe::d1;
     StockChartTimeframe m_loaded = StockChartTimeframe::d1;
     StockChartDataResponse m_data;
-    QString m_chartError;
     LatestCall m_call;
 };
 

@@ -148,7 +148,7 @@ void DeskNotesModel::setFilter(int filter)
     if (next == m_filter)
         return;
     m_filter = next;
-    rebuild();
+    rebuild(Rows::anew);
 }
 
 void DeskNotesModel::setQuery(const QString &query)
@@ -156,7 +156,7 @@ void DeskNotesModel::setQuery(const QString &query)
     if (query == m_query)
         return;
     m_query = query;
-    rebuild();
+    rebuild(Rows::anew);
 }
 
 void DeskNotesModel::setStockFilter(const QString &symbol)
@@ -164,7 +164,7 @@ void DeskNotesModel::setStockFilter(const QString &symbol)
     if (symbol == m_stockFilter)
         return;
     m_stockFilter = symbol;
-    rebuild();
+    rebuild(Rows::anew);
 }
 
 void DeskNotesModel::setSelectedId(const QString &id)
@@ -180,10 +180,10 @@ void DeskNotesModel::clearFilters()
     m_filter = desknotes::Filter::all;
     m_stockFilter.clear();
     m_query.clear();
-    rebuild();
+    rebuild(Rows::anew);
 }
 
-void DeskNotesModel::rebuild()
+void DeskNotesModel::rebuild(Rows anew)
 {
     m_visible = desknotes::visible(m_notes, m_filter, m_stockFilter, m_query);
     const QDateTime now = m_now();
@@ -192,7 +192,13 @@ void DeskNotesModel::rebuild()
     for (const NoteModel &note : std::as_const(m_visible))
         rows.append({note.id, plainLineOf(note.title), desknotes::firstLine(plainTextOf(note.description)),
             note.stockSymbol, desknotes::when(note.updatedAt, now), note.isCompleted});
-    m_rows.setRows(rows);
+    // Another filter's notes are a new list: a diff would keep a view's
+    // survivors where they stood, below an emptied top. Changed notes under
+    // the same filter are diffed, so the view stays where it was.
+    if (anew == Rows::anew)
+        m_rows.resetRows(std::move(rows));
+    else
+        m_rows.setRows(std::move(rows));
     Q_EMIT listChanged();
 }
 

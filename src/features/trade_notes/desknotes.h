@@ -175,7 +175,8 @@ Q_SIGNALS:
 
 private:
     void readSources();
-    void rebuild();
+    enum class Rows { diffed, anew };
+    void rebuild(Rows anew = Rows::diffed);
 
     QPointer<NotesNotifier> m_source;
     QPointer<StockNotifier> m_stocks;

@@ -1,6 +1,11 @@
+#include "../../market/notifiers/stocknotifiertesting.h"
 #include "features/home/stocksearchmodel.h"
+#include "market/notifiers/stocknotifier.h"
+#include "market/repositories/boxcacheservice.h"
 
 #include "fakeclock.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -90,7 +95,9 @@ TEST_F(Searching, ThePickerWithoutLoggingWritesNothing)
     EXPECT_TRUE(logged.isEmpty());
 }
 
-// The search page's contents by the list's state and the field's text.
+// The search page's contents by the list's state and the field's text: a
+// failed list with no stock known says so, whatever is typed; "No stocks
+// found" only once a list answered.
 TEST_F(Searching, ContentFollowsTheListAndTheField)
 {
     struct Case {
@@ -101,12 +108,13 @@ TEST_F(Searching, ContentFollowsTheListAndTheField)
         PickerContent picker;
     };
     const QList<Case> cases {
-        {ListState::Initial, {}, {}, Content::NoStocks, PickerContent::Nothing},
+        {ListState::Initial, {}, {}, Content::Loading, PickerContent::Nothing},
         {ListState::Loading, {}, {}, Content::Loading, PickerContent::Loading},
         {ListState::Loading, {}, QStringLiteral("x"), Content::Loading, PickerContent::Loading},
         {ListState::Loading, listed, {}, Content::Results, PickerContent::Results},
-        {ListState::Error, {}, {}, Content::NoStocks, PickerContent::Nothing},
-        {ListState::Error, {}, QStringLiteral("nab"), Content::NoMatch, PickerContent::Nothing},
+        {ListState::Error, {}, {}, Content::Failed, PickerContent::Failed},
+        {ListState::Error, {}, QStringLiteral("nab"), Content::Failed, PickerContent::Failed},
+        {ListState::Error, listed, QStringLiteral("nab"), Content::Results, PickerContent::Results},
         {ListState::Success, {}, {}, Content::NoStocks, PickerContent::NoStocks},
         {ListState::Success, listed, QStringLiteral("zzz"), Content::NoMatch, PickerContent::NoMatch},
         {ListState::Success, listed, QStringLiteral("  "), Content::Results, PickerContent::Results},
@@ -119,6 +127,51 @@ TEST_F(Searching, ContentFollowsTheListAndTheField)
         EXPECT_EQ(model.pickerContent(), c.picker)
             << int(c.state) << " " << c.stocks.size() << " '" << c.text.toStdString();
     }
+}
+
+// The live list's failure reaches the page as Failed, a name typed or not;
+// a retry that answers shows the matches.
+TEST_F(Searching, AFailedStockList_IsFailed_UntilARetryAnswers)
+{
+    auto cache = std::make_shared<BoxCacheService>(std::make_shared<test::MemoryBoxStore>());
+    test::waitFor(cache->init());
+    test::FakeStockRepository repository;
+    repository.holdFetches = true;
+    MarketSummaryStream summaries;
+    StockNotifier notifier(repository, *cache, summaries);
+    model.setSource(&notifier);
+    model.setText(QStringLiteral("nab"));
+    summaries.deliver(test::summaryWith(QStringLiteral("CLOSE"), QStringLiteral("Mon, Jan 6")));
+    test::settle(20ms);
+    ASSERT_EQ(repository.held.count(), 1);
+    repository.held.fail(0, AppException::ofKind(AppExceptionKind::noInternet));
+    test::settle(20ms);
+    EXPECT_EQ(model.content(), Content::Failed);
+    EXPECT_EQ(model.pickerContent(), PickerContent::Failed);
+
+    notifier.refresh();
+    test::settle(20ms);
+    ASSERT_EQ(repository.held.count(), 2);
+    repository.held.answer(1, listed);
+    test::settle(20ms);
+    EXPECT_EQ(model.content(), Content::Results);
+    EXPECT_EQ(shownSymbols(model), (QStringList {"NABIL", "NABBC"}));
+}
+
+// Another query's matches are laid out afresh, so a view starts at their top;
+// the live list under the same query keeps the view where it was.
+TEST_F(Searching, ANewQueryResetsTheRows_TheLiveListDoesNot)
+{
+    model.setStocks(ListState::Success, listed);
+    QSignalSpy resets(model.results(), &QAbstractItemModel::modelReset);
+    model.setText(QStringLiteral("n"));
+    model.setText(QStringLiteral("na"));
+    EXPECT_EQ(resets.count(), 2);
+    QList<StockModel> moved = listed;
+    moved[0].ltp = 612;
+    model.setStocks(ListState::Success, moved);
+    EXPECT_EQ(resets.count(), 2) << "a price change is no new list";
+    EXPECT_EQ(model.results()->rows().first().ltp, 612);
 }
 
 TEST(StockSearchTile, FiguresAndTheirTones)

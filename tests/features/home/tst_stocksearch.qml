@@ -4,6 +4,8 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Routing
+import Tessaron.Home
+import Tessaron.StockListTesting
 
 // The search page and the select-stock page over the test market (NABIL and
 // NICA, a closed market).
@@ -24,6 +26,10 @@ TestCase {
     Component {
         id: viewComponent
         RouterView {}
+    }
+    Component {
+        id: sheetComponent
+        StockSearchSheet {}
     }
 
     // The page on top once the view has settled (pages take no input while
@@ -173,5 +179,37 @@ TestCase {
         mouseClick(findChild(settled(shown.view, "selectStockPage"), "backButton"))
         tryVerify(() => picked !== "unset", 3000)
         verify(picked === null || picked === undefined, "back hands back no stock")
+    }
+    // A stock list that failed says so with Retry, a name typed or not; it
+    // never reads as a name that matches nothing.
+    function test_aFailedStockList_saysSo_data() {
+        return [
+            {tag: "search page", typed: ""},
+            {tag: "search page, a name typed", typed: "nab"},
+            {tag: "select-stock page, a name typed", typed: "nab", select: true},
+            {tag: "sheet, a name typed", typed: "nab", sheet: true},
+        ]
+    }
+    function test_aFailedStockList_saysSo(data) {
+        const failing = FailedStockList.notifier
+        tryVerify(() => failing.phase === "failed", 3000)
+        let page
+        if (data.sheet) {
+            page = createTemporaryObject(sheetComponent, testCase)
+            page.open()
+            tryVerify(() => page.opened, 3000)
+        } else {
+            page = open(data.select ? "/select-stock" : "/search", data.select ? "selectStockPage" : "searchScreen").page
+        }
+        findChild(page, "search").source = failing
+        const field = data.sheet ? findChild(page.contentItem, "sheetSearchField")
+                    : data.select ? findChild(findChild(page, "searchField"), "field") : findChild(page, "searchField")
+        if (data.typed !== "")
+            type(field, data.typed)
+        const root = data.sheet ? page.contentItem : page
+        const failed = data.sheet ? "sheetFailed" : data.select ? "selectFailed" : "searchFailed"
+        tryVerify(() => findChild(root, failed) !== null, 3000, "the failure shows")
+        verify(findChild(root, data.sheet ? "sheetNoMatch" : data.select ? "selectNoMatch" : "searchNoMatch") === null,
+               "not \"No stocks found\"")
     }
 }

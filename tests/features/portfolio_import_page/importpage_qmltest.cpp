@@ -25,7 +25,7 @@ public:
     QCoro::Task<std::optional<QList<PickedImportFile>>> pickFiles(QStringList) override { co_return file; }
 };
 
-class CannedStore final : public PortfolioRepository {
+class CannedImportPortfolios final : public PortfolioRepository {
 public:
     QList<PortfolioItem> items;
     QString failure;
@@ -88,7 +88,7 @@ public:
     }
     Q_INVOKABLE void failNextWrite(const QString &message) { store->failure = message; }
 
-    std::shared_ptr<CannedStore> store = std::make_shared<CannedStore>();
+    std::shared_ptr<CannedImportPortfolios> store = std::make_shared<CannedImportPortfolios>();
     std::shared_ptr<PreparedDialog> dialog = std::make_shared<PreparedDialog>();
 };
 

@@ -3,6 +3,8 @@
 #include "market/notifiers/stocknotifier.h"
 #include "market/repositories/boxcacheservice.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -170,4 +172,53 @@ TEST(DeskStockPicker, QueryTypedBeforeTheListArrives_FiltersItOnArrival)
     test::settle(std::chrono::milliseconds(20));
     EXPECT_FALSE(model.noStocks());
     EXPECT_EQ(pickerSymbols(model.results()->rows()), (QStringList {"NABIL", "NABILP"}));
+}
+
+// A stock list that failed is the picker's failure, never "Loading prices"
+// for ever nor a list without the query's stock; a retry that answers fills it.
+TEST(DeskStockPicker, AFailedStockList_IsFailed_UntilARetryAnswers)
+{
+    auto cache = std::make_shared<BoxCacheService>(std::make_shared<test::MemoryBoxStore>());
+    test::waitFor(cache->init());
+    test::FakeStockRepository repository;
+    repository.holdFetches = true;
+    MarketSummaryStream summaries;
+    StockNotifier notifier(repository, *cache, summaries);
+    DeskStockPickerModel model;
+    model.setSource(&notifier);
+    model.setQuery(QStringLiteral("nab"));
+    EXPECT_EQ(model.phaseName(), QStringLiteral("loading"));
+
+    summaries.deliver(test::summaryWith(QStringLiteral("CLOSE"), QStringLiteral("Mon, Jan 6")));
+    test::settle(std::chrono::milliseconds(20));
+    ASSERT_EQ(repository.held.count(), 1);
+    repository.held.fail(0, AppException::ofKind(AppExceptionKind::noInternet));
+    test::settle(std::chrono::milliseconds(20));
+    EXPECT_EQ(model.phaseName(), QStringLiteral("failed"));
+    EXPECT_EQ(model.count(), 0);
+
+    notifier.refresh();
+    test::settle(std::chrono::milliseconds(20));
+    ASSERT_EQ(repository.held.count(), 2);
+    repository.held.answer(1, pickerList);
+    test::settle(std::chrono::milliseconds(20));
+    EXPECT_EQ(model.phaseName(), QStringLiteral("filled"));
+    EXPECT_EQ(pickerSymbols(model.results()->rows()), (QStringList {"NABIL", "NABILP"}));
+}
+
+// Another query's matches are laid out afresh, so a view starts at their top;
+// a new list under the same query keeps the view where it was.
+TEST(DeskStockPicker, ANewQueryResetsTheRows_ANewListOfTheSameQueryDoesNot)
+{
+    DeskStockPickerModel model;
+    model.setStocks(pickerList);
+    QSignalSpy resets(model.results(), &QAbstractItemModel::modelReset);
+    model.setQuery(QStringLiteral("n"));
+    model.setQuery(QStringLiteral("na"));
+    EXPECT_EQ(resets.count(), 2);
+    QList<StockModel> moved = pickerList;
+    moved[3].ltp = 612;
+    model.setStocks(moved);
+    EXPECT_EQ(resets.count(), 2) << "a price change is no new list";
+    EXPECT_EQ(model.results()->rows().first().ltp, 612);
 }

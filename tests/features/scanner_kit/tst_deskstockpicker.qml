@@ -5,6 +5,7 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.ScannerKit
 import Tessaron.ScannerKitTesting
+import Tessaron.StockListTesting
 
 // The desktop stock picker as a page opens it, and the broker surface the
 // swing chart sits on.
@@ -100,6 +101,26 @@ TestCase {
         verify(row.visible && row.height > 0)
         keyClick(Qt.Key_Return)
         tryVerify(() => !picker.opened, 3000)
+    }
+
+    // A stock list that failed says so with Retry, never "Loading prices"
+    // for ever nor that the typed name matches nothing.
+    function test_aFailedStockList_saysSo() {
+        const host = createTemporaryObject(hostComponent, testCase)
+        DeskStockPickers.showDeskStockPicker(host, "Pick a stock")
+        let picker = null
+        tryVerify(() => (picker = findChild(host, "deskStockPicker")) !== null && picker.opened, 3000)
+        const failing = FailedStockList.notifier
+        tryVerify(() => failing.phase === "failed", 3000)
+        findChild(picker, "pickerModel").source = failing
+        keyClick(Qt.Key_N)
+        const failed = findChild(picker.contentItem, "pickerFailed")
+        tryVerify(() => failed.visible, 2000)
+        compare(failed.title, "Could not load stocks")
+        compare(failed.message, failing.error)
+        verify(failed.hasAction, "with Retry")
+        verify(!findChild(picker.contentItem, "pickerEmpty").visible)
+        keyClick(Qt.Key_Escape)
     }
 
     function test_closeButtonSettlesWithNothing() {

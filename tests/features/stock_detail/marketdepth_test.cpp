@@ -101,7 +101,7 @@ TEST(MarketDepthService, SendsTheSymbolAsGiven_OneArgument)
     }
 }
 
-TEST(MarketDepthNotifier, LatestLoadWins_AndAFailureIsAnEmptyBookWithItsText)
+TEST(MarketDepthNotifier, LatestLoadWins_AndAFailedReloadKeepsTheBook)
 {
     auto service = std::make_shared<HeldDepth>();
     MarketDepthNotifier notifier(QStringLiteral("NABIL"), service);
@@ -119,15 +119,31 @@ TEST(MarketDepthNotifier, LatestLoadWins_AndAFailureIsAnEmptyBookWithItsText)
     EXPECT_EQ(notifier.buyLevels()->rows().first().price, QStringLiteral("1,000.50"));
     EXPECT_EQ(notifier.buyTotalText(), QStringLiteral("3,000 Units (75.0%)"));
     EXPECT_EQ(notifier.sellTotalText(), QStringLiteral("1,000 Units (25.0%)"));
-    EXPECT_TRUE(notifier.hasData());
+    EXPECT_EQ(notifier.phase(), LoadPhase::filled);
 
     notifier.refresh();
     service->calls.fail(2, AppException(AppExceptionKind::unknown, QStringLiteral("Symbol not traded")));
-    EXPECT_FALSE(notifier.hasData());
-    EXPECT_TRUE(notifier.error().isEmpty()) << "loading never fails";
-    EXPECT_EQ(notifier.failure(), QStringLiteral("Symbol not traded"));
+    EXPECT_EQ(notifier.error(), QStringLiteral("Symbol not traded"));
+    EXPECT_EQ(notifier.phase(), LoadPhase::filled) << "the book shown before stays, the failure beside it";
+    EXPECT_EQ(notifier.state().totalBuyQty, 3000);
+    EXPECT_EQ(notifier.buyLevels()->size(), MarketDepthNotifier::ShownLevels);
+}
+
+// A failure with no book shown is failed, never an empty book of zeros; an
+// answer without levels is the empty book.
+TEST(MarketDepthNotifier, FirstLoadFailed_IsFailed_AnEmptyAnswerIsEmpty)
+{
+    auto service = std::make_shared<HeldDepth>();
+    MarketDepthNotifier notifier(QStringLiteral("NABIL"), service);
+    service->calls.fail(0, AppException::ofKind(AppExceptionKind::noInternet));
+    EXPECT_EQ(notifier.phase(), LoadPhase::failed);
+    EXPECT_FALSE(notifier.error().isEmpty());
+
+    notifier.refresh();
+    service->calls.answer(1, MarketDepthResponse {});
+    EXPECT_EQ(notifier.phase(), LoadPhase::empty);
+    EXPECT_TRUE(notifier.error().isEmpty());
     EXPECT_EQ(notifier.state().symbol, QStringLiteral("NABIL"));
-    EXPECT_EQ(notifier.buyLevels()->size(), 0);
     EXPECT_EQ(notifier.buyTotalText(), QStringLiteral("0 Units (0.0%)"));
     EXPECT_EQ(notifier.sellTotalText(), QStringLiteral("0 Units (100.0%)"));
 }

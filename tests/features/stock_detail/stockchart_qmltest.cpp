@@ -13,17 +13,17 @@ using namespace tessaron;
 
 QHash<QString, int> chartFetches;
 
-// Price lines by symbol: "EMPTY" has none, "DOWN" always fails, any other
-// symbol has a rising line (60 five-minute points at "1D", a close a day
-// otherwise).
+// Price lines by symbol: "EMPTY" has none, "DOWN" always fails, "FLAKY"
+// fails every other fetch (its first among them), any other symbol has a
+// rising line (60 five-minute points at "1D", a close a day otherwise).
 class CannedStockCharts : public StockChartService {
 public:
     QCoro::Task<StockChartDataResponse> getStockPriceGraph(QString symbol, QString range) override
     {
         ++chartFetches[symbol];
-        if (symbol == u"DOWN")
-            throw StockChartException(
-                QStringLiteral("Stock chart fetch failed: status=500, symbol=DOWN, range=") + range);
+        if (symbol == u"DOWN" || (symbol == u"FLAKY" && chartFetches[symbol] % 2 == 1))
+            throw StockChartException(QStringLiteral("Stock chart fetch failed: status=500, symbol=") + symbol
+                + QStringLiteral(", range=") + range);
         QJsonArray points;
         if (symbol != u"EMPTY") {
             const bool intraday = range == u"1D";

@@ -350,25 +350,38 @@ TEST(StockChartNotifier, LatestPeriodWins_WhateverOrderRepliesCome)
     EXPECT_EQ(notifier.timeframeText(), QStringLiteral("1Y"));
 }
 
-TEST(StockChartNotifier, FailedLoad_IsAnEmptyLineWithTheText_RefreshReloadsThePeriod)
+// A failure is the notifier's error, never a period without prices: a
+// reload of the shown period keeps its line, another period's shows none.
+TEST(StockChartNotifier, FailedLoad_IsFailed_KeepingOnlyTheSamePeriodsLine)
 {
     HeldCharts charts;
     StockChartNotifier notifier(QStringLiteral("NABIL"), charts);
-    charts.calls.answer(0, lineOf(100));
-    ASSERT_TRUE(notifier.hasData());
+    charts.calls.fail(0, AppException::fromStatusCode(503));
+    EXPECT_EQ(notifier.phase(), LoadPhase::failed) << "a first load that failed is no empty line";
+    EXPECT_EQ(notifier.error(), AppException::fromStatusCode(503).message());
 
     notifier.refreshData();
-    EXPECT_TRUE(notifier.loading());
+    charts.calls.answer(1, lineOf(100));
+    EXPECT_EQ(notifier.phase(), LoadPhase::filled);
+    EXPECT_TRUE(notifier.error().isEmpty());
+
+    notifier.refreshData();
     charts.calls.fail(
-        1, StockChartException(QStringLiteral("Stock chart fetch failed: status=404, symbol=NABIL, range=1D")));
-    EXPECT_FALSE(notifier.hasData()) << "a failure shows no stale line";
-    EXPECT_EQ(notifier.chartError(),
-        QStringLiteral("Exception: Stock chart fetch failed: status=404, symbol=NABIL, range=1D"));
-    EXPECT_TRUE(notifier.error().isEmpty()) << "the load itself never fails";
-    EXPECT_EQ(charts.asked, (QStringList {QStringLiteral("NABIL 1D"), QStringLiteral("NABIL 1D")}));
+        2, StockChartException(QStringLiteral("Stock chart fetch failed: status=404, symbol=NABIL, range=1D")));
+    EXPECT_EQ(notifier.data(), lineOf(100)) << "a failed reload keeps the shown line";
+    EXPECT_EQ(notifier.phase(), LoadPhase::filled);
+    EXPECT_FALSE(notifier.error().isEmpty()) << "with the failure beside it";
+
+    notifier.selectTimeframe(StockChartTimeframe::m1);
+    charts.calls.fail(3, AppException::fromStatusCode(503));
+    EXPECT_FALSE(notifier.hasData()) << "the 1D line is not the month's";
+    EXPECT_EQ(notifier.phase(), LoadPhase::failed);
 
     notifier.refreshData();
-    charts.calls.answer(2, StockChartDataResponse {});
-    EXPECT_TRUE(notifier.chartError().isEmpty());
-    EXPECT_FALSE(notifier.hasData());
+    charts.calls.answer(4, StockChartDataResponse {});
+    EXPECT_EQ(notifier.phase(), LoadPhase::empty) << "only an answer without points is empty";
+    EXPECT_TRUE(notifier.error().isEmpty());
+    EXPECT_EQ(charts.asked,
+        (QStringList {QStringLiteral("NABIL 1D"), QStringLiteral("NABIL 1D"), QStringLiteral("NABIL 1D"),
+            QStringLiteral("NABIL 1M"), QStringLiteral("NABIL 1M")}));
 }

@@ -14,11 +14,14 @@ namespace {
 
 using namespace tessaron;
 
-// NABIL has eight levels a side (3,000 against 1,000 units); FAIL's load fails.
+// NABIL has eight levels a side (3,000 against 1,000 units); QUIET an empty
+// book; any other symbol's load fails.
 class CannedDepth final : public MarketDepthService {
 public:
     QCoro::Task<MarketDepthResponse> getMarketDepth(QString symbol) override
     {
+        if (symbol == u"QUIET")
+            co_return MarketDepthResponse {};
         if (symbol != u"NABIL")
             throw AppException(AppExceptionKind::unknown, QStringLiteral("Symbol not traded"));
         MarketDepthResponse response;

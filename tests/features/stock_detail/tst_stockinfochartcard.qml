@@ -73,13 +73,32 @@ TestCase {
         compare(card.chart.points, loaded)
     }
 
-    function test_emptyAndFailedLines_sayNoData() {
-        for (const symbol of ["EMPTY", "DOWN"]) {
-            const box = open(symbol)
-            const empty = findChild(box.card, "stockChartEmpty")
-            tryVerify(() => empty && empty.visible, 2000, symbol)
-            verify(!findChild(box.card, "stockPriceLine").visible, symbol)
-        }
+    function test_anEmptyLineSaysNoData_aFailedOneOffersRetry() {
+        const empty = open("EMPTY")
+        tryVerify(() => findChild(empty.card, "stockChartEmpty").visible, 2000)
+        verify(!findChild(empty.card, "stockChartFailed").visible)
+
+        const down = open("DOWN")
+        const failed = findChild(down.card, "stockChartFailed")
+        tryVerify(() => failed.visible, 2000)
+        verify(!findChild(down.card, "stockChartEmpty").visible, "a failure is not a period without prices")
+        verify(!findChild(down.card, "stockPriceLine").visible)
+    }
+
+    function test_retryLoadsTheLine_andAFailedReloadKeepsIt() {
+        const box = open("FLAKY")
+        const card = box.card
+        tryVerify(() => findChild(card, "stockChartFailed").visible, 2000)
+        mouseClick(findChild(card, "stockChartRetry"))
+        tryVerify(() => findChild(card, "stockPriceLine").visible, 2000)
+        verify(!findChild(card, "stockChartFailed").visible)
+        verify(!findChild(card, "stockChartStale").visible)
+
+        card.chart.refreshData()
+        tryVerify(() => !card.chart.loading && card.chart.error !== "", 2000)
+        verify(findChild(card, "stockPriceLine").visible, "the shown line stays through a failed reload")
+        verify(findChild(card, "stockChartStale").visible, "with the failure beside it")
+        compare(card.chart.points.length, 60)
     }
 
     function test_candleStyle_showsTheCandleChartAtTheCardsPeriod() {

@@ -79,15 +79,28 @@ TestCase {
         verify(!findChild(tab, "marketClosed").visible)
     }
 
-    function test_depthFailure_isAnEmptyBookWithHeadersOnly() {
-        const failing = Object.assign({}, testCase.nabil, {symbol: "FAIL"})
-        const tab = createTemporaryObject(depthTab, testCase.parent, {stock: failing, marketOpen: true})
+    // A failed load says so with Retry; only an answer without levels is the
+    // empty book with its headers.
+    function test_depthFailedOrEmpty_data() {
+        return [
+            {tag: "failed", symbol: "FAIL", failed: true},
+            {tag: "empty book", symbol: "QUIET", failed: false},
+        ]
+    }
+    function test_depthFailedOrEmpty(data) {
+        const stock = Object.assign({}, testCase.nabil, {symbol: data.symbol})
+        const tab = createTemporaryObject(depthTab, testCase.parent, {stock: stock, marketOpen: true})
         tryVerify(() => tab.depth !== null && !tab.depth.loading)
         const book = findChild(tab, "depthBook").item
-        compare(findChild(book, "buyTotal").text, "0 Units (0.0%)")
-        compare(findChild(book, "sellTotal").text, "0 Units (100.0%)")
-        compare(tab.depth.failure, "Symbol not traded")
-        verify(!findChild(book, "depthError").visible)
+        compare(findChild(book, "depthError").visible, data.failed)
+        compare(findChild(book, "depthContent").visible, !data.failed)
+        verify(!findChild(book, "depthLoading").visible)
+        if (data.failed) {
+            compare(tab.depth.error, "Symbol not traded")
+        } else {
+            compare(findChild(book, "buyTotal").text, "0 Units (0.0%)")
+            compare(findChild(book, "sellTotal").text, "0 Units (100.0%)")
+        }
     }
 
     function test_priceHistoryRowsAndPaging() {

@@ -7,6 +7,8 @@
 #include "asynctesting.h"
 #include "fakeclock.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -129,6 +131,24 @@ TEST(DeskNotesList, AFailedReloadKeepsTheListShown)
     model.setLists({}, false, {});
     EXPECT_TRUE(model.hasList());
     EXPECT_EQ(model.total(), 4);
+}
+
+// Another filter, stock or search lays the list out afresh, so a view starts
+// at its top; a changed note under the same filter keeps the view in place.
+TEST(DeskNotesList, ANewFilterResetsTheRows_AChangedNoteDoesNot)
+{
+    DeskNotesModel model;
+    model.setClock([] { return DeskNow; });
+    model.setLists(someNotes(), true, {});
+    QSignalSpy resets(model.rows(), &QAbstractItemModel::modelReset);
+    model.setQuery(QStringLiteral("b"));
+    model.setFilter(1);
+    model.setStockFilter(QStringLiteral("NABIL"));
+    EXPECT_EQ(resets.count(), 3);
+    QList<NoteModel> changed = someNotes();
+    changed[0].title = QStringLiteral("Breakout held");
+    model.setLists(changed, true, {});
+    EXPECT_EQ(resets.count(), 3) << "an edit is no new list";
 }
 
 TEST(DeskNoteEditorGuard, WhatCountsAsUnsaved)

@@ -123,6 +123,82 @@ TestCase {
         compare(SnackBar.bar.message, "Failed to toggle note completion: Note not found with ID: missing")
     }
 
+    function input(page, field) {
+        return findChild(findChild(page, field), "deskFormFieldInput")
+    }
+    function startNewInItsTitle(page) {
+        page.startNew()
+        tryVerify(() => page.model.editing)
+        tryVerify(() => input(page, "deskNoteTitleField").activeFocus, 2000, "a new note starts in its title")
+    }
+
+    // The note box is twelve lines tall while its text is one: a click
+    // anywhere in it writes in the note, never on in the title.
+    function test_aClickInTheEmptyNoteBox_writesInTheNote_data() {
+        return [
+            {tag: "below the first line", fromBottom: 20},
+            {tag: "on the first line", fromBottom: -1},
+        ]
+    }
+    function test_aClickInTheEmptyNoteBox_writesInTheNote(data) {
+        const page = open()
+        startNewInItsTitle(page)
+        const box = findChild(findChild(page, "deskNoteTextField"), "deskFormFieldBox")
+        verify(box.height > 100)
+        mouseClick(box, box.width / 2, data.fromBottom > 0 ? box.height - data.fromBottom : 14)
+        tryVerify(() => input(page, "deskNoteTextField").activeFocus, 2000)
+        keyClick(Qt.Key_A)
+        compare(page.model.text, "a")
+        compare(page.model.title, "")
+    }
+
+    // Whether a row lies wholly inside its list's visible part.
+    function inSight(list, row) {
+        return row !== null && row.visible && row.y >= list.contentY - 0.5
+            && row.y + row.height <= list.contentY + list.height + 0.5
+    }
+
+    // A new note's first stock: the name typed into a fresh picker over the
+    // long stock list shows its match in sight, typed at once or after the
+    // list was moved.
+    function test_pickingTheFirstStock_showsTheTypedMatch_data() {
+        return [
+            {tag: "typed at once", downs: 0},
+            {tag: "after moving down the list", downs: 25},
+        ]
+    }
+    function test_pickingTheFirstStock_showsTheTypedMatch(data) {
+        const page = open()
+        startNewInItsTitle(page)
+        let field = null
+        tryVerify(() => (field = findChild(page, "deskNoteStock")) !== null && field.visible)
+        mouseClick(field)
+        let picker = null
+        tryVerify(() => (picker = findChild(page, "deskStockPicker")) !== null && picker.opened, 3000)
+        const list = findChild(picker.contentItem, "pickerRows")
+        tryVerify(() => list.count > 300, 5000, "the whole stock list")
+        for (let i = 0; i < data.downs; ++i)
+            keyClick(Qt.Key_Down)
+        if (data.downs > 0) {
+            waitForRendering(list)
+            const highlighted = list.itemAtIndex(data.downs)
+            verify(highlighted && highlighted.selected && inSight(list, highlighted), "the list follows the highlight")
+        }
+        verify(!inSight(list, findChild(list, "pickerRow_SHIHP")), "the stock starts out of sight")
+
+        // As a person types: the list is laid out and drawn between keys.
+        for (const key of [Qt.Key_S, Qt.Key_H, Qt.Key_I, Qt.Key_H, Qt.Key_P]) {
+            keyClick(key)
+            waitForRendering(list)
+        }
+        let row = null
+        tryVerify(() => inSight(list, row = findChild(list, "pickerRow_SHIHP")), 2000, "the match is in sight")
+        verify(row.selected, "and highlighted")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !picker.opened, 3000)
+        compare(page.model.editorStock, "SHIHP")
+    }
+
     function test_savingNothing_showsEveryError_andOpensThePicker() {
         const page = open()
         const model = page.model

@@ -83,6 +83,7 @@ Rectangle {
         sourceComponent: search.content === StockSearchModel.Content.Loading ? loading
             : search.content === StockSearchModel.Content.NoMatch ? noMatch
             : search.content === StockSearchModel.Content.Results ? results
+            : search.content === StockSearchModel.Content.Failed ? failed
             : noStocks
     }
 
@@ -114,6 +115,36 @@ Rectangle {
                     wrapMode: Text.WordWrap
                     text: "Try searching with a different term"
                     style: AppTextStyle.text12Regular.textSecondary
+                }
+            }
+        }
+    }
+    Component {
+        id: failed
+        Item {
+            objectName: "searchFailed"
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 48
+                spacing: 8
+                AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alert-circle"; size: 64; color: AppColors.textSecondary }
+                AppText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "No stocks available"
+                    style: AppTextStyle.text16Medium.textSecondary
+                }
+                AppText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Unable to load stock data"
+                    style: AppTextStyle.text12Regular.textSecondary
+                }
+                AppButton {
+                    objectName: "searchRetry"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    label: "Retry"
+                    onClicked: if (search.source) search.source.refresh()
                 }
             }
         }

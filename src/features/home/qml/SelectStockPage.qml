@@ -61,7 +61,21 @@ Rectangle {
             : search.pickerContent === StockSearchModel.PickerContent.Results ? list
             : search.pickerContent === StockSearchModel.PickerContent.NoStocks ? noStocks
             : search.pickerContent === StockSearchModel.PickerContent.NoMatch ? noMatch
+            : search.pickerContent === StockSearchModel.PickerContent.Failed ? failed
             : null
+    }
+
+    Component {
+        id: failed
+        EmptyStateWidget {
+            objectName: "selectFailed"
+            icon: "alert-circle"
+            title: "No stocks available"
+            message: "Unable to load stock data"
+            actionLabel: "Retry"
+            actionable: true
+            onAction: if (search.source) search.source.refresh()
+        }
     }
 
     Component {

@@ -13,7 +13,10 @@ Column {
 
     property string symbol
     readonly property MarketDepthNotifier depth: watch.value
-    readonly property bool ready: depth !== null && !depth.loading
+    // "loading", "failed", "empty" or "filled": a failed load is never a book of zeros.
+    readonly property string phase: depth !== null ? depth.phase : "loading"
+    // A failure beside a book kept from before.
+    readonly property bool failed: phase === "failed" || (phase === "filled" && !depth.loading && depth.error !== "")
 
     spacing: DesignMetrics.w(10)
 
@@ -64,7 +67,7 @@ Column {
 
     ProgressRing {
         objectName: "depthLoading"
-        visible: !book.ready
+        visible: book.phase === "loading"
         anchors.horizontalCenter: parent.horizontalCenter
         width: DesignMetrics.w(28)
         height: width
@@ -73,7 +76,7 @@ Column {
 
     Column {
         objectName: "depthError"
-        visible: book.ready && book.depth.error !== ""
+        visible: book.failed
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: DesignMetrics.w(6)
         AppText { text: "Failed to load market depth"; style: AppTextStyle.text14Medium }
@@ -86,7 +89,7 @@ Column {
 
     Column {
         objectName: "depthContent"
-        visible: book.ready && book.depth.error === ""
+        visible: book.phase === "filled" || book.phase === "empty"
         width: book.width
         spacing: DesignMetrics.w(10)
 

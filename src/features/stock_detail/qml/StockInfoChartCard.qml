@@ -146,9 +146,8 @@ Rectangle {
         id: lineView
         Item {
             readonly property var notifier: card.chart
-            readonly property string state: !notifier || (notifier.loading && !notifier.hasData) ? "loading"
-                                            : notifier.error.length > 0 ? "failed"
-                                            : notifier.hasData ? "data" : "empty"
+            // "loading", "failed", "empty" or "filled": a failed load is never "no data".
+            readonly property string state: notifier ? notifier.phase : "loading"
             width: fade.width
             height: 232
 
@@ -161,6 +160,7 @@ Rectangle {
                 visible: parent.state === "loading"
             }
             Column {
+                objectName: "stockChartFailed"
                 anchors.centerIn: parent
                 spacing: 6
                 visible: parent.state === "failed"
@@ -186,7 +186,7 @@ Rectangle {
             CustomLineChart {
                 objectName: "stockPriceLine"
                 anchors.fill: parent
-                visible: parent.state === "data"
+                visible: parent.state === "filled"
                 spots: cardModel.spots
                 minY: cardModel.minY
                 maxY: cardModel.maxY
@@ -199,6 +199,25 @@ Rectangle {
                 showKite: cardModel.showKite
                 bottomTitle: x => cardModel.bottomTexts[Math.trunc(x)] ?? ""
                 tooltipFormatter: (index, y) => cardModel.tooltip(index, y)
+            }
+            // A reload that failed keeps the line and says so above it.
+            Row {
+                objectName: "stockChartStale"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                spacing: 8
+                visible: parent.state === "filled" && parent.notifier.error !== "" && !parent.notifier.loading
+                AppText { text: "Failed to load chart"; textFormat: Text.PlainText; style: AppTextStyle.text12Regular.textSecondary }
+                AppText {
+                    text: "Retry"
+                    textFormat: Text.PlainText
+                    style: AppTextStyle.text12SemiBold
+                    color: AppColors.brandGreen
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Retry"
+                    Accessible.onPressAction: card.chart.refreshData()
+                    TapHandler { onTapped: card.chart.refreshData() }
+                }
             }
         }
     }

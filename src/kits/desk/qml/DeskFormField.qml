@@ -88,6 +88,23 @@ Item {
                 borderWidth: DeskFormLook.outlineWidth(root.hasError, root.focused)
             }
 
+            // A click anywhere in the box writes in it: below a multi-line
+            // field's last line too, where the input itself does not reach.
+            MouseArea {
+                objectName: "deskFormFieldBoxArea"
+                anchors.fill: parent
+                cursorShape: Qt.IBeamCursor
+                Accessible.ignored: true
+                onPressed: mouse => {
+                    const input = root.input
+                    if (!input)
+                        return
+                    input.forceActiveFocus(Qt.MouseFocusReason)
+                    const at = mapToItem(input, mouse.x, mouse.y)
+                    input.cursorPosition = input.positionAt(at.x, at.y)
+                }
+            }
+
             AppText {
                 id: prefixText
                 objectName: "deskFormFieldPrefix"

@@ -61,6 +61,7 @@ Popup {
     StockWatch { id: stocks }
     StockSearchModel {
         id: search
+        objectName: "search"
         source: stocks.value
         logsSearches: true
         text: field.text
@@ -134,6 +135,7 @@ Popup {
             sourceComponent: search.content === StockSearchModel.Content.Loading ? loadingView
                 : search.content === StockSearchModel.Content.NoMatch ? noMatchView
                 : search.content === StockSearchModel.Content.Results ? resultsView
+                : search.content === StockSearchModel.Content.Failed ? failedView
                 : noStocksView
         }
     }
@@ -150,6 +152,23 @@ Popup {
             spacing: 8
             AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "search-x"; size: 48; color: AppColors.textSecondary }
             AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "No stocks found"; style: AppTextStyle.text14Medium.textSecondary }
+        }
+    }
+    Component {
+        id: failedView
+        Column {
+            objectName: "sheetFailed"
+            topPadding: 48
+            spacing: 8
+            AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alert-circle"; size: 48; color: AppColors.textSecondary }
+            AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "No stocks available"; style: AppTextStyle.text14Medium.textSecondary }
+            AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "Unable to load stock data"; style: AppTextStyle.text12Regular.textSecondary }
+            AppButton {
+                objectName: "sheetRetry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                label: "Retry"
+                onClicked: if (search.source) search.source.refresh()
+            }
         }
     }
     Component {

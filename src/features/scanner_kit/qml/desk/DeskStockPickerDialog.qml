@@ -37,12 +37,11 @@ T.Popup {
             resolve(chosen)
     }
     // The list shows the highlighted row, moving no further than it must.
+    // Positions come from the list itself, laid out over the rows as they
+    // are now: its content need not start at 0.
     function reveal() {
-        const top = model.highlight * rowHeight
-        if (top < list.contentY)
-            list.contentY = top
-        else if (top + rowHeight > list.contentY + list.height)
-            list.contentY = top + rowHeight - list.height
+        list.forceLayout()
+        list.positionViewAtIndex(model.highlight, ListView.Contain)
     }
 
     onClosed: settle()
@@ -73,7 +72,10 @@ T.Popup {
         source: stocks.value
         query: search.text
         onHighlightChanged: picker.reveal()
-        onQueryChanged: list.contentY = 0
+        onQueryChanged: {
+            list.forceLayout()
+            list.positionViewAtBeginning()
+        }
     }
 
     contentItem: FocusScope {
@@ -201,10 +203,22 @@ T.Popup {
                 objectName: "pickerEmpty"
                 anchors.centerIn: parent
                 width: parent.width
-                visible: model.count === 0
+                visible: model.count === 0 && model.phase !== "failed"
                 compact: true
                 icon: "search"
                 title: model.noStocks ? "Loading prices" : "No stock matches \"" + search.text.trim() + "\""
+            }
+            DeskEmpty {
+                objectName: "pickerFailed"
+                anchors.centerIn: parent
+                width: parent.width
+                visible: model.phase === "failed"
+                compact: true
+                icon: "alert-circle"
+                title: "Could not load stocks"
+                message: model.source ? model.source.error : ""
+                actionLabel: "Retry"
+                action: () => { if (model.source) model.source.refresh() }
             }
         }
     }

@@ -19,8 +19,8 @@ DeskPanel {
     readonly property string view: !hasSummary ? "waiting"
         : !marketOpen ? "closed"
         : depth === null || depth.loading ? "loading"
-        : depth.hasData ? "book"
-        : depth.failure !== "" || depth.error !== "" ? "error" : "empty"
+        : depth.phase === "filled" ? "book"
+        : depth.phase === "failed" ? "error" : "empty"
 
     function refresh() {
         if (panel.depth)
