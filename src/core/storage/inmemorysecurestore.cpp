@@ -6,7 +6,8 @@ void InMemorySecureStore::throwIfFailing(const char *operation, const QString &k
 {
     if (m_failure)
         throw SecureStoreException(
-            QStringLiteral("Secure store: could not %1 \"%2\": %3").arg(QLatin1String(operation), key, *m_failure));
+            QStringLiteral("Secure store: could not %1 \"%2\": %3").arg(QLatin1String(operation), key, *m_failure),
+            m_cause);
 }
 
 QCoro::Task<std::optional<QString>> InMemorySecureStore::read(QString key)

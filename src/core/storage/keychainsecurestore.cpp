@@ -4,6 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#ifdef Q_OS_LINUX
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#endif
 #include <QPromise>
 #include <QThread>
 
@@ -25,7 +29,30 @@ struct Outcome {
     QKeychain::Error error = QKeychain::NoError;
     QString errorString;
     QString text;
+    // The session bus has no keyring on it, or there is no bus: QtKeychain
+    // says only "OtherError" then, as it does for a keyring that fails.
+    bool noKeyringService = false;
 };
+
+#ifdef Q_OS_LINUX
+// Asked on the keychain thread after a job failed, through the bus connection
+// QtKeychain has already made (a bus that hangs has held that job, and the
+// time-out has answered for it).
+bool keyringServiceReachable()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnectionInterface *names = bus.isConnected() ? bus.interface() : nullptr;
+    if (!names)
+        return false;
+    const QDBusReply<QStringList> startable = names->activatableServiceNames();
+    for (const char *service : {"org.freedesktop.secrets", "org.kde.kwalletd6", "org.kde.kwalletd5"}) {
+        const QString name = QString::fromLatin1(service);
+        if (names->isServiceRegistered(name).value() || (startable.isValid() && startable.value().contains(name)))
+            return true;
+    }
+    return false;
+}
+#endif
 
 // One job's answer: the job's own or the time-out, whichever comes first; the
 // other, from either thread, is ignored.
@@ -110,6 +137,10 @@ QCoro::Task<Outcome> run(MakeJob makeJob, Clock &clock, std::chrono::millisecond
             Outcome outcome {false, finished->error(), finished->errorString(), {}};
             if (auto *reader = qobject_cast<QKeychain::ReadPasswordJob *>(finished))
                 outcome.text = reader->textData();
+#ifdef Q_OS_LINUX
+            if (outcome.error == QKeychain::OtherError)
+                outcome.noKeyringService = !keyringServiceReachable();
+#endif
             answer->give(std::move(outcome));
         });
         job->start();
@@ -131,36 +162,55 @@ template <typename JobType> JobType *makeJob(const QString &key)
     return job;
 }
 
-QString reasonOf(bool timedOut, const QString &errorString, std::chrono::milliseconds timeout)
+QString reasonOf(const Outcome &outcome, std::chrono::milliseconds timeout)
 {
-    if (timedOut)
+    if (outcome.timedOut)
         return QStringLiteral("the system secure store did not answer within %1 ms").arg(timeout.count());
-    return errorString.isEmpty() ? QStringLiteral("the system secure store is not available") : errorString;
+    return outcome.errorString.isEmpty() ? QStringLiteral("the system secure store is not available")
+                                         : outcome.errorString;
+}
+
+// What a job that did not succeed says; nothing where it answered. A keyring
+// that has answered in this run is there: its later failures are refusals.
+std::optional<SecureStoreException> failureOf(const Outcome &outcome, const char *operation, const QString &key,
+    std::chrono::milliseconds timeout, std::atomic_bool &answered)
+{
+    if (!outcome.timedOut && (outcome.error == QKeychain::NoError || outcome.error == QKeychain::EntryNotFound)) {
+        answered = true;
+        return std::nullopt;
+    }
+    const bool none = !outcome.timedOut
+        && (outcome.error == QKeychain::NoBackendAvailable || outcome.error == QKeychain::NotImplemented
+            || (outcome.error == QKeychain::OtherError && outcome.noKeyringService));
+    return SecureStoreException(failure(operation, key, reasonOf(outcome, timeout)),
+        none && !answered ? SecureStoreException::Cause::noKeyring : SecureStoreException::Cause::refused);
 }
 
 } // namespace
 
 KeychainSecureStore::KeychainSecureStore(Clock &clock, std::chrono::milliseconds timeout)
-    : m_clock(clock), m_timeout(timeout)
+    : m_clock(clock), m_timeout(timeout), m_answered(std::make_shared<std::atomic_bool>(false))
 {
 }
 
 QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key)
 {
     const auto timeout = m_timeout;
+    const std::shared_ptr<std::atomic_bool> answered = m_answered;
     // Named tasks: GCC 12 mishandles temporaries inside co_await.
     QCoro::Task<Outcome> job = run([key] { return makeJob<QKeychain::ReadPasswordJob>(key); }, m_clock, timeout);
     const Outcome outcome = co_await std::move(job);
-    if (!outcome.timedOut && outcome.error == QKeychain::NoError)
-        co_return outcome.text;
-    if (!outcome.timedOut && outcome.error == QKeychain::EntryNotFound)
+    if (std::optional<SecureStoreException> failed = failureOf(outcome, "read", key, timeout, *answered))
+        throw *failed;
+    if (outcome.error == QKeychain::EntryNotFound)
         co_return std::nullopt;
-    throw SecureStoreException(failure("read", key, reasonOf(outcome.timedOut, outcome.errorString, timeout)));
+    co_return outcome.text;
 }
 
 QCoro::Task<> KeychainSecureStore::write(QString key, QString value)
 {
     const auto timeout = m_timeout;
+    const std::shared_ptr<std::atomic_bool> answered = m_answered;
     QCoro::Task<Outcome> job = run(
         [key, value] {
             auto *writer = makeJob<QKeychain::WritePasswordJob>(key);
@@ -169,19 +219,21 @@ QCoro::Task<> KeychainSecureStore::write(QString key, QString value)
         },
         m_clock, timeout);
     const Outcome outcome = co_await std::move(job);
-    if (!outcome.timedOut && outcome.error == QKeychain::NoError)
-        co_return;
-    throw SecureStoreException(failure("write", key, reasonOf(outcome.timedOut, outcome.errorString, timeout)));
+    // A write has nothing to find: "not found" from one is a failure too.
+    if (!outcome.timedOut && outcome.error == QKeychain::EntryNotFound)
+        throw SecureStoreException(failure("write", key, reasonOf(outcome, timeout)));
+    if (std::optional<SecureStoreException> failed = failureOf(outcome, "write", key, timeout, *answered))
+        throw *failed;
 }
 
 QCoro::Task<> KeychainSecureStore::remove(QString key)
 {
     const auto timeout = m_timeout;
+    const std::shared_ptr<std::atomic_bool> answered = m_answered;
     QCoro::Task<Outcome> job = run([key] { return makeJob<QKeychain::DeletePasswordJob>(key); }, m_clock, timeout);
     const Outcome outcome = co_await std::move(job);
-    if (!outcome.timedOut && (outcome.error == QKeychain::NoError || outcome.error == QKeychain::EntryNotFound))
-        co_return;
-    throw SecureStoreException(failure("delete", key, reasonOf(outcome.timedOut, outcome.errorString, timeout)));
+    if (std::optional<SecureStoreException> failed = failureOf(outcome, "delete", key, timeout, *answered))
+        throw *failed;
 }
 
 } // namespace tessaron

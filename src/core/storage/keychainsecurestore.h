@@ -2,7 +2,9 @@
 
 #include "core/storage/securestore.h"
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 
 namespace tessaron {
 
@@ -12,7 +14,8 @@ class Clock;
 // the Secret Service elsewhere). A store that is missing or does not answer
 // within the time-out turns into a SecureStoreException; values never fall
 // back to a plain file. The work runs on a thread of its own, so a session bus
-// that never answers cannot block the caller's thread.
+// that never answers cannot block the caller's thread. A failure's cause says
+// whether the machine has no keyring or the keyring did not do it.
 class KeychainSecureStore final : public SecureStore {
 public:
     static constexpr auto ServiceName = "Tessaron";
@@ -26,6 +29,8 @@ public:
 private:
     Clock &m_clock;
     std::chrono::milliseconds m_timeout;
+    // Set once a keyring has answered through this store.
+    std::shared_ptr<std::atomic_bool> m_answered;
 };
 
 } // namespace tessaron

@@ -11,9 +11,17 @@ struct KeyringFallbackStore::State {
     std::shared_ptr<SecureStore> fallback;
     QString name;
     OnFallback onFallback;
-    // One debug line for each time the keyring stops answering: a machine
+    // One debug line for each time the keyring goes missing: a machine
     // without one is common, and the user is told where it matters.
     bool refusalLogged = false;
+    // A keyring that has answered is there: what it fails to do later is never
+    // "nothing stored", nor kept where it would be found in its place.
+    bool keyringAnswered = false;
+
+    bool missing(const SecureStoreException &error) const
+    {
+        return error.cause() == SecureStoreException::Cause::noKeyring && !keyringAnswered;
+    }
 
     void refused(const SecureStoreException &error)
     {
@@ -26,6 +34,7 @@ struct KeyringFallbackStore::State {
 
     void answered()
     {
+        keyringAnswered = true;
         if (!refusalLogged)
             return;
         refusalLogged = false;
@@ -49,6 +58,8 @@ QCoro::Task<std::optional<QString>> KeyringFallbackStore::read(QString key)
         value = co_await std::move(asked);
         state->answered();
     } catch (const SecureStoreException &error) {
+        if (!state->missing(error))
+            throw;
         state->refused(error);
     }
     if (value)
@@ -66,6 +77,8 @@ QCoro::Task<> KeyringFallbackStore::write(QString key, QString value)
         co_await std::move(asked);
         state->answered();
     } catch (const SecureStoreException &error) {
+        if (!state->missing(error))
+            throw;
         state->refused(error);
         refusal = error;
     }
@@ -88,17 +101,25 @@ QCoro::Task<> KeyringFallbackStore::write(QString key, QString value)
 QCoro::Task<> KeyringFallbackStore::remove(QString key)
 {
     const std::shared_ptr<State> state = m_state;
+    std::optional<SecureStoreException> refusal;
     try {
         QCoro::Task<> asked = state->keyring->remove(key);
         co_await std::move(asked);
         state->answered();
     } catch (const SecureStoreException &error) {
-        // A value an earlier run left in the keyring may stay there: say so each time.
-        state->refused(error);
-        AppLogger::w(QStringLiteral("The keyring did not remove a value"), error.message());
+        if (state->missing(error)) {
+            // A value an earlier run left in the keyring may stay there: say so each time.
+            state->refused(error);
+            AppLogger::w(QStringLiteral("The keyring did not remove a value"), error.message());
+        } else {
+            refusal = error;
+        }
     }
+    // What was kept without the keyring goes either way.
     QCoro::Task<> dropped = state->fallback->remove(key);
     co_await std::move(dropped);
+    if (refusal)
+        throw *refusal;
 }
 
 } // namespace tessaron

@@ -7,16 +7,19 @@
 
 namespace tessaron {
 
-// The system's secure store with somewhere to go where it does not answer (no
-// session bus, no keyring, a keyring that refuses). Every operation asks the
-// system store first, so a keyring that appears later is used again at once;
-// it costs one refused call where there is none. What the keyring refuses to
-// keep goes to the fallback, and reads find it there while the keyring has
-// nothing under the key; a value the keyring takes leaves the fallback.
-// The fallback's own failures propagate.
+// The system's secure store with somewhere to go on a machine without one (no
+// session bus, no keyring service). Every operation asks the system store
+// first, so a keyring that appears later is used again at once; it costs one
+// refused call where there is none. Where there is no keyring, values go to
+// the fallback, and reads find them there while the keyring has nothing under
+// the key; a value the keyring takes leaves the fallback. A keyring that is
+// there but fails (locked, access denied, no answer), or one that has
+// answered before in this run, makes the operation fail: its values are
+// unknown then, and an empty answer or a copy kept aside would stand in for
+// them. The fallback's own failures propagate.
 class KeyringFallbackStore final : public SecureStore {
 public:
-    // Told, with the keyring's refusal, each time a value goes to the fallback.
+    // Told, with the keyring's failure, each time a value goes to the fallback.
     using OnFallback = std::function<void(const SecureStoreException &)>;
 
     // name: what the values are, for the log ("settings", "secrets").

@@ -13,14 +13,21 @@ namespace tessaron {
 // key, never the value.
 class SecureStoreException : public std::runtime_error {
 public:
-    explicit SecureStoreException(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
+    // Why: this machine has no keyring at all, or a store that exists did not
+    // do it (locked, access denied, no answer in time, any other error). Only
+    // the first may be worked around; what a refusing store holds is unknown.
+    enum class Cause { refused, noKeyring };
+
+    explicit SecureStoreException(const QString &message, Cause cause = Cause::refused)
+        : std::runtime_error(message.toStdString()), m_message(message), m_cause(cause)
     {
     }
     const QString &message() const { return m_message; }
+    Cause cause() const { return m_cause; }
 
 private:
     QString m_message;
+    Cause m_cause;
 };
 
 // Texts kept in the operating system's secure store, by key. Every operation

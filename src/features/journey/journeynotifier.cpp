@@ -44,10 +44,18 @@ QCoro::Task<> JourneyNotifier::loadProgress()
 {
     const std::shared_ptr<bool> alive = m_alive;
     const JourneyStorage storage = m_storage;
-    JourneyProgress progress = co_await storage.load();
+    JourneyProgress progress;
+    bool unreadable = false;
+    try {
+        progress = co_await storage.load();
+    } catch (const SecureStoreException &error) {
+        AppLogger::w(QStringLiteral("Journey progress could not be read"), error.message());
+        unreadable = true;
+    }
     if (!*alive)
         co_return;
     m_progress = std::move(progress);
+    m_unreadable = unreadable;
     m_loading = false;
     Q_EMIT changed();
 }
@@ -151,6 +159,12 @@ void JourneyNotifier::toggleExpanded(int step)
 
 void JourneyNotifier::saveProgress()
 {
+    // Ticks made over progress that could not be read stay for this visit:
+    // saved, they would replace everything ticked before.
+    if (m_unreadable) {
+        AppLogger::w(QStringLiteral("Journey progress not saved: the saved progress could not be read"));
+        return;
+    }
     startDetached(saveQuietly(m_storage, m_progress));
 }
 

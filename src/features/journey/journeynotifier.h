@@ -14,7 +14,8 @@ namespace tessaron {
 
 // The journey page's state: the progress map, whether it is still being
 // read, and the one open step card. Every change is saved at once, not
-// waited for; a failing save is logged only.
+// waited for; a failing save is logged only, and nothing is saved over
+// progress that could not be read.
 class JourneyNotifier : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -66,6 +67,7 @@ private:
     JourneyStorage m_storage;
     JourneyProgress m_progress;
     bool m_loading = true;
+    bool m_unreadable = false;
     int m_expandedIndex = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

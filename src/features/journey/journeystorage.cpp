@@ -1,6 +1,5 @@
 #include "features/journey/journeystorage.h"
 
-#include "core/base/applogger.h"
 #include "core/storage/securestore.h"
 
 #include <QJsonDocument>
@@ -32,12 +31,7 @@ QString JourneyStorage::encode(const JourneyProgress &progress)
 
 QCoro::Task<JourneyProgress> JourneyStorage::load() const
 {
-    std::optional<QString> text;
-    try {
-        text = co_await m_store->read(Key);
-    } catch (const SecureStoreException &error) {
-        AppLogger::w(QStringLiteral("Journey progress could not be read"), error.message());
-    }
+    const std::optional<QString> text = co_await m_store->read(Key);
     co_return decode(text.value_or(QString()));
 }
 

@@ -23,8 +23,8 @@ public:
     explicit JourneyStorage(std::shared_ptr<SecureStore> store) : m_store(std::move(store)) { }
 
     // Nothing stored, or a text that is not a JSON object, reads as no
-    // progress; an entry counts only when it is the boolean true. A store
-    // that cannot be read is logged and reads as no progress too.
+    // progress; an entry counts only when it is the boolean true. Raises the
+    // store's failure: what it holds is unknown then, not "no progress".
     QCoro::Task<JourneyProgress> load() const;
     // The whole map, replacing what was stored. Raises the store's failure.
     QCoro::Task<> save(JourneyProgress progress) const;

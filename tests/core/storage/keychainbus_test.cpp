@@ -27,7 +27,9 @@ public:
         const QString member = message.member();
         const QVariantList args = message.arguments();
         QDBusMessage reply;
-        if (member == QLatin1String("networkWallet")) {
+        if (refusing && member != QLatin1String("networkWallet")) {
+            reply = message.createErrorReply(QDBusError::AccessDenied, QStringLiteral("the wallet is locked"));
+        } else if (member == QLatin1String("networkWallet")) {
             reply = message.createReply(QStringLiteral("kdewallet"));
         } else if (member == QLatin1String("open")) {
             reply = message.createReply(WalletHandle);
@@ -63,6 +65,8 @@ public:
     QStringList unexpected;
     bool holdNext = false;
     QList<QDBusMessage> held;
+    // Every call but the wallet's name is refused, as a locked wallet's.
+    bool refusing = false;
 
 private:
     static constexpr int WalletHandle = 7;
@@ -100,7 +104,7 @@ protected:
         s_wallet = new FakeWallet;
         QDBusConnection walletBus = QDBusConnection::connectToBus(address, QStringLiteral("fake-wallet"));
         if (!walletBus.registerVirtualObject(QStringLiteral("/modules/kwalletd5"), s_wallet)
-            || !walletBus.registerService(QStringLiteral("org.kde.kwalletd5")))
+            || !walletBus.registerService(QString::fromLatin1(WalletService)))
             s_wallet = nullptr;
     }
 
@@ -131,6 +135,18 @@ protected:
     }
 
     FakeWallet &wallet() { return *s_wallet; }
+
+    // The wallet's service leaves the bus until the returned guard goes.
+    static std::shared_ptr<void> walletAway()
+    {
+        QDBusConnection walletBus(QStringLiteral("fake-wallet"));
+        EXPECT_TRUE(walletBus.unregisterService(QString::fromLatin1(WalletService)));
+        return std::shared_ptr<void>(nullptr, [](void *) {
+            EXPECT_TRUE(
+                QDBusConnection(QStringLiteral("fake-wallet")).registerService(QString::fromLatin1(WalletService)));
+        });
+    }
+    static constexpr auto WalletService = "org.kde.kwalletd5";
 
     test::FakeClock clock;
 
@@ -189,6 +205,38 @@ TEST_F(KeychainBusTest, LateAnswer_IsIgnoredAndTheNextJobGetsItsOwn)
         QDBusConnection(QStringLiteral("fake-wallet")).send(reply);
     KeychainSecureStore store(clock, Timeout);
     EXPECT_EQ(test::waitFor(store.read(QStringLiteral("token"))), std::optional<QString>(QStringLiteral("s3cret")));
+}
+
+// How a failure is told apart: a wallet that is there and refuses is not "no
+// keyring", nor is one that leaves the bus after it has answered; a store that
+// finds none on the bus from the start is.
+TEST_F(KeychainBusTest, FailureCause_TellsAMissingKeyringFromOneThatRefuses)
+{
+    const auto causeOf = [](KeychainSecureStore &store) -> std::optional<SecureStoreException::Cause> {
+        auto read = [&]() -> QCoro::Task<std::optional<SecureStoreException::Cause>> {
+            try {
+                co_await store.read(QStringLiteral("token"));
+            } catch (const SecureStoreException &error) {
+                co_return error.cause();
+            }
+            co_return std::nullopt;
+        };
+        return test::waitFor(read());
+    };
+    using Cause = SecureStoreException::Cause;
+
+    KeychainSecureStore answered(clock, Timeout);
+    EXPECT_EQ(causeOf(answered), std::nullopt);
+    wallet().refusing = true;
+    EXPECT_EQ(causeOf(answered), Cause::refused);
+    KeychainSecureStore fresh(clock, Timeout);
+    EXPECT_EQ(causeOf(fresh), Cause::refused) << "a locked wallet is there";
+    wallet().refusing = false;
+
+    const std::shared_ptr<void> away = walletAway();
+    EXPECT_EQ(causeOf(answered), Cause::refused) << "it answered in this run";
+    KeychainSecureStore none(clock, Timeout);
+    EXPECT_EQ(causeOf(none), Cause::noKeyring);
 }
 
 } // namespace

@@ -73,6 +73,7 @@ QString failureOf(QCoro::Task<std::optional<QString>> read)
 struct Ending {
     QString failure;
     bool reachedBus = false;
+    SecureStoreException::Cause cause = SecureStoreException::Cause::refused;
 };
 
 // Reads until the read ends by itself or has reached the bus, then moves the
@@ -81,12 +82,14 @@ Ending readToTheEnd(SilentBus &bus, KeychainSecureStore &store, test::FakeClock 
 {
     const qsizetype callers = bus.callers();
     std::optional<QString> failure;
+    auto cause = SecureStoreException::Cause::refused;
     bool done = false;
     auto read = [&]() -> QCoro::Task<> {
         try {
             co_await store.read(key);
         } catch (const SecureStoreException &error) {
             failure = error.message();
+            cause = error.cause();
         }
         done = true;
     };
@@ -95,7 +98,7 @@ Ending readToTheEnd(SilentBus &bus, KeychainSecureStore &store, test::FakeClock 
     const bool reachedBus = bus.callers() > callers;
     clock.advance(std::chrono::seconds(5));
     test::waitFor(std::move(task));
-    return {failure.value_or(QString()), reachedBus};
+    return {failure.value_or(QString()), reachedBus, cause};
 }
 
 QString timeOutOf(const char *key)
@@ -104,12 +107,14 @@ QString timeOutOf(const char *key)
         .arg(QLatin1String(key));
 }
 
-// Reads until the store gives up at its time-out, and checks its error.
+// Reads until the store gives up at its time-out, and checks its error: a bus
+// that takes the call and never answers is a keyring that failed, never none.
 void expectTimeOut(SilentBus &bus, KeychainSecureStore &store, test::FakeClock &clock)
 {
     const Ending ending = readToTheEnd(bus, store, clock, QStringLiteral("token"));
     EXPECT_TRUE(ending.reachedBus);
     EXPECT_EQ(ending.failure, timeOutOf("token"));
+    EXPECT_EQ(ending.cause, SecureStoreException::Cause::refused);
 }
 
 TEST(KeychainSecureStore, SilentSystemStore_TimesOutWithCleanError)
@@ -146,13 +151,16 @@ TEST(KeychainSecureStore, SilentSystemStore_TimesOutWithCleanError)
     }
 
     // Once the bus is gone, the next read gets its own answer without the
-    // clock moving.
+    // clock moving: there is no keyring to reach.
     bus.goAway();
     KeychainSecureStore store(clock, std::chrono::seconds(5));
     const QString failure = failureOf(store.read(QStringLiteral("other")));
     EXPECT_TRUE(failure.startsWith(QStringLiteral("Secure store: could not read \"other\": ")))
         << failure.toStdString();
     EXPECT_FALSE(failure.contains(QStringLiteral("did not answer"))) << failure.toStdString();
+    const Ending gone = readToTheEnd(bus, store, clock, QStringLiteral("other"));
+    EXPECT_FALSE(gone.reachedBus);
+    EXPECT_EQ(gone.cause, SecureStoreException::Cause::noKeyring) << gone.failure.toStdString();
 #endif
 }
 

@@ -38,7 +38,7 @@ QByteArray contentsOf(const QString &path)
 }
 
 // The failure text of an operation, or nothing when it succeeded.
-std::optional<QString> settingsFailureOf(const std::function<QCoro::Task<>()> &operation)
+std::optional<QString> failureTextOf(const std::function<QCoro::Task<>()> &operation)
 {
     auto guarded = [&]() -> QCoro::Task<std::optional<QString>> {
         try {
@@ -103,10 +103,10 @@ TEST(OwnerSettingsFile, ADamagedFile_FailsCleanly_AndIsNotOverwritten)
 
     OwnerSettingsFile settings(path);
     const QString key = QStringLiteral("id");
-    const auto readFailure = settingsFailureOf([&]() -> QCoro::Task<> { co_await settings.read(key); });
+    const auto readFailure = failureTextOf([&]() -> QCoro::Task<> { co_await settings.read(key); });
     ASSERT_TRUE(readFailure);
     EXPECT_TRUE(readFailure->startsWith(QStringLiteral("Settings file: could not read"))) << readFailure->toStdString();
-    EXPECT_TRUE(settingsFailureOf([&]() -> QCoro::Task<> { co_await settings.write(key, QStringLiteral("x")); }));
+    EXPECT_TRUE(failureTextOf([&]() -> QCoro::Task<> { co_await settings.write(key, QStringLiteral("x")); }));
     EXPECT_EQ(contentsOf(path), QByteArray("{ not json"));
 }
 
@@ -135,14 +135,17 @@ TEST(KeyringFallbackStore, AnsweringKeyring_KeepsEverything_AndTheFallbackStaysE
     EXPECT_EQ(s.fallbacks, 0);
 }
 
+constexpr auto NoKeyring = SecureStoreException::Cause::noKeyring;
+constexpr auto Refused = SecureStoreException::Cause::refused;
+
 // A machine without a keyring is common: the refusal is a debug line, once,
 // and nothing reaches the application's log.
-TEST(KeyringFallbackStore, RefusingKeyring_KeepsValuesInTheFallback_AndLogsOnceUntilItAnswersAgain)
+TEST(KeyringFallbackStore, NoKeyring_KeepsValuesInTheFallback_AndLogsOnce_UntilAKeyringAppears)
 {
     test::LogCapture appLog;
     test::QtLogCapture log;
     Stores s;
-    s.keyring->failWith(QStringLiteral("no session bus"));
+    s.keyring->failWith(QStringLiteral("no session bus"), NoKeyring);
     EXPECT_EQ(s.read("id"), std::nullopt);
     s.write("id", "one");
     s.write("theme", "dark");
@@ -162,19 +165,50 @@ TEST(KeyringFallbackStore, RefusingKeyring_KeepsValuesInTheFallback_AndLogsOnceU
     EXPECT_EQ(s.keyring->values().value(QStringLiteral("theme")), QStringLiteral("light"));
     EXPECT_FALSE(s.fallback->values().contains(QStringLiteral("theme")));
     EXPECT_EQ(s.read("theme"), std::optional(QStringLiteral("light")));
-
-    // It goes away again: said again, once.
-    s.keyring->failWith(QStringLiteral("locked"));
-    s.write("theme", "dark");
-    EXPECT_EQ(log.of("tessaron.keyring").filter(QStringLiteral("No keyring answers")).size(), 2);
-    EXPECT_EQ(s.read("theme"), std::optional(QStringLiteral("dark")));
     EXPECT_TRUE(appLog.lines.isEmpty()) << qPrintable(appLog.lines.join('\n'));
 }
 
-TEST(KeyringFallbackStore, Remove_ClearsBothPlaces_EvenWhereTheKeyringRefuses)
+// A keyring that is there but fails holds values nobody can see: an empty
+// answer, or a copy kept aside and read back in their place, would hide
+// them, and a write built on it would replace them once it answers again.
+TEST(KeyringFallbackStore, KeyringThatFails_FailsEveryOperation_AndKeepsNothingAside)
+{
+    const struct {
+        const char *name;
+        bool answeredBefore;
+        SecureStoreException::Cause cause;
+    } cases[] = {
+        {"refuses from the first call", false, Refused},
+        {"refuses after it answered", true, Refused},
+        {"says there is none after it answered", true, NoKeyring},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Stores s;
+        test::waitFor(s.keyring->write(QStringLiteral("index"), QStringLiteral("[saved]")));
+        if (c.answeredBefore) {
+            EXPECT_EQ(s.read("index"), std::optional(QStringLiteral("[saved]")));
+        }
+        s.keyring->failWith(QStringLiteral("locked"), c.cause);
+
+        const QString key = QStringLiteral("index");
+        const auto readFailure = failureTextOf([&]() -> QCoro::Task<> { co_await s.store.read(key); });
+        ASSERT_TRUE(readFailure);
+        EXPECT_TRUE(readFailure->contains(QStringLiteral("locked"))) << readFailure->toStdString();
+        EXPECT_TRUE(failureTextOf([&]() -> QCoro::Task<> { co_await s.store.write(key, QStringLiteral("[new]")); }));
+        EXPECT_TRUE(failureTextOf([&]() -> QCoro::Task<> { co_await s.store.remove(key); }));
+        EXPECT_TRUE(s.fallback->values().isEmpty());
+        EXPECT_EQ(s.fallbacks, 0);
+
+        s.keyring->clearFailure();
+        EXPECT_EQ(s.read("index"), std::optional(QStringLiteral("[saved]")));
+    }
+}
+
+TEST(KeyringFallbackStore, Remove_ClearsBothPlaces_WithOrWithoutAKeyring)
 {
     Stores s;
-    s.keyring->failWith(QStringLiteral("locked"));
+    s.keyring->failWith(QStringLiteral("no session bus"), NoKeyring);
     s.write("token", "t");
     test::waitFor(s.store.remove(QStringLiteral("token")));
     EXPECT_EQ(s.read("token"), std::nullopt);
@@ -193,7 +227,7 @@ TEST(KeyringFallbackStore, SecretsWithoutKeyring_StayInMemory_AndTheNoticeIsShow
     QTemporaryDir dir;
     const QString settingsPath = dir.filePath(QStringLiteral("settings.json"));
     auto keyring = std::make_shared<InMemorySecureStore>();
-    keyring->failWith(QStringLiteral("no session bus"));
+    keyring->failWith(QStringLiteral("no session bus"), SecureStoreException::Cause::noKeyring);
     KeyringNotice notice;
     KeyringFallbackStore secrets(keyring, std::make_shared<InMemorySecureStore>(), QStringLiteral("secrets"),
         [&notice](const SecureStoreException &) { notice.raise(); });

@@ -3,6 +3,7 @@
 
 #include "asynctesting.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -59,7 +60,7 @@ TEST(JourneyStorage, Decode_OnlyTheBooleanTrueTicks_UnreadableTextIsNoProgress)
         EXPECT_EQ(JourneyStorage::decode(QString::fromUtf8(text)), expected) << text;
 }
 
-TEST(JourneyStorage, SavedProgressIsReadBack_AndAStoreThatFailsReadsAsNone)
+TEST(JourneyStorage, SavedProgressIsReadBack_AndAStoreThatFailsIsNeverNoProgress)
 {
     auto store = std::make_shared<InMemorySecureStore>();
     const JourneyStorage storage(store);
@@ -69,7 +70,27 @@ TEST(JourneyStorage, SavedProgressIsReadBack_AndAStoreThatFailsReadsAsNone)
     EXPECT_EQ(test::waitFor(storage.load()), progress);
 
     store->failWith("keyring locked");
-    EXPECT_TRUE(test::waitFor(storage.load()).isEmpty());
+    EXPECT_THROW(test::waitFor(storage.load()), SecureStoreException);
+}
+
+// Progress that could not be read is not "nothing ticked": a tick saved over
+// it would replace all of it.
+TEST(JourneyNotifier, ProgressThatCouldNotBeRead_IsNeverSavedOver)
+{
+    auto store = std::make_shared<InMemorySecureStore>();
+    const JourneyProgress progress {{"step_2_sub_1", true}, {"step_2", false}};
+    test::waitFor(JourneyStorage(store).save(progress));
+    const QString saved = store->values().value(JourneyStorage::Key);
+
+    store->failWith("keyring locked");
+    const auto journey = openedOn(store);
+    store->clearFailure();
+    journey->toggleTask(0, 0);
+    journey->toggleStep(3);
+    EXPECT_EQ(journey->completedTasks(0), 1) << "the tick shows for this visit";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(store->values().value(JourneyStorage::Key), saved);
+    EXPECT_EQ(openedOn(store)->progress(), progress);
 }
 
 TEST(JourneyNotifier, FirstVisit_NothingDone_FirstCardOpen)

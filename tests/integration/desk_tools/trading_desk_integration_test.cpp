@@ -18,17 +18,17 @@ class NoKeyring : public SecureStore {
 public:
     QCoro::Task<std::optional<QString>> read(QString) override
     {
-        throw SecureStoreException(QStringLiteral("no keyring"));
+        throw SecureStoreException(QStringLiteral("no keyring"), SecureStoreException::Cause::noKeyring);
         co_return std::nullopt;
     }
     QCoro::Task<> write(QString, QString) override
     {
-        throw SecureStoreException(QStringLiteral("no keyring"));
+        throw SecureStoreException(QStringLiteral("no keyring"), SecureStoreException::Cause::noKeyring);
         co_return;
     }
     QCoro::Task<> remove(QString) override
     {
-        throw SecureStoreException(QStringLiteral("no keyring"));
+        throw SecureStoreException(QStringLiteral("no keyring"), SecureStoreException::Cause::noKeyring);
         co_return;
     }
 };

@@ -206,13 +206,30 @@ TEST_F(KeyringIntegrationTest, NoSessionBus_SignsInAndReachesHome_AndTheNextStar
     expectTwoStartsWithoutKeyring({});
 }
 
-TEST_F(KeyringIntegrationTest, KeyringThatRefusesEveryRead_SignsInAndReachesHome_AndTheNextStartKeepsTheDevice)
+// A keyring that is there but refuses every call (locked, access denied):
+// what it holds is unknown, so nothing reads as "nothing saved" and nothing
+// is kept aside in its place. The start asks for the sign-in, the device gate
+// says it could not verify the device, and no installation id reaches the
+// settings file, where a later start would find it in place of the keyring's.
+TEST_F(KeyringIntegrationTest, KeyringThatRefusesEveryCall_AsksForSignIn_TheGateFails_AndNothingIsKeptAside)
 {
-    expectTwoStartsWithoutKeyring([](ProviderContainer &container) {
+    test::TemporaryUserFolders homes;
+    ASSERT_TRUE(homes.isValid());
+    const Start start = startApplication([](ProviderContainer &container) {
         auto refusing = std::make_shared<InMemorySecureStore>();
         refusing->failWith(QStringLiteral("the keyring refused"));
         container.overrideWithValue<SecureStore>(secureStoreProvider, refusing);
     });
+    EXPECT_TRUE(start.askedForSignIn);
+    EXPECT_EQ(start.gateStage, QStringLiteral("error"));
+    EXPECT_EQ(start.gateError, QString::fromLatin1(DeviceSessionFailure::DefaultMessage));
+    EXPECT_FALSE(start.noticeRaised) << "the notice says there is no keyring";
+
+    QFile file(OwnerSettingsFile().filePath());
+    if (file.open(QIODevice::ReadOnly)) {
+        const QJsonObject kept = QJsonDocument::fromJson(file.readAll()).object();
+        EXPECT_FALSE(kept.contains(QLatin1String(InstallationIdKey))) << file.fileName().toStdString();
+    }
 }
 
 } // namespace

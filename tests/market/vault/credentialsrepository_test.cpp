@@ -3,6 +3,7 @@
 #include "core/firebase/testing/fakefirebaseauth.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/storage/inmemorysecurestore.h"
+#include "core/storage/keyringfallbackstore.h"
 #include "fakeclock.h"
 #include "market/vault/credentialsnotifier.h"
 #include "market/vault/credentialsrepository.h"
@@ -164,6 +165,60 @@ TEST_F(Vault, ListsOfAVaultThatCannotBeReadFail_NeverNoLogins)
     }
     test::waitFor(store.remove(CredentialsRepository::indexKey(uid)));
     EXPECT_TRUE(test::waitFor(vault.listAll()).isEmpty()) << "no index yet: nothing saved";
+}
+
+// The vault over its store as the application builds it: the keyring, with
+// memory for this run on a machine that has none. A keyring that is there but
+// fails is never an empty vault to add to: the add would write a one-login
+// index over the saved one.
+TEST_F(Vault, OverAKeyringThatFails_ListsAndAddsFail_AndTheSavedIndexStays)
+{
+    const struct {
+        const char *name;
+        bool answeredBefore;
+        SecureStoreException::Cause cause;
+    } cases[] = {
+        {"locked from the start", false, SecureStoreException::Cause::refused},
+        {"locked after it answered", true, SecureStoreException::Cause::refused},
+        {"gone after it answered", true, SecureStoreException::Cause::noKeyring},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto keyring = std::make_shared<InMemorySecureStore>();
+        const MeroShareCredential saved
+            = test::waitFor(CredentialsRepository(*keyring, auth, firestore, clock)
+                                .add(QStringLiteral("Saved"), CredentialType::meroShare, loginFields()));
+        const QMap<QString, QString> before = keyring->values();
+        auto memory = std::make_shared<InMemorySecureStore>();
+        KeyringFallbackStore secrets(keyring, memory, QStringLiteral("secrets"));
+        CredentialsRepository app(secrets, auth, firestore, clock);
+        if (c.answeredBefore) {
+            EXPECT_EQ(test::waitFor(app.listAll()).size(), 1);
+        }
+
+        keyring->failWith(QStringLiteral("locked"), c.cause);
+        EXPECT_THROW(test::waitFor(app.listAll()), VaultException) << "never \"no logins\"";
+        EXPECT_ANY_THROW(test::waitFor(app.add(QStringLiteral("New"), CredentialType::meroShare, loginFields())));
+        CredentialsNotifier notifier(app);
+        ASSERT_TRUE(test::waitUntil([&] { return !notifier.loading(); }));
+        EXPECT_EQ(notifier.phase(), LoadPhase::failed);
+        EXPECT_TRUE(memory->values().isEmpty());
+
+        keyring->clearFailure();
+        EXPECT_EQ(keyring->values(), before);
+        const QList<CredentialIndexEntry> listed = test::waitFor(app.listAll());
+        ASSERT_EQ(listed.size(), 1);
+        EXPECT_EQ(listed.first().credId, saved.credId);
+    }
+
+    // A machine without a keyring: the vault keeps its logins for this run.
+    auto none = std::make_shared<InMemorySecureStore>();
+    none->failWith(QStringLiteral("no session bus"), SecureStoreException::Cause::noKeyring);
+    KeyringFallbackStore secrets(none, std::make_shared<InMemorySecureStore>(), QStringLiteral("secrets"));
+    CredentialsRepository app(secrets, auth, firestore, clock);
+    EXPECT_TRUE(test::waitFor(app.listAll()).isEmpty());
+    const auto added = test::waitFor(app.add(QStringLiteral("Mine"), CredentialType::meroShare, loginFields()));
+    EXPECT_EQ(test::waitFor(app.get(added.credId)), std::optional(added));
 }
 
 TEST_F(Vault, UndecodableCredentialIsNoneAndLogged)
