@@ -67,7 +67,6 @@ ALLOWED = {
 
 # Faults that another change mends; each entry goes once its fix is in.
 PENDING = {
-    ("src/features/stock_detail/fundamentals.cpp", "financials non-200"): "a stock's financials",
     ("src/market/portfolio/portfoliov3state.cpp", "readBody"): "a stock's closes",
     ("src/market/portfolio/portfoliov3state.cpp", "Closes of"): "a stock's closes",
     ("src/market/portfolio/portfoliov3state.cpp", "closes.insert"): "a stock's closes",

@@ -132,9 +132,10 @@ QCoro::Task<QList<FundamentalReport>> FundamentalsService::getFinancials(QString
         if (reply.statusCode == 404)
             co_return {};
         if (reply.statusCode != 200 || !reply.data.isObject()) {
+            // A refused or unusable reply is a failed read, never "no reports".
             AppLogger::w(
                 QStringLiteral("FundamentalsService: financials non-200 (%1) for ").arg(reply.statusCode) + upper);
-            co_return {};
+            throw AppException::fromStatusCode(reply.statusCode);
         }
         co_return reportsOf(reply.data.toObject());
     } catch (const HttpError &failure) {
