@@ -651,9 +651,11 @@ TestCase {
         const declared = allNamed(panel, "deskPv3DividendDeclared")[0]
         const longText = "10% cash + 5.26% bonus on 1,50,000 units"
         declared.text = longText
-        verify(declared.truncated, "too long for two lines")
+        // The text lays out again once its column has its width: on a busy
+        // machine that can be a frame later.
+        tryVerify(() => declared.truncated, 3000, "too long for two lines")
         compare([declared.parent.ToolTip.text, declared.height <= 36], [declared.text, true])
-        verify(findChild(declared.parent, "deskPv3DividendDeclaredHover").enabled, "hovering shows it whole")
+        tryVerify(() => findChild(declared.parent, "deskPv3DividendDeclaredHover").enabled, 3000, "hovering shows it whole")
     }
 
     // The editor: a blank name keeps "Create portfolio" off; a saved one is
