@@ -63,13 +63,11 @@ ALLOWED = {
     ("src/market/vault/credentialsrepository.cpp", "nobody is signed in"): "no authentication client: nobody is signed in",
     ("src/features/device_sessions/deviceidentityservice.cpp", "co_return std::nullopt"): "a device without a readable identity makes a new one",
     ("src/market/paper/papertradingrepository.cpp", "Error processing matured settlements"): "a settling write: the pending list is read again after it",
+    ("src/market/portfolio/portfoliov3state.cpp", "closes.insert(*day"): "decodeCloses is the optional reader; fetchCloses throws on none",
 }
 
 # Faults that another change mends; each entry goes once its fix is in.
 PENDING = {
-    ("src/market/portfolio/portfoliov3state.cpp", "readBody"): "a stock's closes",
-    ("src/market/portfolio/portfoliov3state.cpp", "Closes of"): "a stock's closes",
-    ("src/market/portfolio/portfoliov3state.cpp", "closes.insert"): "a stock's closes",
 }
 
 CATCH = re.compile(r"\bcatch\s*\(([^)]*)\)\s*\{")

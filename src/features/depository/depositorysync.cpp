@@ -53,6 +53,8 @@ QVariantMap stagedRowOf(const StagedTransaction &row)
     QString caption = QStringLiteral("Market price");
     if (row.confidence == PriceConfidence::Standard)
         caption = QStringLiteral("Issue price");
+    else if (missing && row.priceUnread)
+        caption = QStringLiteral("Price could not be read");
     else if (missing)
         caption = QStringLiteral("Price needed");
     return {{QStringLiteral("badge"), badgeOf(row)}, {QStringLiteral("sell"), row.type == TransactionType::Sell},

@@ -238,6 +238,8 @@ void Pv3Portfolio::refresh()
     update(m_shown.historyValues, values, history);
     update(m_shown.historyChange, buildHistoryChange(), history);
     update(m_shown.historyLoading, m_holdings.historyLoading(), history);
+    update(m_shown.historyState, loadPhaseName(m_holdings.historyPhase()), history);
+    update(m_shown.historyError, m_holdings.historyError(), history);
     if (history)
         m_historyPoints.reset();
     update(m_shown.dividends, buildDividends(), dividends);
@@ -454,6 +456,21 @@ QVariantMap Pv3Portfolio::buildHistoryChange() const
 bool Pv3Portfolio::historyLoading() const
 {
     return m_shown.historyLoading;
+}
+
+QString Pv3Portfolio::historyState() const
+{
+    return m_shown.historyState;
+}
+
+QString Pv3Portfolio::historyError() const
+{
+    return m_shown.historyError;
+}
+
+void Pv3Portfolio::retryHistory()
+{
+    m_holdings.retryHistory();
 }
 
 int Pv3Portfolio::range() const

@@ -56,6 +56,11 @@ class Pv3Portfolio : public QObject {
     Q_PROPERTY(QVariantList historyPoints READ historyPoints NOTIFY historyChanged)
     Q_PROPERTY(QVariantMap historyChange READ historyChange NOTIFY historyChanged)
     Q_PROPERTY(bool historyLoading READ historyLoading NOTIFY historyChanged)
+    // "loading", "failed" (a holding's prices could not be read and none are
+    // kept: the chart would leave it out), "empty" or "filled".
+    Q_PROPERTY(QString historyState READ historyState NOTIFY historyChanged)
+    // Why the prices could not be read, also beside a chart drawn from kept ones.
+    Q_PROPERTY(QString historyError READ historyError NOTIFY historyChanged)
     Q_PROPERTY(int range READ range NOTIFY listChanged)
     Q_PROPERTY(QVariantMap dividends READ dividends NOTIFY dividendsChanged)
     Q_PROPERTY(QVariantMap health READ health NOTIFY healthChanged)
@@ -86,6 +91,8 @@ public:
     QVariantList historyPoints() const;
     QVariantMap historyChange() const;
     bool historyLoading() const;
+    QString historyState() const;
+    QString historyError() const;
     int range() const;
     QVariantMap dividends() const;
     QVariantMap health() const;
@@ -96,6 +103,8 @@ public:
     Q_INVOKABLE void setFilter(int filter);
     Q_INVOKABLE void setSort(int sort);
     Q_INVOKABLE void setRange(int range);
+    // Reads the prices of the value history again.
+    Q_INVOKABLE void retryHistory();
     Q_INVOKABLE QVariantList filterOptions() const;
     Q_INVOKABLE QVariantList sortOptions() const;
 
@@ -193,6 +202,8 @@ private:
         QList<double> historyValues;
         QVariantMap historyChange;
         bool historyLoading = false;
+        QString historyState;
+        QString historyError;
         QVariantMap dividends;
         QVariantMap health;
     } m_shown;

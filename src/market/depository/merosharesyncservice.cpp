@@ -155,6 +155,7 @@ QList<StagedTransaction> MeroShareSyncService::collapseToHoldings(
             bool allImported = true;
             for (const StagedTransaction &row : rows) {
                 allImported = allImported && row.alreadyImported;
+                buy.priceUnread = buy.priceUnread || row.priceUnread;
                 if (row.type == TransactionType::Sell)
                     continue;
                 if (!earliest || row.date < *earliest)

@@ -31,6 +31,7 @@ struct StagedTransaction {
     QString key; // the import key
     Decimal price; // per unit; 0 when unknown
     PriceConfidence confidence = PriceConfidence::Missing;
+    bool priceUnread = false; // the symbol's closes could not be read: no close is not known
     bool alreadyImported = false;
 
     friend bool operator==(const StagedTransaction &, const StagedTransaction &) = default;

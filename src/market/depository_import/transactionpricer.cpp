@@ -1,5 +1,7 @@
 #include "market/depository_import/transactionpricer.h"
 
+#include "core/base/applogger.h"
+#include "core/base/errortext.h"
 #include "core/time/markettime.h"
 #include "market/portfolio/portfoliov3state.h"
 
@@ -22,8 +24,9 @@ Decimal issuePrice()
 
 QCoro::Task<TransactionPricer::Closes> TransactionPricer::fetchCloses(QString symbol)
 {
-    std::optional<DayCloses> closes = co_await PortfolioClosesNotifier::fetchCloses(*m_rest, symbol);
-    co_return closes ? std::move(*closes) : Closes();
+    QCoro::Task<DayCloses> read = PortfolioClosesNotifier::fetchCloses(*m_rest, symbol);
+    DayCloses closes = co_await std::move(read);
+    co_return closes;
 }
 
 QCoro::Task<QList<StagedTransaction>> TransactionPricer::priceAll(
@@ -54,8 +57,17 @@ QCoro::Task<QList<StagedTransaction>> TransactionPricer::priceAll(
         }
     }
     QHash<QString, Closes> closes;
+    QSet<QString> unread;
     for (qsizetype i = 0; i < symbols.size(); ++i) {
-        closes.insert(symbols[i], co_await fetchCloses(symbols[i]));
+        // Best effort: the user prices the rows, told that the closes could not be read.
+        try {
+            Closes read = co_await fetchCloses(symbols[i]);
+            closes.insert(symbols[i], std::move(read));
+        } catch (const std::exception &) {
+            AppLogger::w(QStringLiteral("Import closes of ") + symbols[i] + QStringLiteral(" failed"),
+                errorText(std::current_exception()));
+            unread.insert(symbols[i]);
+        }
         if (progress)
             progress(int(i + 1), int(symbols.size()));
     }
@@ -78,6 +90,8 @@ QCoro::Task<QList<StagedTransaction>> TransactionPricer::priceAll(
         } else if (out.source == TransactionSource::Ipo || out.source == TransactionSource::Rights) {
             out.price = issuePrice();
             out.confidence = PriceConfidence::Standard;
+        } else if (unread.contains(row.script)) {
+            out.priceUnread = true;
         } else if (const auto close = closeOn(&closes[row.script], row.transactionDate)) {
             out.price = *close;
             out.confidence = PriceConfidence::Actual;

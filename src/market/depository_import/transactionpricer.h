@@ -20,7 +20,8 @@ class RestClient;
 // rights shares, 0 for bonus shares, and for market trades the close of the
 // trade day or of the nearest earlier day within a week. Closes are fetched
 // one symbol after another; a symbol whose closes cannot be read leaves its
-// market rows without a price. Nothing outlives one call.
+// market rows without a price, marked as unread rather than as a week
+// without a close. Nothing outlives one call.
 class TransactionPricer {
 public:
     // (symbols done, symbols), once per symbol after its closes arrive.
@@ -45,7 +46,7 @@ public:
 
 protected:
     TransactionPricer() = default; // a test's fake
-    // Virtual so that tests hand out closes; empty on any failure.
+    // Virtual so that tests hand out closes; throws when they cannot be read.
     virtual QCoro::Task<Closes> fetchCloses(QString symbol);
 
 private:

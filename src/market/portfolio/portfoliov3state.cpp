@@ -2,6 +2,8 @@
 
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
+#include "core/base/errortext.h"
+#include "core/errors/appexception.h"
 #include "core/firebase/listenerregistration.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restrequest.h"
@@ -187,10 +189,12 @@ void PortfolioClosesNotifier::restart()
             symbols.append(transaction.symbol);
         }
     }
+    m_error.clear();
     if (symbols.isEmpty()) {
         m_closes = QHash<QString, DayCloses>();
         m_series = ClosesBySymbol();
         m_lastCloses.clear();
+        m_missing.clear();
         m_loading = false;
         Q_EMIT changed();
         return;
@@ -203,13 +207,32 @@ void PortfolioClosesNotifier::restart()
 QCoro::Task<> PortfolioClosesNotifier::run(quint64 generation, QStringList symbols)
 {
     const std::shared_ptr<quint64> current = m_generation;
+    RestClient &rest = m_rest;
+    // What the run before read: a symbol that fails now keeps it.
+    const QHash<QString, DayCloses> before = m_closes.value_or(QHash<QString, DayCloses>());
     QHash<QString, DayCloses> closes;
+    QStringList failed;
+    QStringList missing;
     for (const QString &symbol : symbols) {
-        std::optional<DayCloses> one = co_await fetchCloses(m_rest, symbol);
+        std::optional<DayCloses> one;
+        try {
+            DayCloses read = co_await fetchCloses(rest, symbol);
+            one = std::move(read);
+        } catch (const std::exception &) {
+            AppLogger::w(
+                QStringLiteral("Closes of ") + symbol + QStringLiteral(" failed"), errorText(std::current_exception()));
+        }
         if (*current != generation)
             co_return; // a newer run replaces this one, or the notifier has gone
-        if (one)
+        if (one) {
             closes.insert(symbol, std::move(*one));
+            continue;
+        }
+        failed.append(symbol);
+        if (const auto kept = before.constFind(symbol); kept != before.constEnd())
+            closes.insert(symbol, *kept);
+        else
+            missing.append(symbol);
     }
     ClosesBySymbol series;
     for (auto it = closes.cbegin(); it != closes.cend(); ++it)
@@ -217,32 +240,37 @@ QCoro::Task<> PortfolioClosesNotifier::run(quint64 generation, QStringList symbo
     m_lastCloses = lastClosesOf(closes);
     m_closes = std::move(closes);
     m_series = std::move(series);
+    m_missing = std::move(missing);
+    const QString named = failed.join(QStringLiteral(", "));
+    if (failed.isEmpty())
+        m_error.clear();
+    else if (m_missing.isEmpty())
+        m_error = QStringLiteral("Could not update the prices of %1; the ones read before are shown.").arg(named);
+    else
+        m_error = QStringLiteral("Could not load the prices of %1.").arg(named);
     m_loading = false;
     Q_EMIT changed();
 }
 
-QCoro::Task<std::optional<DayCloses>> PortfolioClosesNotifier::fetchCloses(RestClient &rest, QString symbol)
+QCoro::Task<DayCloses> PortfolioClosesNotifier::fetchCloses(RestClient &rest, QString symbol)
 {
     // Shared with the reading, which may run on the decoding worker.
     const auto read = std::make_shared<std::optional<DayCloses>>();
-    try {
-        RestRequest request;
-        // A symbol from a file or the depository is one path segment, whatever it holds.
-        request.path = QStringLiteral("/api/price-history/by-symbol/") + restPathSegment(symbol);
-        request.query = {{QStringLiteral("size"), QString::number(HistorySize)}};
-        request.readBody = [read](QByteArrayView body) {
-            *read = decodeCloses(body);
-            return true;
-        };
-        const RestResponse response = co_await rest.send(std::move(request));
-        if (response.statusCode != 200)
-            co_return std::nullopt;
-        co_return *read;
-    } catch (const std::exception &error) {
-        AppLogger::w(
-            QStringLiteral("Closes of ") + symbol + QStringLiteral(" failed"), QString::fromUtf8(error.what()));
-    }
-    co_return std::nullopt;
+    RestRequest request;
+    // A symbol from a file or the depository is one path segment, whatever it holds.
+    request.path = QStringLiteral("/api/price-history/by-symbol/") + restPathSegment(symbol);
+    request.query = {{QStringLiteral("size"), QString::number(HistorySize)}};
+    request.readBody = [read](QByteArrayView body) {
+        *read = decodeCloses(body);
+        return true;
+    };
+    QCoro::Task<RestResponse> call = rest.send(std::move(request));
+    const RestResponse response = co_await std::move(call);
+    if (response.statusCode != 200)
+        throw AppException::fromStatusCode(response.statusCode);
+    if (!*read)
+        throw AppException::ofKind(AppExceptionKind::server, response.statusCode);
+    co_return std::move(**read);
 }
 
 std::optional<DayCloses> PortfolioClosesNotifier::decodeCloses(QByteArrayView body)

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -143,7 +144,9 @@ using DayCloses = QHash<QString, Decimal>;
 
 // The daily closes of every symbol of the active portfolio, fetched again,
 // one symbol after another, whenever the transactions change. A reload keeps
-// the closes before it until it ends; a newer run discards an older one.
+// the closes before it until it ends; a newer run discards an older one. A
+// symbol whose read fails keeps the closes it had, and the run ends failed:
+// without them a value history would leave the holding out.
 class PortfolioClosesNotifier : public QObject {
     Q_OBJECT
 public:
@@ -158,13 +161,27 @@ public:
     bool loading() const { return m_loading; }
     // Symbol -> the close of its greatest day key, when above 0; empty before the first run ends.
     const QHash<QString, Decimal> &lastCloses() const { return m_lastCloses; }
+    // The sentence of the latest run's failed reads, empty when none failed.
+    const QString &error() const { return m_error; }
+    // The symbols of that run whose closes could not be read and none were held.
+    const QStringList &missing() const { return m_missing; }
+    // Filled only while every symbol has closes (some perhaps kept through a
+    // failure, with the error beside them): one left out is failed, never a
+    // history drawn as if complete.
+    LoadPhase phase() const
+    {
+        return loadPhase(m_closes && m_missing.isEmpty(), !m_error.isEmpty(), m_closes && !m_loading);
+    }
+    // Reads every symbol again.
+    void retry() { restart(); }
 
     // A price-history reply's rows: "content" a list of objects with a
     // non-null "date" and a numeric "close"; none for any other shape.
     static std::optional<DayCloses> decodeCloses(QByteArrayView body);
-    // One symbol's closes ("size" HistorySize); none on any failure, logged.
+    // One symbol's closes ("size" HistorySize); throws an AppException for a
+    // lost connection, a reply other than 200 or one that does not read.
     // The client must outlive the call.
-    static QCoro::Task<std::optional<DayCloses>> fetchCloses(RestClient &rest, QString symbol);
+    static QCoro::Task<DayCloses> fetchCloses(RestClient &rest, QString symbol);
     static QHash<QString, Decimal> lastClosesOf(const QHash<QString, DayCloses> &closes);
 
 Q_SIGNALS:
@@ -180,6 +197,8 @@ private:
     std::optional<ClosesBySymbol> m_series;
     QHash<QString, Decimal> m_lastCloses;
     bool m_loading = false;
+    QString m_error;
+    QStringList m_missing;
     std::shared_ptr<quint64> m_generation = std::make_shared<quint64>(0);
 };
 
@@ -282,6 +301,11 @@ public:
     const QList<PortfolioPoint> &history() const { return m_history; }
     const std::optional<HistoryChange> &historyChange() const { return m_historyChange; }
     bool historyLoading() const;
+    // Whether the history holds every holding: failed when a symbol's closes
+    // could not be read (see PortfolioClosesNotifier::phase).
+    LoadPhase historyPhase() const { return m_closes.phase(); }
+    const QString &historyError() const { return m_closes.error(); }
+    void retryHistory() { m_closes.retry(); }
     const RiskAnalysis &risk() const { return m_risk; }
     const PortfolioAnalysis &health() const { return m_health; }
 

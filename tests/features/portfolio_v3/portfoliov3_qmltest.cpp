@@ -8,9 +8,12 @@
 //   Pv3Fixture.holdCommits = true    // a batched write ends at releaseCommits()
 //   Pv3Fixture.failSettings = true   // the settings write throws
 //   Pv3Fixture.setPrices({ SAGBL: 450 }) // the live list quotes them (none: it fails)
+//   Pv3Fixture.failCloses = true     // every stock's price history is refused
 #include "../portfolio_switch/memoryboxes.h"
+#include "core/di/clockprovider.h"
 #include "core/errors/appexception.h"
 #include "core/firebase/listenerregistration.h"
+#include "core/network/rest/restclient.h"
 #include "core/storage/preferences.h"
 #include "demoportfolio.h"
 #include "features/portfolio_v3/deskpv3book.h"
@@ -24,6 +27,7 @@
 #include "market/repositories/stockrepository.h"
 #include "market/repositories/stockrepositoryproviders.h"
 #include "qmltestoverrides.h"
+#include "scriptedhttpserver.h"
 
 #include <QDir>
 #include <QPointer>
@@ -321,6 +325,7 @@ class Pv3Fixture : public QObject {
     Q_PROPERTY(int transactionCount READ transactionCount)
     Q_PROPERTY(QVariantMap lastTransaction READ lastTransaction)
     Q_PROPERTY(bool acknowledged READ acknowledged)
+    Q_PROPERTY(bool failCloses READ failCloses WRITE setFailCloses)
 public:
     static Pv3Fixture &instance()
     {
@@ -340,6 +345,15 @@ public:
     void setFailSettings(bool fail)
     {
         boxes->writes = fail ? test::MemoryBoxes::Writes::throwing : test::MemoryBoxes::Writes::kept;
+    }
+    bool failCloses() const { return m_failCloses; }
+    // Each stock's price history: read and without a day (the holdings are
+    // priced by the live list alone), or refused.
+    void setFailCloses(bool fail)
+    {
+        m_failCloses = fail;
+        closesServer.setFallback(fail ? test::ScriptedResponse::json(503, R"({"message":"down"})")
+                                      : test::ScriptedResponse::json(200, R"({"content":[]})"));
     }
     int transactionCount() const { return int(store->transactions.size()); }
     QVariantMap lastTransaction() const
@@ -388,6 +402,7 @@ public:
             market->prices.clear();
             m_container->invalidate(stockProvider);
         }
+        setFailCloses(false);
         store->failCommits = 0;
         store->holdCommits = false;
         store->commits = 0;
@@ -443,12 +458,14 @@ public:
     std::shared_ptr<CannedDividends> dividends = std::make_shared<CannedDividends>();
     std::shared_ptr<QuotedMarket> market = std::make_shared<QuotedMarket>();
     std::shared_ptr<test::MemoryBoxes> boxes = std::make_shared<test::MemoryBoxes>();
+    test::ScriptedHttpServer closesServer;
     QTemporaryDir folder;
     std::shared_ptr<Preferences> preferences
         = std::make_shared<Preferences>(QDir(folder.path()).filePath(QStringLiteral("preferences.ini")));
 
 private:
     ProviderContainer *m_container = nullptr;
+    bool m_failCloses = false;
 };
 
 // Every other folder's screens that show the new portfolio (the home card)
@@ -467,6 +484,25 @@ const test::QmlTestOverride portfolioV3("features/portfolio_v3", [](ProviderCont
     container.overrideWithValue<StockRepository>(stockRepositoryProvider, fixture.market);
     container.overrideWithValue<BoxStore>(boxStoreProvider, fixture.boxes);
     container.overrideWithValue<Preferences>(preferencesProvider, fixture.preferences);
+    fixture.setFailCloses(false);
+    container.overrideProvider(portfolioClosesProvider, [](Ref &ref) -> std::shared_ptr<PortfolioClosesNotifier> {
+        // The client lives as long as the notifier that reads through it.
+        struct Closes {
+            Closes(std::shared_ptr<Clock> clock, std::shared_ptr<ActiveTransactionsNotifier> transactions)
+                : clock(std::move(clock)),
+                  transactions(std::move(transactions)),
+                  client({Pv3Fixture::instance().closesServer.baseUrl()}, *this->clock),
+                  notifier(*this->transactions, client)
+            {
+            }
+            std::shared_ptr<Clock> clock;
+            std::shared_ptr<ActiveTransactionsNotifier> transactions;
+            RestClient client;
+            PortfolioClosesNotifier notifier;
+        };
+        auto closes = std::make_shared<Closes>(ref.watch(clockProvider), ref.watch(activeTransactionsProvider));
+        return std::shared_ptr<PortfolioClosesNotifier>(closes, &closes->notifier);
+    });
     static const int registered
         = qmlRegisterSingletonInstance("Tessaron.PortfolioV3Testing", 1, 0, "Pv3Fixture", &fixture);
     Q_UNUSED(registered);

@@ -47,6 +47,10 @@ TestCase {
             height: 300
             portfolio: QtObject {
                 property bool historyLoading: false
+                property string historyState: "filled"
+                property string historyError: ""
+                property int retries: 0
+                function retryHistory() { ++retries }
                 property int range: 1
                 function setRange(v) { range = v }
                 property var historyPoints: [
@@ -784,6 +788,39 @@ TestCase {
             { tag: "labelled", width: 640, invested: true, gain: "+Rs 10,000  +10.00%", words: true }
         ]
     }
+    // The panel's body follows the history's state: a failed read with no
+    // prices kept shows the failure with Retry and no chart; one with kept
+    // prices draws them with the failure and Retry beside them.
+    function test_performanceFollowsTheHistoryState_data() {
+        return [
+            { tag: "loading", state: "loading", error: "", skeleton: true, failed: false, chart: false, stale: false },
+            { tag: "failed", state: "failed", error: "Could not load the prices of HDL.", skeleton: false, failed: true, chart: false, stale: false },
+            { tag: "kept", state: "filled", error: "Could not update the prices of HDL; the ones read before are shown.", skeleton: false, failed: false, chart: true, stale: true },
+            { tag: "filled", state: "filled", error: "", skeleton: false, failed: false, chart: true, stale: false },
+        ]
+    }
+    function test_performanceFollowsTheHistoryState(data) {
+        const panel = createTemporaryObject(performanceComponent, testCase, { width: 640 })
+        panel.portfolio.historyState = data.state
+        panel.portfolio.historyError = data.error
+        const failed = child(panel, "deskPv3HistoryFailed")
+        const stale = child(panel, "deskPv3HistoryStale")
+        tryCompare(failed, "visible", data.failed, 2000)
+        compare(child(panel, "deskPv3Chart").visible, data.chart)
+        compare(stale.visible, data.stale)
+        compare(child(panel, "deskPv3HistoryLoading").visible, data.skeleton)
+        if (data.failed) {
+            compare(failed.message, data.error)
+            compare(failed.actionLabel, "Retry")
+            failed.action()
+            compare(panel.portfolio.retries, 1)
+        }
+        if (data.stale) {
+            child(stale, "deskPv3HistoryRetry").clickAction()
+            compare(panel.portfolio.retries, 1)
+        }
+    }
+
     function test_performanceReadoutByWidth(data) {
         const panel = createTemporaryObject(performanceComponent, testCase, { width: data.width })
         const readout = child(panel, "deskPv3Readout")

@@ -88,6 +88,38 @@ TestCase {
             compare(findChild(page, "headerName").text, "Ram")
     }
 
+    // A stock whose prices could not be read: the performance card says so,
+    // with Retry, and draws no chart that leaves the holding out; a later
+    // read that fails keeps the chart and says that it could not update.
+    function test_performanceCardWhenPricesFail() {
+        Pv3Fixture.seed("holdings")
+        Pv3Fixture.failCloses = true
+        const loader = createTemporaryObject(pageComponent, testCase)
+        loader.setSource(pages.url("PortfolioV3Page"), { router: fakeRouter })
+        tryVerify(() => loader.status === Loader.Ready, 3000)
+        const page = loader.item
+        tryCompare(page, "listState", "ready", 3000)
+        tryVerify(() => findChild(page, "chartFailed") && findChild(page, "chartFailed").visible, 3000,
+                  "the card says the history could not load")
+        const failed = findChild(page, "chartFailed")
+        verify(!findChild(page, "performanceChart").visible, "no chart without a holding")
+        verify(!findChild(page, "chartLoading").visible)
+        verify(findChild(failed, "pv3MessageText").text.startsWith("Could not load the prices of "))
+
+        Pv3Fixture.failCloses = false
+        findChild(failed, "pv3MessageButton").action()
+        tryVerify(() => findChild(page, "performanceChart").visible, 3000, "Retry reads again")
+        verify(!failed.visible)
+        verify(!findChild(page, "chartStale").visible)
+
+        Pv3Fixture.failCloses = true
+        page.portfolio.retryHistory()
+        const stale = findChild(page, "chartStale")
+        tryVerify(() => stale.visible, 3000, "a failed reload says so")
+        verify(findChild(page, "performanceChart").visible, "and keeps the chart")
+        verify(stale.accessibleName.startsWith("Could not update the prices of "))
+    }
+
     // The default portfolio's star in the header is filled in its colour
     // (the icon set's star is an outline).
     function test_headerDefaultStarIsFilled() {

@@ -1,6 +1,7 @@
 #include "importtesting.h"
 
 #include "core/base/clock.h"
+#include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
 #include "market/depository_import/transactionpricer.h"
 
@@ -15,16 +16,20 @@ namespace {
 
 using namespace importtesting;
 
-// Closes by symbol; a symbol without any fails like a refused request.
+// Closes by symbol, none for another; a failing symbol's read throws as a
+// refused request does.
 class CannedPricer : public TransactionPricer {
 public:
     QHash<QString, Closes> closes;
+    QSet<QString> failing;
     QStringList asked;
 
 protected:
     QCoro::Task<Closes> fetchCloses(QString symbol) override
     {
         asked.append(symbol);
+        if (failing.contains(symbol))
+            throw AppException::fromStatusCode(503);
         co_return closes.value(symbol);
     }
 };
@@ -95,6 +100,7 @@ TEST(TransactionPricer, StagesEconomicRowsByDate_OneFetchPerSymbol_MarkingStored
     CannedPricer pricer;
     pricer.closes.insert(QStringLiteral("ABC"), weekOfCloses());
     pricer.closes.insert(QStringLiteral("XYZ"), {{QStringLiteral("2024-03-06"), dec("1200")}});
+    pricer.failing.insert(QStringLiteral("BAD"));
     MeroShareTransactionRow sell = historyRow("ABC", QDate(2024, 3, 11), "4", false, "ON-DR TD:9");
     MeroShareTransactionRow transfer = historyRow("XYZ", QDate(2024, 3, 2), "1", true, "DEMAT TRANSFER");
     MeroShareTransactionRow failing = historyRow("BAD", QDate(2024, 3, 7), "3", true, "ON-CR");
@@ -124,6 +130,10 @@ TEST(TransactionPricer, StagesEconomicRowsByDate_OneFetchPerSymbol_MarkingStored
     EXPECT_EQ(staged[0].date, buy.transactionDate);
     EXPECT_EQ(staged[0].source, TransactionSource::SecondaryBuy);
     EXPECT_EQ(staged[2].confidence, PriceConfidence::Missing) << "a failed symbol leaves its rows unpriced";
+    QList<bool> unread;
+    for (const StagedTransaction &row : staged)
+        unread.append(row.priceUnread);
+    EXPECT_EQ(unread, (QList<bool> {false, false, true, false})) << "only the failed symbol's rows say so";
     EXPECT_EQ(staged[3].type, TransactionType::Sell);
     EXPECT_EQ(staged[3].source, std::nullopt);
 }
@@ -162,6 +172,8 @@ TEST(TransactionPricer, AsksThePriceHistoryOfEachSymbol)
     ASSERT_EQ(staged.size(), 2);
     EXPECT_EQ(pricedAs(staged[0]), (Priced {QStringLiteral("510"), PriceConfidence::Actual}));
     EXPECT_EQ(pricedAs(staged[1]), (Priced {QStringLiteral("0"), PriceConfidence::Missing}));
+    EXPECT_FALSE(staged[0].priceUnread);
+    EXPECT_TRUE(staged[1].priceUnread) << "a refused read is no week without a close";
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests().at(0).target, "/api/price-history/by-symbol/ABC?size=2000");
     EXPECT_EQ(server.requests().at(1).path(), "/api/price-history/by-symbol/AB%2FC");

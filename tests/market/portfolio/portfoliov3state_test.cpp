@@ -216,7 +216,7 @@ TEST(PortfolioV3State, HoldingsArePricedLiveThenAtTheLastCloseThenLeftUnpriced)
 
 // The graph over the in-memory store and a scripted REST API: a listener's
 // update re-derives, a newer closes run wins over an older one that answers
-// late, and a failing symbol is left out.
+// late, and a failing symbol fails the closes.
 class PortfolioV3Graph : public ::testing::Test {
 protected:
     void SetUp() override
@@ -284,7 +284,9 @@ TEST_F(PortfolioV3Graph, AListenerUpdateReDerives_AndTheLatestClosesRunWins)
     ASSERT_TRUE(settleUntil([&] { return transactions.transactions().size() == 3; }));
     ASSERT_TRUE(settleUntil([&] { return !closes.loading(); }));
     EXPECT_EQ(closes.lastCloses(), (QHash<QString, Decimal> {{QStringLiteral("NABIL"), amountOf("520")}}))
-        << "the newer run, by the greatest day key; failing symbols left out";
+        << "the newer run, by the greatest day key; failing symbols have none";
+    EXPECT_EQ(closes.missing(), (QStringList {QStringLiteral("NIC/A"), QStringLiteral("UPPER")}));
+    EXPECT_EQ(closes.phase(), LoadPhase::failed);
     EXPECT_EQ(server.requests().at(0).target, "/api/price-history/by-symbol/NABIL?size=2000");
 
     EXPECT_EQ(server.requestCount("/api/price-history/by-symbol/NIC%2FA"), 1);
@@ -309,6 +311,66 @@ TEST_F(PortfolioV3Graph, AListenerUpdateReDerives_AndTheLatestClosesRunWins)
     ASSERT_TRUE(settleUntil([&] { return !closes.loading(); }));
     EXPECT_EQ(closes.lastCloses().value(QStringLiteral("HDL")), amountOf("2"));
     EXPECT_EQ(transactions.forSymbol(QStringLiteral("NABIL")).size(), 0);
+}
+
+// A stock whose closes cannot be read fails the closes, whatever the way it
+// fails: a value history without it would be drawn as if complete. A reload
+// that fails keeps the closes read before and says so; Retry reads again.
+TEST_F(PortfolioV3Graph, AStockWhoseClosesFailIsAFailure_KeptThroughAFailedReload)
+{
+    put(QStringLiteral("a"), boughtAt("NABIL", "10", "500"));
+    put(QStringLiteral("b"), boughtAt("HDL", "2", "1000"));
+    const QByteArray nabilCloses = closesReply({{"2025-03-07", "520"}});
+    const QByteArray hdlCloses = closesReply({{"2025-03-07", "1100"}});
+    const struct {
+        const char *what;
+        test::ScriptedResponse reply;
+    } failures[] = {
+        {"refused", test::ScriptedResponse::json(503, R"({"message":"down"})")},
+        {"not found", test::ScriptedResponse::json(404, "{}")},
+        {"unreadable", test::ScriptedResponse::json(200, R"({"rows":[]})")},
+    };
+    // NABIL always reads; HDL answers what the fallback says at each step.
+    server.enqueue("/api/price-history/by-symbol/NABIL", test::ScriptedResponse::json(200, nabilCloses));
+    for (const auto &failure : failures) {
+        SCOPED_TRACE(failure.what);
+        server.setFallback(failure.reply);
+        PortfolioListNotifier list(repository);
+        SelectedPortfolioNotifier selection;
+        ActivePortfolio active(list, selection);
+        ActiveTransactionsNotifier transactions(active, repository);
+        PortfolioClosesNotifier closes(transactions, rest);
+        ASSERT_TRUE(settleUntil([&] { return transactions.hasValue() && closes.closes() && !closes.loading(); }));
+
+        EXPECT_EQ(closes.phase(), LoadPhase::failed) << "one stock left out is no history";
+        EXPECT_EQ(closes.missing(), QStringList {QStringLiteral("HDL")});
+        EXPECT_EQ(closes.error(), QStringLiteral("Could not load the prices of HDL."));
+        EXPECT_EQ(closes.lastCloses(), (QHash<QString, Decimal> {{QStringLiteral("NABIL"), amountOf("520")}}))
+            << "what was read still prices its holding";
+
+        // Retry reads every stock again: loading, not failed, while it runs.
+        server.setFallback(test::ScriptedResponse::json(200, hdlCloses));
+        closes.retry();
+        EXPECT_EQ(closes.phase(), LoadPhase::loading);
+        ASSERT_TRUE(settleUntil([&] { return !closes.loading(); }));
+        EXPECT_EQ(closes.phase(), LoadPhase::filled);
+        EXPECT_EQ(closes.error(), QString());
+        EXPECT_EQ(closes.lastCloses().value(QStringLiteral("HDL")), amountOf("1100"));
+
+        // A reload that fails keeps HDL's closes, with the failure beside them.
+        server.setFallback(failure.reply);
+        closes.retry();
+        EXPECT_EQ(closes.phase(), LoadPhase::filled) << "a reload keeps what it showed";
+        ASSERT_TRUE(settleUntil([&] { return !closes.loading(); }));
+        EXPECT_EQ(closes.phase(), LoadPhase::filled);
+        EXPECT_EQ(
+            closes.error(), QStringLiteral("Could not update the prices of HDL; the ones read before are shown."));
+        EXPECT_TRUE(closes.missing().isEmpty());
+        ASSERT_TRUE(closes.closes()->contains(QStringLiteral("HDL")));
+        EXPECT_EQ(closes.closes()->value(QStringLiteral("HDL")).value(QStringLiteral("2025-03-07")), amountOf("1100"));
+        EXPECT_TRUE(closes.series()->contains(QStringLiteral("HDL")));
+        EXPECT_EQ(closes.lastCloses().value(QStringLiteral("HDL")), amountOf("1100"));
+    }
 }
 
 TEST_F(PortfolioV3Graph, NoPortfolioIsAnEmptyLoadedPortfolio)

@@ -69,7 +69,7 @@ ListView {
             width: parent ? parent.width : 0
             Rectangle {
                 objectName: "chartLoading"
-                visible: !!tab.portfolio && tab.portfolio.historyLoading && tab.portfolio.historyValues.length === 0
+                visible: !!tab.portfolio && tab.portfolio.historyState === "loading"
                 width: parent ? parent.width : 0
                 height: visible ? DesignMetrics.w(62) : 0
                 radius: DesignMetrics.w(20)
@@ -78,8 +78,30 @@ ListView {
                 border.color: AppColors.border
                 BusyIndicator { anchors.centerIn: parent; width: DesignMetrics.w(20); height: width; running: parent.visible; palette.dark: tab.accent }
             }
+            // A holding whose prices could not be read: no chart that leaves it out.
+            Rectangle {
+                objectName: "chartFailed"
+                visible: !!tab.portfolio && tab.portfolio.historyState === "failed"
+                width: parent ? parent.width : 0
+                height: visible ? chartFailedMessage.implicitHeight : 0
+                radius: DesignMetrics.w(20)
+                color: AppColors.card
+                border.width: 1
+                border.color: AppColors.border
+                Pv3Message {
+                    id: chartFailedMessage
+                    width: parent.width
+                    icon: "cloud-off"
+                    tint: AppColors.loss
+                    title: "Could not load the performance chart"
+                    text: tab.portfolio ? tab.portfolio.historyError : ""
+                    actionLabel: "Retry"
+                    action: () => tab.portfolio.retryHistory()
+                }
+            }
             Pv3PerformanceChart {
-                visible: !!tab.portfolio && !(tab.portfolio.historyLoading && tab.portfolio.historyValues.length === 0)
+                objectName: "performanceChart"
+                visible: !!tab.portfolio && (tab.portfolio.historyState === "filled" || tab.portfolio.historyState === "empty")
                 width: parent ? parent.width : 0
                 values: tab.portfolio ? tab.portfolio.historyValues : []
                 points: tab.portfolio && tab.host && tab.host.chartExpanded ? tab.portfolio.historyPoints : []
@@ -89,6 +111,25 @@ ListView {
                 accent: tab.accent
                 expanded: tab.host ? tab.host.chartExpanded : false
                 toggle: () => tab.host.chartExpanded = !tab.host.chartExpanded
+            }
+            // Drawn from prices read before: say that the latest read failed.
+            Pv3Pressable {
+                objectName: "chartStale"
+                visible: !!tab.portfolio && tab.portfolio.historyState === "filled" && tab.portfolio.historyError !== ""
+                width: parent ? parent.width : 0
+                height: visible ? staleText.implicitHeight + DesignMetrics.w(12) : 0
+                tapAction: () => tab.portfolio.retryHistory()
+                accessibleName: staleText.text
+                AppText {
+                    id: staleText
+                    y: DesignMetrics.w(8)
+                    x: DesignMetrics.w(4)
+                    width: parent.width - 2 * x
+                    wrapMode: Text.WordWrap
+                    style: AppTextStyle.text11Medium.poppins
+                    color: AppColors.loss
+                    text: (tab.portfolio ? tab.portfolio.historyError : "") + " Tap to retry."
+                }
             }
             }
         }

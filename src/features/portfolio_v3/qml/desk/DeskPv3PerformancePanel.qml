@@ -43,6 +43,10 @@ DeskPanel {
     readonly property int shownIndex: Math.max(0, Math.min(points.length - 1, hover >= 0 ? hover : points.length - 1))
     readonly property var shown: points.length > 0 ? points[shownIndex] : null
     readonly property var ranges: ["1M", "3M", "6M", "1Y", "All"]
+    // "failed": a holding's prices could not be read, so no chart leaves it out.
+    readonly property string historyState: portfolio && portfolio.historyState ? portfolio.historyState : "loading"
+    readonly property bool drawn: historyState === "filled" || historyState === "empty"
+    readonly property string stale: historyState === "filled" && portfolio.historyError ? portfolio.historyError : ""
 
     title: "Performance"
     expand: true
@@ -59,14 +63,23 @@ DeskPanel {
 
     Item {
         DeskSkeleton {
-            visible: !!panel.portfolio && panel.portfolio.historyLoading && panel.points.length === 0
+            objectName: "deskPv3HistoryLoading"
+            visible: !!panel.portfolio && panel.historyState === "loading"
             y: 8
             width: parent.width
             height: parent.height - 8
             radius: 8
         }
+        DeskError {
+            objectName: "deskPv3HistoryFailed"
+            visible: !!panel.portfolio && panel.historyState === "failed"
+            anchors.centerIn: parent
+            compact: true
+            message: panel.portfolio ? panel.portfolio.historyError : ""
+            retryAction: () => panel.portfolio.retryHistory()
+        }
         DeskEmpty {
-            visible: !(panel.portfolio && panel.portfolio.historyLoading) && panel.points.length < 2
+            visible: panel.drawn && panel.points.length < 2
             anchors.centerIn: parent
             compact: true
             icon: "chart-line"
@@ -79,7 +92,7 @@ DeskPanel {
             objectName: "deskPv3Readout"
             readonly property bool roomy: width >= 380
             readonly property bool labelled: width >= 560
-            visible: panel.points.length >= 2
+            visible: panel.drawn && panel.points.length >= 2
             width: parent.width
             height: 18
             LegendSwatch { color: panel.lineColor; label: readout.labelled ? "Value" : "" }
@@ -116,10 +129,10 @@ DeskPanel {
         Pv3DeskChartPainter {
             id: chart
             objectName: "deskPv3Chart"
-            visible: panel.points.length >= 2
+            visible: panel.drawn && panel.points.length >= 2
             anchors.top: readout.bottom
             anchors.topMargin: 10
-            anchors.bottom: parent.bottom
+            anchors.bottom: staleLine.visible ? staleLine.top : parent.bottom
             width: parent.width
             points: panel.points
             hoverIndex: panel.hover
@@ -156,6 +169,30 @@ DeskPanel {
                         panel.hover = i
                 }
                 onActiveChanged: if (!active) panel.hover = -1
+            }
+        }
+        // Drawn from prices read before: the latest read failed.
+        Row {
+            id: staleLine
+            objectName: "deskPv3HistoryStale"
+            visible: panel.stale !== "" && chart.visible
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: visible ? 22 : 0
+            spacing: 10
+            AppText {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width - retryLink.width - parent.spacing)
+                elide: Text.ElideRight
+                text: panel.stale
+                style: DeskText.caption.color(DeskPalette.loss)
+            }
+            DeskLinkButton {
+                id: retryLink
+                objectName: "deskPv3HistoryRetry"
+                anchors.verticalCenter: parent.verticalCenter
+                label: "Retry"
+                clickAction: () => panel.portfolio.retryHistory()
             }
         }
     }
