@@ -138,6 +138,8 @@ public:
             row.units = depositoryUnits(10);
             row.price = i % 4 == 3 ? Decimal() : depositoryUnits(250);
             row.confidence = i % 4 == 3 ? PriceConfidence::Missing : PriceConfidence::Actual;
+            // Every other unpriced row: its symbol's closes could not be read.
+            row.priceUnread = i % 8 == 7;
             row.type = i % 5 == 4 ? TransactionType::Sell : TransactionType::Buy;
             row.source
                 = row.type == TransactionType::Sell ? std::nullopt : std::optional(TransactionSource::SecondaryBuy);

@@ -199,6 +199,10 @@ TestCase {
         compare(findChild(sheet, "mismatchMore").text, "+ 2 more")
         compare(findChild(sheet, "skippedText").text, "1 row skipped. These are transfers, not buys or sells.")
         compare(findChild(sheet, "priceNotice").visible, true)
+        // Newest first: a row without a close that week, and one whose closes could not be read.
+        compare(sheet.review.rows[1].caption, "Price needed")
+        compare(sheet.review.rows[5].caption, "Price could not be read")
+        compare(sheet.review.rows[5].price, "Add price")
         tap(findChild(sheet, "addButton"))
         tryCompare(opened, "value", 45)
         compare(DepositoryFixture.commits, 45)
