@@ -309,6 +309,8 @@ TestCase {
         const page = openPage()
         const tiles = tilesOf(page, "structure")
         tryCompare(tiles, "count", 2, 3000)
+        // A scan for other filters lays the tiles out afresh: they may come a frame later.
+        tryVerify(() => tiles.itemAt(1) !== null, 3000)
         tap(tiles.itemAt(1))
         const frame = openSheet("smcDetailFrame")
         const body = child(frame, "detailBody")
