@@ -227,7 +227,7 @@ TestCase {
         const list = child(page, "deskBrokerList")
         tryVerify(() => list.contentY > 600, 2000, "scrolled to the chosen broker")
         const picker = child(page, "deskBrokerPicker")
-        for (const typed of ["12", "SECUR", ""]) {
+        for (const typed of ["1", "12", "SECUR", ""]) {
             picker.query = typed
             list.forceLayout()
             let first = null
