@@ -156,7 +156,15 @@ QCoro::Task<> BollingerScannerNotifier::scanTask(bool silent)
     }
     BollingerScanResponse response = std::move(result->value());
     sortBollingerResults(response.results, taken.signalKey);
-    m_rows.setRows(response.results);
+    // Another query's answer is a new list: a diff would keep a view's
+    // survivors where they stood, below an emptied top. A new answer to the
+    // same query (a live scan) is diffed, so the view stays where it was.
+    if (m_rowsFor == taken) {
+        m_rows.setRows(response.results);
+    } else {
+        m_rowsFor = taken;
+        m_rows.resetRows(response.results);
+    }
     m_response = std::move(response);
     m_scanning = false;
     m_lastScanDay = m_clock.now();

@@ -187,6 +187,7 @@ private:
     QString m_seriesError;
     std::optional<QDateTime> m_lastScanDay;
     GadgetList<BollingerStockResult> m_rows {&BollingerStockResult::symbol};
+    std::optional<BollingerScanQuery> m_rowsFor; // the query the rows answer
     LatestCall m_discoveryCall;
     LatestCall m_scanCall;
     LatestCall m_summaryCall;

@@ -139,7 +139,15 @@ void BrokerDominanceNotifier::setSideIndex(int side)
 void BrokerDominanceNotifier::publish(const BrokerDominanceData &data)
 {
     m_data = data;
-    m_rows.setRows(data.rows);
+    // Another query's answer is a new list: a diff would keep a view's
+    // survivors where they stood, below an emptied top. A reload of the same
+    // query is diffed, so the view stays where it was.
+    if (m_rowsFor == m_query) {
+        m_rows.setRows(data.rows);
+    } else {
+        m_rowsFor = m_query;
+        m_rows.resetRows(data.rows);
+    }
     finishWith({});
 }
 

@@ -104,6 +104,7 @@ private:
     BrokerDominanceRepository &m_repository;
     DominanceQuery m_query;
     std::optional<BrokerDominanceData> m_data;
+    std::optional<DominanceQuery> m_rowsFor; // the query the rows answer
     // Shared with loads still running, which fill it whatever is shown.
     std::shared_ptr<QHash<DominanceQuery, BrokerDominanceData>> m_cache
         = std::make_shared<QHash<DominanceQuery, BrokerDominanceData>>();

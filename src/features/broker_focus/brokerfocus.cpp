@@ -61,7 +61,9 @@ void BrokerFocusBrokers::setSearch(const QString &search)
     if (lower == m_search)
         return;
     m_search = lower;
-    m_matches.setRows(brokerfocus::matching(m_all, m_search));
+    // Another search's matches are a new list, put in whole so a view starts
+    // at its first match; a reread under the same search is diffed.
+    m_matches.resetRows(brokerfocus::matching(m_all, m_search));
     Q_EMIT matchesChanged();
 }
 

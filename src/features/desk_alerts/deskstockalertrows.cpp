@@ -164,7 +164,7 @@ void DeskStockAlertRows::setQuery(const QString &query)
     if (query == m_query)
         return;
     m_query = query;
-    rebuild();
+    rebuild(Rows::anew);
 }
 
 void DeskStockAlertRows::setStatus(const QString &status)
@@ -172,7 +172,7 @@ void DeskStockAlertRows::setStatus(const QString &status)
     if (status == m_status)
         return;
     m_status = status;
-    rebuild();
+    rebuild(Rows::anew);
 }
 
 QVariantMap DeskStockAlertRows::counts() const
@@ -235,10 +235,10 @@ void DeskStockAlertRows::clearFilters()
 {
     m_query.clear();
     m_status = QStringLiteral("all");
-    rebuild();
+    rebuild(Rows::anew);
 }
 
-void DeskStockAlertRows::rebuild()
+void DeskStockAlertRows::rebuild(Rows anew)
 {
     const QDateTime now = m_now.value_or(QDateTime::currentDateTimeUtc());
     m_all.clear();
@@ -270,7 +270,13 @@ void DeskStockAlertRows::rebuild()
             continue;
         shown.append(row);
     }
-    m_rows.setRows(shown);
+    // Another filter's rows are a new list: a diff would keep a view's
+    // survivors where they stood, below an emptied top. Changed rows under
+    // the same filter are diffed, so the view stays where it was.
+    if (anew == Rows::anew)
+        m_rows.resetRows(shown);
+    else
+        m_rows.setRows(shown);
     Q_EMIT changed();
 }
 

@@ -144,7 +144,8 @@ Q_SIGNALS:
 
 private:
     void readSources();
-    void rebuild();
+    enum class Rows { diffed, anew };
+    void rebuild(Rows rows = Rows::diffed);
 
     QPointer<AlertNotifier> m_source;
     QPointer<StockNotifier> m_stocks;

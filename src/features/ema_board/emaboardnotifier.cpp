@@ -103,7 +103,7 @@ void EmaScannerNotifier::setSearch(const QString &search)
     if (search == m_search)
         return;
     m_search = search;
-    showRows();
+    showRows(Rows::anew);
     Q_EMIT searchChanged();
     notify();
 }
@@ -114,7 +114,7 @@ void EmaScannerNotifier::setFilter(const QString &filter)
     if (!chosen || *chosen == m_state.filter)
         return;
     m_state.filter = *chosen;
-    publish();
+    publish(Rows::anew);
 }
 
 void EmaScannerNotifier::setSector(const QVariant &sector)
@@ -190,7 +190,8 @@ QCoro::Task<> EmaScannerNotifier::rescan()
     m_state.response = std::move(result->value());
     if (m_state.sectors.isEmpty())
         m_state.sectors = m_state.response->sectorsFromRows();
-    showRows();
+    // A scan for another sector or day is a new board.
+    showRows(Rows::anew);
     finishWith({});
 }
 
@@ -201,15 +202,21 @@ void EmaScannerNotifier::failWith(const std::exception_ptr &failure)
     finishWith(text);
 }
 
-void EmaScannerNotifier::publish()
+void EmaScannerNotifier::publish(Rows rows)
 {
-    showRows();
+    showRows(rows);
     notify();
 }
 
-void EmaScannerNotifier::showRows()
+void EmaScannerNotifier::showRows(Rows rows)
 {
-    m_rows.setRows(emaSearch(m_state.visibleRows(), m_search));
+    // Another class, search or scan is a new list: a diff would keep a view's
+    // survivors where they stood, below an emptied top. A reload of the same
+    // board is diffed, so the view stays where it was.
+    if (rows == Rows::anew)
+        m_rows.resetRows(emaSearch(m_state.visibleRows(), m_search));
+    else
+        m_rows.setRows(emaSearch(m_state.visibleRows(), m_search));
 }
 
 } // namespace tessaron::emaboard

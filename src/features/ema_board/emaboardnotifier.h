@@ -106,8 +106,9 @@ protected:
 
 private:
     QCoro::Task<> rescan();
-    void publish();
-    void showRows();
+    enum class Rows { diffed, anew };
+    void publish(Rows rows = Rows::diffed);
+    void showRows(Rows rows = Rows::diffed);
     void failWith(const std::exception_ptr &failure);
 
     EmaScannerRepository &m_repository;

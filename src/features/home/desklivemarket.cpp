@@ -206,16 +206,25 @@ void DeskLiveMarketModel::recompute()
     relayout();
 
     const QList<StockModel> &ordered = m_liveStocks->value();
-    if (!ordered.isSharedWith(m_rowsFrom) || m_own != m_rowsOwn || m_query != m_rowsQuery) {
+    const QString &sector = m_filter->sector();
+    if (!ordered.isSharedWith(m_rowsFrom) || m_own != m_rowsOwn || m_query != m_rowsQuery || sector != m_rowsSector) {
+        // Another search or sector is a new list: a diff would keep a view's
+        // survivors where they stood, below an emptied top. A snapshot of the
+        // same choice (live prices) is diffed, so the view stays where it was.
+        const bool anew = m_query != m_rowsQuery || sector != m_rowsSector;
         m_rowsFrom = ordered;
         m_rowsOwn = m_own;
         m_rowsQuery = m_query;
+        m_rowsSector = sector;
         const QList<StockModel> stocks = desklive::rows(ordered, m_own, m_query);
         QList<DeskStockRow> rows;
         rows.reserve(stocks.size());
         for (const StockModel &stock : stocks)
             rows.append(DeskStockRow::of(stock));
-        m_rows.setRows(std::move(rows));
+        if (anew)
+            m_rows.resetRows(std::move(rows));
+        else
+            m_rows.setRows(std::move(rows));
         m_rowCount = int(stocks.size());
     }
     m_title = desklive::title(state.isLoading() || m_status == QLatin1String("initial"), m_rowCount);

@@ -155,6 +155,7 @@ private:
     QList<StockModel> m_rowsFrom;
     desklive::OwnSort m_rowsOwn;
     QString m_rowsQuery;
+    QString m_rowsSector;
     int m_rowCount = 0;
     QList<StockModel> m_countedFrom;
     QStringList m_sectorsFrom;

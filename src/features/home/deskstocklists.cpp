@@ -156,11 +156,18 @@ QList<DeskStockRow> DeskStockListSource::sortedRows(
     return rows;
 }
 
-void DeskStockListSource::setRows(const QList<StockModel> &stocks)
+void DeskStockListSource::setRows(const QList<StockModel> &stocks, const QString &shownFor)
 {
     m_layout = desklists::layoutFor(m_tableWidth, columnPairs(), extraFixed());
     m_listed = stocks;
-    m_rows.setRows(sortedRows(stocks, ranking(), m_sort));
+    // A diff would keep a view's survivors where they stood, below an
+    // emptied top.
+    if (m_rowsFor == shownFor) {
+        m_rows.setRows(sortedRows(stocks, ranking(), m_sort));
+    } else {
+        m_rowsFor = shownFor;
+        m_rows.resetRows(sortedRows(stocks, ranking(), m_sort));
+    }
 }
 
 int DeskStockListSource::sortIndex() const
@@ -299,7 +306,7 @@ void DeskTopListModel::recompute()
             {QStringLiteral("count"), allEntry ? total : counts.value(name)}});
     }
     m_shownSector = names.contains(m_sector) ? m_sector : QString::fromLatin1(SectorFilter::All);
-    setRows(shown);
+    setRows(shown, QString::number(int(m_list)) + u'\n' + m_sector);
     Q_EMIT changed();
 }
 
@@ -362,7 +369,7 @@ void DeskChangeSummaryModel::recompute()
     m_title = m_loading || m_failed ? QString::fromLatin1(labels[m_group])
                                     : desklists::groupHeadline(m_group, int(shown.size()));
     m_first = desklists::firstOfGroup(m_group, shown);
-    setRows(shown);
+    setRows(shown, QString::number(m_group));
     Q_EMIT changed();
 }
 

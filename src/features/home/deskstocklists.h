@@ -113,7 +113,10 @@ protected:
     void restartSort() { m_sort = startSort(); }
     // A ranked list ranks by where its table starts.
     std::optional<Sort> ranking() const { return m_ranked ? std::optional<Sort>(startSort()) : std::nullopt; }
-    void setRows(const QList<StockModel> &stocks);
+    // `shownFor` names the choice the rows answer (a sector, a group, a
+    // search): another choice's rows are a new list, put in whole so a view
+    // starts at its first row; the same choice's new rows are diffed.
+    void setRows(const QList<StockModel> &stocks, const QString &shownFor);
 
     ProviderSubscription<StockNotifier> m_stocks;
     QString m_status = QStringLiteral("initial");
@@ -126,6 +129,7 @@ private:
     double m_tableWidth = 0;
     bool m_ranked = false;
     QList<StockModel> m_listed;
+    std::optional<QString> m_rowsFor;
     Sort m_sort;
 };
 

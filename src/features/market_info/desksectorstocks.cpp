@@ -139,7 +139,7 @@ void DeskSectorStocksModel::recompute()
         m_sectors.append(QVariantMap {{QStringLiteral("id"), index.id}, {QStringLiteral("name"), index.index},
             {QStringLiteral("label"), deskSectorName(index.index)}, {QStringLiteral("perChange"), index.perChange}});
     }
-    setRows(shown);
+    setRows(shown, QString::number(m_id) + u'\n' + m_query);
     Q_EMIT changed();
 }
 

@@ -96,9 +96,9 @@ NotificationInbox::NotificationInbox(PaginatedNotifications &list, ListedSymbols
       m_portfolioPath(std::move(portfolioPath)),
       m_clock(clock)
 {
-    connect(&m_list, &PaginatedNotifications::stateChanged, this, &NotificationInbox::rebuild);
+    connect(&m_list, &PaginatedNotifications::stateChanged, this, [this] { rebuild(); });
     if (symbolsChanged)
-        connect(symbolsChanged, &ComputedSignal::changed, this, &NotificationInbox::rebuild);
+        connect(symbolsChanged, &ComputedSignal::changed, this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -108,7 +108,7 @@ void NotificationInbox::setFilter(int filter)
         return;
     m_filter = filter;
     Q_EMIT filterChanged();
-    rebuild();
+    rebuild(Rows::anew);
 }
 
 QString NotificationInbox::filterLabel() const
@@ -139,7 +139,7 @@ bool NotificationInbox::caughtUp() const
     return !m_list.hasMore() && m_list.count() >= PaginatedNotifications::PageSize;
 }
 
-void NotificationInbox::rebuild()
+void NotificationInbox::rebuild(Rows anew)
 {
     const QSet<QString> listed = m_symbols ? m_symbols() : QSet<QString>();
     const QDateTime now = m_clock.now();
@@ -162,7 +162,13 @@ void NotificationInbox::rebuild()
         group.last().lastOfDay = true;
         rows.append(group);
     }
-    m_rows.setRows(std::move(rows));
+    // Another filter's rows are a new list: a diff would keep a view's
+    // survivors where they stood, below an emptied top. Changed rows under
+    // the same filter are diffed, so the view stays where it was.
+    if (anew == Rows::anew)
+        m_rows.resetRows(std::move(rows));
+    else
+        m_rows.setRows(std::move(rows));
     Q_EMIT rowsChanged();
     QVariantList filters = filtersOf(m_list.notifications());
     if (filters != m_filters) {

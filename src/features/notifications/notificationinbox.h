@@ -131,7 +131,8 @@ Q_SIGNALS:
     void newsRecapRequested(const QString &body, const QDateTime &createdAt);
 
 private:
-    void rebuild();
+    enum class Rows { diffed, anew };
+    void rebuild(Rows rows = Rows::diffed);
     const AppNotification *find(const QString &id) const;
 
     PaginatedNotifications &m_list;

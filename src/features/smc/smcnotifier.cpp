@@ -88,7 +88,16 @@ void SmcNotifier::liveScan()
 void SmcNotifier::setResponse(std::optional<SmcResponse> response)
 {
     m_state.response = std::move(response);
-    m_rows.setRows(m_state.response ? m_state.response->rows : QList<SmcRow>());
+    // Another query's answer is a new list: a diff would keep a view's
+    // survivors where they stood, below an emptied top. A new answer to the
+    // same query is diffed, so the view stays where it was.
+    QList<SmcRow> rows = m_state.response ? m_state.response->rows : QList<SmcRow>();
+    if (m_rowsFor == m_state.query) {
+        m_rows.setRows(std::move(rows));
+    } else {
+        m_rowsFor = m_state.query;
+        m_rows.resetRows(std::move(rows));
+    }
 }
 
 void SmcNotifier::setSector(const QVariant &sector)

@@ -121,6 +121,7 @@ private:
     Clock &m_clock;
     SmcState m_state;
     GadgetList<SmcRow> m_rows {&SmcRow::symbol};
+    std::optional<SmcQuery> m_rowsFor; // the query the rows answer
 };
 
 // One notifier per concept, kept for the container's life.

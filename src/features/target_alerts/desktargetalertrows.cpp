@@ -163,7 +163,7 @@ void DeskTargetAlertRows::setQuery(const QString &query)
     if (query == m_query)
         return;
     m_query = query;
-    rebuild();
+    rebuild(Rows::anew);
 }
 
 void DeskTargetAlertRows::setStatus(const QString &status)
@@ -171,7 +171,7 @@ void DeskTargetAlertRows::setStatus(const QString &status)
     if (status == m_status)
         return;
     m_status = status;
-    rebuild();
+    rebuild(Rows::anew);
 }
 
 QVariantMap DeskTargetAlertRows::counts() const
@@ -201,10 +201,10 @@ void DeskTargetAlertRows::clearFilters()
 {
     m_query.clear();
     m_status = QStringLiteral("all");
-    rebuild();
+    rebuild(Rows::anew);
 }
 
-void DeskTargetAlertRows::rebuild()
+void DeskTargetAlertRows::rebuild(Rows anew)
 {
     m_all.clear();
     if (m_hasList) {
@@ -224,7 +224,13 @@ void DeskTargetAlertRows::rebuild()
             continue;
         shown.append(row);
     }
-    m_rows.setRows(shown);
+    // Another filter's rows are a new list: a diff would keep a view's
+    // survivors where they stood, below an emptied top. Changed rows under
+    // the same filter are diffed, so the view stays where it was.
+    if (anew == Rows::anew)
+        m_rows.resetRows(shown);
+    else
+        m_rows.setRows(shown);
     Q_EMIT changed();
 }
 

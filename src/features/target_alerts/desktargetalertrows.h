@@ -129,7 +129,8 @@ Q_SIGNALS:
 
 private:
     void readSources();
-    void rebuild();
+    enum class Rows { diffed, anew };
+    void rebuild(Rows rows = Rows::diffed);
 
     QPointer<TargetAlertNotifier> m_source;
     QPointer<StockNotifier> m_stocks;

@@ -95,7 +95,9 @@ void TargetAlertNotifier::setStatus(const QString &status)
     if (status == m_status)
         return;
     m_status = status;
-    m_shown.setRows(filterTargetAlerts(m_alerts.rows(), m_status));
+    // Another status's alerts are a new list, put in whole so a view starts
+    // at its first row; a reload under the same status is diffed.
+    m_shown.resetRows(filterTargetAlerts(m_alerts.rows(), m_status));
     notify();
 }
 

@@ -384,7 +384,7 @@ void DeskJournalRows::setQuery(const QString &query)
         return;
     m_query = query;
     Q_EMIT filterChanged();
-    rebuild();
+    rebuild(Rows::anew);
 }
 
 void DeskJournalRows::setStatus(int status)
@@ -393,10 +393,10 @@ void DeskJournalRows::setStatus(int status)
         return;
     m_status = status;
     Q_EMIT filterChanged();
-    rebuild();
+    rebuild(Rows::anew);
 }
 
-void DeskJournalRows::rebuild()
+void DeskJournalRows::rebuild(Rows anew)
 {
     m_figures.clear();
     m_figures.reserve(m_plans.size());
@@ -406,7 +406,13 @@ void DeskJournalRows::rebuild()
     QList<DeskJournalRow> rows;
     for (const TradingJournalModel &plan : deskjournal::visible(m_plans, m_query, m_status))
         rows.append(DeskJournalRow::of(JournalFigures::of(plan, m_stockList)));
-    m_rows.setRows(rows);
+    // Another filter's rows are a new list: a diff would keep a view's
+    // survivors where they stood, below an emptied top. Changed rows under
+    // the same filter are diffed, so the view stays where it was.
+    if (anew == Rows::anew)
+        m_rows.resetRows(std::move(rows));
+    else
+        m_rows.setRows(std::move(rows));
     Q_EMIT rowsChanged();
 }
 

@@ -178,7 +178,8 @@ Q_SIGNALS:
 
 private:
     void readSources();
-    void rebuild();
+    enum class Rows { diffed, anew };
+    void rebuild(Rows rows = Rows::diffed);
 
     QPointer<TradingJournalNotifier> m_source;
     QPointer<StockNotifier> m_stocks;

@@ -356,7 +356,7 @@ void DeskWatchlistView::setQuery(const QString &query)
         return;
     m_query = query;
     Q_EMIT filtersChanged();
-    rebuild();
+    rebuild(Rows::anew);
 }
 
 void DeskWatchlistView::setStatus(const QString &status)
@@ -365,7 +365,7 @@ void DeskWatchlistView::setStatus(const QString &status)
         return;
     m_status = status;
     Q_EMIT filtersChanged();
-    rebuild();
+    rebuild(Rows::anew);
 }
 
 void DeskWatchlistView::setSector(const QString &sector)
@@ -374,7 +374,7 @@ void DeskWatchlistView::setSector(const QString &sector)
         return;
     m_sector = sector;
     Q_EMIT filtersChanged();
-    rebuild();
+    rebuild(Rows::anew);
 }
 
 void DeskWatchlistView::setSelectedSymbol(const QString &symbol)
@@ -411,10 +411,10 @@ void DeskWatchlistView::clearFilters()
     m_sector.clear();
     m_query.clear();
     Q_EMIT filtersChanged();
-    rebuild();
+    rebuild(Rows::anew);
 }
 
-void DeskWatchlistView::rebuild()
+void DeskWatchlistView::rebuild(Rows anew)
 {
     const std::optional<QString> selected = m_selection ? m_selection->selectedId() : std::nullopt;
     QList<WatchlistItem> items;
@@ -458,6 +458,7 @@ void DeskWatchlistView::rebuild()
             m_all.cbegin(), m_all.cend(), [this](const DeskWatchlistRow &row) { return row.sector == m_sector; });
         if (!occurs && available) {
             m_sector.clear();
+            anew = Rows::anew;
             Q_EMIT filtersChanged();
         }
     }
@@ -473,7 +474,13 @@ void DeskWatchlistView::rebuild()
         visible.append(row);
     }
     deskWatchlistSort(visible, m_col, m_ascending);
-    m_rows.setRows(visible);
+    // Another filter's rows are a new list: a diff would keep a view's
+    // survivors where they stood, below an emptied top. Changed rows under
+    // the same filter are diffed, so the view stays where it was.
+    if (anew == Rows::anew)
+        m_rows.resetRows(visible);
+    else
+        m_rows.setRows(visible);
 
     QStringList visibleSymbols;
     visibleSymbols.reserve(visible.size());

@@ -228,7 +228,8 @@ public:
     Q_INVOKABLE QCoro::QmlTask toggleStar(const QString &symbol);
     QCoro::Task<QString> toggleStarTask(QString symbol);
     // Reads the sources again (tests, and after a source's change).
-    void rebuild();
+    enum class Rows { diffed, anew };
+    void rebuild(Rows rows = Rows::diffed);
 
 Q_SIGNALS:
     void sourcesChanged();

@@ -183,6 +183,24 @@ TEST(BollingerScannerNotifier, StaleReplies_DroppedWhenTheQueryChanged_ButNotFor
     EXPECT_EQ(bollSymbols(opened.notifier), QStringList {QStringLiteral("HELD")});
 }
 
+// Another query's answer lays the rows out afresh, so a view starts at its
+// first row, even when it shares stocks with the last; a new scan of the same
+// query (the quiet live one) is diffed.
+TEST(BollingerScannerNotifier, ANewQueryResetsTheRows_ARescanOfTheSameQueryDoesNot)
+{
+    OpenedScanner opened;
+    auto &held = opened.held;
+    QSignalSpy resets(opened.notifier.rows(), &QAbstractItemModel::modelReset);
+    opened.notifier.setSector(QStringLiteral("Hydro Power"));
+    auto scanned = opened.notifier.scanTask(false);
+    held.scans.answer(held.scans.last(), bollReply({bollRow("UPPER", 1.5), bollRow("NABIL", 1.2)}));
+    EXPECT_EQ(resets.count(), 1);
+    auto quiet = opened.notifier.scanTask(true);
+    held.scans.answer(held.scans.last(), bollReply({bollRow("UPPER", 1.6), bollRow("NABIL", 1.2)}));
+    EXPECT_EQ(opened.notifier.rows()->size(), 2);
+    EXPECT_EQ(resets.count(), 1) << "a rescan is no new list";
+}
+
 TEST(BollingerScannerNotifier, SilentScanFailure_KeepsTheReply_AVisibleOneClearsIt)
 {
     OpenedScanner opened;

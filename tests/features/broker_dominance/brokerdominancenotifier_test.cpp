@@ -3,6 +3,8 @@
 #include "heldcalls.h"
 #include "logcapture.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -69,6 +71,34 @@ TEST(BrokerDominanceNotifier, ReturningToALoadedCombination_ShowsItAtOnce_Withou
     EXPECT_EQ(repository.asked.size(), 2);
     EXPECT_FALSE(notifier.loading());
     EXPECT_EQ(symbolsOf(notifier), QStringList {"DAY"});
+}
+
+// A return to another combination lays its rows out afresh, so a view starts
+// at its first row, even when the two share stocks; a refresh of the same
+// combination is diffed.
+TEST(BrokerDominanceNotifier, ACachedCombinationResetsTheRows_ARefreshDoesNot)
+{
+    const auto answer = [](QStringList symbols) {
+        BrokerDominanceFetch fetch = answerOf("FIRST");
+        for (const QString &symbol : symbols) {
+            fetch.rows.append(fetch.rows.first());
+            fetch.rows.last().symbol = symbol;
+        }
+        return fetch;
+    };
+    HeldDominance repository;
+    BrokerDominanceNotifier notifier(repository);
+    repository.calls.answer(0, answer({"NABIL", "HBL"}));
+    notifier.setTimeframe(AccDistTimeframe::oneWeek);
+    repository.calls.answer(1, answer({"HBL", "UPPER"}));
+    QSignalSpy resets(notifier.rows(), &QAbstractItemModel::modelReset);
+    notifier.setTimeframeDuration(QStringLiteral("1D"));
+    EXPECT_EQ(symbolsOf(notifier), (QStringList {"FIRST", "NABIL", "HBL"}));
+    EXPECT_EQ(resets.count(), 1);
+    notifier.refresh();
+    repository.calls.answer(2, answer({"NABIL"}));
+    EXPECT_EQ(symbolsOf(notifier), (QStringList {"FIRST", "NABIL"}));
+    EXPECT_EQ(resets.count(), 1) << "a refresh is no new list";
 }
 
 TEST(BrokerDominanceNotifier, Refresh_RefetchesACachedCombination_ShowingLoadingMeanwhile)

@@ -219,6 +219,24 @@ TestCase {
         compare(list.contentY, 0, "index 1 stays at the top")
     }
 
+    // A search typed while the box is scrolled down to the chosen broker
+    // starts the matches at the box's top, the first one in sight.
+    function test_aSearchShowsItsFirstMatchInSight() {
+        const page = openPage(true, "118")
+        waitForLists(page)
+        const list = child(page, "deskBrokerList")
+        tryVerify(() => list.contentY > 600, 2000, "scrolled to the chosen broker")
+        const picker = child(page, "deskBrokerPicker")
+        for (const typed of ["1", "12", "SECUR", ""]) {
+            picker.query = typed
+            list.forceLayout()
+            let first = null
+            tryVerify(() => (first = list.itemAtIndex(0)) !== null, 2000, typed)
+            tryVerify(() => first.y >= list.contentY - 0.5 && first.y + first.height <= list.contentY + list.height + 0.5,
+                      2000, "\"" + typed + "\": the first match at " + first.y + " in view from " + list.contentY)
+        }
+    }
+
     // From the keyboard the brokers are one stop: it starts on the chosen
     // broker, the arrows move the ring without picking, Enter picks.
     function test_theDesktopChooserByKeys() {

@@ -2,6 +2,8 @@
 #include "features/desk_alerts/deskdistance.h"
 #include "features/desk_alerts/deskstockalertrows.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -260,6 +262,24 @@ TEST(DeskStockAlertRows, SwitchedOffAlertsStayListed_PendingShowsAtOnce_SameSymb
 
     rows.setLists({}, {}, false);
     EXPECT_TRUE(rows.counts().isEmpty()) << "no counts before the list";
+}
+
+// Another search or status lays the list out afresh, so a view starts at its
+// first match; a new price under the same filter keeps the view in place.
+TEST(DeskStockAlertRows, ANewFilterResetsTheRows_ANewPriceDoesNot)
+{
+    DeskStockAlertRows rows;
+    const QList<WatchlistItem> listed {
+        alertItem("a", "NABIL", AlertType::priceAbove, "110"), alertItem("a", "HBL", AlertType::priceBelow, "80")};
+    rows.setLists(listed, {liveStock("NABIL", 105)}, true);
+    QSignalSpy resets(rows.rowsModel(), &QAbstractItemModel::modelReset);
+    rows.setQuery(QStringLiteral("hbl"));
+    rows.setStatus(QStringLiteral("active"));
+    rows.clearFilters();
+    EXPECT_EQ(resets.count(), 3);
+    rows.setLists(listed, {liveStock("NABIL", 107)}, true);
+    EXPECT_EQ(resets.count(), 3) << "a price change is no new list";
+    EXPECT_EQ(rows.rowsModel()->rows().first().price, 107.0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,27 @@ TEST(EmaBoardNotifier, Filter_NarrowsTheHeldBoard_WithoutARequest_AndCountsStayT
     b.notifier.setFilter(QStringLiteral("nonsense"));
     EXPECT_EQ(b.notifier.filterKey(), u"sell");
     EXPECT_EQ(b.repository.scans.count(), 1);
+}
+
+// Another tab, search or day lays the rows out afresh, so a view starts at its
+// first row; the same board reloaded keeps the view in place.
+TEST(EmaBoardNotifier, ANewChoiceResetsTheRows_AReloadOfTheSameBoardDoesNot)
+{
+    Board b;
+    b.start();
+    QSignalSpy resets(b.notifier.rows(), &QAbstractItemModel::modelReset);
+    b.notifier.setFilter(QStringLiteral("buy"));
+    b.notifier.setSearch(QStringLiteral("bank"));
+    b.notifier.setDate(QStringLiteral("2025-03-07"));
+    b.repository.scans.answer(1, boardOf(threeRows));
+    EXPECT_EQ(resets.count(), 3);
+    b.notifier.refresh();
+    b.repository.sectorLists.answer(1, {});
+    b.repository.scans.answer(2, boardOf(R"({"date":"2025-03-07","results":[
+        {"symbol":"NABIL","companyName":"Nabil Bank Ltd","sector":"Banks","signal":"BUY"},
+        {"symbol":"SNB","companyName":"Sanima Bank","sector":"Banks","signal":"BUY"}]})"));
+    EXPECT_EQ(resets.count(), 3) << "a reload is no new list";
+    EXPECT_EQ(b.notifier.rows()->rows().first().companyName, QStringLiteral("Nabil Bank Ltd"));
 }
 
 TEST(EmaBoardNotifier, Sector_ScansOnce280msAfterTheLastChoice_AndTheChosenOneAgainMeansAll)

@@ -252,6 +252,39 @@ TEST_F(DeskLiveMarketModelTest, LiveSnapshotsReachTheTableAsRowUpdates)
     EXPECT_EQ(tableResets, 0) << "the view keeps its rows, scroll and current row";
 }
 
+// Another search or sector lays the rows out afresh, so a view starts at its
+// first match; a live snapshot under the same choice is diffed.
+TEST_F(DeskLiveMarketModelTest, ANewSearchOrSectorResetsTheRows_ASnapshotDoesNot)
+{
+    market.summaries->deliver(test::summaryWith("open", std::nullopt));
+    const auto snapshot = [](double lift) {
+        QList<StockModel> stocks;
+        for (int i = 0; i < 20; ++i) {
+            const QByteArray symbol = QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+            stocks.append(deskStock(symbol.constData(), (i + 1) * 0.1 + (i == 0 ? lift : 0)));
+            stocks.last().sectorName = i % 2 ? QStringLiteral("Hydro Power") : QStringLiteral("Bank");
+        }
+        return stocks;
+    };
+    DeskLiveMarketModel model;
+    model.setTableWidth(1052);
+    model.attach(market.container);
+    market.repository->stocks.publish(snapshot(0));
+    test::settle(20ms);
+    ASSERT_EQ(model.rows()->size(), 20);
+    QSignalSpy resets(model.rows(), &QAbstractItemModel::modelReset);
+    model.setQuery(QStringLiteral("S1"));
+    model.chooseSector(QStringLiteral("Bank"));
+    test::settle(20ms);
+    EXPECT_EQ(deskSymbols(*model.rows()), "S18 S16 S14 S12 S10");
+    EXPECT_EQ(resets.count(), 2);
+    model.setQuery(QString());
+    EXPECT_EQ(resets.count(), 3);
+    market.repository->stocks.publish(snapshot(0.05));
+    test::settle(20ms);
+    EXPECT_EQ(resets.count(), 3) << "a snapshot is no new list";
+}
+
 TEST_F(DeskLiveMarketModelTest, AFailedListIsAnError_AndTheBreadthEmpty)
 {
     market.repository->answers.push_back(AppException::ofKind(AppExceptionKind::timeout));

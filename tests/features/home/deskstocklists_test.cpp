@@ -9,6 +9,8 @@
 
 #include <QAbstractItemModelTester>
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -243,6 +245,46 @@ TEST_F(DeskStockListModelTest, ChangeSummaryGroupsOverlapAndAFailureHasNoCounts)
     EXPECT_TRUE(model.sortAscending()) << "declined start lowest first";
     EXPECT_EQ(model.firstSymbol(), "L");
     EXPECT_EQ(model.title(), "2 stocks declined");
+}
+
+// Another list, sector or group lays the rows out afresh, so a view starts at
+// its first row; a refreshed list under the same choice keeps the view in place.
+TEST_F(DeskStockListModelTest, ANewChoiceResetsTheRows_ARefreshedListDoesNot)
+{
+    market.summaries->deliver(test::summaryWith("closed", std::nullopt));
+    const auto listed = [](double bLtp) {
+        return QList<StockModel> {listStock("A", 101, 100, 1, "Hydro"), listStock("B", bLtp, 100, bLtp - 100, "Bank"),
+            listStock("C", 103, 100, 3, "Bank"), listStock("D", 98, 100, -2, "Bank"),
+            listStock("E", 102, 100, 2, "Hydro")};
+    };
+    market.repository->answers.push_back(listed(105));
+    DeskTopListModel top;
+    top.setTableWidth(1000);
+    top.attach(market.container);
+    DeskChangeSummaryModel summary;
+    summary.setTableWidth(800);
+    summary.attach(market.container);
+    test::settle(20ms);
+    ASSERT_EQ(top.status(), "success");
+    QSignalSpy topResets(top.rows(), &QAbstractItemModel::modelReset);
+    QSignalSpy summaryResets(summary.rows(), &QAbstractItemModel::modelReset);
+    top.chooseSector(QStringLiteral("Bank"));
+    EXPECT_EQ(listSymbols(top.rows()->rows()), "B#1 C#2");
+    top.setList(1);
+    EXPECT_EQ(topResets.count(), 2);
+    summary.setGroup(1);
+    summary.setGroup(0);
+    EXPECT_EQ(summaryResets.count(), 2);
+
+    top.setList(0);
+    topResets.clear();
+    summaryResets.clear();
+    market.repository->answers.push_back(listed(106));
+    top.refresh();
+    test::settle(20ms);
+    EXPECT_EQ(top.rows()->rows().first().ltp, 106);
+    EXPECT_EQ(topResets.count(), 0) << "a refresh is no new list";
+    EXPECT_EQ(summaryResets.count(), 0);
 }
 
 TEST_F(DeskStockListModelTest, TopListsOnAPhoneKeepTheirMeasureAndRoomForTheSymbol)

@@ -6,6 +6,8 @@
 #include "core/errors/appexception.h"
 #include "logcapture.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -281,4 +283,38 @@ TEST_F(DeskIndexModelsTest, SectorStocksOfAFailedStockListCountNothing)
     EXPECT_TRUE(model.failed());
     EXPECT_FALSE(model.loading());
     EXPECT_EQ(model.title(), "Stocks");
+}
+
+// Another sector or search lays the rows out afresh, so a view starts at its
+// first match; a refreshed list under the same choice keeps the view in place.
+TEST_F(DeskIndexModelsTest, SectorStocksResetForANewSectorOrSearch_NotForARefresh)
+{
+    market.summaries->deliver(test::summaryWith("closed", std::nullopt));
+    const auto listed = [](double lift) {
+        QList<StockModel> stocks;
+        const std::pair<const char *, int> listed[] {
+            {"NABIL", 51}, {"NICA", 51}, {"HBL", 51}, {"UPPER", 52}, {"NHPC", 52}};
+        for (const auto &[symbol, sector] : listed) {
+            StockModel s = test::MarketPageFixture::stock(QString::fromLatin1(symbol), 100 + lift, 100, lift);
+            s.subIndexId = sector;
+            stocks.append(s);
+        }
+        return stocks;
+    };
+    market.repository->answers.push_back(listed(1));
+    DeskSectorStocksModel model;
+    model.setSubIndexId(51);
+    model.attach(market.container);
+    test::settle(20ms);
+    ASSERT_EQ(model.rows()->size(), 3);
+    QSignalSpy resets(model.rows(), &QAbstractItemModel::modelReset);
+    model.setQuery(QStringLiteral("p"));
+    model.chooseSector(52, QStringLiteral("Hydro Power"));
+    EXPECT_EQ(model.rows()->size(), 2);
+    EXPECT_EQ(resets.count(), 2);
+    market.repository->answers.push_back(listed(2));
+    model.refresh();
+    test::settle(20ms);
+    EXPECT_EQ(model.rows()->rows().first().ltp, 102);
+    EXPECT_EQ(resets.count(), 2) << "a refresh is no new list";
 }

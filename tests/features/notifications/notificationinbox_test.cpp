@@ -169,6 +169,33 @@ TEST(NotificationInbox, Filter_RowsCountsAndTheCaughtUpFooter)
     EXPECT_TRUE(fullInbox.caughtUp());
 }
 
+// Another filter lays the rows out afresh, so a view starts at its first row;
+// a refreshed list under the same filter keeps the view in place.
+TEST(NotificationInbox, ANewFilterResetsTheRows_ARefreshedListDoesNot)
+{
+    test::FakeClock clock(nepal(2026, 12, 19, 12, 0));
+    HeldPages pages;
+    PaginatedNotifications list(pages);
+    NotificationInbox inbox(list, {}, nullptr, {}, clock);
+    QList<AppNotification> items;
+    for (int i = 0; i < 6; ++i)
+        items.append(at(QString::number(i), i % 2 ? QStringLiteral("news") : QStringLiteral("ipo_alert"),
+            nepal(2026, 12, 19, 11, i)));
+    pages.calls.answer(0, NotificationPage {items, std::nullopt});
+    QSignalSpy resets(inbox.rows(), &QAbstractItemModel::modelReset);
+    inbox.setFilter(3); // IPO
+    inbox.setFilter(0);
+    EXPECT_EQ(resets.count(), 2);
+    list.refreshList();
+    items[1].title = QStringLiteral("Read again");
+    pages.calls.answer(1, NotificationPage {items, std::nullopt});
+    EXPECT_EQ(resets.count(), 2) << "a refresh is no new list";
+    const auto changed = std::find_if(inbox.rowList().cbegin(), inbox.rowList().cend(),
+        [](const NotificationRow &row) { return row.id == QStringLiteral("1"); });
+    ASSERT_NE(changed, inbox.rowList().cend());
+    EXPECT_EQ(changed->title, QStringLiteral("Read again"));
+}
+
 TEST(NotificationInbox, Open_AsksForTheTablesTarget_OrTheDetail)
 {
     test::FakeClock clock(nepal(2026, 12, 19, 12, 0));

@@ -9,6 +9,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -113,6 +115,23 @@ TEST_F(SmcNotifierOverHeldCalls, ABurstOfFilterChanges_ScansOnce_ThePauseAfterTh
     EXPECT_EQ(repository.queries.last().sort, "change");
     clock.advance(5s);
     EXPECT_EQ(repository.scans.count(), 2);
+}
+
+// Another filter's answer lays the rows out afresh, so a view starts at its
+// first row, even when it shares stocks with the last; a new scan of the same
+// filters is diffed.
+TEST_F(SmcNotifierOverHeldCalls, ANewFilterResetsTheRows_ARescanOfTheSameFiltersDoesNot)
+{
+    openScanned();
+    QSignalSpy resets(notifier->rows(), &QAbstractItemModel::modelReset);
+    notifier->setSector(QStringLiteral("hydro"));
+    clock.advance(300ms);
+    repository.scans.answer(1, rowsOf(SmcConcept::liquidity, {"UPPER", "HBL"}));
+    EXPECT_EQ(resets.count(), 1);
+    notifier->scan();
+    repository.scans.answer(2, rowsOf(SmcConcept::liquidity, {"UPPER", "HBL", "NICA"}));
+    EXPECT_EQ(shown(), (QStringList {"UPPER", "HBL", "NICA"}));
+    EXPECT_EQ(resets.count(), 1) << "a rescan is no new list";
 }
 
 TEST_F(SmcNotifierOverHeldCalls, AFilterBeforeTheDiscovery_WaitsAndIsReplacedByItsDefaults)

@@ -309,6 +309,11 @@ TestCase {
         const page = openPage()
         const tiles = tilesOf(page, "structure")
         tryCompare(tiles, "count", 2, 3000)
+        // The scan still due from the test before (its last chip, 300 ms
+        // after the tap) lays the tiles out afresh: the tap waits it out.
+        const view = child(page, "conceptView-structure")
+        wait(350)
+        tryVerify(() => view.n !== null && !view.n.isScanning && tiles.itemAt(1) !== null, 3000)
         tap(tiles.itemAt(1))
         const frame = openSheet("smcDetailFrame")
         const body = child(frame, "detailBody")

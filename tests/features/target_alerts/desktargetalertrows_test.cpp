@@ -1,6 +1,8 @@
 #include "features/target_alerts/desktargetalertrows.h"
 #include "features/target_alerts/targetalertform.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -91,6 +93,24 @@ TEST(DeskTargetAlertRows, PendingSwitchShowsAtOnce_FiltersAndCounts)
     rows.setQuery(QStringLiteral("hbl"));
     EXPECT_EQ(rows.shown(), 0);
     EXPECT_EQ(rows.total(), 3);
+}
+
+// Another search or status lays the list out afresh, so a view starts at its
+// first match; a new price under the same filter keeps the view in place.
+TEST(DeskTargetAlertRows, ANewFilterResetsTheRows_ANewPriceDoesNot)
+{
+    DeskTargetAlertRows rows;
+    const QList<TargetAlert> alerts {alertOf("1", TargetAlertType::target, {{110, false}}),
+        alertOf("2", TargetAlertType::stoploss, {{90, false}}, false)};
+    rows.setLists(alerts, {nabilAt(105)}, true);
+    QSignalSpy resets(rows.rowsModel(), &QAbstractItemModel::modelReset);
+    rows.setQuery(QStringLiteral("nab"));
+    rows.setStatus(QStringLiteral("active"));
+    rows.clearFilters();
+    EXPECT_EQ(resets.count(), 3);
+    rows.setLists(alerts, {nabilAt(107)}, true);
+    EXPECT_EQ(resets.count(), 3) << "a price change is no new list";
+    EXPECT_EQ(rows.rowsModel()->rows().first().ltp, 107.0);
 }
 
 TEST(DeskTargetAlertForm, ChecksRunInOrder_AndANewAlertWithoutAStockIsMarked)

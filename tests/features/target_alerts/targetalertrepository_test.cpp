@@ -11,6 +11,8 @@
 
 #include <QJsonDocument>
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -253,6 +255,29 @@ public:
 AppException badRequest()
 {
     return AppException(AppExceptionKind::unknown, QStringLiteral("Failed to add target alert: {}"), 400);
+}
+
+// Another status lays the shown alerts out afresh, so a view starts at its
+// first row; a reload under the same status is diffed.
+TEST(TargetAlertNotifier, ANewStatusResetsTheShownRows_AReloadDoesNot)
+{
+    HeldAlerts repository;
+    TargetAlertNotifier notifier(repository);
+    TargetAlert paused = stored("b", "NABIL", TargetAlertType::target, {"1300"});
+    paused.enabled = false;
+    const TargetAlert first = stored("a", "HBL", TargetAlertType::target, {"200"});
+    const TargetAlert last = stored("c", "UPPER", TargetAlertType::stoploss, {"300"});
+    repository.lists.answer(0, {first, paused, last});
+    QSignalSpy resets(notifier.shownModel(), &QAbstractItemModel::modelReset);
+    notifier.setStatus(QStringLiteral("active"));
+    EXPECT_EQ(notifier.shownModel()->size(), 2);
+    EXPECT_EQ(resets.count(), 1);
+    notifier.refresh();
+    TargetAlert moved = last;
+    moved.priceLevels = stored("c", "UPPER", TargetAlertType::stoploss, {"310"}).priceLevels;
+    repository.lists.answer(1, {first, paused, moved});
+    EXPECT_EQ(notifier.shownModel()->rows().last(), moved);
+    EXPECT_EQ(resets.count(), 1) << "a reload is no new list";
 }
 
 TEST(TargetAlertNotifier, AddStoresThenReloads_AFailureLeavesTheListAndDoesNotReload)

@@ -4,6 +4,8 @@
 
 #include "journaltestvalues.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -191,6 +193,27 @@ TEST(DeskJournal, SearchAndFilter_KeepTheListOrder)
     EXPECT_EQ(ids(deskjournal::visible(plans, QString(), int(JournalStatus::Draft))), QStringList {"p2"});
     EXPECT_EQ(ids(deskjournal::visible(plans, QStringLiteral("nabil"), int(JournalStatus::Draft))), QStringList {});
     EXPECT_EQ(ids(deskjournal::visible(plans, QString(), -1)), (QStringList {"p1", "p2"}));
+}
+
+// Another search or status lays the rows out afresh, so a view starts at its
+// first match; an edited plan under the same filter keeps the view in place.
+TEST(DeskJournal, ANewFilterResetsTheRows_AnEditedPlanDoesNot)
+{
+    TradingJournalModel a = workedPlan();
+    TradingJournalModel b = workedPlan();
+    b.id = QStringLiteral("p2");
+    b.title = QStringLiteral("Swing");
+    b.status = JournalStatus::Draft;
+    DeskJournalRows rows;
+    rows.setLists({a, b}, {}, true);
+    QSignalSpy resets(rows.rows(), &QAbstractItemModel::modelReset);
+    rows.setQuery(QStringLiteral("swi"));
+    rows.setStatus(int(JournalStatus::Draft));
+    EXPECT_EQ(resets.count(), 2);
+    b.title = QStringLiteral("Swing again");
+    rows.setLists({a, b}, {}, true);
+    EXPECT_EQ(resets.count(), 2) << "an edit is no new list";
+    EXPECT_EQ(rows.ids(), QStringList {"p2"});
 }
 
 TEST(DeskJournal, TotalsCountActivePlansAndEveryRatio)

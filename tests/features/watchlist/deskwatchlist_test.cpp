@@ -408,3 +408,46 @@ TEST(DeskWatchlist, ViewFiltersBySectorAndText_ResetsAGoneSector_AndTheSortFlips
     EXPECT_EQ(view.sector(), "") << "the chosen sector's last stock went";
     EXPECT_EQ(view.visibleCount(), 2);
 }
+
+// Another search, status or sector lays the rows out afresh, so a view starts
+// at its first match; a reloaded list under the same filters is diffed.
+TEST(DeskWatchlist, ANewFilterResetsTheRows_AReloadedListDoesNot)
+{
+    HeldRepository repo;
+    WatchlistsNotifier lists {repo};
+    SelectedWatchlistIdNotifier selection {lists};
+    WatchlistNotifier items {repo, selection};
+    Watchlist w;
+    w.id = QStringLiteral("w1");
+    repo.lists.answer(0, {w});
+    const auto itemIn = [](const char *symbol, const char *sector, double ltp) {
+        WatchlistItem item = itemOf(symbol);
+        item.sector = QString::fromLatin1(sector);
+        item.lastTradedPrice = ltp;
+        return item;
+    };
+    const WatchlistItem hydro = itemIn("UPPER", "Hydro Power", 300);
+    const WatchlistItem bank = itemIn("NABIL", "Commercial Banks", 500);
+    DeskWatchlistView view;
+    view.setSelection(&selection);
+    view.setItems(&items);
+    repo.items.answer(0, {hydro, bank, itemIn("HBL", "Commercial Banks", 200)});
+    ASSERT_EQ(view.visibleCount(), 3);
+    QSignalSpy resets(view.rowModel(), &QAbstractItemModel::modelReset);
+    view.setQuery(QStringLiteral("nab"));
+    view.setQuery(QString());
+    view.setSector(QStringLiteral("Commercial Banks"));
+    view.clearFilters();
+    EXPECT_EQ(resets.count(), 4);
+
+    items.reloadItems(true);
+    repo.items.answer(repo.items.last(), {hydro, bank, itemIn("HBL", "Commercial Banks", 210)});
+    EXPECT_EQ(view.visibleCount(), 3);
+    EXPECT_EQ(resets.count(), 4) << "a reload is no new list";
+
+    view.setSector(QStringLiteral("Hydro Power"));
+    items.reloadItems(true);
+    repo.items.answer(repo.items.last(), {bank, itemIn("HBL", "Commercial Banks", 210)});
+    EXPECT_EQ(view.sector(), "");
+    EXPECT_EQ(resets.count(), 6) << "the gone sector's filter giving way is a new list too";
+}
