@@ -135,7 +135,16 @@ void ChangeSummaryTableModel::recompute()
         return;
     const StockNotifier::State &state = m_stocks->state();
     m_status = livemarket::statusOf(state);
-    m_rows.setRows(changesummary::sortedRows(changesummary::rowsOf(m_tab, m_stocks->stocks()), m_sort));
+    QList<ChangeSummaryRow> rows = changesummary::sortedRows(changesummary::rowsOf(m_tab, m_stocks->stocks()), m_sort);
+    // Another tab's rows are a new list: a diff would keep a view's survivors
+    // where they stood, below an emptied top. Live prices under the same tab
+    // are diffed, so the view stays where it was.
+    if (m_rowsTab == m_tab) {
+        m_rows.setRows(std::move(rows));
+    } else {
+        m_rowsTab = m_tab;
+        m_rows.resetRows(std::move(rows));
+    }
     Q_EMIT changed();
 }
 

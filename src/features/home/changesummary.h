@@ -6,7 +6,9 @@
 #include "market/notifiers/livenepsesort.h"
 
 #include <QColor>
+
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 #include <qcoroqmltask.h>
 
@@ -99,6 +101,7 @@ private:
     LiveNepseSortState m_sort = changesummary::initialSort(0);
     QString m_status = QStringLiteral("initial");
     GadgetList<ChangeSummaryRow> m_rows {&ChangeSummaryRow::symbol};
+    std::optional<int> m_rowsTab; // the tab the rows answer
 };
 
 } // namespace tessaron

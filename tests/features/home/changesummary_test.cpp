@@ -5,6 +5,7 @@
 #include "logcapture.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,29 @@ TEST_F(ChangeSummaryModelTest, HeaderTaps_ClearSort_AndANewListKeepsTheUsersSort
     EXPECT_EQ(shown(), (QStringList {"D", "B", "A"})) << "the stock list's own order";
     table.tapHeader(int(SortColumn::none));
     EXPECT_EQ(table.sortColumn(), int(SortColumn::none)) << "a header never returns to none";
+}
+
+// Another tab lays the rows out afresh, so a view starts at its first match;
+// live prices under the same tab are diffed.
+TEST_F(ChangeSummaryModelTest, ANewTabResetsTheRows_LivePricesDoNot)
+{
+    market.summaries->deliver(test::summaryWith("open", std::nullopt));
+    ChangeSummaryTableModel table;
+    table.setTab(3);
+    table.attach(market.container);
+    market.repository->stocks.publish({MarketPageFixture::stock("B", 460, 400, 60),
+        MarketPageFixture::stock("A", 580, 500, 80), MarketPageFixture::stock("C", 80, 100, -20)});
+    test::settle(20ms);
+    ASSERT_EQ(table.status(), "success");
+    QSignalSpy resets(table.rows(), &QAbstractItemModel::modelReset);
+    table.setTab(0);
+    EXPECT_EQ(resets.count(), 1);
+    market.repository->stocks.publish({MarketPageFixture::stock("B", 470, 400, 70),
+        MarketPageFixture::stock("A", 580, 500, 80), MarketPageFixture::stock("C", 80, 100, -20)});
+    test::settle(20ms);
+    EXPECT_EQ(resets.count(), 1) << "live prices are no new list";
+    table.setTab(3);
+    EXPECT_EQ(resets.count(), 2);
 }
 
 TEST_F(ChangeSummaryModelTest, AFailedListLeavesTheTableEmpty)
