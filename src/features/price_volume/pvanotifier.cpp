@@ -155,7 +155,17 @@ QCoro::Task<> PvaNotifier::quietScanTask()
 
 void PvaNotifier::showRows()
 {
-    m_rows.setRows(m_response ? m_response->listFor(m_activeBucket) : QList<PvaRow>());
+    QList<PvaRow> rows = m_response ? m_response->listFor(m_activeBucket) : QList<PvaRow>();
+    // Another bucket's or query's rows are a new list: a diff would keep a
+    // view's survivors where they stood, below an emptied top. A live scan of
+    // the same choice is diffed, so the view stays where it was.
+    auto shownFor = std::make_pair(m_query, m_activeBucket);
+    if (m_rowsFor == shownFor) {
+        m_rows.setRows(std::move(rows));
+    } else {
+        m_rowsFor = std::move(shownFor);
+        m_rows.resetRows(std::move(rows));
+    }
 }
 
 void PvaNotifier::changeQuery(PvaQuery query)

@@ -130,6 +130,7 @@ private:
     std::optional<PvaResponse> m_response;
     ScanFlags m_flags;
     GadgetList<PvaRow> m_rows {&PvaRow::symbol};
+    std::optional<std::pair<PvaQuery, QString>> m_rowsFor; // the query and bucket the rows answer
 };
 
 inline const auto pvaProvider

@@ -3,6 +3,7 @@
 #include "../scanner_kit/scantesting.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,25 @@ TEST(PvaNotifier, SettledBuckets_SwitchTheShownListWithoutARequest)
     EXPECT_EQ(l.pva.queries.size(), 2);
     EXPECT_EQ(l.notifier.countFor("neutral"), 1);
     EXPECT_EQ(l.notifier.countFor("bearishWeak"), 0);
+}
+
+// Another bucket or filter lays the rows out afresh, so a view starts at its
+// first match; a live scan of the same choice is diffed.
+TEST(PvaNotifier, ANewChoiceResetsTheRows_ALiveScanDoesNot)
+{
+    Loaded l;
+    l.notifier.setLive(false);
+    l.pva.scans.answer(1, replyOf(settled));
+    QSignalSpy resets(l.notifier.pvaRows(), &QAbstractItemModel::modelReset);
+    l.notifier.setActiveBucket("neutral");
+    EXPECT_EQ(resets.count(), 1) << "a settled reply's other bucket";
+    l.notifier.setLive(true);
+    l.pva.scans.answer(2, replyOf(strongUp));
+    EXPECT_EQ(resets.count(), 2) << "another query's answer";
+    l.notifier.scanQuietly();
+    l.pva.scans.answer(3, replyOf(R"({"live": true, "bucket": "neutral", "results": [{"symbol": "XYZ"}]})"));
+    EXPECT_EQ(shown(l.notifier), (QStringList {"XYZ"}));
+    EXPECT_EQ(resets.count(), 2) << "a live scan is no new list";
 }
 
 TEST(PvaNotifier, ASupersededReply_IsDroppedAndTheLastFilterWins)
