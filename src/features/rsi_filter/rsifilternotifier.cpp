@@ -110,7 +110,19 @@ void RsiFilterNotifier::publish()
 void RsiFilterNotifier::setResponse(std::optional<RsiScanResponse> response)
 {
     m_state.response = std::move(response);
-    m_rows.setRows(m_state.response ? m_state.response->results : QList<RsiStockResult>());
+    QList<RsiStockResult> rows = m_state.response ? m_state.response->results : QList<RsiStockResult>();
+    // Another query's answer is a new list: a diff would keep a view's
+    // survivors where they stood, below an emptied top. A new answer to the
+    // same query (a live scan) is diffed, so the view stays where it was.
+    std::optional<RsiScanQuery> shownFor;
+    if (m_state.response)
+        shownFor = m_state.query;
+    if (m_rowsFor == shownFor) {
+        m_rows.setRows(std::move(rows));
+    } else {
+        m_rowsFor = std::move(shownFor);
+        m_rows.resetRows(std::move(rows));
+    }
 }
 
 QCoro::Task<> RsiFilterNotifier::loadDiscovery()

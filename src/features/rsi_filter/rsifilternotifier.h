@@ -205,6 +205,7 @@ private:
     Clock &m_clock;
     RsiFilterState m_state;
     GadgetList<RsiStockResult> m_rows {&RsiStockResult::symbol};
+    std::optional<RsiScanQuery> m_rowsFor; // the query the rows answer
     LatestCall m_summaryCall;
     QHash<QString, LatestCall> m_seriesCalls; // one per series key: histories load side by side
     QSet<QString> m_seriesInFlight;

@@ -4,6 +4,8 @@
 #include "features/rsi_filter/rsifilternotifier.h"
 #include "heldcalls.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -151,6 +153,23 @@ TEST_F(RsiFilterNotifierTest, ReplyToAChangedQuery_IsDropped_EvenWithNoNewerScan
     repository.scans.answer(1, reply({QStringLiteral("ALLSECTORS")}));
     EXPECT_EQ(shown(notifier), QStringList {QStringLiteral("NABIL")});
     EXPECT_FALSE(notifier.state().isScanning);
+}
+
+// Another zone's answer lays the rows out afresh, so a view starts at its
+// first match; a live scan of the same query is diffed.
+TEST_F(RsiFilterNotifierTest, ANewFilterResetsTheRows_ALiveScanDoesNot)
+{
+    started();
+    QSignalSpy resets(notifier.rows(), &QAbstractItemModel::modelReset);
+    notifier.setZone(QStringLiteral("overbought"));
+    clock.advance(RsiFilterNotifier::scanPause);
+    ASSERT_EQ(repository.scans.count(), 2);
+    repository.scans.answer(1, reply({QStringLiteral("HBL"), QStringLiteral("NABIL")}));
+    EXPECT_EQ(resets.count(), 1);
+    auto quiet = notifier.scanQuietly();
+    repository.scans.answer(2, reply({QStringLiteral("NABIL")}));
+    EXPECT_EQ(shown(notifier), QStringList {QStringLiteral("NABIL")});
+    EXPECT_EQ(resets.count(), 1) << "a live scan is no new list";
 }
 
 TEST_F(RsiFilterNotifierTest, ABurstOfChanges_ScansOnceForTheLast_AfterThePause)
