@@ -71,7 +71,19 @@ static QVariantList volumeTrendCells(const VolumeTrendRow &row)
 void VolumeScannerNotifier::publish()
 {
     const auto &shown = isLive() ? m_state.today : m_state.response;
-    m_rows.setRows(shown ? shown->results : QList<VolumeStockResult>());
+    // Another mode's or query's answer is a new list: a diff would keep a
+    // view's survivors where they stood, below an emptied top. A new answer
+    // to the same query (a reload) is diffed, so the view stays where it was.
+    std::optional<QString> shownFor;
+    if (shown)
+        shownFor = isLive() ? QStringLiteral("live\n") + m_todayFor : QStringLiteral("scan\n") + m_responseFor;
+    QList<VolumeStockResult> rows = shown ? shown->results : QList<VolumeStockResult>();
+    if (m_rowsFor == shownFor) {
+        m_rows.setRows(std::move(rows));
+    } else {
+        m_rowsFor = std::move(shownFor);
+        m_rows.resetRows(std::move(rows));
+    }
     QList<VolumeTrendTableRow> trend;
     if (m_state.trend && !m_state.trend->days.isEmpty()) {
         for (const VolumeTrendRow &row : m_state.trend->results)
@@ -128,6 +140,7 @@ QCoro::Task<> VolumeScannerNotifier::refreshToday()
     m_state.hasLoadedToday = true;
     if (result->ok()) {
         m_state.today = std::move(result->value());
+        m_todayFor = query.cacheKey();
         m_state.todayFetchedAt = m_clock.now();
     } else {
         m_state.today.reset();
@@ -138,11 +151,13 @@ QCoro::Task<> VolumeScannerNotifier::refreshToday()
 
 QCoro::Task<> VolumeScannerNotifier::scan()
 {
+    const QString asked = m_state.query.cacheKey();
     auto result = co_await callScan(m_repository.scan(m_state.query), [this] { publish(); });
     if (!result)
         co_return;
     if (result->ok()) {
         m_state.response = std::move(result->value());
+        m_responseFor = asked;
         m_state.lastScanDay = m_clock.now();
         m_state.snapshotBySymbol.clear();
         m_state.seriesBySymbol.clear();

@@ -211,6 +211,10 @@ private:
     Clock &m_clock;
     VolumeScannerState m_state;
     GadgetList<VolumeStockResult> m_rows {&VolumeStockResult::symbol};
+    // The queries the held answers and the shown rows answer.
+    QString m_todayFor;
+    QString m_responseFor;
+    std::optional<QString> m_rowsFor;
     GadgetList<VolumeTrendTableRow> m_trendTable {&VolumeTrendTableRow::symbol};
     LatestCall m_todayCall;
     LatestCall m_trendCall;

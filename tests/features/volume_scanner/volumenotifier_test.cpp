@@ -5,6 +5,7 @@
 #include "heldcalls.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -215,6 +216,26 @@ TEST(VolumeScannerNotifier, SettledScan_EmptiesTheCachesOnSuccess_ClearsItsListO
     EXPECT_EQ(f.notifier.state().scanError, QStringLiteral("Scan down."));
     EXPECT_TRUE(f.notifier.state().hasApplied);
     EXPECT_TRUE(f.notifier.state().today) << "the live list has its own holder";
+}
+
+// Another mode's or filter's answer lays the rows out afresh, so a view starts
+// at its first match; a reload of the same query is diffed.
+TEST(VolumeScannerNotifier, ANewChoiceResetsTheRows_AReloadDoesNot)
+{
+    VolumeFixture f;
+    f.holdBoth();
+    QSignalSpy resets(f.notifier.rows(), &QAbstractItemModel::modelReset);
+    f.notifier.setViewMode(VolumeViewMode::timeframe1D);
+    EXPECT_EQ(resets.count(), 1) << "the settled answer in place of the live one";
+    f.repository.scans.answer(f.repository.scans.last(), volumeList({"NABIL", "NICA"}));
+    EXPECT_EQ(resets.count(), 1) << "a reload of the same query is no new list";
+    f.notifier.setSectorFilter(QStringLiteral("Finance"));
+    f.repository.scans.answer(f.repository.scans.last(), volumeList({"NICA"}));
+    EXPECT_EQ(resets.count(), 2);
+    auto reload = f.notifier.reloadScan();
+    f.repository.scans.answer(f.repository.scans.last(), volumeList({"NICA", "NABIL"}));
+    EXPECT_EQ(f.notifier.rows()->size(), 2);
+    EXPECT_EQ(resets.count(), 2) << "a reload of the same query is no new list";
 }
 
 TEST(VolumeScannerNotifier, QuickScan_FollowsTheThresholdAndDirection)
