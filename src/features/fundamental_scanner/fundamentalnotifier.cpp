@@ -182,11 +182,13 @@ QCoro::Task<> FundamentalScannerNotifier::discoveryTask()
 QCoro::Task<> FundamentalScannerNotifier::scanTask()
 {
     const FundamentalDiscovery discovery = discoveryOrBuiltIn();
-    auto result = co_await callScan(m_repository.scan(discovery, m_state.query), [this] { notify(); });
+    const FundamentalScanQuery asked = m_state.query;
+    auto result = co_await callScan(m_repository.scan(discovery, asked), [this] { notify(); });
     if (!result)
         co_return; // a newer scan runs (its answer is the one to show), or the notifier is gone
     if (result->ok()) {
         m_state.response = std::move(result->value());
+        m_responseFor = asked;
     } else {
         m_state.response.reset();
         m_state.scanError = result->error();
@@ -200,7 +202,18 @@ void FundamentalScannerNotifier::showRows()
     QList<FundamentalRow> rows;
     for (const FundamentalStock &stock : m_state.visibleResults())
         rows.append(FundamentalRow::of(stock, m_state.rankOf(stock.symbol)));
-    m_rows.setRows(std::move(rows));
+    // Another scan's or search's rows are a new list: a diff would keep a
+    // view's survivors where they stood, below an emptied top. A rescan of the
+    // same query is diffed, so the view stays where it was.
+    std::optional<std::pair<FundamentalScanQuery, QString>> shownFor;
+    if (m_state.response)
+        shownFor.emplace(m_responseFor, m_state.searchQuery.trimmed());
+    if (m_rowsFor == shownFor) {
+        m_rows.setRows(std::move(rows));
+    } else {
+        m_rowsFor = std::move(shownFor);
+        m_rows.resetRows(std::move(rows));
+    }
 }
 
 void FundamentalScannerNotifier::applyPreset(const QString &key)

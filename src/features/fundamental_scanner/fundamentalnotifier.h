@@ -183,6 +183,8 @@ private:
     FundamentalScannerRepository &m_repository;
     FundamentalScannerState m_state;
     GadgetList<FundamentalRow> m_rows {&FundamentalRow::symbol};
+    FundamentalScanQuery m_responseFor; // the query the held answer answers
+    std::optional<std::pair<FundamentalScanQuery, QString>> m_rowsFor; // and the search the rows answer
     LatestCall m_symbolCall;
 };
 

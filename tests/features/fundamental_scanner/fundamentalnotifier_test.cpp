@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -178,6 +180,24 @@ TEST(FundamentalScannerNotifier, Search_FiltersHeldRows_AndKeepsTheServersRanks)
     o.fund.scans.answer(1, responseOf(R"({"params": {"offset": 20}, "results": [{"symbol": "A"}, {"symbol": "B"}]})"));
     o.notifier.setSearchQuery(QStringLiteral("b"));
     EXPECT_EQ(o.notifier.rows()->rows()[0].rank, QVariant(22)) << "ranks count from the reply's offset";
+}
+
+// Another search or scan lays the rows out afresh, so a view starts at its
+// first match; a rescan of the same query is diffed.
+TEST(FundamentalScannerNotifier, ANewChoiceResetsTheRows_ARescanDoesNot)
+{
+    Opened o;
+    QSignalSpy resets(o.notifier.rows(), &QAbstractItemModel::modelReset);
+    o.notifier.setSearchQuery(QStringLiteral("bank"));
+    EXPECT_EQ(resets.count(), 1);
+    auto rescan = o.notifier.scan();
+    o.fund.scans.answer(1, responseOf(fiveBanks));
+    EXPECT_EQ(resets.count(), 1) << "a rescan of the same query is no new list";
+    o.notifier.setSector(QStringLiteral("banking"));
+    auto other = o.notifier.scan();
+    o.fund.scans.answer(2, responseOf(R"({"results": [{"symbol": "NABIL", "companyName": "Nabil Bank"}]})"));
+    EXPECT_EQ(shownSymbols(o.notifier), (QStringList {"NABIL"}));
+    EXPECT_EQ(resets.count(), 2);
 }
 
 TEST(FundamentalScannerNotifier, VisibleMetrics_FollowTheSort_AndNeverEmpty)
