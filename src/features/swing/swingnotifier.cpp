@@ -57,22 +57,25 @@ QCoro::Task<> SwingNotifier::loadDiscovery()
 QCoro::Task<> SwingNotifier::scan(bool silent)
 {
     if (silent) {
-        auto answer = co_await callQuietScan([this] {
+        SwingQuery asked = m_state.query;
+        auto answer = co_await callQuietScan([this, &asked] {
             publish(); // no spinner, also after refresh() raised one
-            return m_repository.scan(m_state.query);
+            asked = m_state.query;
+            return m_repository.scan(asked);
         });
         if (answer) {
-            adoptResult(std::move(*answer));
+            adoptResult(std::move(*answer), asked);
             publish();
         }
         co_return;
     }
     // The latest scan wins: an older answer (or failure) changes nothing.
-    auto result = co_await callScan(m_repository.scan(m_state.query), [this] { publish(); });
+    const SwingQuery asked = m_state.query;
+    auto result = co_await callScan(m_repository.scan(asked), [this] { publish(); });
     if (!result)
         co_return;
     if (result->ok()) {
-        adoptResult(std::move(result->value()));
+        adoptResult(std::move(result->value()), asked);
     } else {
         m_state.result.reset();
         ++m_resultVersion;
@@ -81,10 +84,13 @@ QCoro::Task<> SwingNotifier::scan(bool silent)
     publish();
 }
 
-void SwingNotifier::adoptResult(SwingScanResult result)
+void SwingNotifier::adoptResult(SwingScanResult result, const SwingQuery &asked)
 {
     m_state.result = std::move(result);
     ++m_resultVersion;
+    if (!m_resultAsked || !m_resultAsked->sameScan(asked))
+        ++m_resultScan;
+    m_resultAsked = asked;
     m_state.query = swingWithFirstUsefulChip(m_state.query, m_state.query.section, &*m_state.result);
     m_state.scanError.reset();
     m_state.fetchedAt = m_clock.now();
@@ -251,8 +257,15 @@ void SwingNotifier::publish()
             for (const SwingRow &row : swingVisibleRows(*m_state.result, m_state.query))
                 shown.append(SwingListRow::of(row, side, type, strong));
         }
-        m_rows.setRows(shown);
+        // Another choice's rows are a new list: a diff would keep a view's
+        // survivors where they stood, below an emptied top. A new answer to
+        // the same scan (a live scan) is diffed, so the view stays where it was.
+        if (m_rowsQuery && *m_rowsQuery == m_state.query && m_rowsScan == m_resultScan)
+            m_rows.setRows(shown);
+        else
+            m_rows.resetRows(shown);
         m_rowsQuery = m_state.query;
+        m_rowsScan = m_resultScan;
         m_rowsVersion = m_resultVersion;
         m_rowsStrong = strong;
     }

@@ -144,7 +144,7 @@ private:
     double clamped(const QString &setting, double value) const;
     void applySetting(const SwingQuery &next);
     void scanAfterPause();
-    void adoptResult(SwingScanResult result);
+    void adoptResult(SwingScanResult result, const SwingQuery &asked);
     void publish();
 
     SwingRepository &m_repository;
@@ -156,6 +156,10 @@ private:
     std::optional<SwingQuery> m_rowsQuery;
     quint64 m_resultVersion = 0;
     quint64 m_rowsVersion = 0;
+    // The scan the held result answers, counted up when another is asked.
+    std::optional<SwingQuery> m_resultAsked;
+    quint64 m_resultScan = 0;
+    quint64 m_rowsScan = 0;
     double m_rowsStrong = 0;
 };
 

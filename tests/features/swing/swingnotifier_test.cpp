@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,40 @@ TEST(SwingNotifier, Refresh_IsQuietOverShownRows_AndVisibleWithout)
     EXPECT_TRUE(s.notifier.error().isEmpty());
     s.swing.scans.answer(3, secondAnswer);
     EXPECT_EQ(shownSymbols(s.notifier), QStringList {QStringLiteral("NICA")});
+}
+
+// Another filter or sector lays the rows out afresh, so a view starts at its
+// first match; a live scan of the same choice is diffed.
+TEST(SwingNotifier, ANewChoiceResetsTheRows_ALiveScanDoesNot)
+{
+    Started s;
+    const auto bullish = [](const char *extra) {
+        return resultOf((R"({"lists": {"breakoutBullish": [
+            {"symbol": "SWING", "signals": [{"type": "breakout", "direction": "bullish", "kind": "swing", "level": 1}]},
+            {"symbol": "RANGE", "signals": [{"type": "breakout", "direction": "bullish", "kind": "range", "level": 1}]})"
+            + QByteArray(extra) + "]}}")
+                            .constData());
+    };
+    s.notifier.setChip(QStringLiteral("breakoutBullish"));
+    s.notifier.setSector(QStringLiteral("banking"));
+    s.clock.advance(280ms);
+    s.swing.scans.answer(1, bullish(""));
+    ASSERT_EQ(shownSymbols(s.notifier).size(), 2);
+    QSignalSpy resets(s.notifier.rows(), &QAbstractItemModel::modelReset);
+    auto quiet = s.notifier.scanQuietly();
+    s.swing.scans.answer(2,
+        bullish(
+            R"(, {"symbol": "MORE", "signals": [{"type": "breakout", "direction": "bullish", "kind": "range", "level": 1}]})"));
+    EXPECT_EQ(shownSymbols(s.notifier).size(), 3);
+    EXPECT_EQ(resets.count(), 0) << "a live scan is no new list";
+    s.notifier.setBreakType(QStringLiteral("range"));
+    EXPECT_EQ(shownSymbols(s.notifier).size(), 2);
+    EXPECT_EQ(resets.count(), 1);
+    s.notifier.setSector(QVariant());
+    s.clock.advance(280ms);
+    const qsizetype beforeAnswer = resets.count();
+    s.swing.scans.answer(3, bullish(""));
+    EXPECT_EQ(resets.count(), beforeAnswer + 1) << "another sector's answer";
 }
 
 TEST(SwingNotifier, Settings_AreClampedToTheDiscoveryBounds)
