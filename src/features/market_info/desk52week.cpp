@@ -212,7 +212,16 @@ void Desk52WeekModel::recompute()
         m_sectors.append(QVariantMap {{QStringLiteral("value"), name},
             {QStringLiteral("label"), all ? QStringLiteral("All sectors") : deskSectorName(name)}});
     }
-    m_rows.setRows(std::move(rows));
+    // Another view's or sector's rows are a new list: a diff would keep a
+    // view's survivors where they stood, below an emptied top. Live prices and
+    // a reload under the same choice are diffed, so the view stays in place.
+    auto shownFor = std::make_pair(m_view, m_sector);
+    if (m_rowsFor == shownFor) {
+        m_rows.setRows(std::move(rows));
+    } else {
+        m_rowsFor = std::move(shownFor);
+        m_rows.resetRows(std::move(rows));
+    }
     Q_EMIT changed();
 }
 

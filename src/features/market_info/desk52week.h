@@ -144,6 +144,7 @@ private:
     QString m_caption;
     QString m_asOf;
     GadgetList<Desk52WeekRow> m_rows {&Desk52WeekRow::symbol};
+    std::optional<std::pair<Nepse52WeekTab, QString>> m_rowsFor; // the view and sector the rows answer
     double m_tableWidth = 0;
     desk52week::Columns m_columns;
 };

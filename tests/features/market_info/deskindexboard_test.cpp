@@ -1,9 +1,11 @@
+#include "features/market_info/desk52week.h"
 #include "features/market_info/deskindexboard.h"
 #include "features/market_info/desksectorstocks.h"
 
 #include "../home/livemarkettesting.h"
 #include "asynctesting.h"
 #include "core/errors/appexception.h"
+#include "heldcalls.h"
 #include "logcapture.h"
 
 #include <QSignalSpy>
@@ -317,4 +319,50 @@ TEST_F(DeskIndexModelsTest, SectorStocksResetForANewSectorOrSearch_NotForARefres
     test::settle(20ms);
     EXPECT_EQ(model.rows()->rows().first().ltp, 102);
     EXPECT_EQ(resets.count(), 2) << "a refresh is no new list";
+}
+
+namespace {
+
+class HeldDesk52Week : public Nepse52WeekService {
+public:
+    QCoro::Task<Nepse52WeekResponse> get52Week() override { return calls.call(); }
+    test::HeldCalls<Nepse52WeekResponse> calls;
+};
+
+} // namespace
+
+// Another view lays the rows out afresh, so a view starts at its first match;
+// a reload under the same view keeps the view in place.
+TEST_F(DeskIndexModelsTest, FiftyTwoWeekResetsForANewView_NotForAReload)
+{
+    market.summaries->deliver(test::summaryWith("closed", std::nullopt));
+    auto held = std::make_shared<HeldDesk52Week>();
+    HeldDesk52Week &service = *held;
+    market.container.overrideWithValue<Nepse52WeekService>(nepse52WeekServiceProvider, held);
+    const auto listed = [](double nearHigh) {
+        Nepse52WeekResponse response;
+        response.entries = {{QStringLiteral("LOW"), {}, 91, 120, 90, -24.2, 1.1},
+            {QStringLiteral("HIGH"), {}, nearHigh, 110, 90, (nearHigh - 110) / 110 * 100, 20},
+            {QStringLiteral("MID"), {}, 100, 110, 90, -9.1, 11.1}};
+        response.count = int(response.entries.size());
+        return response;
+    };
+    Desk52WeekModel model;
+    model.attach(market.container);
+    test::settle(10ms);
+    ASSERT_GE(service.calls.count(), 1);
+    service.calls.answer(0, listed(108));
+    test::settle(10ms);
+    ASSERT_EQ(model.rows()->size(), 3);
+    QSignalSpy resets(model.rows(), &QAbstractItemModel::modelReset);
+    model.setView(int(Nepse52WeekTab::nearHigh));
+    ASSERT_EQ(model.rows()->size(), 1);
+    EXPECT_EQ(resets.count(), 1);
+    auto reload = model.refresh();
+    test::settle(10ms);
+    ASSERT_GE(service.calls.count(), 2);
+    service.calls.answer(service.calls.last(), listed(109));
+    test::settle(10ms);
+    EXPECT_EQ(model.rows()->size(), 1);
+    EXPECT_EQ(resets.count(), 1) << "a reload is no new list";
 }
