@@ -63,9 +63,22 @@ void HeatmapSectorRows::setSector(const QVariant &sector)
         stocks.append(HeatmapStockRow {a.symbol, a.brokers(), double(a.boughtQty), double(a.soldQty),
             double(a.netUnits()), a.netAmount(), heatmap::buyShare(a.boughtQty, a.soldQty)});
     }
-    m_stocks.setRows(stocks);
-    m_buyers.setRows(brokerRows(heatmap::sideBrokers(s, true)));
-    m_sellers.setRows(brokerRows(heatmap::sideBrokers(s, false)));
+    QList<HeatmapBrokerRow> buyers = brokerRows(heatmap::sideBrokers(s, true));
+    QList<HeatmapBrokerRow> sellers = brokerRows(heatmap::sideBrokers(s, false));
+    // Another sector's rows are new lists: a diff would keep a view's
+    // survivors where they stood, below an emptied top. New figures for the
+    // same sector are diffed, so the views stay where they were.
+    const std::optional<qint64> shownFor = sector.isValid() ? std::optional(s.sectorId) : std::nullopt;
+    if (m_rowsSector == shownFor) {
+        m_stocks.setRows(stocks);
+        m_buyers.setRows(buyers);
+        m_sellers.setRows(sellers);
+    } else {
+        m_rowsSector = shownFor;
+        m_stocks.resetRows(stocks);
+        m_buyers.resetRows(buyers);
+        m_sellers.resetRows(sellers);
+    }
     Q_EMIT sectorChanged();
 }
 

@@ -83,6 +83,7 @@ Q_SIGNALS:
 
 private:
     QVariant m_sector;
+    std::optional<qint64> m_rowsSector; // the sector the rows answer
     GadgetList<HeatmapStockRow> m_stocks {&HeatmapStockRow::symbol};
     GadgetList<HeatmapBrokerRow> m_buyers {&HeatmapBrokerRow::brokerId};
     GadgetList<HeatmapBrokerRow> m_sellers {&HeatmapBrokerRow::brokerId};

@@ -2,6 +2,8 @@
 #include "features/broker_heatmap/heatmapsectorrows.h"
 #include "kits/desk/deskpalette.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -258,6 +260,26 @@ TEST(HeatmapFigures, SectorRowsRankTheFirstEightBrokersOfEachSide)
     EXPECT_EQ(rows.firstSymbol(), "AAA");
     const auto aaa = rows.stocks()->get(0).value<HeatmapStockRow>();
     EXPECT_DOUBLE_EQ(aaa.buyShare, 400.0 * 100 / 420);
+}
+
+// Another sector lays the lists out afresh, so a view starts at its first
+// row; new figures for the same sector are diffed.
+TEST(HeatmapFigures, SectorRowsResetForANewSector_NotForNewFigures)
+{
+    HeatmapSectorRows rows;
+    rows.setSector(QVariant::fromValue(mixed));
+    QSignalSpy stockResets(rows.stocks(), &QAbstractItemModel::modelReset);
+    QSignalSpy buyerResets(rows.buyers(), &QAbstractItemModel::modelReset);
+    SectorBrokerAggregation later = sectorOf(
+        {flow("AAA", "1", 120, 12000, 0, 0), flow("BBB", "1", 0, 0, 50, 7000), flow("CCC", "3", 40, 4000, 40, 4100)});
+    rows.setSector(QVariant::fromValue(later));
+    EXPECT_EQ(rows.stocks()->count(), 3);
+    EXPECT_EQ(stockResets.count(), 0) << "new figures are no new list";
+    EXPECT_EQ(buyerResets.count(), 0);
+    later.sectorId = 8;
+    rows.setSector(QVariant::fromValue(later));
+    EXPECT_EQ(stockResets.count(), 1);
+    EXPECT_EQ(buyerResets.count(), 1);
 }
 
 TEST(HeatmapFigures, StockInSectorListsTheFirstFiveOfEachSide)
