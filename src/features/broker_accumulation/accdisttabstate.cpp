@@ -204,9 +204,12 @@ void AccDistTabState::fetchNow()
 
 QCoro::Task<> AccDistTabState::fetch()
 {
+    const QString asked = QString::number(m_query.timeframeIndex()) + u'\n' + m_query.symbol + u'\n'
+        + m_query.dateText() + u'\n' + m_query.sector;
     auto result = co_await m_call.run(this, m_query.fetchOn(*m_source.accDist));
     if (!result)
         co_return; // a newer fetch runs, or the tab is gone
+    m_fetchedFor = asked;
     rebuild();
 }
 
@@ -214,6 +217,13 @@ void AccDistTabState::rebuild()
 {
     if (!m_source.attached())
         return;
+    // Another query's, side's or sub-index's rows are a new list: a diff would
+    // keep a view's survivors where they stood, below an emptied top. A next
+    // page or a reload of the same choice is diffed, so the view stays put.
+    const QString shownFor
+        = m_fetchedFor + u'\n' + QString::number(int(m_kind)) + u'\n' + QString::number(m_source.filter->state());
+    const Rows rows = shownFor == m_rowsFor ? Rows::diffed : Rows::anew;
+    m_rowsFor = shownFor;
     const bool accumulators = m_kind != AccDistTableKind::distribution;
     m_entries = accdist::filteredEntries(
         *m_source.accDist, accumulators, m_source.filter->state(), m_source.subIndexMap->value());
@@ -221,16 +231,19 @@ void AccDistTabState::rebuild()
     m_formatted.reserve(m_entries.size());
     for (const auto &entry : std::as_const(m_entries))
         m_formatted.append(accdisttable::rowOf(entry, m_kind));
-    applySort();
+    applySort(rows);
 }
 
-void AccDistTabState::applySort()
+void AccDistTabState::applySort(Rows anew)
 {
     QList<AccDistTableRow> rows;
     rows.reserve(m_formatted.size());
     for (const qsizetype position : accdisttable::order(m_entries, m_kind, m_sort.column, m_sort.order))
         rows.append(m_formatted[position]);
-    m_rows.setRows(rows);
+    if (anew == Rows::anew)
+        m_rows.resetRows(rows);
+    else
+        m_rows.setRows(rows);
     Q_EMIT changed();
 }
 

@@ -100,8 +100,9 @@ private:
     void fetchNow();
     QCoro::Task<> fetch();
     // New rows: their texts once, then the sort.
+    enum class Rows { diffed, anew };
     void rebuild();
-    void applySort();
+    void applySort(Rows anew = Rows::diffed);
 
     AccDistSource m_source;
     AccDistQuery m_query; // its side follows m_kind
@@ -110,6 +111,8 @@ private:
     bool m_fetchScheduled = false;
     accdisttable::Sort m_sort;
     QList<AccDistEntry> m_entries; // shown, in the server's order
+    QString m_fetchedFor; // the query of the latest fetch that ended
+    std::optional<QString> m_rowsFor; // the query, side and sub-index the rows answer
     QList<AccDistTableRow> m_formatted; // their rows, alike
     GadgetList<AccDistTableRow> m_rows {&AccDistTableRow::key};
     LatestCall m_call;

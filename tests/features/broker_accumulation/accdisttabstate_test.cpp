@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -206,6 +208,38 @@ TEST_F(AccDistTabTest, SidesEmptyTextsAndPaging)
     EXPECT_EQ(distribution->emptyHint(),
         QStringLiteral("NEPSE is closed on Saturdays and public holidays.\nTry another date."));
     EXPECT_EQ(accumulation->emptyText(), QStringLiteral("No accumulation data available"));
+}
+
+// Another sub-index or query lays the rows out afresh, so a view starts at its
+// first match; a next page of the same list is diffed.
+TEST_F(AccDistTabTest, ANewChoiceResetsTheRows_ANextPageDoesNot)
+{
+    auto state = tab(0);
+    state->setActive(true);
+    endFrame();
+    lists->calls.answer(0, tabAnswer({tabRow("HYDRO1", "58", 900, 100), tabRow("BANK1", "12", 800, 100)}, true));
+    waitOrFail([&] { return state->ready(); });
+    QSignalSpy resets(state->rows(), &QAbstractItemModel::modelReset);
+    filter.setState(5);
+    EXPECT_EQ(symbols(*state), QStringList {"HYDRO1"});
+    EXPECT_EQ(resets.count(), 1);
+    filter.setState(0);
+    EXPECT_EQ(resets.count(), 2);
+    state->scrolledNearEnd(150);
+    ASSERT_EQ(lists->calls.waiting(), 1);
+    lists->calls.answer(lists->calls.last(),
+        tabAnswer(
+            {tabRow("HYDRO1", "58", 900, 100), tabRow("BANK1", "12", 800, 100), tabRow("HYDRO1", "60", 500, 100)}));
+    waitOrFail([&] { return !accDist.isLoadingMore(); }, std::chrono::seconds(2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(symbols(*state).size(), 3) << symbols(*state).join(u' ').toStdString();
+    EXPECT_EQ(resets.count(), 2) << "a next page is no new list";
+    state->setSymbol(QStringLiteral("HYDRO1"));
+    endFrame();
+    lists->calls.answer(lists->calls.last(), tabAnswer({tabRow("HYDRO1", "58", 900, 100)}));
+    waitOrFail([&] { return symbols(*state).size() == 1; }, std::chrono::seconds(2));
+    QCoreApplication::processEvents();
+    EXPECT_GE(resets.count(), 3) << "another symbol's list";
 }
 
 TEST_F(AccDistTabTest, SortCycleOfTheTabs)
