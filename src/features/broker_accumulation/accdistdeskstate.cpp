@@ -134,9 +134,12 @@ void AccDistDeskState::fetch()
 
 QCoro::Task<> AccDistDeskState::fetchList()
 {
+    const QString asked = QString::number(m_query.timeframeIndex()) + u'\n' + m_query.symbol + u'\n'
+        + m_query.dateText() + u'\n' + m_query.sector;
     auto result = co_await m_call.run(this, m_query.fetchOn(*m_source.accDist));
     if (!result)
         co_return; // a newer fetch runs, or the tool is gone
+    m_fetchedFor = asked;
     rebuild();
 }
 
@@ -165,11 +168,21 @@ void AccDistDeskState::rebuild()
     AccDistNotifier &accDist = *m_source.accDist;
     if (m_loadingMore && !accDist.isLoadingMore())
         m_loadingMore = false;
+    QList<AccDistEntry> rows;
     if (success())
-        m_rows.setRows(accdist::filteredEntries(
-            accDist, !m_query.distributors, m_source.filter->state(), m_source.subIndexMap->value()));
-    else
-        m_rows.setRows({});
+        rows = accdist::filteredEntries(
+            accDist, !m_query.distributors, m_source.filter->state(), m_source.subIndexMap->value());
+    // Another query's, side's or sub-index's rows are a new list: a diff would
+    // keep a view's survivors where they stood, below an emptied top. A next
+    // page or a reload of the same choice is diffed, so the view stays put.
+    const QString shownFor = m_fetchedFor + u'\n' + QString::number(int(m_query.distributors)) + u'\n'
+        + QString::number(m_source.filter->state());
+    if (m_rowsFor == shownFor) {
+        m_rows.setRows(std::move(rows));
+    } else {
+        m_rowsFor = shownFor;
+        m_rows.resetRows(std::move(rows));
+    }
     Q_EMIT changed();
 }
 

@@ -98,6 +98,8 @@ private:
     bool m_fetchScheduled = false;
     bool m_loadingMore = false;
     GadgetList<AccDistEntry> m_rows {[](const AccDistEntry &entry) { return entry.symbol + u'|' + entry.brokerId; }};
+    QString m_fetchedFor; // the query of the latest fetch that ended
+    std::optional<QString> m_rowsFor; // the query, side and sub-index the rows answer
     LatestCall m_call;
 };
 

@@ -1,3 +1,4 @@
+#include "features/broker_accumulation/accdistdeskstate.h"
 #include "features/broker_accumulation/accdisttabstate.h"
 
 #include "../../market/repositories/cannedbrokerhouses.h"
@@ -238,6 +239,34 @@ TEST_F(AccDistTabTest, ANewChoiceResetsTheRows_ANextPageDoesNot)
     endFrame();
     lists->calls.answer(lists->calls.last(), tabAnswer({tabRow("HYDRO1", "58", 900, 100)}));
     waitOrFail([&] { return symbols(*state).size() == 1; }, std::chrono::seconds(2));
+    QCoreApplication::processEvents();
+    EXPECT_GE(resets.count(), 3) << "another symbol's list";
+}
+
+TEST_F(AccDistTabTest, TheDeskListResetsForANewChoice_NotForANextPage)
+{
+    AccDistDeskState desk(accDist, filter, map);
+    desk.componentComplete();
+    endFrame();
+    lists->calls.answer(0, tabAnswer({tabRow("HYDRO1", "58", 900, 100), tabRow("BANK1", "12", 800, 100)}, true));
+    waitOrFail([&] { return desk.rows()->size() == 2; }, std::chrono::seconds(2));
+    QSignalSpy resets(desk.rows(), &QAbstractItemModel::modelReset);
+    filter.setState(5);
+    EXPECT_EQ(desk.rows()->size(), 1);
+    EXPECT_EQ(resets.count(), 1);
+    filter.setState(0);
+    EXPECT_EQ(resets.count(), 2);
+    desk.loadMore();
+    ASSERT_EQ(lists->calls.waiting(), 1);
+    lists->calls.answer(lists->calls.last(),
+        tabAnswer(
+            {tabRow("HYDRO1", "58", 900, 100), tabRow("BANK1", "12", 800, 100), tabRow("HYDRO1", "60", 500, 100)}));
+    waitOrFail([&] { return desk.rows()->size() == 3; }, std::chrono::seconds(2));
+    EXPECT_EQ(resets.count(), 2) << "a next page is no new list";
+    desk.setSymbol(QStringLiteral("HYDRO1"));
+    endFrame();
+    lists->calls.answer(lists->calls.last(), tabAnswer({tabRow("HYDRO1", "58", 900, 100)}));
+    waitOrFail([&] { return desk.rows()->size() == 1; }, std::chrono::seconds(2));
     QCoreApplication::processEvents();
     EXPECT_GE(resets.count(), 3) << "another symbol's list";
 }
