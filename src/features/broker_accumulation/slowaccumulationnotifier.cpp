@@ -150,9 +150,11 @@ void SlowAccumulationNotifier::scrolledNearEnd(double remaining)
 
 QCoro::Task<> SlowAccumulationNotifier::load()
 {
+    const QString asked = QString::number(int(m_timeframe)) + u'\n' + QString::number(bandIndex());
     auto result = co_await m_call.run(this, m_accDist.fetchAccumulators(m_timeframe, m_band));
     if (!result)
         co_return; // a newer choice fetches, or the page is gone
+    m_fetchedFor = asked;
     follow();
 }
 
@@ -177,16 +179,25 @@ void SlowAccumulationNotifier::rebuild()
         m_formatted.append(accdisttable::rowOf(entry, AccDistTableKind::slow));
         m_deskEntries.append(QVariant::fromValue(entry));
     }
-    applySort();
+    // Another period's, band's or sector's rows are a new list: a diff would
+    // keep a view's survivors where they stood, below an emptied top. A next
+    // page or a reload of the same choice is diffed, so the view stays put.
+    const QString shownFor = m_fetchedFor + u'\n' + QString::number(m_sector);
+    const Rows rows = shownFor == m_rowsFor ? Rows::diffed : Rows::anew;
+    m_rowsFor = shownFor;
+    applySort(rows);
 }
 
-void SlowAccumulationNotifier::applySort()
+void SlowAccumulationNotifier::applySort(Rows anew)
 {
     QList<AccDistTableRow> rows;
     rows.reserve(m_formatted.size());
     for (const qsizetype position : accdisttable::order(m_entries, AccDistTableKind::slow, m_sort.column, m_sort.order))
         rows.append(m_formatted[position]);
-    m_rows.setRows(rows);
+    if (anew == Rows::anew)
+        m_rows.resetRows(rows);
+    else
+        m_rows.setRows(rows);
     notify();
 }
 

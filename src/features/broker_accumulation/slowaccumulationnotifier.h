@@ -96,8 +96,9 @@ protected:
 private:
     void follow();
     // New rows: their texts once, then the sort.
+    enum class Rows { diffed, anew };
     void rebuild();
-    void applySort();
+    void applySort(Rows anew = Rows::diffed);
 
     AccDistNotifier &m_accDist;
     SubIndexMap &m_subIndexMap;
@@ -110,6 +111,8 @@ private:
     QList<AccDistTableRow> m_formatted; // their rows, alike
     QVariantList m_deskEntries; // m_entries, for QML
     GadgetList<AccDistTableRow> m_rows {&AccDistTableRow::key};
+    QString m_fetchedFor; // the period and band of the latest fetch that ended
+    std::optional<QString> m_rowsFor; // and the sector the rows answer
     LatestCall m_call;
 };
 

@@ -7,6 +7,8 @@
 #include "asynctesting.h"
 #include "heldcalls.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -158,6 +160,30 @@ TEST_F(SlowAccumulationTest, TheSectorFiltersLocallyButPagingGoesOn)
     page.setSector(4);
     EXPECT_TRUE(page.isEmpty());
     EXPECT_TRUE(page.ready()) << "the empty text shows, not a loading state";
+}
+
+// Another sector or period lays the rows out afresh, so a view starts at its
+// first match; a next page of the same list is diffed.
+TEST_F(SlowAccumulationTest, ANewChoiceResetsTheRows_ANextPageDoesNot)
+{
+    open({row("HYDRO1", "58", 900, 100), row("BANK1", "12", 900, 100)}, true);
+    QSignalSpy resets(page.rows(), &QAbstractItemModel::modelReset);
+    page.setSector(5);
+    EXPECT_EQ(resets.count(), 1);
+    page.setSector(0);
+    EXPECT_EQ(resets.count(), 2);
+    page.scrolledNearEnd(0);
+    ASSERT_EQ(lists->calls.waiting(), 1);
+    lists->calls.answer(lists->calls.last(),
+        answer({row("HYDRO1", "58", 900, 100), row("BANK1", "12", 900, 100), row("HYDRO1", "99", 800, 100)}, false, 2));
+    waitOrFail([&] { return !page.loadingMore(); });
+    EXPECT_EQ(page.rows()->size(), 3);
+    EXPECT_EQ(resets.count(), 2) << "a next page is no new list";
+    page.setPeriodIndex(1);
+    lists->calls.answer(lists->calls.last(), answer({row("HYDRO1", "58", 700, 100)}));
+    waitOrFail([&] { return !page.loading(); });
+    QCoreApplication::processEvents();
+    EXPECT_GE(resets.count(), 3) << "another period's list";
 }
 
 TEST_F(SlowAccumulationTest, HeaderTapsSortAndKeepSortingNewRows)
