@@ -260,7 +260,19 @@ void DeskTopTradersModel::recompute()
         ? QString::number(m_listed.size()) + QStringLiteral(" stocks")
         : QString();
     m_columns = desktraders::columns(m_type, m_tableWidth);
-    m_rows.setRows(DeskStockListSource::sortedRows(m_listed, desktraders::startSort(m_type), m_sort));
+    // Another list's, range's or sector's rows are a new list: a diff would
+    // keep a view's survivors where they stood, below an emptied top. A reload
+    // of the same choice is diffed, so the view stays where it was.
+    QList<DeskStockRow> rows = DeskStockListSource::sortedRows(m_listed, desktraders::startSort(m_type), m_sort);
+    decltype(m_rowsFor) shownFor;
+    if (value && fresh)
+        shownFor = key;
+    if (m_rowsFor == shownFor) {
+        m_rows.setRows(std::move(rows));
+    } else {
+        m_rowsFor = shownFor;
+        m_rows.resetRows(std::move(rows));
+    }
     Q_EMIT changed();
 }
 

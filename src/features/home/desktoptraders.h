@@ -120,6 +120,7 @@ private:
     // fresh table (its own sort) and shows the placeholder while it loads.
     std::optional<std::tuple<RankingType, TopTradersRange, TopTradersSector>> m_shownKey;
     std::optional<std::tuple<RankingType, TopTradersRange, TopTradersSector>> m_sortKey;
+    std::optional<std::tuple<RankingType, TopTradersRange, TopTradersSector>> m_rowsFor; // the choice the rows answer
 };
 
 } // namespace tessaron
