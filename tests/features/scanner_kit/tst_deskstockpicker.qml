@@ -46,11 +46,16 @@ TestCase {
         compare(findChild(picker.contentItem, "pickerSearch").hint, "Symbol or company")
         const rows = findChild(picker.contentItem, "pickerRows")
         tryCompare(rows, "count", 3)
+        // The rows' items are laid out a frame after the rows arrive.
+        const selected = symbol => {
+            const row = findChild(picker.contentItem, "pickerRow_" + symbol)
+            return row !== null && row.selected
+        }
         keyClick(Qt.Key_Up)
-        verify(findChild(picker.contentItem, "pickerRow_NABIL").selected, "no wrap above the first row")
+        tryVerify(() => selected("NABIL"), 3000, "no wrap above the first row")
         for (let i = 0; i < 4; ++i)
             keyClick(Qt.Key_Down)
-        verify(findChild(picker.contentItem, "pickerRow_XYZ").selected, "nor below the last")
+        tryVerify(() => selected("XYZ"), 3000, "nor below the last")
         keyClick(Qt.Key_Return)
         tryVerify(() => result !== null, 3000)
         compare(result.symbol, "XYZ")
