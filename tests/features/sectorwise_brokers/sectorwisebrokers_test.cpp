@@ -337,8 +337,11 @@ TEST(SectorwiseRealRepository, ARefusedOrLostSideShowsItsFailure_AndTheRetryAsks
         }
         EXPECT_EQ(s.page.rows()->rowCount(), 0) << c.name;
 
+        // A connection cut mid-reply may be asked again by the client itself,
+        // so the retry is told by the requests it adds, not by their total.
+        const qsizetype asked = s.server.requests().size();
         s.loadAndWait();
-        EXPECT_EQ(s.server.requests().size(), 4) << c.name << ": the failure was not cached";
+        EXPECT_GE(s.server.requests().size(), asked + 2) << c.name << ": the failure was not cached";
         EXPECT_TRUE(s.page.error().isEmpty()) << c.name;
         ASSERT_EQ(s.page.rows()->rowCount(), 1) << c.name;
         EXPECT_EQ(s.page.rows()->rows().first().brokerId, QStringLiteral("58"));
