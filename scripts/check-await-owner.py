@@ -367,15 +367,7 @@ def innermost(text: str, at: int, floor: int) -> int:
 def other_branches(text: str, at: int, floor: int):
     """Where the else branches of the if block that holds position at lie
     (they do not run after it), or an empty range."""
-    depth, j = 0, at
-    while j > floor:
-        j -= 1
-        if text[j] == "}":
-            depth += 1
-        elif text[j] == "{":
-            if depth == 0:
-                break
-            depth -= 1
+    j = innermost(text, at, floor)
     if j <= floor:
         return (0, 0)
     end = matching(text, j, "{", "}")
