@@ -176,7 +176,7 @@ void IndicatorChartModel::recompute()
 {
     IndicatorChartInputs inputs;
     if (m_prices && m_prices->value())
-        inputs.points = inDayOrder(m_prices->value()->points);
+        inputs.points = m_prices->value()->points; // in day order already
     m_copy = {};
     if (m_config && m_loader && !inputs.points.isEmpty()) {
         const QList<OhlcPoint> &candles = inputs.points;

@@ -163,7 +163,7 @@ DowChartSeries dowChartSeries(StateNotifier *source)
 {
     DowChartSeries series;
     if (auto *prices = qobject_cast<PriceChartNotifier *>(source)) {
-        series.points = dowPricedPoints(inDayOrder(prices->series().points));
+        series.points = dowPricedPoints(prices->series().points); // in day order already
         if (!prices->error().isEmpty() && series.points.isEmpty())
             series.body = QStringLiteral("failed");
         else if (!prices->loading() || !series.points.isEmpty())
