@@ -53,13 +53,18 @@ bool isWebAddress(const QString &link)
         && !url.host().isEmpty();
 }
 
+// The link is loaded on every user's device: only a web address.
+QString notAWebAddress()
+{
+    return QStringLiteral("The image link must start with http:// or https://.");
+}
+
 std::optional<QString> saveProblem(const PromoBanner &banner, const QDateTime &now)
 {
     if (!banner.hasImage())
         return QStringLiteral("Add the banner image.");
-    // The link is loaded on every user's device: only a web address.
     if (!isWebAddress(banner.imageUrl))
-        return QStringLiteral("The image link must start with http:// or https://.");
+        return notAWebAddress();
     if (banner.expiresAt <= now)
         return QStringLiteral("Pick an end date in the future.");
     if (banner.action == PromoBannerAction::feature && !FeatureLinks::resolve(banner.featureKey))
@@ -211,7 +216,7 @@ QVariantMap PromoBannerEditor::preview(const QString &title, const QString &cta,
     if (!banner.hasImage())
         imageProblem = QStringLiteral("Add the banner image first.");
     else if (!isWebAddress(banner.imageUrl))
-        imageProblem = QStringLiteral("The image link must start with http:// or https://.");
+        imageProblem = notAWebAddress();
     view.insert(QStringLiteral("imageProblem"), imageProblem);
     return view;
 }
