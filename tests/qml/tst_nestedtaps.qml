@@ -7,6 +7,7 @@ import Tessaron.PortfolioClassic
 import Tessaron.PaperTrading
 import Tessaron.TradeNotes
 import Tessaron.FundamentalScanner
+import Tessaron.ScannerKit
 
 // A tap target inside another takes its tap alone: a click on the inner one
 // runs its own action and not the one around it, by mouse and by touch.
@@ -112,6 +113,16 @@ TestCase {
     }
 
     Component {
+        id: datePill
+        ScannerDateSelector {
+            date: "2025-01-06"
+            isLatest: false
+            onPick: log.hit("outer")
+            onClear: log.hit("inner")
+        }
+    }
+
+    Component {
         id: checkboxInCard
         Rectangle {
             width: 300
@@ -144,6 +155,7 @@ TestCase {
             { tag: "a note's status chip", scene: noteCard, name: "noteChip" },
             { tag: "a result tile's info button", scene: fundTile, name: "tileInfo" },
             { tag: "the kit's checkbox in a card", scene: checkboxInCard, name: "innerTarget" },
+            { tag: "a scanner's date pill's close icon", scene: datePill, name: "dateSelectorClear" },
         ]
         const out = []
         for (const row of rows) {
