@@ -6,12 +6,13 @@ watches a press passively, so the press goes on to the items under it: a tap
 target around it (a TapHandler, a MouseArea, a button) takes the same tap, and
 one tap does two things. A tap target nested in another takes its tap alone
 with `ExclusiveTap` of Tessaron.Core (or a TapHandler whose gesturePolicy is
-WithinBounds or ReleaseWithinBounds). Two shapes are found:
+WithinBounds or ReleaseWithinBounds). Three shapes are found:
 
     Card { TapHandler { onTapped: open() }
            Icon { TapHandler { onTapped: clear() } } }   a passive tap inside another
     Popup { Row { TapHandler { onTapped: pick() } } }    a passive tap in a popup
                                                          with no ModalPressGuard
+    AppIcon { ExclusiveTap { onTapped: clear() } }       an exclusive tap on a text
 
 An exclusive tap on a text (Text, or our AppText and AppIcon) is lost with a
 mouse: the text refuses the press, so an item beneath that takes presses (a
@@ -20,7 +21,8 @@ text.
 
 A popup's items are not children of the page around its declaration, but a
 passive tap in it also reaches the page beneath: a popup that holds one carries
-`ModalPressGuard` (in its background, under its content). Our own components
+`ModalPressGuard` (in its background, under its content), or a MouseArea
+over its panel that only holds presses. Our own components
 count by what their files hold: one whose root takes taps is a tap target
 around its children, and one that holds a passive tap brings it to where it is
 used. A `Component` with an id, a popup and a window start a tree of their own.
