@@ -122,6 +122,7 @@ Item {
         onClosed: trigger.forceActiveFocus(Qt.PopupFocusReason)
 
         background: Item {
+            ModalPressGuard {}
             BoxShadow {
                 anchors.fill: parent
                 radius: 10
