@@ -52,32 +52,17 @@ HANDED = re.compile(
 ROOT_DIALOG = re.compile(r"^\s{4}property\s+var\s+dialog\b", re.M)
 
 
+BLANKED = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|'(?:\\.|[^'\\\n])*'|`(?:\\.|[^`\\])*`", re.S)
+
+
 def strip(text):
-    """The text with comments and strings blanked, offsets kept."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append("".join("\n" if ch == "\n" else " " for ch in text[i:j]))
-            i = j
-        elif c in "\"'`":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + " " * (min(j, n) - i - 1) + (c if j < n else ""))
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
+    """The text with comments and strings blanked, offsets and lines kept."""
+    def blank(m):
+        kept = m.group(0)
+        if kept[0] in "\"'`":
+            return kept[0] + re.sub(r"[^\n]", " ", kept[1:-1]) + kept[-1]
+        return re.sub(r"[^\n]", " ", kept)
+    return BLANKED.sub(blank, text)
 
 
 def blocks(code):
@@ -92,7 +77,7 @@ def blocks(code):
 
 
 def type_before(code, brace):
-    m = re.search(r"([A-Za-z_][\w.]*)\s*$", code[:brace])
+    m = re.search(r"([A-Za-z_][\w.]*)$", code[max(0, brace - 200):brace].rstrip())
     return m.group(1) if m else ""
 
 
@@ -142,10 +127,9 @@ def root_type(code):
     return m.group(1).split(".")[-1] if m else ""
 
 
-def faults_in(path, text, shown=False, inherited=()):
+def faults_in(path, code, shown=False, inherited=()):
     """Faults of one file; `shown`: the file's type is itself shown in a popup;
     `inherited`: the functions of its base types that open pages soundly."""
-    code = strip(text)
     pairs = blocks(code)
     scopes = [(0, len(code))] if shown else popup_scopes(code, pairs)
     if not scopes:
@@ -229,8 +213,8 @@ def main():
         return found
 
     faults = []
-    for path, text in files.items():
-        faults += faults_in(path, text, path in shown, inherited(path))
+    for path, code in codes.items():
+        faults += faults_in(path, code, path in shown, inherited(path))
     for fault in sorted(faults):
         print(fault)
     return 1 if faults else 0
