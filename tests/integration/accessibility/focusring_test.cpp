@@ -1,6 +1,8 @@
 #include "core/theme/appcolors.h"
+#include "kits/frame/deskmodalobserver.h"
 
 #include "assistivereader.h"
+#include "asynctesting.h"
 #include "qmlsnippet.h"
 
 #include <QAccessible>
@@ -95,6 +97,37 @@ TEST(FocusRingTest, PaperTradingHeaderActionsAreNamedButtonsWithAVisibleRing)
         EXPECT_GE(contrast(ring, pixel(before, ringAt)), 3.0)
             << std::hex << ring << " where the bar showed " << pixel(before, ringAt);
     }
+}
+
+// A dialog opened with the pointer and closed with Escape: the focus the
+// application hands back, to the button that opened it, wears the ring, so a
+// keyboard user sees where it went without pressing Tab first.
+TEST(FocusRingTest, FocusHandedBackAfterEscapeShowsTheRing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::unique_ptr<QQuickView> view = test::qmlSnippetView(dir, QStringLiteral("import Tessaron.Desk"),
+        QStringLiteral("Rectangle { width: 600; height: 400; color: DeskPalette.surface; property alias opener: opener;"
+                       " DeskButton { id: opener; x: 40; y: 40; label: \"Delete\"; pressAction: () =>"
+                       " DeskDialogs.showDeskConfirm(opener, \"Delete\", \"Delete this note?\", \"Delete note\") } }"));
+    ASSERT_TRUE(view && view->rootObject());
+    view->show();
+    view->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    auto *page = qobject_cast<QQuickItem *>(view->rootObject());
+    auto *opener = page->property("opener").value<QQuickItem *>();
+    ASSERT_TRUE(opener);
+    DeskModalObserver observer;
+    observer.watch(view.get());
+    observer.setPage(page);
+    test::settle();
+
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, opener->mapToScene(QPointF(10, 10)).toPoint());
+    ASSERT_TRUE(test::waitUntil([&] { return observer.isOpen(); })) << "the dialog opens";
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    ASSERT_TRUE(test::waitUntil([&] { return !observer.isOpen() && view->activeFocusItem() == opener; }))
+        << "the focus is back on the button";
+    EXPECT_TRUE(opener->property("focusShown").toBool());
 }
 
 } // namespace
