@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <numeric>
+#include <optional>
 
 namespace tessaron::standin::tradebook {
 
@@ -261,48 +262,56 @@ std::vector<Trade> floorSheet(MarketData &data, int day)
     return merged;
 }
 
-std::vector<Trade> bulkTrades(MarketData &data, int day)
+std::vector<Trade> bulkTrades(MarketData &data, int day, int only)
 {
     const MarketUniverse &universe = data.universe();
-    const BrokerPicker picker(universe.brokers());
     MarketRandom random(MarketRandom::derive(data.seed(), QStringLiteral("bulk"), std::uint64_t(day)));
     const int count = 3 + random.below(18);
-    std::vector<Trade> trades;
     const int securities = universe.firstLateListing();
-    for (int i = 0; i < count; ++i) {
-        Trade trade;
-        trade.security = random.below(securities);
-        const DailyBar &bar = data.bars(trade.security)[std::size_t(day)];
-        trade.second = random.below(MarketData::SessionMinutes * 60);
-        trade.rate = bar.low + random.below(bar.high - bar.low + 1);
-        // Block deals are worth at least ten million rupees.
-        trade.quantity = std::int32_t(std::ceil(1e8 / std::max(1, trade.rate) * random.uniform(1.0, 4.0)));
-        trade.buyer = picker.pick(random);
-        trade.seller = picker.pick(random);
-        trades.push_back(trade);
-    }
-    const auto bySecond = [](const Trade &a, const Trade &b) { return a.second < b.second; };
-    std::sort(trades.begin(), trades.end(), bySecond);
+    // A block deal is one of the day's floor-sheet contracts: the largest of
+    // its stock's that no deal took yet, so a stock's deals never exceed its
+    // day's shares or value. The stocks are drawn among the day's busier ones.
+    std::map<int, std::vector<Trade>> byStock;
+    const auto largestLeft = [&](int security) -> std::optional<Trade> {
+        auto found = byStock.find(security);
+        if (found == byStock.end()) {
+            std::vector<Trade> trades = securityTrades(data, security, day);
+            std::stable_sort(trades.begin(), trades.end(), [](const Trade &a, const Trade &b) {
+                return qint64(a.quantity) * a.rate < qint64(b.quantity) * b.rate;
+            });
+            found = byStock.emplace(security, std::move(trades)).first;
+        }
+        if (found->second.empty())
+            return std::nullopt;
+        Trade trade = found->second.back();
+        found->second.pop_back();
+        return trade;
+    };
     const qint64 base = contractBase(data.days()[std::size_t(day)]) + 900000;
-    for (std::size_t i = 0; i < trades.size(); ++i)
-        trades[i].contractId = base + qint64(i) + 1;
+    std::vector<Trade> trades;
+    for (int i = 0; i < count; ++i) {
+        int security = random.below(securities);
+        for (int tries = 0; tries < 8 && data.bars(security)[std::size_t(day)].turnover() < 1e7; ++tries)
+            security = random.below(securities);
+        if (only >= 0 && security != only)
+            continue;
+        // Numbered in the order drawn, so one stock's deals keep the numbers of the whole day's.
+        if (std::optional<Trade> trade = largestLeft(security)) {
+            trade->contractId = base + qint64(i) + 1;
+            trades.push_back(*trade);
+        }
+    }
     // The pictures' sample stock also has a block deal on most days, from a
-    // stream of its own, so that its year of deals runs over several pages;
-    // the other deals keep their draws and numbers.
+    // stream of its own, so that its year of deals runs over several pages.
     const int sample = universe.indexOfSymbol(QStringLiteral("DEUBL"));
     MarketRandom extra(MarketRandom::derive(data.seed(), QStringLiteral("bulk-sample"), std::uint64_t(day)));
-    if (sample >= 0 && sample < securities && extra.below(3) > 0) {
-        Trade trade;
-        trade.security = sample;
-        const DailyBar &bar = data.bars(sample)[std::size_t(day)];
-        trade.second = extra.below(MarketData::SessionMinutes * 60);
-        trade.rate = bar.low + extra.below(bar.high - bar.low + 1);
-        trade.quantity = std::int32_t(std::ceil(1e8 / std::max(1, trade.rate) * extra.uniform(1.0, 4.0)));
-        trade.buyer = picker.pick(extra);
-        trade.seller = picker.pick(extra);
-        trade.contractId = base + 500;
-        trades.insert(std::upper_bound(trades.begin(), trades.end(), trade, bySecond), trade);
+    if (sample >= 0 && sample < securities && extra.below(3) > 0 && (only < 0 || only == sample)) {
+        if (std::optional<Trade> trade = largestLeft(sample)) {
+            trade->contractId = base + 500;
+            trades.push_back(*trade);
+        }
     }
+    std::stable_sort(trades.begin(), trades.end(), [](const Trade &a, const Trade &b) { return a.second < b.second; });
     return trades;
 }
 

@@ -58,8 +58,9 @@ std::vector<Trade> floorSheet(MarketData &data, int day);
 std::vector<Trade> securityTrades(MarketData &data, int security, int day);
 // The running totals of one security's contracts of a day.
 SessionTape tapeOf(const std::vector<Trade> &trades);
-// The day's large single trades (block deals).
-std::vector<Trade> bulkTrades(MarketData &data, int day);
+// The day's large single trades (block deals), each one of the floor sheet's
+// contracts of that day; with `only`, that security's deals alone.
+std::vector<Trade> bulkTrades(MarketData &data, int day, int only = -1);
 // Per broker and security totals of a day's floor sheet.
 std::vector<BrokerFlow> flowsOf(const std::vector<Trade> &trades);
 // Per broker and security totals over the days first..last: each security's
