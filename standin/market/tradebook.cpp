@@ -30,9 +30,11 @@ public:
             m_ids.push_back(broker.id);
         }
     }
-    int pick(MarketRandom &random) const
+    int pick(MarketRandom &random) const { return pickAt(random.uniform()); }
+    // The broker of a uniform draw (0 to 1).
+    int pickAt(double draw) const
     {
-        const double target = random.uniform() * m_cumulative.back();
+        const double target = draw * m_cumulative.back();
         const auto found = std::upper_bound(m_cumulative.begin(), m_cumulative.end(), target);
         return m_ids[std::size_t(
             std::min<std::ptrdiff_t>(found - m_cumulative.begin(), std::ptrdiff_t(m_ids.size()) - 1))];
@@ -139,20 +141,48 @@ double leadChanceOf(MarketData &data, int day)
         .uniform(0.06, 0.2);
 }
 
+// What a security's contracts of a day draw from its floor stream, in the
+// stream's order: each trade's weight (its share of the volume), then each
+// trade's minute, second, rate jitter and the brokers' picks.
+struct TradeDraft {
+    struct Row {
+        int minute = 0, second = 0, jitter = 0;
+        double buyerDraw = 0, sellerDraw = 0;
+    };
+    std::vector<double> weights;
+    std::vector<Row> rows;
+};
+
+TradeDraft draftTrades(std::uint64_t seed, const QString &symbol, int day, int trades)
+{
+    MarketRandom random(MarketRandom::derive(seed, QStringLiteral("floor:") + symbol, std::uint64_t(day)));
+    TradeDraft draft;
+    draft.weights.resize(std::size_t(std::max(0, trades)));
+    for (double &weight : draft.weights)
+        weight = std::exp(random.normal() * 0.9);
+    draft.rows.resize(draft.weights.size());
+    for (TradeDraft::Row &row : draft.rows) {
+        row.minute = sessionMinuteAt(random.uniform());
+        row.second = random.below(60);
+        row.jitter = random.below(3);
+        row.buyerDraw = random.uniform();
+        row.sellerDraw = random.uniform();
+    }
+    return draft;
+}
+
 // One security's contracts of a day in the order drawn.
 std::vector<Trade> drawTrades(MarketData &data, const BrokerPicker &picker, double leadChance, int s, int day)
 {
     const DailyBar &bar = data.bars(s)[std::size_t(day)];
     const std::vector<std::int32_t> path = data.minutePath(s, day);
     const QString &symbol = data.universe().securities()[std::size_t(s)].symbol;
-    MarketRandom random(MarketRandom::derive(data.seed(), QStringLiteral("floor:") + symbol, std::uint64_t(day)));
+    const TradeDraft draft = draftTrades(data.seed(), symbol, day, bar.trades);
     // The brokers draw from a stream of their own, so the trades' quantities,
     // times and rates stay as they were drawn before the brokers had leads.
     MarketRandom brokers(MarketRandom::derive(data.seed(), QStringLiteral("brokers:") + symbol, std::uint64_t(day)));
     const Leads leads = drawLeads(picker, leadChance, brokers);
-    std::vector<double> weights(std::size_t(bar.trades));
-    for (double &weight : weights)
-        weight = std::exp(random.normal() * 0.9);
+    const std::vector<double> &weights = draft.weights;
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
     std::vector<Trade> trades;
     trades.reserve(std::size_t(bar.trades));
@@ -166,11 +196,11 @@ std::vector<Trade> drawTrades(MarketData &data, const BrokerPicker &picker, doub
             : std::clamp(std::int32_t(std::lround(bar.volume * weights[std::size_t(t)] / total)), 1,
                 std::max(1, left - remaining));
         left -= trade.quantity;
-        const int minute = sessionMinuteAt(random.uniform());
-        trade.second = minute * 60 + random.below(60);
-        trade.rate = std::clamp(path[std::size_t(minute)] + random.below(3) - 1, bar.low, bar.high);
-        const int spreadBuyer = picker.pick(random);
-        const int spreadSeller = picker.pick(random);
+        const TradeDraft::Row &drawn = draft.rows[std::size_t(t)];
+        trade.second = drawn.minute * 60 + drawn.second;
+        trade.rate = std::clamp(path[std::size_t(drawn.minute)] + drawn.jitter - 1, bar.low, bar.high);
+        const int spreadBuyer = picker.pickAt(drawn.buyerDraw);
+        const int spreadSeller = picker.pickAt(drawn.sellerDraw);
         trade.buyer = leadOr(spreadBuyer, leads.buyers, leads.buyShare, brokers);
         trade.seller = leadOr(spreadSeller, leads.sellers, leads.sellShare, brokers);
         trades.push_back(trade);
@@ -184,6 +214,16 @@ bool byTime(const Trade &a, const Trade &b)
 }
 
 } // namespace
+
+std::vector<int> tradeMinutes(std::uint64_t seed, const QString &symbol, int day, int trades)
+{
+    std::vector<int> minutes;
+    for (const TradeDraft::Row &row : draftTrades(seed, symbol, day, trades).rows)
+        minutes.push_back(row.minute);
+    std::sort(minutes.begin(), minutes.end());
+    minutes.erase(std::unique(minutes.begin(), minutes.end()), minutes.end());
+    return minutes;
+}
 
 int sessionMinuteAt(double share)
 {

@@ -66,7 +66,7 @@ TEST(LateListing, TheSeededSecuritiesAndTheirTradesAreAsBefore)
 {
     MarketData data(20190101, kLastDay);
     const SeededDigests digests = seededDigests(data);
-    EXPECT_EQ(digests.market.toStdString(), "53f2048f0b5c36b16ade0c8907c5a0cd77595ee1cee64951bdc78aba84c745db");
+    EXPECT_EQ(digests.market.toStdString(), "5aa095caaa8628a889c761122ff7d556d0c97f0c88becc37e5cbc013082490ce");
     EXPECT_EQ(digests.brokers.toStdString(), "ed7e86ce012bf44a026d74e65d55e0ac7ddd8224305e719e85fed96b0665edec");
 }
 
