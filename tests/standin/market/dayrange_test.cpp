@@ -145,8 +145,8 @@ TEST_P(DayRange, EveryStockRow_IsTheRangeOfItsSessionLine)
     for (const QJsonValue &row : rows) {
         const QString symbol = row[u"symbol"].toString();
         const Drawn d = drawn(QStringLiteral("/api/stocks/%1/chart?range=1D").arg(symbol), symbol);
-        // The line moves only with a trade (a running session's last point is the quote now).
-        EXPECT_LE(d.moves, row[u"totalTrades"].toInt() + (closed ? 0 : 1)) << symbol.toStdString();
+        // The line moves only with a trade, its last point (the quote now) too.
+        EXPECT_LE(d.moves, row[u"totalTrades"].toInt()) << symbol.toStdString();
         expectRange(
             symbol, row[u"openPrice"].toDouble(), row[u"highPrice"].toDouble(), row[u"lowPrice"].toDouble(), d, closed);
         if (::testing::Test::HasFailure())
