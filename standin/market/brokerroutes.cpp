@@ -147,7 +147,7 @@ QJsonObject bulkPage(MarketService &market, const Request &request)
     // A running session's deals are those done so far.
     const int done = market.isOpen() ? market.sessionSecondsDone() : MarketData::SessionMinutes * 60;
     for (int day = last; day >= first; --day) {
-        const std::vector<Trade> trades = tradebook::bulkTrades(data, day);
+        const std::vector<Trade> trades = tradebook::bulkTrades(data, day, security);
         for (auto it = trades.rbegin(); it != trades.rend(); ++it) {
             if ((security >= 0 && it->security != security) || (day == data.lastDayIndex() && it->second >= done))
                 continue;

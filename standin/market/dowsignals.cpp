@@ -109,8 +109,10 @@ QJsonArray levelRows(const SignalSeries &s, const QJsonObject &base, const DowSe
             if (!up && !down)
                 continue;
             // Only a clean break counts: the closes kept to one side since the last touch.
-            broke = std::all_of(s.close.begin() + long(level.lastTouch), s.close.begin() + long(b),
-                [&](double close) { return up ? close <= value : close >= value; });
+            // and a break closed beyond the level holds only while the price stays beyond it.
+            broke = std::all_of(s.close.begin() + long(level.lastTouch), s.close.begin() + long(b), [&](double close) {
+                return up ? close <= value : close >= value;
+            }) && (up ? price > value : price < value);
             if (broke) {
                 row.insert(QStringLiteral("kind"), up ? QStringLiteral("breakout") : QStringLiteral("breakdown"));
                 addBreak(row, s, b, (up ? price - value : value - price) / value * 100);
@@ -153,7 +155,7 @@ QJsonArray swingRows(const SignalSeries &s, const QJsonObject &base, const DowSe
     for (std::size_t b = n - 1; b >= n - settings.breakWithin; --b) {
         const std::vector<Swing> swings = swingsOf(s, startOf(b, kLevelLookback), b);
         if (const Swing *high = lastOf(swings, true);
-            high && s.close[b - 1] <= high->price && s.close[b] > high->price) {
+            high && s.close[b - 1] <= high->price && s.close[b] > high->price && price > high->price) {
             QJsonObject row = swingRow(s, base, *high, QStringLiteral("brokeSwingHigh"));
             addBreak(row, s, b, (price - high->price) / high->price * 100);
             // Measured move: the swing's height over the lowest low since, added above the break.
@@ -173,7 +175,8 @@ QJsonArray swingRows(const SignalSeries &s, const QJsonObject &base, const DowSe
                     {QStringLiteral("distancePct"), round2dp((price - floor) / price * 100)}});
             return {row};
         }
-        if (const Swing *low = lastOf(swings, false); low && s.close[b - 1] >= low->price && s.close[b] < low->price) {
+        if (const Swing *low = lastOf(swings, false);
+            low && s.close[b - 1] >= low->price && s.close[b] < low->price && price < low->price) {
             QJsonObject row = swingRow(s, base, *low, QStringLiteral("brokeSwingLow"));
             addBreak(row, s, b, (low->price - price) / low->price * 100);
             const double ceiling = *std::max_element(s.high.begin() + long(low->at), s.high.begin() + long(b) + 1);
@@ -235,7 +238,8 @@ std::optional<QJsonObject> trendlineRow(
     row.insert(QStringLiteral("trendlineAgeDays"), int(n - 1 - a->at));
     row.insert(QStringLiteral("touches"), int(touches));
     row.insert(QStringLiteral("distancePct"), distance(price, projected));
-    for (std::size_t at = n - 1; at >= window; --at) {
+    const bool stillBeyond = resistance ? price > projected : price < projected;
+    for (std::size_t at = n - 1; stillBeyond && at >= window; --at) {
         if (beyond(at) && !beyond(at - 1)) {
             row.insert(QStringLiteral("kind"),
                 resistance ? QStringLiteral("breaksResistance") : QStringLiteral("breaksSupport"));
@@ -259,7 +263,8 @@ std::optional<QJsonObject> rangeRow(const SignalSeries &s, const QJsonObject &ba
         const double high = *std::max_element(s.high.begin() + long(b - span), s.high.begin() + long(b));
         const double low = *std::min_element(s.low.begin() + long(b - span), s.low.begin() + long(b));
         const double widthPct = round2dp((high - low) / low * 100); // as sent: a box at the widest allowed counts
-        const bool up = s.close[b] > high, down = s.close[b] < low;
+        // A break counts while the price stays outside the box.
+        const bool up = s.close[b] > high && price > high, down = s.close[b] < low && price < low;
         if (widthPct > maxWidthPct || (!up && !down))
             continue;
         int quiet = 0;

@@ -2,6 +2,7 @@
 
 #include "standin/market/marketholidays.h"
 #include "standin/market/marketrandom.h"
+#include "standin/market/tradebook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,6 +125,20 @@ std::vector<DailyBar> MarketData::generate(int index) const
         bar.trades = std::max(1, int(std::lround(security.baseTrades * activity)));
         const double perTrade = std::clamp(30000.0 / std::max(close, 1.0), 10.0, 2000.0);
         bar.volume = std::max(bar.trades, int(std::lround(bar.trades * perTrade * std::exp(0.3 * random.normal()))));
+        // A day trades at as many prices as the minutes its trades fall in:
+        // the first is the open, the last the close, and only minutes between
+        // them can set a high or a low beyond those two.
+        if (bar.trades < 4) {
+            const std::size_t minutes = tradebook::tradeMinutes(m_seed, security.symbol, int(d), bar.trades).size();
+            if (minutes <= 1)
+                bar.open = bar.close;
+            const std::int32_t top = std::max(bar.open, bar.close), bottom = std::min(bar.open, bar.close);
+            // Three prices: the larger of the two excursions stays.
+            if (minutes <= 2 || (minutes == 3 && bar.high - top < bottom - bar.low))
+                bar.high = top;
+            if (minutes <= 2 || (minutes == 3 && bar.high > top))
+                bar.low = bottom;
+        }
         close = rupees(bar.close);
         bars.push_back(bar);
     }
@@ -171,16 +186,42 @@ std::vector<std::int32_t> MarketData::minutePath(int security, int day)
             price += value * downScale;
         path[std::size_t(m)] = std::clamp(std::int32_t(std::lround(price)), bar.low, bar.high);
     }
-    // A bridge that never rose (or never fell) still reaches the day's
-    // extreme: at its highest (lowest) minute.
-    const auto [lowest, highest] = std::minmax_element(path.begin() + 1, path.end() - 1);
-    if (std::max({*highest, bar.open, bar.close}) < bar.high)
-        path[std::size_t(peak)] = bar.high;
-    if (std::min({*lowest, bar.open, bar.close}) > bar.low)
-        path[std::size_t(trough)] = bar.low;
-    path.front() = bar.open;
-    path.back() = bar.close;
-    return path;
+    // The price moves only when a trade is done: it holds from one trade's
+    // minute to the next, the first trade at the open and the last at the
+    // close. The trades nearest the bridge's highest and lowest minutes reach
+    // the day's high and low.
+    const std::vector<int> minutes
+        = tradebook::tradeMinutes(m_seed, m_universe.securities()[std::size_t(security)].symbol, day, bar.trades);
+    if (minutes.empty())
+        return std::vector<std::int32_t>(SessionMinutes, bar.close);
+    std::vector<std::int32_t> prices(minutes.size());
+    for (std::size_t i = 0; i < minutes.size(); ++i)
+        prices[i] = path[std::size_t(minutes[i])];
+    prices.front() = bar.open;
+    prices.back() = bar.close;
+    const auto nearest = [&](int target, std::size_t taken) {
+        std::size_t best = minutes.size();
+        for (std::size_t i = 1; i + 1 < minutes.size(); ++i) {
+            if (i != taken
+                && (best == minutes.size() || std::abs(minutes[i] - target) < std::abs(minutes[best] - target)))
+                best = i;
+        }
+        return best;
+    };
+    std::size_t highAt = minutes.size();
+    if (*std::max_element(prices.begin(), prices.end()) < bar.high) {
+        highAt = nearest(peak, minutes.size());
+        if (highAt < minutes.size())
+            prices[highAt] = bar.high;
+    }
+    if (*std::min_element(prices.begin(), prices.end()) > bar.low) {
+        if (const std::size_t lowAt = nearest(trough, highAt); lowAt < minutes.size())
+            prices[lowAt] = bar.low;
+    }
+    std::vector<std::int32_t> held(SessionMinutes, bar.open);
+    for (std::size_t i = 0; i < minutes.size(); ++i)
+        std::fill(held.begin() + minutes[i], held.end(), prices[i]);
+    return held;
 }
 
 const std::vector<IndexSeries> &MarketData::indices()

@@ -267,9 +267,12 @@ DailyBar MarketService::liveBar(int security, const DailyBar &bar)
     }
     // The tick's jitter stays inside the range so far: a price that set a new
     // high only to fall back on the next tick would take the high back with it.
-    now.close = std::clamp(minutes[std::size_t(minute)] + jitter.below(3) - 1, now.low, now.high);
-    // The trades done so far, as the floor sheet lists them.
+    // It moves only in a minute with trades: without one the price stands.
     const SessionTape &tape = sessionTape(security);
+    const bool trading = tape.trades[std::size_t(minute)] > (minute > 0 ? tape.trades[std::size_t(minute - 1)] : 0);
+    const int wiggle = jitter.below(3) - 1;
+    now.close = std::clamp(minutes[std::size_t(minute)] + (trading ? wiggle : 0), now.low, now.high);
+    // The trades done so far, as the floor sheet lists them.
     now.volume = std::int32_t(tape.volume[std::size_t(minute)]);
     now.trades = std::int32_t(tape.trades[std::size_t(minute)]);
     return now;

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <numeric>
+#include <optional>
 
 namespace tessaron::standin::tradebook {
 
@@ -29,9 +30,11 @@ public:
             m_ids.push_back(broker.id);
         }
     }
-    int pick(MarketRandom &random) const
+    int pick(MarketRandom &random) const { return pickAt(random.uniform()); }
+    // The broker of a uniform draw (0 to 1).
+    int pickAt(double draw) const
     {
-        const double target = random.uniform() * m_cumulative.back();
+        const double target = draw * m_cumulative.back();
         const auto found = std::upper_bound(m_cumulative.begin(), m_cumulative.end(), target);
         return m_ids[std::size_t(
             std::min<std::ptrdiff_t>(found - m_cumulative.begin(), std::ptrdiff_t(m_ids.size()) - 1))];
@@ -138,20 +141,48 @@ double leadChanceOf(MarketData &data, int day)
         .uniform(0.06, 0.2);
 }
 
+// What a security's contracts of a day draw from its floor stream, in the
+// stream's order: each trade's weight (its share of the volume), then each
+// trade's minute, second, rate jitter and the brokers' picks.
+struct TradeDraft {
+    struct Row {
+        int minute = 0, second = 0, jitter = 0;
+        double buyerDraw = 0, sellerDraw = 0;
+    };
+    std::vector<double> weights;
+    std::vector<Row> rows;
+};
+
+TradeDraft draftTrades(std::uint64_t seed, const QString &symbol, int day, int trades)
+{
+    MarketRandom random(MarketRandom::derive(seed, QStringLiteral("floor:") + symbol, std::uint64_t(day)));
+    TradeDraft draft;
+    draft.weights.resize(std::size_t(std::max(0, trades)));
+    for (double &weight : draft.weights)
+        weight = std::exp(random.normal() * 0.9);
+    draft.rows.resize(draft.weights.size());
+    for (TradeDraft::Row &row : draft.rows) {
+        row.minute = sessionMinuteAt(random.uniform());
+        row.second = random.below(60);
+        row.jitter = random.below(3);
+        row.buyerDraw = random.uniform();
+        row.sellerDraw = random.uniform();
+    }
+    return draft;
+}
+
 // One security's contracts of a day in the order drawn.
 std::vector<Trade> drawTrades(MarketData &data, const BrokerPicker &picker, double leadChance, int s, int day)
 {
     const DailyBar &bar = data.bars(s)[std::size_t(day)];
     const std::vector<std::int32_t> path = data.minutePath(s, day);
     const QString &symbol = data.universe().securities()[std::size_t(s)].symbol;
-    MarketRandom random(MarketRandom::derive(data.seed(), QStringLiteral("floor:") + symbol, std::uint64_t(day)));
+    const TradeDraft draft = draftTrades(data.seed(), symbol, day, bar.trades);
     // The brokers draw from a stream of their own, so the trades' quantities,
     // times and rates stay as they were drawn before the brokers had leads.
     MarketRandom brokers(MarketRandom::derive(data.seed(), QStringLiteral("brokers:") + symbol, std::uint64_t(day)));
     const Leads leads = drawLeads(picker, leadChance, brokers);
-    std::vector<double> weights(std::size_t(bar.trades));
-    for (double &weight : weights)
-        weight = std::exp(random.normal() * 0.9);
+    const std::vector<double> &weights = draft.weights;
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
     std::vector<Trade> trades;
     trades.reserve(std::size_t(bar.trades));
@@ -165,11 +196,11 @@ std::vector<Trade> drawTrades(MarketData &data, const BrokerPicker &picker, doub
             : std::clamp(std::int32_t(std::lround(bar.volume * weights[std::size_t(t)] / total)), 1,
                 std::max(1, left - remaining));
         left -= trade.quantity;
-        const int minute = sessionMinuteAt(random.uniform());
-        trade.second = minute * 60 + random.below(60);
-        trade.rate = std::clamp(path[std::size_t(minute)] + random.below(3) - 1, bar.low, bar.high);
-        const int spreadBuyer = picker.pick(random);
-        const int spreadSeller = picker.pick(random);
+        const TradeDraft::Row &drawn = draft.rows[std::size_t(t)];
+        trade.second = drawn.minute * 60 + drawn.second;
+        trade.rate = std::clamp(path[std::size_t(drawn.minute)] + drawn.jitter - 1, bar.low, bar.high);
+        const int spreadBuyer = picker.pickAt(drawn.buyerDraw);
+        const int spreadSeller = picker.pickAt(drawn.sellerDraw);
         trade.buyer = leadOr(spreadBuyer, leads.buyers, leads.buyShare, brokers);
         trade.seller = leadOr(spreadSeller, leads.sellers, leads.sellShare, brokers);
         trades.push_back(trade);
@@ -183,6 +214,16 @@ bool byTime(const Trade &a, const Trade &b)
 }
 
 } // namespace
+
+std::vector<int> tradeMinutes(std::uint64_t seed, const QString &symbol, int day, int trades)
+{
+    std::vector<int> minutes;
+    for (const TradeDraft::Row &row : draftTrades(seed, symbol, day, trades).rows)
+        minutes.push_back(row.minute);
+    std::sort(minutes.begin(), minutes.end());
+    minutes.erase(std::unique(minutes.begin(), minutes.end()), minutes.end());
+    return minutes;
+}
 
 int sessionMinuteAt(double share)
 {
@@ -261,48 +302,56 @@ std::vector<Trade> floorSheet(MarketData &data, int day)
     return merged;
 }
 
-std::vector<Trade> bulkTrades(MarketData &data, int day)
+std::vector<Trade> bulkTrades(MarketData &data, int day, int only)
 {
     const MarketUniverse &universe = data.universe();
-    const BrokerPicker picker(universe.brokers());
     MarketRandom random(MarketRandom::derive(data.seed(), QStringLiteral("bulk"), std::uint64_t(day)));
     const int count = 3 + random.below(18);
-    std::vector<Trade> trades;
     const int securities = universe.firstLateListing();
-    for (int i = 0; i < count; ++i) {
-        Trade trade;
-        trade.security = random.below(securities);
-        const DailyBar &bar = data.bars(trade.security)[std::size_t(day)];
-        trade.second = random.below(MarketData::SessionMinutes * 60);
-        trade.rate = bar.low + random.below(bar.high - bar.low + 1);
-        // Block deals are worth at least ten million rupees.
-        trade.quantity = std::int32_t(std::ceil(1e8 / std::max(1, trade.rate) * random.uniform(1.0, 4.0)));
-        trade.buyer = picker.pick(random);
-        trade.seller = picker.pick(random);
-        trades.push_back(trade);
-    }
-    const auto bySecond = [](const Trade &a, const Trade &b) { return a.second < b.second; };
-    std::sort(trades.begin(), trades.end(), bySecond);
+    // A block deal is one of the day's floor-sheet contracts: the largest of
+    // its stock's that no deal took yet, so a stock's deals never exceed its
+    // day's shares or value. The stocks are drawn among the day's busier ones.
+    std::map<int, std::vector<Trade>> byStock;
+    const auto largestLeft = [&](int security) -> std::optional<Trade> {
+        auto found = byStock.find(security);
+        if (found == byStock.end()) {
+            std::vector<Trade> trades = securityTrades(data, security, day);
+            std::stable_sort(trades.begin(), trades.end(), [](const Trade &a, const Trade &b) {
+                return qint64(a.quantity) * a.rate < qint64(b.quantity) * b.rate;
+            });
+            found = byStock.emplace(security, std::move(trades)).first;
+        }
+        if (found->second.empty())
+            return std::nullopt;
+        Trade trade = found->second.back();
+        found->second.pop_back();
+        return trade;
+    };
     const qint64 base = contractBase(data.days()[std::size_t(day)]) + 900000;
-    for (std::size_t i = 0; i < trades.size(); ++i)
-        trades[i].contractId = base + qint64(i) + 1;
+    std::vector<Trade> trades;
+    for (int i = 0; i < count; ++i) {
+        int security = random.below(securities);
+        for (int tries = 0; tries < 8 && data.bars(security)[std::size_t(day)].turnover() < 1e7; ++tries)
+            security = random.below(securities);
+        if (only >= 0 && security != only)
+            continue;
+        // Numbered in the order drawn, so one stock's deals keep the numbers of the whole day's.
+        if (std::optional<Trade> trade = largestLeft(security)) {
+            trade->contractId = base + qint64(i) + 1;
+            trades.push_back(*trade);
+        }
+    }
     // The pictures' sample stock also has a block deal on most days, from a
-    // stream of its own, so that its year of deals runs over several pages;
-    // the other deals keep their draws and numbers.
+    // stream of its own, so that its year of deals runs over several pages.
     const int sample = universe.indexOfSymbol(QStringLiteral("DEUBL"));
     MarketRandom extra(MarketRandom::derive(data.seed(), QStringLiteral("bulk-sample"), std::uint64_t(day)));
-    if (sample >= 0 && sample < securities && extra.below(3) > 0) {
-        Trade trade;
-        trade.security = sample;
-        const DailyBar &bar = data.bars(sample)[std::size_t(day)];
-        trade.second = extra.below(MarketData::SessionMinutes * 60);
-        trade.rate = bar.low + extra.below(bar.high - bar.low + 1);
-        trade.quantity = std::int32_t(std::ceil(1e8 / std::max(1, trade.rate) * extra.uniform(1.0, 4.0)));
-        trade.buyer = picker.pick(extra);
-        trade.seller = picker.pick(extra);
-        trade.contractId = base + 500;
-        trades.insert(std::upper_bound(trades.begin(), trades.end(), trade, bySecond), trade);
+    if (sample >= 0 && sample < securities && extra.below(3) > 0 && (only < 0 || only == sample)) {
+        if (std::optional<Trade> trade = largestLeft(sample)) {
+            trade->contractId = base + 500;
+            trades.push_back(*trade);
+        }
     }
+    std::stable_sort(trades.begin(), trades.end(), [](const Trade &a, const Trade &b) { return a.second < b.second; });
     return trades;
 }
 

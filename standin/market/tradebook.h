@@ -50,6 +50,10 @@ namespace tradebook {
 // The minute of the session at `share` (0 to 1) of its trading: the session
 // trades most at the open and towards the close and least at midday.
 int sessionMinuteAt(double share);
+// The minutes of the session in which a security with `trades` contracts on
+// day index `day` trades, each once, in order: drawn before any price, so
+// the day's bar and minute path can be shaped to them.
+std::vector<int> tradeMinutes(std::uint64_t seed, const QString &symbol, int day, int trades);
 // Every contract of one day, in time order: each security's volume split into
 // its day's number of trades at prices along its minute path, their times
 // following the session's profile.
@@ -58,8 +62,9 @@ std::vector<Trade> floorSheet(MarketData &data, int day);
 std::vector<Trade> securityTrades(MarketData &data, int security, int day);
 // The running totals of one security's contracts of a day.
 SessionTape tapeOf(const std::vector<Trade> &trades);
-// The day's large single trades (block deals).
-std::vector<Trade> bulkTrades(MarketData &data, int day);
+// The day's large single trades (block deals), each one of the floor sheet's
+// contracts of that day; with `only`, that security's deals alone.
+std::vector<Trade> bulkTrades(MarketData &data, int day, int only = -1);
 // Per broker and security totals of a day's floor sheet.
 std::vector<BrokerFlow> flowsOf(const std::vector<Trade> &trades);
 // Per broker and security totals over the days first..last: each security's

@@ -168,6 +168,9 @@ QJsonObject strongScan(MarketService &market, DaySections &sections, const Reque
             if (rising != up || !distance.isDouble() || std::abs(distance.toDouble()) > kStrongNearPct)
                 continue;
         }
+        // Only what some list of the scan can show is counted.
+        if (!inScanSector(data, int(security), -1))
+            continue;
         auto &counts = bySector[row.value(QLatin1String("sector")).toString()];
         (up ? counts.first : counts.second) += 1;
         if (inScanSector(data, int(security), sector))
@@ -413,7 +416,7 @@ QJsonObject boxScan(MarketService &market, DaySections &sections, const Request 
     std::map<QString, std::array<int, 3>> bySector;
     for (std::size_t security = 0; security < rows.size(); ++security) {
         const QJsonObject &row = rows[security];
-        if (row.isEmpty() || numberOf(row, "widthPct") > maxWidthPct
+        if (row.isEmpty() || !inScanSector(data, int(security), -1) || numberOf(row, "widthPct") > maxWidthPct
             || row.value(QLatin1String("indecisionBars")).toInt() < minQuiet)
             continue;
         const QString band = row.value(QLatin1String("position")).toString();

@@ -56,15 +56,16 @@ double mean(const std::vector<double> &values, std::size_t first, std::size_t en
         / double(end - first);
 }
 
-// How good the RSI is for an entry: best from 40 to 55, fading to 0 at 80 and
-// to 0.4 at 0 (a deep dip may still bounce).
+// How good the RSI is for an entry: best at 47.5 and still 0.9 from 40 to 55,
+// fading to 0 at 80 and to 0.4 at 0 (a deep dip may still bounce). No flat
+// top, so the stocks of the good band rank by their own RSI instead of tying.
 double rsiDesirability(double rsi)
 {
     if (rsi < 40)
-        return 1 - (40 - rsi) / 40 * 0.6;
+        return 0.9 - (40 - rsi) / 40 * 0.5;
     if (rsi <= 55)
-        return 1;
-    return std::max(0.0, 1 - (rsi - 55) / 25);
+        return 1 - std::abs(rsi - 47.5) / 75;
+    return std::max(0.0, 0.9 * (1 - (rsi - 55) / 25));
 }
 
 // 0-100: how narrow today's Bollinger width (20 days, 2 deviations) is among

@@ -129,6 +129,7 @@ public:
     {
         const int day = m_data.dayIndex(market.marketDay());
         m_day = day >= 0 ? day : m_data.lastDayIndex();
+        m_marketDay = m_day;
         // The items read whole days: while a session runs, the day before it is the last.
         if (market.isOpen() && m_day > 0)
             --m_day;
@@ -288,9 +289,23 @@ private:
         // One card per stock: a stock that stays in its box for weeks is picked once.
         m_taken.clear();
         int cursor = m_day;
+        // A pick's card reads the price now against its box: a pick still
+        // trades inside it (a running session's whole range so far and to come).
+        const bool open = m_market.isOpen();
+        const auto stillInside = [this, open](const std::vector<DailyBar> &bars, int day) {
+            if (day < 19)
+                return false;
+            std::int32_t low = bars[std::size_t(day)].low, high = bars[std::size_t(day)].high;
+            for (int d = day - 19; d < day; ++d) {
+                low = std::min(low, bars[std::size_t(d)].low);
+                high = std::max(high, bars[std::size_t(d)].high);
+            }
+            const DailyBar &today = bars[std::size_t(m_marketDay)];
+            return open ? today.low >= low && today.high <= high : today.close >= low && today.close <= high;
+        };
         for (int k = 0; k < ListItems; ++k) {
-            const auto picked
-                = pick(k, 2, cursor, [](const Levels &l) { return consolidationBox(l.series, 20).consolidating(); });
+            const auto picked = pick(k, 2, cursor, stillInside,
+                [](const Levels &l) { return consolidationBox(l.series, 20).consolidating(); });
             if (!picked)
                 continue;
             const auto &[at, itemDay, l, day] = *picked;
@@ -634,6 +649,7 @@ private:
     MarketService &m_market;
     MarketData &m_data;
     int m_day = 0;
+    int m_marketDay = 0; // the market day (its session running or done)
     QList<int> m_equities;
     QList<Item> m_items;
     // The stocks the list being picked names already, for a list of one card

@@ -1,10 +1,13 @@
 #include "features/home/dividends.h"
 
 #include "core/base/applogger.h"
+#include "core/base/decimal.h"
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
+#include "market/notifiers/stocknotifier.h"
 #include "market/utils/jsonreaders.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QUrl>
 
@@ -29,10 +32,49 @@ QCoro::Task<QList<DividendEntry>> dividendsFrom(std::shared_ptr<DividendService>
 
 } // namespace
 
+namespace dividends {
+
+QList<DividendLeaderboardEntry> withLivePrices(
+    const QList<DividendLeaderboardEntry> &served, const QList<StockModel> &stocks)
+{
+    QHash<QString, double> prices;
+    for (const StockModel &stock : stocks)
+        prices.insert(stock.symbol, stock.ltp);
+    QList<DividendLeaderboardEntry> priced = served;
+    for (DividendLeaderboardEntry &entry : priced) {
+        const double ltp = prices.value(entry.symbol, 0);
+        const std::optional<Decimal> price = Decimal::fromDouble(ltp);
+        const std::optional<Decimal> total = Decimal::fromDouble(entry.totalDividendPct);
+        if (!(ltp > 0) || !price || !total)
+            continue;
+        entry.currentPrice = ltp;
+        entry.dividendYield = (*total / *price * Decimal::fromInt(100)).rounded(2).toDouble();
+    }
+    return priced;
+}
+
+} // namespace dividends
+
 DividendLeaderboardNotifier::DividendLeaderboardNotifier(std::shared_ptr<DividendService> service, QObject *parent)
     : StateNotifier(parent), m_service(std::move(service))
 {
     reload();
+}
+
+DividendLeaderboardNotifier::DividendLeaderboardNotifier(
+    std::shared_ptr<DividendService> service, StockNotifier &stocks, QObject *parent)
+    : StateNotifier(parent), m_service(std::move(service)), m_stocks(&stocks)
+{
+    connect(&stocks, &StateNotifier::stateChanged, this, [this] {
+        if (!m_served.isEmpty())
+            showEntries();
+    });
+    reload();
+}
+
+void DividendLeaderboardNotifier::showEntries()
+{
+    m_entries.setRows(m_stocks ? dividends::withLivePrices(m_served, m_stocks->stocks()) : m_served);
 }
 
 DividendLeaderboardNotifier::~DividendLeaderboardNotifier() = default;
@@ -54,7 +96,8 @@ QCoro::Task<> DividendLeaderboardNotifier::loadWith(QString sort, std::optional<
         co_return; // a newer command's load runs, or the notifier is gone
     if (result->ok()) {
         DividendLeaderboardResult &board = result->value();
-        m_entries.setRows(board.entries);
+        m_served = board.entries;
+        showEntries();
         m_fiscalYear = board.fiscalYear;
         m_requestedFiscalYear = year;
         m_sort = board.sort.isEmpty() ? sort : board.sort;

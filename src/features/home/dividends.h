@@ -6,6 +6,7 @@
 #include "core/state/gadgetlist.h"
 #include "core/state/statenotifier.h"
 #include "market/models/dividendentry.h"
+#include "market/notifiers/stockproviders.h"
 #include "market/repositories/dividendservice.h"
 #include "market/repositories/resultnotifier.h"
 
@@ -21,6 +22,19 @@
 namespace tessaron {
 
 class RestClient;
+class StockNotifier;
+struct StockModel;
+
+namespace dividends {
+
+// The served entries priced as every other page prices a stock: the stock
+// list's live price where it has one (above 0), with the yield, the total
+// percent of the face value over that price, recomputed exactly to two places.
+// An entry the list does not price keeps the server's figures.
+QList<DividendLeaderboardEntry> withLivePrices(
+    const QList<DividendLeaderboardEntry> &served, const QList<StockModel> &stocks);
+
+} // namespace dividends
 
 // The leaderboard of one fiscal year by one sort key ("total" or "yield").
 // The latest command's answer wins; a failed load keeps the entries shown
@@ -35,6 +49,9 @@ class DividendLeaderboardNotifier : public StateNotifier {
     Q_PROPERTY(QString sort READ sort NOTIFY stateChanged)
 public:
     explicit DividendLeaderboardNotifier(std::shared_ptr<DividendService> service, QObject *parent = nullptr);
+    // Prices the entries from the stock list, and follows it.
+    DividendLeaderboardNotifier(
+        std::shared_ptr<DividendService> service, StockNotifier &stocks, QObject *parent = nullptr);
     ~DividendLeaderboardNotifier() override;
 
     GadgetList<DividendLeaderboardEntry> *entries() { return &m_entries; }
@@ -59,8 +76,11 @@ private:
     QCoro::Task<> loadWith(QString sort, std::optional<QString> year);
     // Loading with the error cleared, then a load with the current choices.
     QCoro::Task<> restart();
+    void showEntries();
 
     std::shared_ptr<DividendService> m_service;
+    StockNotifier *m_stocks = nullptr;
+    QList<DividendLeaderboardEntry> m_served;
     GadgetList<DividendLeaderboardEntry> m_entries {&DividendLeaderboardEntry::symbol};
     QString m_fiscalYear;
     std::optional<QString> m_requestedFiscalYear;
@@ -93,7 +113,7 @@ private:
 };
 
 inline const auto dividendLeaderboardProvider = construct<DividendLeaderboardNotifier>(
-    "dividendLeaderboardProvider", ProviderLifetime::KeepAlive, dividendServiceProvider);
+    "dividendLeaderboardProvider", ProviderLifetime::KeepAlive, dividendServiceProvider, stockProvider);
 inline const auto symbolDividendsProvider = constructFamily<SymbolDividendsNotifier, QString>(
     "symbolDividendsProvider", ProviderLifetime::KeepAlive, dividendServiceProvider);
 

@@ -131,3 +131,43 @@ TEST(DividendService, Replies_UnusableRepliesAreEmpty_OnlyDividendActionsKept)
     backend.server.enqueue("/api/stocks/NONE/corporate-actions", test::ScriptedResponse::json(404, "{}"));
     EXPECT_TRUE(test::waitFor(service.getRecentDividends(QStringLiteral("none"))).isEmpty()) << "404: no actions";
 }
+
+TEST(DividendLeaderboard, EntriesArePricedLiveAsTheStockList_WithTheYieldOnThatPrice)
+{
+    const auto entry = [](const char *symbol, double total, double price, double yield) {
+        DividendLeaderboardEntry e;
+        e.symbol = QString::fromLatin1(symbol);
+        e.totalDividendPct = total;
+        e.currentPrice = price;
+        e.dividendYield = yield;
+        return e;
+    };
+    const auto stock = [](const char *symbol, double ltp) {
+        StockModel s;
+        s.symbol = QString::fromLatin1(symbol);
+        s.ltp = ltp;
+        return s;
+    };
+    const struct {
+        const char *name;
+        DividendLeaderboardEntry served;
+        QList<StockModel> stocks;
+        double price, yield;
+    } cases[] = {
+        {"the live price, not the server's", entry("RAMCL", 15, 1796.70, 0.83), {stock("RAMCL", 1795.20)}, 1795.20,
+            0.84},
+        // 2.01 / 200 x 100 is 1.005: binary arithmetic rounds it down to 1.00.
+        {"the yield is exact", entry("EXACT", 2.01, 210, 0.96), {stock("EXACT", 200)}, 200, 1.01},
+        {"a stock the list lacks keeps the server's", entry("GONE", 10, 500, 2), {stock("OTHER", 100)}, 500, 2},
+        {"no price yet keeps the server's", entry("ZERO", 10, 500, 2), {stock("ZERO", 0)}, 500, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<DividendLeaderboardEntry> priced = dividends::withLivePrices({c.served}, c.stocks);
+        ASSERT_EQ(priced.size(), 1);
+        EXPECT_EQ(priced[0].symbol, c.served.symbol);
+        EXPECT_DOUBLE_EQ(priced[0].currentPrice, c.price);
+        EXPECT_DOUBLE_EQ(priced[0].dividendYield, c.yield);
+        EXPECT_DOUBLE_EQ(priced[0].totalDividendPct, c.served.totalDividendPct);
+    }
+}

@@ -32,6 +32,7 @@ const Moment kMoments[] = {
 // The extremes of a 1D line and of the 1-minute bars of the same session.
 struct Drawn {
     double lineLow = 0, lineHigh = 0, barLow = 0, barHigh = 0, open = 0;
+    int moves = 0; // of the line, point to point
 };
 
 class DayRange : public BackendFixture, public ::testing::WithParamInterface<Moment> {
@@ -63,6 +64,8 @@ protected:
         const QJsonArray line = getJson(linePath)[u"points"].toArray();
         EXPECT_FALSE(line.isEmpty()) << linePath.toStdString();
         d.lineLow = d.lineHigh = line.first()[u"close"].toDouble();
+        for (qsizetype i = 1; i < line.size(); ++i)
+            d.moves += line[i][u"close"].toDouble() != line[i - 1][u"close"].toDouble() ? 1 : 0;
         for (const QJsonValue &point : line) {
             d.lineLow = std::min(d.lineLow, point[u"close"].toDouble());
             d.lineHigh = std::max(d.lineHigh, point[u"close"].toDouble());
@@ -142,6 +145,8 @@ TEST_P(DayRange, EveryStockRow_IsTheRangeOfItsSessionLine)
     for (const QJsonValue &row : rows) {
         const QString symbol = row[u"symbol"].toString();
         const Drawn d = drawn(QStringLiteral("/api/stocks/%1/chart?range=1D").arg(symbol), symbol);
+        // The line moves only with a trade, its last point (the quote now) too.
+        EXPECT_LE(d.moves, row[u"totalTrades"].toInt()) << symbol.toStdString();
         expectRange(
             symbol, row[u"openPrice"].toDouble(), row[u"highPrice"].toDouble(), row[u"lowPrice"].toDouble(), d, closed);
         if (::testing::Test::HasFailure())

@@ -242,6 +242,12 @@ TEST_F(DowScanRoutes, Rows_AreBreaksAndNearMissesOfTheStocksOwnBars)
                         broke = barOf(s, row[u"brokeOn"]);
                         EXPECT_EQ(row[u"brokeDaysAgo"].toInt(), int(n - 1 - broke));
                         EXPECT_LT(n - 1 - broke, 5u);
+                        // "Closed above (below)": the price still stands past what it broke.
+                        const char *edge = kind.section == std::string("trendline") ? "projected"
+                            : kind.section == std::string("range")                  ? "brokenEdge"
+                                                                                    : "level";
+                        const double broken = dowNum(row[QLatin1String(edge)]);
+                        EXPECT_TRUE(up ? s.close.back() > broken : s.close.back() < broken) << edge << " " << broken;
                     }
                     const QString section = QLatin1String(kind.section);
                     if (section == QLatin1String("level")) {

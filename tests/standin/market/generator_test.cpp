@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -88,6 +89,48 @@ TEST(MarketGenerator, Bars_StayWithinTheirRangeAndDailyBand)
             ASSERT_LE(std::abs(bar.close - bars[d - 1].close), bars[d - 1].close / 10 + 1);
         }
     }
+}
+
+// A day's minute path moves only in the minutes its trades are done, runs
+// from its open to its close and reaches its high and low: a stock with two
+// trades draws a line of at most one move.
+TEST(MarketGenerator, MinutePath_MovesOnlyWithTheDaysTrades)
+{
+    MarketData data(20190101, kLastDay);
+    const int count = int(data.universe().securities().size());
+    int fewTrades = 0;
+    for (int security = 0; security < count; ++security) {
+        const bool debenture
+            = data.universe().sectorOf(data.universe().securities()[std::size_t(security)]).instrumentType
+            == QLatin1String("Corporate Debenture");
+        if (!debenture && security % 9 != 0)
+            continue; // every debenture (the fewest trades), a spread of the rest
+        for (int day = data.lastDayIndex() - 30; day <= data.lastDayIndex(); day += 3) {
+            SCOPED_TRACE(data.universe().securities()[std::size_t(security)].symbol.toStdString() + " day "
+                + std::to_string(day));
+            const DailyBar &bar = data.bars(security)[std::size_t(day)];
+            const std::vector<std::int32_t> path = data.minutePath(security, day);
+            std::set<int> traded;
+            for (const Trade &trade : tradebook::securityTrades(data, security, day))
+                traded.insert(trade.second / 60);
+            int moves = 0;
+            for (std::size_t m = 1; m < path.size(); ++m) {
+                if (path[m] != path[m - 1]) {
+                    ++moves;
+                    EXPECT_TRUE(traded.count(int(m))) << "moved at minute " << m << " without a trade";
+                }
+            }
+            EXPECT_LT(moves, bar.trades);
+            fewTrades += bar.trades <= 3;
+            EXPECT_EQ(path.front(), bar.open);
+            EXPECT_EQ(path.back(), bar.close);
+            EXPECT_EQ(*std::max_element(path.begin(), path.end()), bar.high);
+            EXPECT_EQ(*std::min_element(path.begin(), path.end()), bar.low);
+            if (::testing::Test::HasFailure())
+                return; // one day's report says enough
+        }
+    }
+    EXPECT_GT(fewTrades, 0) << "the table holds days of very few trades";
 }
 
 TEST(MarketGenerator, FloorSheet_AddsUpToEachSecuritysDay)

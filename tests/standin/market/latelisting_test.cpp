@@ -66,8 +66,8 @@ TEST(LateListing, TheSeededSecuritiesAndTheirTradesAreAsBefore)
 {
     MarketData data(20190101, kLastDay);
     const SeededDigests digests = seededDigests(data);
-    EXPECT_EQ(digests.market.toStdString(), "9c9a5acfbdd7cf0a5a8e7367272b31f892f632e636a8104932cb7751caccda1e");
-    EXPECT_EQ(digests.brokers.toStdString(), "8b1fa94f9b13426ba2a43d06043e1b12345398ffd1466feef5cdfd8e68236813");
+    EXPECT_EQ(digests.market.toStdString(), "5aa095caaa8628a889c761122ff7d556d0c97f0c88becc37e5cbc013082490ce");
+    EXPECT_EQ(digests.brokers.toStdString(), "ed7e86ce012bf44a026d74e65d55e0ac7ddd8224305e719e85fed96b0665edec");
 }
 
 namespace {

@@ -112,6 +112,11 @@ TEST_P(ResearchPicks, EveryPick_SitsWhereItsListSaysOnItsDate)
             EXPECT_TRUE(box.consolidating()) << box.widthPct;
             EXPECT_EQ(item[u"consolidationRangeUpper"].toDouble(), cents(box.high));
             EXPECT_EQ(item[u"consolidationRangeLower"].toDouble(), cents(box.low));
+            // The card reads the price now against the box: the stock still trades inside it.
+            const int today = market->data().dayIndex(market->marketDay());
+            const double now = rupees(market->data().bars(security)[std::size_t(today)].close);
+            EXPECT_GE(now, box.low);
+            EXPECT_LE(now, box.high);
         } else if (kind == u"breakout_stock") {
             const auto [security, day] = dayOf(item);
             const std::vector<DailyBar> &bars = market->data().bars(security);

@@ -80,11 +80,20 @@ TEST_F(ScanUniverse, Rows_AreOfTheSectorsTheDiscoveryOffers)
     for (const ScanCase &scan : kScans) {
         SCOPED_TRACE(scan.scan);
         QSet<QString> offered;
-        for (const QJsonValue sector : getJson(QLatin1String(scan.discovery))[u"sectors"].toArray())
+        QSet<QString> names;
+        for (const QJsonValue sector : getJson(QLatin1String(scan.discovery))[u"sectors"].toArray()) {
             offered.insert(sector.isString() ? sector.toString() : sector[u"slug"].toString());
+            names.insert(sector.isString() ? sector.toString() : sector[u"displayName"].toString());
+        }
         ASSERT_FALSE(offered.isEmpty());
+        const QJsonObject reply = getJson(QLatin1String(scan.scan));
+        // A per-sector count counts only what the scan's lists can show.
+        for (const QJsonValue count : reply[u"bySector"].toArray()) {
+            const QString name = count[u"sector"].toString();
+            EXPECT_TRUE(names.contains(name) || offered.contains(name)) << "bySector " << name.toStdString();
+        }
         QStringList symbols;
-        collectSymbols(getJson(QLatin1String(scan.scan)), symbols);
+        collectSymbols(reply, symbols);
         for (const QString &symbol : symbols) {
             const int index = data().universe().indexOfSymbol(symbol);
             ASSERT_GE(index, 0) << symbol.toStdString();

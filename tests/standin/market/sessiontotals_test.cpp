@@ -257,3 +257,75 @@ TEST_F(SessionTotals, Advancers_DeclinersAndUnchanged_AreCountedOnTheChangeTheRo
         EXPECT_GE(flat, 2);
     }
 }
+
+namespace {
+
+// A deal's day and its stock, as the rows name them.
+QString dealKey(const QJsonValue &deal)
+{
+    const QDate day = QDateTime::fromString(deal[u"tradedTime"].toString(), Qt::ISODate).toOffsetFromUtc(20700).date();
+    return deal[u"symbol"].toString() + QLatin1Char('|') + day.toString(Qt::ISODate);
+}
+
+} // namespace
+
+TEST_F(SessionTotals, BulkDeals_AreContractsOfTheFloorSheet_WithinTheirStocksDay)
+{
+    for (const QTime time : {QTime(11, 20), QTime(13, 45), QTime(16, 0)}) {
+        SCOPED_TRACE(time.toString().toStdString());
+        clock.setNow(nepal(time));
+        const std::map<QString, QJsonObject> rows = stocks();
+        const QJsonArray deals = getJson(QStringLiteral("/api/bulk-transactions?size=500"))[u"content"].toArray();
+        std::map<QString, Sums> dealt;
+        for (const QJsonValue &deal : deals) {
+            Sums &sums = dealt[deal[u"symbol"].toString()];
+            sums.volume += deal[u"quantity"].toInteger();
+            sums.turnover += deal[u"amount"].toDouble();
+            ++sums.trades;
+        }
+        for (const auto &[symbol, sums] : dealt) {
+            SCOPED_TRACE(symbol.toStdString());
+            const QJsonObject &quote = rows.at(symbol);
+            EXPECT_LE(sums.trades, quote[u"totalTrades"].toInteger());
+            EXPECT_LE(sums.volume, quote[u"totalTradeQuantity"].toInteger());
+            EXPECT_LE(sums.turnover, quote[u"totalTradeValue"].toDouble() + 0.01);
+            // Each deal is one of the stock's contracts on the floor sheet so far.
+            const QJsonArray sheet = floorSheet(QStringLiteral("&symbol=") + symbol);
+            for (const QJsonValue &deal : deals) {
+                if (deal[u"symbol"].toString() != symbol)
+                    continue;
+                const bool listed = std::any_of(sheet.begin(), sheet.end(), [&](const QJsonValue &trade) {
+                    return trade[u"timestamp"] == deal[u"tradedTime"] && trade[u"quantity"] == deal[u"quantity"]
+                        && trade[u"rate"] == deal[u"rate"] && trade[u"buyerMemberId"] == deal[u"buyerMemberId"]
+                        && trade[u"sellerMemberId"] == deal[u"sellerMemberId"];
+                });
+                EXPECT_TRUE(listed) << deal[u"contractId"].toInteger();
+            }
+        }
+    }
+    // A year of the sample stock's deals: each day's within that day's trading.
+    MarketData &data = market->data();
+    const int sample = data.universe().indexOfSymbol(QStringLiteral("DEUBL"));
+    ASSERT_GE(sample, 0);
+    std::map<QString, Sums> byDay;
+    const QJsonArray year
+        = getJson(QStringLiteral("/api/bulk-transactions?symbol=DEUBL&size=500"))[u"content"].toArray();
+    ASSERT_GT(year.size(), 50);
+    for (const QJsonValue &deal : year) {
+        Sums &sums = byDay[dealKey(deal)];
+        sums.volume += deal[u"quantity"].toInteger();
+        sums.turnover += deal[u"amount"].toDouble();
+    }
+    for (const auto &[key, sums] : byDay) {
+        SCOPED_TRACE(key.toStdString());
+        const int day = data.dayIndex(QDate::fromString(key.section(QLatin1Char('|'), 1), Qt::ISODate));
+        ASSERT_GE(day, 0);
+        const std::vector<Trade> trades = tradebook::securityTrades(data, sample, day);
+        const qint64 volume = std::accumulate(
+            trades.begin(), trades.end(), qint64(0), [](qint64 sum, const Trade &t) { return sum + t.quantity; });
+        const double amount = std::accumulate(
+            trades.begin(), trades.end(), 0.0, [](double sum, const Trade &t) { return sum + t.amount(); });
+        EXPECT_LE(sums.volume, volume);
+        EXPECT_LE(sums.turnover, amount + 0.01);
+    }
+}

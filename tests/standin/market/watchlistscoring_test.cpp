@@ -4,6 +4,7 @@
 #include "standin/market/watchlistscoring.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
@@ -213,6 +214,37 @@ TEST_F(WatchlistRoutes, AnOpenSession_IsScoredOnTheDaysBefore_AndItsProgressChan
             EXPECT_EQ(open[i].ltp, before[i].ltp);
             EXPECT_EQ(open[i].tags, before[i].tags);
         }
+    }
+}
+
+TEST_F(WatchlistRoutes, Rsi_RanksEachStockByItsOwnReading)
+{
+    const std::vector<WatchlistScored> rows = scoreWatchlistUniverse(*market, -1);
+    ASSERT_GT(rows.size(), 20u);
+    // Closer to the best entry reading (47.5) scores at least as well on either
+    // side of it, and better when it is closer by two points or more.
+    const std::size_t rsi = 3;
+    ASSERT_STREQ(kWatchlistFactorKeys[rsi], "rsi");
+    for (const WatchlistScored &a : rows) {
+        ASSERT_TRUE(a.raw[rsi].has_value()) << a.symbol.toStdString();
+        for (const WatchlistScored &b : rows) {
+            const double da = std::abs(*a.raw[rsi] - 47.5), db = std::abs(*b.raw[rsi] - 47.5);
+            if ((*a.raw[rsi] - 47.5) * (*b.raw[rsi] - 47.5) < 0 || da >= db)
+                continue;
+            if (db - da >= 2 && *b.raw[rsi] < 80) { // past 80 every reading scores 0
+                EXPECT_GT(a.score[rsi], b.score[rsi]) << a.symbol.toStdString() << " " << b.symbol.toStdString();
+            } else {
+                EXPECT_GE(a.score[rsi], b.score[rsi]) << a.symbol.toStdString() << " " << b.symbol.toStdString();
+            }
+        }
+    }
+    // So the picks show their own figures.
+    for (const char *preset : {"swing", "invest", "hold", "momentum"}) {
+        QSet<int> shown;
+        for (const QJsonValue &row :
+            scan(QStringLiteral("preset=%1&limit=5").arg(QLatin1String(preset)))[u"results"].toArray())
+            shown.insert(row[u"breakdown"][u"rsi"][u"score"].toInt());
+        EXPECT_GT(shown.size(), 1) << preset;
     }
 }
 
