@@ -19,6 +19,8 @@ packages=(
   qml6-module-qtwebengine
   libqrencode-dev libsimdjson-dev libsqlite3-dev libquazip1-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   clang-14 libclang-rt-14-dev jq python3
+  # The screen runner and the calendar sweep run the programs on a moved clock.
+  faketime
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -36,7 +36,8 @@
 # route ('/home +announcement': the pop-up open over home, as after an hour
 # away; the picture gets "_announcement").
 # Pictures are taken in the order named. Fails, naming the route
-# and the message, when a page prints a QML warning or error, does not open or
+# and the message, when a page prints a QML warning or error (an item's own
+# complaint of its use too: "QQuickItem: Cannot set ..."), does not open or
 # does not settle within 10 s, shows "NaN", "undefined", "null", "[object"
 # or a raw page name in its text, or shows a chart that draws no bar with no
 # word of why (an empty frame); and when the application dies before it is
@@ -47,11 +48,16 @@
 # looks ("light dark" by default), SCREENS_LAYOUTS the layouts ("desktop
 # mobile" by default; "desktop" opens each page in the desktop layout only,
 # light then dark, as the test command does),
-# SCREENS_MARKET the stand-in's session ("open" at 13:30 by default, "closed"),
+# SCREENS_MARKET the stand-in's session ("open" by default, "closed"),
 # SCREENS_BREADTH the stand-in's market breadth ("risk-on", "risk-off"; its own reading by default),
 # SCREENS_ACCOUNT=admin signs in as the seeded admin (the console's pages) instead of the demo user; the
 # password is TESSARON_STANDIN_DEMO_PASSWORD when set, else
 # a fresh one for this run (the admin's too in an admin run).
+# Both programs run on one clock (libfaketime), as a device and its backend
+# agree on the time: it starts at 13:30 Nepal time (15:30 with the market
+# closed) on the last trading day whose hour has passed, unless
+# TESSARON_STANDIN_NOW names another moment (Nepal time unless it carries an
+# offset), so that every picture shows one moment of one market day.
 set -euo pipefail
 
 usage() {
@@ -93,6 +99,13 @@ else
   bin=build/$preset/bin
 fi
 
+libfaketime=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n1 || true)
+[[ -f $libfaketime ]] || { echo "libfaketime.so.1 not found: apt-get install faketime" >&2; exit 2; }
+market=${SCREENS_MARKET:-open}
+[[ $market == closed ]] && hour=15:30 || hour=13:30
+named=${TESSARON_STANDIN_NOW:-}
+unset TESSARON_STANDIN_NOW
+
 mkdir -p "$out"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessaron-screens.XXXXXX")
 standin=
@@ -108,6 +121,43 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 started=$SECONDS
 
+# The clock's start as seconds since the epoch: a named moment, else the hour
+# on the last day, Sunday to Thursday, whose hour has passed in Nepal.
+moment_of() {
+  local moment=$1
+  [[ $moment =~ (Z|[+-][0-9]{2}(:?[0-9]{2})?)$ ]] || moment="$moment+05:45"
+  date -d "$moment" +%s 2>/dev/null || { echo "'$1' is not an ISO-8601 moment" >&2; exit 2; }
+}
+if [[ -n $named ]]; then
+  epoch=$(moment_of "$named")
+else
+  day=$(($(date +%s) + 5 * 3600 + 45 * 60 - $(moment_of "1970-01-01T$hour+00:00")))
+  while (($(date -u -d "@$day" +%u) >= 5 && $(date -u -d "@$day" +%u) <= 6)); do
+    day=$((day - 86400))
+  done
+  epoch=$(moment_of "$(date -u -d "@$day" +%F)T$hour")
+fi
+
+# The programs run on the real clock moved to the moment, all by the same
+# offset, so they agree however late each starts; this shell keeps the real
+# clock (its time-outs count real seconds). Only the wall clock is moved: see
+# scripts/calendar-sweep.sh for why the monotonic one stays real.
+on_clock() {
+  printf '#!/bin/bash\nLD_PRELOAD=%q FAKETIME=%q FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_FORCE_MONOTONIC_FIX=0 exec %q "$@"\n' \
+    "$libfaketime" "$(printf '%+d' $((epoch - $(date +%s))))" "$(realpath "$bin/$1")" >"$work/bin/$1"
+  chmod +x "$work/bin/$1"
+}
+set_clock() {
+  epoch=$1
+  mkdir -p "$work/bin"
+  on_clock tessaron
+  on_clock tessaron-standin
+  local shown
+  shown=$(LD_PRELOAD=$libfaketime FAKETIME=$(printf '%+d' $((epoch - $(date +%s)))) date +%s)
+  ((shown >= epoch && shown <= epoch + 10)) || { echo "the fake clock reads $shown, not $epoch" >&2; exit 1; }
+}
+set_clock "$epoch"
+
 # The stand-in: its own data folder, seeded, the market open.
 if [[ -z ${TESSARON_STANDIN_DEMO_PASSWORD:-} ]]; then
   TESSARON_STANDIN_DEMO_PASSWORD=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
@@ -118,15 +168,32 @@ case ${SCREENS_ACCOUNT:-demo} in
   admin) account=admin@tessaron.app; export TESSARON_STANDIN_ADMIN_PASSWORD=$TESSARON_STANDIN_DEMO_PASSWORD ;;
   *) echo "SCREENS_ACCOUNT is demo or admin, not $SCREENS_ACCOUNT" >&2; exit 2 ;;
 esac
-"$bin/tessaron-standin" seed --data "$work/standin" --password-iterations 1000 >"$out/standin.log" 2>&1
-"$bin/tessaron-standin" --data "$work/standin" --port-file "$work/port" --market "${SCREENS_MARKET:-open}" --open-at 13:30 --new-devices admit >>"$out/standin.log" 2>&1 &
-standin=$!
-for _ in $(seq 1 300); do
-  [[ -s $work/port ]] && break
-  kill -0 "$standin" 2>/dev/null || { echo "the stand-in backend did not start; see $out/standin.log" >&2; exit 1; }
-  sleep 0.1
-done
-[[ -s $work/port ]] || { echo "the stand-in backend did not start within 30 s; see $out/standin.log" >&2; exit 1; }
+start_standin() {
+  rm -rf "$work/standin" "$work/port"
+  "$work/bin/tessaron-standin" seed --data "$work/standin" --password-iterations 1000 >"$out/standin.log" 2>&1
+  "$work/bin/tessaron-standin" --data "$work/standin" --port-file "$work/port" --market "$market" --open-at 13:30 \
+    --new-devices admit >>"$out/standin.log" 2>&1 &
+  standin=$!
+  for _ in $(seq 1 300); do
+    [[ -s $work/port ]] && break
+    kill -0 "$standin" 2>/dev/null || { echo "the stand-in backend did not start; see $out/standin.log" >&2; exit 1; }
+    sleep 0.1
+  done
+  [[ -s $work/port ]] || { echo "the stand-in backend did not start within 30 s; see $out/standin.log" >&2; exit 1; }
+}
+start_standin
+# A public holiday has no session: the clock moves to the trading day before,
+# the one the stand-in's market shows.
+if [[ -z $named ]]; then
+  market_day=$(curl -fsS "http://127.0.0.1:$(cat "$work/port")/__standin/market" | jq -r .marketDay)
+  if [[ $market_day != "$(date -u -d "@$((epoch + 5 * 3600 + 45 * 60))" +%F)" ]]; then
+    kill "$standin" 2>/dev/null || true
+    wait "$standin" 2>/dev/null || true
+    set_clock "$(moment_of "${market_day}T$hour")"
+    start_standin
+  fi
+fi
+echo "the clock starts at $(TZ=Asia/Kathmandu date -d "@$epoch" '+%F %H:%M') Nepal time" >"$out/clock.txt"
 host=127.0.0.1:$(cat "$work/port")
 source scripts/standin-env.sh
 use_standin "$host"
@@ -159,7 +226,7 @@ mkdir -p "$work/profile"
   export HOME=$work/profile XDG_DATA_HOME=$work/profile/data XDG_CONFIG_HOME=$work/profile/config
   export XDG_CACHE_HOME=$work/profile/cache APPDATA=$work/profile/appdata
   export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software TESSARON_SCREENS=$work/plan
-  exec "$bin/tessaron"
+  exec "$work/bin/tessaron"
 ) >"$out/app.log" 2>&1 &
 app=$!
 

@@ -36,7 +36,9 @@ bool isQmlWarning(QtMsgType type, const QMessageLogContext &context, const QStri
     // "qrc:/.../Page.qml:12:5: ..." or "Page.qml:12 module ... is not installed".
     static const QRegularExpression sourceLocation(
         QStringLiteral(R"(\.(qml|m?js)(:-?\d+)*(:|\s|$)|^(qrc|file):\S*:\d+(:\d+)?: )"));
-    static const QRegularExpression qmlClass(QStringLiteral(R"(^QQml\w*:)"));
+    // The engine's and Qt Quick's classes name themselves ("QQmlComponent: ...",
+    // "QQuickItem: Cannot set activeFocusOnTab ..."): a page's misuse of an item.
+    static const QRegularExpression qmlClass(QStringLiteral(R"(^QQ(ml|uick)\w*:)"));
     return message.contains(sourceLocation) || message.contains(qmlClass);
 }
 

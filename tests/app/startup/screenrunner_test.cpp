@@ -49,6 +49,9 @@ TEST(QmlWarningsTest, QmlReportsAreWarningsOtherLinesAreNot)
         {QtCriticalMsg, "applogger.cpp", "tessaron.app",
             "AppLogger: UI error: qrc:/x/Page.qml:3 module \"Missing\" is not installed", true},
         {QtWarningMsg, "qqmlcomponent.cpp", "default", "QQmlComponent: Component is not ready", true},
+        // An item's own complaint about how a page uses it (no file in a release Qt).
+        {QtWarningMsg, nullptr, "default",
+            "QQuickItem: Cannot set activeFocusOnTab to false once item is the active focus item.", true},
         // Not from QML, or not a warning.
         {QtWarningMsg, "restclient.cpp", "tessaron.app", "AppLogger: request failed: timeout", false},
         {QtWarningMsg, "router.cpp", "tessaron.routing", "Too many redirects while opening /x", false},

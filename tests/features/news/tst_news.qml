@@ -3,6 +3,7 @@ import QtTest
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.News
 import Tessaron.NewsTesting
@@ -266,6 +267,87 @@ TestCase {
         const file = createTemporaryObject(thumbnailComponent, testCase, {imageUrl: "file:///etc/hostname"})
         compare(file.pictureSource, "")
         verify(child(file, "newsPlaceholder").visible)
+    }
+
+    // A red picture, shown in place of a fetched one.
+    readonly property string redPicture: "data:image/png;base64,"
+        + "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC"
+    Component {
+        id: framedThumbnail
+        Rectangle {
+            property alias thumb: thumb
+            width: 100
+            height: 100
+            color: "#204060"
+            NewsThumbnail { id: thumb; x: 8; y: 8; width: 84; height: 84; backdrop: "#204060" }
+        }
+    }
+    Component {
+        id: deskRow
+        Rectangle {
+            property alias row: row
+            width: 420
+            height: 84
+            color: DeskPalette.surface
+            DeskNewsRow {
+                id: row
+                width: parent.width
+                item: ({title: "Banks lead", hasBody: false, hasLink: false, hasImage: true, imageUrl: "", source: "nepse",
+                        sourceLabel: "NEPSE", sourceColor: "#009E72", symbol: "", publishedAt: new Date()})
+            }
+        }
+    }
+    // The recap's round thumbnail: a circle cut from a red square.
+    Component {
+        id: circle
+        Rectangle {
+            property alias thumb: thumb
+            width: 64
+            height: 64
+            color: "#0B1019"
+            Rectangle {
+                id: thumb
+                x: 10; y: 10; width: 44; height: 44
+                color: "red"
+                readonly property bool shown: true
+                NewsCorners { anchors.fill: parent; radius: width / 2; color: "#0B1019" }
+            }
+        }
+    }
+    function sameColour(actual, expected, what) {
+        const e = Qt.color(expected)
+        verify(Math.abs(actual.r - e.r) < 0.02 && Math.abs(actual.g - e.g) < 0.02 && Math.abs(actual.b - e.b) < 0.02,
+               what + ": " + actual + " is not " + e)
+    }
+    // A picture is cut to its corner radius in the colour of what it lies on,
+    // also where that is a row's hover or selection tint.
+    function test_picturesAreRoundedInTheirFrame() {
+        const cases = [
+            {name: "framed, radius 12", make: framedThumbnail, radius: 12, corner: "#204060"},
+            {name: "framed, square", make: framedThumbnail, radius: 0, corner: "red"},
+            {name: "a selected desk row", make: deskRow, selected: true,
+             corner: Qt.tint(DeskPalette.surface, DeskPalette.selected)},
+            {name: "a desk row at rest", make: deskRow, selected: false, corner: DeskPalette.surface},
+            {name: "a circle", make: circle, corner: "#0B1019"},
+        ]
+        for (const c of cases) {
+            const frame = createTemporaryObject(c.make, testCase)
+            const thumb = frame.thumb || child(frame, "newsThumbnail")
+            if (c.radius !== undefined)
+                thumb.radius = c.radius
+            if (c.selected !== undefined)
+                frame.row.selected = c.selected
+            if (c.make !== circle)
+                child(thumb, "newsPicture").source = testCase.redPicture
+            tryVerify(() => thumb.shown, 2000, c.name)
+            // The row's tint fades in.
+            wait(200)
+            const at = thumb.mapToItem(frame, 0, 0)
+            const image = grabImage(frame)
+            sameColour(image.pixel(at.x + 1, at.y + 1), c.corner, c.name + ", the corner")
+            sameColour(image.pixel(at.x + thumb.width / 2, at.y + thumb.height / 2), "red", c.name + ", the middle")
+            sameColour(image.pixel(at.x + 1, at.y + thumb.height / 2), "red", c.name + ", the edge's middle")
+        }
     }
 
     function test_theReaderNamesThePublisher_AndLoadsOnlyTheWeb() {

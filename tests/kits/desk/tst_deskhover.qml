@@ -256,6 +256,20 @@ TestCase {
         compare(chain.active.ring.border.width, 2)
     }
 
+    // A focused surface whose action goes (a list refilled under it) keeps
+    // the focus without a word from Qt, and is no Tab stop once it loses it.
+    function test_losingItsActionWhileFocused() {
+        const chain = createTemporaryObject(focusChain, testCase.parent)
+        chain.active.forceActiveFocus(Qt.TabFocusReason)
+        chain.active.tapAction = null
+        verify(!chain.active.interactive)
+        verify(chain.active.activeFocus)
+        chain.start.forceActiveFocus()
+        verify(!chain.active.activeFocusOnTab)
+        keyClick(Qt.Key_Tab)
+        verify(!chain.active.activeFocus)
+    }
+
     // Whether a visible item under `item` shows `text`.
     function shownText(item, text) {
         if (!item || !item.visible)

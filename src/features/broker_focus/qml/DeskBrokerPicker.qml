@@ -128,7 +128,7 @@ Column {
             ScrollBar.vertical: ScrollBar {}
             onVisibleChanged: picker.reveal()
             onHeightChanged: picker.reveal()
-            activeFocusOnTab: visible
+            activeFocusOnTab: activeFocus || visible
             keyNavigationEnabled: false
             // No current item: the view would give it the focus, and the keys.
             currentIndex: -1

@@ -18,6 +18,8 @@ Item {
     property var openAction: null
     property var browserAction: null
     property var copyAction: null
+    // The colour of the page the reader lies on.
+    property color backdrop: DeskPalette.background
 
     readonly property string symbol: item ? item.symbol.trim() : ""
     readonly property string body: item ? NewsFormat.bodyOf(item).trim() : ""
@@ -139,6 +141,7 @@ Item {
                 width: parent.width
                 height: Math.max(160, Math.min(380, width * 9 / 16))
                 radius: 12
+                backdrop: reader.backdrop
                 imageUrl: reader.item ? reader.item.imageUrl : ""
             }
             TextEdit {

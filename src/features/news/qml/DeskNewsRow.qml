@@ -14,11 +14,14 @@ Item {
     property bool selected: false
     property var selectAction: null
     property var openAction: null
+    // The colour of the list the row lies in.
+    property color backdrop: DeskPalette.surface
     readonly property bool digest: item !== null && !item.hasBody && item.source === ""
     readonly property string symbol: item ? item.symbol.trim() : ""
 
     height: 84
     DeskHover {
+        id: surface
         x: 0
         width: parent.width
         height: parent.height - 2
@@ -93,6 +96,8 @@ Item {
                 width: 56
                 height: 56
                 radius: 8
+                // The row's tint as drawn (hover, selection) over the list.
+                backdrop: Qt.tint(row.backdrop, surface.background.color)
                 imageUrl: row.item ? row.item.imageUrl : ""
             }
         }

@@ -10,6 +10,8 @@ Rectangle {
     objectName: featured ? "newsCardFeatured" : "newsCard"
     property var item
     property bool featured: false
+    // The colour of the page the card lies on.
+    property color backdrop: AppColors.background
     signal opened(var item)
 
     readonly property real pad: DesignMetrics.w(12)
@@ -104,7 +106,26 @@ Rectangle {
             id: thumb
             width: DesignMetrics.w(84)
             height: width
+            backdrop: card.color
             imageUrl: card.item ? card.item.imageUrl : ""
         }
+    }
+
+    // The featured picture reaches the card's rounded top: its corners in the
+    // page's colour, and the rim drawn again over them.
+    NewsCorners {
+        objectName: "newsCardCorners"
+        anchors.fill: parent
+        visible: card.featured
+        radius: card.radius
+        color: card.backdrop
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: card.featured
+        radius: card.radius
+        color: "transparent"
+        border.width: card.border.width
+        border.color: card.border.color
     }
 }

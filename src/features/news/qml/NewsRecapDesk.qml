@@ -112,6 +112,14 @@ Rectangle {
                                     visible: status === Image.Ready
                                     sourceSize.width: 120
                                 }
+                                // The picture cut to the circle in the row's colour over the list.
+                                NewsCorners {
+                                    objectName: "recapDeskThumbCorners"
+                                    anchors.fill: parent
+                                    visible: thumbPicture.visible
+                                    radius: width / 2
+                                    color: Qt.tint(listPanel.color, row.color)
+                                }
                             }
                         }
                         Column {

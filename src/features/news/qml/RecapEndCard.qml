@@ -31,6 +31,7 @@ Rectangle {
             font.pixelSize: 14
         }
         Rectangle {
+            id: upNextBox
             objectName: "recapUpNext"
             visible: end.player.hasMore
             width: parent.width
@@ -77,6 +78,13 @@ Rectangle {
                                 asynchronous: true
                                 visible: status === Image.Ready
                                 sourceSize.width: 84
+                            }
+                            // The picture's corners in the box's colour, under the rim.
+                            NewsCorners {
+                                anchors.fill: picture
+                                visible: picture.visible
+                                radius: 8
+                                color: Qt.tint("#05080F", upNextBox.color)
                             }
                             Rectangle { anchors.fill: parent; radius: 10; color: "transparent"; border.width: 2; border.color: "#05080F" }
                         }

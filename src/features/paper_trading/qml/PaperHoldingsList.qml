@@ -48,7 +48,7 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
-            activeFocusOnTab: visible
+            activeFocusOnTab: activeFocus || visible
             Accessible.role: Accessible.Button
             Accessible.name: "See all holdings"
             Accessible.onPressAction: list.seeAll()

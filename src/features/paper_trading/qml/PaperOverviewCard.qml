@@ -110,7 +110,7 @@ Rectangle {
                 color: AppColors.withOpacityFactor(card.violet, activeFocus ? 0.25 : 0.12)
                 border.width: activeFocus ? 1.5 : 0
                 border.color: card.violet
-                activeFocusOnTab: visible
+                activeFocusOnTab: activeFocus || visible
                 Accessible.role: Accessible.Button
                 Accessible.name: "Set Capital"
                 Accessible.onPressAction: card.setCapital()

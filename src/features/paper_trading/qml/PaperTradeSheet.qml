@@ -571,7 +571,7 @@ AppBottomSheet {
             style: AppTextStyle.text12SemiBold
             color: sheet.brand
             text: "Retry"
-            activeFocusOnTab: visible
+            activeFocusOnTab: activeFocus || visible
             Accessible.role: Accessible.Button
             Accessible.name: "Retry reading the sellable units"
             Accessible.onPressAction: sheet.retrySellable()

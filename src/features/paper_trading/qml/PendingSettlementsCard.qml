@@ -66,7 +66,7 @@ Rectangle {
                 style: AppTextStyle.text12SemiBold
                 color: AppColors.brandGreen
                 text: "See All"
-                activeFocusOnTab: visible
+                activeFocusOnTab: activeFocus || visible
                 Accessible.role: Accessible.Button
                 Accessible.name: "See all pending settlements"
                 Accessible.onPressAction: card.viewAll()

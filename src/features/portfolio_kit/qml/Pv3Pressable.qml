@@ -56,7 +56,7 @@ Item {
         pressable.tapAction()
     }
 
-    activeFocusOnTab: tappable
+    activeFocusOnTab: activeFocus || tappable
     Keys.onPressed: (event) => {
         if (!pressable.tappable)
             return

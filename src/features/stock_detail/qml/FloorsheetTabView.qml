@@ -292,7 +292,7 @@ Rectangle {
                     text: "Tap to retry"
                     color: AppColors.accent
                     style: AppTextStyle.text14SemiBold
-                    activeFocusOnTab: visible
+                    activeFocusOnTab: activeFocus || visible
                     Keys.onPressed: event => {
                         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
                             event.accepted = true

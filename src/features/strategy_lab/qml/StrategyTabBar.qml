@@ -24,7 +24,7 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    activeFocusOnTab: kinds.length > 0
+    activeFocusOnTab: activeFocus || kinds.length > 0
     Accessible.role: Accessible.PageTabList
     Accessible.name: "Strategies"
     Keys.onPressed: event => keys.press(event)

@@ -133,7 +133,7 @@ Item {
                 id: rowStop
                 objectName: "watchlist-table"
                 anchors.fill: table
-                activeFocusOnTab: results.desk.ready && results.view.total > 0
+                activeFocusOnTab: activeFocus || results.desk.ready && results.view.total > 0
                 Keys.onPressed: event => results.desk.onKey(event)
                 Accessible.role: Accessible.Table
                 Accessible.name: results.desk.title + (table.ringedRowText !== "" ? ", " + table.ringedRowText : "")

@@ -67,7 +67,8 @@ DeskAccessibleControl {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
     hoverEnabled: false
-    focusPolicy: interactive ? Qt.TabFocus : Qt.NoFocus
+    // Kept while focused: Qt refuses to drop the Tab stop of the focus item.
+    focusPolicy: interactive || activeFocus ? Qt.TabFocus : Qt.NoFocus
     padding: 0
 
     contentItem: Item {

@@ -38,7 +38,7 @@ Item {
         tapAction: item.tapAction
         accessibleName: item.label
         accessibleRole: item.listed ? Accessible.ListItem : Accessible.Button
-        focusPolicy: item.listed || !interactive ? Qt.NoFocus : Qt.TabFocus
+        focusPolicy: !activeFocus && (item.listed || !interactive) ? Qt.NoFocus : Qt.TabFocus
         ringShown: item.ringShown
 
         Row {

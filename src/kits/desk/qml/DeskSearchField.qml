@@ -72,7 +72,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 clip: true
                 readOnly: root.readOnly
-                activeFocusOnTab: !root.readOnly
+                activeFocusOnTab: activeFocus || !root.readOnly
                 selectByMouse: true
                 font: DeskText.body.font
                 color: DeskPalette.text

@@ -146,7 +146,7 @@ Item {
                     onClicked: sortModel.clearSort()
                 }
 
-                activeFocusOnTab: visible
+                activeFocusOnTab: activeFocus || visible
                 Keys.onPressed: event => {
                     if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
                         event.accepted = true
@@ -236,7 +236,7 @@ Item {
                         }
 
                         readonly property bool sortable: tableRoot.isSortable(index)
-                        activeFocusOnTab: sortable
+                        activeFocusOnTab: activeFocus || sortable
                         Keys.onPressed: event => {
                             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
                                 event.accepted = true
@@ -304,7 +304,7 @@ Item {
             model: sortModel
             delegate: SortableTableRow { table: tableRoot; current: rowList.activeFocus && ListView.isCurrentItem }
             // One stop: the arrows move the current row, Enter taps it.
-            activeFocusOnTab: count > 0
+            activeFocusOnTab: activeFocus || count > 0
             keyNavigationEnabled: true
             highlightMoveDuration: 0
             Keys.onPressed: event => {

@@ -17,7 +17,7 @@ TextInput {
     property bool pointOnWhole: decimal
     property string accessibleName: ""
 
-    activeFocusOnTab: !readOnly
+    activeFocusOnTab: activeFocus || !readOnly
 
     // The text last reported: a dropped character changes nothing.
     property string reported: ""
