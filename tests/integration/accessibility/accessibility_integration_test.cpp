@@ -251,6 +251,99 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The shown tables under root a reader hears by their size ("Table of 5
+// rows"), focus stops or not.
+void collectCountedTables(QQuickItem &item, QStringList &out)
+{
+    if (!item.isVisible())
+        return;
+    for (const QObject *child : item.children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") != 0)
+            continue;
+        const QString name = child->property("name").toString();
+        if (child->property("role").toInt() == QAccessible::Table
+            && (name.isEmpty() || name.startsWith(QStringLiteral("Table of "))))
+            out << item.objectName() + QStringLiteral(": \"") + name + u'"';
+    }
+    for (QQuickItem *child : item.childItems())
+        collectCountedTables(*child, out);
+}
+
+// A table is heard by its heading, and each of its rows by the texts its
+// cells show, as they show them: on the home's movers, a scanner's results,
+// the journal's plans, the alerts, AI Watchlist's picks and the stock page's
+// dividends (its overview card and its tab).
+TEST_F(DesktopAccessibilityTest, TablesAreHeardByTheirHeadingAndRowsByTheirCells)
+{
+    const QJsonArray stocks = standin().request("GET", QStringLiteral("/api/stocks")).json()[u"stocks"].toArray();
+    ASSERT_FALSE(stocks.isEmpty());
+    const QString symbol = stocks.first()[u"symbol"].toString();
+
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    Router &router = app.router();
+    QQuickItem &root = app.root();
+
+    const struct {
+        QString location;
+        QString path;
+        // The table whose rows show once the page has its data.
+        QString table;
+        // The stock page's tab to open first, or -1.
+        int tab = -1;
+    } pages[] = {
+        {QStringLiteral("/home"), QStringLiteral("/home"), QStringLiteral("homeMoversTable")},
+        {RsiFilterRoute().location(), QStringLiteral("/rsi-filter"), QStringLiteral("scanTable")},
+        {TradingJournalRoute().location(), QStringLiteral("/trading-journal"), QStringLiteral("deskJournalTable")},
+        {StockAlertsRoute().location(), QStringLiteral("/stock-alerts"), QStringLiteral("deskStockAlertsTable")},
+        {AiWatchlistRoute().location(), QStringLiteral("/ai-watchlist"), QStringLiteral("wlTable")},
+        {StockDetailRoute(symbol).location(), QStringLiteral("/stock-detail"), QStringLiteral("overviewDividendTable"),
+            0},
+        {StockDetailRoute(symbol).location(), QStringLiteral("/stock-detail"), QStringLiteral("dividendHistoryTable"),
+            8},
+    };
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.location.toStdString() + " " + page.table.toStdString());
+        returnToHome(router);
+        if (page.path != QLatin1String("/home"))
+            router.pushLocation(page.location);
+        ASSERT_TRUE(test::waitUntil([&] { return router.top().path == page.path; }, 10s))
+            << "on " << router.currentLocation().toStdString();
+        if (page.tab >= 0) {
+            QQuickItem *stockPage = nullptr;
+            ASSERT_TRUE(test::waitUntil(
+                [&] {
+                    stockPage = shownItemNamed(root, QStringLiteral("deskStockLoaded"))
+                        ? const_cast<QQuickItem *>(shownItemNamed(root, QStringLiteral("desktopStockPage")))
+                        : nullptr;
+                    return stockPage != nullptr;
+                },
+                30s));
+            ASSERT_TRUE(QMetaObject::invokeMethod(stockPage, "select", Q_ARG(QVariant, page.tab)));
+        }
+        // Rows made under the table.
+        EXPECT_TRUE(test::waitUntil(
+            [&] {
+                const QQuickItem *table = shownItemNamed(root, page.table);
+                return table && shownItemNamed(*table, QStringLiteral("rowSurface"));
+            },
+            30s))
+            << page.table.toStdString() << " shows no rows";
+        EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+        // Ticks and late cells settle a frame after the rows.
+        QTest::qWait(300);
+        QStringList counted;
+        collectCountedTables(root, counted);
+        EXPECT_TRUE(counted.isEmpty()) << "tables heard by their size:\n  "
+                                       << counted.join(QStringLiteral("\n  ")).toStdString();
+        const QStringList misheard = test::misheardRows(root);
+        EXPECT_TRUE(misheard.isEmpty()) << misheard.size() << " rows heard otherwise than shown:\n  "
+                                        << misheard.join(QStringLiteral("\n  ")).toStdString();
+    }
+    returnToHome(router);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // What a reader hears for the item holding the keyboard focus, as
 // "role name", with "(password)" for a field whose text it must not speak.
 std::string heardAtFocus(QQuickWindow &window)
