@@ -889,6 +889,81 @@ TEST_F(DesktopAccessibilityTest, TabScrollsEachStopOfALongColumnIntoView)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Where the focus item is out of sight: outside the window, or cut away
+// by an area around it that clips; empty when it shows.
+std::string outOfSight(const QQuickWindow &window, const QQuickItem *item)
+{
+    if (!item)
+        return {};
+    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const auto visibleWithin = [&](const QRectF &area) {
+        const QRectF part = shown.intersected(area);
+        return part.width() >= std::min<qreal>(shown.width(), 4) && part.height() >= std::min<qreal>(shown.height(), 4);
+    };
+    if (!visibleWithin(QRectF(QPointF(0, 0), window.size())))
+        return "outside the window at " + std::to_string(int(shown.x())) + "," + std::to_string(int(shown.y())) + " "
+            + std::to_string(int(shown.width())) + "x" + std::to_string(int(shown.height()));
+    for (const QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
+        if (at->clip() && !visibleWithin(at->mapRectToScene(QRectF(0, 0, at->width(), at->height()))))
+            return "cut away by " + std::string(at->metaObject()->className()) + " " + at->objectName().toStdString();
+    }
+    return {};
+}
+
+// Tab never lands on a control the user can't see: a page in a scrolled
+// column shows each stop as it takes the focus.
+TEST_F(DesktopAccessibilityTest, EveryTabStopShowsWhenItTakesTheFocus)
+{
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    QQuickWindow &window = app.window();
+    window.requestActivate();
+    Router &router = app.router();
+    QQuickItem &root = app.root();
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            if (window.findChild<QObject *>(QStringLiteral("promoBannerDialog")))
+                QTest::keyClick(&window, Qt::Key_Escape);
+            return !window.findChild<QObject *>(QStringLiteral("promoBannerDialog"));
+        },
+        20s));
+
+    const struct {
+        QString location;
+        QString body;
+    } pages[] = {
+        {PortfolioV3Route().location(), QStringLiteral("deskPv3HoldingsSearch")},
+    };
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.location.toStdString());
+        returnToHome(router);
+        router.pushLocation(page.location);
+        ASSERT_TRUE(test::waitUntil([&] { return shownItemNamed(root, page.body) != nullptr; }, 30s))
+            << page.body.toStdString() << " does not show";
+        EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+        const QQuickItem *start = nullptr;
+        for (int i = 0; i < 200; ++i) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QQuickItem *focused = window.activeFocusItem();
+            if (focused == start)
+                break;
+            if (!start)
+                start = focused;
+            // Scrolling to the stop may take a frame.
+            std::string hidden;
+            test::waitUntil(
+                [&] {
+                    hidden = outOfSight(window, focused);
+                    return hidden.empty();
+                },
+                1s);
+            EXPECT_EQ(hidden, "") << focusName(window) << " took the focus out of sight";
+        }
+    }
+    returnToHome(router);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The page on top of the router's view.
 QQuickItem *topPage(QQuickItem &root)
 {

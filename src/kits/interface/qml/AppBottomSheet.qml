@@ -127,8 +127,15 @@ Popup {
         })
     }
 
+    // What a reader hears the sheet by, as a dialog: its own title, else the
+    // title of the content presentWith put in it.
+    property Item presented: null
+    readonly property string heardTitle: typeof sheet.title === "string" && sheet.title !== "" ? sheet.title
+        : presented && typeof presented.title === "string" ? presented.title : ""
+
     function presentWith(component) {
         const item = component.createObject(column)
+        presented = item
         if (item) {
             item.width = Qt.binding(() => column.width - column.leftPadding - column.rightPadding)
             if ("dialog" in item)
@@ -221,9 +228,18 @@ Popup {
     }
 
     contentItem: Item {
+        id: sheetContent
         readonly property Flickable ownBody: flick
         clip: true
         transform: Translate { y: sheet.pulled + sheet.sunk }
+
+        // The pop-up's own item is a page: its title is the dialog's name.
+        Binding {
+            target: sheetContent.parent
+            property: "title"
+            value: sheet.heardTitle
+            when: !!sheetContent.parent && sheetContent.parent.title !== undefined
+        }
 
         // Under the content: a press reaches the content's controls first and
         // this still takes a drag that starts on a button or a field, as a
