@@ -127,11 +127,10 @@ Popup {
         })
     }
 
-    // What a reader hears the sheet by, as a dialog: its own title, else the
-    // title of the content presentWith put in it.
+    // What a reader hears the sheet by, as a dialog: the title of the content
+    // presentWith put in it; a sheet with a title of its own names it here.
     property Item presented: null
-    readonly property string heardTitle: typeof sheet.title === "string" && sheet.title !== "" ? sheet.title
-        : presented && typeof presented.title === "string" ? presented.title : ""
+    property string heardTitle: presented && typeof presented.title === "string" ? presented.title : ""
 
     function presentWith(component) {
         const item = component.createObject(column)
