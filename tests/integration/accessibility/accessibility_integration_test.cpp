@@ -964,6 +964,87 @@ TEST_F(DesktopAccessibilityTest, EveryTabStopShowsWhenItTakesTheFocus)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The stock page's Fundamentals and Compare tabs are reached by Tab and heard:
+// the reports as the panel's table, Compare's "Select" (the one way to pick
+// the second stock) as a button that opens the search.
+TEST_F(DesktopAccessibilityTest, FundamentalsAndCompareTabsAreReachedAndHeard)
+{
+    const QJsonArray stocks = standin().request("GET", QStringLiteral("/api/stocks")).json()[u"stocks"].toArray();
+    ASSERT_FALSE(stocks.isEmpty());
+    const QString symbol = stocks.first()[u"symbol"].toString();
+
+    test::AssistiveReader reader;
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    QQuickWindow &window = app.window();
+    window.resize(1600, 1000);
+    window.requestActivate();
+    QQuickItem &root = app.root();
+    app.router().pushLocation(StockDetailRoute(symbol).location());
+    QQuickItem *page = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            page = shownItemNamed(root, QStringLiteral("deskStockLoaded"))
+                ? const_cast<QQuickItem *>(shownItemNamed(root, QStringLiteral("desktopStockPage")))
+                : nullptr;
+            return page != nullptr;
+        },
+        30s));
+
+    const struct {
+        int tab;
+        // What shows once the tab has its data.
+        QString shown;
+        std::string stop;
+    } tabs[] = {
+        {6, QStringLiteral("fundamentalsGrid"), heard(QAccessible::Table, "Fundamentals")},
+        {7, QStringLiteral("compareSelector"), heard(QAccessible::Button, "Select")},
+    };
+    for (const auto &tab : tabs) {
+        SCOPED_TRACE(tab.stop);
+        ASSERT_TRUE(QMetaObject::invokeMethod(page, "select", Q_ARG(QVariant, tab.tab)));
+        QQuickItem *body = nullptr;
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                body = const_cast<QQuickItem *>(
+                    shownItemNamed(root, QStringLiteral("deskStockTabBody") + QString::number(tab.tab)));
+                return body && shownItemNamed(*body, tab.shown);
+            },
+            30s))
+            << tab.shown.toStdString() << " does not show";
+        EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+        const QStringList unnamed = test::unnamedControls(*body);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.size() << " controls without a role or name:\n  "
+                                       << unnamed.join(QStringLiteral("\n  ")).toStdString();
+        // From the tab strip, Tab into the tab's body.
+        const_cast<QQuickItem *>(shownItemNamed(root, QStringLiteral("deskStockTabs")))
+            ->forceActiveFocus(Qt::TabFocusReason);
+        std::vector<std::string> walk;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            if (focusUnder(window, body))
+                walk.push_back(heardAtFocus(window));
+        }
+        EXPECT_NE(std::find(walk.begin(), walk.end(), tab.stop), walk.end())
+            << "Tab never reaches " << tab.stop << "; in the tab it met " << ::testing::PrintToString(walk);
+    }
+    // Enter on "Select" opens the stock search.
+    auto *select = const_cast<QQuickItem *>(shownItemNamed(root, QStringLiteral("compareSecond")));
+    ASSERT_TRUE(select);
+    select->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            const QObject *search = root.findChild<QObject *>(QStringLiteral("stockSearchSheet"));
+            return search && search->property("opened").toBool();
+        },
+        10s))
+        << "Enter on Select opened nothing";
+    QTest::keyClick(&window, Qt::Key_Escape);
+    returnToHome(app.router());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The page on top of the router's view.
 QQuickItem *topPage(QQuickItem &root)
 {
