@@ -8,6 +8,8 @@ bash scripts/check-conflict-markers.sh
 python3 scripts/check-layers.py --links
 python3 scripts/check-coawait.py
 python3 scripts/check-empty-on-failure.py
+python3 scripts/check-date-style.py
+python3 scripts/check-taps.py
 python3 scripts/check-bench-modules.py
 python3 scripts/check-doc-links.py
 bash scripts/configure.sh ci

@@ -25,8 +25,9 @@ TestCase {
             request.send()
             tryVerify(() => request.readyState === XMLHttpRequest.DONE, 5000)
         } else {
-            // The image reports its failed load as a warning.
-            ignoreWarning(/QML Image: /)
+            // The image reports its failed load as a warning, named by its
+            // C++ class once another test of the run has loaded our modules.
+            ignoreWarning(/QML (QQuick)?Image: /)
             const image = createTemporaryObject(imageComponent, testCase)
             tryVerify(() => image.status === Image.Error, 5000)
         }

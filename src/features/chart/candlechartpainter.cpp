@@ -147,9 +147,8 @@ CandleChartFrame buildCandleChartFrame(const CandleChartFrameInput &input, const
 
     // Time axis.
     const QString format = candleTimeLabelFormat(visible, input.intraday);
-    const int step = candleTimeLabelStep(count);
     const QLocale c = QLocale::c();
-    for (int k = 0; k < count; k += step) {
+    for (const int k : candleTimeLabelBars(visible, input.intraday)) {
         const QString label = c.toString(MarketTime::toNepal(visible[k].time), format);
         const double left = candleTimeLabelLeft(layout->centreX(k), text.horizontalAdvance(label), plot);
         frame.labels.append({label, QPointF(left, input.height - 15), colours.axisText});

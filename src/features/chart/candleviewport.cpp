@@ -148,6 +148,34 @@ int candleTimeLabelStep(int visibleCount)
     return std::max(1, (visibleCount + 3) / 4);
 }
 
+QList<int> candleTimeLabelBars(std::span<const Candle> candles, bool intraday)
+{
+    const int count = int(candles.size());
+    QList<int> bars;
+    if (intraday && count > 1) {
+        constexpr qint64 minute = 60'000;
+        const qint64 offset = qint64(MarketTime::NepalOffsetSeconds) * 1000;
+        for (const qint64 step : {5, 10, 15, 30, 60, 120, 240, 1440}) {
+            const qint64 period = step * minute;
+            bars.clear();
+            const auto wallOf = [&](int k) { return candles[size_t(k)].time.toMSecsSinceEpoch() + offset; };
+            for (int k = 0; k < count; ++k) {
+                // The first bar only when it opens its period itself.
+                const bool starts = k == 0 ? wallOf(0) % period == 0 : wallOf(k) / period != wallOf(k - 1) / period;
+                if (starts)
+                    bars.append(k);
+            }
+            if (bars.size() <= 4)
+                break;
+        }
+        if (!bars.isEmpty())
+            return bars;
+    }
+    for (int k = 0; k < count; k += candleTimeLabelStep(count))
+        bars.append(k);
+    return bars;
+}
+
 QString candleTimeLabelFormat(std::span<const Candle> candles, bool intraday)
 {
     if (intraday)

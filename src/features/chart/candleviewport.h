@@ -81,6 +81,11 @@ QString formatCandleVolume(double volume);
 
 // Every how many visible bars the time axis gets a label.
 int candleTimeLabelStep(int visibleCount);
+// The visible bars (indices into `candles`) that get a time label: every
+// candleTimeLabelStep-th bar; intraday, the first bar of each round clock
+// period (5, 10, 15 or 30 minutes, 1, 2 or 4 hours, a day; the finest giving
+// at most four labels), in Nepal time, so that they read 11:00, 12:00.
+QList<int> candleTimeLabelBars(std::span<const Candle> candles, bool intraday);
 // The time-axis pattern for the visible candles: intraday time, else month
 // when they span more than 400 days, else day.
 QString candleTimeLabelFormat(std::span<const Candle> candles, bool intraday);

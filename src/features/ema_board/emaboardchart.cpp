@@ -1,6 +1,7 @@
 #include "features/ema_board/emaboardchart.h"
 
 #include "core/state/statenotifier.h"
+#include "core/time/formatnpr.h"
 #include "features/ema_board/emaboardmodels.h"
 
 #include <QFontMetricsF>
@@ -75,7 +76,7 @@ QList<EmaChartCandle> emaCompleteCandles(const QList<OhlcPoint> &points)
 
 QString emaGridLabel(double value)
 {
-    return value < 1000 ? QString::number(value, 'f', 1) : QString::number(value, 'f', 0);
+    return groupedDecimals(value, value < 1000 ? 1 : 0);
 }
 
 EmaChartPlan emaChartPlan(const QList<EmaChartCandle> &candles, const std::optional<QDate> &crossDay,

@@ -74,7 +74,8 @@ inline constexpr double emaChartRight = 44, emaChartTop = 12, emaChartBottom = 1
 
 EmaChartPlan emaChartPlan(const QList<EmaChartCandle> &candles, const std::optional<QDate> &crossDay,
     const QSizeF &size, double progress, int fastPeriod = 9, int slowPeriod = 30);
-// "999.96" reads "1000.0": one decimal below 1000, none from there.
+// Grouped the Indian way: "999.96" reads "1,000.0", one decimal below 1000,
+// none from there ("1,204").
 QString emaGridLabel(double value);
 
 // The 90 days of candles with EMA 9 and EMA 30 drawn on them. Its source is

@@ -76,9 +76,9 @@ QVariantList DeskOrderBookRows::rows(MarketDepthNotifier *depth, int limit) cons
     return result;
 }
 
-QString DeskOrderBookRows::ratio(MarketDepthNotifier *depth) const
+QString DeskOrderBookRows::ratio(qint64 totalBuy, qint64 totalSell) const
 {
-    return depth ? deskorderbook::ratio(depth->totalBuyQty(), depth->totalSellQty()) : DeskFormat::placeholder;
+    return deskorderbook::ratio(totalBuy, totalSell);
 }
 
 } // namespace tessaron

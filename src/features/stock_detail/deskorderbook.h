@@ -53,7 +53,8 @@ class DeskOrderBookRows : public QObject {
 public:
     using QObject::QObject;
     Q_INVOKABLE QVariantList rows(tessaron::MarketDepthNotifier *depth, int limit) const;
-    Q_INVOKABLE QString ratio(tessaron::MarketDepthNotifier *depth) const;
+    // By the totals, not the notifier: a binding then follows each new book.
+    Q_INVOKABLE QString ratio(qint64 totalBuy, qint64 totalSell) const;
 };
 
 } // namespace tessaron

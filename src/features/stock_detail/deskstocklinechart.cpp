@@ -3,6 +3,7 @@
 #include "core/base/clock.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
+#include "core/time/formatnpr.h"
 #include "core/time/markettime.h"
 #include "kits/desk/deskaccessible.h"
 #include "kits/desk/deskformat.h"
@@ -113,12 +114,10 @@ std::optional<int> indexAt(double width, double height, double x, int count)
 
 QString axisLabel(double value, double step)
 {
-    if (step >= 1 && std::abs(step - std::round(step)) < 1e-9) {
-        if (value >= 10000)
-            return QString::number(std::llround(value));
+    // Grouped as every other figure of the page is ("1,060.5" beside "1,059.10").
+    if (step >= 1 && std::abs(step - std::round(step)) < 1e-9)
         return DeskFormat::whole(value);
-    }
-    return QString::number(value, 'f', step >= 0.1 ? 1 : 2);
+    return groupedDecimals(value, step >= 0.1 ? 1 : 2);
 }
 
 QString axisDate(const QString &label, StockChartTimeframe timeframe)
@@ -157,6 +156,28 @@ QList<int> timeLabelIndices(double plotWidth, int count)
             indices.append(index);
     }
     return indices;
+}
+
+QList<TimeLabel> timeLabels(const QRectF &plot, const QStringList &labels, StockChartTimeframe timeframe, int count)
+{
+    const int wanted = std::clamp(int(std::floor(plot.width() / 120)), 2, 9);
+    QList<TimeLabel> shown;
+    // A day's line reads at round clock times, between the points around them.
+    const QList<stockchart::RoundTimeTick> ticks = timeframe == StockChartTimeframe::d1 && count == labels.size()
+        ? stockchart::roundTimeTicks(labels, wanted)
+        : QList<stockchart::RoundTimeTick> {};
+    if (!ticks.isEmpty()) {
+        for (const stockchart::RoundTimeTick &tick : ticks) {
+            const double x = count <= 1 ? plot.center().x() : plot.left() + tick.position / (count - 1) * plot.width();
+            shown.append({x, axisDate(stockchart::minuteLabel(tick.minute), timeframe)});
+        }
+        return shown;
+    }
+    for (const int index : timeLabelIndices(plot.width(), count)) {
+        if (index < labels.size() && !labels.at(index).isEmpty())
+            shown.append({xOf(index, count, plot), axisDate(labels.at(index), timeframe)});
+    }
+    return shown;
 }
 
 double readoutChange(const QList<double> &prices, int index, std::optional<double> reference)
@@ -468,16 +489,13 @@ void DeskStockLineChart::paintLine(QPainter &p) const
 
     // Time labels, each at least 12 px clear of the one drawn before.
     std::optional<double> previousEnd;
-    for (const int index : timeLabelIndices(plot.width(), n)) {
-        if (index >= m_labels.size() || m_labels.at(index).isEmpty())
-            continue;
-        const QString text = axisDate(m_labels.at(index), m_timeframe);
-        const double textWidth = captionMetrics.horizontalAdvance(text);
-        const double left = std::clamp(
-            xOf(index, n, plot) - textWidth / 2, plot.left(), std::max(plot.left(), plot.right() - textWidth));
+    for (const TimeLabel &label : timeLabels(plot, m_labels, m_timeframe, n)) {
+        const double textWidth = captionMetrics.horizontalAdvance(label.text);
+        const double left
+            = std::clamp(label.x - textWidth / 2, plot.left(), std::max(plot.left(), plot.right() - textWidth));
         if (previousEnd && left < *previousEnd + 12)
             continue;
-        lineTextAt(p, captionMetrics, QPointF(left, plot.bottom() + 8), text);
+        lineTextAt(p, captionMetrics, QPointF(left, plot.bottom() + 8), label.text);
         previousEnd = left + textWidth;
     }
 

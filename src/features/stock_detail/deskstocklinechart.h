@@ -39,8 +39,8 @@ double yOf(double value, const NiceAxis &axis, const QRectF &plot);
 // The point nearest to a pointer at `x` on a canvas of that size.
 std::optional<int> indexAt(double width, double height, double x, int count);
 
-// A grid value: whole steps as whole numbers ("12500", "1,250"), else one
-// decimal from a step of 0.1, two below.
+// A grid value, grouped the Indian way: whole steps as whole numbers
+// ("12,500", "1,250"), else one decimal from a step of 0.1, two below.
 QString axisLabel(double value, double step);
 // The time axis' text of a label: "9:45" on 1D, "Jan '25" on 1Y, "Jan 5" else.
 QString axisDate(const QString &label, StockChartTimeframe timeframe);
@@ -49,6 +49,15 @@ QString readoutDate(const QString &label, StockChartTimeframe timeframe, const Q
 
 // The candidate points of the time labels, in order, repeats left out.
 QList<int> timeLabelIndices(double plotWidth, int count);
+// A time label and where its middle goes.
+struct TimeLabel {
+    double x = 0;
+    QString text;
+    bool operator==(const TimeLabel &) const = default;
+};
+// The time labels under a plot of `count` points: on 1D at round clock times
+// ("11:30, 12:00"), else at the candidate points that have a label.
+QList<TimeLabel> timeLabels(const QRectF &plot, const QStringList &labels, StockChartTimeframe timeframe, int count);
 // The read-out's change in percent: from the previous close on 1D, else from
 // the first price; 0 against a base that is not positive.
 double readoutChange(const QList<double> &prices, int index, std::optional<double> reference);

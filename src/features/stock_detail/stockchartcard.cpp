@@ -198,6 +198,13 @@ QList<double> StockChartCardModel::tickValues() const
     return values;
 }
 
+QString StockChartCardModel::bottomTitle(double x) const
+{
+    if (const qsizetype at = m_bottomValues.indexOf(x); at >= 0)
+        return m_bottomValueTexts.at(at);
+    return m_bottomValues.isEmpty() ? m_bottomTexts.value(qsizetype(std::trunc(x))) : QString();
+}
+
 QString StockChartCardModel::tickLabel(double value) const
 {
     for (const DeskAxisTick &tick : m_axis.ticks) {
@@ -229,6 +236,15 @@ void StockChartCardModel::recompute()
     m_bottomTexts = QStringList(line.labels.size(), QString());
     for (auto it = texts.begin(); it != texts.end(); ++it)
         m_bottomTexts[it.key()] = it.value();
+    m_bottomValues.clear();
+    m_bottomValueTexts.clear();
+    if (shown == StockChartTimeframe::d1) {
+        // As many as the period's own labels, at round clock times.
+        for (const stockchart::RoundTimeTick &tick : stockchart::roundTimeTicks(line.labels, 6)) {
+            m_bottomValues.append(tick.position);
+            m_bottomValueTexts.append(stockchart::shortLabel(stockchart::minuteLabel(tick.minute), shown));
+        }
+    }
     m_showKite = m_festive && m_timeframe == StockChartTimeframe::d1 && change && *change > 0;
     Q_EMIT changed();
 }

@@ -65,6 +65,9 @@ class StockChartCardModel : public QObject {
     Q_PROPERTY(int bottomInterval READ bottomInterval NOTIFY changed)
     Q_PROPERTY(QString tone READ tone NOTIFY changed)
     Q_PROPERTY(QStringList bottomTexts READ bottomTexts NOTIFY changed)
+    // On 1D the x values of round clock times to label ("11:00", "12:00");
+    // empty: the labels go by bottomInterval and bottomTexts.
+    Q_PROPERTY(QList<double> bottomValues READ bottomValues NOTIFY changed)
     Q_PROPERTY(bool showKite READ showKite NOTIFY changed)
 public:
     explicit StockChartCardModel(QObject *parent = nullptr);
@@ -100,11 +103,14 @@ public:
     int bottomInterval() const { return m_bottomInterval; }
     const QString &tone() const { return m_tone; }
     const QStringList &bottomTexts() const { return m_bottomTexts; }
+    const QList<double> &bottomValues() const { return m_bottomValues; }
     bool showKite() const { return m_showKite; }
 
     // Nothing for the selected period; else both charts are told, whichever shows.
     Q_INVOKABLE void selectTimeframe(const QString &text);
     Q_INVOKABLE QString tooltip(int index, double price) const;
+    // The bottom label at x: a round time of bottomValues, else bottomTexts'.
+    Q_INVOKABLE QString bottomTitle(double x) const;
     // The label of a tick of the axis; another value gets the axis' form too.
     Q_INVOKABLE QString tickLabel(double value) const;
 
@@ -132,6 +138,8 @@ private:
     int m_bottomInterval = 1;
     QString m_tone = QStringLiteral("info");
     QStringList m_bottomTexts;
+    QList<double> m_bottomValues;
+    QStringList m_bottomValueTexts;
     bool m_showKite = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QLocale>
+#include <QTime>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -269,6 +270,52 @@ QMap<int, QString> bottomLabels(const QStringList &labels, StockChartTimeframe t
             shown.insert(i, shortLabel(labels[i], timeframe));
     }
     return shown;
+}
+
+std::optional<int> labelMinute(const QString &label)
+{
+    const QTime time = QLocale::c().toTime(label.trimmed(), QStringLiteral("hh:mm AP"));
+    if (!time.isValid())
+        return std::nullopt;
+    return time.hour() * 60 + time.minute();
+}
+
+QString minuteLabel(int minute)
+{
+    return QLocale::c().toString(QTime(0, 0).addSecs(minute * 60), QStringLiteral("hh:mm AP"));
+}
+
+QList<RoundTimeTick> roundTimeTicks(const QStringList &labels, int maxTicks)
+{
+    QList<int> minutes;
+    minutes.reserve(labels.size());
+    for (const QString &label : labels) {
+        const std::optional<int> minute = labelMinute(label);
+        if (!minute || (!minutes.isEmpty() && *minute <= minutes.last()))
+            return {};
+        minutes.append(*minute);
+    }
+    if (minutes.isEmpty())
+        return {};
+    const int first = minutes.first(), last = minutes.last();
+    int step = 0;
+    for (const int candidate : {5, 10, 15, 30, 60, 120}) {
+        step = candidate;
+        const int count = last / step - (first + step - 1) / step + 1;
+        if (count <= std::max(1, maxTicks))
+            break;
+    }
+    QList<RoundTimeTick> ticks;
+    qsizetype below = 0;
+    for (int minute = (first + step - 1) / step * step; minute <= last; minute += step) {
+        while (below + 1 < minutes.size() && minutes.at(below + 1) <= minute)
+            ++below;
+        const int from = minutes.at(below);
+        const double between
+            = below + 1 < minutes.size() && minute > from ? double(minute - from) / (minutes.at(below + 1) - from) : 0;
+        ticks.append({double(below) + between, minute});
+    }
+    return ticks;
 }
 
 QString trendTone(const QList<QPointF> &points, std::optional<double> change)

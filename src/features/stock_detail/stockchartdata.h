@@ -69,6 +69,25 @@ QString shortLabel(const QString &label, StockChartTimeframe timeframe);
 // the last point always among them) with their short texts.
 QMap<int, QString> bottomLabels(const QStringList &labels, StockChartTimeframe timeframe);
 
+// Minutes after midnight of an intraday label ("01:05 PM" is 785); nothing
+// for another text.
+std::optional<int> labelMinute(const QString &label);
+// The intraday label of a time of day, as the points carry it: "01:05 PM".
+QString minuteLabel(int minute);
+
+// A time label of an intraday line at a round clock time: `position` is in
+// points (evenly spaced), between the two whose times it lies between.
+struct RoundTimeTick {
+    double position = 0;
+    int minute = 0;
+    bool operator==(const RoundTimeTick &) const = default;
+};
+// The round times under an intraday line whose points carry `labels`: the
+// multiples of the finest of 5, 10, 15, 30, 60 or 120 minutes that gives at
+// most `maxTicks` inside the first and last point's times. None when a label
+// is not a time or the times do not rise.
+QList<RoundTimeTick> roundTimeTicks(const QStringList &labels, int maxTicks);
+
 // "gain", "loss" or "info": by the day's change when there is one, else by
 // the first price against the last.
 QString trendTone(const QList<QPointF> &points, std::optional<double> change);

@@ -1,6 +1,7 @@
 #include "features/technical_edge/edgelive.h"
 
 #include "core/base/fixeddecimals.h"
+#include "core/time/formatnpr.h"
 #include "market/models/liveread.h"
 
 #include <QJsonObject>
@@ -45,7 +46,7 @@ QVariantMap edgeLive(const LiveRead &live)
     m[QStringLiteral("title")] = stale ? QStringLiteral("Live session") : QStringLiteral("Live now");
     m[QStringLiteral("timeText")] = live.fetchedAtLabel();
     const auto ltp = live.ltp();
-    m[QStringLiteral("priceText")] = ltp ? fixedDecimals(*ltp, 2) : QString();
+    m[QStringLiteral("priceText")] = ltp ? groupedDecimals(*ltp, 2) : QString();
     // The text drops the sign of a change too small to show; the colour reads the change itself.
     const std::optional<double> change = live.changePct();
     const std::optional<double> shownChange = change ? std::optional<double>(shownDecimals(*change, 2)) : std::nullopt;

@@ -4,6 +4,7 @@
 #include "core/time/markettime.h"
 #include "features/scanner_kit/deskstockpicker.h"
 #include "features/trade_notes/notesnotifier.h"
+#include "kits/desk/deskformat.h"
 #include "market/models/stockmodel.h"
 #include "market/notifiers/stocknotifier.h"
 
@@ -62,8 +63,7 @@ QString when(const QDateTime &time, const QDateTime &now, bool withTime)
         return withTime ? QStringLiteral("Today, ") + clock : clock;
     if (day == today.addDays(-1))
         return withTime ? QStringLiteral("Yesterday, ") + clock : QStringLiteral("Yesterday");
-    const QString date
-        = c.toString(day, day.year() == today.year() ? QStringLiteral("MMM d") : QStringLiteral("MMM d, yyyy"));
+    const QString date = DeskFormat::date(time, now);
     return withTime ? date + QStringLiteral(", ") + clock : date;
 }
 

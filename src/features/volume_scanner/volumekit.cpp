@@ -5,6 +5,7 @@
 #include "core/time/markettime.h"
 #include "features/scanner_kit/scankit.h"
 #include "features/volume_scanner/volumemodels.h"
+#include "kits/desk/deskformat.h"
 #include "market/models/turnovervolumeutils.h"
 
 #include <QDate>
@@ -64,8 +65,7 @@ QString volumeReadingLine(double ratio, int period, const QString &direction)
 
 QString volumeSessionTitle(QDate day, int thisYear)
 {
-    return QLocale(QLocale::English)
-        .toString(day, day.year() == thisYear ? QStringLiteral("MMM d") : QStringLiteral("MMM d, yyyy"));
+    return day.isValid() ? DeskFormat::date(day, thisYear) : QString();
 }
 
 double volumeTrendShade(double ratio)

@@ -35,6 +35,14 @@ public:
     QColor thumbFill() const { return thumbFill(isDark()); }
     QColor brandText() const { return brandText(isDark()); }
 
+    // The contrast ratio of two colours as WCAG 2 computes it (1 to 21); a
+    // translucent colour counts as laid over the other.
+    static double contrast(const QColor &a, const QColor &b);
+    // The keyboard ring drawn over a fill (laid over the theme's surface when
+    // translucent): the palette's ring where it stands out from the fill by
+    // 3:1, else the ink, black in the light theme and white in the dark, that
+    // stands out from both the fill and the theme's surfaces.
+    Q_INVOKABLE static QColor ringOn(const QColor &fill, bool dark);
     // The hover colour of a filled button: its colour 12 % toward black.
     Q_INVOKABLE static QColor darkened(const QColor &colour);
     // The uniform scale that fits count equal segments, each the widest label

@@ -48,6 +48,11 @@ QString DeskFormat::date(const QDateTime &instant, const QDateTime &now)
     return dateText(MarketTime::toNepal(instant).date(), nepalYear(now));
 }
 
+QString DeskFormat::date(QDate day, int thisYear)
+{
+    return day.isValid() ? dateText(day, thisYear) : placeholder;
+}
+
 QString DeskFormat::day(const QDateTime &instant, const QDateTime &now)
 {
     if (!instant.isValid())

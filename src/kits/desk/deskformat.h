@@ -27,6 +27,8 @@ class DeskFormat : public FigureFormat {
 public:
     // An invalid instant gives "-".
     static QString date(const QDateTime &instant, const QDateTime &now);
+    // A calendar day, as date writes it; an invalid day gives "-".
+    static QString date(QDate day, int thisYear);
     static QString day(const QDateTime &instant, const QDateTime &now);
     static QString time(const QDateTime &instant);
     static QString dateTime(const QDateTime &instant, const QDateTime &now);

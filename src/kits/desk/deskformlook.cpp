@@ -23,12 +23,13 @@ QColor DeskFormLook::toggleFill(bool on, bool hovered, bool dark)
     return hovered ? DeskControls::neutralHover(dark) : QColor(Qt::transparent);
 }
 
-DeskFormLook::Outline DeskFormLook::fieldOutline(bool error, bool focused, bool dark, double focusOpacity)
+DeskFormLook::Outline DeskFormLook::fieldOutline(bool error, bool focused, bool dark)
 {
+    const DeskPalette &palette = dark ? DeskPalette::dark() : DeskPalette::light();
     if (error)
-        return {(dark ? DeskPalette::dark() : DeskPalette::light()).loss, 1};
+        return {palette.loss, focused ? 2.0 : 1.0};
     if (focused)
-        return {brandAt(focusOpacity), 1.5};
+        return {palette.focusRing(), 2};
     return {};
 }
 

@@ -28,18 +28,19 @@ public:
     // A toggle that is on wears a brand tint, stronger under the pointer; one
     // that is off is clear at rest and takes the neutral hover.
     Q_INVOKABLE static QColor toggleFill(bool on, bool hovered, bool dark);
-    // An error outranks focus: a thin loss-coloured line; focus alone draws a
-    // thicker brand-green ring at focusOpacity.
-    static Outline fieldOutline(bool error, bool focused, bool dark, double focusOpacity);
+    // An error outranks focus: a thin loss-coloured line, thicker while
+    // focused; focus alone draws the kit's opaque 2 px ring, which stands out
+    // from the field's fill and the page by 3:1.
+    static Outline fieldOutline(bool error, bool focused, bool dark);
 
     // The outline's parts, for QML.
-    Q_INVOKABLE static QColor outlineColor(bool error, bool focused, bool dark, double focusOpacity)
+    Q_INVOKABLE static QColor outlineColor(bool error, bool focused, bool dark)
     {
-        return fieldOutline(error, focused, dark, focusOpacity).color;
+        return fieldOutline(error, focused, dark).color;
     }
     Q_INVOKABLE static double outlineWidth(bool error, bool focused)
     {
-        return fieldOutline(error, focused, true, 1).width;
+        return fieldOutline(error, focused, true).width;
     }
 };
 

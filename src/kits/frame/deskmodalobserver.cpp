@@ -180,7 +180,9 @@ void DeskModalObserver::popupClosed()
     if (it == m_openers.end())
         return;
     const QPointer<QQuickItem> opener = it->item;
-    const Qt::FocusReason reason = it->reason;
+    // Closed from the keyboard (Escape, a button's Space), the focus handed
+    // back is shown as a keyboard one, however the opener had it.
+    const Qt::FocusReason reason = m_lastInputKey ? Qt::TabFocusReason : it->reason;
     m_openers.erase(it);
     if (!m_window)
         return;
@@ -265,10 +267,13 @@ QQuickItem *DeskModalObserver::itemOf(QObject *popup) const
 bool DeskModalObserver::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::KeyPress) {
+        m_lastInputKey = true;
         const auto *key = static_cast<QKeyEvent *>(event);
         if (holdKey(key->key(), key->modifiers()))
             return true;
     }
+    if (watched == m_window && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin))
+        m_lastInputKey = false;
     return QObject::eventFilter(watched, event);
 }
 

@@ -106,6 +106,19 @@ void LineChartPlot::setBottomInterval(double interval)
     Q_EMIT bottomIntervalChanged();
 }
 
+void LineChartPlot::setBottomValues(const QList<double> &values)
+{
+    if (values == m_bottomValues)
+        return;
+    m_bottomValues = values;
+    m_bottomLabels.reset();
+    Q_EMIT bottomValuesChanged();
+    if (QVariantList layout = layoutSnapshot(); layout != m_announcedLayout) {
+        m_announcedLayout = std::move(layout);
+        Q_EMIT layoutChanged();
+    }
+}
+
 void LineChartPlot::setLineColor(const QColor &colour)
 {
     if (colour == m_lineColor)
@@ -204,7 +217,9 @@ QVariantList LineChartPlot::workOutBottomLabels() const
     if (m_config.spots().isEmpty())
         return labels;
     const LineChartGeometry geo = geometry();
-    for (double value : lineChartBottomValues(geo.minX(), geo.maxX(), m_bottomInterval))
+    const QList<double> values
+        = m_bottomValues.isEmpty() ? lineChartBottomValues(geo.minX(), geo.maxX(), m_bottomInterval) : m_bottomValues;
+    for (double value : values)
         labels.append(QVariantMap {{QStringLiteral("value"), value}, {QStringLiteral("x"), geo.xOf(value)}});
     return labels;
 }

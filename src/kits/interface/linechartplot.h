@@ -27,6 +27,9 @@ class LineChartPlot : public QQuickPaintedItem {
     // The values that get a grid line, chosen by the page (round steps);
     // empty: the round steps of the value axis over the range.
     Q_PROPERTY(QList<double> tickValues READ tickValues WRITE setTickValues NOTIFY tickValuesChanged)
+    // The x values that get a bottom label, chosen by the page (round clock
+    // times); empty: the multiples of bottomInterval.
+    Q_PROPERTY(QList<double> bottomValues READ bottomValues WRITE setBottomValues NOTIFY bottomValuesChanged)
     Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY lineColorChanged)
     Q_PROPERTY(QColor areaColor READ areaColor WRITE setAreaColor NOTIFY areaColorChanged)
     Q_PROPERTY(QColor gridColor READ gridColor WRITE setGridColor NOTIFY gridColorChanged)
@@ -71,6 +74,8 @@ public:
     void setBottomInterval(double interval);
     const QList<double> &tickValues() const { return m_tickValues; }
     void setTickValues(const QList<double> &values);
+    const QList<double> &bottomValues() const { return m_bottomValues; }
+    void setBottomValues(const QList<double> &values);
     QColor lineColor() const { return m_lineColor; }
     void setLineColor(const QColor &colour);
     QColor areaColor() const { return m_areaColor; }
@@ -107,6 +112,7 @@ Q_SIGNALS:
     void fallbackIntervalChanged();
     void bottomIntervalChanged();
     void tickValuesChanged();
+    void bottomValuesChanged();
     void lineColorChanged();
     void areaColorChanged();
     void gridColorChanged();
@@ -136,6 +142,7 @@ private:
     QVariant m_maxY;
     double m_fallbackInterval = 5;
     QList<double> m_tickValues;
+    QList<double> m_bottomValues;
     double m_bottomInterval = 4;
     QColor m_lineColor;
     QColor m_areaColor;

@@ -1,5 +1,6 @@
 #include "kits/interface/popuppresenter.h"
 
+#include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -41,7 +42,12 @@ QJSValue presentPopup(QQmlEngine &engine, QQuickItem *context, const QUrl &url, 
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
         object->setParent(popup);
     }
-    QObject::connect(popup, SIGNAL(closed()), popup, SLOT(deleteLater()));
+    // A popup that may close only for a while (stepping aside for a page it
+    // opened) says when it has closed for good.
+    const QMetaObject *type = popup->metaObject();
+    const int forGood = type->indexOfSignal("closedForGood()");
+    const QMetaMethod closed = type->method(forGood >= 0 ? forGood : type->indexOfSignal("closed()"));
+    QObject::connect(popup, closed, popup, type->method(type->indexOfSlot("deleteLater()")));
 
     QVariant promise;
     std::array<QGenericArgument, 4> args;

@@ -3,6 +3,7 @@ import QtTest
 import QtQuick.Controls
 import Tessaron.Routing
 import Tessaron.Desk
+import Tessaron.Kit
 import Tessaron.DeskFrame
 import Tessaron.SnackBar
 import Tessaron.AdminLockIn
@@ -80,6 +81,32 @@ TestCase {
         compare(shown(page, "lockInCard")[0].row.symbol, "NIBLPF")
         page.lockIns.kind = -1
         tryVerify(() => shown(page, "lockInCard").length >= 2, 2000)
+    }
+
+    // The stock picker is a page: the sheet steps aside for it and is back,
+    // with what was typed, holding the picked stock.
+    function test_sheet_stepsAsideForTheStockPicker_andIsBackWithThePick_data() { return layouts_data() }
+    function test_sheet_stepsAsideForTheStockPicker_andIsBackWithThePick(data) {
+        const page = openPage(data.desktop)
+        tryVerify(() => cardOf(page, "NABIL") !== undefined, 3000)
+        mouseClick(findChild(page, "addLockIn"))
+        tryVerify(() => shown(overlay(), "lockInSheet").length === 1, 2000)
+        const sheet = shown(overlay(), "lockInSheet")[0]
+        const popup = PopupPages.holder(sheet)
+        verify(popup, "in a sheet")
+        tryVerify(() => popup.opened, 2000)
+        findChild(sheet, "totalSharesText").text = "1,000"
+        const depth = appRouter.value.depth
+        mouseClick(findChild(sheet, "stockPicker"))
+        compare(appRouter.value.depth, depth + 1)
+        compare(appRouter.value.currentLocation, "/select-stock")
+        tryVerify(() => !popup.visible, 2000, "the picker is in sight")
+        appRouter.value.pop({ symbol: "HDL", companyName: "Himalayan Distillery Limited" })
+        tryVerify(() => popup.opened, 2000, "back once a stock is picked")
+        tryCompare(findChild(sheet, "pickedSymbol"), "text", "HDL")
+        compare(findChild(sheet, "totalSharesText").text, "1,000")
+        mouseClick(findChild(sheet, "closeLockInSheet"))
+        tryVerify(() => shown(overlay(), "lockInSheet").length === 0, 2000)
     }
 
     function test_sheet_refusesBadCounts_thenAdds_andAnEditShowsOnTheCard_data() { return layouts_data() }

@@ -118,6 +118,29 @@ TestCase {
         compare(findChild(child(screen, "dateTile"), "tileLabel").text, screen.nepaliDate)
     }
 
+    // The "x" of a chosen filter clears it and opens no picker.
+    function test_aTilesClearIconOnlyClears_data() {
+        return [
+            { tag: "stock", tile: "stockTile", set: screen => screen.stockSymbol = "NABIL", left: screen => screen.stockSymbol === "" },
+            { tag: "day", tile: "dateTile", set: screen => screen.nepaliDate = AppPickers.nepaliToday(), left: screen => screen.nepaliDate === "" },
+            { tag: "sector", tile: "sectorTile", set: screen => screen.sector = { slug: "banking", displayName: "Commercial Banks" },
+              left: screen => screen.sector === null },
+        ]
+    }
+    function test_aTilesClearIconOnlyClears(data) {
+        const screen = openScreen(false)
+        data.set(screen)
+        const clear = child(child(screen, data.tile), "tileTrailing")
+        compare(clear.name, "x")
+        waitForRendering(screen)
+        mouseClick(clear)
+        tryVerify(() => data.left(screen), 1000, "the filter is cleared")
+        wait(300)
+        const shown = Array.from(testCase.Overlay.overlay.children).filter(item => item.visible)
+        compare(shown.length, 0, "no picker opens")
+        compare(child(child(screen, data.tile), "tileTrailing").name, "chevron-down")
+    }
+
     // The desktop body is the named tool over the screen's filters: the side,
     // the period, the stock, the day and the sector reach its table, and a
     // broker opens that broker's page with the number as the route's extra.

@@ -192,6 +192,29 @@ TestCase {
         compare(find(sheet, "historyFooter").text, "Showing latest 12 of 14")
     }
 
+    // Going back from the stock's page returns to the sheet: it steps aside
+    // while that page is on top rather than covering it.
+    function test_phone_openStock_sheetStepsAsideAndIsBackOnReturn() {
+        const page = openPage(false)
+        find(find(page, "marketResults"), "hitCard0").tapped()
+        const sheet = find(Overlay.overlay, "detailSheet")
+        const frame = sheetOf(sheet)
+        tryCompare(frame, "opened", true)
+        const list = frame.scrolled
+        list.contentY = Math.max(0, list.contentHeight - list.height)
+        const scrolled = list.contentY
+        const button = find(sheet, "openStock")
+        waitForRendering(button)
+        const depth = routes.value.depth
+        mouseClick(button)
+        tryCompare(routes.value, "depth", depth + 1, 2000)
+        compare(routes.value.currentLocation, RouteLocations.stockDetail("NABIL"))
+        tryCompare(frame, "visible", false, 2000, "the stock's page is in sight")
+        routes.value.pop()
+        tryCompare(frame, "opened", true, 2000, "back on return")
+        compare(list.contentY, scrolled, "where it was left")
+    }
+
     function test_desktop_tableAndPattern_data() {
         return [{ tag: "light", mode: lightMode }, { tag: "dark", mode: darkMode }]
     }

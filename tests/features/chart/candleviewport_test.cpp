@@ -1,6 +1,10 @@
 #include "features/chart/candleviewport.h"
 
+#include "core/time/markettime.h"
+
 #include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +212,38 @@ TEST(CandleChartFormats, TimeAxisStepAndPattern)
     EXPECT_EQ(candleTimeLabelFormat(candles, false), QStringLiteral("MMM yy"));
     EXPECT_EQ(candleTimeLabelFormat(candles, true), QStringLiteral("h:mm AP"));
     EXPECT_EQ(candleTimeLabelFormat({}, false), QStringLiteral("MMM d"));
+}
+
+TEST(CandleChartFormats, IntradayTimeLabels_FallOnRoundClockTimes)
+{
+    // Bars every `minutes` from a Nepal time; the labelled bars' times.
+    const auto labelled = [](QTime from, int count, int minutes, bool intraday = true) {
+        QList<Candle> candles;
+        const QDateTime first(QDate(2025, 1, 5), from, QTimeZone(MarketTime::NepalOffsetSeconds));
+        for (int i = 0; i < count; ++i)
+            candles.append(Candle {first.addSecs(60LL * minutes * i).toUTC(), 1, 2, 1, 2, 0});
+        QStringList times;
+        for (const int k : candleTimeLabelBars(candles, intraday))
+            times.append(QLocale::c().toString(MarketTime::toNepal(candles[k].time), QStringLiteral("h:mm AP")));
+        return times;
+    };
+    const struct {
+        const char *name;
+        QStringList times, expected;
+    } cases[] = {
+        // A 5-minute session from 11:00 to 13:30: by hours, not every 40 minutes.
+        {"five-minute bars", labelled(QTime(11, 0), 31, 5), {"11:00 AM", "12:00 PM", "1:00 PM"}},
+        // Panned to start at 11:35: the first bar is off the hour and gets none.
+        {"panned", labelled(QTime(11, 35), 40, 5), {"12:00 PM", "1:00 PM", "2:00 PM"}},
+        {"one-minute bars, an hour", labelled(QTime(11, 3), 60, 1), {"11:15 AM", "11:30 AM", "11:45 AM", "12:00 PM"}},
+        // Bars off the clock (10:59, 11:59, ...) keep their own times.
+        {"bars off the hour", labelled(QTime(10, 59), 5, 60), {"11:59 AM", "12:59 PM", "1:59 PM", "2:59 PM"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.times, c.expected) << c.name;
+    // Days keep every n-th bar.
+    EXPECT_EQ(
+        labelled(QTime(11, 0), 8, 60 * 24, false), (QStringList {"11:00 AM", "11:00 AM", "11:00 AM", "11:00 AM"}));
 }
 
 TEST(CandleChartFormats, ReadoutLines)

@@ -25,6 +25,7 @@ TestCase {
     ThemeWatch { id: theme }
     ComparableWatch { id: peers }
     MoversWatch { id: movers }
+    AppRouterWatch { id: router }
 
     Component {
         id: scopeComponent
@@ -172,6 +173,40 @@ TestCase {
             verify(Qt.colorEqual(visibleChildren(tab, "moversChange")[0].color, AppColors.loss))
             waitForRendering(page)
         }
+    }
+
+    // "Open <symbol> details" opens the stock's page above the sheet: the
+    // sheet steps aside while that page is on top and is back, as it was,
+    // once it is left.
+    function test_phone_openDetails_sheetStepsAsideUntilTheStockPageGoes_data() {
+        return [ { tag: "peer", sheet: "comparablePeerSheet" }, { tag: "mover", sheet: "moverSheet" } ]
+    }
+    function test_phone_openDetails_sheetStepsAsideUntilTheStockPageGoes(data) {
+        const page = openPage(false)
+        if (data.tag === "peer") {
+            peers.value.select("NHPC")
+            tryVerify(() => child(page, "comparableResult").visible)
+            child(page, "comparable").openPeer(peers.value.peers.get(0))
+        } else {
+            page.tab = 1
+            let tab = null
+            tryVerify(() => (tab = findChild(page, "movers")) !== null && tab.state === "list")
+            tryVerify(() => visibleChildren(tab, "moversRow").length > 0)
+            tab.openMover(visibleChildren(tab, "moversRow")[0].mover)
+        }
+        let sheet = null
+        tryVerify(() => (sheet = findChild(Overlay.overlay, data.sheet)) !== null && sheet.dialog.opened, 2000)
+        const button = child(sheet, "comparableOpenButton")
+        verify(button.symbol.length > 0)
+        const depth = router.value.depth
+        button.tapped()
+        compare(router.value.depth, depth + 1)
+        compare(router.value.currentLocation, RouteLocations.stockDetail(button.symbol))
+        tryCompare(sheet.dialog, "visible", false, 2000, "the sheet leaves the stock's page in sight")
+        router.value.pop()
+        tryCompare(sheet.dialog, "opened", true, 2000, "back on return")
+        sheet.dialog.close()
+        tryVerify(() => findChild(Overlay.overlay, data.sheet) === null, 2000, "then closes as before")
     }
 
     function test_desk_peers_tableTargetAndComparison_inBothThemes() {

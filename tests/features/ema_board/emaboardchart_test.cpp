@@ -89,7 +89,7 @@ TEST(EmaBoardChart, Range_FlatSeriesStillDraws_AndGridLabelsTakeOneDecimalBelowA
     struct Label {
         double value;
         const char *text;
-    } const labels[] = {{999.96, "1000.0"}, {1204.4, "1204"}, {1000, "1000"}, {12.34, "12.3"}};
+    } const labels[] = {{999.96, "1,000.0"}, {1204.4, "1,204"}, {1000, "1,000"}, {12.34, "12.3"}, {123456, "1,23,456"}};
     for (const Label &l : labels)
         EXPECT_EQ(emaGridLabel(l.value), QString::fromLatin1(l.text)) << l.value;
     EXPECT_TRUE(emaChartPlan(climbing(1), std::nullopt, QSizeF(200, 100), 1).isEmpty()) << "one candle";

@@ -542,6 +542,21 @@ TestCase {
         compare(player.screenKey, "end-0")
     }
 
+    // Pause sits on the story: a click on it holds the story, and skips nothing.
+    function test_recapDeskPauseOnlyHolds() {
+        const page = openPage("NewsRecapPage", true, {entry: "news_page"})
+        const player = child(page, "recapPlayer")
+        tryVerify(() => player.screen === "story", 3000)
+        const pause = child(page, "recapPlayPause")
+        waitForRendering(page)
+        mouseClick(pause)
+        verify(player.holding)
+        compare(player.storyIndex, 0)
+        mouseClick(pause)
+        verify(!player.holding)
+        compare(player.storyIndex, 0)
+    }
+
     // On the phone, over the story: taps go on or back, and a downward drag
     // is never a tap: a short one does nothing, one past 110 closes the page.
     function test_recapPhoneDragDownClosesOnlyPast110() {

@@ -120,9 +120,9 @@ TestCase {
     function test_podium_showsRanks_soATieSharesItsPlace_data() {
         return [
             // Names past ten characters are cut on the podium.
-            { tag: "the winner, in the middle", position: 1, name: "Aarav Shar...", rank: 1 },
-            { tag: "left", position: 2, name: "Sita Karki", rank: 2 },
-            { tag: "right, tied with the left", position: 3, name: "Bikash Tha...", rank: 2 },
+            { tag: "the winner, in the middle", position: 1, name: "Aarav Shar...", rank: 1, block: 100 },
+            { tag: "left", position: 2, name: "Sita Karki", rank: 2, block: 80 },
+            { tag: "right, tied with the left", position: 3, name: "Bikash Tha...", rank: 2, block: 80 },
         ]
     }
     function test_podium_showsRanks_soATieSharesItsPlace(data) {
@@ -131,6 +131,7 @@ TestCase {
         compare(child(place, "podiumName").text, data.name)
         compare(child(place, "podiumRank").text, "#" + data.rank)
         compare(place.tone, page.placeColor(data.rank), "the colour of the place drawn")
+        compare(child(place, "podiumRank").parent.height, data.block, "a tie stands at one height")
     }
 
     // The panel runs from gold at the top left to purple at the bottom right:

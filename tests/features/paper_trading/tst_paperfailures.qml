@@ -143,6 +143,16 @@ TestCase {
         const retry = child(failure, "retryButton")
         // The terminal's tab slides in.
         tryVerify(() => { const at = retry.mapToItem(null, 0, 0); return at.x >= 0 && at.x + retry.width <= testCase.width }, 3000)
+        // Laid out again around the failure, and scrolled clear of the home
+        // page's floating TRADE button, which takes its own taps.
+        waitForRendering(page)
+        const trade = findChild(page, "tradeButton")
+        const flick = findChild(page, "homeContent")
+        const under = () => retry.mapToItem(null, 0, retry.height).y - trade.mapToItem(null, 0, 0).y
+        if (trade && flick && under() > 0) {
+            flick.contentY = Math.min(flick.contentY + under() + 8, Math.max(0, flick.contentHeight - flick.height))
+            verify(retry.mapToItem(null, 0, retry.height).y <= trade.mapToItem(null, 0, 0).y, "Retry clear of TRADE")
+        }
         mouseClick(retry)
         tryVerify(() => !shown(page, data.failure), 3000, "the failure goes once read")
         verify(shown(page, data.kept))

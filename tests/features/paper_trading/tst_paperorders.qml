@@ -161,6 +161,20 @@ TestCase {
         verify(listBottom <= buttonTop, "the strip ends at " + listBottom + ", the button starts at " + buttonTop)
     }
 
+    // The symbol of a portfolio card opens the stock, and not the card's dialog.
+    function test_aPortfolioCardsSymbol_opensTheStockAlone() {
+        const page = openPage("PaperPortfolioPage")
+        tryVerify(() => child(page, "portfolioCard_NABIL") !== null && child(page, "portfolioCard_NABIL").visible, 3000)
+        const card = child(page, "portfolioCard_NABIL")
+        let details = 0
+        card.detailRequested.connect(() => ++details)
+        waitForRendering(page)
+        mouseClick(card, 40, 30)
+        compare(details, 1)
+        wait(300)
+        compare(child(page, "stockActionDialog"), null, "no action dialog")
+    }
+
     function test_sale_fromAHoldingsPage_data() {
         return [
             { tag: "portfolio", page: "PaperPortfolioPage", card: "portfolioCard_NABIL" },

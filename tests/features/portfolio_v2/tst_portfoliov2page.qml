@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Templates as T
 import QtTest
 import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.PortfolioV2
 import Tessaron.SnackBar
 import Tessaron.DeskFrame
 import Tessaron.PortfolioViewsTesting
@@ -62,6 +64,33 @@ TestCase {
         page.segments.setFilter(0)
         if (page.segments.grid)
             page.segments.toggleLayout()
+    }
+
+    Component {
+        id: headerComponent
+        Pv2SummaryHeader { width: 380; hero: ({ value: 0, valueText: "Rs 0.00" }) }
+    }
+
+    // The hero's value runs to its figure, but with motion reduced it stands
+    // at the figure from the first frame it has one.
+    function test_heroValueStandsAtItsFigureWithMotionReduced_data() {
+        return [
+            { tag: "motion reduced", reduced: true, counts: false },
+            { tag: "motion on", reduced: false, counts: true },
+        ]
+    }
+    function test_heroValueStandsAtItsFigureWithMotionReduced(data) {
+        const was = ReducedMotion.enabled
+        ReducedMotion.enabled = data.reduced
+        try {
+            const header = createTemporaryObject(headerComponent, testCase)
+            const value = findChild(header, "heroValue")
+            header.hero = { value: 42770, valueText: "Rs 42,770.00" }
+            compare(value.text === "Rs 42,770.00", !data.counts)
+            tryCompare(value, "text", "Rs 42,770.00", 3000)
+        } finally {
+            ReducedMotion.enabled = was
+        }
     }
 
     function test_segmentsSplitTheHoldings() {

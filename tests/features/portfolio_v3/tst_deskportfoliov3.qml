@@ -524,6 +524,27 @@ TestCase {
         verify(findChild(overlay(), "deskDialogPanel") === null, "the double click opened no dialog")
     }
 
+    // The dialog is drawn above every page: its "Open stock" closes it as the
+    // stock's page opens; the inspector column's stays where it is.
+    function test_openStockFromTheHoldingDialogClosesIt() {
+        const desk = readyDesk(1100)
+        const symbol = rowsOf(desk)[0]
+        desk.showHolding(symbol, false)
+        const sheet = child(overlay(), "deskSheetBody")
+        tryVerify(() => sheet.item !== null, 2000, "the holding dialog")
+        const open = child(sheet.item, "deskPv3OpenStock")
+        waitForRendering(open)
+        mouseClick(open)
+        compare(fakeRouter.pushed, ["/stock-detail?symbol=" + symbol])
+        tryVerify(() => findChild(overlay(), "deskSheetBody") === null, 2000, "the dialog closed")
+
+        const wide = readyDesk(1440)
+        tryVerify(() => wide.selectedSymbol !== "", 3000)
+        mouseClick(child(child(wide, "deskPv3HoldingDetail"), "deskPv3OpenStock"))
+        compare(fakeRouter.pushed, ["/stock-detail?symbol=" + wide.selectedSymbol])
+        verify(child(wide, "deskPv3HoldingDetail").visible)
+    }
+
     // The removal is one write: a failed one leaves the holding whole and
     // says so; the repeat removes it and the inspector moves on.
     function test_removeFromInspector() {

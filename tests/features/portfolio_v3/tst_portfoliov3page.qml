@@ -634,6 +634,21 @@ TestCase {
         compare(homeProfit.label, profit.label)
     }
 
+    // The phone home docks its live-sector button over the middle of the
+    // first screen's last lines, where the card's figures land at rest: the
+    // profit and its figure keep clear of that middle.
+    function test_homeCardProfitKeepsClearOfTheDockedButton() {
+        Pv3Fixture.seed("holdings")
+        const card = createTemporaryObject(homeCardComponent, testCase)
+        const profit = findChild(card, "homeCardProfit")
+        tryVerify(() => findChild(profit, "statValue").text !== "", 3000)
+        const dockHalf = 29 + 8
+        for (const text of [profit.children[0], findChild(profit, "statValue")]) {
+            const left = text.mapToItem(card, 0, 0).x
+            verify(left > card.width / 2 + dockHalf, `"${text.text}" starts at ${left}, under the docked button`)
+        }
+    }
+
     Component {
         id: heroComponent
         Pv3HeroCard { width: 380; totals: ({ marketValue: 1000 }) }

@@ -309,6 +309,28 @@ TestCase {
         tryVerify(() => findChild(T.Overlay.overlay, "quickViewClose") === null, 2000)
     }
 
+    // The dialog is drawn above every page: the stock's page would open
+    // beneath it.
+    function test_openStockFromThePreviewDialogClosesIt() {
+        const page = createTemporaryObject(pageComponent, testCase.parent)
+        const result = { done: false, value: null }
+        DeskDialogs.showDeskSheetDialog(page, previewComponent, { maxWidth: 420 })
+            .then(value => { result.done = true; result.value = value })
+        let button = null
+        tryVerify(() => {
+            button = findChild(T.Overlay.overlay, "quickViewOpen")
+            return button !== null && button.visible && button.width > 0
+        }, 2000, "the pane shows in the dialog")
+        waitForRendering(button)
+        const depth = router.value.depth
+        mouseClick(button)
+        compare(router.value.depth, depth + 1)
+        compare(router.value.currentLocation, "/stock-detail?symbol=NABIL")
+        tryVerify(() => result.done, 2000, "the dialog closes")
+        compare(result.value, undefined, "dismissed, not closed by its close button")
+        tryVerify(() => findChild(T.Overlay.overlay, "previewPane") === null, 2000)
+    }
+
     function test_rendersInBothThemes() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -1,8 +1,11 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.Kit
+import Tessaron.Routing
 import Tessaron.ScannerKit
 
 TestCase {
@@ -17,6 +20,7 @@ TestCase {
     readonly property int darkMode: 2
 
     ThemeWatch { id: theme }
+    AppRouterWatch { id: router }
 
     ListModel {
         id: threeRows
@@ -149,6 +153,49 @@ TestCase {
         threeRows.setProperty(0, "rsi", 26.0) // a rebuild with the same stocks: no second report
         wait(0)
         compare(frame.reported, ["NABIL"])
+    }
+
+    // The quick look is a dialog over the page: a page opened from it closes
+    // it, a chart shown in a dialog of its own leaves it open below.
+    function test_quickLook_aPageOpenedFromItClosesIt_data() {
+        return [
+            { tag: "open stock", part: "quickViewOpen", chart: null, location: "/stock-detail?symbol=NABIL" },
+            { tag: "chart page", part: "scanChartLink", chart: "/stock-detail?symbol=UNL", location: "/stock-detail?symbol=UNL" },
+            { tag: "chart dialog", part: "scanChartLink", chart: "", location: "" },
+        ]
+    }
+    function test_quickLook_aPageOpenedFromItClosesIt(data) {
+        const frame = makeFrame({ width: 900 })
+        frame.results.rows = threeRows
+        if (data.chart !== null)
+            frame.results.chartAction = row => data.chart !== "" ? router.value.pushLocation(data.chart) : frame.charted.push(row.symbol)
+        const closed = { done: false }
+        frame.showPreview("NABIL")
+        let look = null
+        tryVerify(() => (look = findChild(T.Overlay.overlay, "scanQuickLook")) !== null, 2000, "the quick look opens")
+        let target = null
+        tryVerify(() => (target = findChild(look, data.part)) !== null && target.visible, 2000)
+        const dialog = PopupPages.holder(look)
+        verify(dialog, "in a dialog")
+        tryVerify(() => dialog.opened, 2000)
+        const depth = router.value.depth
+        if (data.part === "quickViewOpen")
+            target.pressAction()
+        else
+            target.clickAction()
+        if (data.location !== "") {
+            compare(router.value.depth, depth + 1)
+            compare(router.value.currentLocation, data.location)
+            tryVerify(() => !dialog.visible, 2000, "the quick look leaves the page in sight")
+            router.value.pop()
+        } else {
+            compare(frame.charted, ["NABIL"])
+            compare(router.value.depth, depth)
+            wait(50)
+            verify(dialog.opened, "still open under the chart's dialog")
+            dialog.closeWith(undefined)
+            tryVerify(() => !dialog.visible, 2000)
+        }
     }
 
     function test_wideClickSelects_doubleClickOpens() {

@@ -127,4 +127,27 @@ TestCase {
         compare(child(page, "cardHolding-0").text, "8.5 K", "a holding sold down shows its size, unsigned")
         compare(child(page, "sortCaption").text, "Sorted by Dist. Amount")
     }
+
+    // The "x" of a chosen filter clears it and opens no picker.
+    function test_aTilesClearIconOnlyClears_data() {
+        return [
+            { tag: "stock", tile: "stockTile", set: data => data.selectStock("NABIL"), left: data => data.stock === "" },
+            { tag: "sector", tile: "sectorTile", set: data => data.pickSector("banking", "Commercial Banks"),
+              left: data => data.sectorSlug === "" },
+        ]
+    }
+    function test_aTilesClearIconOnlyClears(data) {
+        const page = openPage(false)
+        tryVerify(() => page.data && !page.data.loading, 3000)
+        data.set(page.data)
+        tryVerify(() => !page.data.loading, 3000)
+        const clear = child(child(page, data.tile), "tileTrailing")
+        compare(clear.name, "x")
+        waitForRendering(page)
+        mouseClick(clear)
+        tryVerify(() => data.left(page.data), 1000, "the filter is cleared")
+        wait(300)
+        const shown = Array.from(testCase.Overlay.overlay.children).filter(item => item.visible)
+        compare(shown.length, 0, "no picker opens")
+    }
 }

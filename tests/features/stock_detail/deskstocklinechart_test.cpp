@@ -2,7 +2,9 @@
 #include "features/stock_detail/deskstocklinechart.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
+#include <QTime>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -49,11 +51,11 @@ TEST(DeskStockLineChart, AxisLabels_ByStep)
         double value, step;
         const char *text;
     } cases[] = {
-        {12500, 500, "12500"}, // no grouping from 10,000
-        {1250, 50, "1,250"}, // Indian grouping below
-        {440, 10, "440"}, {97.5, 2.5, "97.5"}, // 2.5 is not whole: one decimal
+        {12500, 500, "12,500"}, {125000, 5000, "1,25,000"}, // grouped as the page's figures
+        {1250, 50, "1,250"}, {440, 10, "440"}, {97.5, 2.5, "97.5"}, // 2.5 is not whole: one decimal
+        {1061, 0.5, "1,061.0"}, {1060.5, 0.5, "1,060.5"}, // grouped with decimals too
         {10.5, 0.25, "10.5"}, // 0.25: one decimal
-        {10.05, 0.05, "10.05"}, // below 0.1: two decimals
+        {10.05, 0.05, "10.05"}, {1234.05, 0.05, "1,234.05"}, // below 0.1: two decimals
     };
     for (const auto &c : cases)
         EXPECT_EQ(axisLabel(c.value, c.step), QLatin1String(c.text)) << c.value << " / " << c.step;
@@ -108,6 +110,69 @@ TEST(DeskStockLineChart, TimeLabelCandidates_OnePer120Pixels_From2To9)
     EXPECT_EQ(timeLabelIndices(600, 1), (QList<int> {0})) << "one point: one label";
     EXPECT_EQ(timeLabelIndices(600, 3), (QList<int> {0, 1, 2})) << "repeats left out";
     EXPECT_TRUE(timeLabelIndices(600, 0).isEmpty());
+}
+
+namespace {
+
+// One label a minute from `from` ("hh:mm AP" as the points carry them).
+QStringList minuteLabels(QTime from, int count, int every = 1)
+{
+    QStringList labels;
+    for (int i = 0; i < count; ++i)
+        labels.append(QLocale::c().toString(from.addSecs(i * every * 60), QStringLiteral("hh:mm AP")));
+    return labels;
+}
+
+QStringList texts(const QList<TimeLabel> &labels)
+{
+    QStringList out;
+    for (const TimeLabel &label : labels)
+        out.append(label.text);
+    return out;
+}
+
+} // namespace
+
+TEST(DeskStockLineChart, DayTimeLabels_FallOnRoundClockTimes)
+{
+    const QRectF wide(0, 14, 1080, 200); // room for 9 labels
+    const QRectF narrow(0, 14, 300, 200); // room for 2
+    const struct {
+        const char *name;
+        QStringList labels;
+        QRectF plot;
+        QStringList expected;
+    } cases[] = {
+        // A session from 11:00 to 15:00, a point a minute: hours, not 11:38, 12:16.
+        {"open session, wide", minuteLabels(QTime(11, 0), 241), wide,
+            {"11:00", "11:30", "12:00", "12:30", "1:00", "1:30", "2:00", "2:30", "3:00"}},
+        {"open session, narrow", minuteLabels(QTime(11, 0), 241), narrow, {"12:00", "2:00"}},
+        // Points at odd minutes (10:59, 11:59, ...): the round hours between them.
+        {"hourly points off the hour", minuteLabels(QTime(10, 59), 5, 60), wide,
+            {"11:00", "11:30", "12:00", "12:30", "1:00", "1:30", "2:00", "2:30"}},
+        {"a morning so far", minuteLabels(QTime(11, 3), 50), wide, {"11:10", "11:20", "11:30", "11:40", "11:50"}},
+    };
+    for (const auto &c : cases) {
+        const QList<TimeLabel> labels = timeLabels(c.plot, c.labels, StockChartTimeframe::d1, int(c.labels.size()));
+        EXPECT_EQ(texts(labels), c.expected) << c.name;
+    }
+}
+
+TEST(DeskStockLineChart, DayTimeLabels_SitBetweenThePointsAroundThem)
+{
+    // Points at 10:59, 11:59, 12:59 across a 240 px plot: 11:00 is a sixtieth
+    // of the way from the first point to the second.
+    const QRectF plot(0, 14, 240, 200);
+    const QList<TimeLabel> labels = timeLabels(plot, minuteLabels(QTime(10, 59), 3, 60), StockChartTimeframe::d1, 3);
+    ASSERT_EQ(texts(labels), (QStringList {"11:00", "12:00"}));
+    EXPECT_NEAR(labels[0].x, 120.0 / 60, 1e-9);
+    EXPECT_NEAR(labels[1].x, 120 + 120.0 / 60, 1e-9);
+
+    // Other periods and labels that are not times keep the points' own labels.
+    const QStringList days {"2025-01-05", "2025-01-06", "2025-01-07"};
+    EXPECT_EQ(texts(timeLabels(plot, days, StockChartTimeframe::w1, 3)), (QStringList {"Jan 5", "Jan 7"}));
+    const QStringList odd {"09:45 AM", "later", "10:15 AM"};
+    EXPECT_EQ(texts(timeLabels(plot, odd, StockChartTimeframe::d1, 3)), (QStringList {"9:45", "10:15"}));
 }
 
 TEST(DeskStockLineChart, Readout_ChangeBaseAndPlacement)

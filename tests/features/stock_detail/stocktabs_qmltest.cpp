@@ -14,15 +14,16 @@ namespace {
 
 using namespace tessaron;
 
-// NABIL has eight levels a side (3,000 against 1,000 units); QUIET an empty
-// book; any other symbol's load fails.
+// NABIL has eight levels a side (3,000 against 1,000 units); GROWING the
+// same levels with totals of 1,330 against 1,000 units, then 1,247 from its
+// second read; QUIET an empty book; any other symbol's load fails.
 class CannedDepth final : public MarketDepthService {
 public:
     QCoro::Task<MarketDepthResponse> getMarketDepth(QString symbol) override
     {
         if (symbol == u"QUIET")
             co_return MarketDepthResponse {};
-        if (symbol != u"NABIL")
+        if (symbol != u"NABIL" && symbol != u"GROWING")
             throw AppException(AppExceptionKind::unknown, QStringLiteral("Symbol not traded"));
         MarketDepthResponse response;
         for (int i = 0; i < 8; ++i) {
@@ -37,8 +38,15 @@ public:
         }
         response.totalBuyQty = 3000;
         response.totalSellQty = 1000;
+        if (symbol == u"GROWING") {
+            response.totalBuyQty = 1330;
+            response.totalSellQty = ++m_growingReads == 1 ? 1000 : 1247;
+        }
         co_return response;
     }
+
+private:
+    int m_growingReads = 0;
 };
 
 // NABIL: three announcements, the first with markup and entities in its

@@ -70,6 +70,26 @@ TestCase {
         compare(findChild(tab, "splitRightLegend").label, "Sellers 25.0%")
     }
 
+    Component {
+        id: growingDepthTab
+        DeskStockDepthTab { width: 1440; height: 900; stock: ({ symbol: "GROWING" }) }
+    }
+
+    // The ratio beside the totals is worked from the book on show: a refresh
+    // that brings new totals brings a new ratio.
+    function test_depthRatioFollowsEachNewBook() {
+        StockPageFixture.setMarketOpen(true)
+        const tab = createTemporaryObject(growingDepthTab, testCase)
+        const book = findChild(tab, "deskBookPanel")
+        tryCompare(book, "view", "book", 3000)
+        tryCompare(findChild(tab, "bookSellQty"), "value", "1,000", 3000)
+        compare(findChild(tab, "bookRatio").value, "1.33")
+        book.refresh()
+        tryCompare(findChild(tab, "bookSellQty"), "value", "1,247", 3000)
+        compare(findChild(tab, "bookBuyQty").value, "1,330")
+        compare(findChild(tab, "bookRatio").value, "1.07")
+    }
+
     function test_depthLayoutFollowsTheWidth_data() {
         return [
             { tag: "1119", width: 1119, wide: false, book: 760 },

@@ -60,12 +60,17 @@ TestCase {
         const labelled = card.model.bottomTexts.filter(t => t !== "")
         compare(labelled.length, 6)
         compare(card.model.bottomTexts[59], "03:55")
+        // Under the line the times read at round hours, between the points around them.
+        const line = findChild(card, "stockPriceLine")
+        tryVerify(() => line.bottomPlaces.length > 0, 2000)
+        compare(line.bottomPlaces.map(p => p.text), ["11:00", "12:00", "01:00", "02:00", "03:00"])
 
         card.model.selectTimeframe("1M")
         compare(card.chart.timeframe, "1M")
         tryVerify(() => card.chart.hasData && card.chart.points.length === 21, 2000)
         compare(card.model.candleTimeframe, "1M")
         compare(card.model.bottomTexts.filter(t => t !== "").length, 5)
+        compare(card.model.bottomValues.length, 0, "days go by the period's own labels")
 
         const loaded = card.chart.points
         card.model.selectTimeframe("1M")

@@ -50,7 +50,8 @@ TEST(EdgeLive, HeadWords)
     };
     const Case cases[] = {
         {R"({"stale":true,"ltp":512,"changePct":1.5})", "Live session", "512.00", "+1.50%", "gain"},
-        {R"({"ltp":1234.567,"changePct":0})", "Live now", "1234.57", "0.00%", "gain"},
+        {R"({"ltp":1234.567,"changePct":0})", "Live now", "1,234.57", "0.00%", "gain"},
+        {R"({"ltp":123456.5})", "Live now", "1,23,456.50", "", "gain"},
         {R"({"stale":false,"changePct":-1.5})", "Live now", "", "-1.50%", "loss"},
         // A fall too small to show is written 0.00% but still takes the loss colour.
         {R"({"changePct":-0.004})", "Live now", "", "0.00%", "loss"},

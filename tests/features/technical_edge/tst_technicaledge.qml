@@ -251,7 +251,7 @@ TestCase {
             verify(Qt.colorEqual(card.accent, "#009E72"))
             verify(!child(card, "staleNote").visible)
             compare(child(card, "liveTime").text, "2:05 pm")
-            compare(child(card, "livePrice").text, "1234.50")
+            compare(child(card, "livePrice").text, "1,234.50")
             const change = child(card, "liveChange")
             compare(change.text, "0.00%")
             verify(Qt.colorEqual(change.tone, AppColors.gain))

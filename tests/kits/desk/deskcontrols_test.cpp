@@ -1,5 +1,7 @@
 #include "kits/desk/deskcontrols.h"
 
+#include "kits/desk/deskpalette.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -62,6 +64,55 @@ TEST(DeskControlsTest, DarkenedMixesTowardBlackKeepingAlpha)
     EXPECT_NEAR(mixed.blue(), 0x72 * 0.88, 1);
     EXPECT_EQ(mixed.alpha(), 0x80);
     EXPECT_EQ(DeskControls::darkened(Qt::black), QColor(Qt::black));
+}
+
+// The ratios WCAG gives for known pairs.
+TEST(DeskControlsTest, ContrastAsWcagComputesIt)
+{
+    EXPECT_NEAR(DeskControls::contrast(Qt::black, Qt::white), 21, 0.01);
+    EXPECT_NEAR(DeskControls::contrast(Qt::white, Qt::white), 1, 0.001);
+    EXPECT_NEAR(DeskControls::contrast(QColor::fromRgb(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
+    // A translucent colour counts as laid over the other.
+    EXPECT_NEAR(DeskControls::contrast(QColor::fromRgba(0x00000000), Qt::white), 1, 0.001);
+}
+
+// Every fill a desk control draws under its ring, at rest and while
+// focused, in both themes: the ring stands out from it and from every
+// surface of the theme by 3:1.
+TEST(DeskControlsTest, RingStandsOutFromEveryKitFillAndSurface)
+{
+    for (const bool dark : {false, true}) {
+        const DeskPalette &palette = dark ? DeskPalette::dark() : DeskPalette::light();
+        const QColor brand = DeskPaletteSingleton::brandGreen();
+        const struct {
+            const char *name;
+            QColor fill;
+        } fills[] = {
+            {"bare", Qt::transparent},
+            {"hover tint", palette.hover},
+            {"selection tint", palette.selected()},
+            {"neutral fill", DeskControls::neutralFill(dark)},
+            {"neutral hover", DeskControls::neutralHover(dark)},
+            {"thumb", DeskControls::thumbFill(dark)},
+            {"primary", brand},
+            {"primary, focused", DeskControls::darkened(brand)},
+            {"loss-filled", palette.loss},
+            {"loss-filled, focused", DeskControls::darkened(palette.loss)},
+        };
+        const QColor surfaces[] = {palette.background, palette.surface, palette.surfaceAlt, palette.chrome};
+        for (const auto &f : fills) {
+            SCOPED_TRACE(std::string(f.name) + (dark ? ", dark" : ", light"));
+            const QColor ring = DeskControls::ringOn(f.fill, dark);
+            // The fill as drawn on the theme's surface.
+            const double a = f.fill.alphaF();
+            const auto mix = [a](double top, double under) { return float(top * a + under * (1 - a)); };
+            const QColor drawn = QColor::fromRgbF(mix(f.fill.redF(), palette.surface.redF()),
+                mix(f.fill.greenF(), palette.surface.greenF()), mix(f.fill.blueF(), palette.surface.blueF()));
+            EXPECT_GE(DeskControls::contrast(ring, drawn), 3.0) << "against the fill " << drawn.name().toStdString();
+            for (const QColor &surface : surfaces)
+                EXPECT_GE(DeskControls::contrast(ring, surface), 3.0) << "against " << surface.name().toStdString();
+        }
+    }
 }
 
 } // namespace

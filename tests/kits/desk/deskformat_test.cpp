@@ -243,6 +243,10 @@ TEST(DeskFormatTest, DatesInNepalTimeWithTheYearOnlyWhenNotCurrent)
     // The current year is Nepal's: at 19:00 UTC on 31 Dec 2023 it is 2024 there.
     const QDateTime newYearInNepal(QDate(2023, 12, 31), QTime(19, 0), Qt::UTC);
     EXPECT_EQ(DeskFormat::date(nepal(2024, 2, 1), newYearInNepal), "Feb 1");
+    // A calendar day reads the same way.
+    EXPECT_EQ(DeskFormat::date(QDate(2024, 2, 1), 2024), "Feb 1");
+    EXPECT_EQ(DeskFormat::date(QDate(2023, 12, 30), 2024), "Dec 30, 2023");
+    EXPECT_EQ(DeskFormat::date(QDate(), 2024), "-");
 }
 
 TEST(DeskFormatTest, DataDateCaptions)

@@ -47,23 +47,20 @@ TEST(DeskFormLookTest, FieldOutlineErrorOutranksFocus)
         QColor color;
         double width;
     };
-    QColor focusRing = QColor::fromRgba(0xFF009E72);
-    focusRing.setAlphaF(0.75f);
     const Case cases[] = {
         {"resting", false, false, true, Qt::transparent, 0},
-        {"focused", false, true, true, focusRing, 1.5},
-        {"focused, light", false, true, false, focusRing, 1.5},
+        {"focused", false, true, true, DeskPalette::dark().focusRing(), 2},
+        {"focused, light", false, true, false, DeskPalette::light().focusRing(), 2},
         {"error", true, false, true, DeskPalette::dark().loss, 1},
-        {"error while focused", true, true, true, DeskPalette::dark().loss, 1},
-        {"error, light", true, true, false, DeskPalette::light().loss, 1},
+        {"error while focused", true, true, true, DeskPalette::dark().loss, 2},
+        {"error, light", true, false, false, DeskPalette::light().loss, 1},
     };
     for (const Case &c : cases) {
-        const DeskFormLook::Outline outline = DeskFormLook::fieldOutline(c.error, c.focused, c.dark, 0.75);
+        const DeskFormLook::Outline outline = DeskFormLook::fieldOutline(c.error, c.focused, c.dark);
         EXPECT_EQ(outline.color.rgba(), c.color.rgba()) << c.name;
         EXPECT_DOUBLE_EQ(outline.width, c.width) << c.name;
         EXPECT_DOUBLE_EQ(DeskFormLook::outlineWidth(c.error, c.focused), c.width) << c.name;
     }
-    EXPECT_EQ(DeskFormLook::outlineColor(false, true, true, 0.8).alpha(), 204) << "the tool fields' ring is at 80 %";
 }
 
 } // namespace

@@ -86,22 +86,6 @@ TestCase {
         compare(calls, ["save", "save"])
     }
 
-    // A focused filled button rings in its label's white: the brand-green
-    // ring would vanish on its green fill; a plain one takes the kit's ring.
-    function test_button_ringStandsOutOnItsFill_data() {
-        return [ { tag: "primary", primary: true, ring: "white" },
-                 { tag: "secondary", primary: false, ring: DeskPalette.focusRing } ]
-    }
-    function test_button_ringStandsOutOnItsFill(data) {
-        const chain = createTemporaryObject(focusChain, testCase.parent)
-        const button = createTemporaryObject(buttonComponent, chain, { primary: data.primary, pressAction: () => {} })
-        chain.start.forceActiveFocus()
-        keyClick(Qt.Key_Tab)
-        verify(button.focusShown)
-        tryCompare(button.background.border, "color", Qt.color(data.ring))
-        compare(button.background.border.width, 2)
-    }
-
     function test_button_looks_data() {
         return [
             { tag: "primary", primary: true, enabled: true, base: DeskPalette.brandGreen, label: "white", opacity: 1 },

@@ -557,7 +557,7 @@ TestCase {
         verify(kitRenders.save(item, "DeskForm-focusedField-" + data.tag))
         item.box.input.forceActiveFocus()
         tryCompare(findChild(item.box, "deskToolFormFieldOutline"), "borderColor",
-                   DeskFormLook.outlineColor(false, true, data.mode === testCase.darkMode, 0.8))
+                   DeskFormLook.outlineColor(false, true, data.mode === testCase.darkMode))
         verify(kitRenders.save(item, "DeskForm-focusedToolField-" + data.tag))
     }
 }

@@ -252,8 +252,8 @@ TestCase {
         chain.start.forceActiveFocus()
         chain.active.forceActiveFocus(Qt.TabFocusReason)
         verify(chain.active.focusShown)
-        tryCompare(chain.active.background.border, "color", DeskPalette.focusRing)
-        compare(chain.active.background.border.width, 2)
+        tryCompare(chain.active.ring.border, "color", DeskPalette.focusRing)
+        compare(chain.active.ring.border.width, 2)
     }
 
     // Whether a visible item under `item` shows `text`.

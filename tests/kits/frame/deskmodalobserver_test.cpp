@@ -6,8 +6,11 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace tessaron;
 
@@ -260,6 +263,73 @@ Window {
         EXPECT_TRUE(test::waitUntil([&] { return window->activeFocusItem() == c.focusedAfter; }))
             << "the focus is on "
             << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString() : "nothing");
+    }
+}
+
+// The focus handed back after the keyboard closed a pop-up shows its ring,
+// also where the pop-up was opened by a click or by no control; one closed by
+// a click outside keeps the way its control had the focus.
+TEST(ModalObserverFocus, FocusHandedBackAfterAKeyShowsItsRing)
+{
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    width: 600; height: 400; visible: true
+    property alias page: page
+    property alias dialog: dialog
+    Item {
+        id: page
+        width: 600; height: 400
+        Control { objectName: "firstControl"; width: 40; height: 40; focusPolicy: Qt.StrongFocus }
+        Control { objectName: "opener"; y: 50; width: 40; height: 40; focusPolicy: Qt.StrongFocus }
+    }
+    Popup { id: dialog; x: 200; y: 100; width: 200; height: 150; modal: true; focus: true }
+}
+)");
+    ASSERT_FALSE(engine.rootObjects().isEmpty());
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    window->requestActivate();
+    auto *page = window->property("page").value<QQuickItem *>();
+    auto *opener = page->findChild<QQuickItem *>(QStringLiteral("opener"));
+    auto *first = page->findChild<QQuickItem *>(QStringLiteral("firstControl"));
+    QObject *dialog = window->property("dialog").value<QObject *>();
+    DeskModalObserver observer;
+    observer.watch(window);
+    observer.setPage(page);
+    test::settle();
+
+    enum class Close { Escape, ClickOutside };
+    const struct {
+        const char *kind;
+        std::optional<Qt::FocusReason> openerFocus; // none: opened from no control
+        Close close;
+        QQuickItem *focusedAfter;
+        bool ring;
+    } cases[] = {
+        {"clicked opener, Escape", Qt::MouseFocusReason, Close::Escape, opener, true},
+        {"no opener, Escape", std::nullopt, Close::Escape, first, true},
+        {"tabbed opener, Escape", Qt::TabFocusReason, Close::Escape, opener, true},
+        {"clicked opener, click outside", Qt::MouseFocusReason, Close::ClickOutside, opener, false},
+        {"tabbed opener, click outside", Qt::TabFocusReason, Close::ClickOutside, opener, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        if (window->activeFocusItem())
+            window->activeFocusItem()->setFocus(false);
+        if (c.openerFocus)
+            opener->forceActiveFocus(*c.openerFocus);
+        QMetaObject::invokeMethod(dialog, "open");
+        ASSERT_TRUE(test::waitUntil([&] { return observer.isOpen(); }));
+        if (c.close == Close::Escape)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(500, 350));
+        ASSERT_TRUE(test::waitUntil([&] { return window->activeFocusItem() == c.focusedAfter; }))
+            << "the focus is on "
+            << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString() : "nothing");
+        EXPECT_EQ(c.focusedAfter->property("visualFocus").toBool(), c.ring);
     }
 }
 

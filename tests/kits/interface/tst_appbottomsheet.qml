@@ -77,6 +77,34 @@ TestCase {
         }
     }
 
+    // A router as a sheet sees one: a push ends when its page goes, with
+    // the value it was popped with, or null when the stack is replaced.
+    Component {
+        id: routerComponent
+        QtObject {
+            property int depth: 1
+            property string currentLocation: "/list"
+            property var ends: []
+            function pushLocation(location) {
+                ++depth
+                currentLocation = location
+                return new Promise(resolve => ends.push(resolve))
+            }
+            function pop(value) {
+                --depth
+                currentLocation = "/list"
+                ends.pop()(value)
+            }
+            function go(location) {
+                const left = ends
+                ends = []
+                depth = 1
+                currentLocation = location
+                left.forEach(end => end(null))
+            }
+        }
+    }
+
     function cleanup() {
         const sheet = findChild(testCase.Overlay.overlay, "sheetUnderTest")
         if (sheet)
@@ -277,5 +305,56 @@ TestCase {
         compare(sheet.scrolled, body)
         compare(body.contentY, 0, "opening again starts at the top")
         sheet.destroy()
+    }
+
+    // Sheets are drawn above every page: one that opens a page closes, and one
+    // given the router steps aside and is back, as it was left, when that
+    // page goes (but not over a stack that was replaced).
+    function test_openPage_data() {
+        return [
+            { tag: "closes", returns: false, leave: null, back: false, settled: undefined },
+            { tag: "back on return", returns: true, leave: r => r.pop("picked"), back: true, settled: pending },
+            { tag: "stack replaced", returns: true, leave: r => r.go("/home"), back: false, settled: undefined },
+        ]
+    }
+    function test_openPage(data) {
+        const router = createTemporaryObject(routerComponent, testCase)
+        const outcome = open({ rowCount: 20, initialSize: 0.6, minSize: 0.4, maxSize: 0.9 })
+        const sheet = outcome.sheet
+        drag(sheet, -100)
+        tryVerify(() => sheet.size > 0.65, 2000)
+        body(sheet).contentY = 300
+        const size = sheet.size
+        const opened = { value: pending }
+        const result = sheet.openPage(() => router.pushLocation("/stock"), data.returns ? router : undefined, data.returns)
+        Promise.resolve(result).then(v => opened.value = v)
+        compare(router.depth, 2)
+        if (!data.returns) {
+            tryVerify(() => outcome.value === undefined, 2000, "closed as the page opens")
+            return
+        }
+        tryVerify(() => !sheet.visible, 2000, "out of the page's way")
+        wait(50)
+        compare(outcome.value, pending, "kept while the page is on top")
+        data.leave(router)
+        if (data.back) {
+            tryVerify(() => sheet.opened, 2000, "back on return")
+            compare(opened.value, "picked", "with what the page gave")
+            compare(sheet.size, size, "at the size it was left")
+            compare(body(sheet).contentY, 300, "and where it was scrolled")
+            compare(outcome.value, pending)
+        } else {
+            tryVerify(() => outcome.value === undefined, 2000, "settled, not back over another stack")
+            verify(!sheet.visible)
+        }
+    }
+
+    function test_openPage_thatOpensNothingKeepsTheSheet() {
+        const router = createTemporaryObject(routerComponent, testCase)
+        const outcome = open()
+        compare(outcome.sheet.openPage(() => null, router, true), null)
+        wait(50)
+        verify(outcome.sheet.opened)
+        compare(outcome.value, pending)
     }
 }

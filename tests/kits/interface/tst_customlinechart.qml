@@ -125,6 +125,21 @@ TestCase {
         compare(shown, ["11:00 PM", "13:00 PM", "15:00 PM"])
     }
 
+    function test_bottomValuesChosenByThePage_takeThePlaceOfTheInterval() {
+        // Round times fall between points: labels at the page's values, wherever they lie.
+        const chart = createTemporaryObject(chartComponent, testCase.parent, {
+            spots: points(morning), bottomInterval: 1, bottomTitle: x => String(x)
+        })
+        const plot = findChild(chart, "plot")
+        chart.bottomValues = [0.5, 8.25]
+        tryVerify(() => plot.bottomLabels.length === 2)
+        compare(plot.bottomLabels.map(label => label.value), [0.5, 8.25])
+        verify(plot.bottomLabels[0].x > plot.plotRect.x, "half a point in from the first")
+        compare(chart.bottomPlaces.map(place => place.text), ["0.5", "8.25"])
+        chart.bottomValues = []
+        tryVerify(() => plot.bottomLabels.length === 18, 1000, "back to every point")
+    }
+
     function test_aLivePointMovesAndRetitlesTheLabelsItShows() {
         const page = createTemporaryObject(pageComponent, testCase.parent)
         const chart = page.chart

@@ -26,7 +26,10 @@ T.Popup {
     closePolicy: T.Popup.CloseOnEscape
     onClosed: destroy()
 
-    background: Rectangle { color: Qt.rgba(0, 0, 0, 0.87) }
+    background: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.87)
+        ModalPressGuard {}
+    }
 
     contentItem: Item {
         Accessible.role: Accessible.Dialog

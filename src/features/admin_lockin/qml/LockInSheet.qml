@@ -61,7 +61,8 @@ Column {
         const router = appRouter.value
         if (!router)
             return
-        router.pushLocation("/select-stock").then(stock => {
+        // The sheet would cover the picker: it steps aside until the pick.
+        PopupPages.open(form, () => router.pushLocation("/select-stock"), router, true).then(stock => {
             if (!stock || !stock.symbol)
                 return
             form.symbol = stock.symbol

@@ -113,11 +113,18 @@ Item {
             anchors.fill: parent
             label: filterTile.label
             leading: AppIcon { name: filterTile.icon; size: DesignMetrics.sp(14); color: AppColors.textSecondary }
-            trailing: AppIcon {
-                name: filterTile.chosen ? "x" : "chevron-down"
-                size: DesignMetrics.sp(14)
-                color: AppColors.textSecondary
-                TapHandler { enabled: filterTile.chosen; onTapped: filterTile.cleared() }
+            // An item, not the icon: a text refuses the press, and the page would take it.
+            trailing: Item {
+                width: trailingIcon.width
+                height: trailingIcon.height
+                AppIcon {
+                    id: trailingIcon
+                    objectName: "tileTrailing"
+                    name: filterTile.chosen ? "x" : "chevron-down"
+                    size: DesignMetrics.sp(14)
+                    color: AppColors.textSecondary
+                }
+                ExclusiveTap { enabled: filterTile.chosen; onTapped: filterTile.cleared() }
             }
         }
         TapHandler { onTapped: filterTile.tapped() }

@@ -59,7 +59,7 @@ Rectangle {
             color: AppColors.textTertiary
         }
     }
-    TapHandler {
+    ExclusiveTap {
         onTapped: {
             pick.selectionClick()
             if (pick.tapAction)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Routing
 import Tessaron.CandlestickScanner
 
 // One hit in a bottom sheet: the stock, the pattern and what it means, the
@@ -14,6 +15,15 @@ Column {
     property var hit: ({})
     property var openStockAction: null
     property var dialog: null
+
+    // The sheet would cover the stock's page: it steps aside while the page
+    // is open and is back when it is left.
+    function openStock() {
+        const symbol = hit.symbol ?? ""
+        if (typeof openStockAction === "function" && symbol !== "")
+            PopupPages.open(sheet, () => sheet.openStockAction(symbol), router.value, true)
+    }
+    AppRouterWatch { id: router }
 
     readonly property string key: hit.patternKey ?? ""
     readonly property string bias: hit.bias ?? "unknown"
@@ -480,7 +490,7 @@ Column {
                 AppText { text: "Open " + (sheet.hit.symbol ?? ""); style: AppTextStyle.base.size(14).weight(600).color(AppColors.brandGreen) }
             }
             TapHandler {
-                onTapped: if (typeof sheet.openStockAction === "function") sheet.openStockAction(sheet.hit.symbol)
+                onTapped: sheet.openStock()
             }
         }
     }

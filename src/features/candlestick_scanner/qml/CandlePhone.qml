@@ -62,7 +62,7 @@ Rectangle {
             hit: phone.sheetHit
             openStockAction: symbol => {
                 phone.lightImpact()
-                phone.openStockAction(symbol)
+                return phone.openStockAction(symbol)
             }
         }
     }

@@ -33,9 +33,11 @@ Page {
         refresh: () => page.notifier.loadToday(true)
     }
 
+    // The push's task, which ends when the stock's page has gone.
     function openStock(symbol) {
         if (router.value)
-            router.value.pushLocation(RouteLocations.stockDetail(symbol))
+            return router.value.pushLocation(RouteLocations.stockDetail(symbol))
+        return null
     }
 
     Loader {

@@ -1,9 +1,12 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Kit
+import Tessaron.Routing
 import Tessaron.Theme
 import Tessaron.ScannerKit
 
-// "Open <symbol> details": opens the stock page above the sheet, which stays.
+// "Open <symbol> details": opens the stock page. The sheet it sits in would
+// cover that page, so it steps aside and is back when the page is left.
 ScannerPressable {
     id: button
     objectName: "comparableOpenButton"
@@ -14,8 +17,10 @@ ScannerPressable {
     implicitHeight: DesignMetrics.w(48)
     onTapped: {
         button.page.lightImpact()
-        button.page.openStock(button.symbol)
+        PopupPages.open(button, () => button.page.openStock(button.symbol), router.value, true)
     }
+
+    AppRouterWatch { id: router }
 
     Rectangle {
         width: button.width

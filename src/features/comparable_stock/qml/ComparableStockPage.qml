@@ -29,9 +29,11 @@ Page {
     MoversWatch { id: moversWatch }
     AppRouterWatch { id: router }
 
+    // The push's task, which ends when the stock's page has gone.
     function openStock(symbol) {
         if (router.value && symbol)
-            router.value.pushLocation(RouteLocations.stockDetail(symbol))
+            return router.value.pushLocation(RouteLocations.stockDetail(symbol))
+        return null
     }
 
     Loader {

@@ -43,11 +43,12 @@ Rectangle {
     TapHandler { onTapped: if (select.tapAction) select.tapAction() }
     Item {
         id: trailing
+        objectName: "miniSelectTrailing"
         visible: select.trailingIcon.length > 0
         anchors.right: parent.right
         width: DesignMetrics.w(40)
         height: parent.height
         AppIcon { anchors.centerIn: parent; name: select.trailingIcon; size: DesignMetrics.sp(16); color: AppColors.textSecondary }
-        TapHandler { onTapped: if (select.trailingAction) select.trailingAction() }
+        ExclusiveTap { onTapped: if (select.trailingAction) select.trailingAction() }
     }
 }

@@ -105,6 +105,7 @@ ScannerPanel {
             }
             ScannerCardInfoButton {
                 id: infoButton
+                objectName: "tileInfo"
                 anchors.verticalCenter: parent.verticalCenter
                 onTapped: tile.info()
             }

@@ -28,7 +28,7 @@ Rectangle {
         Accessible.name: tip
         Accessible.onPressAction: clicked()
         HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: round.clicked() }
+        ExclusiveTap { onTapped: round.clicked() }
     }
 
     Rectangle {

@@ -211,9 +211,9 @@ Item {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 16
-                PodiumPlace { visible: page.count >= 2; row: page.entry(1); position: 2; blockHeight: 80 }
-                PodiumPlace { row: page.entry(0); position: 1; blockHeight: 100 }
-                PodiumPlace { visible: page.count >= 3; row: page.entry(2); position: 3; blockHeight: 60 }
+                PodiumPlace { visible: page.count >= 2; row: page.entry(1); position: 2 }
+                PodiumPlace { row: page.entry(0); position: 1 }
+                PodiumPlace { visible: page.count >= 3; row: page.entry(2); position: 3 }
             }
         }
     }
@@ -222,8 +222,11 @@ Item {
         id: place
         property var row: null
         property int position: 1 // where it stands: 2, 1, 3 from the left
-        property real blockHeight: 60
         readonly property int rank: row ? row.rank : 0
+        // A tie shares its place: the block, the avatar and the crown follow
+        // the place written on the block, not where the entry stands.
+        readonly property int shownPlace: rank > 0 ? rank : position
+        readonly property real blockHeight: shownPlace === 1 ? 100 : shownPlace === 2 ? 80 : 60
         readonly property bool own: !!row && row.isCurrentUser
         readonly property color tone: page.placeColor(place.rank)
         objectName: "podium" + place.position
@@ -234,12 +237,12 @@ Item {
         Accessible.name: row ? "Place " + place.rank + ", " + row.displayName + ", " + PaperFormat.signedAmount(row.totalProfit) : ""
         Item {
             width: parent.width
-            height: place.position === 1 ? 70 : 52
-            AppIcon { visible: place.position === 1; anchors.horizontalCenter: parent.horizontalCenter; y: 0; z: 1; name: "crown"; size: 18; color: page.gold }
+            height: place.shownPlace === 1 ? 70 : 52
+            AppIcon { visible: place.shownPlace === 1; anchors.horizontalCenter: parent.horizontalCenter; y: 0; z: 1; name: "crown"; size: 18; color: page.gold }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                width: place.position === 1 ? 56 : 48
+                width: place.shownPlace === 1 ? 56 : 48
                 height: width
                 radius: width / 2
                 color: AppColors.withOpacityFactor(place.tone, 0.2)

@@ -326,7 +326,7 @@ Item {
                         AppText { width: parent.width; elide: Text.ElideRight; maximumLineCount: 1; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; textFormat: Text.PlainText; text: holdingCard.row.name }
                     }
                     // The left part opens the stock page, not the dialog.
-                    TapHandler { onTapped: holdingCard.detailRequested() }
+                    ExclusiveTap { onTapped: holdingCard.detailRequested() }
                 }
                 Column {
                     id: right

@@ -70,7 +70,13 @@ T.Popup {
         resolve = null
         dialog.destroy()
     }
-    background: Rectangle { radius: 20; color: AppColors.surface; border.width: 1; border.color: AppColors.border }
+    background: Rectangle {
+        radius: 20
+        color: AppColors.surface
+        border.width: 1
+        border.color: AppColors.border
+        ModalPressGuard {}
+    }
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
 
     contentItem: Column {

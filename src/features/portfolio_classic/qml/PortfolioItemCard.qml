@@ -77,7 +77,7 @@ Rectangle {
                         text: card.row ? card.row.name : ""
                     }
                 }
-                TapHandler {
+                ExclusiveTap {
                     onTapped: {
                         card.lightImpact()
                         card.stockOpened(card.row.symbol)

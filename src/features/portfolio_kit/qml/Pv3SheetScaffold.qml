@@ -140,19 +140,24 @@ Item {
         }
     }
 
+    // The focus ring of a control at the body's top edge is drawn just
+    // outside it: the clipped body starts that much higher to keep it whole.
+    readonly property real ringRoom: 4
+
     Flickable {
         id: scroller
         objectName: "pv3SheetBody"
-        y: header.y + header.height + DesignMetrics.w(12)
+        y: header.y + header.height + DesignMetrics.w(12) - scaffold.ringRoom
         width: scaffold.width
         height: Math.max(0, scaffold.height - y - (scaffold.footer ? footerBox.height : scaffold.bottomRoom))
         clip: true
         interactive: scaffold.scrollable && contentHeight > height
-        contentHeight: scaffold.bodyHeight
+        contentHeight: scaffold.bodyHeight + scaffold.ringRoom
         boundsBehavior: Flickable.StopAtBounds
 
         Item {
             id: bodyHolder
+            y: scaffold.ringRoom
             x: scaffold.padBody ? scaffold.sideMargin : 0
             width: scaffold.width - 2 * x
             height: scaffold.body ? scaffold.body.implicitHeight : 0

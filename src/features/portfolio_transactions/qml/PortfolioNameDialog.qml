@@ -58,7 +58,11 @@ T.Popup {
     }
 
     T.Overlay.modal: Rectangle { color: "#8a000000" }
-    background: Rectangle { radius: DesignMetrics.w(16); color: AppColors.surface }
+    background: Rectangle {
+        radius: DesignMetrics.w(16)
+        color: AppColors.surface
+        ModalPressGuard {}
+    }
 
     contentItem: Column {
         spacing: DesignMetrics.w(16)

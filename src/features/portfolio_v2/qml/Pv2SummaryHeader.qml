@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Kit
 import Tessaron.Theme
 
 // The hero card: the classic totals of the whole portfolio on a gradient of
@@ -17,9 +18,13 @@ Item {
                                            Math.min(0.55, Math.max(0.28, accent.hslLightness - 0.06)), 1)
     readonly property color stop2: Qt.hsla(accent.hslHue, Math.min(0.90, Math.max(0.35, accent.hslSaturation - 0.04)),
                                            Math.min(0.42, Math.max(0.16, accent.hslLightness - 0.22)), 1)
-    // The number the amount shows while it runs to the hero's value.
+    // The number the amount shows while it runs to the hero's value; with
+    // motion reduced it stands at the value.
     property real shownValue: 0
-    Behavior on shownValue { NumberAnimation { duration: 650; easing.type: Easing.OutCubic } }
+    Behavior on shownValue {
+        enabled: !ReducedMotion.enabled
+        NumberAnimation { duration: 650; easing.type: Easing.OutCubic }
+    }
     Component.onCompleted: shownValue = Qt.binding(() => hero.value || 0)
 
     implicitHeight: card.implicitHeight

@@ -151,10 +151,13 @@ Item {
                             label: (card.totals.todayUp ? "▲ " : "▼ ") + (card.totals.todayPercentText || "")
                         }
                     }
+                    // On the phone home the docked live-sector button stands
+                    // over the middle of the first screen's last lines: the
+                    // profit keeps to the card's end, clear of it.
                     Row {
                         width: parent ? parent.width : 0
                         Pv3Stat { width: parent.width / 2; label: "Today"; value: card.totals.todayText || ""; color: card.tone(card.totals.todaySign || 0) }
-                        Pv3Stat { objectName: "homeCardProfit"; width: parent.width / 2; label: "Total profit"; value: card.totals.unrealisedText || ""; color: card.tone(card.totals.unrealisedSign || 0) }
+                        Pv3Stat { objectName: "homeCardProfit"; width: parent.width / 2; alignEnd: true; label: "Total profit"; value: card.totals.unrealisedText || ""; color: card.tone(card.totals.unrealisedSign || 0) }
                     }
                     Row {
                         visible: !!card.totals.hasMissingPrice

@@ -54,6 +54,6 @@ Rectangle {
         width: DesignMetrics.w(40)
         height: parent.height
         AppIcon { anchors.centerIn: parent; name: select.trailingIcon; size: DesignMetrics.sp(16); color: AppColors.textSecondary }
-        TapHandler { onTapped: if (select.trailingAction) select.trailingAction() }
+        ExclusiveTap { onTapped: if (select.trailingAction) select.trailingAction() }
     }
 }

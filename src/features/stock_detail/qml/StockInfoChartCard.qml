@@ -191,13 +191,14 @@ Rectangle {
                 minY: cardModel.minY
                 maxY: cardModel.maxY
                 bottomInterval: cardModel.bottomInterval
+                bottomValues: cardModel.bottomValues
                 fallbackInterval: cardModel.interval
                 tickValues: cardModel.tickValues
                 leftTitle: value => cardModel.tickLabel(value)
                 lineColor: card.toneColor(cardModel.tone)
                 areaColor: AppColors.withOpacityFactor(card.toneColor(cardModel.tone), 0.35)
                 showKite: cardModel.showKite
-                bottomTitle: x => cardModel.bottomTexts[Math.trunc(x)] ?? ""
+                bottomTitle: x => cardModel.bottomTitle(x)
                 tooltipFormatter: (index, y) => cardModel.tooltip(index, y)
             }
             // A reload that failed keeps the line and says so above it.

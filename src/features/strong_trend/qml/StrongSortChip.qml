@@ -34,12 +34,18 @@ Rectangle {
         y: chip.height + 4
         x: chip.width - width
         padding: DesignMetrics.w(6)
-        background: Rectangle { radius: DesignMetrics.w(12); color: AppColors.card; border.color: AppColors.border }
+        background: Rectangle {
+            radius: DesignMetrics.w(12)
+            color: AppColors.card
+            border.color: AppColors.border
+            ModalPressGuard {}
+        }
         contentItem: Column {
             Repeater {
                 model: StrongKit.sortKeys()
                 delegate: Item {
                     required property string modelData
+                    objectName: "strongSortRow"
                     width: optionRow.implicitWidth + DesignMetrics.w(20)
                     height: DesignMetrics.w(36)
                     Row {

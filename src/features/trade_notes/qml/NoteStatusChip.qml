@@ -28,5 +28,5 @@ Rectangle {
         AppIcon { name: chip.completed ? "check-circle" : "circle"; size: DesignMetrics.sp(14); color: chip.ink }
         AppText { text: chip.completed ? "Completed" : "Active"; style: AppTextStyle.text11SemiBold; color: chip.ink }
     }
-    TapHandler { onTapped: chip.tapped() }
+    ExclusiveTap { onTapped: chip.tapped() }
 }

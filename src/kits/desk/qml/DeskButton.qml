@@ -30,7 +30,6 @@ DeskHover {
     bottomPadding: topPadding
     color: filled ? accent : DeskControls.neutralFill
     hoverColor: primary ? DeskControls.darkened(accent) : DeskControls.neutralHover
-    ringColor: filled ? labelColor : DeskPalette.focusRing
     // A disabled primary button keeps full opacity; a disabled plain one fades.
     opacity: active || primary ? 1 : 0.7
 

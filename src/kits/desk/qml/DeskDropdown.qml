@@ -118,10 +118,14 @@ Item {
             measure()
         }
         onOpened: focusItem(root.selectedIndex)
-        // Keys go back to the trigger, without a focus ring after a click.
-        onClosed: trigger.forceActiveFocus(Qt.PopupFocusReason)
+        // Keys go back to the trigger, without a focus ring after a click;
+        // with it after a key (Enter on a choice, Escape).
+        onClosed: trigger.forceActiveFocus(keyboard.focusReason(Qt.PopupFocusReason))
+        // Made with the chooser, so that it has read the keys that close the menu.
+        readonly property QtObject keyboard: DeskKeyboard
 
         background: Item {
+            ModalPressGuard {}
             BoxShadow {
                 anchors.fill: parent
                 radius: 10

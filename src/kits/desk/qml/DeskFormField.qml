@@ -84,7 +84,7 @@ Item {
                 anchors.fill: parent
                 radius: 7
                 color: DeskControls.neutralFill
-                borderColor: DeskFormLook.outlineColor(root.hasError, root.focused, DeskPalette.isDark, 0.75)
+                borderColor: DeskFormLook.outlineColor(root.hasError, root.focused, DeskPalette.isDark)
                 borderWidth: DeskFormLook.outlineWidth(root.hasError, root.focused)
             }
 

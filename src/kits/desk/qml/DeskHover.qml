@@ -30,8 +30,11 @@ DeskAccessibleControl {
     property int accessibleRole: Accessible.Button
     property bool checkable: false
     property bool checked: false
-    // A surface filled in a strong colour rings in the colour of its label.
-    property color ringColor: DeskPalette.focusRing
+    // What the ring is drawn over at the surface's edge: its own fill, unless
+    // its content covers it (a switch's track). The ring stands out from it
+    // and from the page around.
+    property color ringBackdrop: backgroundColor
+    property color ringColor: DeskControls.ringOn(ringBackdrop, DeskPalette.isDark)
 
     readonly property bool interactive: enabled && typeof tapAction === "function"
     // The drawn state: the pointer is over it, the primary button is down on
@@ -69,21 +72,39 @@ DeskAccessibleControl {
 
     contentItem: Item {
         id: holder
-        // The content fills the padded area and gives the surface its size.
+        // The content fills the padded area and gives the surface its size;
+        // one that centres itself stays centred in a wider surface (a tab).
         readonly property Item first: children.length > 0 ? children[0] : null
         implicitWidth: first ? first.implicitWidth : 0
         implicitHeight: first ? first.implicitHeight : 0
-        onFirstChanged: if (first) first.anchors.fill = holder
+        function place() {
+            if (first)
+                first.anchors.fill = first.anchors.centerIn ? undefined : holder
+        }
+        onFirstChanged: place()
+    }
+    // A child's own anchors are bound only once the whole surface is made.
+    Component.onCompleted: holder.place()
+
+    // Above the content, which may fill the whole surface, and inside its
+    // bounds, so that a clipping list or row keeps all of it.
+    readonly property Item ring: Rectangle {
+        objectName: "deskFocusRing"
+        parent: root
+        anchors.fill: parent
+        z: 1
+        radius: root.radius
+        color: "transparent"
+        border.width: 2
+        border.color: root.focusShown ? root.ringColor : "transparent"
+        Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
     }
 
     background: Rectangle {
         radius: root.radius
         color: root.backgroundColor
-        border.width: 2
-        border.color: root.focusShown ? root.ringColor : "transparent"
 
         Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
-        Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
 
         // The whole area takes pointer input, also where the content is
         // transparent; the content's own controls still come first.

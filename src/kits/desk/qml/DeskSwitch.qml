@@ -16,6 +16,10 @@ DeskHover {
     accessibleRole: Accessible.CheckBox
     checkable: true
     checked: value
+    // The track fills the surface under the ring: one ring for both states,
+    // the ink that stands out from the green track, and so from the grey one
+    // and the knob's shadow at its ends.
+    ringBackdrop: DeskPalette.brandGreen
 
     Item {
         implicitWidth: 36

@@ -32,7 +32,7 @@ Item {
         anchors.fill: parent
         radius: 7
         color: DeskControls.neutralFill
-        borderColor: DeskFormLook.outlineColor(false, root.focused, DeskPalette.isDark, 0.8)
+        borderColor: DeskFormLook.outlineColor(false, root.focused, DeskPalette.isDark)
         borderWidth: DeskFormLook.outlineWidth(false, root.focused)
 
         Behavior on borderColor { ColorAnimation { duration: 120 } }

@@ -19,6 +19,8 @@ import Tessaron.Theme
 // closes. With `snap` a released drag settles at the nearest of minSize,
 // `snapSizes` and maxSize (the next one along after a fling).
 //   AppBottomSheet { initialSize: 0.88; minSize: 0.5; maxSize: 0.95 }
+// A page opened from the sheet goes through openPage (or PopupPages.open from
+// deeper inside), so that the sheet does not cover it.
 Popup {
     id: sheet
 
@@ -148,6 +150,21 @@ Popup {
         close()
     }
 
+    // Set while a page opened from the sheet lies above it (openPage): the
+    // sheet is closed but kept, its promise waiting, to come back as it was.
+    property bool away: false
+    property bool returning: false
+    //   dialog.openPage(() => router.pushLocation(location))
+    //   dialog.openPage(() => router.pushLocation(location), router, true).then(picked => ...)
+    function openPage(opening, router, comesBack) {
+        return pages.openPage(opening, router, comesBack)
+    }
+    function comeBack() {
+        returning = true
+        open()
+    }
+    PopupPageOpener { id: pages; popup: sheet }
+
     function settle() {
         const resolve = resolveClosing
         resolveClosing = null
@@ -178,10 +195,16 @@ Popup {
 
     onAboutToShow: {
         settling.stop()
+        if (returning) {
+            returning = false
+            return
+        }
         size = initialSize
         scrolled.contentY = 0
     }
     onClosed: {
+        if (away)
+            return
         settle()
         if (destroyOnClose)
             destroy()
@@ -229,6 +252,8 @@ Popup {
     contentItem: Item {
         id: sheetContent
         readonly property Flickable ownBody: flick
+        // Found by PopupPages from the content.
+        readonly property Popup heldBy: sheet
         clip: true
         transform: Translate { y: sheet.pulled + sheet.sunk }
 

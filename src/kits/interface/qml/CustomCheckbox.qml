@@ -56,5 +56,5 @@ Item {
         style: AppTextStyle.text14Regular.poppins.textPrimary
     }
 
-    TapHandler { onTapped: box.tap() }
+    ExclusiveTap { onTapped: box.tap() }
 }

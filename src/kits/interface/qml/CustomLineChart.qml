@@ -21,6 +21,9 @@ Item {
     property alias minY: plot.minY // null: fitted to the points
     property alias maxY: plot.maxY
     property alias bottomInterval: plot.bottomInterval
+    // The x values of the bottom labels (the page's round times); empty: the
+    // multiples of bottomInterval.
+    property alias bottomValues: plot.bottomValues
     property alias fallbackInterval: plot.fallbackInterval
     // The grid's values (round steps the page chose); empty: the axis' round steps.
     property alias tickValues: plot.tickValues

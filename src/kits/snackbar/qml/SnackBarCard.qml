@@ -66,7 +66,7 @@ Item {
         }
         AppIcon { anchors.centerIn: parent; name: "x"; size: 18; color: "white" }
         HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { id: tap; onTapped: card.closeClicked() }
+        ExclusiveTap { id: tap; onTapped: card.closeClicked() }
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Close")
     }

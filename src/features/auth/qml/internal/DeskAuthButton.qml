@@ -62,6 +62,7 @@ Rectangle {
         anchors.fill: parent
         radius: parent.radius
         shown: button.activeFocus
+        backdrop: button.color
     }
 
     ProgressRing {

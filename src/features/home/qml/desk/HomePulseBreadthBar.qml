@@ -60,6 +60,8 @@ Item {
                     tooltip: part.count + " " + part.word + " ("
                              + Math.round(part.count / bar.total * 100) + "%)"
                     tapAction: () => bar.openTab(part.tab)
+                    // The bar rings a segment clear of it, on the panel.
+                    ringColor: "transparent"
                     onFocusShownChanged: {
                         if (focusShown)
                             bar.ringed = segment

@@ -60,7 +60,7 @@ Rectangle {
             text: button.label
         }
     }
-    TapHandler {
+    ExclusiveTap {
         id: tap
         enabled: button.enabled
         onTapped: {

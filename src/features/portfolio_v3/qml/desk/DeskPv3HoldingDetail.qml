@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.Kit
 import Tessaron.PortfolioV3
 
 // The inspector of one holding: its price, the commands, the position's
@@ -72,7 +73,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: "external-link"
                     tooltip: "Open stock"
-                    pressAction: () => detail.actions.openStock(detail.symbol)
+                    // In its dialog the dialog closes as the stock's page opens.
+                    pressAction: () => PopupPages.open(detail, () => detail.actions.openStock(detail.symbol))
                 }
                 DeskIconButton {
                     objectName: "deskPv3CloseDetail"

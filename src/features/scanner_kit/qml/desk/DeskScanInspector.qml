@@ -1,6 +1,8 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.Kit
+import Tessaron.Routing
 import Tessaron.ScannerKit
 
 // The selected stock in the scanner frame's inspector (or its quick look):
@@ -18,6 +20,8 @@ DeskStockQuickView {
     objectName: "scanInspectorView"
     extraSection: hasWhy || hasChart ? whySection : null
     extraSectionTitle: hasWhy ? results.whyTitle : ""
+
+    AppRouterWatch { id: chartRouter }
 
     Component {
         id: whySection
@@ -57,7 +61,8 @@ DeskStockQuickView {
                 visible: inspector.hasChart
                 label: inspector.results ? inspector.results.chartActionLabel : ""
                 icon: "chart-line"
-                clickAction: () => inspector.results.chartAction(inspector.row)
+                // A chart page closes a quick look around it; a chart dialog opens over it.
+                clickAction: () => PopupPages.open(inspector, () => inspector.results.chartAction(inspector.row), chartRouter.value)
             }
         }
     }

@@ -3,6 +3,7 @@ import QtQml
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.Kit
 import Tessaron.Market
 import Tessaron.Routing
 import Tessaron.ScannerKit
@@ -80,9 +81,10 @@ Flickable {
         }
     }
 
+    // In a dialog the dialog closes as the stock's page opens.
     function openStock() {
         if (router.value)
-            router.value.pushLocation(RouteLocations.stockDetail(facts.symbol))
+            PopupPages.open(view, () => router.value.pushLocation(RouteLocations.stockDetail(facts.symbol)))
     }
 
     Column {

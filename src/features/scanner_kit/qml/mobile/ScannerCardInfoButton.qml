@@ -19,7 +19,7 @@ Item {
         size: DesignMetrics.sp(15)
         color: AppColors.textTertiary
     }
-    TapHandler {
+    ExclusiveTap {
         onTapped: {
             button.selectionClick()
             button.tapped()

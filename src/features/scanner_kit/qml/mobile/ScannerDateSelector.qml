@@ -50,10 +50,7 @@ Item {
     }
     TapHandler {
         enabled: selector.enabled
-        onTapped: (point) => {
-            // The close icon is a target of its own.
-            if (clearArea.visible && clearArea.contains(clearArea.mapFromItem(selector, point.position)))
-                return
+        onTapped: {
             selector.selectionClick()
             selector.pick()
         }
@@ -84,7 +81,6 @@ Item {
         }
         Item { visible: selector.clearable; width: DesignMetrics.w(2); height: 1 }
         Item {
-            id: clearArea
             objectName: "dateSelectorClear"
             visible: selector.clearable
             anchors.verticalCenter: parent.verticalCenter
@@ -96,7 +92,8 @@ Item {
                 size: DesignMetrics.sp(13)
                 color: AppColors.withOpacityFactor(selector.brand, 0.75)
             }
-            TapHandler {
+            // The close icon is a target of its own.
+            ExclusiveTap {
                 enabled: selector.enabled
                 onTapped: {
                     selector.lightImpact()

@@ -39,7 +39,12 @@ Popup {
     padding: DesignMetrics.w(4)
     modal: true
     dim: false
-    background: Rectangle { color: AppColors.card; radius: DesignMetrics.w(12); border.color: AppColors.border }
+    background: Rectangle {
+        color: AppColors.card
+        radius: DesignMetrics.w(12)
+        border.color: AppColors.border
+        ModalPressGuard {}
+    }
     contentItem: Column {
         Repeater {
             model: menu.options

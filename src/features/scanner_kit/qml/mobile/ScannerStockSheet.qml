@@ -1,8 +1,9 @@
 import QtQuick
+import Tessaron.Kit
 
 // The body of a scanner's detail sheet that leads to the stock's page. Sheets
-// are drawn above every page, so openStock() closes the sheet before the
-// stock's page opens rather than leaving it on top.
+// are drawn above every page, so openStock() closes the sheet as the stock's
+// page opens rather than leaving it on top.
 //   ScannerStockSheet { row: page.sheetRow; openAction: symbol => page.openStock(symbol) }
 Column {
     id: sheet
@@ -17,8 +18,6 @@ Column {
             return
         const action = openAction
         const symbol = row.symbol
-        if (dialog)
-            dialog.closeWith(undefined)
-        action(symbol)
+        PopupPages.open(sheet, () => action(symbol))
     }
 }

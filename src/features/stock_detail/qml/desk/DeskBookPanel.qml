@@ -111,7 +111,7 @@ DeskPanel {
                     width: parent.width / 3
                     alignEnd: true
                     label: "Buy/sell ratio"
-                    value: panel.depth ? DeskOrderBookRows.ratio(panel.depth) : "-"
+                    value: panel.depth ? DeskOrderBookRows.ratio(panel.depth.totalBuyQty, panel.depth.totalSellQty) : "-"
                 }
             }
             DeskDepthPressure {

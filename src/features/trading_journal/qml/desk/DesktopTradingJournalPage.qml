@@ -149,7 +149,7 @@ DeskToolLayout {
                 plan: dialogBody.plan
                 closeAction: () => dialogBody.dialog && dialogBody.dialog.close()
                 editAction: () => { const id = dialogBody.planId; if (dialogBody.dialog) dialogBody.dialog.close(); page.edit(id) }
-                openAction: () => { const s = dialogBody.plan.symbol; if (dialogBody.dialog) dialogBody.dialog.close(); page.openStock(s) }
+                openAction: () => page.openStock(dialogBody.plan.symbol)
                 deleteAction: () => page.remove(dialogBody.planId, dialogBody.plan.symbol).then(done => {
                     if (done && dialogBody.dialog)
                         dialogBody.dialog.close()

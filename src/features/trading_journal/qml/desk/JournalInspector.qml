@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.Kit
 import Tessaron.TradingJournal
 
 // One trade plan in full: the header and its actions, the live price with
@@ -91,7 +92,8 @@ Flickable {
             DeskIconButton {
                 objectName: "inspectorOpen"
                 icon: "external-link"; tooltip: "Open " + (inspector.plan.symbol ?? "")
-                pressAction: () => inspector.openAction && inspector.openAction()
+                // In a dialog the dialog closes as the stock's page opens.
+                pressAction: () => inspector.openAction && PopupPages.open(inspector, () => inspector.openAction())
             }
             DeskIconButton {
                 objectName: "inspectorDelete"

@@ -73,6 +73,7 @@ T.Popup {
     }
 
     background: Item {
+        ModalPressGuard {}
         BoxShadow {
             anchors.fill: parent
             radius: 10

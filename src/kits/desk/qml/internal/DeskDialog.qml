@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import QtQuick.Layouts
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.Kit
 
 // The modal panel that DeskDialogs opens: a titled dialog with a close button,
 // a body and an optional row of actions, or (sheet) a box that holds a body
@@ -36,6 +37,19 @@ T.Dialog {
         closingValue = value
         close()
     }
+
+    // Set while a page opened from the dialog lies above it (openPage): the
+    // dialog is closed but kept, its promise waiting, to come back.
+    property bool away: false
+    //   dialog.openPage(() => router.pushLocation(location))
+    //   dialog.openPage(() => router.pushLocation(location), router, true).then(picked => ...)
+    function openPage(opening, router, comesBack) {
+        return pages.openPage(opening, router, comesBack)
+    }
+    function comeBack() {
+        open()
+    }
+    PopupPageOpener { id: pages; popup: dialog }
 
     function open_() {
         const closed = new Promise(resolve => dialog.resolveClosing = resolve)
@@ -109,7 +123,14 @@ T.Dialog {
     }
 
     onOpened: focusFirst()
-    onClosed: settle()
+    // Not while away: the dialog comes back (the presenter lets it go on this).
+    signal closedForGood()
+    onClosed: {
+        if (away)
+            return
+        settle()
+        closedForGood()
+    }
     Component.onDestruction: settle()
 
     // The confirm question.
@@ -172,6 +193,8 @@ T.Dialog {
     }
 
     contentItem: Item {
+        // Found by PopupPages from the content.
+        readonly property T.Popup heldBy: dialog
         implicitHeight: dialog.sheet ? sheetBody.implicitHeight : panel.implicitHeight + 36
         clip: dialog.sheet
 

@@ -96,6 +96,7 @@ T.Popup {
         radius: dialog.cornerRadius
         color: dialog.surface
         antialiasing: true
+        ModalPressGuard {}
     }
 
     enter: Transition {

@@ -43,7 +43,7 @@ Rectangle {
         color: arrow.active ? AppColors.textPrimary : AppColors.withOpacityFactor(AppColors.textTertiary, 0.4)
     }
 
-    TapHandler {
+    ExclusiveTap {
         enabled: arrow.active
         onTapped: arrow.tap()
     }

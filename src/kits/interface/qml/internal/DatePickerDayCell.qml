@@ -53,7 +53,7 @@ Item {
     Accessible.name: cell.number > 0 ? cell.key : ""
     Accessible.onPressAction: if (cell.selectable) cell.pick(cell.key)
 
-    TapHandler {
+    ExclusiveTap {
         enabled: cell.number > 0 && cell.selectable
         onTapped: cell.pick(cell.key)
     }

@@ -67,6 +67,6 @@ ListView {
             Behavior on color { ColorAnimation { duration: 160 } }
         }
 
-        TapHandler { onTapped: row.picker.pick(chip.day) }
+        ExclusiveTap { onTapped: row.picker.pick(chip.day) }
     }
 }

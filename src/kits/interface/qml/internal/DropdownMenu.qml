@@ -81,6 +81,7 @@ Popup {
     }
 
     background: Item {
+        ModalPressGuard {}
         BoxShadow {
             anchors.fill: surface
             radius: surface.radius

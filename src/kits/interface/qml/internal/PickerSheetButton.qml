@@ -42,5 +42,5 @@ Rectangle {
         style: AppTextStyle.base.text14.semiBold.color(button.primary ? "white" : AppColors.textPrimary)
     }
 
-    TapHandler { onTapped: button.tap() }
+    ExclusiveTap { onTapped: button.tap() }
 }

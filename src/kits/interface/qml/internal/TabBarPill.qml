@@ -34,7 +34,7 @@ Item {
     }
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: pill.tapped() }
+    ExclusiveTap { onTapped: pill.tapped() }
     Accessible.role: Accessible.PageTab
     Accessible.name: label
     Accessible.selected: selected

@@ -61,7 +61,7 @@ Item {
     }
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: tab.tapped() }
+    ExclusiveTap { onTapped: tab.tapped() }
     Accessible.role: Accessible.PageTab
     Accessible.name: label
     Accessible.checkable: true

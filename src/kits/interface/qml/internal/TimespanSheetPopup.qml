@@ -58,7 +58,7 @@ AppBottomSheet {
             }
             AppIcon { anchors.centerIn: parent; name: "x"; size: 24; color: AppColors.textSecondary }
             HoverHandler { id: closeHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { id: closeTap; onTapped: sheet.close() }
+            ExclusiveTap { id: closeTap; onTapped: sheet.close() }
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Close")
         }
@@ -110,7 +110,7 @@ AppBottomSheet {
                 AppIcon { anchors.centerIn: parent; name: "check"; size: 14; heavy: true; color: "white" }
             }
             HoverHandler { id: rowHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { id: rowTap; onTapped: sheet.closeWith(modelData.value) }
+            ExclusiveTap { id: rowTap; onTapped: sheet.closeWith(modelData.value) }
             Accessible.role: Accessible.ListItem
             Accessible.name: modelData.label
         }
