@@ -369,6 +369,9 @@ QString DeskScanCellItem::textOfValue(const QVariant &v) const
         return k == QLatin1String("volume") ? DeskFormat::compact(deskNumber(v), 2)
                                             : DeskFormat::rupees(deskNumber(v), 2);
     }
+    // The pill's text: a reader hears the change as the cell shows it.
+    if (k == QLatin1String("change"))
+        return isNone(v) ? QString() : DeskFormat::percent(deskNumber(v), 2, true);
     if (k == QLatin1String("number")) {
         if (!m_look.format.isCallable())
             return DeskFormat::signedNumber(deskNumber(v), 2);
@@ -424,10 +427,19 @@ void DeskScanCellItem::refresh()
         drawing = text.isEmpty() ? Drawing::text : Drawing::tag;
     else if (k == QLatin1String("stock"))
         drawing = Drawing::stock;
-    const bool changed = drawing != m_drawing || text != m_text || hint != m_hint || value != m_value;
+    QString caption;
+    if (drawing == Drawing::stock) {
+        if (m_look.nameOf.isCallable())
+            caption = textOrEmpty(call(m_look.nameOf, scriptRow()));
+        else if (const QVariant n = deskRowMember(m_row, QStringLiteral("name")); !isNone(n))
+            caption = n.toString();
+    }
+    const bool changed
+        = drawing != m_drawing || text != m_text || hint != m_hint || value != m_value || caption != m_caption;
     m_value = value;
     m_text = text;
     m_hint = hint;
+    m_caption = caption;
     m_drawing = drawing;
     layOut();
     if (changed)
@@ -627,7 +639,7 @@ void DeskScanCellItem::drawChange()
     const QColor tone = palette.change(number);
     styleText(t, DeskText::numberSmall(palette).color(tone).size(11.5).weight(600), false);
     p.maximumLineCount.write(t, 1);
-    p.text.write(t, DeskFormat::percent(number, 2, true));
+    p.text.write(t, m_text);
     // Not-a-number falls like a negative value; zero shows no glyph.
     const bool iconShown = !(isNumber(m_value) && number == 0.0);
     complete(mainText);
@@ -749,11 +761,7 @@ void DeskScanCellItem::drawStock()
     symbol->setWidth(std::min(symbol->implicitWidth(), columnWidth));
     const qreal symbolHeight = symbol->height();
 
-    QString name;
-    if (m_look.nameOf.isCallable())
-        name = textOrEmpty(call(m_look.nameOf, scriptRow()));
-    else if (const QVariant n = deskRowMember(m_row, QStringLiteral("name")); !isNone(n))
-        name = n.toString();
+    const QString &name = m_caption;
     qreal columnHeight = symbolHeight;
     QQuickItem *nameItem = nullptr;
     if (!name.isEmpty()) {

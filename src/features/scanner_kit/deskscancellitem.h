@@ -34,6 +34,8 @@ class DeskScanCellItem : public QQuickItem {
     Q_PROPERTY(QVariant value READ value NOTIFY shownChanged)
     Q_PROPERTY(QString text READ text NOTIFY shownChanged)
     Q_PROPERTY(QString hint READ hint NOTIFY shownChanged)
+    // The line under the text: a stock's company name ("" for other kinds).
+    Q_PROPERTY(QString caption READ caption NOTIFY shownChanged)
     // The drawing on show: "text" (one line, "-" for none), "change",
     // "tag", "stock" or "" (a gap, or no column yet).
     Q_PROPERTY(QString drawing READ drawing NOTIFY shownChanged)
@@ -49,6 +51,7 @@ public:
     const QVariant &value() const { return m_value; }
     const QString &text() const { return m_text; }
     const QString &hint() const { return m_hint; }
+    const QString &caption() const { return m_caption; }
     QString drawing() const;
 
     enum class Drawing { none, text, change, tag, stock };
@@ -113,6 +116,7 @@ private:
     QVariant m_value;
     QString m_text;
     QString m_hint;
+    QString m_caption;
     Drawing m_drawing = Drawing::none;
     // The engine's parts; gone with its engine, which a cell may outlive.
     QPointer<QObject> m_parts;

@@ -31,7 +31,7 @@ constexpr qreal ClearOfEdges = 8;
 
 void scrollToShow(QQuickItem *area, QQuickItem *item)
 {
-    const QRectF rect = item->mapRectToItem(area, item->boundingRect())
+    const QRectF rect = item->mapRectToItem(area, QRectF(0, 0, item->width(), item->height()))
                             .adjusted(-ClearOfEdges, -ClearOfEdges, ClearOfEdges, ClearOfEdges);
     const auto number = [area](const char *name) { return area->property(name).toReal(); };
     const qreal x
@@ -80,8 +80,9 @@ void DeskFocusInView::setWindow(QQuickWindow *window)
 
 void DeskFocusInView::reveal(QQuickItem *item)
 {
-    // A bare key handler has no place to show.
-    if (!item || item->boundingRect().isEmpty())
+    // A bare key handler has no place to show. Its box, not its bounding
+    // rectangle: an empty text field's is as narrow as its missing text.
+    if (!item || item->width() <= 0 || item->height() <= 0)
         return;
     for (QQuickItem *area = item->parentItem(); area; area = area->parentItem()) {
         if (area->inherits("QQuickFlickable"))

@@ -8,6 +8,7 @@
 #include "kits/desk/desktablerows.h"
 
 #include <QJSEngine>
+#include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -196,6 +197,7 @@ void DeskCellBox::showRow()
     if (m_custom) {
         m_cellRow = m_row;
         m_custom->setProperty("row", m_row);
+        Q_EMIT cellShown();
     } else if (m_plain) {
         Q_EMIT roleTextChanged();
     }
@@ -206,6 +208,7 @@ void DeskCellBox::dropCell()
     if (m_custom)
         disconnect(m_custom, nullptr, this, nullptr);
     m_custom = nullptr;
+    Q_EMIT cellShown();
 }
 
 // Another box's cell of the same column, which shows `cellRow`, drawn here
@@ -389,8 +392,9 @@ namespace {
 
 // The texts an item of a cell shows, depth first; a control (a star, a
 // menu button) or a picture is no part of the cell's value.
-void collectShownText(const QQuickItem *item, QStringList &out)
+void collectShownText(const QQuickItem *item, QStringList &out, std::vector<const QQuickItem *> &read)
 {
+    read.push_back(item);
     if (!item->isVisible())
         return;
     if (const auto *attached = QQuickAccessibleAttached::attachedProperties(item)) {
@@ -420,10 +424,15 @@ void collectShownText(const QQuickItem *item, QStringList &out)
     if (text.metaType() == QMetaType::fromType<QString>()) {
         if (!text.toString().isEmpty())
             out << text.toString();
+        // A cell drawn in C++ tells the line it draws under its text (a
+        // stock's company name).
+        const QVariant caption = item->property("caption");
+        if (caption.metaType() == QMetaType::fromType<QString>() && !caption.toString().isEmpty())
+            out << caption.toString();
         return;
     }
     for (const QQuickItem *child : item->childItems())
-        collectShownText(child, out);
+        collectShownText(child, out, read);
 }
 
 } // namespace
@@ -438,10 +447,11 @@ QString DeskRowCells::spokenText() const
     std::sort(shown.begin(), shown.end(),
         [](const Held *a, const Held *b) { return a->box->position() < b->box->position(); });
     QStringList parts;
+    std::vector<const QQuickItem *> read;
     for (const Held *held : shown) {
         QStringList texts;
         if (const QQuickItem *cell = held->box->custom())
-            collectShownText(cell, texts);
+            collectShownText(cell, texts, read);
         else if (const QString text = held->box->roleText(); !text.isEmpty())
             texts << text;
         if (texts.isEmpty())
@@ -450,7 +460,52 @@ QString DeskRowCells::spokenText() const
         const QString title = held->column ? held->column->label() : QString();
         parts << (title.isEmpty() ? value : title + QStringLiteral(": ") + value);
     }
+    m_retellPending = false;
+    watchTexts(read);
     return parts.join(QStringLiteral(", "));
+}
+
+// A cell's QML texts settle after it is made (a binding, a late answer) and
+// change with ticks: the items read are watched, again only when they differ.
+void DeskRowCells::watchTexts(const std::vector<const QQuickItem *> &read) const
+{
+    const bool same = read.size() == m_read.size()
+        && std::equal(read.cbegin(), read.cend(), m_read.cbegin(),
+            [](const QQuickItem *a, const QPointer<const QQuickItem> &b) { return a == b.data(); });
+    if (same)
+        return;
+    for (const QMetaObject::Connection &watch : m_watches)
+        disconnect(watch);
+    m_watches.clear();
+    m_read.assign(read.cbegin(), read.cend());
+    static const int retellIndex = staticMetaObject.indexOfSlot("retell()");
+    const QMetaMethod retellSlot = staticMetaObject.method(retellIndex);
+    auto *self = const_cast<DeskRowCells *>(this);
+    for (const QQuickItem *item : read) {
+        m_watches.push_back(connect(item, &QQuickItem::visibleChanged, self, &DeskRowCells::retell));
+        const QMetaObject *meta = item->metaObject();
+        for (const char *name : {"text", "symbol", "caption"}) {
+            const int index = meta->indexOfProperty(name);
+            if (index >= 0 && meta->property(index).hasNotifySignal())
+                m_watches.push_back(connect(item, meta->property(index).notifySignal(), self, retellSlot));
+        }
+    }
+}
+
+void DeskRowCells::retell()
+{
+    if (m_retellPending)
+        return;
+    m_retellPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_retellPending && live()) {
+                m_retellPending = false;
+                Q_EMIT shownChanged();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void DeskRowCells::setRow(const QVariant &row)
@@ -459,11 +514,19 @@ void DeskRowCells::setRow(const QVariant &row)
     Q_EMIT rowChanged();
     if (!live())
         return;
+    m_settingRow = true;
     for (const Held &held : m_placed)
         held.box->setRow(row);
     for (const Held &held : m_spare)
         held.box->setRow(row);
+    m_settingRow = false;
     Q_EMIT shownChanged();
+}
+
+void DeskRowCells::boxShown()
+{
+    if (!m_settingRow && live())
+        Q_EMIT shownChanged();
 }
 
 // A row being torn down moves and hands its cells nothing: their scripts'
@@ -535,6 +598,9 @@ DeskCellBox *DeskRowCells::take(DeskColumn *column, int position, std::vector<He
     }
     if (at == free.end()) {
         auto *box = new DeskCellBox(column, position, this);
+        connect(box, &DeskCellBox::customChanged, this, &DeskRowCells::boxShown);
+        connect(box, &DeskCellBox::roleTextChanged, this, &DeskRowCells::boxShown);
+        connect(box, &DeskCellBox::cellShown, this, &DeskRowCells::boxShown);
         box->setRow(m_row);
         box->start();
         return box;
@@ -565,6 +631,7 @@ void DeskRowCells::sync()
     // shown columns keep their boxes wherever they move. The boxes are sorted
     // first and moved after, so one shown again is never hidden and narrowed
     // to nothing on the way.
+    m_settingRow = true;
     std::vector<Held> free = m_spare;
     for (size_t i = m_placed.size(); i-- > kept;)
         free.push_back(m_placed[i]);
@@ -581,6 +648,7 @@ void DeskRowCells::sync()
     }
     m_placed = std::move(placed);
     m_spare = std::move(free);
+    m_settingRow = false;
     Q_EMIT shownChanged();
 }
 

@@ -70,6 +70,8 @@ Q_SIGNALS:
     void placed();
     void customChanged();
     void roleTextChanged();
+    // The box's cell shows another row, or the box lost its cell.
+    void cellShown();
 
 private:
     friend class DeskCellExchange;
@@ -146,7 +148,8 @@ public:
     // The x and width of the box at `position` (none: 0 and 0).
     QRectF boxAt(int position) const;
     // What a reader hears for the row: the text each cell shows, in column
-    // order, after its column's title where it has one ("LTP: 512.00").
+    // order, after its column's title where it has one ("LTP: 512.00"), and
+    // a C++ cell's `caption` after its text.
     // Controls in a cell and items marked Accessible.ignored are left out.
     // Read when asked: told after each new row or column set.
     QString spokenText() const;
@@ -169,6 +172,13 @@ private:
     };
     bool live() const;
     void sync();
+    // A box shows something else: what a reader hears follows, also when a
+    // cell comes late or moves in from another row (DeskCellExchange).
+    void boxShown();
+    // A text read for spokenText changed or was shown or hidden: told once,
+    // after the changes of the moment.
+    Q_SLOT void retell();
+    void watchTexts(const std::vector<const QQuickItem *> &read) const;
     DeskCellBox *take(DeskColumn *column, int position, std::vector<Held> &free);
 
     QPointer<DeskTableRows> m_rows;
@@ -179,6 +189,12 @@ private:
     // boxes: a list being written calls sync once per element).
     std::vector<Held> m_placed;
     std::vector<Held> m_spare;
+    // setRow and sync tell what is shown once, after every box took its part.
+    bool m_settingRow = false;
+    // The items spokenText last read, and their watches.
+    mutable std::vector<QPointer<const QQuickItem>> m_read;
+    mutable std::vector<QMetaObject::Connection> m_watches;
+    mutable bool m_retellPending = false;
 };
 
 } // namespace tessaron

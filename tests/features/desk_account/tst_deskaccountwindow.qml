@@ -70,6 +70,27 @@ TestCase {
             compare(findChild(window, "sectionGroup" + i).accessibleName, groups[i].map(label).join(", "))
     }
 
+    // The theme tiles are one choice: Left and Right move it as in a radio
+    // group, the focus with it, and stop at the ends.
+    function test_themeTilesMoveWithTheArrows() {
+        const window = open(DeskAccountSection.Appearance)
+        compare(findChild(window, "themeTiles").Accessible.role, Accessible.Grouping)
+        findChild(window, "themeTile" + darkMode).forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Left)
+        compare(theme.value.mode, lightMode)
+        verify(findChild(window, "themeTile" + lightMode).activeFocus, "the focus moves with the choice")
+        keyClick(Qt.Key_Left)
+        compare(theme.value.mode, 0)
+        keyClick(Qt.Key_Left)
+        compare(theme.value.mode, 0)
+        verify(findChild(window, "themeTile0").activeFocus)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        compare(theme.value.mode, darkMode)
+        verify(findChild(window, "themeTile" + darkMode).activeFocus)
+        verify(findChild(window, "themeTile" + darkMode).Accessible.checked)
+    }
+
     function test_sendLinkTwice_SendsOnce() {
         const window = open(DeskAccountSection.Profile)
         const before = DeskAccountFixture.verificationEmails

@@ -417,10 +417,16 @@ TestCase {
                             "symbolField", "unitsField", "priceField", "dateField"])
             verify(reached.indexOf(stop) >= 0, stop + " is a Tab stop, reached: " + reached)
 
+        // Each chip row is one choice: radio buttons in a named group.
         const ipo = findChild(sheet, "source_ipo")
-        compare(ipo.Accessible.role, Accessible.Button)
+        compare(ipo.Accessible.role, Accessible.RadioButton)
         compare(ipo.Accessible.name, "IPO")
         verify(ipo.Accessible.checkable)
+        compare(findChild(sheet, "type_sell").Accessible.role, Accessible.RadioButton)
+        for (const [group, name] of [["typeChoice", "Transaction Type"], ["sourceChoice", "Transaction Source"]]) {
+            compare(findChild(sheet, group).Accessible.role, Accessible.Grouping)
+            compare(findChild(sheet, group).Accessible.name, name)
+        }
         const tabTo = (name) => {
             for (let i = 0; i < 40; i++) {
                 const item = testCase.Window.activeFocusItem
@@ -435,6 +441,13 @@ TestCase {
         keyClick(Qt.Key_Space)
         compare(sheet.source, "ipo")
         verify(ipo.Accessible.checked, "the chip reads chosen")
+        // Right and Left move the choice as in a radio group, the focus with it.
+        keyClick(Qt.Key_Right)
+        compare(sheet.source, "fpo")
+        verify(findChild(sheet, "source_fpo").activeFocus, "the focus follows the choice")
+        keyClick(Qt.Key_Left)
+        compare(sheet.source, "ipo")
+        verify(ipo.activeFocus)
         tabTo("unitsField")
         keyClick("1"); keyClick("0")
         tabTo("priceField")

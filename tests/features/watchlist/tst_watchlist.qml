@@ -772,6 +772,40 @@ TestCase {
         tryCompare(desk.lists, "count", 2, 3000)
     }
 
+    // A list is renamed from the keyboard: F2 on its row asks for the name,
+    // and the Menu key or Shift+F10 opens its menu, whose first entry is
+    // "Rename".
+    function test_desktop_aListRenamesFromTheKeyboard() {
+        const desk = child(openPage("WatchlistPage", true), "desktopWatchlistPage")
+        tryVerify(() => desk.lists && desk.lists.count === 2, 3000)
+        const row = child(desk, "deskWatchlistRow_w2")
+        row.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_F2)
+        let dialog = null
+        tryVerify(() => (dialog = findChild(testCase.parent, "deskWatchlistNameDialog")) !== null, 2000)
+        const field = child(dialog, "deskWatchlistNameField")
+        tryVerify(() => field.activeFocus)
+        compare(field.text, "Hydro")
+        field.text = "Hydro power"
+        keyClick(Qt.Key_Return)
+        tryVerify(() => child(desk, "deskWatchlistRow_w2").name === "Hydro power", 3000, "renamed")
+        tryVerify(() => findChild(testCase.parent, "deskWatchlistNameDialog") === null, 2000)
+        for (const [key, modifiers] of [[Qt.Key_Menu, Qt.NoModifier], [Qt.Key_F10, Qt.ShiftModifier]]) {
+            child(desk, "deskWatchlistRow_w2").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(key, modifiers)
+            let menu = null
+            tryVerify(() => (menu = findChild(testCase.parent, "deskContextMenu")) !== null && menu.visible, 2000,
+                      "the menu opens on " + key)
+            tryVerify(() => findChild(menu.contentItem, "deskMenuRow_0") !== null, 2000)
+            compare(findChild(menu.contentItem, "deskMenuRow_0").modelData.label, "Rename")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(testCase.parent, "deskContextMenu") === null
+                            || !findChild(testCase.parent, "deskContextMenu").visible, 2000)
+        }
+        desk.lists.rename("w2", "Hydro")
+        tryVerify(() => child(desk, "deskWatchlistRow_w2").name === "Hydro", 3000)
+    }
+
     // The quick view's star takes a listed stock out of the selected list and puts it back.
     function test_quickViewStar_togglesTheStockInTheSelectedList() {
         tryVerify(() => items.value && items.value.symbols.length > 0, 3000)

@@ -251,6 +251,99 @@ TEST_F(DesktopAccessibilityTest, EveryControlOfTheDesktopPagesHasARoleAndAName)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The shown tables under root a reader hears by their size ("Table of 5
+// rows"), focus stops or not.
+void collectCountedTables(QQuickItem &item, QStringList &out)
+{
+    if (!item.isVisible())
+        return;
+    for (const QObject *child : item.children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") != 0)
+            continue;
+        const QString name = child->property("name").toString();
+        if (child->property("role").toInt() == QAccessible::Table
+            && (name.isEmpty() || name.startsWith(QStringLiteral("Table of "))))
+            out << item.objectName() + QStringLiteral(": \"") + name + u'"';
+    }
+    for (QQuickItem *child : item.childItems())
+        collectCountedTables(*child, out);
+}
+
+// A table is heard by its heading, and each of its rows by the texts its
+// cells show, as they show them: on the home's movers, a scanner's results,
+// the journal's plans, the alerts, AI Watchlist's picks and the stock page's
+// dividends (its overview card and its tab).
+TEST_F(DesktopAccessibilityTest, TablesAreHeardByTheirHeadingAndRowsByTheirCells)
+{
+    const QJsonArray stocks = standin().request("GET", QStringLiteral("/api/stocks")).json()[u"stocks"].toArray();
+    ASSERT_FALSE(stocks.isEmpty());
+    const QString symbol = stocks.first()[u"symbol"].toString();
+
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    Router &router = app.router();
+    QQuickItem &root = app.root();
+
+    const struct {
+        QString location;
+        QString path;
+        // The table whose rows show once the page has its data.
+        QString table;
+        // The stock page's tab to open first, or -1.
+        int tab = -1;
+    } pages[] = {
+        {QStringLiteral("/home"), QStringLiteral("/home"), QStringLiteral("homeMoversTable")},
+        {RsiFilterRoute().location(), QStringLiteral("/rsi-filter"), QStringLiteral("scanTable")},
+        {TradingJournalRoute().location(), QStringLiteral("/trading-journal"), QStringLiteral("deskJournalTable")},
+        {StockAlertsRoute().location(), QStringLiteral("/stock-alerts"), QStringLiteral("deskStockAlertsTable")},
+        {AiWatchlistRoute().location(), QStringLiteral("/ai-watchlist"), QStringLiteral("wlTable")},
+        {StockDetailRoute(symbol).location(), QStringLiteral("/stock-detail"), QStringLiteral("overviewDividendTable"),
+            0},
+        {StockDetailRoute(symbol).location(), QStringLiteral("/stock-detail"), QStringLiteral("dividendHistoryTable"),
+            8},
+    };
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.location.toStdString() + " " + page.table.toStdString());
+        returnToHome(router);
+        if (page.path != QLatin1String("/home"))
+            router.pushLocation(page.location);
+        ASSERT_TRUE(test::waitUntil([&] { return router.top().path == page.path; }, 10s))
+            << "on " << router.currentLocation().toStdString();
+        if (page.tab >= 0) {
+            QQuickItem *stockPage = nullptr;
+            ASSERT_TRUE(test::waitUntil(
+                [&] {
+                    stockPage = shownItemNamed(root, QStringLiteral("deskStockLoaded"))
+                        ? const_cast<QQuickItem *>(shownItemNamed(root, QStringLiteral("desktopStockPage")))
+                        : nullptr;
+                    return stockPage != nullptr;
+                },
+                30s));
+            ASSERT_TRUE(QMetaObject::invokeMethod(stockPage, "select", Q_ARG(QVariant, page.tab)));
+        }
+        // Rows made under the table.
+        EXPECT_TRUE(test::waitUntil(
+            [&] {
+                const QQuickItem *table = shownItemNamed(root, page.table);
+                return table && shownItemNamed(*table, QStringLiteral("rowSurface"));
+            },
+            30s))
+            << page.table.toStdString() << " shows no rows";
+        EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+        // Ticks and late cells settle a frame after the rows.
+        QTest::qWait(300);
+        QStringList counted;
+        collectCountedTables(root, counted);
+        EXPECT_TRUE(counted.isEmpty()) << "tables heard by their size:\n  "
+                                       << counted.join(QStringLiteral("\n  ")).toStdString();
+        const QStringList misheard = test::misheardRows(root);
+        EXPECT_TRUE(misheard.isEmpty()) << misheard.size() << " rows heard otherwise than shown:\n  "
+                                        << misheard.join(QStringLiteral("\n  ")).toStdString();
+    }
+    returnToHome(router);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // What a reader hears for the item holding the keyboard focus, as
 // "role name", with "(password)" for a field whose text it must not speak.
 std::string heardAtFocus(QQuickWindow &window)
@@ -793,6 +886,162 @@ TEST_F(DesktopAccessibilityTest, TabScrollsEachStopOfALongColumnIntoView)
                                  << last->objectName().toStdString();
         }
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Where the focus item is out of sight: outside the window, or cut away
+// by an area around it that clips; empty when it shows.
+std::string outOfSight(const QQuickWindow &window, const QQuickItem *item)
+{
+    if (!item)
+        return {};
+    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const auto visibleWithin = [&](const QRectF &area) {
+        const QRectF part = shown.intersected(area);
+        return part.width() >= std::min<qreal>(shown.width(), 4) && part.height() >= std::min<qreal>(shown.height(), 4);
+    };
+    if (!visibleWithin(QRectF(QPointF(0, 0), window.size())))
+        return "outside the window at " + std::to_string(int(shown.x())) + "," + std::to_string(int(shown.y())) + " "
+            + std::to_string(int(shown.width())) + "x" + std::to_string(int(shown.height()));
+    for (const QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
+        if (at->clip() && !visibleWithin(at->mapRectToScene(QRectF(0, 0, at->width(), at->height()))))
+            return "cut away by " + std::string(at->metaObject()->className()) + " " + at->objectName().toStdString();
+    }
+    return {};
+}
+
+// Tab never lands on a control the user can't see: a page in a scrolled
+// column shows each stop as it takes the focus.
+TEST_F(DesktopAccessibilityTest, EveryTabStopShowsWhenItTakesTheFocus)
+{
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    QQuickWindow &window = app.window();
+    window.requestActivate();
+    Router &router = app.router();
+    QQuickItem &root = app.root();
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            if (window.findChild<QObject *>(QStringLiteral("promoBannerDialog")))
+                QTest::keyClick(&window, Qt::Key_Escape);
+            return !window.findChild<QObject *>(QStringLiteral("promoBannerDialog"));
+        },
+        20s));
+
+    const struct {
+        QString location;
+        QString body;
+    } pages[] = {
+        {PortfolioV3Route().location(), QStringLiteral("deskPv3HoldingsSearch")},
+    };
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.location.toStdString());
+        returnToHome(router);
+        router.pushLocation(page.location);
+        ASSERT_TRUE(test::waitUntil([&] { return shownItemNamed(root, page.body) != nullptr; }, 30s))
+            << page.body.toStdString() << " does not show";
+        EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+        const QQuickItem *start = nullptr;
+        for (int i = 0; i < 200; ++i) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QQuickItem *focused = window.activeFocusItem();
+            if (focused == start)
+                break;
+            if (!start)
+                start = focused;
+            // Scrolling to the stop may take a frame.
+            std::string hidden;
+            test::waitUntil(
+                [&] {
+                    hidden = outOfSight(window, focused);
+                    return hidden.empty();
+                },
+                1s);
+            EXPECT_EQ(hidden, "") << focusName(window) << " took the focus out of sight";
+        }
+    }
+    returnToHome(router);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The stock page's Fundamentals and Compare tabs are reached by Tab and heard:
+// the reports as the panel's table, Compare's "Select" (the one way to pick
+// the second stock) as a button that opens the search.
+TEST_F(DesktopAccessibilityTest, FundamentalsAndCompareTabsAreReachedAndHeard)
+{
+    const QJsonArray stocks = standin().request("GET", QStringLiteral("/api/stocks")).json()[u"stocks"].toArray();
+    ASSERT_FALSE(stocks.isEmpty());
+    const QString symbol = stocks.first()[u"symbol"].toString();
+
+    test::AssistiveReader reader;
+    DesktopApplication app;
+    ASSERT_TRUE(app.openHome());
+    QQuickWindow &window = app.window();
+    window.resize(1600, 1000);
+    window.requestActivate();
+    QQuickItem &root = app.root();
+    app.router().pushLocation(StockDetailRoute(symbol).location());
+    QQuickItem *page = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            page = shownItemNamed(root, QStringLiteral("deskStockLoaded"))
+                ? const_cast<QQuickItem *>(shownItemNamed(root, QStringLiteral("desktopStockPage")))
+                : nullptr;
+            return page != nullptr;
+        },
+        30s));
+
+    const struct {
+        int tab;
+        // What shows once the tab has its data.
+        QString shown;
+        std::string stop;
+    } tabs[] = {
+        {6, QStringLiteral("fundamentalsGrid"), heard(QAccessible::Table, "Fundamentals")},
+        {7, QStringLiteral("compareSelector"), heard(QAccessible::Button, "Select")},
+    };
+    for (const auto &tab : tabs) {
+        SCOPED_TRACE(tab.stop);
+        ASSERT_TRUE(QMetaObject::invokeMethod(page, "select", Q_ARG(QVariant, tab.tab)));
+        QQuickItem *body = nullptr;
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                body = const_cast<QQuickItem *>(
+                    shownItemNamed(root, QStringLiteral("deskStockTabBody") + QString::number(tab.tab)));
+                return body && shownItemNamed(*body, tab.shown);
+            },
+            30s))
+            << tab.shown.toStdString() << " does not show";
+        EXPECT_TRUE(settle(root)) << "still loading: " << pendingLoads(&root).join(u"; ").toStdString();
+        const QStringList unnamed = test::unnamedControls(*body);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.size() << " controls without a role or name:\n  "
+                                       << unnamed.join(QStringLiteral("\n  ")).toStdString();
+        // From the tab strip, Tab into the tab's body.
+        const_cast<QQuickItem *>(shownItemNamed(root, QStringLiteral("deskStockTabs")))
+            ->forceActiveFocus(Qt::TabFocusReason);
+        std::vector<std::string> walk;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            if (focusUnder(window, body))
+                walk.push_back(heardAtFocus(window));
+        }
+        EXPECT_NE(std::find(walk.begin(), walk.end(), tab.stop), walk.end())
+            << "Tab never reaches " << tab.stop << "; in the tab it met " << ::testing::PrintToString(walk);
+    }
+    // Enter on "Select" opens the stock search.
+    auto *select = const_cast<QQuickItem *>(shownItemNamed(root, QStringLiteral("compareSecond")));
+    ASSERT_TRUE(select);
+    select->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            const QObject *search = root.findChild<QObject *>(QStringLiteral("stockSearchSheet"));
+            return search && search->property("opened").toBool();
+        },
+        10s))
+        << "Enter on Select opened nothing";
+    QTest::keyClick(&window, Qt::Key_Escape);
+    returnToHome(app.router());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -203,6 +203,61 @@ void visitCountNames(QQuickItem &item, QStringList &faults)
         visitCountNames(*child, faults);
 }
 
+// The texts a row's cells show, depth first; a control in a cell speaks for
+// itself, and a picture's initials repeat the symbol beside them.
+void collectRowTexts(const QQuickItem &item, QStringList &out)
+{
+    if (!item.isVisible() || item.opacity() == 0)
+        return;
+    if (const QObject *attached = attachedAccessible(item)) {
+        if (attached->property("ignored").toBool())
+            return;
+        switch (roleOf(item)) {
+        case QAccessible::Button:
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+        case QAccessible::ComboBox:
+        case QAccessible::EditableText:
+        case QAccessible::Link:
+        case QAccessible::PageTab:
+        case QAccessible::Graphic: return;
+        default: break;
+        }
+    }
+    if (item.inherits("QQuickText")) {
+        const QString text = item.property("text").toString().trimmed();
+        // An icon font's glyph is no text a reader says.
+        if (!text.isEmpty() && !(text.size() == 1 && text.at(0).unicode() >= 0xE000 && text.at(0).unicode() <= 0xF8FF))
+            out << text;
+        return;
+    }
+    for (const QQuickItem *child : item.childItems())
+        collectRowTexts(*child, out);
+}
+
+void visitRows(QQuickItem &item, QStringList &faults)
+{
+    if (!item.isVisible() || ignored(item))
+        return;
+    if (roleOf(item) == QAccessible::Row && item.width() > 0 && item.height() > 0) {
+        const QString name = nameOf(item);
+        QStringList shown;
+        for (const QQuickItem *child : item.childItems())
+            collectRowTexts(*child, shown);
+        QStringList missing;
+        for (const QString &text : shown) {
+            if (!name.contains(text))
+                missing << text;
+        }
+        if (!missing.isEmpty())
+            faults.append(describe(
+                item, QStringLiteral("heard \"%1\" without \"%2\"").arg(name, missing.join(QStringLiteral("\", \"")))));
+        return;
+    }
+    for (QQuickItem *child : item.childItems())
+        visitRows(*child, faults);
+}
+
 void visitScrollBars(QQuickItem &item, QStringList &faults)
 {
     if (!item.isVisible())
@@ -226,6 +281,13 @@ QStringList countNamedControls(QQuickItem &root)
 {
     QStringList faults;
     visitCountNames(root, faults);
+    return faults;
+}
+
+QStringList misheardRows(QQuickItem &root)
+{
+    QStringList faults;
+    visitRows(root, faults);
     return faults;
 }
 

@@ -27,6 +27,13 @@ QStringList misreportedControls(QQuickItem &root);
 // line per item, as above.
 QStringList countNamedControls(QQuickItem &root);
 
+// The shown table rows under root (items with the Row role) whose name
+// leaves out a text one of their cells shows, or says it otherwise (a raw
+// number where the cell shows it rounded). Texts of controls in a row and of
+// items marked Accessible.ignored are no part of it. One line per row, with
+// the texts missing.
+QStringList misheardRows(QQuickItem &root);
+
 // The shown scroll bars under root that a reader hears unnamed or as a
 // focus stop (a scroll bar is no Tab stop). One line per item, as above.
 QStringList misheardScrollBars(QQuickItem &root);

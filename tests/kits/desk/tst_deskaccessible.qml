@@ -144,14 +144,33 @@ TestCase {
             compare(speaker.Accessible.selected, data.selected)
     }
 
-    // The table's stop is heard by the heading the page gives it, then the
-    // row the keys ring, as Down and Up move the ring; without a heading it
-    // says how many rows it has.
+    Component {
+        id: tableInPanel
+        DeskPanel {
+            property alias table: panelTable
+            width: 420
+            title: "Dividend history"
+            DeskTable {
+                id: panelTable
+                width: 400
+                height: 200
+                model: stocks
+                rowTap: (row, sourceRow) => {}
+                columns: [DeskColumn { label: "Symbol"; sortKey: row => row.symbol }]
+            }
+        }
+    }
+
+    // The table's stop is heard by the heading the page gives it, else the
+    // title of the panel it sits in, never by its size; then the row the keys
+    // ring, as Down and Up move the ring.
     function test_tableStopTellsTheRingedRow() {
+        const panel = createTemporaryObject(tableInPanel, testCase)
+        compare(findChild(panel.table, "tableRowKeys").Accessible.name, "Dividend history")
         const control = createTemporaryObject(table, testCase)
         const stop = findChild(control, "tableRowKeys")
         tryVerify(() => control.list.itemAtIndex(1) !== null)
-        compare(stop.Accessible.name, "Table of 2 rows")
+        compare(stop.Accessible.name, "Table")
         control.Accessible.name = "Top gainers"
         compare(stop.Accessible.name, "Top gainers")
         control.focusRows(Qt.TabFocusReason)

@@ -118,6 +118,18 @@ TestCase {
         fuzzyCompare(flick.contentY, flick.stop(0).mapToItem(flick.contentItem, 0, 0).y - 8, 0.01)
     }
 
+    // An empty field's text input has no text to bound it: its box is what
+    // is shown.
+    function test_tabScrollsToAnEmptyField() {
+        const flick = createTemporaryObject(fieldComponent, testCase)
+        const input = findChild(flick, "field").input
+        compare(input.text, "")
+        keyClick(Qt.Key_Shift)
+        input.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(() => shownIn(flick, input), 1000, "the field is still cut off by the edge")
+        verify(flick.contentY > 0)
+    }
+
     function test_aClickScrollsNothing() {
         const flick = createTemporaryObject(fieldComponent, testCase)
         const input = findChild(flick, "field").input

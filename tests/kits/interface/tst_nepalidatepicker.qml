@@ -90,6 +90,68 @@ TestCase {
         compare(settled(outcome), undefined)
     }
 
+    function focused() {
+        return testCase.Window.activeFocusItem
+    }
+
+    // The sheet from the keyboard alone: it is a dialog named by its title,
+    // the focus starts on the chosen day, the arrows move it a day or a week
+    // (into the month before at the edge), Home and End go to the month's
+    // ends, Tab goes round the arrows, the month and the buttons, Space
+    // presses a button and Return in the month uses the day.
+    function test_keyboardWalksTheSheet() {
+        const outcome = open("2070-01-01", "2081-05-07", "2081-12-30")
+        // The pop-up's page title: its name once a reader is there.
+        compare(body().sheet.contentItem.parent.title, "Select date")
+        tryVerify(() => focused() === part("dayGrid"), 2000, "the focus starts on the month")
+        compare(part("dayGrid").Accessible.role, Accessible.Table)
+        compare(part("dayGrid").Accessible.name, "Bhadra 2081, 7 Bhadra 2081")
+        verify(part("day-2081-05-07").ringed, "the chosen day wears the ring")
+        keyClick(Qt.Key_Right)
+        compare(part("selectedDate").text, "8 Bhadra 2081")
+        keyClick(Qt.Key_Down)
+        compare(part("selectedDate").text, "15 Bhadra 2081")
+        keyClick(Qt.Key_Left)
+        compare(part("selectedDate").text, "14 Bhadra 2081")
+        keyClick(Qt.Key_Up)
+        compare(part("selectedDate").text, "7 Bhadra 2081")
+        keyClick(Qt.Key_Up)
+        compare(part("monthTitle").text, "Shrawan 2081", "the week before is in the month before")
+        keyClick(Qt.Key_Home)
+        compare(part("selectedDate").text, "1 Shrawan 2081")
+        keyClick(Qt.Key_End)
+        verify(part("selectedDate").text.endsWith(" Shrawan 2081"))
+        verify(!part("selectedDate").text.startsWith("1 "))
+        const chosen = part("selectedDate").text
+
+        const round = []
+        for (let i = 0; i < 5; ++i) {
+            keyClick(Qt.Key_Tab)
+            round.push(focused() ? focused().objectName : "")
+        }
+        compare(round, ["cancel", "useThisDate", "previousMonth", "nextMonth", "dayGrid"])
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+        compare(focused().objectName, "nextMonth")
+        keyClick(Qt.Key_Space)
+        compare(part("monthTitle").text, "Bhadra 2081")
+        compare(part("selectedDate").text, chosen, "turning the month chooses nothing")
+        keyClick(Qt.Key_Tab)
+        compare(focused().objectName, "dayGrid")
+        keyClick(Qt.Key_Right)
+        compare(part("selectedDate").text, "1 Bhadra 2081", "the shown month's first day")
+        keyClick(Qt.Key_Return)
+        compare(settled(outcome), "2081-05-01")
+    }
+
+    function test_spaceOnCancelGivesNothing() {
+        const outcome = open("2070-01-01", "2081-05-07", "2081-12-30")
+        tryVerify(() => focused() === part("dayGrid"), 2000)
+        keyClick(Qt.Key_Tab)
+        compare(focused().objectName, "cancel")
+        keyClick(Qt.Key_Space)
+        compare(settled(outcome), undefined)
+    }
+
     function test_badDaysAreRefused() {
         let thrown = ""
         try {

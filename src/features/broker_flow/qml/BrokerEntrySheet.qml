@@ -14,6 +14,7 @@ AppBottomSheet {
     property int flow: BrokerFlows.Buy
     property int rank: 1
     property string title
+    heardTitle: title
     property string tag
     property var entries: []
     property string subject

@@ -39,6 +39,8 @@ Item {
         id: tableComponent
         DeskTable {
             objectName: "deskStockAlertsTable"
+            // Heard by the heading above it.
+            Accessible.name: "Alerts"
             model: box.rowsModel
             rowHeight: 44
             horizontalPadding: 12

@@ -128,6 +128,9 @@ AppBottomSheet {
     Row {
         objectName: "typeSegments"
         width: parent.width
+        // One choice: a named group of radio buttons.
+        Accessible.role: Accessible.Grouping
+        Accessible.name: "Transaction Type"
         Repeater {
             model: [{label: "Buy", icon: "circle-plus"}, {label: "Sell", icon: "circle-minus"},
                     {label: "Dividend", icon: "banknote"}, {label: "Bonus", icon: "gift"}]
@@ -143,8 +146,9 @@ AppBottomSheet {
                 border.color: AppColors.border
                 border.width: 1
                 radius: index === 0 || index === 3 ? DesignMetrics.w(8) : 0
-                Accessible.role: Accessible.Button
+                Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.label
+                Accessible.checkable: true
                 Accessible.checked: selected
                 Row {
                     anchors.centerIn: parent

@@ -111,6 +111,9 @@ Pv3SheetScaffold {
         Flow {
             width: parent ? parent.width : 0
             spacing: DesignMetrics.w(10)
+            // One choice: a named group of radio buttons.
+            Accessible.role: Accessible.Grouping
+            Accessible.name: "Colour"
             Repeater {
                 model: sheet.palette
                 Pv3Pressable {
@@ -119,6 +122,7 @@ Pv3SheetScaffold {
                     readonly property bool chosen: (modelData >>> 0) === (sheet.colorValue >>> 0)
                     objectName: "swatch_" + (modelData >>> 0).toString(16)
                     accessibleName: "Colour " + (index + 1)
+                    accessibleRole: Accessible.RadioButton
                     checkable: true
                     checked: chosen
                     width: DesignMetrics.w(36)

@@ -23,6 +23,19 @@ Pv3SheetScaffold {
     readonly property var life: ({ shown: true })
     readonly property var types: [["buy", "Buy"], ["sell", "Sell"], ["bonus", "Bonus"], ["dividend", "Dividend"]]
     readonly property var sources: [["secondaryBuy", "Market"], ["ipo", "IPO"], ["fpo", "FPO"], ["rights", "Rights"], ["auction", "Auction"]]
+    // An arrow key in a row of chips chooses the one beside the chosen one
+    // and takes the focus there.
+    function stepChoice(event, chips, options, chosen, choose) {
+        const step = event.key === Qt.Key_Left || event.key === Qt.Key_Up ? -1
+                   : event.key === Qt.Key_Right || event.key === Qt.Key_Down ? 1 : 0
+        if (step === 0)
+            return
+        event.accepted = true
+        const at = options.findIndex(option => option[0] === chosen)
+        const next = Math.max(0, Math.min(options.length - 1, at + step))
+        choose(options[next][0])
+        chips.itemAt(next).forceActiveFocus(Qt.TabFocusReason)
+    }
 
     title: editing ? "Edit transaction" : "Add transaction"
     subtitle: editing ? transaction.symbol : ""
@@ -76,15 +89,23 @@ Pv3SheetScaffold {
         // Enter in a field sends the form; a chip takes its own Enter.
         Keys.onReturnPressed: sheet.save()
         Keys.onEnterPressed: sheet.save()
+        // Each row of chips is one choice: a named group of radio buttons,
+        // which Left and Right move through.
         Row {
+            objectName: "typeChoice"
             spacing: DesignMetrics.w(6)
+            Accessible.role: Accessible.Grouping
+            Accessible.name: "Transaction Type"
+            Keys.onPressed: event => sheet.stepChoice(event, typeChips, sheet.types, sheet.type, v => sheet.type = v)
             Repeater {
+                id: typeChips
                 model: sheet.types
                 Pv3Pressable {
                     required property var modelData
                     objectName: "type_" + modelData[0]
                     tapAction: () => sheet.type = modelData[0]
                     accessibleName: modelData[1]
+                    accessibleRole: Accessible.RadioButton
                     checkable: true
                     checked: sheet.type === modelData[0]
                     focusRadius: DesignMetrics.w(16)
@@ -106,10 +127,16 @@ Pv3SheetScaffold {
             }
         }
         Flow {
+            objectName: "sourceChoice"
             visible: sheet.type === "buy"
             width: parent ? parent.width : 0
             spacing: DesignMetrics.w(6)
+            Accessible.role: Accessible.Grouping
+            Accessible.name: "Transaction Source"
+            Keys.onPressed: event => sheet.stepChoice(event, sourceChips, sheet.sources, sheet.source,
+                                                      v => sheet.source = v)
             Repeater {
+                id: sourceChips
                 model: sheet.sources
                 Pv3Pressable {
                     id: sourceChip
@@ -117,6 +144,7 @@ Pv3SheetScaffold {
                     objectName: "source_" + modelData[0]
                     tapAction: () => sheet.source = modelData[0]
                     accessibleName: modelData[1]
+                    accessibleRole: Accessible.RadioButton
                     checkable: true
                     checked: sheet.source === modelData[0]
                     focusRadius: height / 2

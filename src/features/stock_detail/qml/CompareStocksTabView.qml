@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.Home
@@ -63,10 +64,24 @@ Rectangle {
         color: AppColors.brandGreen
     }
 
+    // A stock of the comparison; the one that picks the second stock is a
+    // button, a Tab stop pressed by Return, Enter or Space.
     component Chip: Rectangle {
         id: chip
         property string text
+        property bool pressable: false
         signal tapped()
+        activeFocusOnTab: pressable
+        Keys.onPressed: event => {
+            if (chip.pressable && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)) {
+                event.accepted = true
+                chip.tapped()
+            }
+        }
+        Accessible.role: pressable ? Accessible.Button : Accessible.StaticText
+        Accessible.name: text
+        Accessible.focusable: pressable
+        Accessible.onPressAction: if (chip.pressable) chip.tapped()
         width: chipText.implicitWidth + DesignMetrics.w(24)
         height: chipText.implicitHeight + DesignMetrics.w(12)
         radius: height / 2
@@ -80,7 +95,8 @@ Rectangle {
             text: chip.text
             style: AppTextStyle.base.size(13).weight(600).color(AppColors.brandGreen)
         }
-        TapHandler { onTapped: chip.tapped() }
+        DeskFocusRing { anchors.fill: parent; anchors.margins: -3; radius: chip.radius + 3; shown: chip.activeFocus }
+        TapHandler { enabled: chip.pressable; onTapped: chip.tapped() }
     }
 
     component TableRow: Rectangle {
@@ -175,6 +191,7 @@ Rectangle {
                     objectName: "compareSecond"
                     anchors.verticalCenter: parent.verticalCenter
                     text: table.symbol2 !== "" ? table.symbol2 : "Select"
+                    pressable: true
                     onTapped: tab.selectStock()
                 }
             }

@@ -46,6 +46,8 @@ Item {
         id: tableComponent
         DeskTable {
             objectName: "deskAlertsTable"
+            // Heard by the heading above it.
+            Accessible.name: "Alerts"
             model: box.rowsModel
             rowHeight: 44
             horizontalPadding: 12

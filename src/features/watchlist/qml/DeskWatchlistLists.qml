@@ -5,6 +5,8 @@ import Tessaron.Desk
 // The "Watchlists" section's rows: the default list starred, the selected
 // one bold with its stock count; a hovered row shows "More" in place of the
 // count. Click selects, double click renames, right click opens the menu.
+// From the keyboard a row renames on F2 and opens the menu on the Menu key
+// or Shift+F10, as the desk's other rows with a menu do.
 Column {
     id: pane
     objectName: "deskWatchlistLists"
@@ -17,8 +19,27 @@ Column {
     property var menuAction: null // (watchlist, global point)
 
     readonly property bool hasLists: lists !== null && (lists.count > 0 || (!lists.loading && lists.error === ""))
+    // The row that last took the keyboard focus.
+    property Item focusedRow: null
 
     spacing: 2
+
+    // The rows' keys reach the pane, which their own handler leaves them to.
+    Keys.onPressed: event => {
+        const row = pane.focusedRow
+        if (!row || !row.activeFocus)
+            return
+        const plain = (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)) === 0
+        if (event.key === Qt.Key_F2 && event.modifiers === Qt.NoModifier && typeof pane.renameAction === "function") {
+            event.accepted = true
+            pane.renameAction(row.modelData)
+        } else if (((event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier) && plain)
+                    || (event.key === Qt.Key_Menu && event.modifiers === Qt.NoModifier))
+                   && typeof pane.menuAction === "function") {
+            event.accepted = true
+            pane.menuAction(row.modelData, row.mapToGlobal(8, row.height + 2))
+        }
+    }
 
     DeskLinkButton {
         objectName: "deskWatchlistsRetry"
@@ -51,6 +72,7 @@ Column {
             tapAction: () => { if (typeof pane.selectAction === "function") pane.selectAction(row.id) }
             doubleTapAction: () => { if (typeof pane.renameAction === "function") pane.renameAction(row.modelData) }
             secondaryTapAction: point => { if (typeof pane.menuAction === "function") pane.menuAction(row.modelData, row.mapToGlobal(point.x, point.y)) }
+            onActiveFocusChanged: if (activeFocus) pane.focusedRow = row
             Accessible.role: Accessible.ListItem
             Accessible.name: name
             Item {

@@ -20,6 +20,8 @@ DeskHover {
     readonly property color labelColor: filled ? "white" : active ? DeskPalette.text : DeskPalette.textMuted
 
     tapAction: pressAction
+    // A reader hears a muted button as disabled, not as one that does nothing.
+    enabled: active
     accessibleName: root.label
     radius: compact ? 7 : 8
     leftPadding: compact ? 11 : 14

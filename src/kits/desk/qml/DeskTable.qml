@@ -84,6 +84,16 @@ FocusScope {
         }
         return null
     }
+    // What a reader hears the table by: the page's Accessible.name for it,
+    // else the title of the panel or page it sits in, never its size.
+    readonly property string heading: Accessible.name !== "" ? Accessible.name : titleAbove(parent)
+    function titleAbove(item) {
+        for (let at = item; at; at = at.parent) {
+            if (typeof at.title === "string" && at.title !== "")
+                return at.title
+        }
+        return "Table"
+    }
     readonly property int sortColumn: rowsModel.sortColumn
     readonly property bool ascending: rowsModel.ascending
     // The scrolling list (shrinkWrap false), for pages that drive the scrolling.
@@ -253,9 +263,8 @@ FocusScope {
                           && (tableRoot.keyboardUsable || typeof tableRoot.rowKeyAction === "function")
         onActiveFocusChanged: if (activeFocus) tableRoot.enterRows()
         Accessible.role: Accessible.Table
-        // The page names the table by its heading; the ringed row follows.
-        Accessible.name: (tableRoot.Accessible.name !== "" ? tableRoot.Accessible.name : "Table of " + rowsModel.count + " rows")
-                         + (tableRoot.ringedRowText !== "" ? ", " + tableRoot.ringedRowText : "")
+        // Heard by its heading; the ringed row follows.
+        Accessible.name: tableRoot.heading + (tableRoot.ringedRowText !== "" ? ", " + tableRoot.ringedRowText : "")
         Keys.onPressed: (event) => {
             if (typeof tableRoot.rowKeyAction === "function")
                 tableRoot.rowKeyAction(event)

@@ -129,8 +129,14 @@ Popup {
         })
     }
 
+    // What a reader hears the sheet by, as a dialog: the title of the content
+    // presentWith put in it; a sheet with a title of its own names it here.
+    property Item presented: null
+    property string heardTitle: presented && typeof presented.title === "string" ? presented.title : ""
+
     function presentWith(component) {
         const item = component.createObject(column)
+        presented = item
         if (item) {
             item.width = Qt.binding(() => column.width - column.leftPadding - column.rightPadding)
             if ("dialog" in item)
@@ -244,11 +250,20 @@ Popup {
     }
 
     contentItem: Item {
+        id: sheetContent
         readonly property Flickable ownBody: flick
         // Found by PopupPages from the content.
         readonly property Popup heldBy: sheet
         clip: true
         transform: Translate { y: sheet.pulled + sheet.sunk }
+
+        // The pop-up's own item is a page: its title is the dialog's name.
+        Binding {
+            target: sheetContent.parent
+            property: "title"
+            value: sheet.heardTitle
+            when: !!sheetContent.parent && sheetContent.parent.title !== undefined
+        }
 
         // Under the content: a press reaches the content's controls first and
         // this still takes a drag that starts on a button or a field, as a

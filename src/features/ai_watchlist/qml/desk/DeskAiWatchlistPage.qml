@@ -304,6 +304,8 @@ DiscoFrame {
                             DeskTable {
                                 id: table
                                 objectName: "wlTable"
+                                // Heard by the heading above it, without its count.
+                                Accessible.name: page.presetLabel + " picks"
                                 width: panel.innerWidth
                                 shrinkWrap: true
                                 model: page.rows

@@ -27,13 +27,32 @@ Column {
             topInset: 14
             rightInset: 12
             bottomInset: 12
+            // One choice of three: Left and Right move it as in a group of
+            // radio buttons, the focus with it.
             trailing: Row {
+                objectName: "themeTiles"
+                Accessible.role: Accessible.Grouping
+                Accessible.name: "Appearance"
+                Keys.onPressed: event => {
+                    const step = event.key === Qt.Key_Left || event.key === Qt.Key_Up ? -1
+                               : event.key === Qt.Key_Right || event.key === Qt.Key_Down ? 1 : 0
+                    if (step === 0 || theme.value === null)
+                        return
+                    event.accepted = true
+                    const next = Math.max(0, Math.min(2, theme.value.mode + step))
+                    if (next !== theme.value.mode)
+                        theme.value.setThemeMode(next)
+                    themeTiles.itemAt(next).tile.forceActiveFocus(Qt.TabFocusReason)
+                }
                 Repeater {
+                    id: themeTiles
                     model: 3
                     Row {
                         required property int index
+                        readonly property Item tile: themeTile
                         Item { width: 6; height: 1 }
                         ThemeTile {
+                            id: themeTile
                             objectName: "themeTile" + index
                             account: root.account
                             mode: index

@@ -12,6 +12,9 @@ Item {
 
     readonly property var value: column ? column.valueOf(row) : null
     readonly property string text: column ? column.textOfValue(value) : ""
+    // The line under the text: a stock's company name, as the C++ cell tells it.
+    readonly property string caption: !column || column.kind !== "stock" ? ""
+        : typeof column.nameOf === "function" ? (column.nameOf(row) ?? "") : (row && row.name ? row.name : "")
     readonly property var tint: column && typeof column.colorOf === "function" ? column.colorOf(row) : null
     readonly property var iconName: column && typeof column.iconOf === "function" ? column.iconOf(row) : null
     readonly property string hint: column && typeof column.tooltipOf === "function" ? (column.tooltipOf(row) ?? "") : ""
@@ -231,8 +234,7 @@ Item {
                     }
                 }
                 AppText {
-                    readonly property string name: typeof cell.column.nameOf === "function"
-                                                   ? (cell.column.nameOf(cell.row) ?? "") : (cell.row.name ?? "")
+                    readonly property string name: cell.caption
                     // As wide as its text while that fits: a new width of the
                     // column (new columns beside it) lays out only a name it cuts.
                     width: Math.min(implicitWidth, parent.width)

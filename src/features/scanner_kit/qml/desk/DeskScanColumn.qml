@@ -69,6 +69,7 @@ DeskColumn {
     function textOfValue(v) {
         switch (kindKey) {
         case "ltp": return DeskFormat.price(v)
+        case "change": return v === null || v === undefined ? "" : DeskFormat.percent(v, 2, true)
         case "volume": return v === null || v === undefined || v === 0 ? "-" : DeskFormat.compact(v, 2)
         case "turnover": return v === null || v === undefined || v === 0 ? "-" : DeskFormat.rupees(v, 2)
         case "number": return typeof format === "function" ? format(v) : DeskFormat.signedNumber(v, 2)

@@ -56,12 +56,32 @@ Flickable {
                 title: "No reports"
             }
 
+            // One stop of the Tab chain, heard as the panel's table; Left and
+            // Right scroll the reports sideways, a report at a time.
             Item {
                 id: reports
                 objectName: "fundamentalsGrid"
                 visible: grid.view === "reports"
                 width: parent.width
                 height: tab.headerHeight + grid.rowLabels.length * tab.rowHeight + (block.width > sideways.width ? 10 : 0)
+                activeFocusOnTab: visible || activeFocus
+                Accessible.role: Accessible.Table
+                Accessible.name: panel.title
+                Accessible.focusable: true
+                Keys.onPressed: event => {
+                    const step = event.key === Qt.Key_Left ? -1 : event.key === Qt.Key_Right ? 1 : 0
+                    if (step === 0 || event.modifiers !== Qt.NoModifier)
+                        return
+                    event.accepted = true
+                    const last = Math.max(0, sideways.contentWidth - sideways.width)
+                    sideways.contentX = Math.max(0, Math.min(last, sideways.contentX + step * tab.columnWidth))
+                }
+                DeskFocusRing {
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    radius: 8
+                    shown: reports.activeFocus
+                }
 
                 Column {
                     id: labels

@@ -19,6 +19,8 @@ Item {
     DeskTable {
         id: table
         objectName: "deskJournalTable"
+        // Heard by the heading above it.
+        Accessible.name: "Plans"
         anchors.fill: parent
         model: box.rowsModel
         rowHeight: 44

@@ -12,6 +12,7 @@ AppBottomSheet {
 
     required property AppDatePickerModel picker
     property string title: "Select date"
+    heardTitle: title
 
     Item { width: 1; height: DesignMetrics.w(14) }
 
@@ -53,6 +54,7 @@ AppBottomSheet {
         objectName: "monthGrid"
         width: sheet.width
         picker: sheet.picker
+        useAction: () => sheet.closeWith(sheet.picker.selected)
     }
 
     Item { width: 1; height: DesignMetrics.w(16) }

@@ -3,7 +3,8 @@ import Tessaron.Core
 import Tessaron.Theme
 
 // A month arrow: a bordered square with a chevron, dimmed and inert when
-// disabled.
+// disabled; from the keyboard a Tab stop while it can move, pressed by
+// Return, Enter or Space.
 Rectangle {
     id: arrow
 
@@ -19,8 +20,21 @@ Rectangle {
     border.color: AppColors.border
     antialiasing: true
 
+    // Qt keeps the stop of the focus item: it goes once the focus moves on.
+    activeFocusOnTab: active || activeFocus
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            if (arrow.active)
+                arrow.tap()
+        }
+    }
+
     Accessible.role: Accessible.Button
+    Accessible.focusable: active
     Accessible.onPressAction: if (arrow.active) arrow.tap()
+
+    KitFocusRing { anchors.fill: parent; radius: arrow.radius + 2; shown: arrow.activeFocus }
 
     AppIcon {
         anchors.centerIn: parent

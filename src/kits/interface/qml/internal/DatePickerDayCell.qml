@@ -13,6 +13,8 @@ Item {
     required property bool isSelected
     required property bool isToday
     required property bool selectable
+    // The keyboard's place in the month: the grid has the focus on this day.
+    property bool ringed: false
     signal pick(string day)
 
     readonly property color green: AppColors.brandGreen
@@ -38,6 +40,13 @@ Item {
                        ? AppColors.textPrimary : AppColors.withOpacityFactor(AppColors.textTertiary, 0.35))
             Behavior on color { ColorAnimation { duration: 160; easing.type: Easing.OutCubic } }
         }
+    }
+
+    KitFocusRing {
+        anchors.fill: parent
+        anchors.margins: DesignMetrics.w(1)
+        radius: width / 2
+        shown: cell.ringed
     }
 
     Accessible.role: cell.number > 0 ? Accessible.Button : Accessible.NoRole

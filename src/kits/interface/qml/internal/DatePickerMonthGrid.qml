@@ -8,6 +8,8 @@ Column {
     id: grid
 
     required property AppDatePickerModel picker
+    // Return or Enter in the grid: the sheet uses the chosen day.
+    property var useAction: null
 
     readonly property real cellSize: (width - 2 * DesignMetrics.w(12)) / 7
 
@@ -27,16 +29,33 @@ Column {
         }
     }
 
+    // One stop of the Tab chain, heard by its month and the chosen day.
     Grid {
+        id: dayGrid
+        objectName: "dayGrid"
         x: DesignMetrics.w(12)
         columns: 7
+        focus: true
+        activeFocusOnTab: true
+        Keys.onPressed: event => gridKeys.press(event)
+        Accessible.role: Accessible.Table
+        Accessible.name: grid.picker.monthTitle + (grid.picker.selectedLabel !== "" ? ", " + grid.picker.selectedLabel : "")
+        Accessible.focusable: true
         Repeater {
+            id: dayCells
             model: grid.picker.days
             DatePickerDayCell {
                 width: grid.cellSize
                 height: grid.cellSize
+                ringed: dayGrid.activeFocus && isSelected
                 onPick: day => grid.picker.pick(day)
             }
         }
+    }
+    DatePickerGridKeys {
+        id: gridKeys
+        picker: grid.picker
+        days: dayCells
+        useAction: grid.useAction
     }
 }

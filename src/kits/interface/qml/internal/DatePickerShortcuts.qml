@@ -29,6 +29,7 @@ ListView {
         required property string label
         required property string day
         required property bool isSelected
+        required property int index
 
         objectName: "shortcut-" + label
         height: row.height
@@ -42,9 +43,21 @@ ListView {
         Behavior on color { ColorAnimation { duration: 160 } }
         Behavior on border.color { ColorAnimation { duration: 160 } }
 
+        activeFocusOnTab: true
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                event.accepted = true
+                row.picker.pick(chip.day)
+            }
+        }
+        onActiveFocusChanged: if (activeFocus) row.positionViewAtIndex(index, ListView.Contain)
+
         Accessible.role: Accessible.Button
         Accessible.name: label
+        Accessible.focusable: true
         Accessible.onPressAction: row.picker.pick(chip.day)
+
+        KitFocusRing { anchors.fill: parent; radius: chip.radius + 2; shown: chip.activeFocus }
 
         AppText {
             id: chipLabel

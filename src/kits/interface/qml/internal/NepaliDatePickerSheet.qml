@@ -11,6 +11,7 @@ AppBottomSheet {
 
     required property NepaliDatePickerModel picker
     property string title: "Select date"
+    heardTitle: title
 
     readonly property real cellSize: (width - 2 * DesignMetrics.w(12)) / 7
 
@@ -94,17 +95,35 @@ AppBottomSheet {
                 }
             }
         }
+        // One stop of the Tab chain, heard by its month and the chosen day;
+        // the keyboard starts on it.
         Grid {
+            id: dayGrid
+            objectName: "dayGrid"
             x: DesignMetrics.w(12)
             columns: 7
+            focus: true
+            activeFocusOnTab: true
+            Keys.onPressed: event => gridKeys.press(event)
+            Accessible.role: Accessible.Table
+            Accessible.name: sheet.picker.monthTitle + (sheet.picker.selectedLabel !== "" ? ", " + sheet.picker.selectedLabel : "")
+            Accessible.focusable: true
             Repeater {
+                id: dayCells
                 model: sheet.picker.days
                 DatePickerDayCell {
                     width: sheet.cellSize
                     height: sheet.cellSize
+                    ringed: dayGrid.activeFocus && isSelected
                     onPick: day => sheet.picker.pick(day)
                 }
             }
+        }
+        DatePickerGridKeys {
+            id: gridKeys
+            picker: sheet.picker
+            days: dayCells
+            useAction: () => sheet.closeWith(sheet.picker.selected)
         }
     }
 

@@ -3,7 +3,8 @@ import Tessaron.Core
 import Tessaron.Theme
 
 // A full-width button of a picker sheet: green when primary, else a bordered
-// surface. The whole button is the tap target.
+// surface. The whole button is the tap target; from the keyboard a Tab stop
+// that Return, Enter or Space presses.
 Rectangle {
     id: button
 
@@ -18,9 +19,20 @@ Rectangle {
     border.color: primary ? AppColors.brandGreen : AppColors.border
     antialiasing: true
 
+    activeFocusOnTab: true
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            button.tap()
+        }
+    }
+
     Accessible.role: Accessible.Button
     Accessible.name: label
+    Accessible.focusable: true
     Accessible.onPressAction: button.tap()
+
+    KitFocusRing { anchors.fill: parent; radius: button.radius + 2; shown: button.activeFocus }
 
     AppText {
         anchors.centerIn: parent
