@@ -71,7 +71,7 @@ Rectangle {
         property string text
         property bool pressable: false
         signal tapped()
-        activeFocusOnTab: pressable
+        activeFocusOnTab: activeFocus || pressable
         Keys.onPressed: event => {
             if (chip.pressable && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)) {
                 event.accepted = true
