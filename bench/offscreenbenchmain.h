@@ -11,6 +11,11 @@
 // every machine. `prepare` runs once the application exists (fonts, say).
 namespace tessaron::bench {
 
+// A 120 Hz display's frame: beside its goal's count, each frame bench counts
+// the frames that would miss one ("frames_over_8.3ms").
+inline constexpr double DisplayFrameMs = 8.3;
+inline constexpr const char *OverDisplayFrame = "frames_over_8.3ms";
+
 inline int runOffscreenBenchmarks(int argc, char **argv, const std::function<void()> &prepare = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -121,6 +121,7 @@ void FrameTimes::report(benchmark::State &state, double budgetMs) const
     state.counters["slowest_frame_ms"] = slowest();
     state.counters["mean_frame_ms"] = mean();
     state.counters["frames_over_" + std::to_string(int(budgetMs)) + "ms"] = over(budgetMs);
+    state.counters[OverDisplayFrame] = over(DisplayFrameMs);
 }
 
 namespace {

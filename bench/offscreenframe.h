@@ -60,7 +60,7 @@ private:
 };
 
 // Frame times in milliseconds, reported as the counters "slowest_frame_ms",
-// "mean_frame_ms" and "frames_over_<budget>ms".
+// "mean_frame_ms", "frames_over_<budget>ms" and "frames_over_8.3ms".
 class FrameTimes {
 public:
     template <typename Step> double time(Step &&step)

@@ -193,6 +193,7 @@ void BM_EditorSheet_OpensFilled_AndRedrawsAKeystroke(benchmark::State &state, co
     opening.report(state, 100);
     state.counters["keystroke_slowest_frame_ms"] = keystrokes.slowest();
     state.counters["keystroke_frames_over_16ms"] = keystrokes.over(16);
+    state.counters["keystroke_frames_over_8.3ms"] = keystrokes.over(bench::DisplayFrameMs);
 }
 const bool registered = [] {
     for (const auto &[name, editor] : {std::pair {"ipo", &Ipo}, std::pair {"lockIn", &LockIn},

@@ -163,6 +163,8 @@ void BM_DealsTab_ScrollAllDeals(benchmark::State &state)
     state.counters["mean_frame_ms"] = std::accumulate(times.begin(), times.end(), 0.0) / frames;
     state.counters["frames"] = frames;
     state.counters["frames_over_16ms"] = double(times.end() - std::upper_bound(times.begin(), times.end(), 16.0));
+    state.counters[bench::OverDisplayFrame]
+        = double(times.end() - std::upper_bound(times.begin(), times.end(), bench::DisplayFrameMs));
 }
 BENCHMARK(BM_DealsTab_ScrollAllDeals)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

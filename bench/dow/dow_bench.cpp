@@ -162,7 +162,7 @@ private:
 template <typename Step> void dowFramePasses(benchmark::State &state, DowTable &table, Step step)
 {
     double slowest = 0, total = 0, update = 0, draw = 0;
-    int passes = 0, slowestPass = -1, over = 0;
+    int passes = 0, slowestPass = -1, over = 0, overDisplay = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -175,6 +175,7 @@ template <typename Step> void dowFramePasses(benchmark::State &state, DowTable &
             slowestPass = passes;
         }
         over += ms > 16 ? 1 : 0;
+        overDisplay += ms > bench::DisplayFrameMs ? 1 : 0;
         total += ms;
         update += stepMs;
         draw += ms - stepMs;
@@ -185,6 +186,7 @@ template <typename Step> void dowFramePasses(benchmark::State &state, DowTable &
     // Which pass it was (from 0): the first of a kind's columns, or any?
     state.counters["slowest_pass"] = slowestPass;
     state.counters["frames_over_16ms"] = over;
+    state.counters[bench::OverDisplayFrame] = overDisplay;
     state.counters["mean_frame_ms"] = total / n;
     state.counters["mean_update_ms"] = update / n;
     state.counters["mean_draw_ms"] = draw / n;

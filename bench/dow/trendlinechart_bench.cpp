@@ -54,12 +54,14 @@ struct FrameTimes {
     double worst = 0;
     double first = -1; // the card's first frame draws the price layers
     int over = 0; // frames over the 4 ms goal
+    int overDisplay = 0;
 
     void add(int frame, double ms)
     {
         if (first < 0)
             first = ms;
         over += ms > 4;
+        overDisplay += ms > tessaron::bench::DisplayFrameMs;
         byFrame[size_t(frame % (frames + 1))].push_back(ms);
         worst = std::max(worst, ms);
     }
@@ -80,6 +82,7 @@ struct FrameTimes {
         state.counters["worst_ms"] = worst;
         state.counters["first_frame_ms"] = first;
         state.counters["frames_over_4ms"] = over;
+        state.counters[tessaron::bench::OverDisplayFrame] = overDisplay;
     }
 };
 

@@ -199,7 +199,7 @@ private:
 template <typename Step> void pivotFramePasses(benchmark::State &state, PivotTable &table, Step step)
 {
     double slowest = 0, total = 0, update = 0;
-    int passes = 0;
+    int passes = 0, overDisplay = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -208,12 +208,14 @@ template <typename Step> void pivotFramePasses(benchmark::State &state, PivotTab
         table.frame();
         const double ms = timer.nsecsElapsed() / 1e6;
         slowest = std::max(slowest, ms);
+        overDisplay += ms > bench::DisplayFrameMs;
         total += ms;
         update += stepMs;
         ++passes;
     }
     const double n = std::max(passes, 1);
     state.counters["slowest_frame_ms"] = slowest;
+    state.counters[bench::OverDisplayFrame] = overDisplay;
     state.counters["mean_frame_ms"] = total / n;
     state.counters["mean_update_ms"] = update / n;
     state.counters["mean_draw_ms"] = (total - update) / n;

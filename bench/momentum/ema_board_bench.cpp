@@ -94,9 +94,11 @@ constexpr int frames = 69;
 struct FrameTimes {
     std::vector<std::vector<double>> byFrame = std::vector<std::vector<double>>(frames + 1);
     double worst = 0;
+    int overDisplay = 0;
 
     void add(int frame, double ms)
     {
+        overDisplay += ms > tessaron::bench::DisplayFrameMs;
         byFrame[size_t(frame % (frames + 1))].push_back(ms);
         worst = std::max(worst, ms);
     }
@@ -112,6 +114,7 @@ struct FrameTimes {
         }
         state.counters["slowest_frame_ms"] = slowest;
         state.counters["worst_ms"] = worst;
+        state.counters[tessaron::bench::OverDisplayFrame] = overDisplay;
     }
 };
 

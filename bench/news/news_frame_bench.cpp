@@ -102,6 +102,8 @@ void storyFrame(benchmark::State &state)
     state.counters["slowest_frame_ms"] = times.back();
     state.counters["mean_frame_ms"] = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
     state.counters["frames_over_4ms"] = double(times.end() - std::upper_bound(times.begin(), times.end(), 4.0));
+    state.counters[bench::OverDisplayFrame]
+        = double(times.end() - std::upper_bound(times.begin(), times.end(), bench::DisplayFrameMs));
 }
 BENCHMARK(storyFrame)->Arg(8)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
 

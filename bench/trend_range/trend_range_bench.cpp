@@ -71,7 +71,7 @@ template <typename Step, typename Frame>
 void strongFramePasses(benchmark::State &state, Step step, Frame frame, double goalMs)
 {
     double slowest = 0, total = 0, update = 0;
-    int passes = 0, over = 0;
+    int passes = 0, over = 0, overDisplay = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -81,6 +81,7 @@ void strongFramePasses(benchmark::State &state, Step step, Frame frame, double g
         const double ms = timer.nsecsElapsed() / 1e6;
         slowest = std::max(slowest, ms);
         over += ms > goalMs;
+        overDisplay += ms > bench::DisplayFrameMs;
         total += ms;
         update += stepMs;
         ++passes;
@@ -92,6 +93,7 @@ void strongFramePasses(benchmark::State &state, Step step, Frame frame, double g
     state.counters["mean_draw_ms"] = (total - update) / n;
     state.counters["goal_ms"] = goalMs;
     state.counters["frames_over_goal"] = over;
+    state.counters[bench::OverDisplayFrame] = overDisplay;
 }
 
 // Six months of daily candles (126 sessions) with 12 swings, at the size of
