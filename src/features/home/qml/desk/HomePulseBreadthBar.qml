@@ -31,14 +31,12 @@ Item {
         radius: 4
         color: DeskPalette.surfaceAlt
     }
-    // Clipped to the round ends; the segments are square inside.
-    Rectangle {
+    // Round at the bar's two ends, square between segments: each segment
+    // clips its own fill (a rectangle clip, no offscreen layer to redraw on
+    // every tick), and only the outermost shown ones keep a rounded side.
+    Item {
         anchors.fill: parent
         visible: bar.total > 0
-        radius: 4
-        color: "transparent"
-        clip: true
-        layer.enabled: true
         RowLayout {
             anchors.fill: parent
             spacing: 0
@@ -51,6 +49,9 @@ Item {
                     id: segment
                     required property int index
                     readonly property var part: bar.segments[index]
+                    // No shown segment before it, or after it.
+                    readonly property bool first: index === 0 || bar.segments.slice(0, index).every(p => p.count <= 0)
+                    readonly property bool last: bar.segments.slice(index + 1).every(p => p.count <= 0)
                     objectName: "breadthSegment_" + part.word
                     visible: part.count > 0
                     Layout.fillWidth: true
@@ -68,7 +69,16 @@ Item {
                         else if (bar.ringed === segment)
                             bar.ringed = null
                     }
-                    Rectangle { color: segment.part.tone }
+                    clip: true
+                    Item {
+                        Rectangle {
+                            x: segment.first ? 0 : -radius
+                            width: parent.width + (segment.first ? 0 : radius) + (segment.last ? 0 : radius)
+                            height: parent.height
+                            radius: 4
+                            color: segment.part.tone
+                        }
+                    }
                 }
             }
         }
