@@ -661,6 +661,34 @@ TestCase {
         verify(!list.visible)
     }
 
+    // A live list that re-ranks its rows while nobody touches the table:
+    // nothing in the table moves but the rows, so the window draws no frames
+    // beyond the tick's own (a view's unseen highlight, left to follow its
+    // current row, glided after it at the display's rate).
+    function test_rowsReRankedAtRestMoveNothingUnseen() {
+        gadgetListFixture.show("A:10 B:9 C:8 D:7")
+        const table = makeTable({ model: gadgetListFixture.quotes, initialSortColumn: 2, initialAscending: false })
+        waitForRendering(table)
+        const list = findChild(table, "rowList")
+        const ticks = ["A:6 B:9 C:8 D:7", "A:6 B:5 C:8 D:12", "A:13 B:5 C:8 D:12", "A:13 B:5 C:4 D:12"]
+        let moves = 0
+        let watched = null
+        const counted = () => ++moves
+        for (const tick of ticks) {
+            if (list.highlightItem !== watched) {
+                watched = list.highlightItem
+                if (watched)
+                    watched.yChanged.connect(counted)
+            }
+            gadgetListFixture.show(tick)
+            waitForRendering(table)
+            moves = 0
+            wait(150)
+            compare(moves, 0, tick + ": nothing moves on after the tick's frame")
+        }
+        compare(shown(table), ["A", "D", "B", "C"])
+    }
+
     function test_emptyTablesKeepTheirHeader() {
         const cases = [
             { properties: { model: nothing }, name: "emptyText", text: "Nothing to show" },

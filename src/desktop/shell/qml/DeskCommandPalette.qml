@@ -192,6 +192,8 @@ Popup {
             ListView {
                 id: list
                 objectName: "paletteList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 width: parent.width
                 height: parent.height - 8
                 clip: true

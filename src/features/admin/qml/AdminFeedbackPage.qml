@@ -65,6 +65,8 @@ Page {
         ListView {
             id: list
             objectName: "feedbackList"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             clip: true
             boundsBehavior: Flickable.DragOverBounds

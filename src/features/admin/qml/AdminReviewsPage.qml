@@ -42,6 +42,8 @@ Page {
         ListView {
             id: list
             objectName: "reviewList"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             clip: true
             boundsBehavior: Flickable.DragOverBounds

@@ -123,6 +123,8 @@ Page {
         ListView {
             id: list
             objectName: "userRows"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             clip: true
             boundsBehavior: Flickable.DragOverBounds

@@ -28,6 +28,8 @@ Column {
     ListView {
         id: list
         objectName: "featureRows"
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         width: parent.width
         height: Math.min(contentHeight, 480)
         clip: true

@@ -130,6 +130,8 @@ Page {
         ListView {
             id: list
             objectName: "articleList"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             anchors.topMargin: 12
             anchors.leftMargin: (parent.width - body.columnWidth) / 2

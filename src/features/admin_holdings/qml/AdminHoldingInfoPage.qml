@@ -99,6 +99,8 @@ Page {
             ListView {
                 id: list
                 objectName: "holdingRows"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 visible: page.holdings !== null && page.holdings.count > 0

@@ -129,6 +129,8 @@ Page {
             ListView {
                 id: list
                 objectName: "pipelineList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 anchors.topMargin: 12
                 leftMargin: (width - body.columnWidth) / 2

@@ -147,6 +147,8 @@ Page {
             ListView {
                 id: list
                 objectName: "lockInList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds

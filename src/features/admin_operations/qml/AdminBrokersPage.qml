@@ -194,6 +194,8 @@ Page {
         ListView {
             id: list
             objectName: "brokerList"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.top: header.bottom
             anchors.topMargin: 8
             anchors.bottom: parent.bottom

@@ -136,6 +136,8 @@ Page {
             ListView {
                 id: list
                 objectName: "editorList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 spacing: 12

@@ -140,6 +140,8 @@ Item {
     ListView {
         id: frozen
         objectName: "frozenColumn"
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         y: headerBar.height
         width: table.frozenWidth
         height: parent.height - headerBar.height
@@ -205,6 +207,8 @@ Item {
         clip: true
         ListView {
             id: rows
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             width: table.dataWidth
             height: dataFlick.height
             model: table.model

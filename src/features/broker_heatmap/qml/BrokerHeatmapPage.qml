@@ -475,6 +475,8 @@ Item {
                 }
                 ListView {
                     objectName: "heatmapChips"
+                    highlightMoveDuration: 0
+                    highlightResizeDuration: 0
                     x: DesignMetrics.w(16)
                     width: parent.width - DesignMetrics.w(16)
                     height: DesignMetrics.w(34)

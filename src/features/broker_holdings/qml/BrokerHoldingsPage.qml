@@ -220,6 +220,8 @@ Page {
             ListView {
                 id: list
                 objectName: "holdingList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 spacing: DesignMetrics.w(10)

@@ -110,6 +110,8 @@ Column {
             ListView {
                 id: cards
                 objectName: "dealCards"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 // Where the cards start in the page's content, and how far the
                 // page has scrolled past that: the list shows the cards from
                 // there, scrolled by as much as the page. Made cards refine the

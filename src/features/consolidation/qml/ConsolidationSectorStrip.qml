@@ -23,6 +23,8 @@ Column {
     }
     ListView {
         objectName: "coilSectorChips"
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         width: strip.width
         height: DesignMetrics.w(62)
         orientation: ListView.Horizontal

@@ -125,6 +125,8 @@ Pv3SheetScaffold {
             }
             ListView {
                 objectName: "dpList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.top: caption.bottom
                 anchors.topMargin: DesignMetrics.w(6)
                 anchors.bottom: parent.bottom

@@ -10,6 +10,8 @@ import Tessaron.DowTheory
 ListView {
     id: pills
     objectName: "dowTabPills"
+    highlightMoveDuration: 0
+    highlightResizeDuration: 0
 
     property var notifier: null
     property string kind: "level"

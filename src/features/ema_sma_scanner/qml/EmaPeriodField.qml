@@ -126,6 +126,8 @@ Column {
         ListView {
             id: pickList
             objectName: "pickList"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             width: parent.width - addChip.width - DesignMetrics.w(6)
             height: parent.height
             orientation: ListView.Horizontal

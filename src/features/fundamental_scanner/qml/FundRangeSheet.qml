@@ -101,6 +101,8 @@ Column {
     }
     ListView {
         objectName: "presetRow"
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         width: sheet.width - 2 * sheet.padding
         height: count > 0 ? DesignMetrics.w(34) : 0
         visible: count > 0

@@ -66,6 +66,8 @@ Rectangle {
         ListView {
             id: list
             objectName: "leaderboard"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             clip: true
             spacing: 6

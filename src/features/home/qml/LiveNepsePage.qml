@@ -62,6 +62,8 @@ Page {
         ListView {
             id: list
             objectName: "liveRows"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             clip: true
             // Scrollable even when the rows are fewer than the screen.

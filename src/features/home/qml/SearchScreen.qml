@@ -177,6 +177,8 @@ Rectangle {
         id: results
         ListView {
             objectName: "searchResults"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             clip: true
             model: search.results
             boundsBehavior: Flickable.StopAtBounds

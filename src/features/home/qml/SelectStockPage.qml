@@ -110,6 +110,8 @@ Rectangle {
         id: list
         ListView {
             objectName: "selectList"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             clip: true
             model: search.results
             boundsBehavior: Flickable.StopAtBounds

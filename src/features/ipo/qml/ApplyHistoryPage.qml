@@ -28,6 +28,8 @@ Page {
     ListView {
         id: list
         objectName: "batches"
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: Math.min(parent.width, 720)

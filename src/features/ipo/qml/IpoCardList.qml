@@ -33,6 +33,8 @@ Item {
         ListView {
             id: list
             objectName: "cards"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             clip: true
             boundsBehavior: Flickable.DragOverBounds

@@ -111,6 +111,8 @@ Page {
                 ListView {
                     id: table
                     objectName: "pipelineRows"
+                    highlightMoveDuration: 0
+                    highlightResizeDuration: 0
                     anchors.fill: parent
                     clip: true
                     boundsBehavior: Flickable.DragOverBounds

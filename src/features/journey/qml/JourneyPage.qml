@@ -87,6 +87,8 @@ Page {
         ListView {
             id: list
             objectName: "journeySteps"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.top: panel.bottom
             anchors.bottom: parent.bottom
             width: parent.width

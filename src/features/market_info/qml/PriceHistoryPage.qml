@@ -64,6 +64,8 @@ Rectangle {
             ListView {
                 id: list
                 objectName: "priceHistoryList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 spacing: DesignMetrics.w(8)

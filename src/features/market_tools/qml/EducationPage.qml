@@ -54,6 +54,8 @@ Page {
             ListView {
                 id: list
                 objectName: "articleRows"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds

@@ -162,6 +162,8 @@ Page {
             ListView {
                 id: list
                 objectName: "unlockRows"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds

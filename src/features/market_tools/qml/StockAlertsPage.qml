@@ -182,6 +182,8 @@ Page {
         ListView {
             id: list
             objectName: "alertRows"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             visible: !root.waiting && !root.failed && !root.alerts.isEmpty
             clip: true

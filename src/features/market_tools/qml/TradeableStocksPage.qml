@@ -80,6 +80,8 @@ Page {
             ListView {
                 id: list
                 objectName: "stockRows"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds

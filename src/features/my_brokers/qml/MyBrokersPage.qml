@@ -85,6 +85,8 @@ Page {
         ListView {
             id: list
             objectName: "brokersList"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             visible: !root.waiting && root.brokers.error === "" && !root.brokers.isEmpty
             clip: true

@@ -281,6 +281,8 @@ Rectangle {
                                 sourceComponent: ListView {
                                     id: list
                                     objectName: "deskNewsList"
+                                    highlightMoveDuration: 0
+                                    highlightResizeDuration: 0
                                     clip: true
                                     leftMargin: 8
                                     rightMargin: 8

@@ -136,6 +136,8 @@ Page {
                 ListView {
                     id: list
                     objectName: "newsList"
+                    highlightMoveDuration: 0
+                    highlightResizeDuration: 0
                     anchors.fill: parent
                     boundsBehavior: Flickable.DragOverBounds
                     model: root.feed ? root.feed.items : null

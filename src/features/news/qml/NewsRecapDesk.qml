@@ -48,6 +48,8 @@ Rectangle {
         }
         ListView {
             id: rows
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.top: header.bottom
             anchors.topMargin: 16
             anchors.bottom: footer.top

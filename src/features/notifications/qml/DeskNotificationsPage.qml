@@ -200,6 +200,8 @@ DeskToolLayout {
             ListView {
                 id: rowsView
                 objectName: "deskNotificationRows"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.top: listHeader.bottom
                 anchors.bottom: parent.bottom
                 width: parent.width - 1

@@ -7,6 +7,8 @@ import Tessaron.Theme
 ListView {
     id: list
     objectName: "notificationsLoading"
+    highlightMoveDuration: 0
+    highlightResizeDuration: 0
     readonly property int rowCount: 8
 
     interactive: true

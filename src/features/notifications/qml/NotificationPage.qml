@@ -202,6 +202,8 @@ Page {
                     ListView {
                         id: rows
                         objectName: "notificationRows"
+                        highlightMoveDuration: 0
+                        highlightResizeDuration: 0
                         anchors.fill: parent
                         clip: true
                         boundsBehavior: Flickable.DragOverBounds

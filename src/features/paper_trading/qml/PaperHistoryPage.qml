@@ -67,6 +67,8 @@ Item {
             ListView {
                 id: list
                 objectName: "historyList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds

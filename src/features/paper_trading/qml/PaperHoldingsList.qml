@@ -105,6 +105,8 @@ Column {
     ListView {
         id: strip
         objectName: "holdingsStrip"
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         visible: !list.isLoading && list.count > 0
         width: parent.width
         height: visible ? 100 : 0

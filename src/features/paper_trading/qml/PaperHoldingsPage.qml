@@ -127,6 +127,8 @@ Item {
             ListView {
                 id: list
                 objectName: "holdingsList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds

@@ -93,6 +93,8 @@ Item {
             ListView {
                 id: list
                 objectName: "leaderboardList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds

@@ -247,6 +247,8 @@ AppBottomSheet {
             ListView {
                 id: resultList
                 objectName: "stockResults"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 model: results.found
                 boundsBehavior: Flickable.StopAtBounds
@@ -344,6 +346,8 @@ AppBottomSheet {
         ListView {
             id: holdingList
             objectName: "holdingChoices"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             model: sheet.holdings
             boundsBehavior: Flickable.StopAtBounds

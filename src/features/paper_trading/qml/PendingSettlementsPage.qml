@@ -63,6 +63,8 @@ Item {
         ListView {
             id: list
             objectName: "settlementList"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             topMargin: 16
             bottomMargin: 16

@@ -52,6 +52,8 @@ AppRefreshIndicator {
     ListView {
         id: list
         objectName: "orderBookList"
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         readonly property int pendingShown: orders.firstShown && tab.pending ? tab.pending.rows.count : 0
         readonly property int completedCount: tab.book ? tab.book.rows.count : 0
         anchors.fill: parent

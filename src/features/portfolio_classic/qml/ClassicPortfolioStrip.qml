@@ -22,6 +22,8 @@ Rectangle {
 
     ListView {
         id: chips
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 12

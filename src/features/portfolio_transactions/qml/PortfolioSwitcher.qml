@@ -64,6 +64,8 @@ Rectangle {
         ListView {
             id: chips
             objectName: "portfolioChips"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             visible: strip.list !== null && strip.list.loaded
             anchors.left: parent.left
             anchors.right: addButton.visible ? addButton.left : parent.right

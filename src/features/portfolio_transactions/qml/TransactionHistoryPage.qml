@@ -154,6 +154,8 @@ Rectangle {
             ListView {
                 id: list
                 objectName: "transactionsList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 anchors.margins: DesignMetrics.w(16)
                 model: history.rows

@@ -11,6 +11,8 @@ import Tessaron.PortfolioV3
 ListView {
     id: tab
     objectName: "pv3PortfolioTab"
+    highlightMoveDuration: 0
+    highlightResizeDuration: 0
 
     property var host: null
     readonly property var portfolio: host ? host.portfolio : null

@@ -79,6 +79,8 @@ Page {
             ListView {
                 id: list
                 objectName: "summariesList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 clip: true
                 spacing: DesignMetrics.w(12)
                 topMargin: DesignMetrics.w(12)

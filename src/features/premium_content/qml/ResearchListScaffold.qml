@@ -154,6 +154,8 @@ Page {
                     ListView {
                         id: list
                         objectName: "researchList"
+                        highlightMoveDuration: 0
+                        highlightResizeDuration: 0
                         clip: true
                         spacing: DesignMetrics.w(12)
                         topMargin: DesignMetrics.w(12)

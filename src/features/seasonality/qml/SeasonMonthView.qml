@@ -47,6 +47,8 @@ Column {
         height: view.catalogue && view.catalogue.error.length > 0 && view.catalogue.targets.length === 0 ? 0
                                                                                                          : DesignMetrics.w(34)
         ListView {
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             orientation: ListView.Horizontal
             spacing: DesignMetrics.w(8)

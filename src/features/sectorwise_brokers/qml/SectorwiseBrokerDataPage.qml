@@ -278,6 +278,8 @@ Page {
             ListView {
                 id: list
                 objectName: "sectorwiseList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.top: filters.bottom
                 anchors.topMargin: DesignMetrics.w(8)
                 anchors.bottom: parent.bottom

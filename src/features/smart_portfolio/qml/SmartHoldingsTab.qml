@@ -187,6 +187,8 @@ Item {
                 refreshAction: tab.refreshAction
                 ListView {
                     id: fixedList
+                    highlightMoveDuration: 0
+                    highlightResizeDuration: 0
                     anchors.fill: parent
                     objectName: "fixedColumn"
                     clip: true
@@ -263,6 +265,8 @@ Item {
                 ListView {
                     id: dataList
                     objectName: "dataList"
+                    highlightMoveDuration: 0
+                    highlightResizeDuration: 0
                     width: 590
                     height: dataStrip.height
                     model: tab.rows

@@ -54,6 +54,8 @@ Item {
         refreshAction: tab.refreshAction
         ListView {
             id: list
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             objectName: "transactionList"
             clip: true

@@ -90,6 +90,8 @@ Rectangle {
         ListView {
             id: list
             objectName: "newsList"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             clip: true
             spacing: DesignMetrics.w(8)

@@ -110,6 +110,8 @@ Item {
             ListView {
                 id: metrics
                 objectName: "fundamentalsMetrics"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds
@@ -173,6 +175,8 @@ Item {
             ListView {
                 id: periods
                 objectName: "fundamentalsPeriodStrip"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 y: 1
                 width: parent.width
                 height: DesignMetrics.w(44)

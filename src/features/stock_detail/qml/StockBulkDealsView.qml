@@ -63,6 +63,8 @@ Rectangle {
         ListView {
             id: list
             objectName: "bulkList"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             boundsBehavior: Flickable.DragOverBounds
             clip: true

@@ -112,6 +112,8 @@ Rectangle {
         ListView {
             id: list
             objectName: "topBrokersList"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             topMargin: DesignMetrics.w(10)
             clip: true

@@ -103,6 +103,8 @@ Page {
                 ListView {
                     id: cards
                     objectName: "strategyCards"
+                    highlightMoveDuration: 0
+                    highlightResizeDuration: 0
                     anchors.fill: parent
                     clip: true
                     boundsBehavior: Flickable.DragOverBounds

@@ -149,6 +149,8 @@ ScannerPanel {
 
         ListView {
             objectName: "layerChips"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             width: parent.width
             height: DesignMetrics.w(30)
             orientation: ListView.Horizontal

@@ -171,6 +171,8 @@ Rectangle {
                 ListView {
                     id: chips
                     objectName: "setupChips"
+                    highlightMoveDuration: 0
+                    highlightResizeDuration: 0
                     x: phone.inset
                     width: parent.width - phone.inset
                     height: DesignMetrics.w(38)

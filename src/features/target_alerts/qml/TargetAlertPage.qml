@@ -78,6 +78,8 @@ Page {
                 ListView {
                     id: list
                     objectName: "alertsList"
+                    highlightMoveDuration: 0
+                    highlightResizeDuration: 0
                     readonly property bool showsAlerts: root.alerts !== null && root.alerts.error === "" && !root.alerts.isEmpty
                     anchors.fill: parent
                     boundsBehavior: Flickable.DragOverBounds

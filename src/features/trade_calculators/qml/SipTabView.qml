@@ -91,6 +91,8 @@ CalcTab {
         }
         ListView {
             objectName: "sipRows"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.top: header.bottom
             anchors.bottom: footer.visible ? footer.top : parent.bottom
             width: parent.width

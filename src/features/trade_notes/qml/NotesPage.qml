@@ -151,6 +151,8 @@ Page {
             ListView {
                 id: list
                 objectName: "noteList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds

@@ -159,6 +159,8 @@ Page {
             ListView {
                 id: list
                 objectName: "journalList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds

@@ -136,6 +136,8 @@ Rectangle {
             }
             ListView {
                 objectName: "trendlineTabs"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 width: parent.width
                 height: 64
                 orientation: ListView.Horizontal

@@ -159,6 +159,8 @@ AnimatedScaffold {
             ListView {
                 id: list
                 objectName: "alertRows"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.top: header.bottom
                 anchors.topMargin: 1
                 anchors.bottom: parent.bottom

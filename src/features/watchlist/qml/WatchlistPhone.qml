@@ -269,6 +269,8 @@ AnimatedScaffold {
             ListView {
                 id: rows
                 objectName: "watchlistRows"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.top: header.bottom
                 anchors.bottom: switcher.top
                 width: parent.width

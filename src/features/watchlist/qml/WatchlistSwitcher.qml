@@ -42,6 +42,8 @@ Rectangle {
         ListView {
             id: chips
             objectName: "watchlistChips"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             width: parent.width - (addButton.visible ? addButton.width + 8 : 0)
             height: parent.height
             orientation: ListView.Horizontal

@@ -96,6 +96,8 @@ FocusScope {
     ListView {
         id: listView
         objectName: "searchRows"
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         visible: list.rows.length > 0
         x: 5
         y: field.y + field.height + 4

@@ -310,6 +310,8 @@ FocusScope {
     ListView {
         id: rowList
         objectName: "rowList"
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         visible: !tableRoot.shrinkWrap && rowsShown.value
         y: tableRoot.contentTop
         width: parent.width

@@ -8,6 +8,8 @@ import Tessaron.Kit
 // content height are in design units.
 ListView {
     id: list
+    highlightMoveDuration: 0
+    highlightResizeDuration: 0
 
     property int itemCount: 8
     property real titleWidth: 180

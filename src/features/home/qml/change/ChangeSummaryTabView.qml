@@ -26,6 +26,8 @@ Item {
     ListView {
         id: list
         objectName: "changeRows"
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         anchors.fill: parent
         clip: true
         visible: table.status === "success"

@@ -72,6 +72,8 @@ ColumnLayout {
         ListView {
             id: list
             objectName: side.listName
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             width: parent.width
             // Whole rows only: what does not fit is left out, not cut.
             height: Math.floor(parent.height / 32) * 32

@@ -68,6 +68,8 @@ DeskPanel {
         ListView {
             id: list
             objectName: "homeSectorsList"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             visible: source.body === "table"
             bottomMargin: 6

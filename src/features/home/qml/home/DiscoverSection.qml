@@ -39,6 +39,8 @@ Column {
     ListView {
         id: pager
         objectName: "discoverPager"
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         width: parent.width
         height: 118
         orientation: ListView.Horizontal

@@ -184,6 +184,8 @@ Popup {
         id: resultsView
         ListView {
             objectName: "sheetResults"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             clip: true
             model: search.results
             ScrollBar.vertical: ScrollBar {}

@@ -57,6 +57,8 @@ DeskPanel {
             rowHeight: 26
         }
         ListView {
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.fill: parent
             // Empty, it would take the presses meant for the retry below it.
             visible: panel.moves.length > 0

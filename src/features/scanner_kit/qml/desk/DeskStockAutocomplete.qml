@@ -162,6 +162,8 @@ Item {
         contentItem: ListView {
             id: list
             objectName: "deskStockSuggestionRows"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             clip: true
             interactive: false
             model: model.results

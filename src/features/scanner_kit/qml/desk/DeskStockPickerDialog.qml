@@ -135,6 +135,8 @@ T.Popup {
         ListView {
             id: list
             objectName: "pickerRows"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             anchors.top: divider.bottom
             anchors.bottom: parent.bottom
             anchors.topMargin: 6

@@ -54,6 +54,8 @@ Item {
             ListView {
                 id: list
                 objectName: "deskNewsList"
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 anchors.margins: 6
                 visible: !tab.waiting && !tab.failed && !tab.news.isEmpty

@@ -143,6 +143,8 @@ DeskToolLayout {
                 expand: true
                 padding: 0
                 ListView {
+                    highlightMoveDuration: 0
+                    highlightResizeDuration: 0
                     clip: true
                     model: view.rows
                     boundsBehavior: Flickable.StopAtBounds

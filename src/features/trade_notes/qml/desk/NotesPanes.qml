@@ -101,6 +101,8 @@ Item {
         ListView {
             id: list
             objectName: "deskNotesList"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             y: 53
             width: parent.width
             height: parent.height - 53

@@ -7,6 +7,8 @@ import Tessaron.Kit
 // them can be picked.
 ListView {
     id: row
+    highlightMoveDuration: 0
+    highlightResizeDuration: 0
 
     required property AppDatePickerModel picker
 
