@@ -1,4 +1,5 @@
 #include "offscreenframe.h"
+#include "offscreenbenchmain.h"
 
 #include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
