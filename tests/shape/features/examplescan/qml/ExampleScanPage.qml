@@ -37,6 +37,8 @@ Page {
         }
         ListView {
             objectName: "rows"
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: scan.value ? scan.value.rows : null
