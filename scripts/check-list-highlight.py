@@ -25,6 +25,8 @@ import os
 import re
 import sys
 
+from qmlsource import blank_comments_and_strings
+
 VIEW = re.compile(r"(?<![\w.])(ListView|GridView)\s*\{")
 SAYS = (
     re.compile(r"^\s*highlight\s*:", re.M),
@@ -33,35 +35,6 @@ SAYS = (
     re.compile(r"^\s*highlightFollowsCurrentItem\s*:\s*false\s*$", re.M),
     re.compile(r"^\s*highlightRangeMode\s*:", re.M),
 )
-
-
-def strip_comments_and_strings(text):
-    """The text with comments and string contents blanked, offsets kept."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append("".join(ch if ch == "\n" else " " for ch in text[i:j]))
-            i = j
-        elif c in "\"'`":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            j = min(j + 1, n)
-            out.append(c + " " * max(j - i - 2, 0) + (c if j - i >= 2 else ""))
-            i = j
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
 
 
 def top_level(body):
@@ -78,7 +51,7 @@ def top_level(body):
 
 
 def faults_in(text):
-    code = strip_comments_and_strings(text)
+    code = blank_comments_and_strings(text)
     for match in VIEW.finditer(code):
         depth, end = 1, match.end()
         while end < len(code) and depth:

@@ -30,6 +30,8 @@ import os
 import re
 import sys
 
+from qmlsource import blank_comments_and_strings
+
 OPENS = re.compile(
     r"(?:\.go|\b(?:pushLocation|pushPlainPage|pushReplacement|goHome"
     r"|openStock\w*|openChart\w*|open\w*Page|openRoute|open\w*Action|chartAction))\s*\("
@@ -52,17 +54,8 @@ HANDED = re.compile(
 ROOT_DIALOG = re.compile(r"^\s{4}property\s+var\s+dialog\b", re.M)
 
 
-BLANKED = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|'(?:\\.|[^'\\\n])*'|`(?:\\.|[^`\\])*`", re.S)
-
-
 def strip(text):
-    """The text with comments and strings blanked, offsets and lines kept."""
-    def blank(m):
-        kept = m.group(0)
-        if kept[0] in "\"'`":
-            return kept[0] + re.sub(r"[^\n]", " ", kept[1:-1]) + kept[-1]
-        return re.sub(r"[^\n]", " ", kept)
-    return BLANKED.sub(blank, text)
+    return blank_comments_and_strings(text)
 
 
 def blocks(code):
