@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QJSEngine>
 
 namespace tessaron {
 
@@ -10,6 +11,19 @@ DeskKeyboard::DeskKeyboard()
     // On the application, so that the input is read before a window's own
     // filters (the shell's shortcuts) stop it.
     QCoreApplication::instance()->installEventFilter(this);
+}
+
+DeskKeyboard &DeskKeyboard::instance()
+{
+    static DeskKeyboard *keyboard = new DeskKeyboard; // lives for the whole run, shared with QML
+    return *keyboard;
+}
+
+DeskKeyboard *DeskKeyboard::create(QQmlEngine *, QJSEngine *)
+{
+    DeskKeyboard *keyboard = &instance();
+    QJSEngine::setObjectOwnership(keyboard, QJSEngine::CppOwnership);
+    return keyboard;
 }
 
 DeskKeyboard::~DeskKeyboard()

@@ -12,12 +12,14 @@ namespace tessaron {
 // Focus a control hands back on its own (a menu closing) shows its ring when
 // it was; Qt shows the ring only for focus moved by Tab.
 //   trigger.forceActiveFocus(DeskKeyboard.focusReason(Qt.PopupFocusReason))
+// One for the run, read by QML and by the frame's focus keepers alike.
 class DeskKeyboard : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(DeskKeyboard)
     QML_SINGLETON
 public:
-    static DeskKeyboard *create(QQmlEngine *, QJSEngine *) { return new DeskKeyboard; }
+    static DeskKeyboard &instance();
+    static DeskKeyboard *create(QQmlEngine *, QJSEngine *);
     ~DeskKeyboard() override;
 
     bool lastInputKey() const { return m_lastInputKey; }

@@ -1,5 +1,7 @@
 #include "kits/frame/deskmodalobserver.h"
 
+#include "kits/desk/deskkeyboard.h"
+
 #include <QKeyEvent>
 #include <QPointer>
 #include <QQmlContext>
@@ -68,6 +70,8 @@ template <typename List> bool drop(List &list, QObject *popup)
 DeskModalObserver::DeskModalObserver(QObject *parent) : QObject(parent)
 {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    // Made now, so that it has read the input before the first pop-up closes.
+    DeskKeyboard::instance();
 }
 
 DeskModalObserver::~DeskModalObserver() = default;
@@ -182,7 +186,7 @@ void DeskModalObserver::popupClosed()
     const QPointer<QQuickItem> opener = it->item;
     // Closed from the keyboard (Escape, a button's Space), the focus handed
     // back is shown as a keyboard one, however the opener had it.
-    const Qt::FocusReason reason = m_lastInputKey ? Qt::TabFocusReason : it->reason;
+    const Qt::FocusReason reason = Qt::FocusReason(DeskKeyboard::instance().focusReason(it->reason));
     m_openers.erase(it);
     if (!m_window)
         return;
@@ -267,13 +271,10 @@ QQuickItem *DeskModalObserver::itemOf(QObject *popup) const
 bool DeskModalObserver::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::KeyPress) {
-        m_lastInputKey = true;
         const auto *key = static_cast<QKeyEvent *>(event);
         if (holdKey(key->key(), key->modifiers()))
             return true;
     }
-    if (watched == m_window && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin))
-        m_lastInputKey = false;
     return QObject::eventFilter(watched, event);
 }
 

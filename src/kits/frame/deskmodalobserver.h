@@ -111,7 +111,6 @@ private:
     std::vector<Opener> m_openers;
     // The last input was a key, not a click or touch: the focus the observer
     // hands back then shows its ring.
-    bool m_lastInputKey = false;
 };
 
 // The one observer of the run.

@@ -1,7 +1,7 @@
 #include "kits/frame/deskpagefocus.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include "kits/desk/deskkeyboard.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -39,15 +39,11 @@ template <typename Fn> QQuickItem *walkStops(QQuickItem *page, Fn fn)
 
 DeskPageFocus::DeskPageFocus(QObject *parent) : QObject(parent)
 {
-    // The shell's shortcuts stop their keys before the window's other
-    // filters see them: the input is read before any of them.
-    QCoreApplication::instance()->installEventFilter(this);
+    // Made now, so that it has read the input before the first page shows.
+    DeskKeyboard::instance();
 }
 
-DeskPageFocus::~DeskPageFocus()
-{
-    QCoreApplication::instance()->removeEventFilter(this);
-}
+DeskPageFocus::~DeskPageFocus() = default;
 
 void DeskPageFocus::setPage(QQuickItem *page)
 {
@@ -161,19 +157,6 @@ QQuickItem *DeskPageFocus::lastFocusOf(QQuickItem *page) const
     return walkStops(page, [stop](QQuickItem *, int index) { return index == stop; });
 }
 
-bool DeskPageFocus::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched->isWindowType()) {
-        switch (event->type()) {
-        case QEvent::KeyPress: m_lastInputKey = true; break;
-        case QEvent::MouseButtonPress:
-        case QEvent::TouchBegin: m_lastInputKey = false; break;
-        default: break;
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 void DeskPageFocus::arm()
 {
     if (!m_active || !m_page) {
@@ -221,7 +204,7 @@ void DeskPageFocus::attempt()
         first = m_page->nextItemInFocusChain(true);
     if (!first || !m_page->isAncestorOf(first))
         return;
-    first->forceActiveFocus(m_lastInputKey ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    first->forceActiveFocus(Qt::FocusReason(DeskKeyboard::instance().focusReason(Qt::OtherFocusReason)));
     disarm();
 }
 

@@ -46,9 +46,6 @@ Q_SIGNALS:
     void pageChanged();
     void activeChanged();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void arm();
     void disarm();
@@ -79,7 +76,6 @@ private:
     QElapsedTimer m_since;
     bool m_active = false;
     bool m_armed = false;
-    bool m_lastInputKey = false;
 };
 
 } // namespace tessaron
