@@ -34,6 +34,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -49,17 +50,21 @@ namespace {
 // in as the demo user, in a desktop-sized offscreen window.
 class DesktopAccessibilityTest : public test::StandinTest {
 public:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { startOpen({}); }
+
+protected:
+    // Invalid `now`: the stand-in keeps the machine's clock.
+    static void startOpen(const QDateTime &now)
     {
         test::StandinProcess::Options options = seededOptions();
         // New devices are admitted: no device check stands before the pages.
         options.extraArguments = {QStringLiteral("--market"), QStringLiteral("open"), QStringLiteral("--new-devices"),
             QStringLiteral("admit")};
+        options.now = now;
         if (startStandin(options))
             standin().applyToEnvironment();
     }
 
-protected:
     // Every application started here is a new device, and the account holds
     // two: the slots taken by the ones before are given back.
     static void releaseDeviceSlots()
@@ -273,7 +278,17 @@ void collectCountedTables(QQuickItem &item, QStringList &out)
 // cells show, as they show them: on the home's movers, a scanner's results,
 // the journal's plans, the alerts, AI Watchlist's picks and the stock page's
 // dividends (its overview card and its tab).
-TEST_F(DesktopAccessibilityTest, TablesAreHeardByTheirHeadingAndRowsByTheirCells)
+// The walk over tables reads rows the market shows (a scan's matches among
+// them): the stand-in's clock is pinned to a session seen to have them.
+class DesktopTableWalkTest : public DesktopAccessibilityTest {
+public:
+    static void SetUpTestSuite()
+    {
+        startOpen(QDateTime(QDate(2026, 12, 27), QTime(11, 0), QTimeZone(5 * 3600 + 45 * 60)));
+    }
+};
+
+TEST_F(DesktopTableWalkTest, TablesAreHeardByTheirHeadingAndRowsByTheirCells)
 {
     const QJsonArray stocks = standin().request("GET", QStringLiteral("/api/stocks")).json()[u"stocks"].toArray();
     ASSERT_FALSE(stocks.isEmpty());
