@@ -23,6 +23,8 @@ import os
 import re
 import sys
 
+from qmlsource import qml_files
+
 BINDING = re.compile(r"^\s*(?:[\w.]+\.)?(activeFocusOnTab|focusPolicy)\s*:\s*(.*)$")
 ASSIGNMENT = re.compile(r"\b(activeFocusOnTab|focusPolicy)\s*=(?!=)\s*(.*)$")
 CONSTANT = re.compile(r"^(true|false|Qt\.\w+)$")
@@ -73,16 +75,11 @@ def faults(path):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     found = 0
-    for base in ("src",):
-        for folder, _, files in os.walk(os.path.join(root, base)):
-            for name in sorted(files):
-                if not name.endswith(".qml"):
-                    continue
-                path = os.path.join(folder, name)
-                for line, what, value in faults(path):
-                    found += 1
-                    print(f"{os.path.relpath(path, root)}:{line}: {what}: {value} can drop the Tab stop of the "
-                          "focused item (Qt refuses and warns): keep it while focused (activeFocus || ...)")
+    for path in qml_files(root):
+        for line, what, value in faults(path):
+            found += 1
+            print(f"{os.path.relpath(path, root)}:{line}: {what}: {value} can drop the Tab stop of the "
+                  "focused item (Qt refuses and warns): keep it while focused (activeFocus || ...)")
     return 1 if found else 0
 
 

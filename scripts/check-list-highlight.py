@@ -25,7 +25,7 @@ import os
 import re
 import sys
 
-from qmlsource import blank_comments_and_strings
+from qmlsource import blank_comments_and_strings, qml_files
 
 VIEW = re.compile(r"(?<![\w.])(ListView|GridView)\s*\{")
 SAYS = (
@@ -65,17 +65,13 @@ def faults_in(text):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     faults = 0
-    for folder, _, files in os.walk(os.path.join(root, "src")):
-        for name in sorted(files):
-            if not name.endswith(".qml"):
-                continue
-            path = os.path.join(folder, name)
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
-            for line, kind in faults_in(text):
-                faults += 1
-                print(f"{os.path.relpath(path, root)}:{line}: a {kind} without a highlight of its own "
-                      "says what its current item does (highlightMoveDuration: 0, or currentIndex: -1)")
+    for path in qml_files(root):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for line, kind in faults_in(text):
+            faults += 1
+            print(f"{os.path.relpath(path, root)}:{line}: a {kind} without a highlight of its own "
+                  "says what its current item does (highlightMoveDuration: 0, or currentIndex: -1)")
     return 1 if faults else 0
 
 

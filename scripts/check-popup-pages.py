@@ -30,7 +30,7 @@ import os
 import re
 import sys
 
-from qmlsource import blank_comments_and_strings
+from qmlsource import blank_comments_and_strings, qml_files
 
 OPENS = re.compile(
     r"(?:\.go|\b(?:pushLocation|pushPlainPage|pushReplacement|goHome"
@@ -175,12 +175,9 @@ def main():
     args = parser.parse_args()
     root = os.path.abspath(args.checkout)
     files = {}
-    for folder, _, names in os.walk(os.path.join(root, "src")):
-        for name in sorted(names):
-            if name.endswith(".qml"):
-                path = os.path.join(folder, name)
-                with open(path, encoding="utf-8") as f:
-                    files[os.path.relpath(path, root)] = f.read()
+    for path in qml_files(root):
+        with open(path, encoding="utf-8") as f:
+            files[os.path.relpath(path, root)] = f.read()
     by_type = {}
     for path in files:
         by_type.setdefault(os.path.splitext(os.path.basename(path))[0], []).append(path)

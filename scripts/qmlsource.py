@@ -1,5 +1,6 @@
 """Reading QML and JavaScript source for the checks of the test command."""
 
+import os
 import re
 
 _BLANKED = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|'(?:\\.|[^'\\\n])*'|`(?:\\.|[^`\\])*`", re.S)
@@ -13,3 +14,11 @@ def blank_comments_and_strings(text):
             return kept[0] + re.sub(r"[^\n]", " ", kept[1:-1]) + kept[-1]
         return re.sub(r"[^\n]", " ", kept)
     return _BLANKED.sub(blank, text)
+
+
+def qml_files(root):
+    """Every QML file under root's src folder, each folder's files by name."""
+    for folder, _, names in os.walk(os.path.join(root, "src")):
+        for name in sorted(names):
+            if name.endswith(".qml"):
+                yield os.path.join(folder, name)
