@@ -54,10 +54,6 @@ HANDED = re.compile(
 ROOT_DIALOG = re.compile(r"^\s{4}property\s+var\s+dialog\b", re.M)
 
 
-def strip(text):
-    return blank_comments_and_strings(text)
-
-
 def blocks(code):
     """(open, close) offsets of every brace pair."""
     stack, pairs = [], []
@@ -183,7 +179,7 @@ def main():
         by_type.setdefault(os.path.splitext(os.path.basename(path))[0], []).append(path)
     # A type written inside what a popup shows is shown in a popup, and so is
     # every type written in that one.
-    codes = {path: strip(text) for path, text in files.items()}
+    codes = {path: blank_comments_and_strings(text) for path, text in files.items()}
     shown, todo = set(), []
     for path, code in codes.items():
         todo += types_in(code, popup_scopes(code, blocks(code)))
