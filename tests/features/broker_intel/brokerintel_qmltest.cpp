@@ -1,7 +1,6 @@
+#include "../../qml/livestockfakes.h"
 #include "features/broker_intel/brokerintelrepository.h"
 #include "heldcalls.h"
-#include "market/repositories/marketindexliststream.h"
-#include "market/repositories/stockliststream.h"
 #include "market/repositories/stockrepository.h"
 #include "market/repositories/stockrepositoryproviders.h"
 #include "qmltestoverrides.h"
@@ -168,7 +167,7 @@ public:
 
 // The live list: two banks by name, NICA without a price of its own in the
 // holdings; ZZZ is not listed.
-class IntelMarket final : public StockRepository {
+class IntelMarket final : public test::FixedListMarket {
 public:
     QCoro::Task<QList<StockModel>> fetchAllStocks() override
     {
@@ -186,19 +185,6 @@ public:
         }
         co_return stocks;
     }
-    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
-    StockListStream *getAllStocksStream() override { return &m_stocks; }
-    MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
-    MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
-    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
-    {
-        co_return PriceHistoryResult {};
-    }
-
-private:
-    StockListStream m_stocks;
-    MarketIndexListStream m_indices;
-    MarketIndexListStream m_sectors;
 };
 
 const test::QmlTestOverride cannedIntel("features/broker_intel", [](ProviderContainer &container) {

@@ -1,5 +1,4 @@
-#include "market/repositories/marketindexliststream.h"
-#include "market/repositories/stockliststream.h"
+#include "../../qml/livestockfakes.h"
 #include "market/repositories/stockrepository.h"
 #include "market/repositories/stockrepositoryproviders.h"
 #include "qmltestoverrides.h"
@@ -12,7 +11,7 @@ using namespace tessaron;
 
 // A closed market of 60 traded shares in four sectors, and one fund that the
 // heatmap leaves out.
-class HeatmapMarket final : public StockRepository {
+class HeatmapMarket final : public test::FixedListMarket {
 public:
     QCoro::Task<QList<StockModel>> fetchAllStocks() override
     {
@@ -37,19 +36,6 @@ public:
         stocks.append(fund);
         co_return stocks;
     }
-    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
-    StockListStream *getAllStocksStream() override { return &m_stocks; }
-    MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
-    MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
-    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
-    {
-        co_return PriceHistoryResult {};
-    }
-
-private:
-    StockListStream m_stocks;
-    MarketIndexListStream m_indices;
-    MarketIndexListStream m_sectors;
 };
 
 const test::QmlTestOverride heatmapMarket("features/market_heatmap", [](ProviderContainer &container) {

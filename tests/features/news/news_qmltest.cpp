@@ -3,11 +3,10 @@
 //   import Tessaron.NewsTesting
 //   NewsFixture.reset("" | "empty" | "failing" | "paged")
 // "paged" serves 20 items and a cursor, then 5 more, one of them again.
+#include "../../qml/livestockfakes.h"
 #include "features/desk_notifications/desknotificationsproviders.h"
 #include "features/desk_notifications/notificationrepository.h"
 #include "features/news/newsrepository.h"
-#include "market/repositories/marketindexliststream.h"
-#include "market/repositories/stockliststream.h"
 #include "market/repositories/stockrepository.h"
 #include "market/repositories/stockrepositoryproviders.h"
 #include "qmltestoverrides.h"
@@ -98,26 +97,13 @@ StockModel listed(const char *symbol, const char *name, double ltp)
     return stock;
 }
 
-class NewsMarket final : public StockRepository {
+class NewsMarket final : public test::FixedListMarket {
 public:
     QCoro::Task<QList<StockModel>> fetchAllStocks() override
     {
         co_return QList<StockModel> {listed("SAGBL", "Sagarmatha Bank", 300), listed("DEVBL", "Deva Bikas Bank", 410),
             listed("DEUBL", "Deurali Bank", 495.5)};
     }
-    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
-    StockListStream *getAllStocksStream() override { return &m_stocks; }
-    MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
-    MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
-    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
-    {
-        co_return PriceHistoryResult {};
-    }
-
-private:
-    StockListStream m_stocks;
-    MarketIndexListStream m_indices;
-    MarketIndexListStream m_sectors;
 };
 
 class NewsFixture : public QObject {

@@ -91,7 +91,7 @@ public:
     }
 };
 
-class ResearchMarket final : public StockRepository {
+class ResearchMarket final : public test::FixedListMarket {
 public:
     QCoro::Task<QList<StockModel>> fetchAllStocks() override
     {
@@ -100,19 +100,6 @@ public:
         sagbl.ltp = sagblLtp();
         co_return QList<StockModel> {sagbl};
     }
-    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
-    StockListStream *getAllStocksStream() override { return &m_stocks; }
-    MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
-    MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
-    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
-    {
-        co_return PriceHistoryResult {};
-    }
-
-private:
-    StockListStream m_stocks;
-    MarketIndexListStream m_indices;
-    MarketIndexListStream m_sectors;
 };
 
 const test::QmlTestOverride research("features/premium_content", [](ProviderContainer &container) {

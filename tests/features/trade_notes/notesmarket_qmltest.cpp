@@ -1,5 +1,4 @@
-#include "market/repositories/marketindexliststream.h"
-#include "market/repositories/stockliststream.h"
+#include "../../qml/livestockfakes.h"
 #include "market/repositories/stockrepository.h"
 #include "market/repositories/stockrepositoryproviders.h"
 #include "qmltestoverrides.h"
@@ -15,7 +14,7 @@ using namespace tessaron;
 // hydropower SHIHP among them: without a query the stock picker lists it far
 // below its first screen, its first letter alone matches many, and shorter
 // symbols that begin as it does come before it.
-class NotesMarket final : public StockRepository {
+class NotesMarket final : public test::FixedListMarket {
 public:
     QCoro::Task<QList<StockModel>> fetchAllStocks() override
     {
@@ -68,19 +67,6 @@ public:
             add(QString::fromLatin1(symbol), QString::fromLatin1(name));
         co_return stocks;
     }
-    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
-    StockListStream *getAllStocksStream() override { return &m_stocks; }
-    MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
-    MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
-    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
-    {
-        co_return PriceHistoryResult {};
-    }
-
-private:
-    StockListStream m_stocks;
-    MarketIndexListStream m_indices;
-    MarketIndexListStream m_sectors;
 };
 
 const test::QmlTestOverride notesMarket("features/trade_notes", [](ProviderContainer &container) {
